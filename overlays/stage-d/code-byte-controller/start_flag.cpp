@@ -15,7 +15,8 @@ struct EntryModeViewPoint : Record {
     FIELD(u16, z, 4)
 };
 constexpr Array<EntryModeViewPoint> entry_mode_points{0x80146ED8};  // by entry
-constexpr int half_06_step = 20, low_half_06 = 400, high_half_06 = 760, near_zones = 40, middle_zones = 49;
+constexpr int half_06_step = 20, low_half_06 = 400, high_half_06 = 760, byte_207_first_limit = 40,
+              byte_207_second_limit = 49;
 
 Answer start_flag_routine() {
     constexpr Frame frame{48, 32, s0, ra, s2, s1};
@@ -35,7 +36,7 @@ Answer start_flag_routine() {
         BLOCK(0x8010CCEC, 3);
         if (entry != entry_mode_2) goto finish;
         BLOCK(0x8010CCF8, 3);
-        if (progress_800BF8BC == progress_done) goto turned;
+        if (progress_800BF8BC == progress_done) goto progress_done_case;
         BLOCK(0x8010CD04, 2);
         goto second_fixed_point;
     from_table:
@@ -45,13 +46,13 @@ Answer start_flag_routine() {
         spot->y() = entry_mode_points[entry]->y();
         a0 = entry_mode_points[u32(entry_mode)]->z();
         goto aim;
-    turned:
+    progress_done_case:
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
         CALL(resident_8006E3B0(self, main_actor->position()), 0x8010CDA0, 6);
         a2 = scratch_1F800207;
         a3 = u16(main_actor->y());
-        if (a2 < near_zones) {
+        if (a2 < byte_207_first_limit) {
             BLOCK(0x8010CDB8, 7);
             spot->x() = 19856;
             spot->z() = 6144;
@@ -59,7 +60,7 @@ Answer start_flag_routine() {
             a1 = a3 - 100;
         } else {
             BLOCK(0x8010CDD4, 3);
-            if (a2 < middle_zones) {
+            if (a2 < byte_207_second_limit) {
                 BLOCK(0x8010CE00, 6);
                 spot->x() = 20224;
                 spot->z() = 6144;

@@ -126,7 +126,7 @@ TEST(ChainActorPulses, RunsTheHead) {
     const Values sway{{self.s16(0x64), 110}, {second.s16(0x0A), 100}, {second.s16(0x14), 24}};
     play({"stage-d-21", 0x80137198, {self}, scene},
          {
-             {"sways and greets a pulse",
+             {"sways and takes the arrival of a pulse",
               head_at(0) + sway + Values{{first.u8(0x3E), 2}},
               {},
               {{resident_80074590, 139, 0, 0}},
@@ -136,7 +136,7 @@ TEST(ChainActorPulses, RunsTheHead) {
               {},
               {},
               {{second.s16(0x0A), 134}, {second.s16(0x14), -24}, {second.u8(0x3F), 0}}},
-             {"greets silently out of view",
+             {"takes an arrival with its gate clear, without the call",
               head_at(1) + Values{{first.u8(0x3E), 2}, {gate, 0}},
               {},
               {},
@@ -202,21 +202,24 @@ TEST(ChainActorPulses, RunsTheHead) {
 }
 
 TEST(ChainActorPulses, TakesItsOrders) {
-    play(
-        {"stage-d-21", 0x80137198, {self}, scene + Values{{step, 2}}},
-        {
-            {"follows", {order, 7}, {}, {}, only({mode, 7})},
-            {"attack ordered", {{order, 2}, {variant, 1}}, {}, {}, only({mode, 3})},
-            {"a stop shows its notice", {{order, 2}, {counter, 1}}, {}, {{resident_8004ED94, 37, 65}}, only({mode, 5})},
-            {"a stop with no pulses left", {{order, 2}, {half_78, 1}}, {}, {}, only({mode, 4})},
-            {"a head withdraws",
-             {{order, 0}, {variant, 1}},
-             {},
-             {{start_morph, self, 12, 4}},
-             only({{mode, 4}, {third.u8(0x3F), 8}})},
-            {"a plain chain stops", {order, 0}, {}, {}, only({mode, 0})},
-            {"only while following", {{mode, 3}, {order, 2}}, {}, {}, only()},
-        });
+    play({"stage-d-21", 0x80137198, {self}, scene + Values{{step, 2}}},
+         {
+             {"follows", {order, 7}, {}, {}, only({mode, 7})},
+             {"attack ordered", {{order, 2}, {variant, 1}}, {}, {}, only({mode, 3})},
+             {"a stop calls resident_8004ED94",
+              {{order, 2}, {counter, 1}},
+              {},
+              {{resident_8004ED94, 37, 65}},
+              only({mode, 5})},
+             {"a stop with no pulses left", {{order, 2}, {half_78, 1}}, {}, {}, only({mode, 4})},
+             {"a head withdraws",
+              {{order, 0}, {variant, 1}},
+              {},
+              {{start_morph, self, 12, 4}},
+              only({{mode, 4}, {third.u8(0x3F), 8}})},
+             {"a plain chain stops", {order, 0}, {}, {}, only({mode, 0})},
+             {"only while following", {{mode, 3}, {order, 2}}, {}, {}, only()},
+         });
 }
 
 }  // namespace

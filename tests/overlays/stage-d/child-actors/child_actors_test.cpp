@@ -8,7 +8,7 @@ constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident
                   resident_80049250 = 0x80049250, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), speed_y = self.s16(0x4A), scale = self.s16(0x44);
 
-TEST(ThrownChild, LeavesItsParentsHead) {
+TEST(ThrownChild, StartsAboveItsParent) {
     const Values parent_at = {{self.u32(0x10), parent},
                               {parent.s16(0x2E), 100},
                               {parent.s16(0x32), 200},

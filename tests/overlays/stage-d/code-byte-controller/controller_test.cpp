@@ -12,7 +12,7 @@ constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32
                 code_byte = main_actor.u8(0x2A), main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32),
                 start_flag = mem.u8(0x800BF816), point_x = mem.s16(0x1F8000D2), point_z = mem.s16(0x1F8000DA),
                 target_y = mem.s16(0x1F8000E2), distance = mem.s16(0x1F8000EE), reference_x = mem.s16(0x1F800160),
-                far_open = mem.u8(0x800BF9DF);
+                progress_9DF = mem.u8(0x800BF9DF);
 
 // State k runs handler k; 14 and 15 run the last handler, 16 the plain return.
 Values handlers() {
@@ -177,48 +177,55 @@ TEST(CodeByteController, FollowsTheMainActorNearTheLowX) {
 }
 
 TEST(CodeByteController, SetsEachHandlersParameters) {
-    play(
-        {"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
-        {
-            {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
-            {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
-            {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
-            {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
-            {"10",
-             in(10, 28),
-             {},
-             {},
-             only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
-            {"10 far open", {in(10, 29), {far_open, 1}, {main_y, -2299}}, {}, {}, {{half_26, -1400}, {distance, -600}}},
-            {"10 far open, too low", {in(10, 29), {far_open, 1}, {main_y, -2300}}, {}, {}, {{distance, -1750}}},
-            {"10 with main_actor +0x145 set",
-             {in(10, 29), {main_actor.u8(0x145), 1}},
-             {},
-             {},
-             only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
-            {"11", in(11, 30), {}, {}, only({{half_26, -224}, {distance, -2070}, {half_56, -256}})},
-            {"12",
-             {in(12, 32), {point_z, 7220}},
-             {},
-             {},
-             only({{follow, 3}, {half_56, 0}, {half_26, -224}, {distance, -2070}})},
-            {"12 at the edge",
-             {in(12, 32), {point_z, 7221}, {far_open, 1}, {main_y, -2299}},
-             {},
-             {},
-             only({{follow, 0}, {half_56, 0}, {half_26, -1400}, {distance, -600}})},
-            {"13", in(13, 33), {}, {}, only({{distance, -1800}, {half_26, -800}, {half_56, 256}})},
-            {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
-            {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
-            {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
-            {"14", in(14, 38), {}, {}, only({{distance, -1700}, {half_56, -256}})},
-        });
+    play({"stage-d-09", 0x8010CF90, {self}, {handlers(), {target_y, -1330}}},
+         {
+             {"1", in(1, 5), {}, {}, only({{distance, -1300}, {half_26, -600}, {half_56, 0}})},
+             {"6", in(6, 5), {}, {}, only({{distance, -1000}, {half_26, -1100}})},
+             {"8", in(8, 21), {}, {}, only({{byte_77, 0}, {distance, -1998}, {half_26, -992}, {half_56, 0}})},
+             {"9", in(9, 27), {}, {}, only({{byte_77, 1}, {byte_74, 0}, {half_26, 0}, {distance, -1750}})},
+             {"10",
+              in(10, 28),
+              {},
+              {},
+              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}, {distance, -1750}, {half_26, 0}})},
+             {"10 with byte 0x800BF9DF set",
+              {in(10, 29), {progress_9DF, 1}, {main_y, -2299}},
+              {},
+              {},
+              {{half_26, -1400}, {distance, -600}}},
+             {"10 with byte 0x800BF9DF set, too low",
+              {in(10, 29), {progress_9DF, 1}, {main_y, -2300}},
+              {},
+              {},
+              {{distance, -1750}}},
+             {"10 with main_actor +0x145 set",
+              {in(10, 29), {main_actor.u8(0x145), 1}},
+              {},
+              {},
+              only({{byte_74, 2}, {held_y, -3000}, {half_56, 128}})},
+             {"11", in(11, 30), {}, {}, only({{half_26, -224}, {distance, -2070}, {half_56, -256}})},
+             {"12",
+              {in(12, 32), {point_z, 7220}},
+              {},
+              {},
+              only({{follow, 3}, {half_56, 0}, {half_26, -224}, {distance, -2070}})},
+             {"12 at the edge",
+              {in(12, 32), {point_z, 7221}, {progress_9DF, 1}, {main_y, -2299}},
+              {},
+              {},
+              only({{follow, 0}, {half_56, 0}, {half_26, -1400}, {distance, -600}})},
+             {"13", in(13, 33), {}, {}, only({{distance, -1800}, {half_26, -800}, {half_56, 256}})},
+             {"13 nearer", {in(13, 33), {target_y, -830}}, {}, {}, {{distance, -800}}},
+             {"13 held", {in(13, 33), {target_y, -829}}, {}, {}, {{distance, -800}}},
+             {"13 a little", {in(13, 33), {target_y, -1000}}, {}, {}, {{distance, -1140}}},
+             {"14", in(14, 38), {}, {}, only({{distance, -1700}, {half_56, -256}})},
+         });
 }
 
 TEST(CodeByteController, StartFlagRoutineByEntryMode) {
-    constexpr Place entry = mem.u8(0x800BF817), turned = mem.u8(0x800BF8BC), room_zone = mem.u8(0x1F800207),
-                    step = self.s16(6), depth = mem.s32(0x1F800114);
-    const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {main_y, 1000}, {depth, 1000}};
+    constexpr Place entry = mem.u8(0x800BF817), progress_8BC = mem.u8(0x800BF8BC), scratch_207 = mem.u8(0x1F800207),
+                    step = self.s16(6), word_114 = mem.s32(0x1F800114);
+    const Values given{{mem.s16(0x80146ED8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {main_y, 1000}, {word_114, 1000}};
     const auto to = [](int x, int y, int z) {
         return Call{resident_8006CEC4, 0x1F8000D0,
                     points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), 0};
@@ -229,23 +236,23 @@ TEST(CodeByteController, StartFlagRoutineByEntryMode) {
              {"entry mode 1", {entry, 1}, {}, {resident_8006E3F4, to(4, 5, 6)}, only({byte_66, 3})},
              {"entry mode 2", {entry, 2}, {}, {resident_8006E3F4, to(7, 8, 9)}, only({byte_66, 3})},
              {"beyond", {entry, 3}, {}, {}, only()},
-             {.name = "turned, near",
-              .given = {{entry, 2}, {turned, 0xFF}, {room_zone, 39}, {step, 400}},
+             {.name = "0xFF at 0x800BF8BC, byte 0x1F800207 below 40",
+              .given = {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 39}, {step, 400}},
               .calls = {{0x8006E3B0, self, 0x800E7EAC}, to(19856, 900, 6144)},
-              .holds = only({{depth, 1400}, {byte_66, 3}}),
-              // the step is read again before the depth that it is added to
-              .accesses = {etc, resident_8006CEC4, load(step), load(step), load(depth), store(depth, 1400),
+              .holds = only({{word_114, 1400}, {byte_66, 3}}),
+              // the step is read again before the word at 0x1F800114 that it is added to
+              .accesses = {etc, resident_8006CEC4, load(step), load(step), load(word_114), store(word_114, 1400),
                            store(byte_66, 3)}},
-             {"turned, middle",
-              {{entry, 2}, {turned, 0xFF}, {room_zone, 40}, {step, 390}},
+             {"0xFF at 0x800BF8BC, byte 0x1F800207 from 40 to 48",
+              {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 40}, {step, 390}},
               {},
               {0x8006E3B0, to(20224, 700, 6144)},
-              only({{step, 410}, {depth, 1410}, {byte_66, 3}})},
-             {"turned, far",
-              {{entry, 2}, {turned, 0xFF}, {room_zone, 49}, {step, 410}},
+              only({{step, 410}, {word_114, 1410}, {byte_66, 3}})},
+             {"0xFF at 0x800BF8BC, byte 0x1F800207 from 49",
+              {{entry, 2}, {progress_8BC, 0xFF}, {scratch_207, 49}, {step, 410}},
               {},
               {0x8006E3B0, to(19312, 900, 6000)},
-              only({{step, 390}, {depth, 1390}, {byte_66, 3}})},
+              only({{step, 390}, {word_114, 1390}, {byte_66, 3}})},
          });
     const auto ramped = [](const char* name, int x, int to_half_26, bool clears) {
         return Row{name,

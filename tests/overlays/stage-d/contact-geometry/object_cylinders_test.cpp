@@ -36,15 +36,15 @@ const Rows cylinder_rows = {
      {etc, {math::cos, 2048}, {math::sin, 2048}},
      only({{x, 900}, {speed, 0}}),
      1},
-    {"at the push margin", cylinder(80, 0), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
-    {"top of the window", cylinder(0, 248), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
+    {"at the push margin", cylinder(80, 0), {}, {etc}, only({{y, 2248}, {high_y_mark, 4}}), 3},
+    {"top of the window", cylinder(0, 248), {}, {etc}, only({{y, 2248}, {high_y_mark, 4}}), 3},
     {"above it", cylinder(0, 249), {}, {etc}, only(), 0},
     {"below it", cylinder(0, -129), {}, {etc}, only(), 0},
     {"+0x145 = 1 clears an upward +0x4A",
      {cylinder(0, 10), {flags_145, 1}, {half_4A, -3}},
      {},
      {etc},
-     only({{y, 2248}, {bump, 4}, {half_4A, 0}}),
+     only({{y, 2248}, {high_y_mark, 4}, {half_4A, 0}}),
      3},
     {"placed on the low-y side",
      cylinder(0, -1),
@@ -76,7 +76,7 @@ TEST(ObjectCylinder, OnACircleAboutTheLinkPoint) {
     play({"stage-d", 0x8010EC58, {mover, object, link}, {link_at(1000, 1890, 3000), {object.u8(2), 4}}},
          {
              {"arms its kind", cylinder(0, -1), {}, {etc}, only({on_low_side, {armed, 30}}), 2},
-             {"not from above", cylinder(0, 1), {}, {etc}, only({{y, 2248}, {bump, 4}}), 3},
+             {"not from above", cylinder(0, 1), {}, {etc}, only({{y, 2248}, {high_y_mark, 4}}), 3},
          });
 }
 

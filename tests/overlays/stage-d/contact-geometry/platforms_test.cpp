@@ -25,7 +25,7 @@ Values platform(int dx, int dy) {
 }
 
 const Values pushed = {{angle, 0}, {x, 1100}, {z, 3000}, {turn_code, 2}};
-const Values on_top = {{angle, any}, {bump, 4}, {fine_y, 2320 << 16}};
+const Values on_top = {{angle, any}, {high_y_mark, 4}, {fine_y, 2320 << 16}};
 const Values below = {{angle, any}, {fine_y, 1800 << 16}};
 
 TEST(Platform, IsLeftByTheShallowerWay) {
@@ -50,7 +50,12 @@ TEST(Platform, IsLeftByTheShallowerWay) {
               {etc},
               only({on_top, {half_4A, 0}}),
               3},
-             {"ceilings off", {platform(0, 220), {ceiling_gate, 1}}, {}, {etc}, only({angle, any}), 3},
+             {"no height change while the word at 0x1F800098 is set",
+              {platform(0, 220), {scratch_1F800098, 1}},
+              {},
+              {etc},
+              only({angle, any}),
+              3},
              {"stands on it", platform(0, -150), {}, {etc, {resident_80022C78, mover, -200}}, only(below), 2},
              {"placement locked",
               {platform(0, -150), {flags_145, 1}},
@@ -79,7 +84,12 @@ TEST(Platform, KnocksBackAndNotesWhatBearsTheRecord) {
               {mover.u8(6), {7, 7}},
               1},
              {"not running", {platform(100, 0), running, {mover.u8(4), 2}}, {}, {etc}, {mover.u8(5), 3}, 1},
-             {"a light platform", {platform(100, 0), running, {selector, 1}}, {}, {etc}, {mover.u8(5), 3}, 1},
+             {"an object whose +0x5E is below 2",
+              {platform(100, 0), running, {selector, 1}},
+              {},
+              {etc},
+              {mover.u8(5), 3},
+              1},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Place slide = mem.u32(0x1F800094), contact_code = mover.u8(0x164), roll = link.s16(0x0C),
+constexpr Place scratch_1F800094 = mem.u32(0x1F800094), contact_code = mover.u8(0x164), roll = link.s16(0x0C),
                 motion_y = mover.s16(0x4A);
 
 /// A segment of half-length 200 about (1000, 2000, 3000); the actor 40/80 across and 50/120 high.
@@ -40,20 +40,28 @@ TEST(SegmentBody, StaysOffALevelSlab) {
               .accesses = {etc, load(z), load(link.u16(0x34)), load(object.u16(0x80)), load(object.u16(0x82)), load(y),
                            load(link.u16(0x30)), load(link.u16(0x0C)), math::cos, etc}},
              {"placement locked", {body(0, -100, 100), {mover.u8(0x145), 1}}, {}, {math::cos, math::sin}, only()},
-             {"slid to its end", {body(0, -100, 100), {slide, 1}}, {}, {math::cos, math::sin}, only({z, 3200})},
-             {"slid to its other end", {body(0, -100, -100), {slide, 1}}, {}, {etc}, only({z, 2800})},
-             {"set on it", {body(0, 134, 100), {motion_y, -2}}, {}, {etc}, only({{y, 2134}, {bump, 4}, {motion_y, 0}})},
+             {"moved in z to its end",
+              {body(0, -100, 100), {scratch_1F800094, 1}},
+              {},
+              {math::cos, math::sin},
+              only({z, 3200})},
+             {"moved in z to its other end", {body(0, -100, -100), {scratch_1F800094, 1}}, {}, {etc}, only({z, 2800})},
+             {"set on it",
+              {body(0, 134, 100), {motion_y, -2}},
+              {},
+              {etc},
+              only({{y, 2134}, {high_y_mark, 4}, {motion_y, 0}})},
              {.name = "above it",
               .given = body(0, 135, 100),
               .holds = only(),
               .accesses = {etc, load(y), load(mover.u16(0x86)), load(mover.u16(0x84)), etc}},
              {.name = "moved by the overlap",
-              .given = {body(0, 100, 100), {slide, 1}},
+              .given = {body(0, 100, 100), {scratch_1F800094, 1}},
               .holds = only({z, 3066}),
-              .accesses = {etc, load(slide), load(y), load(link.u16(0x30)), load(frame(56).u16(0x10)),
+              .accesses = {etc, load(scratch_1F800094), load(y), load(link.u16(0x30)), load(frame(56).u16(0x10)),
                            load(mover.u16(0x86)), load(mover.u16(0x84)), load(link.u16(0x34)), etc}},
-             {"moved to its end", {body(0, 100, 152), {slide, 1}}, {}, {etc}, only({z, 3200})},
-             {"not quite near it", {body(0, 100, 151), {slide, 1}}, {}, {etc}, only({z, 3117})},
+             {"moved to its end", {body(0, 100, 152), {scratch_1F800094, 1}}, {}, {etc}, only({z, 3200})},
+             {"not quite near it", {body(0, 100, 151), {scratch_1F800094, 1}}, {}, {etc}, only({z, 3117})},
              {"before it", body(1, -100, 100), {}, {}, only()},
          });
 }

@@ -14,7 +14,7 @@ Values box(int dx, int dy) {
             {y, 2000 + dy}};
 }
 
-const Values on_top = {{bump, 4}, {fine_y, 2320 << 16}};
+const Values on_top = {{high_y_mark, 4}, {fine_y, 2320 << 16}};
 
 TEST(TiltedBox, IsLeftByItsFaces) {
     play({"stage-d", 0x8010F390, {mover, object, link, 1}},

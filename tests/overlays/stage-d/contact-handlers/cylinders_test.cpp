@@ -3,10 +3,10 @@
 namespace test::passes {
 namespace {
 
-constexpr Address offset_cylinder_test = 0x8010DFD8, meet_offset_cylinder = 0x8010E258,
-                  push_out_or_knock_back = 0x8010EA80, resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08,
-                  resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768;
-constexpr Place bump = mem.u8(0x1F800253);
+constexpr Address offset_cylinder_test = 0x8010DFD8, meet_offset_cylinder = 0x8010E258, push_out_or_knock_back = 0x8010EA80,
+                  resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C,
+                  resident_turn_direction = 0x80077768;
+constexpr Place high_y_mark = mem.u8(0x1F800253);
 
 /// The acting record 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
 const Values cylinder{{acting.s16(0x2E), 1050},      {acting.s16(0x36), 1000},   {acting.s16(0x80), 40},
@@ -25,7 +25,12 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
                            load(acting.u16(0x36)), load(first.u16(0x36)), math::isqrt, etc, math::atan2, store(angle),
                            load(acting.u16(0x80)), load(first.u16(0x80)), load(acting.u16(0x86)),
                            load(acting.u16(0x84)), load(first.u16(0x86)), load(first.u16(0x84)), etc}},
-             {"on top, and placed there", {acting.s16(0x32), 270}, {}, {etc}, {{acting.s16(0x32), 280}, {bump, 4}}, 3},
+             {"on top, and placed there",
+              {acting.s16(0x32), 270},
+              {},
+              {etc},
+              {{acting.s16(0x32), 280}, {high_y_mark, 4}},
+              3},
              {"not placed with the flag", {{acting.s16(0x32), 270}, {a2, 1}}, {}, {etc}, only({angle, 0}), 3},
              {"underneath", {acting.s16(0x32), -15}, {}, {etc}, {}, 1},
              {"underneath, deeper than wide", {{acting.s16(0x32), -15}, {acting.s16(0x2E), 1078}}, {}, {etc}, {}, 0},

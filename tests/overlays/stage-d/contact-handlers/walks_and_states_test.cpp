@@ -169,7 +169,7 @@ TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
               .given = {acting.s16(0x36), 350},
               .holds = only({{acting.s16(0x2E), 100}, {acting.s16(0x32), 200 - 20 - 100}}),
               .result = 1,
-              // the rider's length before its offset
+              // the record's +0x86 before its +0x84
               .accesses = {etc, load(mode), load(base.u16(0x30)), load(acting.u16(0x86)), load(acting.u16(0x84)),
                            load(acting.u16(0x32)), etc}},
              {"clamped at the far end, where it turns to the end's height",

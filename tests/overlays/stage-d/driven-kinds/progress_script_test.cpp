@@ -12,8 +12,9 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80042354 = 0x80042
                   state_4_worker = 0x80121E30, state_5_worker = 0x80121FD8;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), run_gate = self.u8(1), main_state = self.u8(4);
-constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6), byte_8F7 = mem.u8(0x800BF8F7),
-                byte_AF9 = mem.u8(0x800BFAF9), byte_207 = mem.u8(0x1F800207), spawned = mem.u32(0x800BF868);
+constexpr Place progress_9B5 = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6),
+                byte_8F7 = mem.u8(0x800BF8F7), byte_AF9 = mem.u8(0x800BFAF9), byte_207 = mem.u8(0x1F800207),
+                spawned = mem.u32(0x800BF868);
 const Values states = {mem.u32(0x80109B00), {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
 const Values state_4_steps = {mem.u32(0x80109AE8),
                               {0x80121E70, 0x80121E84, 0x80121EC4, 0x80121EFC, 0x80121F20, 0x80121F94}};
@@ -43,7 +44,7 @@ TEST(ProgressScript, States) {
               {{resident_actor_alloc, self, 1, 2, 47}},
               only()},
              {"spawns its companion",
-              {{state, 1}, {stage, 1}},
+              {{state, 1}, {progress_9B5, 1}},
               {{resident_actor_alloc, companion}},
               {{resident_actor_alloc, self, 1, 2, 47}},
               only({{companion.u32(0x1C), 0x80127798}, {spawned, companion}, {state, 3}})},
@@ -56,7 +57,7 @@ TEST(ProgressScript, States) {
               {{state, 2}, {trigger, 3}},
               {},
               {{resident_80042354, 1, 1, with({sub_state, 1})}},
-              only({{sub_state, 1}, {stage, 1}})},
+              only({{sub_state, 1}, {progress_9B5, 1}})},
              {"state 2's sequence",
               {{state, 2}, {sub_state, 1}},
               {},
@@ -66,7 +67,7 @@ TEST(ProgressScript, States) {
               {{state, 2}, {sub_state, 2}},
               {{resident_80041098, sets({marker, 0xFF})}},
               {{resident_80041098, self}, resident_80042310, {resident_80040B48, 66}},
-              only({{marker, 0xFF}, {stage, 2}, {sub_state, 0}, {state, 3}})},
+              only({{marker, 0xFF}, {progress_9B5, 2}, {sub_state, 0}, {state, 3}})},
              {"state 3 starts over at its end",
               {{state, 3}, {sub_state, 2}},
               {{resident_80041098, sets({marker, 0xFF})}},
@@ -78,7 +79,7 @@ TEST(ProgressScript, States) {
               {{resident_object_set_state_table, self, params, 0x80149564}},
               only({{sub_state, 2}, {marker, 1}})},
              {"both states give way to state 4",
-              {{state, 3}, {sub_state, 2}, {stage, 3}},
+              {{state, 3}, {sub_state, 2}, {progress_9B5, 3}},
               {},
               {},
               only({{state, 4}, {sub_state, 0}})},
@@ -156,10 +157,10 @@ TEST(ProgressScript, State4Worker) {
               {{resident_80077C40, self, params, 7}},
               only({{self.s16(0x40), -1}, {sub_state, 2}}),
               0},
-             {"waits for its stage", {{sub_state, 2}, {self.u8(0x79), 1}, {stage, 3}}, {}, {}, only(), 0},
-             {"and for +0x79", {{sub_state, 2}, {stage, 4}}, {}, {}, only(), 0},
+             {"waits for byte 0x800BF9B5", {{sub_state, 2}, {self.u8(0x79), 1}, {progress_9B5, 3}}, {}, {}, only(), 0},
+             {"and for +0x79", {{sub_state, 2}, {progress_9B5, 4}}, {}, {}, only(), 0},
              {"then goes on",
-              {{sub_state, 2}, {stage, 4}, {self.u8(0x79), 1}, {line_end, 3}},
+              {{sub_state, 2}, {progress_9B5, 4}, {self.u8(0x79), 1}, {line_end, 3}},
               {},
               {},
               only({{line_end, 0}, {sub_state, 3}}),

@@ -9,7 +9,7 @@ constexpr Address draw_shaded_line = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4,
                   resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;
 constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
-                stage = mem.u8(0x800BF9B5);
+                progress_9B5 = mem.u8(0x800BF9B5);
 constexpr Record start = frame(64) + 16, end = frame(64) + 24, from = frame(64) + 32, to = frame(64) + 40;
 
 TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
@@ -123,7 +123,7 @@ TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
               {self.u8(0x2B), 3},
               {},
               {{resident_80042354, 1, 1, with({sub_state, 1})}},
-              only({{sub_state, 1}, {stage, 1}}),
+              only({{sub_state, 1}, {progress_9B5, 1}}),
               0},
              {"starts its state sequence",
               {sub_state, 1},
@@ -136,7 +136,7 @@ TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
               {sub_state, 2},
               {{resident_80041098, sets({marker, 0xFF})}},
               {resident_80041098, resident_80042310, {resident_80040B48, 66}},
-              only({{marker, 0xFF}, {stage, 2}}),
+              only({{marker, 0xFF}, {progress_9B5, 2}}),
               1},
              {"no such step", {sub_state, 3}, {}, {}, only(), 0},
          });

@@ -96,7 +96,7 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 }
 
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
-    constexpr Place allowed = mem.u8(0x800BFAF9);
+    constexpr Place progress_AF9 = mem.u8(0x800BFAF9);
     const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
     play({"stage-d-34", four_variant_actor, {self}, {{life, 1}, {variant, 1}}, {{resident_8007778C, 1}}},
          {{"standing, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
@@ -106,9 +106,9 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
            {},
            {},
            only({{first, 1}, {self.u8(0x47), 1}, {self.u16(0x60), {0, 0, 0}}, {self.u8(8), 240}})},
-          {"mode 1, not allowed", {mode_1, {first, 1}}, {}, {}, only({life, 3})},
+          {"mode 1 with byte 0x800BFAF9 clear", {mode_1, {first, 1}}, {}, {}, only({life, 3})},
           {"mode 1",
-           {mode_1, {first, 1}, {allowed, 1}},
+           {mode_1, {first, 1}, {progress_AF9, 1}},
            {},
            {{resident_8004BD64, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})},
             {resident_8007778C, self},

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), linked_record = record(1), returned = record(2);
 constexpr Address resident_8004CBD8 = 0x8004CBD8, resident_turn_direction = 0x80077768, resident_80074590 = 0x80074590;
-constexpr Place stage = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
+constexpr Place sway_state = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
                 acceleration = self.s16(0x52), swing = linked_record.s16(0x0C);
 
 TEST(IndexedActor, SwayLaunch) {
-    const Values launching = {{stage, 1},
+    const Values launching = {{sway_state, 1},
                               {self.u32(0xC0), linked_record},
                               {self.u8(0x46), 0x12},
                               {self.s16(0x56), 0x345},
@@ -28,12 +28,17 @@ TEST(IndexedActor, SwayLaunch) {
                     {returned.u16(0x78), 0x200},
                     {request, 0},
                     {self.u8(0x5F), 1},
-                    {stage, 2}})},
+                    {sway_state, 2}})},
              {"strong launch, an entry of -1",
               full + Values{{request, 0x80}},
               {},
               {aim},
-              only({{speed, 0x200}, {limit, 0x200}, {acceleration, -8}, {request, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
+              only({{speed, 0x200},
+                    {limit, 0x200},
+                    {acceleration, -8},
+                    {request, 0},
+                    {self.u8(0x5F), 1},
+                    {sway_state, 2}})},
              {"strong launch on a high index takes entry 6 on",
               full + Values{{request, 0x80}, {self.u8(3), 0x41}},
               {{resident_8004CBD8, 0}, {resident_turn_direction, 1}},
@@ -50,13 +55,13 @@ TEST(IndexedActor, SwayLaunch) {
 }
 
 TEST(IndexedActor, Sway) {
-    const Values swinging = {{stage, 2}, {self.u32(0xC0), linked_record}, {self.u8(0x5F), 1}};
+    const Values swinging = {{sway_state, 2}, {self.u32(0xC0), linked_record}, {self.u8(0x5F), 1}};
     play({"stage-d-03", 0x80132A88, {self}, swinging},
          {
-             {"idle", {stage, 0}, {}, {}, only()},
-             {"requested at rest", {{stage, 0}, {request, 1}}, {}, {}, only({stage, 1})},
-             {"other sub-state", {stage, 5}, {}, {}, only()},
-             {"other sub-state, requested", {{stage, -1}, {request, 1}}, {}, {}, only({stage, 1})},
+             {"idle", {sway_state, 0}, {}, {}, only()},
+             {"requested at rest", {{sway_state, 0}, {request, 1}}, {}, {}, only({sway_state, 1})},
+             {"other sub-state", {sway_state, 5}, {}, {}, only()},
+             {"other sub-state, requested", {{sway_state, -1}, {request, 1}}, {}, {}, only({sway_state, 1})},
              {"moves and slows",
               {{swing, 10}, {speed, 200}, {limit, 300}, {acceleration, -8}},
               {},
@@ -79,8 +84,8 @@ TEST(IndexedActor, Sway) {
               {},
               {},
               only({{swing, -184}, {limit, 160}, {speed, 96}, {acceleration, -8}, {self.u8(0x5F), 0}})},
-             {"ends", {{swing, 20}, {speed, 10}, {limit, 24}}, {}, {}, only({{swing, 0}, {limit, 0}, {stage, 0}})},
-             {"requested again while swaying", {{speed, 200}, {limit, 300}, {request, 1}}, {}, {}, {{stage, 1}}},
+             {"ends", {{swing, 20}, {speed, 10}, {limit, 24}}, {}, {}, only({{swing, 0}, {limit, 0}, {sway_state, 0}})},
+             {"requested again while swaying", {{speed, 200}, {limit, 300}, {request, 1}}, {}, {}, {{sway_state, 1}}},
          });
 }
 

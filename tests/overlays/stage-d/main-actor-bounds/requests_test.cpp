@@ -8,7 +8,7 @@ constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590
                   resident_80022C0C = 0x80022C0C;
 constexpr Place request = self.u16(0x6A), request_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
                 state = self.u8(5), main_state = self.u8(4), steering = self.u8(0x149), contact_mode = self.u8(0x144),
-                zone = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32),
+                code_byte = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36);
 constexpr Place triple_table = mem.u16(0x80146EF8), default_triple = mem.u16(0x800A4FF0),
                 default_zone = mem.u8(0x800A4FF6);
@@ -50,26 +50,26 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
              {"selector 5", {request, 0xD100}, {}, {}, only({second_way, {self.u8(0), 3}, {state, 4}})},
              {"selector 7", {request, 0xF100}, {}, {}, only(second_way)},
              {"selector 2 with the first snap code",
-              {{request, 0xA100}, {zone, 0x1D}, {self.u8(0x147), 1}},
+              {{request, 0xA100}, {code_byte, 0x1D}, {self.u8(0x147), 1}},
               {},
               {},
               only({second_way, {self.u8(0), 5}, {self.u8(0x147), 0}, {state, 3}, {triple, {1, 2, 3}}})},
              {"selector 3 at the second",
-              {{request, 0xB100}, {zone, 0x1F}},
+              {{request, 0xB100}, {code_byte, 0x1F}},
               {},
               {},
               only({second_way, {self.u8(0), 5}, {state, 3}, {triple, {4, 5, 6}}})},
              {"elsewhere",
-              {{request, 0xA100}, {zone, 0x10}},
+              {{request, 0xA100}, {code_byte, 0x10}},
               {},
               {},
-              only({second_way, {self.u8(0), 5}, {state, 3}, {triple, {7, 8, 9}}, {zone, 0x22}})},
+              only({second_way, {self.u8(0), 5}, {state, 3}, {triple, {7, 8, 9}}, {code_byte, 0x22}})},
          });
 }
 
 TEST(Requests, ActOnTheCircle) {
-    const Values in_circle = {{zone, 0x1C}, {x, 15552 + 50},      {z, 11442},
-                              {y, -3000},   {self.s16(0x80), 10}, {self.s16(0x4A), -1}};
+    const Values in_circle = {{code_byte, 0x1C}, {x, 15552 + 50},      {z, 11442},
+                              {y, -3000},        {self.s16(0x80), 10}, {self.s16(0x4A), -1}};
     play({"stage-d", 0x8010E408, {self}, in_circle, {{math::atan2, 0x123}, {resident_80023290, 1}}},
          {
              {"at radius + 40",
@@ -97,7 +97,7 @@ TEST(Requests, ActOnTheCircle) {
 TEST(Requests, SnapToTheLevel) {
     const Values entered = {
         {self.u8(0), 7}, {main_state, 2}, {state, 3}, {triple, {0x4097, 0xF5BE, 0x2BC0}}, {self.u8(6), {0, 0}}};
-    play({"stage-d", 0x8010E408, {self}, {{zone, 0x1D}, {y, -2019}, {x, 16699}, {z, 11000}, {request_allowed, 5}}},
+    play({"stage-d", 0x8010E408, {self}, {{code_byte, 0x1D}, {y, -2019}, {x, 16699}, {z, 11000}, {request_allowed, 5}}},
          {
              {"first snap code",
               {},
@@ -119,12 +119,12 @@ TEST(Requests, SnapToTheLevel) {
                     {steering, 3},
                     {mem.s16(0x1F80019E), -2020}})},
              {"second snap code",
-              {{zone, 0x1F}, {z, 10243}, {x, 16000}},
+              {{code_byte, 0x1F}, {z, 10243}, {x, 16000}},
               {},
               {resident_8003116C, resident_80074590},
               only({entered, {y, -2020}, {z, 10242}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},
              {"short of it",
-              {{zone, 0x1F}, {z, 10242}, {x, 16000}},
+              {{code_byte, 0x1F}, {z, 10242}, {x, 16000}},
               {},
               {resident_8003116C, resident_80074590},
               only({entered, {y, -2020}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},

@@ -115,7 +115,7 @@ TEST(GroupSwing, MembersStep) {
               {},
               {{{resident_80074590, 24, 3, -4}}},
               only({{value(5), 0x1000}, {state(5), 0}, {value(6), 0x1000}, {state(6), 0}, {state(7), 0x41}})},
-             {"no effect while hidden",
+             {"no effect while byte +1 is clear",
               ending(5) + Values{{state(7), 0x80}},
               {},
               {},

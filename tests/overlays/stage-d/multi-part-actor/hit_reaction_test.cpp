@@ -46,13 +46,13 @@ TEST(HitReaction, PushAndEffects) {
     const Values reacted = {{hit, 0}, {state, 1}, {sub_state, 1}, {marker, 0}, {push_change, any}, {push, any}};
     play({"stage-d-03 stage-d-42", 0x801308E0, {self}, parts + Values{{mode, 0x30}, {marker, 5}}},
          {
-             {"hidden, part 2",
+             {"byte +1 clear, part 2",
               {hit, 2},
               {},
               {},
               only(reacted + Values{{last_hit, 2}, {push, -8192}, {push_change, 128}}),
               1},
-             {"hidden, front part",
+             {"byte +1 clear, part 3",
               {hit, 3},
               {},
               {},

@@ -50,7 +50,7 @@ TEST(PushTest, ByMode) {
 }
 
 constexpr Address resident_80077A4C = 0x80077A4C;
-constexpr Place mode = self.u16(0x60), mode_byte = mem.u8(0x800E7EAA), opening = mem.u8(0x800BF89C);
+constexpr Place mode = self.u16(0x60), mode_byte = mem.u8(0x800E7EAA), progress_89C = mem.u8(0x800BF89C);
 
 const Values placed = {{self.u32(0xC0), {part0, part1, part2, part3}},
                        {part0.u16(0x2C), {100, 0, 200, 0, 300}},
@@ -65,8 +65,13 @@ TEST(PartOffsets, ByModeAndModeByte) {
              {"three, all fail", {{mode, 3}, {mode_byte, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
              {"three, second passes", {{mode, 3}}, {resident_80077A4C, {0, 1}}, {part1_test, part2_test}, only(), 1},
              {"three, past 11", {{mode, 3}, {mode_byte, 12}}, {}, {}, only(), 0},
-             {"two in the opening", {{mode, 1}, {mode_byte, 1}, {opening, 2}}, {}, {part1_test, part2_test}, only(), 0},
-             {"two, value 1 shut", {{mode, 1}, {mode_byte, 1}}, {}, {}, only(), 0},
+             {"two with byte 0x800BF89C at 2",
+              {{mode, 1}, {mode_byte, 1}, {progress_89C, 2}},
+              {},
+              {part1_test, part2_test},
+              only(),
+              0},
+             {"two, value 1 with byte 0x800BF89C at 0", {{mode, 1}, {mode_byte, 1}}, {}, {}, only(), 0},
              {"two, other value", {{mode, 1}, {mode_byte, 2}}, {resident_80077A4C, 3}, {part1_test}, only(), 1},
              {"19 passes untested", {mode_byte, 19}, {}, {}, only(), 1},
              {"23 passes untested", {mode_byte, 23}, {}, {}, only(), 1},

@@ -204,7 +204,7 @@ TEST(PointListActor, StepsAlongItsPath) {
            only({self.s32(0x2C), {36864 * 11, 36864 * 45, 36864 * 33}}),
            0}});
     play({"stage-d-01", 0x8011FF78, {self, 1, 0}, {}},
-         {{"leans at heading 0", {}, {}, {}, only({{self.s16(0x4E), -16}, {self.s16(0x54), -16}})},
+         {{"tilts at heading 0", {}, {}, {}, only({{self.s16(0x4E), -16}, {self.s16(0x54), -16}})},
           {"the other way for climb code 2", {a1, 2}, {}, {}, only({{self.s16(0x4E), 16}, {self.s16(0x54), 16}})},
           {"reversed",
            {{a1, 2}, {a2, 1}, {self.s16(0x56), 2048}},
@@ -465,8 +465,8 @@ TEST(PointListActor, ControlsItsSpawns) {
 }
 
 TEST(PointListActor, ChoosesItsVariant) {
-    constexpr Place main_2A = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
-                    depth = mem.u8(0x800BF9DD), countdown = controller.s32(0x10);
+    constexpr Place main_2A = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), progress_9F3 = mem.u8(0x800BF9F3),
+                    progress_9DD = mem.u8(0x800BF9DD), countdown = controller.s32(0x10);
     const auto takes = [](int code, int point) {
         return only({{controller.u8(3), code}, {controller.u16(8), point}, {controller.s32(0x10), 0}});
     };
@@ -474,18 +474,38 @@ TEST(PointListActor, ChoosesItsVariant) {
          {{"+0x2A 1, early", {{main_2A, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
           {"+0x2A 1, middle", {{main_2A, 1}, {x, 8400}}, {}, {}, takes(0, 9), 1},
           {"+0x2A 1, late", {{main_2A, 1}, {x, 11000}}, {}, {}, only({countdown, 4}), 0},
-          {"+0x2A 1 by the other route", {{main_2A, 1}, {x, 100}, {route, 2}}, {}, {}, only({countdown, 4}), 0},
-          {"+0x2A 1, far", {{main_2A, 1}, {x, 13501}, {depth, 14}}, {}, {}, takes(3, 1), 1},
-          {"+0x2A 1, far and deep", {{main_2A, 1}, {x, 13501}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
+          {"+0x2A 1 with byte 0x800BF9F3 at 2",
+           {{main_2A, 1}, {x, 100}, {progress_9F3, 2}},
+           {},
+           {},
+           only({countdown, 4}),
+           0},
+          {"+0x2A 1, far", {{main_2A, 1}, {x, 13501}, {progress_9DD, 14}}, {}, {}, takes(3, 1), 1},
+          {"+0x2A 1, far, byte 0x800BF9DD past 14",
+           {{main_2A, 1}, {x, 13501}, {progress_9DD, 15}},
+           {},
+           {},
+           only({countdown, 4}),
+           0},
           {"+0x2A 10", {{main_2A, 10}, {x, 7925}}, {}, {}, takes(0, 4), 1},
-          {"+0x2A 10 by the other route", {{main_2A, 10}, {x, 5900}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
-          {"+0x2A 3, watched", {{main_2A, 3}, {route, 2}, {controller.u32(0x14), 1}}, {}, {}, only({countdown, 4}), 0},
-          {"+0x2A 3", {{main_2A, 3}, {route, 2}}, {}, {}, takes(5, 0xFFFF), 1},
-          {"+0x2A 13 to 19", {{main_2A, 19}, {depth, 15}}, {}, {}, takes(1, 1), 1},
+          {"+0x2A 10 with byte 0x800BF9F3 at 2",
+           {{main_2A, 10}, {x, 5900}, {progress_9F3, 2}},
+           {},
+           {},
+           takes(5, 0xFFFF),
+           1},
+          {"+0x2A 3 with the controller's +0x14 set",
+           {{main_2A, 3}, {progress_9F3, 2}, {controller.u32(0x14), 1}},
+           {},
+           {},
+           only({countdown, 4}),
+           0},
+          {"+0x2A 3", {{main_2A, 3}, {progress_9F3, 2}}, {}, {}, takes(5, 0xFFFF), 1},
+          {"+0x2A 13 to 19", {{main_2A, 19}, {progress_9DD, 15}}, {}, {}, takes(1, 1), 1},
           {"+0x2A 20", {main_2A, 20}, {}, {}, only({countdown, 4}), 0},
-          {"unchanged", {{main_2A, 19}, {controller.u8(3), 1}, {depth, 15}}, {}, {}, only({countdown, 4}), 0},
+          {"unchanged", {{main_2A, 19}, {controller.u8(3), 1}, {progress_9DD, 15}}, {}, {}, only({countdown, 4}), 0},
           {.name = "forced when the countdown runs out",
-           .given = {{main_2A, 19}, {controller.u8(3), 1}, {depth, 15}, {countdown, 1}},
+           .given = {{main_2A, 19}, {controller.u8(3), 1}, {progress_9DD, 15}, {countdown, 1}},
            .result = 1,
            .stores = {{countdown, 0}, {countdown, 0}, {controller.u8(3), 1}, {controller.u16(8), 1}}},
           {"forced to no code", {{main_2A, 20}, {countdown, 1}}, {}, {}, takes(0xFF, 0xFFFF), 0},
@@ -493,13 +513,13 @@ TEST(PointListActor, ChoosesItsVariant) {
 }
 
 TEST(PointListActor, SignalsItsRelease) {
-    constexpr Place main_2A = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), route = mem.u8(0x800BF9F3),
+    constexpr Place main_2A = mem.u8(0x800E7EAA), x = mem.s16(0x1F800160), progress_9F3 = mem.u8(0x800BF9F3),
                     signal = controller.s16(0xA), code = controller.u8(3);
     const auto signalled = [](int value) { return only({{controller.s16(0xA), value}, {controller.s32(0x10), 30}}); };
     play({"stage-d-01", 0x8012128C, {controller}, {{signal, 7}}},
          {{"code 0 near", {x, 12900}, {}, {}, only({signal, 0}), 30},
           {"code 0 far", {x, 12901}, {}, {}, signalled(1), 30},
-          {"code 0 by the other route", {route, 2}, {}, {}, signalled(1), 30},
+          {"code 0 with byte 0x800BF9F3 at 2", {progress_9F3, 2}, {}, {}, signalled(1), 30},
           {"code 1 at its +0x2A values", {{code, 1}, {main_2A, 21}}, {}, {}, only({signal, 0}), 30},
           {"code 1 elsewhere", {{code, 1}, {main_2A, 22}}, {}, {}, signalled(2), 30},
           {"code 3 behind", {{code, 3}, {x, 13499}}, {}, {}, signalled(2), 30},
@@ -767,7 +787,7 @@ TEST(PointListActor, TurnsAndBobs) {
     constexpr Address resident_80048750 = 0x80048750, choose_heading = 0x8011FD94, resident_turn_direction = 0x80077768,
                       prepare_turn = 0x801214AC, turn_step = 0x80121518, move_step = 0x80120498;
     constexpr Place ref_heading = mem.s16(0x1F8001A0), dir_y = self.s16(0x4A), bob_rate = self.s16(0x50),
-                    depth = mem.u8(0x800BF9DD);
+                    progress_9DD = mem.u8(0x800BF9DD);
     play({"stage-d-01", 0x8011F088, {self}, {{self.u32(0x10), controller}}},
          {{"aims along ref_heading",
            {ref_heading, 0xF100},
@@ -804,8 +824,8 @@ TEST(PointListActor, TurnsAndBobs) {
            {},
            {resident_80076D68, move_step},
            only({{dir_y, 144}, {bob_rate, 16}})},
-          {"called away",
-           {{sub_state, 2}, {depth, 14}, {bob_rate, 16}},
+          {"byte 0x800BF9DD at 14 ends the bob",
+           {{sub_state, 2}, {progress_9DD, 14}, {bob_rate, 16}},
            {},
            {resident_80076D68, move_step},
            only({{dir_y, -16}, {self.s16(0x40), 90}, {sub_state, 3}})},

@@ -143,7 +143,11 @@ TEST(SecondSwing, Behaviour) {
         {self.u8(4), 0}, {self.u8(3), 1}, {mem.u16(0x8014A6E4), {100, 200}}, {self.u8(0x29), 5}, {self.u8(0x46), 5}};
     play({"stage-d-55", 0x80133C14, {self}, given},
          {
-             {"model not ready", {}, {resident_80051B70, 1}, {{{resident_80051B70, self, 12, 20}}}, only()},
+             {"resident_80051B70 answers nonzero",
+              {},
+              {resident_80051B70, 1},
+              {{{resident_80051B70, self, 12, 20}}},
+              only()},
              {.name = "set up",
               .calls = {{resident_80051B70, self, 12, 20}, {resident_8004766C, self}},
               .stores = {{self.u8(0x2A), 34},

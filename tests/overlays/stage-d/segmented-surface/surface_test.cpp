@@ -10,7 +10,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   hop = 0x801347E4, resident_800779D0 = 0x800779D0, resident_80077EBC = 0x80077EBC,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
-                parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
+                parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), main_2A = mem.u8(0x800E7EAA);
 
 Values linked() {
     Values values = {{main_state, 1}, {count, 9}};
@@ -94,39 +94,40 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
 
 TEST(SegmentedSurface, DrawsWhileSeen) {
     const Calls drawn = {{resident_800517F8, self, with({count, 10})}};
-    play({"stage-d-16", 0x80134FD8, {self}, linked()},
-         {
-             {"arrives in view",
-              {{sub, 1}, {zone, 18}},
-              {},
-              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
-              only({{self.u8(1), 1}})},
-             {"arrival steps are visible",
-              {{sub, 1}, {step, 3}, {zone, 0}},
-              {},
-              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},
-             {"arrives out of range",
-              {{sub, 1}, {zone, 19}},
-              {},
-              {{timed_move_sequence, self}, {resident_800779D0, self, 0, -400, 600}},
-              only()},
-             {.name = "range decides",
-              .given = {{sub, 1}, {zone, 19}},
-              .answers = {resident_800779D0, sets({self.u8(1), 1})},
-              .calls = Calls{{timed_move_sequence, self}, resident_800779D0} + drawn},
-             {"rests in view",
-              {{sub, 2}, {zone, 19}},
-              {},
-              Calls{{resident_80077EBC, self}, {hop, self}} + drawn,
-              only({{self.u8(1), 1}})},
-             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{resident_80077EBC, self}, {hop, self}} + drawn},
-             {"rests out of view", {{sub, 2}, {zone, 20}}, {}, {{resident_8007778C, self}}, only()},
-             {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{resident_8007778C, self}}, only()},
-             {"unknown sub-state", {sub, 3}, {}, {}, only()},
-         });
+    play(
+        {"stage-d-16", 0x80134FD8, {self}, linked()},
+        {
+            {"arrives in view",
+             {{sub, 1}, {main_2A, 18}},
+             {},
+             Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
+             only({{self.u8(1), 1}})},
+            {"timed_move_sequence steps are visible",
+             {{sub, 1}, {step, 3}, {main_2A, 0}},
+             {},
+             Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},
+            {"arrives out of range",
+             {{sub, 1}, {main_2A, 19}},
+             {},
+             {{timed_move_sequence, self}, {resident_800779D0, self, 0, -400, 600}},
+             only()},
+            {.name = "range decides",
+             .given = {{sub, 1}, {main_2A, 19}},
+             .answers = {resident_800779D0, sets({self.u8(1), 1})},
+             .calls = Calls{{timed_move_sequence, self}, resident_800779D0} + drawn},
+            {"rests in view",
+             {{sub, 2}, {main_2A, 19}},
+             {},
+             Calls{{resident_80077EBC, self}, {hop, self}} + drawn,
+             only({{self.u8(1), 1}})},
+            {"rests far off", {{sub, 2}, {main_2A, 37}}, {}, Calls{{resident_80077EBC, self}, {hop, self}} + drawn},
+            {"rests out of view", {{sub, 2}, {main_2A, 20}}, {}, {{resident_8007778C, self}}, only()},
+            {"+0x2A at 13", {{sub, 2}, {main_2A, 13}}, {}, {{resident_8007778C, self}}, only()},
+            {"unknown sub-state", {sub, 3}, {}, {}, only()},
+        });
 }
 
-TEST(SegmentedSurface, SecondaryEntryTakesTheZoneAsFound) {
+TEST(SegmentedSurface, SecondaryEntryTakesTheByteAsFound) {
     play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
          {
              {"in range", {}, {}, {{resident_80077EBC, self}, {hop, self}, {resident_800517F8, self}}},

@@ -21,7 +21,7 @@ Values segments() {
 TEST(SurfaceHeightClamp, KeepsTheMainActorOnTheGround) {
     const Rows rows{
         {"bit 0 of +0x145 set", {{flags_145, 3}, {z, 4300}, {y, 0}}, {}, {}, only()},
-        {"outside the zones", {{main_actor.u8(0x2A), 19}, {z, 4300}, {y, 0}}, {}, {}, only()},
+        {"+0x2A outside 16 to 18", {{main_actor.u8(0x2A), 19}, {z, 4300}, {y, 0}}, {}, {}, only()},
         {"before the stretch", {{z, 4299}, {y, 0}}, {}, {}, only()},
         {"on the first height", {{z, 4300}, {y, -2092}}, {}, {}, only({{y, -2092}, {flags_29, 1}, {half_4A, 0}})},
         {"above the first height", {{z, 4399}, {y, -2093}}, {}, {}, only()},

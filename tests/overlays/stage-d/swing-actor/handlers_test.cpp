@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, swing_behaviour = 0x80132020,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, make_companion_record = 0x8013A730;
-constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C),
+constexpr Place state = self.u8(4), request = self.u8(0x2B), progress_89C = mem.u8(0x800BF89C),
                 mode_byte = mem.u8(0x800E7EAA), link = self.u32(0x10);
 
 const Values limits = {{self.s16(0x60), -2350}, {self.s16(0x62), -1630}, {self.s16(0x50), 1920}};
@@ -23,7 +23,11 @@ TEST(SwingActor, Behaviour) {
                                    {link, companion}};
     play({"stage-d-03 stage-d-42", 0x80132400, {self}, {{request, 1}}},
          {
-             {"model not ready", {}, {resident_80051B70, 1}, {{{resident_80051B70, self, 12, 37}}}, only()},
+             {"resident_80051B70 answers nonzero",
+              {},
+              {resident_80051B70, 1},
+              {{{resident_80051B70, self, 12, 37}}},
+              only()},
              {"set up",
               {{self.u32(0x30), 0xFF901234}, {self.u8(0x29), 1}, {self.u8(0x5E), 3}, {self.u8(3), 4}},
               {make_companion_record, companion},
@@ -39,10 +43,10 @@ TEST(SwingActor, Behaviour) {
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {swing_behaviour, self}, {resident_800517F8, self}},
               only({request, 0})},
-             {"unseen", {state, 1}, {}, {resident_8007778C}, only({request, 0})},
+             {"resident_8007778C answers 0", {state, 1}, {}, {resident_8007778C}, only({request, 0})},
              {"gated by the mode byte", {{state, 1}, {mode_byte, 1}}, {resident_8007778C, 1}, {}, only({request, 0})},
-             {"opened in the opening",
-              {{state, 1}, {mode_byte, 1}, {opening, 2}},
+             {"byte 0x800BF89C at 2 lifts the gate",
+              {{state, 1}, {mode_byte, 1}, {progress_89C, 2}},
               {resident_8007778C, 1},
               {resident_8007778C, swing_behaviour, resident_800517F8},
               only({request, 0})},

@@ -8,7 +8,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, worker = 0x80131840,
                   resident_80081218 = 0x80081218;
 constexpr Place state = self.u8(4), step = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
-                end_flag = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0), frames = mem.u16(0x1F80017C);
+                progress_8B8 = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0), frames = mem.u16(0x1F80017C);
 
 TEST(UploadActor, Handler) {
     const Values parts = {{self.u32(0xC0), first}, {self.u32(0xC4), second}};
@@ -36,13 +36,13 @@ TEST(UploadActor, Handler) {
                             {self.u16(0x40), 0},
                             {self.u16(0x42), 0},
                             {self.u16(0x48), {0, 1, 3}}})},
-             {.name = "finishes the set-up at its second model",
+             {.name = "finishes the set-up at the second part's resident_80051B04 call",
               .given = parts + Values{{s1, self}},
               .calls = {{resident_80051B04, second, 12, 3}},
               .holds = {{second.u16(0), {6, 0xFA88}}, {self.s16(0x80), {50, 100, 1328, 1328}}, {self.u16(0x4C), 3}},
               .start = 0x80131E10},
              {"chooses upload variant 1",
-              running + Values{{end_flag, 255}},
+              running + Values{{progress_8B8, 255}},
               {},
               {{resident_800778E4, self, -60}},
               only({step, 2})},
@@ -85,7 +85,7 @@ TEST(UploadActor, Worker) {
           upload(50, 60, 70, 80, 0x8014A584), upload(0x330, 0xCD, 70, 80, 0x8014A664)},
          only({{phase, 0}, {step, 2}})},
         {"reloads the last entry and wraps",
-         templates + Values{{phase, 1}, {self.u16(0x42), 3}, {end_flag, 255}, {frames, 7}},
+         templates + Values{{phase, 1}, {self.u16(0x42), 3}, {progress_8B8, 255}, {frames, 7}},
          {},
          {upload(10, 20, 30, 40, 0x8014A3A4 + 32 * 7), upload(10, 229, 30, 40, 0x8014A3A4 + 32 * 7),
           upload(10, 222, 30, 40, 0x8014A444 + 32 * 7)},
@@ -96,11 +96,11 @@ TEST(UploadActor, Worker) {
          {etc},
          only({{self.u16(0x40), 0xFFFF}, {self.u16(0x42), 3}})},
         {"variant 1, a multiple of 5",
-         active + Values{{end_flag, 255}, {self.u16(0x4C), 5}, {frames, 10}},
+         active + Values{{progress_8B8, 255}, {self.u16(0x4C), 5}, {frames, 10}},
          {},
          {upload(50, 60, 70, 80, 0x8014A4C4 + 32 * 5), upload(0x330, 0xCD, 70, 80, 0x8014A5A4 + 32 * 5)},
          only({{self.u16(0x40), 4}, {self.u16(0x4C), 3}})},
-        {"variant 1, between", active + Values{{end_flag, 255}, {frames, 7}}, {}, {}, only({self.u16(0x40), 4})},
+        {"variant 1, between", active + Values{{progress_8B8, 255}, {frames, 7}}, {}, {}, only({self.u16(0x40), 4})},
         {"variant 3",
          active + Values{{self.u16(0x48), 1}, {progress, 6}, {frames, 2}},
          {},

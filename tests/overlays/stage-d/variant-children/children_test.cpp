@@ -300,7 +300,7 @@ TEST(VariantChildren, TenPhases) {
                     {self.s16(0x32), 2},
                     {self.s16(0x36), 3},
                     {state, 2}})},
-             {"held in the main actor's hands",
+             {"paired calls with the main actor's words +0xDC and +0xD0",
               {{state, 3},
                {mem.u32(phases + 12), 0x8011B880},
                {pause, 1},

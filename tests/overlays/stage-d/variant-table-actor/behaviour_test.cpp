@@ -100,7 +100,7 @@ TEST(VariantTableActor, RunsItsCase) {
               {},
               {{resident_8007703C, self}, resident_80073328, {resident_800735F4, self, 70}}},
              {"no case", {variant, 7}, {}, {{resident_8007778C, self}}, only(cleared)},
-             {"near role",
+             {"variant 1 hands 69 to resident_800735F4",
               {variant, 1},
               {},
               {resident_8007778C, {resident_80073328, self}, {resident_800735F4, self, 69}},

@@ -10,7 +10,7 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
-                section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
+                progress_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
 
 Values leaving(u16 destination) {
@@ -23,17 +23,17 @@ TEST(VariantTableActor, FourStepSequence) {
     play({"stage-d-54", 0x80138B04, {self}},
          {
              {"start phase",
-              {section, 10},
+              {progress_871, 10},
               {},
               {{resident_80072EFC, self}},
               only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})},
-             {"no start phase", {section, 9}, {}, {}, only({step, 2})},
+             {"no start phase", {progress_871, 9}, {}, {}, only({step, 2})},
              {"resident_80072F14 not done", {step, 1}, {}, {{resident_80072F14, self}}, only()},
              {"resident_80072F14 done",
-              {{step, 1}, {section, 10}},
+              {{step, 1}, {progress_871, 10}},
               {resident_80072F14, 1},
               {resident_80072F14},
-              only({{flags, 1}, {step, 2}, {section, 0}})},
+              only({{flags, 1}, {step, 2}, {progress_871, 0}})},
              {"flags set",
               flags_set + Values{{step, 2}, {gate, 7}},
               {},
@@ -54,7 +54,7 @@ TEST(VariantTableActor, FourStepSequence) {
 TEST(VariantTableActor, FourStepSequenceEntries) {
     play({"stage-d-54", 0x80138B74, {}, {{s0, self}, {s1, 1}, {s2, 2}}},
          {{"start phase", {}, {}, {{resident_80072EFC, self}}, only({{flags, 2}, {step, 1}, {self.u16(0x50), 1024}})}});
-    play({"stage-d-54", 0x80138B30, {}, {{s0, self}, {s1, 1}, {s2, 2}, {v1, 0}, {section, 3}}},
+    play({"stage-d-54", 0x80138B30, {}, {{s0, self}, {s1, 1}, {s2, 2}, {v1, 0}, {progress_871, 3}}},
          {{"step 0", {}, {}, {}, only({step, 2})}});
 }
 
@@ -67,11 +67,11 @@ TEST(VariantTableActor, SixStepSequence) {
          {
              {"waits for the condition", {{condition, 0}, {step, 1}, {self.u16(0x40), 5}}, {}, closed, only()},
              {"start phase",
-              {section, 9},
+              {progress_871, 9},
               {},
               Calls{{resident_80072EFC, self}} + closed,
               only({{flags, 2}, {self.u16(0x50), 1024}, {step, 1}, {self.u16(0x40), 15}})},
-             {"no start phase", {section, 10}, {}, closed, only({step, 3})},
+             {"no start phase", {progress_871, 10}, {}, closed, only({step, 3})},
              {"counting", {{step, 1}, {self.u16(0x40), 1}}, {}, closed, only({self.u16(0x40), 0})},
              {"counted out", {{step, 1}, {self.u16(0x40), 0}}, {}, closed, only({{self.u16(0x40), 0xFFFF}, {step, 2}})},
              {.name = "the count is tested as stored, unread",
@@ -104,7 +104,7 @@ TEST(VariantTableActor, SixStepSequence) {
               Calls{resident_80072E60} + closed,
               only(Values{{step, 6}} + leaving(0x1400))},
              {"finished", {step, 6}, {}, closed, only()},
-             {.name = "strange case word",
+             {.name = "a foreign case word",
               .given = {{mem.u32(0x80109F2C + 4 * 2), 0x80100000}, {step, 2}},
               .calls = {},
               .holds = only(),
@@ -118,7 +118,7 @@ TEST(VariantTableActor, SixStepAnimation) {
          {
              {"+0x2B wants it", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
              {"contact byte wants it", {contact, 1}, {}, closed, only({anim, 1})},
-             {"not while seen", {{contact, 1}, {progress, 1}}, {}, closed, only()},
+             {"not while byte 0x800BF8F9 is set", {{contact, 1}, {progress, 1}}, {}, closed, only()},
              {"starts",
               {anim, 1},
               {resident_8005308C, 1},
