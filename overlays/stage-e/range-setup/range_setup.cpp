@@ -7,7 +7,7 @@ namespace {
 
 /// What one parameter block of the selector table sets.
 struct RangeSet {
-    Address range_table;
+    Address setup_range_table;
     s32 first_argument;
     s32 unit_offset;
 };
@@ -16,10 +16,10 @@ constexpr Table<u32> setup_selector_table{0x80109F48};
 constexpr u32 selector_count = 13;
 constexpr u32 unit_size = 32;
 
-constexpr Int range_table{v1}, first_argument{a0}, unit_offset{a2}, index{a1}, selector{a0};
+constexpr Int setup_range_table{v1}, first_argument{a0}, unit_offset{a2}, index{a1}, selector{a0};
 
 void choose(RangeSet set) {
-    range_table = set.range_table;
+    setup_range_table = set.setup_range_table;
     first_argument = set.first_argument;
     unit_offset = set.unit_offset;
 }
@@ -93,7 +93,7 @@ Answer request_range() {
 
     common:
         JOIN(0x80134404, 16);
-        run = range_table + RecordRun::size * s16(index);
+        run = setup_range_table + RecordRun::size * s16(index);
         start = setup_unit_base_ptr + unit_size * run->first() + unit_size * unit_offset;
         end = start + unit_size * (run->further() + 1);
         CALL(resident_overlay_setup(first_argument, start, end, 0), 0x80134444);

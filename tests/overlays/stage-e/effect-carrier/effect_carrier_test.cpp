@@ -43,7 +43,7 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
               {resident_8003116C},
               {{link, 0}, {extents, {200, 400, 720, 784}}, {effect.u32(0x10), 0}}},
              {"type 2 gets none", {type, 2}, {}, {}, {{life, 1}, {self.u8(0x5E), 9}}},
-             {"elsewhere only the head",
+             {"outside area 1, no effect",
               {{area, 2}, {link, 0x1234}},
               {},
               {},

@@ -145,7 +145,7 @@ TEST(LookupObject, AnswersTriggers) {
               {resident_8006FB0C, resident_80040D68, answered},
               {{lookup_record, 0}, {self.u32(0x14), 0x5678}, {state, 1}}},
              {"unknown id", {mem.u8(0x800BF80B), 102}, {}, {}, only()},
-             {"item not in use", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
+             {"0x800BF80A other than 1", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
              {"main_actor +0x17E bit 0x0200", {mem.s16(0x800E7FFE), 0x0200}, {}, {}, only()},
              {"plain trigger",
               {{trigger_byte, 3}, {variant_5E, 1}},
