@@ -5,9 +5,9 @@
 namespace flow_variant {
 namespace {
 
-enum MenuStep { arming, waiting };
+enum MenuStep { arming, running };
 constexpr int confirm_buttons = Pad::cross | Pad::start;
-constexpr int patience = 450;  // in passes
+constexpr int countdown_passes = 450;  // in passes
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<VariantRecord> record{a0};
@@ -24,9 +24,9 @@ Answer show_menu(ItemSet items, MenuItem left_item) {
         PASS(0x80106994, 2, step != arming);
         if (step == arming) {
             BLOCK(0x801069A4, 3);
-            record->step() = waiting;
-            record->countdown() = patience;
-        } else if (step != waiting) {
+            record->step() = running;
+            record->countdown() = countdown_passes;
+        } else if (step != running) {
             BLOCK(0x8010699C, 2);
             result = undecided;
             return done(false);

@@ -14,8 +14,8 @@ struct RunArea : Record {
 enum RunStep { setting_up, running, closing };
 constexpr int area_count = 3, run_passes = 900;
 constexpr int overlay_drawn_area = 3;
-constexpr int caption_blink = 0x10;  // in run_pass_count
-constexpr Address caption = 0x8010624C;
+constexpr int text_bit = 0x10;  // in run_pass_count
+constexpr Address drawn_text = 0x8010624C;
 
 constexpr Array<RunArea> run_areas{0x8010770C};
 
@@ -53,9 +53,9 @@ Answer run_one_pass() {
 
     SECTION(0x80106D4C) {
         BLOCK(0x80106D4C, 6);
-        if (run_pass_count & caption_blink) {
+        if (run_pass_count & text_bit) {
             BLOCK(0x80106D64, 6);
-            CALL(draw_text(256, 32, 0, caption, 0), 0x80106D7C);
+            CALL(draw_text(256, 32, 0, drawn_text, 0), 0x80106D7C);
         }
         BLOCK(0x80106D7C, 5);
         if (area_number == overlay_drawn_area) {

@@ -57,13 +57,13 @@ TEST(StageStep, RunsWhatItsStateSelects) {
 }
 
 TEST(StageStep, EntersTheScreenOfTheArea) {
-    constexpr Place challenge = mem.u8(0x800BF9C3);
-    play({"stage-z-03", stage_step, {}, {game_data(), {state, 6}, {challenge, 0x80}}},
-         {{"area 3", {{area, 3}, {challenge, 0}}, {}, {{0x8011185C, 0x800BF870}}},
+    constexpr Place progress_800BF9C3 = mem.u8(0x800BF9C3);
+    play({"stage-z-03", stage_step, {}, {game_data(), {state, 6}, {progress_800BF9C3, 0x80}}},
+         {{"area 3", {{area, 3}, {progress_800BF9C3, 0}}, {}, {{0x8011185C, 0x800BF870}}},
           {"area 5", {area, 5}, {}, {{0x8010A704, 0x800BF870}}},
           {"area 20", {area, 20}, {}, {{0x80110938, 0x800BF870}}},
-          {"area 5, gate bit clear", {{area, 5}, {challenge, 0x7F}}, {}, {{default_handler, 0x800BF870}}},
-          {"area 20, gate bit clear", {{area, 20}, {challenge, 0}}, {}, {default_handler}},
+          {"area 5, gate bit clear", {{area, 5}, {progress_800BF9C3, 0x7F}}, {}, {{default_handler, 0x800BF870}}},
+          {"area 20, gate bit clear", {{area, 20}, {progress_800BF9C3, 0}}, {}, {default_handler}},
           {"another area", {area, 4}, {}, {default_handler}}});
 }
 

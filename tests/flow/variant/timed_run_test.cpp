@@ -24,7 +24,7 @@ TEST(TimedRun, SetsUpPlaysAndCloses) {
            .answers = {interrupted, 0x10000},
            .calls = {full_frame, {interrupted, 0}},
            .stores = {countdown, 4}},
-          {.name = "caption, area 3",
+          {.name = "the text, area 3",
            .given = {{passes, 0x10}, {area, 3}},
            .calls = {{0x80079374, 256, 32, 0, 0x8010624C, 0}, short_frame, interrupted}},
           {.name = "interrupted", .answers = {interrupted, 1}, .holds = {step, 2}},
