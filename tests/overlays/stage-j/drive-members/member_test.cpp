@@ -9,10 +9,10 @@ constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, resident_8007AAE8
                   resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360, resident_80051300 = 0x80051300,
                   resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
-                part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
-                phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
-                stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00), view_x = mem.s16(0x1F8000F0),
-                view_y = mem.s16(0x1F8000F2);
+                part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B),
+                drive_role = self.u8(0x47), wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E),
+                extent = link.u16(0x3A), stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00),
+                view_x = mem.s16(0x1F8000F0), view_y = mem.s16(0x1F8000F2);
 
 const Calls placed_from_parent{{resident_80085480, self + 0x54, self + 0x98},
                                {resident_80051D20, parent, self + 0x88, self + 0x90},
@@ -32,15 +32,15 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
 }
 
 TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
-    const Values active = linked + Values{{main_state, 1}, {role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
+    const Values active = linked + Values{{main_state, 1}, {drive_role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
     const Calls frame =
         Calls{{machine_step, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({run_gate, 1})}};
     const auto triggered = [&](const char* name, u16 length, s16 strength) {
         return Row{name,
-                   {{wobble_trigger, 1}, {extent, length}, {phase, 900}, {amplitude, 4}},
+                   {{wobble_trigger, 1}, {extent, length}, {wobble_phase, 900}, {wobble_amplitude, 4}},
                    {},
                    Calls{{resident_80074590, 0x8D, 0, 0}} + frame,
-                   {{phase, 0}, {amplitude, strength}, {wobble_trigger, 0}}};
+                   {{wobble_phase, 0}, {wobble_amplitude, strength}, {wobble_trigger, 0}}};
     };
     play({"stage-j-01 stage-j-11",
           behaviour,
@@ -59,7 +59,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
               {},
               {},
               frame,
-              only({{phase, 480},
+              only({{wobble_phase, 480},
                     {self.s16(0x56), -150},
                     {self.s16(0x2E), {10}},
                     {self.s16(0x32), -20},
@@ -67,12 +67,21 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                     {self.s32(0xAC), {10, -20, 30}},
                     {run_gate, 1}})},
              {.name = "a wrapping phase fades, from the amplitude that it tested",
-              .given = {{phase, 3616}, {amplitude, 16}},
+              .given = {{wobble_phase, 3616}, {wobble_amplitude, 16}},
               .calls = frame,
-              .holds = {{phase, 0}, {amplitude, 8}},
-              .accesses = {etc, load(phase), store(phase, 0), load(amplitude), store(amplitude, 8), machine_step, etc}},
-             {"one short of the wrap", {{phase, 3615}, {amplitude, 16}}, {}, frame, {{phase, 4095}, {amplitude, 16}}},
-             {"a faded wobble stays", {{phase, 4000}, {amplitude, 0}}, {}, frame, {{phase, 384}, {amplitude, 0}}},
+              .holds = {{wobble_phase, 0}, {wobble_amplitude, 8}},
+              .accesses = {etc, load(wobble_phase), store(wobble_phase, 0), load(wobble_amplitude),
+                           store(wobble_amplitude, 8), machine_step, etc}},
+             {"one short of the wrap",
+              {{wobble_phase, 3615}, {wobble_amplitude, 16}},
+              {},
+              frame,
+              {{wobble_phase, 4095}, {wobble_amplitude, 16}}},
+             {"a faded wobble stays",
+              {{wobble_phase, 4000}, {wobble_amplitude, 0}},
+              {},
+              frame,
+              {{wobble_phase, 384}, {wobble_amplitude, 0}}},
          });
 }
 
@@ -80,7 +89,7 @@ TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
     play({"stage-j-01 stage-j-11",
           behaviour,
           {self},
-          linked + Values{{main_state, 1}, {role, 2}, {wobble_trigger, 1}, {phase, 900}, {view_x, 100}}},
+          linked + Values{{main_state, 1}, {drive_role, 2}, {wobble_trigger, 1}, {wobble_phase, 900}, {view_x, 100}}},
          {{"column",
            {},
            {},
@@ -119,7 +128,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
           {{resident_8007AAE8, link}, {resident_80051D20, sets({self.s16(0x90), {-1, 2, 3}})}}},
          {
              {"a swaying member",
-              {role, 1},
+              {drive_role, 1},
               {},
               Calls{resident_8007AAE8} + placed_from_parent,
               {{flags, 1},
@@ -147,7 +156,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                {link.u32(0x40), 0},
                {run_gate, 0xEE}}},
              {"a column",
-              {{role, 2}, {view_x, 30}},
+              {{drive_role, 2}, {view_x, 30}},
               {},
               {resident_8007AAE8,
                resident_80085480,
@@ -156,7 +165,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                resident_80051300},
               {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
              {.name = "a column's stores in the game's order",
-              .given = {{role, 2}, {view_x, 30}},
+              .given = {{drive_role, 2}, {view_x, 30}},
               .stores = {{part_count, 1},
                          {self.u8(9), 1},
                          {flags, 1},
@@ -172,8 +181,8 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
                          {wobble_trigger, 0},
                          {self.u8(0x5E), 0},
                          {self.u16(0x6E), 0},
-                         {phase, 0},
-                         {amplitude, 0},
+                         {wobble_phase, 0},
+                         {wobble_amplitude, 0},
                          {self.u16(0x7A), 0},
                          {main_state, 1},
                          {self.u32(0xC0), link},
