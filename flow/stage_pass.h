@@ -73,7 +73,7 @@ inline Answer draw_and_step(Routine draw) {
 }
 inline Call finish_pass() { return resident_80075A80(); }
 
-// Each update ends in the block that tests the pause state again. The title's timed run shares two of them.
+// Each update ends in the block that tests the pause state again. The second build's timed run shares two of them.
 
 inline Answer eleven_calls(Int pause) {
     SECTION(0) {

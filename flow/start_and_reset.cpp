@@ -1,4 +1,5 @@
-// The mode in which a new game starts, and the one that leads back to it.
+// The start mode, which calls a routine of the loaded overlay until that moves it on, and the reset mode, which leads
+// back to it.
 #include "flow/flow.h"
 #include "game/stage_objects.h"
 
@@ -6,15 +7,15 @@ namespace flow {
 namespace {
 
 struct ResetRecord : ModeRecord {
-    FIELD(u8, stream_state, 0x6A)
+    FIELD(u8, byte_6A, 0x6A)
 };
 
-enum StartSubMode { introducing, introduced };
-enum IntroductionStep { beginning, showing };
-enum ResetSubMode { stopping, clearing };
+enum StartSubMode { running, leaving };
+enum StartStep { first_call, calling_routine };
+enum ResetSubMode { first_step, clearing };
 
 /// Of the loaded overlay. The start mode goes on when that has moved the sub-mode.
-constexpr Routine show_introduction{0x80109450};
+constexpr Routine start_mode_routine{0x80109450};
 
 Answer start_mode() {
     constexpr Frame frame{40, 32, s0, ra};
@@ -26,25 +27,25 @@ Answer start_mode() {
         s0 = scratchpad;
         modes = mode_record_ptr;
         sub_mode = modes->sub_mode();
-        PASS(0x80108850, 2, sub_mode != introducing);
-        PASS(0x80108858, 2, sub_mode > introduced);
-        if (sub_mode == introducing) {
+        PASS(0x80108850, 2, sub_mode != running);
+        PASS(0x80108858, 2, sub_mode > leaving);
+        if (sub_mode == running) {
             BLOCK(0x80108860, 4);
             step = modes->step();
-            PASS(0x80108870, 2, step != beginning);
-            PASS(0x80108878, 2, step > showing);
-            if (step == beginning) {
+            PASS(0x80108870, 2, step != first_call);
+            PASS(0x80108878, 2, step > calling_routine);
+            if (step == first_call) {
                 BLOCK(0x80108880, 3);
                 CALL(resident_8005082C(0, 0, 0), 0x8010888C, 7);
                 modes = mode_record_ptr;
                 step = modes->step();
                 modes->overlay_sub_state() = 0;
                 modes->step() = step + 1;
-            } else if (step == showing) {
+            } else if (step == calling_routine) {
                 BLOCK(0x801088A8, 2);
-                CALL(show_introduction(0), 0x801088B0, 2);
+                CALL(start_mode_routine(0), 0x801088B0, 2);
             }
-        } else if (sub_mode == introduced) {
+        } else if (sub_mode == leaving) {
             BLOCK(0x801088B8, 4);
             const u32 mode = word(modes->mode());
             modes->sub_mode() = 0;
@@ -65,16 +66,16 @@ Answer reset_mode() {
         s0 = scratchpad;
         modes = mode_record_ptr;
         sub_mode = modes->sub_mode();
-        PASS(0x801089E8, 2, sub_mode != stopping);
+        PASS(0x801089E8, 2, sub_mode != first_step);
         PASS(0x801089F0, 2, sub_mode > clearing);
-        if (sub_mode == stopping) {
+        if (sub_mode == first_step) {
             BLOCK(0x801089F8, 2);
             CALL(resident_80074BC4(modes), 0x80108A00, 7);
             next_sub_mode();
         } else if (sub_mode == clearing) {
             BLOCK(0x80108A1C, 13);
             modes->stream_number() = 0;
-            modes->stream_state() = 0;
+            modes->byte_6A() = 0;
             modes->stage_state() = StageState::request_check;
             mode_record_ptr->enter(Mode::start);
             CALL(resident_80052078(1), 0x80108A50);

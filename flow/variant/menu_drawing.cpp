@@ -1,5 +1,5 @@
-// Draws the title's picture and a menu's two items.
-#include "flow/variant/title.h"
+// Draws the menu screens' picture and a menu's two items.
+#include "flow/variant/variant_record.h"
 #include "game/glyphs.h"
 #include "game/packets.h"
 
@@ -48,7 +48,7 @@ void draw_strip(Strip strip) {
 }
 
 /// A slot is drawn from its newest packet on, so each strip's page is linked after the strip.
-Answer draw_title_picture() {
+Answer draw_menu_picture() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<ModePacket> page{s0};
 
@@ -113,5 +113,5 @@ Answer draw_menu_items() {
 }  // namespace menu_drawing
 }  // namespace flow_variant
 
-BODY(flow_variant, func_80106690, menu_drawing::draw_title_picture());
+BODY(flow_variant, func_80106690, menu_drawing::draw_menu_picture());
 BODY(flow_variant, func_80106824, menu_drawing::draw_menu_items());

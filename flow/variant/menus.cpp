@@ -1,16 +1,16 @@
-// The title's two menus. Each has two items side by side, and gives up when it is left alone.
+// This build's two menu screens. Each has two items side by side, and gives up when it is left alone.
 #include "flow/flow.h"
-#include "flow/variant/title.h"
+#include "flow/variant/variant_record.h"
 
 namespace flow_variant {
 namespace {
 
-enum MenuStep { arming, waiting };
+enum MenuStep { arming, running };
 constexpr int confirm_buttons = Pad::cross | Pad::start;
-constexpr int patience = 450;  // in passes
+constexpr int countdown_passes = 450;  // in passes
 
 constexpr Frame frame{32, 16, s0, s1, ra};
-constexpr Ref<TitleRecord> record{a0};
+constexpr Ref<VariantRecord> record{a0};
 constexpr Int buttons{v1}, result{v0};
 
 /// Draws the menu and counts down. Answers whether the pad is to be read; if not, the result is set.
@@ -19,21 +19,21 @@ Answer show_menu(ItemSet items, MenuItem left_item) {
 
     SECTION(0x80106994) {
         s1 = scratchpad;
-        record = title;
+        record = variant_record;
         step = record->step();
         PASS(0x80106994, 2, step != arming);
         if (step == arming) {
             BLOCK(0x801069A4, 3);
-            record->step() = waiting;
-            record->countdown() = patience;
-        } else if (step != waiting) {
+            record->step() = running;
+            record->countdown() = countdown_passes;
+        } else if (step != running) {
             BLOCK(0x8010699C, 2);
             result = undecided;
             return done(false);
         }
         JOIN(0x801069B0, 2);
-        CALL(draw_title_picture(0), 0x801069B8, 7);
-        if (title->selection() == left_item) {
+        CALL(draw_menu_picture(0), 0x801069B8, 7);
+        if (variant_record->selection() == left_item) {
             BLOCK(0x801069D4, 2);
             selected = 0;
         } else {
@@ -42,7 +42,7 @@ Answer show_menu(ItemSet items, MenuItem left_item) {
         }
         JOIN(0x801069E0, 2);
         CALL(draw_menu_items(items, selected), 0x801069E8, 9);
-        record = title;
+        record = variant_record;
         if (--record->countdown() != 0) return done(true);
         BLOCK(0x80106A0C, 2);
         result = timed_out;
@@ -54,30 +54,30 @@ Answer show_menu(ItemSet items, MenuItem left_item) {
 Answer first_menu() {
     ROUTINE(0x8010696C, 10) {
         frame.open();
-        RUN(0x80106994, 0x80106A0C, show_menu(first_menu_items, item_start));
+        RUN(0x80106994, 0x80106A0C, show_menu(first_menu_items, item_0));
         if (!passed()) goto finish;
         BLOCK(0x80106A14, 5);
         buttons = pad_buttons;
         if (buttons & Pad::right) {
             BLOCK(0x80106A28, 4);
-            if (record->selection() != item_continue) {
+            if (record->selection() != item_1) {
                 BLOCK(0x80106A38, 3);
                 CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106A44);
             }
             BLOCK(0x80106A44, 3);
-            title->selection() = item_continue;
+            variant_record->selection() = item_1;
             goto rearm;
         } else IF (AT(0x80106A50, 3, buttons & Pad::left)) {
             BLOCK(0x80106A5C, 4);
-            if (record->selection() != item_start) {
+            if (record->selection() != item_0) {
                 BLOCK(0x80106A6C, 3);
                 CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106A78);
             }
             BLOCK(0x80106A78, 3);
-            title->selection() = item_start;
+            variant_record->selection() = item_0;
         rearm:
             JOIN(0x80106A84, 3);
-            title->step() = arming;
+            variant_record->step() = arming;
         } else IF (AT(0x80106A90, 2, buttons & confirm_buttons)) {
             BLOCK(0x80106A98, 3);
             CALL(flow::play_menu_sound(flow::confirm_sound), 0x80106AA4, 2);
@@ -98,19 +98,19 @@ Answer second_menu() {
 
     ROUTINE(0x80106AC4, 10) {
         frame.open();
-        RUN(0x80106AEC, 0x80106B64, show_menu(second_menu_items, item_new_game));
+        RUN(0x80106AEC, 0x80106B64, show_menu(second_menu_items, item_2));
         if (!passed()) goto finish;
         BLOCK(0x80106B6C, 5);
         buttons = pad_buttons;
         if (buttons & Pad::right) {
             BLOCK(0x80106B80, 3);
-            wanted = item_options;
+            wanted = item_3;
             selection = record->selection();
             goto move;
         }
         BLOCK(0x80106B8C, 3);
         if (buttons & Pad::left) {
-            wanted = item_new_game;
+            wanted = item_2;
             BLOCK(0x80106B98, 1);
             selection = record->selection();
         move:
@@ -120,8 +120,8 @@ Answer second_menu() {
                 CALL(flow::play_menu_sound(flow::cursor_sound), 0x80106BB4);
             }
             BLOCK(0x80106BB4, 6);
-            title->selection() = wanted;
-            title->step() = arming;
+            variant_record->selection() = wanted;
+            variant_record->step() = arming;
         } else IF (AT(0x80106BCC, 3, buttons & confirm_buttons)) {
             BLOCK(0x80106BD8, 3);
             CALL(flow::play_menu_sound(flow::confirm_sound), 0x80106BE4, 2);

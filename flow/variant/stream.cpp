@@ -1,5 +1,5 @@
-// What the opening's stream player needs: its buffers, its frames and the start of the read.
-#include "flow/variant/title.h"
+// What the sequence's stream player needs: its buffers, its frames and the start of the read.
+#include "flow/variant/variant_record.h"
 #include "game/packets.h"
 
 namespace flow_variant {
@@ -37,7 +37,7 @@ constexpr Array<Stream> streams{0x80107718};
 /// Lays out the buffers and aims the first slice at the other screen buffer. The second buffer's y comes on the
 /// caller's stack, and is read where it is stored.
 void lay_out(Ptr<StreamFrameRecord> record, s16 first_x, s16 first_y, s16 second_x, Local<u32> second_y) {
-    const Address base = streams[title->stream_number()]->buffers();
+    const Address base = streams[variant_record->stream_number()]->buffers();
     record->buffer_a_index() = 0;
     record->buffer_b_index() = 0;
     record->screen_rect(0)->x() = first_x;
@@ -106,7 +106,7 @@ Answer fetch_frame() {
         BLOCK(0x8010763C, 7);
         if (header->number() >= last_frame) {
             BLOCK(0x80107658, 3);
-            title->step() = stream_ending;
+            variant_record->step() = stream_ending;
         }
         JOIN(0x80107664, 13);
         take_frame_size(record, header);

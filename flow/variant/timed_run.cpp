@@ -1,6 +1,6 @@
-// The title build's timed run: a stage runs for a fixed count of passes, three areas in turn.
+// This build's timed run: a stage runs for a fixed count of passes, three areas in turn.
 #include "flow/stage_pass.h"
-#include "flow/variant/title.h"
+#include "flow/variant/variant_record.h"
 #include "game/compare_tree.h"
 
 namespace flow_variant {
@@ -14,15 +14,15 @@ struct RunArea : Record {
 enum RunStep { setting_up, running, closing };
 constexpr int area_count = 3, run_passes = 900;
 constexpr int overlay_drawn_area = 3;
-constexpr int caption_blink = 0x10;  // in run_pass_count
-constexpr Address caption = 0x8010624C;
+constexpr int text_bit = 0x10;  // in run_pass_count
+constexpr Address drawn_text = 0x8010624C;
 
 constexpr Array<RunArea> run_areas{0x8010770C};
 
 constexpr Routine run_full_frame{0x80106E28}, run_short_frame{0x80106EE4};
 
 Answer set_up_run() {
-    constexpr Ref<TitleRecord> record{a0};
+    constexpr Ref<VariantRecord> record{a0};
     constexpr Ref<ModeRecord> modes{a0};
     constexpr Int area{a1};
 
@@ -53,9 +53,9 @@ Answer run_one_pass() {
 
     SECTION(0x80106D4C) {
         BLOCK(0x80106D4C, 6);
-        if (run_pass_count & caption_blink) {
+        if (run_pass_count & text_bit) {
             BLOCK(0x80106D64, 6);
-            CALL(draw_text(256, 32, 0, caption, 0), 0x80106D7C);
+            CALL(draw_text(256, 32, 0, drawn_text, 0), 0x80106D7C);
         }
         BLOCK(0x80106D7C, 5);
         if (area_number == overlay_drawn_area) {
@@ -66,25 +66,25 @@ Answer run_one_pass() {
             CALL(run_full_frame(), 0x80106DA8);
         }
         BLOCK(0x80106DA8, 9);
-        if (--title->countdown() != 0) {
+        if (--variant_record->countdown() != 0) {
             BLOCK(0x80106DCC, 2);
             CALL(resident_800524B4(0), 0x80106DD4, 3);
             if (u16(interrupted) == 0) return done();
         }
         BLOCK(0x80106DE0, 7);
-        ++title->step();
+        ++variant_record->step();
         return done();
     }
 }
 
 Answer timed_run() {
     constexpr Frame frame{40, 24, s0, s1, ra};
-    constexpr Ref<TitleRecord> record{a0};
+    constexpr Ref<VariantRecord> record{a0};
     constexpr Int step{v1};
 
     ROUTINE(0x80106C24, 10) {
         frame.open();
-        record = title;
+        record = variant_record;
         step = record->step();
         RUN(0x80106C4C, 0x80106C6C, section::pass_short_tree_of_three(step));
         SELECT(step)
@@ -94,7 +94,7 @@ Answer timed_run() {
             BLOCK(0x80106DFC, 2);
             CALL(resident_80074BC4(), 0x80106E04, 4);
             scratch_1F80019A = false;
-            title->screen() = Screen::start;
+            variant_record->top_mode() = VariantMode::start;
         }
         JOIN(0x80106E14, 5);
         return frame.ret();

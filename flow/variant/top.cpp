@@ -1,6 +1,6 @@
-// The title's top routine and the screens that it moves between.
+// This build's top routine and the cases that it moves between.
 #include "flow/flow.h"
-#include "flow/variant/title.h"
+#include "flow/variant/variant_record.h"
 #include "game/packets.h"
 #include "game/stage_objects.h"
 
@@ -8,51 +8,51 @@ namespace flow_variant {
 namespace {
 
 /// What the polled resident operations report.
-enum OperationStatus { left_in_place = 1, left_to_first_item = 2, game_loaded = 7 };
-constexpr u32 screen_count = 8;
+enum OperationStatus { left_in_place = 1, left_to_first_item = 2, to_hand_over = 7 };
+constexpr u32 case_count = 8;
 constexpr int vram_height = 512;
-constexpr int options_over_title = 3;  // the operation step in which the title shows behind the options
-constexpr int title_code = 2;
+constexpr int picture_step = 3;  // the second operation's step in which the menu picture and items are drawn
+constexpr int callback_code = 2;
 
-constexpr Table<Address> screen_table{0x8010622C};
+constexpr Table<Address> case_table{0x8010622C};
 
 constexpr Routine run_first_menu{0x8010696C}, run_second_menu{0x80106AC4}, timed_run{0x80106C24},
     play_stream{0x80106F80};
 
 constexpr Int result{v0};
 
-void reset_title() {
+void clear_at_start() {
     flags_800BE0E4 = 0;
     pad_buttons = 0;
     input_bits = 0;
     resident_800ECF56 = 0;
     scratch_1F80019A = false;
     movie_stop_request = false;
-    title->screen() = Screen::start;
+    variant_record->top_mode() = VariantMode::start;
     mode_record_ptr->run_area_index() = 0;
 }
 
-void show(Ptr<TitleRecord> record, Screen screen, MenuItem selection) {
-    record->screen() = screen;
+void show(Ptr<VariantRecord> record, VariantMode mode, MenuItem selection) {
+    record->top_mode() = mode;
     record->selection() = selection;
 }
 
-void start_timed_run(Ptr<TitleRecord> record) {
-    record->screen() = Screen::timed_run;
+void start_timed_run(Ptr<VariantRecord> record) {
+    record->top_mode() = VariantMode::timed_run;
     record->step() = 0;
     record->sub_step() = 0;
 }
 
-Answer start_title(Var<u32> screen) {
-    constexpr Ref<TitleRecord> record{a2};
+Answer run_start_case(Var<u32> mode) {
+    constexpr Ref<VariantRecord> record{a2};
 
     SECTION(0x801063EC) {
-        title->selection() = item_start;
-        record = title;
-        record->screen() = screen + 1;
+        variant_record->selection() = item_0;
+        record = variant_record;
+        record->top_mode() = mode + 1;
         record->step() = 0;
         CALL(resident_80045080(0x80108F9C, 2), 0x801063EC, 6);
-        CALL(register_callback(resident_80044F58, title_code, 0, 0), 0x80106404, 2);
+        CALL(register_callback(resident_80044F58, callback_code, 0, 0), 0x80106404, 2);
         CALL(resident_8007982C(), 0x8010640C, 2);
         CALL(resident_80075240(), 0x80106414, 2);
         return done();
@@ -60,16 +60,16 @@ Answer start_title(Var<u32> screen) {
 }
 
 /// Any button asks the stream to end.
-Answer play_opening() {
-    constexpr Ref<TitleRecord> record{v1};
+Answer run_sequence_case() {
+    constexpr Ref<VariantRecord> record{v1};
 
     SECTION(0x80106424) {
         CALL(play_stream(0), 0x80106424, 2);
         if (result != 0) {
             BLOCK(0x8010642C, 7);
-            record = title;
+            record = variant_record;
             record->step() = 0;
-            ++record->screen();
+            ++record->top_mode();
             return done();
         }
         BLOCK(0x80106448, 4);
@@ -82,50 +82,50 @@ Answer play_opening() {
 }
 
 Answer follow_first_menu() {
-    constexpr Ref<TitleRecord> record{a0};
+    constexpr Ref<VariantRecord> record{a0};
     constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
 
     SECTION(0x8010648C) {
         BLOCK(0x8010648C, 2);
         if (result != confirmed) return done();
         BLOCK(0x80106494, 6);
-        record = title;
-        if (record->selection() == item_start) {
+        record = variant_record;
+        if (record->selection() == item_0) {
             BLOCK(0x801064AC, 4);
-            show(record, Screen::second_menu, item_new_game);
+            show(record, VariantMode::second_menu, item_2);
         } else {
             BLOCK(0x801064BC, 8);
-            record->selection() = item_start;
-            record->screen() = Screen::loading;
+            record->selection() = item_0;
+            record->top_mode() = VariantMode::first_operation;
             record->operation_step() = 0;
             modes->operation_status() = 0;
             progress_800BF84A = 0;
             CALL(resident_8001CF2C(record), 0x801064DC);
         }
         BLOCK(0x801064DC, 3);
-        title->step() = 0;
+        variant_record->step() = 0;
         return done();
     }
 }
 
 /// The step stays as it is, so the menu that comes next goes on with this one's countdown.
 Answer follow_second_menu() {
-    constexpr Ref<TitleRecord> record{v1};
+    constexpr Ref<VariantRecord> record{v1};
     constexpr Ref<ModeRecord> modes{v1};  // the same record, as the other builds see it
 
     SECTION(0x801064F8) {
         BLOCK(0x801064F8, 2);
         if (result == confirmed) {
             BLOCK(0x80106500, 6);
-            record = title;
-            if (record->selection() == item_new_game) {
+            record = variant_record;
+            if (record->selection() == item_2) {
                 BLOCK(0x80106518, 6);
-                show(record, Screen::hand_over, item_start);
+                show(record, VariantMode::hand_over, item_0);
                 first_top_mode = TopMode::set_up_a;
             } else {
                 BLOCK(0x80106530, 11);
-                record->selection() = item_start;
-                record->screen() = Screen::options;
+                record->selection() = item_0;
+                record->top_mode() = VariantMode::second_operation;
                 modes->operation_status() = 0;
                 record->operation_step() = 0;
                 menu_cursor = 0;
@@ -136,36 +136,36 @@ Answer follow_second_menu() {
         BLOCK(0x80106564, 2);
         if (result == backed_out) {
             BLOCK(0x8010656C, 5);
-            show(title, Screen::first_menu, item_start);
+            show(variant_record, VariantMode::first_menu, item_0);
         }
         return done();
     }
 }
 
 /// Answers whether the operation has ended.
-Answer poll_loading() {
-    constexpr Ref<TitleRecord> record{a0};
+Answer poll_first_operation() {
+    constexpr Ref<VariantRecord> record{a0};
     constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
     constexpr Int status{v1};
 
     SECTION(0x8010658C) {
         CALL(poll_operation(0, 0), 0x8010658C, 6);
-        record = title;
+        record = variant_record;
         status = modes->operation_status();
         PASS(0x801065B0, 2, status != left_in_place);
         PASS(0x801065C4, 2, status != left_in_place && status != left_to_first_item);
         SELECT(status)
         WHEN(left_in_place) {
             BLOCK(0x801065A4, 3);
-            show(record, Screen::first_menu, item_continue);
+            show(record, VariantMode::first_menu, item_1);
         }
         WHEN(left_to_first_item) {
             BLOCK(0x801065B8, 3);
-            show(record, Screen::first_menu, item_start);
+            show(record, VariantMode::first_menu, item_0);
         }
-        WHEN(game_loaded) {
+        WHEN(to_hand_over) {
             BLOCK(0x801065CC, 4);
-            record->screen() = Screen::hand_over;
+            record->top_mode() = VariantMode::hand_over;
             first_top_mode = TopMode::set_up_b;
         }
         else return done(false);
@@ -174,59 +174,59 @@ Answer poll_loading() {
 }
 
 /// Answers whether the operation has ended.
-Answer poll_options() {
-    constexpr Ref<TitleRecord> record{a0};
+Answer poll_second_operation() {
+    constexpr Ref<VariantRecord> record{a0};
     constexpr Ref<ModeRecord> modes{a0};  // the same record, as the other builds see it
     constexpr Int status{v1}, selection{v0};
 
     SECTION(0x801065F4) {
         CALL(resident_8007B45C(), 0x801065F4, 6);
-        if (title->operation_step() == options_over_title) {
+        if (variant_record->operation_step() == picture_step) {
             BLOCK(0x8010660C, 3);
             CALL(draw_menu_items(second_menu_items, 1), 0x80106618, 2);
-            CALL(draw_title_picture(1), 0x80106620);
+            CALL(draw_menu_picture(1), 0x80106620);
         }
         BLOCK(0x80106620, 6);
-        record = title;
+        record = variant_record;
         status = modes->operation_status();
         if (status == left_in_place) {
             BLOCK(0x80106638, 2);
-            selection = item_options;
+            selection = item_3;
         } else {
             BLOCK(0x80106640, 2);
             if (status != left_to_first_item) return done(false);
-            selection = item_new_game;
+            selection = item_2;
         }
         BLOCK(0x80106648, 2);
-        show(record, Screen::second_menu, MenuItem(selection.get()));
+        show(record, VariantMode::second_menu, MenuItem(selection.get()));
         return done(true);
     }
 }
 
-/// Never returns: the hand-over screen has the resident program replace this build.
-Answer run_title() {
+/// Never returns: the hand-over case has the resident program replace this build.
+Answer top_routine() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr LocalRecord<VramRect> cleared_area{16};
-    constexpr Var<u32> screen{v1};
+    constexpr Var<u32> mode{v1};
 
     ROUTINE(0x801062E4, 17) {
         frame.open();
         set_vram_rect(cleared_area, 0, 0, screen_width, vram_height);
         CALL(resident_800810F0(cleared_area, 0, 0, 0), 0x80106328, 24);
-        reset_title();
+        clear_at_start();
         CALL(resident_8005082C(0, 0, 0), 0x80106388);
         for (;;) {
             BLOCK(0x80106388, 7);
-            screen = title->screen();
-            if (screen >= screen_count) goto end_pass;
+            mode = variant_record->top_mode();
+            if (mode >= case_count) goto end_pass;
             BLOCK(0x801063A4, 7);
-            JUMP(screen_table[screen])
+            JUMP(case_table[mode])
             CASE(0x801063C0, 11) {
-                RUN(0x801063EC, 0x80106414, start_title(screen));
-                CALL(resident_8001CF00(1), 0x8010641C);  // returns into the opening
+                RUN(0x801063EC, 0x80106414, run_start_case(mode));
+                CALL(resident_8001CF00(1), 0x8010641C);  // returns into the sequence case
             }
             CASE(0x8010641C, 2) {
-                RUN(0x80106424, 0x80106458, play_opening());
+                RUN(0x80106424, 0x80106458, run_sequence_case());
                 goto end_pass;
             }
             CASE(0x80106464, 2) {
@@ -234,7 +234,7 @@ Answer run_title() {
                 if (result == timed_out) {
                 left_alone:
                     BLOCK(0x80106474, 6);
-                    start_timed_run(title);
+                    start_timed_run(variant_record);
                 } else {
                     RUN(0x8010648C, 0x801064DC, follow_first_menu());
                 }
@@ -245,7 +245,7 @@ Answer run_title() {
                 RUN(0x801064F8, 0x8010656C, follow_second_menu());
             }
             CASE(0x80106580, 3) {
-                RUN(0x8010658C, 0x801065CC, poll_loading());
+                RUN(0x8010658C, 0x801065CC, poll_first_operation());
                 if (passed()) goto end_operation;
             }
             CASE(0x801065DC, 2) {
@@ -253,7 +253,7 @@ Answer run_title() {
                 goto end_pass;
             }
             CASE(0x801065EC, 2) {
-                RUN(0x801065F4, 0x80106648, poll_options());
+                RUN(0x801065F4, 0x80106648, poll_second_operation());
                 if (passed()) {
                 end_operation:
                     JOIN(0x80106650, 2);
@@ -278,4 +278,4 @@ Answer run_title() {
 }  // namespace
 }  // namespace flow_variant
 
-BODY(flow_variant, func_801062E4, run_title());
+BODY(flow_variant, func_801062E4, top_routine());

@@ -21,7 +21,7 @@ namespace stage_m {
 /// the frame timer; +0x47 is `cleared_47`.
 struct MachineActor : stage_h::state_actor::StateActor {};
 
-/// The start of the scripted path: its first point is where the machine actor stands before the introduction.
+/// The recorded path's points: the set-up of the path sequence puts the machine actor on the first.
 inline constexpr Array<stage_h::state_actor::PathPoint> path_point_table{0x801197E0};
 
 /// Values of `lifecycle`: set-up, the state machine, the contact response and the release.

@@ -10,7 +10,7 @@ namespace stage_m {
 using psx::Routine;
 
 /// The machine actor's two behaviour routines, which install each other through its behaviour word: the driver and
-/// the scripted introduction that walks the path.
+/// the scripted path sequence.
 inline constexpr Routine state_machine_driver{0x8010FC1C}, run_path_sequence{0x80110118};
 /// (record): stage H's script player, one body with it; stage M calls it the path sequence's set-up, its state
 /// 0: nine sub-states that drive the main actor, then the record on the first point of the recorded path.

@@ -1,4 +1,4 @@
-// The machine actor's driver: the set-up, which hands the record to the scripted introduction until that has played,
+// The machine actor's driver: the set-up, which hands the record to the scripted path sequence until that has played,
 // the running frame with its two built-in states (choosing the next action, and a pause) and the table of the others,
 // and the reactions and release of modes 2 and 3.
 #include "game/compare_tree.h"
@@ -22,10 +22,10 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address part_table = 0x8011A634;
 constexpr s16 starting_level = 3;
 
-/// The scripted introduction, which plays before the actor first runs: bit 0x02 of the progress byte once it has
+/// The scripted path sequence, which plays before the actor first runs: bit 0x02 of the progress byte once it has
 /// played, the state table and the sequence that it starts from. The hand-over keeps the record in the cell that the
 /// stage calls `machine_actor_ptr`.
-constexpr state_driver::FirstSequence introduction{0x02, 0x80124F20, 0x8011A574, run_path_sequence};
+constexpr state_driver::FirstSequence path_sequence{0x02, 0x80124F20, 0x8011A574, run_path_sequence};
 
 /// The child that the set-up places on the actor.
 constexpr s32 placed_on_parent = 1;
@@ -33,7 +33,7 @@ constexpr s32 placed_on_parent = 1;
 constexpr Ref<MachineActor> self{s0};
 
 /// The set-up's first step: the resident set-up, the extents, the ground follower, and the choice between the
-/// introduction and the second step.
+/// path sequence and the second step.
 Answer set_up_parts_and_follower() {
     SECTION(0x8010FC9C) {
         BLOCK(0x8010FC9C, 7);
@@ -59,7 +59,7 @@ Answer set_up_parts_and_follower() {
         self->first_level() = full_level;
         self->flags_0D() |= 1;
         RUN(0x8010FD2C, 0x8010FD38, state_driver::attach_ground_marker(self, follow_parent_on_ground));
-        RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, introduction));
+        RUN(0x8010FD64, 0x8010FDC8, state_driver::hand_to_sequence_unless_played(self, path_sequence));
         return done();
         // The hand-over's last call comes back here.
         BLOCK(0x8010FDEC, 12);

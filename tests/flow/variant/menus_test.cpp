@@ -1,11 +1,11 @@
-#include "tests/flow/variant/title.h"
+#include "tests/flow/variant/variant_record.h"
 
 namespace test {
 namespace {
 
 constexpr Address draw_title_picture = 0x80106690, draw_menu_items = 0x80106824, resident_80074590 = 0x80074590;
 
-TEST(TitleMenus, CountDownAndReadThePad) {
+TEST(VariantMenus, CountDownAndReadThePad) {
     for (const int set : {0, 1}) {
         const int left = 2 * set, right = left + 1;
         const auto drawn = [&](int selected) {
@@ -42,7 +42,7 @@ TEST(TitleMenus, CountDownAndReadThePad) {
     }
 }
 
-TEST(TitleMenus, SecondaryEntryMovesTheSelection) {
+TEST(VariantMenus, SecondaryEntryMovesTheSelection) {
     Machine machine("flow-variant");
     machine.given({mode_record(), {selection, 3}, {s0, 2}, {s1, 0x1F800000}, {stack.u32(24), caller}});
     EXPECT_EQ(machine.call(0x80106B98, modes), 0);
@@ -50,7 +50,7 @@ TEST(TitleMenus, SecondaryEntryMovesTheSelection) {
     EXPECT_THAT(machine, Stored({{selection, 2}, {step, 0}}));
 }
 
-TEST(TitleMenus, PictureIsTwoStripsInTheFarthestSlot) {
+TEST(VariantMenus, PictureIsTwoStripsInTheFarthestSlot) {
     constexpr Record packets = record(1), table = record(2);
     const auto strip = [](Record sprite, int x, int width, Address next) {
         return Values{{sprite.u32(0), next | 0x04000000},
@@ -68,7 +68,7 @@ TEST(TitleMenus, PictureIsTwoStripsInTheFarthestSlot) {
                                     {mem.u32(0x800BF544), packets + 64}}));
 }
 
-TEST(TitleMenus, ItemThatIsNotSelectedIsDimmed) {
+TEST(VariantMenus, ItemThatIsNotSelectedIsDimmed) {
     const auto item = [](int x, int label, int shade) {
         return Call{0x8007E1B8, halves({x, 180, 0, 0}), label, 99, halves({0x400 | shade, 0})};
     };

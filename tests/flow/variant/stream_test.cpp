@@ -1,11 +1,11 @@
-#include "tests/flow/variant/title.h"
+#include "tests/flow/variant/variant_record.h"
 
 namespace test {
 namespace {
 
 constexpr Record stream{0x1F800000}, header = record(1);
 
-TEST(TitleStream, RecordIsLaidOutForTheOtherScreenBuffer) {
+TEST(VariantStream, RecordIsLaidOutForTheOtherScreenBuffer) {
     constexpr Address base = 0x80140000;
     const Values common{{stream.u32(0), {base, base + 0xA000, 0, base + 0x14000, base + 0x16000, 0}},
                         {stream.u16(0x18), {1, 2}},
@@ -24,7 +24,7 @@ TEST(TitleStream, RecordIsLaidOutForTheOtherScreenBuffer) {
            .holds = only({common, {stream.u32(0x28), 0}, {stream.u16(0x2C), {1, 2, 16, 240}}})}});
 }
 
-TEST(TitleStream, FrameGivesItsSizeAndTheLastOneEndsTheStream) {
+TEST(VariantStream, FrameGivesItsSizeAndTheLastOneEndsTheStream) {
     const Values size{{stream.u16(0x24), 320},
                       {stream.u16(0x1C), 320},
                       {stream.u16(0x26), 176},
@@ -40,14 +40,14 @@ TEST(TitleStream, FrameGivesItsSizeAndTheLastOneEndsTheStream) {
           {.name = "unsigned", .given = {header.u32(8), -1}, .holds = {step, 7}}});
 }
 
-TEST(TitleStream, FetchGivesUpAfterTwoThousandPolls) {
+TEST(VariantStream, FetchGivesUpAfterTwoThousandPolls) {
     Machine machine("flow-variant");
     EXPECT_EQ(machine.answer(0x8008D030, 1).call(0x801075F8, stream, 100), 0);
     EXPECT_EQ(machine.count(0x8008D030), 2000u);
     EXPECT_THAT(machine, HoldsOnly({}));
 }
 
-TEST(TitleStream, RefusedReadSeeksAgain) {
+TEST(VariantStream, RefusedReadSeeksAgain) {
     constexpr Address resident_80089E1C = 0x80089E1C, resident_8008CC30 = 0x8008CC30;
     const Call seek{resident_80089E1C, 2, header, 0};
     Machine machine("flow-variant");

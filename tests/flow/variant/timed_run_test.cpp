@@ -1,4 +1,4 @@
-#include "tests/flow/variant/title.h"
+#include "tests/flow/variant/variant_record.h"
 
 namespace test {
 namespace {
@@ -24,12 +24,12 @@ TEST(TimedRun, SetsUpPlaysAndCloses) {
            .answers = {resident_800524B4, 0x10000},
            .calls = {full_frame, {resident_800524B4, 0}},
            .stores = {countdown, 4}},
-          {.name = "caption, area 3",
+          {.name = "the text, area 3",
            .given = {{passes, 0x10}, {area, 3}},
            .calls = {{0x80079374, 256, 32, 0, 0x8010624C, 0}, short_frame, resident_800524B4}},
           {.name = "interrupted", .answers = {resident_800524B4, 1}, .holds = {step, 2}},
           {.name = "time is up", .given = {countdown, 1}, .calls = {full_frame}, .holds = {step, 2}},
-          {.name = "closes", .given = {step, 2}, .calls = {0x80074BC4}, .stores = {{running, 0}, {screen, 0}}},
+          {.name = "closes", .given = {step, 2}, .calls = {0x80074BC4}, .stores = {{running, 0}, {top_mode, 0}}},
           {.name = "no such step", .given = {step, 3}, .calls = {}, .holds = only()}});
 }
 

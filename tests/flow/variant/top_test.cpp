@@ -1,4 +1,4 @@
-#include "tests/flow/variant/title.h"
+#include "tests/flow/variant/variant_record.h"
 
 namespace test {
 namespace {
@@ -16,12 +16,12 @@ Scene one_pass(int on_screen, Address start = pass_start) {
             {mode_record(),
              {mem.u32(0x8010622C),
               {0x801063C0, 0x8010641C, 0x80106464, 0x801064E8, 0x80106580, 0x801065DC, 0x801065EC, 0x80106668}},
-             {screen, on_screen},
+             {top_mode, on_screen},
              {step, 1}},
             {resident_80051F80, stops}};
 }
 
-TEST(Title, FirstPassLoadsAndStartsTheOpening) {
+TEST(VariantTop, FirstPassRunsTheStartCaseIntoTheSequence) {
     const auto all = [](int value) {
         return Values{{mem.u8(0x800BE0E4), value}, {pad, value},          {mem.u16(0x800ECF54), {value, value}},
                       {mem.u8(0x1F80019A), value}, {stop_request, value}, {modes.u8(0x6E), value},
@@ -38,30 +38,30 @@ TEST(Title, FirstPassLoadsAndStartsTheOpening) {
                                               {0x8001CF00, 1},
                                               {play_stream, 0},
                                               {resident_80051F80, 1}},
-                                    .holds = only({all(0), {screen, 1}, {passes, 1}})}});
+                                    .holds = only({all(0), {top_mode, 1}, {passes, 1}})}});
 }
 
-TEST(Title, OpeningEndsOrIsAskedTo) {
+TEST(VariantTop, SequenceEndsOrIsAskedTo) {
     play(one_pass(1), {{.name = "a button", .given = {pad, 0x100}, .stores = {{stop_request, 1}, {passes, 1}}},
                        {.name = "the end",
                         .given = {pad, 0x100},
                         .answers = {play_stream, 1},
                         .calls = {play_stream, resident_80051F80},
-                        .stores = {{step, 0}, {screen, 2}, {passes, 1}}}});
+                        .stores = {{step, 0}, {top_mode, 2}, {passes, 1}}}});
 }
 
-TEST(Title, MenusLeadOn) {
-    const Values counted{passes, 1}, timed_run{{screen, 7}, {step, 0}, {modes.u16(0x4C), 0}, counted};
+TEST(VariantTop, MenusLeadOn) {
+    const Values counted{passes, 1}, timed_run{{top_mode, 7}, {step, 0}, {modes.u16(0x4C), 0}, counted};
     play(one_pass(2),
          {{.name = "undecided", .calls = {first_menu, resident_80075A80, resident_80051F80}, .stores = counted},
           {.name = "left alone", .answers = {first_menu, 1}, .stores = timed_run},
-          {.name = "start", .answers = {first_menu, 2}, .stores = {{screen, 3}, {selection, 2}, {step, 0}, counted}},
-          {.name = "continue",
+          {.name = "item 0", .answers = {first_menu, 2}, .stores = {{top_mode, 3}, {selection, 2}, {step, 0}, counted}},
+          {.name = "item 1, the first operation",
            .given = {selection, 1},
            .answers = {first_menu, 2},
            .calls = {first_menu, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
            .stores = {{selection, 0},
-                      {screen, 4},
+                      {top_mode, 4},
                       {operation_step, 0},
                       {status, 0},
                       {mem.u8(0x800BF84A), 0},
@@ -69,48 +69,47 @@ TEST(Title, MenusLeadOn) {
                       counted}}});
     play(one_pass(3),
          {{.name = "left alone", .answers = {second_menu, 1}, .stores = timed_run},
-          {.name = "back", .answers = {second_menu, 3}, .stores = {{screen, 2}, {selection, 0}, counted}},
-          {.name = "new game",
+          {.name = "back", .answers = {second_menu, 3}, .stores = {{top_mode, 2}, {selection, 0}, counted}},
+          {.name = "item 2, the hand-over",
            .given = {selection, 2},
            .answers = {second_menu, 2},
-           .stores = {{screen, 5}, {selection, 0}, {first_top_mode, 0}, counted}},
-          {.name = "options",
+           .stores = {{top_mode, 5}, {selection, 0}, {first_top_mode, 0}, counted}},
+          {.name = "item 3, the second operation",
            .given = {selection, 3},
            .answers = {second_menu, 2},
            .calls = {second_menu, {0x800750D8, 12, 1}, resident_80075A80, resident_80051F80},
            .stores = {
-               {selection, 0}, {screen, 6}, {status, 0}, {operation_step, 0}, {mem.u8(0x800BF808), 0}, counted}}});
+               {selection, 0}, {top_mode, 6}, {status, 0}, {operation_step, 0}, {mem.u8(0x800BF808), 0}, counted}}});
 }
 
-TEST(Title, OperationsRunUntilTheyReport) {
+TEST(VariantTop, OperationsRunUntilTheyReport) {
     constexpr Address resident_8007BF20 = 0x8007BF20, resident_8007B45C = 0x8007B45C;
     play(one_pass(4),
          {{.name = "busy",
            .given = {status, 3},
            .calls = {{resident_8007BF20, 0, 0}, resident_80075A80, resident_80051F80},
-           .holds = {screen, 4}},
-          {.name = "left", .given = {status, 1}, .holds = {{screen, 2}, {selection, 1}}},
-          {.name = "left to the top", .given = {{status, 2}, {selection, 1}}, .holds = {{screen, 2}, {selection, 0}}},
-          {.name = "loaded",
+           .holds = {top_mode, 4}},
+          {.name = "left", .given = {status, 1}, .holds = {{top_mode, 2}, {selection, 1}}},
+          {.name = "left to the top", .given = {{status, 2}, {selection, 1}}, .holds = {{top_mode, 2}, {selection, 0}}},
+          {.name = "status 7",
            .given = {status, 7},
            .calls = {resident_8007BF20, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
-           .holds = {{screen, 5}, {first_top_mode, 1}}}});
-    play(one_pass(6),
-         {{.name = "over the title",
-           .given = {{operation_step, 3}, {status, 7}},
-           .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
-           .holds = {screen, 6}},
-          {.name = "left",
-           .given = {status, 1},
-           .calls = {resident_8007B45C, resident_8001CF2C, resident_80075A80, resident_80051F80},
-           .holds = {{screen, 3}, {selection, 3}}},
-          {.name = "left to the top", .given = {status, 2}, .holds = {{screen, 3}, {selection, 2}}}});
+           .holds = {{top_mode, 5}, {first_top_mode, 1}}}});
+    play(one_pass(6), {{.name = "step 3 draws the menu picture",
+                        .given = {{operation_step, 3}, {status, 7}},
+                        .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
+                        .holds = {top_mode, 6}},
+                       {.name = "left",
+                        .given = {status, 1},
+                        .calls = {resident_8007B45C, resident_8001CF2C, resident_80075A80, resident_80051F80},
+                        .holds = {{top_mode, 3}, {selection, 3}}},
+                       {.name = "left to the top", .given = {status, 2}, .holds = {{top_mode, 3}, {selection, 2}}}});
 }
 
-TEST(Title, OtherScreensEndTheirPassDirectly) {
+TEST(VariantTop, OtherCasesEndTheirPassDirectly) {
     play(one_pass(5), {{.name = "hand-over", .calls = {{0x80052078, 2}, {resident_80051F80, 1}}},
-                       {.name = "timed run", .given = {screen, 7}, .calls = {0x80106C24, resident_80051F80}},
-                       {.name = "none", .given = {screen, 8}, .calls = {resident_80051F80}, .holds = {passes, 1}},
+                       {.name = "timed run", .given = {top_mode, 7}, .calls = {0x80106C24, resident_80051F80}},
+                       {.name = "none", .given = {top_mode, 8}, .calls = {resident_80051F80}, .holds = {passes, 1}},
                        {.name = "foreign case", .given = {mem.u32(0x80106240), nowhere}, .exit = nowhere}});
 }
 

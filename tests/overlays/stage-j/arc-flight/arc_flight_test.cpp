@@ -8,8 +8,8 @@ constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
 constexpr Address resident_80031220 = 0x80031220, spawn_arrival_object = 0x80118C8C, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7);
-constexpr Place start = self.s16(0x50), height = self.s16(0x56), progress = self.u16(0x58), step = self.u16(0x5A),
-                phase = self.u16(0x5C);
+constexpr Place arc_start = self.s16(0x50), arc_height = self.s16(0x56), arc_progress = self.u16(0x58),
+                arc_step = self.u16(0x5A), frame_phase = self.u16(0x5C);
 
 Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}}; }
 
@@ -25,14 +25,14 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
                       {resident_80031220, 0xB02, self + 0x2C, 0},
                       {math::atan2, 4096, 4096},
                   },
-              .holds = {{start, {832, 0, 1512}},
-                        {height, -2634},
+              .holds = {{arc_start, {832, 0, 1512}},
+                        {arc_height, -2634},
                         {self.s16(0x48), {0, s16(-heading), s16(-level)}},
                         {spawned.s16(0x48), {512, s16(-heading), 0}},
                         {self.s16(0x2C), {832, 0, 1512}},
                         {self.u32(0x34), {0x8011C198, 0x8011C198}},
-                        {progress, {102, 96}},
-                        {phase, 8},
+                        {arc_progress, {102, 96}},
+                        {frame_phase, 8},
                         {state, 1},
                         {run_flag, 1}}},
              {.name = "no effect record: the flight starts all the same",
@@ -53,27 +53,28 @@ TEST(ArcFlight, TheArcsHeightFollowsTheStartAndStopsAtFourHundred) {
              {0, -2634}, {-669, -2300}, {-670, -2300}, {1, -2635}, {-4469, -400}, {-4471, -400}, {-9000, -400}}) {
         SCOPED_TRACE(c.y);
         play({"stage-j-01", fly, {self}, placed_at(0, c.y, 0), {}, {math::sin, math::cos, math::atan2}},
-             {{.name = "set-up", .holds = {{height, c.height}}}});
+             {{.name = "set-up", .holds = {{arc_height, c.height}}}});
     }
 }
 
 TEST(ArcFlight, AFlightFrameFollowsTheArc) {
     // Halfway: the straight line's middle, lifted by the whole height; the pitch is level.
     const s32 level = *math::compute(math::atan2, 0, 4096);
-    const Values halfway = Values{{state, 1}, {start, {32, 0, 512}}, {height, -2634}, {progress, {1024, 58}}};
+    const Values halfway =
+        Values{{state, 1}, {arc_start, {32, 0, 512}}, {arc_height, -2634}, {arc_progress, {1024, 58}}};
     play({"stage-j-01", fly, {self}, halfway, {}, {math::sin, math::cos, math::atan2}},
          {
              {"halfway",
-              {phase, 32},
+              {frame_phase, 32},
               {},
               {},
               {{self.s16(0x2C), {32 + 2400, -335 - 2634, 512 + 2000}},
                {self.s16(0x4C), s16(-level)},
-               {phase, 0},
-               {progress, {1082, 58}},
+               {frame_phase, 0},
+               {arc_progress, {1082, 58}},
                {run_flag, 1}}},
-             {"a phase off the cycle still wraps by forty", {phase, 37}, {}, {}, {{phase, 5}}},
-             {"a step below 51 climbs back toward it", {step, 50}, {}, {}, {{step, 51}}},
+             {"a phase off the cycle still wraps by forty", {frame_phase, 37}, {}, {}, {{frame_phase, 5}}},
+             {"a step below 51 climbs back toward it", {arc_step, 50}, {}, {}, {{arc_step, 51}}},
          });
 }
 
@@ -86,12 +87,12 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
         ++frames;
     }
     EXPECT_EQ(frames, 31);
-    EXPECT_EQ(machine[progress], 2080u);
-    EXPECT_EQ(machine[step], 58u);
+    EXPECT_EQ(machine[arc_progress], 2080u);
+    EXPECT_EQ(machine[arc_step], 58u);
     EXPECT_EQ(machine[countdown], 4u);
 
     // The arrival frame itself, from where the flight stood before it.
-    const Values before{{state, 1}, {progress, 2022}, {step, 58}, {run_flag, 0}};
+    const Values before{{state, 1}, {arc_progress, 2022}, {arc_step, 58}, {run_flag, 0}};
     const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
     play({"stage-j-01", fly, {self}, before, {resident_rand, {0x7FF, 0}}, {math::sin, math::cos, math::atan2}},
          {{.name = "arrival",
@@ -133,7 +134,7 @@ TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
     constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
                       resident_80027A4C = 0x80027A4C, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
     const Values scene{
-        {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {phase, 24},
+        {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {frame_phase, 24},
         {mem.u32(0x8011C194), 0x8011C500}, {mem.u32(0x801091CC), 0x44332211},  {mem.s32(0x1F800084), -101}};
     play({"stage-j-01", draw, {self}, scene, {{resident_rand, {0x1234, 0x5678}}, {resident_80027A4C, 0x80120020}}},
          {

@@ -10,9 +10,9 @@ constexpr Address behave = 0x801179C0, resident_80051B70 = 0x80051B70, resident_
                   resident_angle_approach = 0x800776F8, morph_step = 0x8011636C, face_step = 0x80116E9C,
                   capture_step = 0x80116FC8, closing_step = 0x8011738C, test_cone = 0x80117864,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
+constexpr Place main_state = self.u8(4), sub_state = self.u8(5), view_latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
-                bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C),
+                bob_phase = self.u16(0x60), orbit_angle = self.u16(0x62), rest_height = self.s16(0x7C),
                 linked_angle = linked_model.u16(8), met_bits = mem.u8(0x800BFA1A), progress_841 = mem.u8(0x800BF841),
                 engage_flag = mem.u8(0x1F800246), gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
 
@@ -30,7 +30,7 @@ TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
 }
 
 TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
-    const Values set_up{{orbit, 1024},          {rest, -1240},          {y, -1240},
+    const Values set_up{{orbit_angle, 1024},    {rest_height, -1240},   {y, -1240},
                         {self.u16(0x80), 400},  {self.u16(0x82), 800},  {self.u16(0x84), 100},
                         {self.u16(0x86), 200},  {self.u16(0x78), 1200}, {self.u16(0x7A), 4800},
                         {self.u16(0x7E), 4450}, {self.u8(0), 1},        {self.u8(0x29), 0},
@@ -42,7 +42,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
     play({"stage-j-01 stage-j-04",
           behave,
           {self},
-          fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {sub_state, 0}, {latch, 0}},
+          fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {sub_state, 0}, {view_latch, 0}},
           {{resident_cos, 1024}, {resident_sin, 4096}}},
          {
              {"it waits 2000 above", {}, {}, calls, {}, any, set_up + Values{{sub_state, 1}, {y, -3240}}},
@@ -52,7 +52,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
 
 TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
     const Calls test_call{{resident_8007778C, self}};
-    play({"stage-j-01 stage-j-04", behave, {self}, {{rest, -1240}, {sub_state, 2}}},
+    play({"stage-j-01 stage-j-04", behave, {self}, {{rest_height, -1240}, {sub_state, 2}}},
          {
              {"16 a frame", {y, -1272}, {}, Calls{{resident_8006CBA8, self + 0x2C}} + test_call, only({y, -1256})},
              {"at the rest it still moves on",
@@ -80,11 +80,11 @@ TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
 }
 
 TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
-    const Values circling{{main_state, 1},  {self.u32(0xC0), linked_model}, {rest, -1240}, {orbit, 4088},
+    const Values circling{{main_state, 1},  {self.u32(0xC0), linked_model}, {rest_height, -1240}, {orbit_angle, 4088},
                           {bob_phase, 100}, {linked_angle, 4032},           {heading, 5}};
     const Values moved{{x, 6000},
                        {z, 4450 - 600},
-                       {orbit, 0},
+                       {orbit_angle, 0},
                        {linked_angle, 0},
                        {y, -1240 + 50},
                        {bob_phase, 164},
@@ -106,7 +106,7 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
                   + Calls{{resident_sin, 100}, {test_cone, self}, {resident_80051844, self}, {resident_8007A624, self}},
               {}},
              {"a latched view is not tested",
-              {latch, 1},
+              {view_latch, 1},
               {},
               before + Calls{{resident_sin, 100}, {resident_8007A624, self}},
               moved},
@@ -114,7 +114,7 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
 }
 
 TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
-    const Values engaged{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
+    const Values engaged{{main_state, 1}, {orbit_angle, 8}, {x, 1}, {y, 2}, {z, 3}};
     const Calls tail{{test_cone, self}, {resident_8007A624, self}};
     const auto shifted = sets({x, 40}, 0);
     play({"stage-j-01 stage-j-04", behave, {self}, engaged, {{resident_cos, 4096}, {resident_sin, 0}}},
@@ -123,7 +123,7 @@ TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
               {sub_state, 1},
               {},
               Calls{{resident_cos, 8}, {resident_sin, 8}, {face_step, self}} + tail,
-              only({{x, 6000}, {z, 4450}, {orbit, 16}, {published, {6000, 2, 4450}}})},
+              only({{x, 6000}, {z, 4450}, {orbit_angle, 16}, {published, {6000, 2, 4450}}})},
              {"not while 0x800BF841 is set",
               {{sub_state, 1}, {progress_841, 1}},
               {face_step, shifted},

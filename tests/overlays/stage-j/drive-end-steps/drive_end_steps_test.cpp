@@ -8,8 +8,8 @@ constexpr Address set_up_end_parts = 0x801149D8, active = 0x80114784, resident_8
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
-                byte_9 = self.u8(9), byte_29 = self.u8(0x29), command = self.u8(0x5E), mode = self.u8(0x46),
-                speed_copy = self.s16(0x4A), timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
+                byte_9 = self.u8(9), byte_29 = self.u8(0x29), drive_command = self.u8(0x5E), drive_mode = self.u8(0x46),
+                speed_copy = self.s16(0x4A), tick_timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
                 table = mem.u16(0x8011EC54), member_speed = member.s16(0x4A), angle = part1.s16(0xC);
 
 TEST(DriveEndParts, GiveUpWithoutTwoRecordsOnTheStack) {
@@ -31,10 +31,10 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
                       {self.u8(0xB), 0},
                       {byte_29, 0},
                       {self.u8(0x2B), 0},
-                      {command, 0},
-                      {mode, 0},
+                      {drive_command, 0},
+                      {drive_mode, 0},
                       {self.u32(0xC0), {part0, part1}},
-                      {timer, 0},
+                      {tick_timer, 0},
                       {part0.s16(0), {10, 20, 30, 3, 0, 0, 0}},
                       {part1.s16(0), {-10, 40, 50, -1, 0, 0, 0}}};
     play({"stage-j-01 stage-j-05",
@@ -69,8 +69,8 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
                          {self.u8(0xB), 0},
                          {byte_29, 0},
                          {self.u8(0x2B), 0},
-                         {command, 0},
-                         {mode, 0},
+                         {drive_command, 0},
+                         {drive_mode, 0},
                          {main_state, 1},
                          {self.u32(0xC0), part0},
                          {part0.s16(6), 3},
@@ -88,7 +88,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
                          {part1.s16(8), 0},
                          {part1.s16(0xA), 0},
                          {part1.s16(0xC), 0},
-                         {timer, 0}}},
+                         {tick_timer, 0}}},
          });
 }
 
@@ -97,7 +97,7 @@ const Values linked{{self.u32(0x10), other}, {self.u32(0x14), member}, {self.u32
 const Calls tail{{resident_8007778C, self}};
 
 TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
-    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 0}, {mode, 1}}},
+    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 0}, {drive_mode, 1}}},
          {
              {"own speed starts it",
               {member_speed, 5},
@@ -107,59 +107,64 @@ TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
              {.name = "the hand-over's stores in the game's order",
               .given = {member_speed, 5},
               .stores = {{speed_copy, 5}, {other.u8(0x5E), 2}, {other.u8(0x46), 1}, {phase, 1}, {byte_29, 0}}},
-             {"own speed wins over a stop", {{member_speed, 5}, {command, 2}}, {}, tail, {phase, 1}},
-             {"the other end's stop", {command, 2}, {}, tail, only({{phase, 2}, {byte_29, 0}})},
-             {"a run command does nothing", {command, 1}, {}, tail, only({byte_29, 0})},
+             {"own speed wins over a stop", {{member_speed, 5}, {drive_command, 2}}, {}, tail, {phase, 1}},
+             {"the other end's stop", {drive_command, 2}, {}, tail, only({{phase, 2}, {byte_29, 0}})},
+             {"a run command does nothing", {drive_command, 1}, {}, tail, only({byte_29, 0})},
          });
 }
 
 TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
     const Values driving = linked + Values{{phase, 1}, {angle, 100}};
-    play({"stage-j-01 stage-j-05", active, {self}, driving},
-         {
-             {"forward",
-              {{member_speed, 620}, {timer, 5}},
-              {},
-              tail,
-              only({{speed_copy, 620}, {angle, 110}, {timer, 6}, {byte_29, 0}})},
-             {"backward", {{member_speed, 620}, {mode, 1}}, {}, tail, {angle, 90}},
-             {"toward zero", {member_speed, -100}, {}, tail, {angle, 99}},
-             {"too slow to turn", {member_speed, 61}, {}, tail, {angle, 100}},
-             {"stopped",
-              {{member_speed, 0}, {other.u8(0x5E), 2}, {timer, 9}},
-              {},
-              tail,
-              only({{phase, 0}, {other.u8(0x5E), 0}, {byte_29, 0}})},
-             {"top speed ticks every seventh frame",
-              {{member_speed, 0x1F00}, {timer, 6}},
-              {},
-              {{resident_80074590, 142, 0, 0}, resident_8007778C},
-              {timer, 0}},
-             {"above top speed",
-              {{member_speed, 0x7000}, {timer, 6}},
-              {},
-              {resident_80074590, resident_8007778C},
-              {timer, 0}},
-             {"speed 1 short of its period", {{member_speed, 1}, {timer, 66}}, {}, tail, {timer, 67}},
-             {"speed 1 at its period",
-              {{member_speed, 1}, {timer, 67}},
-              {},
-              {resident_80074590, resident_8007778C},
-              {timer, 0}},
-             {"a negative speed waits longer", {{member_speed, -32768}, {timer, 323}}, {}, tail, {timer, 324}},
-             {"and then ticks",
-              {{member_speed, -32768}, {timer, 324}},
-              {},
-              {resident_80074590, resident_8007778C},
-              {timer, 0}},
-         });
+    play(
+        {"stage-j-01 stage-j-05", active, {self}, driving},
+        {
+            {"forward",
+             {{member_speed, 620}, {tick_timer, 5}},
+             {},
+             tail,
+             only({{speed_copy, 620}, {angle, 110}, {tick_timer, 6}, {byte_29, 0}})},
+            {"backward", {{member_speed, 620}, {drive_mode, 1}}, {}, tail, {angle, 90}},
+            {"toward zero", {member_speed, -100}, {}, tail, {angle, 99}},
+            {"too slow to turn", {member_speed, 61}, {}, tail, {angle, 100}},
+            {"stopped",
+             {{member_speed, 0}, {other.u8(0x5E), 2}, {tick_timer, 9}},
+             {},
+             tail,
+             only({{phase, 0}, {other.u8(0x5E), 0}, {byte_29, 0}})},
+            {"top speed ticks every seventh frame",
+             {{member_speed, 0x1F00}, {tick_timer, 6}},
+             {},
+             {{resident_80074590, 142, 0, 0}, resident_8007778C},
+             {tick_timer, 0}},
+            {"above top speed",
+             {{member_speed, 0x7000}, {tick_timer, 6}},
+             {},
+             {resident_80074590, resident_8007778C},
+             {tick_timer, 0}},
+            {"speed 1 short of its period", {{member_speed, 1}, {tick_timer, 66}}, {}, tail, {tick_timer, 67}},
+            {"speed 1 at its period",
+             {{member_speed, 1}, {tick_timer, 67}},
+             {},
+             {resident_80074590, resident_8007778C},
+             {tick_timer, 0}},
+            {"a negative speed waits longer", {{member_speed, -32768}, {tick_timer, 323}}, {}, tail, {tick_timer, 324}},
+            {"and then ticks",
+             {{member_speed, -32768}, {tick_timer, 324}},
+             {},
+             {resident_80074590, resident_8007778C},
+             {tick_timer, 0}},
+        });
 }
 
 TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
     play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 2}, {angle, 100}, {member_speed, 124}}},
          {
-             {"still commanded", {command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {byte_29, 0}})},
-             {"released", {command, 0}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {phase, 0}, {byte_29, 0}})},
+             {"still commanded", {drive_command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {byte_29, 0}})},
+             {"released",
+              {drive_command, 0},
+              {},
+              tail,
+              only({{speed_copy, 124}, {angle, 102}, {phase, 0}, {byte_29, 0}})},
          });
 }
 

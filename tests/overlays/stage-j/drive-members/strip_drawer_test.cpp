@@ -6,9 +6,10 @@ namespace {
 constexpr Record self = record(0), link = record(1);
 constexpr Address draw_strip = 0x80114E64, resident_8003B320 = 0x8003B320, resident_sin = 0x80083E80,
                   templ = 0x1F800000, vertices = 0x1F800028;
-constexpr Place role = self.u8(0x47), trigger = self.u8(0x29), width = self.s16(0x6C), phase = self.s16(0x7C),
-                amplitude = self.s16(0x7E), extent = link.u16(0x3A), origin_y = link.s32(0x30),
-                ref_y = mem.s16(0x1F800162), side = mem.u8(0x800E7FC7), hold = mem.s16(0x800E7FD2);
+constexpr Place drive_role = self.u8(0x47), trigger = self.u8(0x29), width = self.s16(0x6C),
+                wobble_phase = self.s16(0x7C), wobble_amplitude = self.s16(0x7E), extent = link.u16(0x3A),
+                origin_y = link.s32(0x30), ref_y = mem.s16(0x1F800162), side = mem.u8(0x800E7FC7),
+                hold = mem.s16(0x800E7FD2);
 
 const Values member{{self.u32(0xC0), link},
                     {self.u16(0x60), {9, 0x39F3, 0x64A0, 0x64AF, 0xFA05, 0x1003}},
@@ -25,7 +26,7 @@ Call quad_at(s16 near_left, s16 near_right, s16 near_y, s16 far_left, s16 far_ri
 }
 
 TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
-    play({"stage-j-01 stage-j-05", draw_strip, {self}, member + Values{role, 2}},
+    play({"stage-j-01 stage-j-05", draw_strip, {self}, member + Values{drive_role, 2}},
          {
              {"two segments, odd negative width",
               {{extent, 200}, {width, -5}},
@@ -49,7 +50,7 @@ TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
 TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
     const Call base = quad_at(-20, 20, 100, -20, 20, 150, 20);
     play(
-        {"stage-j-01 stage-j-05", draw_strip, {self}, member + Values{{role, 1}, {trigger, 1}, {ref_y, 1000}}},
+        {"stage-j-01 stage-j-05", draw_strip, {self}, member + Values{{drive_role, 1}, {trigger, 1}, {ref_y, 1000}}},
         {
             {"the base's far edge wraps its v",
              {extent, 100},
@@ -80,8 +81,9 @@ TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
 
 TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
     // Extent 80: one segment; amplitude 16 at phase 1024 sways 16 units at the crest of the sine.
-    const Values swaying = member + Values{{role, 0},    {extent, 80},     {amplitude, 16}, {phase, 1024},
-                                           {trigger, 1}, {origin_y, 1000}, {side, 1}};
+    const Values swaying =
+        member + Values{{drive_role, 0},  {extent, 80}, {wobble_amplitude, 16}, {wobble_phase, 1024}, {trigger, 1},
+                        {origin_y, 1000}, {side, 1}};
     const Calls sway{resident_8003B320,
                      {resident_sin, 1024},
                      {resident_sin, 1024},
@@ -100,7 +102,7 @@ TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
              {"the first quad's far edge does not", {ref_y, 1080}, {}, {etc}, {hold, 0x1234}},
              {"no trigger", {{ref_y, 999}, {trigger, 0}}, {}, {etc}, {hold, 0x1234}},
              {"no amplitude",
-              {{ref_y, 999}, {amplitude, 0}},
+              {{ref_y, 999}, {wobble_amplitude, 0}},
               {},
               {resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320,
                resident_8003B320},

@@ -73,7 +73,7 @@ TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, resident_atan2, resident_80022C78, resident_turn_direction, resident_80054E24},
               {{fine_y, 0xA00000}, {x, 0}}},
-             {"hanging on, only the height",
+             {"+0x78 set: only the height",
               {{actor.s16(0x32), 0xB0}, {actor.u8(0x78), 1}},
               {},
               {etc, resident_atan2, resident_80022C78},

@@ -6,9 +6,9 @@
 namespace test::camera_cells {
 
 constexpr Record cam = record(0);
-constexpr Place step = cam.u8(2), substep = cam.u8(3), flags = cam.u8(0x64), timer = cam.u16(0x68),
-                index = cam.s16(0x6A);
-constexpr Place cue = mem.u8(0x800BFA55), wait_byte = mem.u8(0x800BF80F), byte_A57 = mem.u8(0x800BFA57),
+constexpr Place cam_step = cam.u8(2), cam_substep = cam.u8(3), cam_flags = cam.u8(0x64), cam_timer = cam.u16(0x68),
+                cam_key_index = cam.s16(0x6A);
+constexpr Place camera_cue = mem.u8(0x800BFA55), camera_wait_byte = mem.u8(0x800BF80F), byte_A57 = mem.u8(0x800BFA57),
                 hold = mem.u8(0x800BE0E4);
 
 constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,

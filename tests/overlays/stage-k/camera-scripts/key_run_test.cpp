@@ -15,35 +15,38 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
     play({"stage-k", 0x80109C64, {cam}, step_table},
          {
              {.name = "starts on key 0",
-              .given = {{flags, 0x01}, {cue, 9}, {timer, 9}},
+              .given = {{cam_flags, 0x01}, {camera_cue, 9}, {cam_timer, 9}},
               .calls = {{resident_8006CBD0, cam, keys}, tail},
-              .stores = {{cue, 0}, {index, 1}, {step, 1}, {flags, 0x81}, {timer, 0}}},
+              .stores = {{camera_cue, 0}, {cam_key_index, 1}, {cam_step, 1}, {cam_flags, 0x81}, {cam_timer, 0}}},
              {.name = "byte 0x800BFA57 at 1: the key at the index, at once",
-              .given = {{step, 1}, {byte_A57, 1}, {index, 1}},
+              .given = {{cam_step, 1}, {byte_A57, 1}, {cam_key_index, 1}},
               .calls = {{resident_8006CBD0, cam, keys + 12}, tail},
-              .stores = {{step, 2}, {index, 2}}},
+              .stores = {{cam_step, 2}, {cam_key_index, 2}}},
              {.name = "byte 0x800BFA57 at 3: a resident_8006CC1C of 30 frames",
-              .given = {{step, 2}, {byte_A57, 3}, {index, 2}},
+              .given = {{cam_step, 2}, {byte_A57, 3}, {cam_key_index, 2}},
               .calls = {{resident_8006CC1C, cam, keys + 24, 30}, tail},
-              .stores = {{index, 3}, {step, 3}}},
+              .stores = {{cam_key_index, 3}, {cam_step, 3}}},
              {.name = "keeps the resident_8006CC1C going, and looks only at byte 0x800BFA57",
-              .given = {{step, 3}, {byte_A57, 4}},
+              .given = {{cam_step, 3}, {byte_A57, 4}},
               .answers = {resident_8006CDCC, 1},
               .calls = {{resident_8006CDCC, cam}, tail},
               .holds = only()},
              {.name = "byte 0x800BFA57 at 6: a timer of 20 frames",
-              .given = {{step, 4}, {byte_A57, 6}},
+              .given = {{cam_step, 4}, {byte_A57, 6}},
               .calls = {{resident_8006CDCC, cam}, tail},
-              .stores = {{timer, 20}, {step, 5}}},
-             {.name = "pausing", .given = {{step, 5}, {timer, 20}}, .calls = {tail}, .holds = only({timer, 19})},
-             {.name = "a timer cleared by another routine wraps",
-              .given = {{step, 5}, {timer, 0}},
+              .stores = {{cam_timer, 20}, {cam_step, 5}}},
+             {.name = "pausing",
+              .given = {{cam_step, 5}, {cam_timer, 20}},
               .calls = {tail},
-              .holds = only({timer, 0xFFFF})},
+              .holds = only({cam_timer, 19})},
+             {.name = "a timer cleared by another routine wraps",
+              .given = {{cam_step, 5}, {cam_timer, 0}},
+              .calls = {tail},
+              .holds = only({cam_timer, 0xFFFF})},
              {.name = "after the timer, a resident_8006CC1C",
-              .given = {{step, 5}, {timer, 1}, {index, 4}},
+              .given = {{cam_step, 5}, {cam_timer, 1}, {cam_key_index, 4}},
               .calls = {{resident_8006CC1C, cam, keys + 48, 30}, tail},
-              .stores = {{timer, 0}, {step, 6}, {index, 5}}},
+              .stores = {{cam_timer, 0}, {cam_step, 6}, {cam_key_index, 5}}},
          });
 }
 
@@ -54,7 +57,7 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
     for (const Case c : {Case{2, 3, 30}, Case{3, 5, 30}, Case{6, 14, 30}, Case{7, 15, 30}, Case{8, 24, 60}}) {
         SCOPED_TRACE(c.step);
         const Calls moving = c.step == 2 ? Calls{} : Calls{{resident_8006CDCC, cam}};
-        play({"stage-k", 0x80109C64, {cam}, {step_table, {step, c.step}, {index, 0x10}}},
+        play({"stage-k", 0x80109C64, {cam}, {step_table, {cam_step, c.step}, {cam_key_index, 0x10}}},
              {
                  {.name = "the wrong value",
                   .given = {byte_A57, c.value - 1},
@@ -63,7 +66,7 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
                  {.name = "its value",
                   .given = {byte_A57, c.value},
                   .calls = moving + Calls{{resident_8006CC1C, cam, keys + 12 * 0x10, c.frames}, tail},
-                  .stores = {{index, 0x11}, {step, c.step + 1}}},
+                  .stores = {{cam_key_index, 0x11}, {cam_step, c.step + 1}}},
              });
     }
 }
@@ -71,15 +74,15 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
 TEST(KeyRun, WaitsForTheLastMoveThenIdles) {
     play({"stage-k", 0x80109C64, {cam}, step_table},
          {
-             {.name = "not there", .given = {step, 9}, .calls = {{resident_8006CDCC, cam}, tail}, .holds = only()},
+             {.name = "not there", .given = {cam_step, 9}, .calls = {{resident_8006CDCC, cam}, tail}, .holds = only()},
              {.name = "there",
-              .given = {step, 9},
+              .given = {cam_step, 9},
               .answers = {resident_8006CDCC, 1},
               .calls = {{resident_8006CDCC, cam}, tail},
-              .holds = only({step, 10})},
-             {.name = "idles", .given = {step, 10}, .calls = {tail}, .holds = only()},
+              .holds = only({cam_step, 10})},
+             {.name = "idles", .given = {cam_step, 10}, .calls = {tail}, .holds = only()},
              {.name = "a key index is signed",
-              .given = {{step, 1}, {byte_A57, 1}, {index, -2}},
+              .given = {{cam_step, 1}, {byte_A57, 1}, {cam_key_index, -2}},
               .calls = {{resident_8006CBD0, cam, keys - 24}, tail}},
          });
 }

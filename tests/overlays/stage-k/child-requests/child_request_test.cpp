@@ -5,41 +5,47 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address resident_8007DEF8 = 0x8007DEF8;
-constexpr Place step = self.u8(0x78), parameter = self.u8(0x7A), source = self.s16(0x74), code = self.u16(0x72),
+constexpr Place request_step = self.u8(0x78), parameter = self.u8(0x7A), source = self.s16(0x74), code = self.u16(0x72),
                 child_word = self.u32(0x10), child_state = child.u8(4), obtained = mem.u8(0x800BFA56),
                 answered = mem.u8(0x800BFA57);
 
 TEST(ChildRequest, RequestsWaitsAnswersAndReportsDone) {
-    play(
-        {"stage-k", 0x8011218C, {self}, {{code, 0x0205}, {parameter, 9}}, {resident_8007DEF8, child}},
-        {
-            {"takes the parameter and asks at once",
-             {source, 0x1234},
-             {},
-             {{resident_8007DEF8, 0x1205, 0x34, 3}},
-             only({{parameter, 0x34}, {step, 2}, {child_word, child}, {obtained, 1}}),
-             0},
-            {"a negative source keeps the parameter", {source, -1}, {}, {{resident_8007DEF8, 0x1205, 9, 3}}, {}, 0},
-            {"none made: asks again next time",
-             {step, 1},
-             {resident_8007DEF8, 0},
-             {{resident_8007DEF8, 0x1205, 9, 3}},
-             only({child_word, 0}),
-             0,
-             {{child_word, 0}}},
-            {"the flag already set, and bit 15", {{step, 1}, {code, 0x9000}}, {}, {{resident_8007DEF8, -0x7000, 9, 3}}},
-            {"the count wraps", {{step, 1}, {obtained, 255}}, {}, {resident_8007DEF8}, {{obtained, 0}, {step, 2}}},
-            {"child not ready", {{step, 2}, {child_word, child}, {child_state, 1}}, {}, {}, only(), 0},
-            {"child answered",
-             {{step, 2}, {child_word, child}, {child_state, 2}, {answered, 255}},
-             {},
-             {},
-             only({{child_state, 3}, {answered, 0}, {step, 3}}),
-             0},
-            {"done", {{step, 3}, {child_word, child}}, {}, {}, only({child_word, 0}), 1},
-            {"beyond", {step, 4}, {}, {}, only(), 0},
-            {"far beyond", {step, 255}, {}, {}, only(), 0},
-        });
+    play({"stage-k", 0x8011218C, {self}, {{code, 0x0205}, {parameter, 9}}, {resident_8007DEF8, child}},
+         {
+             {"takes the parameter and asks at once",
+              {source, 0x1234},
+              {},
+              {{resident_8007DEF8, 0x1205, 0x34, 3}},
+              only({{parameter, 0x34}, {request_step, 2}, {child_word, child}, {obtained, 1}}),
+              0},
+             {"a negative source keeps the parameter", {source, -1}, {}, {{resident_8007DEF8, 0x1205, 9, 3}}, {}, 0},
+             {"none made: asks again next time",
+              {request_step, 1},
+              {resident_8007DEF8, 0},
+              {{resident_8007DEF8, 0x1205, 9, 3}},
+              only({child_word, 0}),
+              0,
+              {{child_word, 0}}},
+             {"the flag already set, and bit 15",
+              {{request_step, 1}, {code, 0x9000}},
+              {},
+              {{resident_8007DEF8, -0x7000, 9, 3}}},
+             {"the count wraps",
+              {{request_step, 1}, {obtained, 255}},
+              {},
+              {resident_8007DEF8},
+              {{obtained, 0}, {request_step, 2}}},
+             {"child not ready", {{request_step, 2}, {child_word, child}, {child_state, 1}}, {}, {}, only(), 0},
+             {"child answered",
+              {{request_step, 2}, {child_word, child}, {child_state, 2}, {answered, 255}},
+              {},
+              {},
+              only({{child_state, 3}, {answered, 0}, {request_step, 3}}),
+              0},
+             {"done", {{request_step, 3}, {child_word, child}}, {}, {}, only({child_word, 0}), 1},
+             {"beyond", {request_step, 4}, {}, {}, only(), 0},
+             {"far beyond", {request_step, 255}, {}, {}, only(), 0},
+         });
 }
 
 }  // namespace

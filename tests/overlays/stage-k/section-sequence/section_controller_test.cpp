@@ -8,7 +8,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004109
                   run_sliding_element = 0x8010D0C0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
                 frames = mem.u32(0x800BF854), progress_800BF9EB = mem.u8(0x800BF9EB), byte_A56 = mem.u8(0x800BFA56),
-                byte_A57 = mem.u8(0x800BFA57), camera_wait_byte = mem.u8(0x800BF80F),
+                byte_A57 = mem.u8(0x800BFA57), progress_800BF80F = mem.u8(0x800BF80F),
                 byte_800BF839 = mem.u8(0x800BF839), half_800BF83A = mem.u16(0x800BF83A);
 
 const auto table_ends = sets({status, 255}, 0);
@@ -60,14 +60,14 @@ TEST(SectionController, StepsTheTableAndCountsTheFrames) {
               {section, 4},
               {resident_80041098, table_ends},
               {{resident_80041098, self}},
-              only({{camera_wait_byte, 2},
+              only({{progress_800BF80F, 2},
                     {byte_800BF839, 3},
                     {half_800BF83A, 0x1505},
                     {life, 3},
                     {status, 255},
                     {counted, 42}}),
               any,
-              {{camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {counted, 42}}},
+              {{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {counted, 42}}},
              {"section 5", {section, 5}, {}, {{resident_80041098, self}}, only({counted, 42})},
              {"section 5 ends",
               {section, 5},
@@ -104,9 +104,9 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
               {},
               {resident_80041098, table_ends},
               {{resident_80041098, self}},
-              only({{camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {status, 255}}),
+              only({{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}, {status, 255}}),
               any,
-              {{camera_wait_byte, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}}},
+              {{progress_800BF80F, 2}, {byte_800BF839, 3}, {half_800BF83A, 0x1505}, {life, 3}}},
          });
     play({"stage-k", 0x8010D558, {self}, waiting}, {
                                                        {"runs", {}, {}, {{resident_80041098, self}}, only()},

@@ -8,7 +8,7 @@ constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident
                   resident_8001E860 = 0x8001E860;
 constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), gate = actor.u8(0x2A),
                 motion_x = actor.s16(0x48), motion_y = actor.s16(0x4A), motion_z = actor.s16(0x4C),
-                stood_angle = actor.u16(0x142), launch = actor.u8(0x145);
+                stood_angle = actor.u16(0x142), launch_phase = actor.u8(0x145);
 constexpr Place plank_contact = plank.u8(0x29), plank_speed = plank.s16(0x44), plank_offset = plank.s16(0x60);
 constexpr Place under_mark = mem.u8(0x1F800253), cursor = mem.u8(0x1F800182), main_gate = mem.u8(0x800E7EAA);
 constexpr Place grab_object_ptr = mem.u32(0x1F800080), grab_pose_ptr = mem.u32(0x1F800084);
@@ -74,7 +74,7 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
              {"a negative span takes nothing", {plank.s16(0x82), -1}, {}, {}, only()},
              {"y uses the same box", at(-400, -114) + Values{{plank.s16(0x82), 113}}, {}, {}, only()},
              {"one unit higher does not land", at(0, -115), {}, {etc}, only()},
-             {"a rising record does not land", {launch, 1}, {}, {etc}, only()},
+             {"a rising record does not land", {launch_phase, 1}, {}, {etc}, only()},
              {"a shallow plank lands at the line's height there, the quotient truncated",
               at(299, 0),
               shallow,
@@ -104,7 +104,7 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
               {},
               {etc},
               only({{under_mark, 4}, {y, 2114}})},
-             {"a rising one hits it too", at(0, 100) + Values{{launch, 1}}, {}, {etc}, {y, 2114}},
+             {"a rising one hits it too", at(0, 100) + Values{{launch_phase, 1}}, {}, {etc}, {y, 2114}},
              {"one unit lower misses", at(0, 115), {}, {etc}, only()},
              {"a steep plank pushes to the right of its line",
               at(150, 300),

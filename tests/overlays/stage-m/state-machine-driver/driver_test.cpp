@@ -22,7 +22,7 @@ const Values extents{self.s16(0x80), {90, 180, 170, 270}};
 const Calls tail{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values tail_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
-TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntroductionOrGoesOn) {
+TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToThePathSequenceOrGoesOn) {
     const Values set_up{fill(self, 0x100, 0xEE),
                         {life, 0},
                         {state, 0},
@@ -64,12 +64,12 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntrodu
               {resident_800519E0, 1},
               {{resident_800519E0, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},
               only()},
-             {"introduction played: the state table, and on to the second step",
+             {"path sequence played: the state table, and on to the second step",
               {intro, 0xFD | 0x02},
               {resident_actor_alloc_alt, follower},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + followed + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
-             {"introduction not played: handed to it, placed at the path's start, with the placed child",
+             {"path sequence not played: handed to it, placed at the path's start, with the placed child",
               {intro, 0xFD},
               {{resident_actor_alloc_alt, follower}, {spawn_rolling_object, placed}},
               {resident_800519E0,
@@ -84,7 +84,7 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntrodu
               {resident_800519E0, resident_actor_alloc_alt, resident_object_set_state_table, resident_80041718,
                spawn_rolling_object},
               only(common + handed + Values{{mem.u32(0x1F800254), 0}})},
-             {.name = "the introduction's stores follow the position and come before the child's cell",
+             {.name = "the path sequence's stores follow the position and come before the child's cell",
               .given = {intro, 0},
               .answers = {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, placed}},
               .stores = {{self.u16(0x80), 90},

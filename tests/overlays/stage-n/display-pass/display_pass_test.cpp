@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address follow_carrier = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
-constexpr Place mode = actor.u8(0x0D), run_gate = actor.u8(1), phase = mem.u8(0x1F800247);
+constexpr Place colour_mode_byte = actor.u8(0x0D), run_gate = actor.u8(1), phase = mem.u8(0x1F800247);
 constexpr Place first = actor.u8(0x18), second = actor.u8(0x19), third = actor.u8(0x1A);
 
 TEST(DisplayPass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
@@ -27,10 +27,10 @@ TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
     const Calls placed{{follow_carrier, actor}};
     auto row = [&](const char* name, u8 before, u8 phase_byte, u8 after, const Values& result) {
         return Row{name,
-                   old_colours + Values{{mode, before}, {phase, phase_byte}},
+                   old_colours + Values{{colour_mode_byte, before}, {phase, phase_byte}},
                    {},
                    placed,
-                   only(Values{{mode, after}} + result)};
+                   only(Values{{colour_mode_byte, after}} + result)};
     };
     const Rows rows{
         row("no mode stays none", 0x00, 0, 0x00, old_colours),
@@ -53,10 +53,10 @@ TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
 TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
     auto pulse = [](const char* name, u8 before, u8 phase_byte, s32 angle, s32 sine, u8 red) {
         return Row{name,
-                   old_colours + Values{{mode, before}, {phase, phase_byte}},
+                   old_colours + Values{{colour_mode_byte, before}, {phase, phase_byte}},
                    {math::sin, sine},
                    {{math::sin, angle}, {follow_carrier, actor}},
-                   only(Values{{mode, u8(before | 2)}} + colours(red, 0x20, 0x20))};
+                   only(Values{{colour_mode_byte, u8(before | 2)}} + colours(red, 0x20, 0x20))};
     };
     play({"stage-n", 0x80109CE0}, {
                                       pulse("a sine of 0", 0x80, 0x00, 0, 0, 48),
@@ -68,12 +68,15 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
 }
 
 TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsRunGateIsSet) {
-    play(
-        {"stage-n", 0x80109CE0},
-        {
-            {"gate set", {{run_gate, 1}, {mode, 0}}, {}, {{follow_carrier, actor}, {resident_8003CCA4, actor}}, only()},
-            {"gate clear", {{run_gate, 0}, {mode, 0}}, {}, {{follow_carrier, actor}}, only()},
-        });
+    play({"stage-n", 0x80109CE0},
+         {
+             {"gate set",
+              {{run_gate, 1}, {colour_mode_byte, 0}},
+              {},
+              {{follow_carrier, actor}, {resident_8003CCA4, actor}},
+              only()},
+             {"gate clear", {{run_gate, 0}, {colour_mode_byte, 0}}, {}, {{follow_carrier, actor}}, only()},
+         });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The second build of the flow controller runs the title: the opening stream, two menus and a stage that plays itself.
+// The second build of the flow controller runs a stream sequence, two menu screens, two polled operations, a hand-over
+// and a timed stage run.
 #pragma once
 
 #include "game/game.h"
@@ -6,17 +7,26 @@
 namespace flow_variant {
 
 /// This build's top modes, in the order of its case table.
-enum class Screen : u16 { start, opening, first_menu, second_menu, loading, hand_over, options, timed_run };
+enum class VariantMode : u16 {
+    start,
+    sequence,
+    first_menu,
+    second_menu,
+    first_operation,
+    hand_over,
+    second_operation,
+    timed_run
+};
 
 /// The first menu's two items, then the second's.
-enum MenuItem : u8 { item_start, item_continue, item_new_game, item_options };
+enum MenuItem : u8 { item_0, item_1, item_2, item_3 };
 enum MenuResult { undecided, timed_out, confirmed, backed_out };
 enum ItemSet { first_menu_items, second_menu_items };
 
 /// The mode record, with the meanings that this build gives it.
-struct TitleRecord : Record {
-    FIELD(Screen, screen, 0x48)
-    FIELD(u16, step, 0x4A)  // of the routine that the screen calls
+struct VariantRecord : Record {
+    FIELD(VariantMode, top_mode, 0x48)
+    FIELD(u16, step, 0x4A)  // of the routine that the mode calls
     FIELD(u16, sub_step, 0x4C)
     FIELD(u16, operation_step, 0x50)
     FIELD(u16, countdown, 0x5A)
@@ -25,9 +35,9 @@ struct TitleRecord : Record {
     // +0x6B is ModeRecord::operation_status and +0x6E ModeRecord::run_area_index, cells that the other builds use too.
 };
 
-inline constexpr Cell<Ptr<TitleRecord>> title{mode_record_ptr.address};
+inline constexpr Cell<Ptr<VariantRecord>> variant_record{mode_record_ptr.address};
 
-inline constexpr Routine draw_title_picture{0x80106690};
+inline constexpr Routine draw_menu_picture{0x80106690};
 /// Takes the ItemSet and which of its two items is selected.
 inline constexpr Routine draw_menu_items{0x80106824};
 
