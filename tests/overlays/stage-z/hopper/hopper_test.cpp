@@ -335,7 +335,7 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
            {resident_rand, {0, 0, 2}},
            {resident_8007778C, one_burst, resident_rand, resident_rand, resident_rand},
            only({{speed, 0}, {z, 17880}, {x, 11692}, {direction, 1}, {heading, 641}, {timer, 16}})},
-          {"quiet", {{progress, 18}, {seen, 18}}, {}, {resident_8007778C}, only({speed, 0})}});
+          {"the progress counter at 18", {{progress, 18}, {seen, 18}}, {}, {resident_8007778C}, only({speed, 0})}});
 }
 
 TEST(HopperAtHome, RestsWandersAndHops) {

@@ -649,7 +649,7 @@ TEST(GrabTravel, FollowsTheButtons) {
             {placement, self, 1},
             {resident_80074590, 5, -2, -60},
             resident_80055824}},
-          {"quietly",
+          {"without the resident_80074590 call",
            {{control, 0x40}, {scratch_1F80017C, 2}},
            {},
            {resident_80076D68, resident_object_change_state, placement, resident_80055824}},
