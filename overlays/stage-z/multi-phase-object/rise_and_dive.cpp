@@ -52,7 +52,7 @@ Answer rise_and_dive() {
                     frames = level_frames_cap;
                 }
                 JOIN(0x8012398C, 9);
-                frames = rise_frames - game_wide_word - frames;
+                frames = rise_frames - frame_shortening - frames;
                 height = rise_height;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
                 JOIN(0x801239CC, 7);

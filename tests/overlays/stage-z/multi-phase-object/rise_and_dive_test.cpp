@@ -8,7 +8,7 @@ constexpr Address phase = 0x80123880, resident_atan2 = 0x80085690, resident_8003
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C),
                 frames = self.s16(0x6A), dive_cycle = self.u16(0x40), fall = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
@@ -31,7 +31,7 @@ TEST(PhaseObjectRise, SetsOffUpward) {
                    {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
                    {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
                    {.name = "no frames at all",
-                    .given = {game_wide_word, 31},
+                    .given = {progress_800BF85C, 31},
                     .holds = {{frames, 0}, {accel, -1}, {y_speed, 1}, {y_acceleration, 1}}},
                    {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
