@@ -10,7 +10,7 @@ constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x801231
                   resident_sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0),
-                turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), fall = self.u8(0xBF),
+                turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), dive_speed_mode = self.u8(0xBF),
                 dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3), view_mode = mem.u8(0x800E806C),
                 mode = self.u8(0x46);
 
@@ -109,15 +109,15 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         store(probe_answer),
                         load(y_speed),
                         load(fine_y),
-                        load(fall),
+                        load(dive_speed_mode),
                         store(fine_y, 0x100000 + 100 * 256),
                         load(y_speed),
                         load(y_acceleration),
                         store(y_speed, 150),
                         etc}},
           {.name = "easing off",
-           .given = {{sub_state, 2}, {fall, 1}},
-           .accesses = {etc, load(fall), store(fine_y), load(y_speed), store(y_speed, 100 - 256), etc}}});
+           .given = {{sub_state, 2}, {dive_speed_mode, 1}},
+           .accesses = {etc, load(dive_speed_mode), store(fine_y), load(y_speed), store(y_speed, 100 - 256), etc}}});
     play({"stage-z-01", hop_phase, {self}, flying, {{0x80049250, 0}}},
          {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});
