@@ -1,4 +1,4 @@
-// The y_speed straight up, and the dive that follows it to contact.
+// The rise straight up, and the dive that follows it to contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
