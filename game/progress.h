@@ -209,10 +209,9 @@ inline constexpr Cell<u32> value_low{0x800BF85C};          // stage K's actor mo
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
 inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
-/// The game-wide word: the phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait
-/// ends.
-inline constexpr Cell<s32> game_wide_word{0x800BF85C};  // stage Z's multi phase object
-inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and its timed sequence
+/// The phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait ends.
+inline constexpr Cell<s32> frame_shortening{0x800BF85C};  // stage Z's multi-phase object
+inline constexpr Cell<u32> event_word{0x800BF85C};        // stage I's carrier and its timed sequence
 /// The hand-over word: an actor of the area writes its record there for another to take. Stage A's progress word
 /// accessor stores into it and its multi-part object takes the parent record from it and clears it; stage B's
 /// nine-kind actor writes it and its approach and placed actors take the record; stage D's kind-0 phase and seven-step

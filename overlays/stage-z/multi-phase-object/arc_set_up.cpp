@@ -27,7 +27,7 @@ Answer set_up_arc() {
             height = low_arc;
         }
         JOIN(0x801267C0, 7);
-        frames = arc_frames - game_wide_word - frames;
+        frames = arc_frames - frame_shortening - frames;
         dividend = height << 9;
         RUN(0x801267DC, 0x801267F4, checked_divide(dividend, frames));
         JOIN(0x801267F8, 6);
@@ -65,7 +65,7 @@ Answer set_up_run() {
             frames = most_taken_by_level;
         }
         JOIN(0x801268A0, 8);
-        frames = run_frames - game_wide_word - frames;
+        frames = run_frames - frame_shortening - frames;
         dividend = distance << 9;
         RUN(0x801268C0, 0x801268D8, checked_divide(dividend, frames));
         JOIN(0x801268DC, 6);

@@ -56,7 +56,7 @@ Answer closing_hold_body() {
         if ((left = s16(--self->hold_left())) == 0) {
             BLOCK(0x80125AAC, 15);
             ++self->sub_state();
-            game_wide_word = game_wide_word + 1;
+            frame_shortening = frame_shortening + 1;
             if (progress_800BF9C9 == value_63) {
                 BLOCK(0x80125AE8, 3);
                 progress_800BF9C9 = value_255;

@@ -34,7 +34,7 @@ Answer count_frames() {
             frames = level_frames_cap;
         }
         JOIN(0x24, 9);
-        frames = arc_frames - game_wide_word - frames;
+        frames = arc_frames - frame_shortening - frames;
         height = arc_height;
         return done();
     }

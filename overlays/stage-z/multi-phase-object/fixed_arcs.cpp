@@ -18,7 +18,7 @@ constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 
-/// Sub-states 1 and 2, the same in both arcs: it spins up, and spins down until it lands.
+/// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
 Answer spin(Int step) {
     constexpr Int rise{a2}, speed{a3};
 
@@ -114,7 +114,7 @@ Answer fixed_arc_body() {
     }
 }
 
-/// Thrown up, it spins away the way that the main actor looks.
+/// The second fixed arc: its sense is bit 0 of the main actor's +0x147.
 Answer second_fixed_arc_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};

@@ -115,7 +115,7 @@ Answer repeated_hop_body() {
             frames = level_frames_cap;
         }
         JOIN(0x80123E00, 10);
-        frames = hop_frames - game_wide_word - frames;
+        frames = hop_frames - frame_shortening - frames;
         height = hop_height;
         RUN(0x80123E28, 0x80123E40, checked_divide(height, frames));
         JOIN(0x80123E44, 8);

@@ -10,10 +10,10 @@ namespace {
 enum Step : u8 { setting_off, rising, diving };
 
 /// The dive's y speed mode +0xBF: the speed grows by +0x50, shrinks by 256, or is held.
-enum Fall : u8 { growing, shrinking, holding_speed };
+enum DiveSpeedMode : u8 { growing, shrinking, holding_speed };
 
 struct DiveObject : PhaseObject {
-    FIELD(u8, fall, 0xBF)
+    FIELD(u8, dive_speed_mode, 0xBF)
 };
 
 constexpr int rise_motion_entry = 3, first_cycle_motion_entry = 5;
@@ -30,7 +30,7 @@ Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self))
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, limit{v1};
-    constexpr Int dive_cycle{v0}, new_speed{a0}, fall{v1}, new_rise{a1};
+    constexpr Int dive_cycle{v0}, new_speed{a0}, speed_mode{v1}, new_rise{a1};
 
     STORES(0x80123884, 0x8012388C, 0x80123890, 0x80123894, 0x801238DC, 0x80123948, 0x80123964, 0x801239D0, 0x80123A3C,
            0x80123A40, 0x80123A4C, 0x80123A50, 0x80123A54, 0x80123A9C, 0x80123AA8, 0x80123AC8, 0x80123AD8, 0x80123ADC,
@@ -52,7 +52,7 @@ Answer rise_and_dive() {
                     frames = level_frames_cap;
                 }
                 JOIN(0x8012398C, 9);
-                frames = rise_frames - game_wide_word - frames;
+                frames = rise_frames - frame_shortening - frames;
                 height = rise_height;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
                 JOIN(0x801239CC, 7);
@@ -99,25 +99,25 @@ Answer rise_and_dive() {
                 self->probe_answer() = answer;
                 rise = self->vertical_speed();
                 height = self->fine_y();
-                fall = self->fall();
+                speed_mode = self->dive_speed_mode();
                 self->fine_y() = height + rise * 256;
-                if (fall == growing) {
+                if (speed_mode == growing) {
                     BLOCK(0x80123B78, 10);
                     new_rise = self->vertical_speed();
                     new_rise = new_rise + self->y_acceleration();
                     self->vertical_speed() = new_rise;
                     if (s16(new_rise) >= grow_limit) {
                         BLOCK(0x80123BA0, 2);
-                        self->fall() = one;
+                        self->dive_speed_mode() = one;
                     }
                 } else {
                     BLOCK(0x80123BA8, 2);
-                    if (fall == shrinking) {
+                    if (speed_mode == shrinking) {
                         BLOCK(0x80123BB0, 9);
                         if (s16(self->vertical_speed() -= shrink_step) < shrink_floor) {
                             // The dive's own sub-state, which is holding_speed's value.
                             JOIN(0x80123BD4, 1);
-                            self->fall() = step;
+                            self->dive_speed_mode() = step;
                         }
                     }
                 }
@@ -161,7 +161,7 @@ Answer rise_and_dive() {
         self->y_acceleration() = 3 * self->y_acceleration();
         CALL(resident_80077C40(self, stage_z_motion_table, first_cycle_motion_entry), 0x80123ADC, 3);
         self->dive_cycle() = 0;
-        self->fall() = growing;
+        self->dive_speed_mode() = growing;
 
     epilogue:
         BLOCK(0x80123CD0, 6);

@@ -46,7 +46,7 @@ Answer run_bounce_and_drop_body() {
                 frames = level_frames_cap;
             }
             JOIN(0x80123418, 8);
-            frames = run_frames - game_wide_word - frames;
+            frames = run_frames - frame_shortening - frames;
             distance = run_distance;
             RUN(0x80123438, 0x80123450, checked_divide(distance, frames));
             JOIN(0x80123454, 6);

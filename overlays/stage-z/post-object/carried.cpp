@@ -1,4 +1,4 @@
-// The post object in the main actor's hands: held while a short sequence hands its parts over, then launched toward a
+// The post object carried by the main actor: held while a short sequence hands its parts over, then launched toward a
 // fixed point, where it bounces to a stop and leaves a patrolling object behind.
 #include "game/compare_tree.h"
 #include "game/maths.h"

@@ -17,7 +17,7 @@ constexpr s32 spread_x = 12970, spread_y = -12200, spread_z = 18000, spread_dire
 constexpr s32 spread_effect = 0, spread_bias = -100;
 
 /// Answers 1.
-Answer drop() {
+Answer run_drop_body() {
     constexpr Frame frame{48, 32, s2, ra, s1, s0};
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Prop> self{s2};
@@ -101,4 +101,4 @@ Answer drop() {
 }  // namespace
 }  // namespace stage_z_props
 
-BODY(stage_z, func_8012EF0C, stage_z_props::drop());
+BODY(stage_z, func_8012EF0C, stage_z_props::run_drop_body());

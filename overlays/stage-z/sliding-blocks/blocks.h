@@ -24,8 +24,8 @@ struct SlidingBlock : Actor {
     FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
     FIELD(s16, half_62, 0x62)       // the plain block and the slide step
     FIELD(s16, damage_taken, 0x64)
-    // The set-up of the breakable block writes +0x66 as late_start; the slide step reads it as its suppression.
-    FIELD(u16, late_start, 0x66)
+    // The set-up of the breakable block writes +0x66 as started_active; the slide step reads it as its suppression.
+    FIELD(u16, started_active, 0x66)
     FIELD(s16, impact_sound_suppression, 0x66)
     FIELD(u16, growth, 0xB8)  // grows with its copies growth_BA and growth_BC once it breaks
     FIELD(u16, growth_BA, 0xBA)

@@ -75,7 +75,7 @@ Answer set_up_breakable_block() {
         self->slide_flags() = 0;
         self->landing() = 0;
         self->damage_taken() = 0;
-        self->late_start() = 0;
+        self->started_active() = 0;
         if (area_bits & delayed_end_bit) {
             BLOCK(0x8012A208, 2);
             if (kind != kind_24) {
@@ -84,7 +84,7 @@ Answer set_up_breakable_block() {
                 goto exit;
             }
             JOIN(0x8012A210, 2);
-            self->late_start() = one;
+            self->started_active() = one;
         }
         BLOCK(0x8012A228, 1);
         self->main_state() = one;

@@ -30,7 +30,7 @@ constexpr int populator_block_kind = 47, kind_47_sound_second = -5, other_sound_
 constexpr Ref<SlidingBlockMotion> self{s1};
 constexpr Int start_z{s0}, answer{v0}, speed{v1}, flags{v1};
 
-/// Zones 2, 6 and 8 end a slide that leaves their stretch of z.
+/// Zones 2, 6 and 8 end a slide that leaves their range of z.
 bool beyond_zone_limit(u8 zone, s16 z) {
     if (zone == 2) return z > 13700;
     if (zone == 6) return z < 6900;

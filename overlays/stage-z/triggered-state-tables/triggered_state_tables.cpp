@@ -201,7 +201,8 @@ Answer play_table_or_take_state_7() {
     }
 }
 
-/// Once byte 0x800BF80F is clear it raises the challenge, plays its table and hands itself on.
+/// Once byte 0x800BF80F is clear it counts progress_counter up, at most to 9, clears progress_800BF9C3, plays its
+/// table and hands itself on.
 Answer count_and_play_table() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{v1}, count{v0};

@@ -1,5 +1,5 @@
 // An object of two run modes that answers byte_2B = 3 with its state_table_80140F7C. In the second run mode it
-// takes a selector offered to it as well: it hands the record that look_up_record finds for it on through
+// takes the selector of progress_800BF80B as well: it hands the record that look_up_record finds for it on through
 // handled_object_ptr, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -10,7 +10,7 @@ namespace {
 
 struct TwoRunModeObject : Actor {
     FIELD(u8, mode, 0x5E)      // RunMode
-    FIELD(u8, selector, 0x5F)  // copied from progress_800BF80B when one is offered
+    FIELD(u8, selector, 0x5F)  // copied from progress_800BF80B
     FIELD(u8, count, 0x18)     // the three counts that the count-up step raises to full
     FIELD(u8, second_count, 0x19)
     FIELD(u8, third_count, 0x1A)
@@ -21,7 +21,7 @@ enum SecondModeState : u8 { waiting, released_sequence, answering };  // in `sta
 enum OwnState : u8 { own_waiting, own_released };                     // in `state`, in its own run mode
 enum AnswerStep : u8 { choosing, handed_on, answered };               // in `step`, while it answers a selector
 
-constexpr u8 releasing = 3, selector_offered = 2;  // in byte_2B
+constexpr u8 releasing = 3, taking_selector = 2;  // in byte_2B
 constexpr u8 set_up_kind = 9, set_up_flags_0B = 128, idle_motion = 4, start_count = 48;
 constexpr u8 counting_flag = 0x02;  // in flags_0D: the count-up step is still to run
 constexpr int part_total = 15, resting_motion = 4, first_motion = 223, released_choice = 4;
@@ -74,7 +74,7 @@ Answer await_release_or_selector(Int one, Int motion_started) {
         BLOCK(0x80115BF0, 5);
         if (progress_800BF80A != one) return done();
         BLOCK(0x80115C04, 3);
-        if (byte_2B != selector_offered) return done();
+        if (byte_2B != taking_selector) return done();
         BLOCK(0x80115C10, 6);
         selector = progress_800BF80B;
         self->selector() = selector;  // kept even when it does not take it

@@ -313,11 +313,11 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
 }
 
 TEST(Solids, CeilingStopsTheUpwardMotion) {
-    constexpr Place rise = main.s16(0x4A);
+    constexpr Place vertical_speed = main.s16(0x4A);
     const Values placed_below{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
-    play(pair(0x8010C410, {at_object, {rise, -9}}),
+    play(pair(0x8010C410, {at_object, {vertical_speed, -9}}),
          {{"level", {}, {}, {}, only(placed_below), 3},
-          {"byte 0x145 = 1", {byte_145, 1}, {}, {}, only({placed_below, {rise, 0}}), 3},
+          {"byte 0x145 = 1", {byte_145, 1}, {}, {}, only({placed_below, {vertical_speed, 0}}), 3},
           {"above", {y, -1}, {}, {}, only(), -130 * 65536},
           {"apart", {y, 171}, {}, {}, only(), -1}});
 }

@@ -1,4 +1,4 @@
-// The falling object: its set-up, its fall and landing, its break-up and its late drop-in.
+// The falling object: its set-up, its fall and landing, its break-up and its drop-in.
 #include "tests/support/machine.h"
 
 namespace test {

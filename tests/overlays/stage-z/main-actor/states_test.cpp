@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), other = record(1), next = record(2);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
-                speed = self.s16(0x44), rise = self.s16(0x4A), angle_58 = self.s16(0x58), side = self.u8(0x147),
-                vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177), held = self.u32(0x158);
+                speed = self.s16(0x44), vertical_speed = self.s16(0x4A), angle_58 = self.s16(0x58),
+                side = self.u8(0x147), vertical_motion = self.u8(0x145), flags_177 = self.u8(0x177),
+                held = self.u32(0x158);
 constexpr Place gate = mem.u8(0x1F800137), scratch_1F80017C = mem.u16(0x1F80017C), control = mem.u16(0x800ECF54),
                 pressed = mem.u16(0x800E7E68);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590,
@@ -164,7 +165,7 @@ Rows glide_rows(const GlideSite& site) {
          any,
          {{vertical_motion, 0},
           {self.u8(0x146), 0},
-          {rise, 0},
+          {vertical_speed, 0},
           {self.s16(0x50), 0},
           {self.u8(0x148), 0},
           {y, 8},
@@ -237,7 +238,11 @@ Rows glide_rows(const GlideSite& site) {
          {gliding, {speed, -0x1500}, {side, 1}},
          {},
          {etc, {resident_object_change_state, self, 0x69, 6}, resident_800551C4},
-         {{speed, -0x2000}, {rise, -0x2000}, {self.u8(0), 3}, {self.s16(0x172), site.timer_172}, {sub_state, 2}},
+         {{speed, -0x2000},
+          {vertical_speed, -0x2000},
+          {self.u8(0), 3},
+          {self.s16(0x172), site.timer_172},
+          {sub_state, 2}},
          any,
          {{timer, 1},
           {y, 8},
@@ -250,7 +255,7 @@ Rows glide_rows(const GlideSite& site) {
           {self.s16(0x172), site.timer_172},
           {self.u8(0x16A), 0},
           {step, 0},
-          {rise, -0x2000},
+          {vertical_speed, -0x2000},
           {sub_state, 2}}},
         {"launched forward",
          {gliding, {speed, 0x1500}, {side, 1}, {step, 9}},
@@ -258,15 +263,15 @@ Rows glide_rows(const GlideSite& site) {
          {etc, {resident_object_change_state, self, 0x69, 6}, resident_800551C4},
          {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.timer_172}, {sub_state, 2}}},
         {"rising",
-         {{sub_state, 2}, {speed, -0x2000}, {rise, -0x400}},
+         {{sub_state, 2}, {speed, -0x2000}, {vertical_speed, -0x400}},
          {},
          {{resident_80056B48, self, 1}, resident_80055D5C, resident_80076D68, 0x800541F4, resident_800551C4},
-         only({{speed, -0x1F20}, {rise, -0x200}, {y, -2}})},
+         only({{speed, -0x1F20}, {vertical_speed, -0x200}, {y, -2}})},
         {"falling",
-         {{sub_state, 2}, {speed, 0x2000}, {rise, 0x3D00}},
+         {{sub_state, 2}, {speed, 0x2000}, {vertical_speed, 0x3D00}},
          {},
          {etc, resident_8005444C, resident_800551C4},
-         only({{speed, 0}, {rise, 0x3E00}, {y, 0x3E}, {landing_mark, 1}, {step, 1}})},
+         only({{speed, 0}, {vertical_speed, 0x3E00}, {y, 0x3E}, {landing_mark, 1}, {step, 1}})},
         {"lands",
          {{sub_state, 2}, {contact, 1}},
          {},
@@ -275,14 +280,14 @@ Rows glide_rows(const GlideSite& site) {
          any,
          {{speed, 0xE0},
           {speed, 0},
-          {rise, 0x200},
+          {vertical_speed, 0x200},
           {self.s32(0x30), 0x20000},
           {landing_mark, 1},
           {step, 1},
           {landing_mark, 0},
           {sub_state, 3}}},
         {"lands holding on",
-         {{sub_state, 2}, {contact, 1}, {rise, 0x100}, {step, 1}, {landing_mark, 2}},
+         {{sub_state, 2}, {contact, 1}, {vertical_speed, 0x100}, {step, 1}, {landing_mark, 2}},
          {},
          {etc},
          {landing_mark, 2}},
@@ -370,11 +375,12 @@ TEST(Glide, LaunchesFrameByFrame) {
         const GlideSite& site = *site_of;
         const char* module = *site.holders.begin();
         Machine machine(module);
-        machine.given({phase_table(site), {sub_state, 2}, {speed, -0x2000}, {rise, -0x2000}});
+        machine.given({phase_table(site), {sub_state, 2}, {speed, -0x2000}, {vertical_speed, -0x2000}});
         for (int frame = 1; frame <= 50; ++frame) {
             machine.call(site.entry, self);
             EXPECT_EQ(machine[speed], frame < 37 ? -0x2000 + frame * 0xE0 : 0) << module << " frame " << frame;
-            EXPECT_EQ(machine[rise], std::min(-0x2000 + frame * 0x200, 0x3E00)) << module << " frame " << frame;
+            EXPECT_EQ(machine[vertical_speed], std::min(-0x2000 + frame * 0x200, 0x3E00))
+                << module << " frame " << frame;
             EXPECT_EQ(machine[step], frame >= 17 ? 1 : 0) << module << " frame " << frame;
             EXPECT_EQ(machine.count(resident_8005444C), frame >= 17 ? 1u : 0u) << module << " frame " << frame;
         }
@@ -520,17 +526,21 @@ TEST(Airborne, SetsUpRisesAndFalls) {
            {},
            {resident_80076D68, 0x80053D90, resident_object_change_state, resident_actor_alloc_alt, resident_800551C4},
            only({state_1A, {step, 0}, {self.u8(0x149), {2, 2}}})},
-          {"at the top", {{sub_state, 1}, {rise, -0x400}}, {}, {moves, resident_800551C4}, only({rise, 0})},
+          {"at the top",
+           {{sub_state, 1}, {vertical_speed, -0x400}},
+           {},
+           {moves, resident_800551C4},
+           only({vertical_speed, 0})},
           {"over the top",
            {sub_state, 1},
            {},
            {moves, resident_800551C4},
-           only({{rise, 0x400}, {y, 4}, {vertical_motion, 2}, {sub_state, 2}})},
+           only({{vertical_speed, 0x400}, {y, 4}, {vertical_motion, 2}, {sub_state, 2}})},
           {"falls",
-           {{sub_state, 2}, {rise, 0x3C00}},
+           {{sub_state, 2}, {vertical_speed, 0x3C00}},
            {},
            {moves, {resident_8005444C, self}},
-           only({{rise, 0x3E00}, {y, 0x3E}})},
+           only({{vertical_speed, 0x3E00}, {y, 0x3E}})},
           {"lands",
            {{sub_state, 2}, {contact, 1}, {vertical_motion, 2}},
            {},
@@ -649,7 +659,7 @@ TEST(GrabTravel, FollowsTheButtons) {
             {placement_step, self, 1},
             {resident_80074590, 5, -2, -60},
             resident_80055824}},
-          {"quietly",
+          {"without the resident_80074590 call",
            {{control, 0x40}, {scratch_1F80017C, 2}},
            {},
            {resident_80076D68, resident_object_change_state, placement_step, resident_80055824}},

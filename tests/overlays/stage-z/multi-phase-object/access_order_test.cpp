@@ -4,14 +4,15 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_next_action = 0x80123108,
+constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_next_action = 0x80123108, step = 0x80122CD4,
                   resident_80049674 = 0x80049674, rise_phase = 0x80123880, repeated_hop = 0x80123CE8,
-                  computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC, flight_rebound_and_fall = 0x80124A64,
-                  aim_at = 0x801266E8, resident_sin = 0x80083E80;
-constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
-                fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
-                base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3),
-                view_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
+                  computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC, flight_rebound_and_fall = 0x80124A64, aim_at = 0x801266E8,
+                  resident_sin = 0x80083E80;
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0),
+                turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), dive_speed_mode = self.u8(0xBF),
+                dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3), view_mode = mem.u8(0x800E806C),
+                mode = self.u8(0x46);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
     const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
@@ -108,15 +109,15 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         store(probe_answer),
                         load(y_speed),
                         load(fine_y),
-                        load(fall),
+                        load(dive_speed_mode),
                         store(fine_y, 0x100000 + 100 * 256),
                         load(y_speed),
                         load(y_acceleration),
                         store(y_speed, 150),
                         etc}},
           {.name = "easing off",
-           .given = {{sub_state, 2}, {fall, 1}},
-           .accesses = {etc, load(fall), store(fine_y), load(rise), store(rise, 100 - 256), etc}}});
+           .given = {{sub_state, 2}, {dive_speed_mode, 1}},
+           .accesses = {etc, load(dive_speed_mode), store(fine_y), load(y_speed), store(y_speed, 100 - 256), etc}}});
     play({"stage-z-01", repeated_hop, {self}, flying, {{0x80049250, 0}}},
          {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});

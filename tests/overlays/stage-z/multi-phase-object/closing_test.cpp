@@ -9,7 +9,7 @@ constexpr Address release_linked_parts = 0x801257E8, hold = 0x80125A20, resident
 constexpr Record view_record{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
 constexpr Place timer = self.u16(0x40), y_speed = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
-                game_wide_word = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), byte_9C3 = mem.u8(0x800BF9C3),
+                progress_800BF85C = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), byte_9C3 = mem.u8(0x800BF9C3),
                 byte_841 = mem.u8(0x800BF841), view_mode = mem.u8(0x800E806C);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mem.s16(0x1F8000EE), -900}};
@@ -80,7 +80,7 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
         {"stage-z-01",
          hold,
          {self},
-         placed + Values{{game_wide_word, 4}, {choice, 63}, {byte_841, 1}, {gate, 1}, {view_mode, 8}}},
+         placed + Values{{progress_800BF85C, 4}, {choice, 63}, {byte_841, 1}, {gate, 1}, {view_mode, 8}}},
         {{"sets up",
           {},
           {},
@@ -94,10 +94,10 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
           {timer, 16}},
          {.name = "done",
           .given = {{sub_state, 1}, {timer, 1}},
-          .holds = {{timer, 0}, {sub_state, 2}, {game_wide_word, 5}, {choice, 255}}},
+          .holds = {{timer, 0}, {sub_state, 2}, {progress_800BF85C, 5}, {choice, 255}}},
          {.name = "done, not for the first time",
           .given = {{sub_state, 1}, {timer, 1}, {choice, 7}},
-          .holds = {{game_wide_word, 5}, {choice, 7}}},
+          .holds = {{progress_800BF85C, 5}, {choice, 7}}},
          {.name = "holds on and on", .given = {{sub_state, 1}, {timer, 0}}, .holds = {{timer, 0xFFFF}, {sub_state, 1}}},
          {.name = "finishes",
           .given = {{sub_state, 2}, {choice, 255}},

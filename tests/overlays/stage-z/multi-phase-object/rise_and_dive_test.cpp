@@ -1,4 +1,4 @@
-// The y_speed straight up, and the dive that follows it to contact.
+// The rise straight up, and the dive that follows it to contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -8,8 +8,8 @@ constexpr Address phase = 0x80123880, resident_atan2 = 0x80085690, resident_8003
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C),
-                frames = self.s16(0x6A), dive_cycle = self.u16(0x40), fall = self.u8(0xBF);
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C),
+                frames = self.s16(0x6A), dive_cycle = self.u16(0x40), dive_speed_mode = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
@@ -31,7 +31,7 @@ TEST(PhaseObjectRise, SetsOffUpward) {
                    {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
                    {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
                    {.name = "no frames at all",
-                    .given = {game_wide_word, 31},
+                    .given = {progress_800BF85C, 31},
                     .holds = {{frames, 0}, {accel, -1}, {y_speed, 1}, {y_acceleration, 1}}},
                    {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
@@ -45,15 +45,15 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
            .given = {{sub_state, 1}, {y_speed, -301}},
            .holds = only({{y_speed, -1}, {fine_y, 0xED300}})},
           {"at the top",
-           {{sub_state, 1}, {y_speed, -300}, {y_acceleration, 300}, {dive_cycle, 3}, {fall, 2}},
+           {{sub_state, 1}, {y_speed, -300}, {y_acceleration, 300}, {dive_cycle, 3}, {dive_speed_mode, 2}},
            {},
            {{resident_80077C40, self, motion_table, 5}},
-           {{sub_state, 2}, {y_acceleration, 900}, {dive_cycle, 0}, {fall, 0}}},
+           {{sub_state, 2}, {y_acceleration, 900}, {dive_cycle, 0}, {dive_speed_mode, 0}}},
           {"diving",
            {},
            {},
-           Calls{{step_and_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
-           {{speed, 110}, {rise, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
+           Calls{{step_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
+           {{speed, 110}, {y_speed, 1300}, {fine_y, 0x13E800}, {dive_speed_mode, 0}, {sub_state, 2}}},
           {"the cycle counter",
            {{frame_counter, 4}, {dive_cycle, 3}},
            {},
@@ -61,11 +61,17 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
            {dive_cycle, 0}},
           {.name = "at its top speed", .given = {speed, 150}, .holds = {speed, 160}},
           {.name = "past it", .given = {speed, 151}, .holds = {speed, 160}},
-          {.name = "falling fast enough", .given = {y_speed, 5845}, .holds = {{y_speed, 6145}, {fall, 1}}},
-          {.name = "not quite", .given = {y_speed, 5844}, .holds = {{y_speed, 6144}, {fall, 0}}},
-          {.name = "easing off", .given = {{y_speed, 4352}, {fall, 1}}, .holds = {{y_speed, 4096}, {fall, 1}}},
-          {.name = "eased off", .given = {{y_speed, 4351}, {fall, 1}}, .holds = {{y_speed, 4095}, {fall, 2}}},
-          {.name = "holding its speed", .given = {{y_speed, 4351}, {fall, 2}}, .holds = {{y_speed, 4351}, {fall, 2}}},
+          {.name = "falling fast enough", .given = {y_speed, 5845}, .holds = {{y_speed, 6145}, {dive_speed_mode, 1}}},
+          {.name = "not quite", .given = {y_speed, 5844}, .holds = {{y_speed, 6144}, {dive_speed_mode, 0}}},
+          {.name = "easing off",
+           .given = {{y_speed, 4352}, {dive_speed_mode, 1}},
+           .holds = {{y_speed, 4096}, {dive_speed_mode, 1}}},
+          {.name = "eased off",
+           .given = {{y_speed, 4351}, {dive_speed_mode, 1}},
+           .holds = {{y_speed, 4095}, {dive_speed_mode, 2}}},
+          {.name = "holding its speed",
+           .given = {{y_speed, 4351}, {dive_speed_mode, 2}},
+           .holds = {{y_speed, 4351}, {dive_speed_mode, 2}}},
           {"lands",
            {},
            {{resident_80049250, 1}},

@@ -8,8 +8,8 @@ constexpr Address run_bounce_and_drop = 0x80123318, resident_atan2 = 0x80085690,
                   resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C),
-                heading = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), progress_800BF85C = mem.s32(0x800BF85C),
+                heading = mem.u16(0x1F8001A0), scratch_1F8001A2 = mem.u16(0x1F8001A2), sense = self.u8(0xBE),
                 turn_sense = self.u8(0x46);
 
 const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
@@ -37,15 +37,15 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
           {.name = "a high level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "its top", .given = {level, 40}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "word 13, level 0",
-           .given = {{level, 0}, {game_wide_word, 13}},
+           .given = {{level, 0}, {progress_800BF85C, 13}},
            .holds = {{speed, 16384}, {accel, -819}}},
-          {.name = "no frames at all", .given = {game_wide_word, 33}, .holds = {{speed, -1}, {accel, -1}}},
+          {.name = "no frames at all", .given = {progress_800BF85C, 33}, .holds = {{speed, -1}, {accel, -1}}},
           {.name = "beyond its steps", .given = {sub_state, 5}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
-    const Values running{{sub_state, 1},     {speed, 500},     {accel, -100}, {self.s16(0x32), 40},
-                         {frame_counter, 1}, {heading, 0x900}, {slope, 0x33}};
+    const Values running{{sub_state, 1},     {speed, 500},     {accel, -100},           {self.s16(0x32), 40},
+                         {frame_counter, 1}, {heading, 0x900}, {scratch_1F8001A2, 0x33}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values faced{
         {self.u16(0x56), 0x900}, {self.u16(0x58), 0x33}, {self.u16(0x60), 0x900}, {self.u16(0x62), 0x33}};

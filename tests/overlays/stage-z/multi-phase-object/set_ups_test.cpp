@@ -4,10 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880,
-                  rest_then_choose = 0x801269B8, hold_then_choose = 0x80126924;
-constexpr Place frames = self.s16(0x6A), rise = self.s16(0x4A), gravity = self.s16(0x50), speed = self.s16(0x44),
-                accel = self.s16(0x4E), game_wide_word = mem.s32(0x800BF85C);
+constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880, rest_then_choose = 0x801269B8, hold_then_choose = 0x80126924;
+constexpr Place frames = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
+                speed = self.s16(0x44), accel = self.s16(0x4E), progress_800BF85C = mem.s32(0x800BF85C);
 
 TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", set_up_arc, {self, 0}},
@@ -15,11 +14,11 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
           {.name = "high", .given = {a1, 1}, .holds = {{rise, -9017}, {gravity, 290}}},
           {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {rise, -7680}, {gravity, 274}}},
           {.name = "no frames",
-           .given = {{level, 7}, {game_wide_word, 13}},
+           .given = {{level, 7}, {progress_800BF85C, 13}},
            .holds = {{frames, 0}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "fewer than none",
-           .given = {{level, 7}, {game_wide_word, 20}},
-           .holds = {{frames, -7}, {rise, 0x7800}, {gravity, 4388}}}});
+           .given = {{level, 7}, {progress_800BF85C, 20}},
+           .holds = {{frames, -7}, {y_speed, 0x7800}, {y_acceleration, 4388}}}});
     play({"stage-z-01", set_up_arc_speed, {self, 400}, {frames, 31}},
          {{.name = "across", .given = {}, .holds = only({speed, 3303})},
           {.name = "no frames", .given = {frames, 0}, .holds = {speed, -1}},
@@ -28,7 +27,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", set_up_run, {self, 640}},
          {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},
           {.name = "top level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
-          {.name = "no frames", .given = {{level, 19}, {game_wide_word, 15}}, .holds = {{speed, -1}, {accel, -1}}}});
+          {.name = "no frames", .given = {{level, 19}, {progress_800BF85C, 15}}, .holds = {{speed, -1}, {accel, -1}}}});
 }
 
 TEST(PhaseObjectSetUps, WaitsEndInAChoice) {

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place source = self.u8(3), phase = self.u8(5), step = self.u8(6), inner = self.u8(7), timer = self.u16(0x40),
-                shots = self.u16(0x42), speed = self.s16(0x44), rise = self.s16(0x4A), pull = self.s16(0x50),
-                event = self.s16(0x6A), height = self.s16(0x6E), turn_state = self.s16(0x72),
+                shots = self.u16(0x42), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
+                gravity = self.s16(0x50), event = self.s16(0x6A), height = self.s16(0x6E), turn_state = self.s16(0x72),
                 shot_speed = self.s16(0x7A), sense = self.u8(0xBE), motion = self.u8(0xBF);
 constexpr Address test_support = 0x8011C1D4, range_test = 0x8011BCB0, aim_pose = 0x8011B9EC, start_jump = 0x8011CB9C,
                   move_step = 0x8011BFA4, vertical_speed_step = 0x8011CCBC, test_facing = 0x8011CB08,
@@ -204,13 +204,13 @@ TEST(MultiPhaseFiring, StartsAJump) {
               {},
               {},
               {{resident_80077CFC, self, 0x80141E14, 6, 6}},
-              only({{motion, 1}, {speed, 0x500}, {rise, -0x2000}, {pull, 0x180}}),
+              only({{motion, 1}, {speed, 0x500}, {vertical_speed, -0x2000}, {gravity, 0x180}}),
               1},
              {"turned round",
               {sense, 1},
               {},
               {resident_80077CFC},
-              only({{motion, 1}, {speed, -0x500}, {rise, -0x2000}, {pull, 0x180}}),
+              only({{motion, 1}, {speed, -0x500}, {vertical_speed, -0x2000}, {gravity, 0x180}}),
               1},
          });
 }
@@ -218,27 +218,31 @@ TEST(MultiPhaseFiring, StartsAJump) {
 TEST(MultiPhaseFiring, PullsItDown) {
     // Both ways out are jumps into the tail that answers zero, or that keeps v0.
     constexpr Address answer_zero = 0x8011CD24, keep_answer = 0x8011CD28;
-    play({"stage-z-01", 0x8011CCBC, {self}, {pull, 0x180}, {{answer_zero, stops}, {keep_answer, stops}}},
+    play({"stage-z-01", 0x8011CCBC, {self}, {gravity, 0x180}, {{answer_zero, stops}, {keep_answer, stops}}},
          {
-             {.name = "on the ground", .given = {rise, -0x2000}, .holds = only(), .result = 0, .exit = keep_answer},
+             {.name = "on the ground",
+              .given = {vertical_speed, -0x2000},
+              .holds = only(),
+              .result = 0,
+              .exit = keep_answer},
              {.name = "past the falling mode",
-              .given = {{motion, 3}, {rise, -0x2000}},
+              .given = {{motion, 3}, {vertical_speed, -0x2000}},
               .holds = only(),
               .result = 0,
               .exit = keep_answer},
              {.name = "rising",
-              .given = {{motion, 1}, {rise, -0x2000}},
-              .holds = only({rise, -0x1E80}),
+              .given = {{motion, 1}, {vertical_speed, -0x2000}},
+              .holds = only({vertical_speed, -0x1E80}),
               .exit = answer_zero},
              {.name = "at the top it falls",
-              .given = {{motion, 1}, {rise, 0}},
-              .holds = only({{motion, 2}, {rise, 0x180}}),
+              .given = {{motion, 1}, {vertical_speed, 0}},
+              .holds = only({{motion, 2}, {vertical_speed, 0x180}}),
               .exit = answer_zero},
              {.name = "falling up to the cap",
-              .given = {{motion, 2}, {rise, 0x2680}},
-              .holds = only({rise, 0x2800}),
+              .given = {{motion, 2}, {vertical_speed, 0x2680}},
+              .holds = only({vertical_speed, 0x2800}),
               .exit = answer_zero},
-             {"capped", {{motion, 2}, {rise, 0x2700}}, {}, {}, only({rise, 0x2800}), 1},
+             {"capped", {{motion, 2}, {vertical_speed, 0x2700}}, {}, {}, only({vertical_speed, 0x2800}), 1},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), model = record(1), linked = record(2);
 constexpr Place step = self.u8(6), timer = self.u16(0x40), second = self.u16(0x42), mode = self.u8(0xBF),
-                rise = self.s16(0x4A), spin = self.u16(0x58), rate = self.s16(0x52);
+                vertical_speed = self.s16(0x4A), spin = self.u16(0x58), rate = self.s16(0x52);
 constexpr Address move_step = 0x8011BFA4, resident_turn_direction = 0x80077768, range_test = 0x8011BCB0,
                   resident_8004766C = 0x8004766C;
 
@@ -30,7 +30,7 @@ TEST(MultiPhaseLaunch, IsLaunched) {
                     {self.s16(0x72), -1},
                     {self.u16(0x56), 0x100},
                     {mode, 1},
-                    {rise, -0x2000},
+                    {vertical_speed, -0x2000},
                     {self.s16(0x50), 0x300},
                     {self.s16(0x44), 0x900},
                     {rate, 0x100},
@@ -48,22 +48,30 @@ TEST(MultiPhaseLaunch, IsLaunched) {
 }
 
 TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
-    const Values flying{{step, 1},     {timer, 3},   {mode, 1}, {rise, -0x100}, {self.s16(0x50), 0x300},
+    const Values flying{{step, 1},     {timer, 3},   {mode, 1}, {vertical_speed, -0x100}, {self.s16(0x50), 0x300},
                         {rate, 0x100}, {spin, 0x500}};
     play({"stage-z-01", 0x8011C2E4, {self}, flying},
          {
-             {"rising", {}, {move_step, 0}, {{move_step, self, 1}}, only({{spin, 0x400}, {rise, 0x200}})},
+             {"rising", {}, {move_step, 0}, {{move_step, self, 1}}, only({{spin, 0x400}, {vertical_speed, 0x200}})},
              {.name = "tests the sum that it stored",
-              .given = {{mode, 2}, {rise, 0x2700}},
-              .accesses =
-                  {etc, load(self.s16(0x50)), store(rise, 0x2A00), store(rise, 10240), {move_step, self, 1}, etc}},
+              .given = {{mode, 2}, {vertical_speed, 0x2700}},
+              .accesses = {etc,
+                           load(self.s16(0x50)),
+                           store(vertical_speed, 0x2A00),
+                           store(vertical_speed, 10240),
+                           {move_step, self, 1},
+                           etc}},
              {"turning to fall",
-              {rise, 0},
+              {vertical_speed, 0},
               {move_step, 0},
               {{move_step, self, 1}},
-              only({{spin, 0x400}, {mode, 2}, {rise, 0x300}})},
-             {"falling fast", {{mode, 2}, {rise, 0x2700}}, {move_step, 0}, {etc}, only({{spin, 0x400}, {rise, 10240}})},
-             {"bounces", {}, {move_step, 1}, {etc}, only({{spin, 0x400}, {timer, 2}, {rise, -0x1800}})},
+              only({{spin, 0x400}, {mode, 2}, {vertical_speed, 0x300}})},
+             {"falling fast",
+              {{mode, 2}, {vertical_speed, 0x2700}},
+              {move_step, 0},
+              {etc},
+              only({{spin, 0x400}, {vertical_speed, 10240}})},
+             {"bounces", {}, {move_step, 1}, {etc}, only({{spin, 0x400}, {timer, 2}, {vertical_speed, -0x1800}})},
              {"lands",
               {{timer, 1}, {mode, 0}},
               {move_step, 1},
@@ -98,20 +106,25 @@ TEST(MultiPhaseLaunch, BouncesRightsAndRests) {
               {{step, 3}, {timer, 50}, {second, 1}},
               {move_step, 0},
               {etc},
-              only({{timer, 49}, {second, 0}, {mode, 2}, {rise, 0x800}, {self.u8(7), 1}})},
+              only({{timer, 49}, {second, 0}, {mode, 2}, {vertical_speed, 0x800}, {self.u8(7), 1}})},
              {"falling",
-              {{step, 3}, {timer, 50}, {self.u8(7), 1}, {rise, 0x1F80}},
+              {{step, 3}, {timer, 50}, {self.u8(7), 1}, {vertical_speed, 0x1F80}},
               {move_step, 0},
               {{resident_8004766C, self}, {move_step, self, 1}},
-              only({{timer, 49}, {rise, 0x2000}})},
+              only({{timer, 49}, {vertical_speed, 0x2000}})},
              {.name = "tests the fall that it stored",
-              .given = {{step, 3}, {timer, 50}, {self.u8(7), 1}, {rise, 0x1F80}},
-              .accesses = {etc, load(rise), store(rise, 0x2080), store(rise, 0x2000), {move_step, self, 1}, etc}},
+              .given = {{step, 3}, {timer, 50}, {self.u8(7), 1}, {vertical_speed, 0x1F80}},
+              .accesses = {etc,
+                           load(vertical_speed),
+                           store(vertical_speed, 0x2080),
+                           store(vertical_speed, 0x2000),
+                           {move_step, self, 1},
+                           etc}},
              {"move answering 1",
               {{step, 3}, {timer, 50}, {self.u8(7), 1}, {mode, 2}},
               {move_step, 1},
               {etc},
-              only({{timer, 49}, {rise, 0}, {mode, 0}, {second, 10}, {self.u8(7), 0}})},
+              only({{timer, 49}, {vertical_speed, 0}, {mode, 0}, {second, 10}, {self.u8(7), 0}})},
          });
     const Values rested{
         {step, 3}, {timer, 1}, {self.u32(0xC0), model}, {self.u32(0xC4), linked}, {self.u8(0x1B), 0x41}};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place zone = self.u8(0x2A), zone_selector = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
-                ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164), rise = self.s16(0x6E);
+                ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164), height_difference = self.s16(0x6E);
 
 /// The chain, its jumps followed through the host.
 Scene chain(Values given) { return {"stage-z-01", 0x8011BCB0, {self}, given}; }
@@ -65,10 +65,10 @@ TEST(MultiPhaseRange, ClassesByDistanceAndHeight) {
                         {"beyond 1500", placed(6, 1500, 1), {}, {}, only(), 0},
                         {"at 1500", placed(6, 1500, 0), {}, {}, only(), 1},
                         {"at 1000", placed(6, 1000, 0), {}, {}, only(), 0x80},
-                        {"at 960", placed(6, 0, 960, -576), {}, {}, only({rise, -576}), 3},
-                        {"at 576", placed(6, 576, 0, 384), {}, {}, only({rise, 384}), 2},
-                        {"too high", placed(6, 576, 0, 385), {}, {}, only({rise, 385}), 0x80},
-                        {"too low", placed(6, 10, 0, -577), {}, {}, only({rise, -577}), 0x80},
+                        {"at 960", placed(6, 0, 960, -576), {}, {}, only({height_difference, -576}), 3},
+                        {"at 576", placed(6, 576, 0, 384), {}, {}, only({height_difference, 384}), 2},
+                        {"too high", placed(6, 576, 0, 385), {}, {}, only({height_difference, 385}), 0x80},
+                        {"too low", placed(6, 10, 0, -577), {}, {}, only({height_difference, -577}), 0x80},
                     });
     play({"stage-z-01", 0x8011BE3C, {}, {{v0, 9}}}, {{"keeps its answer", {}, {}, {}, only(), 9}});
 }

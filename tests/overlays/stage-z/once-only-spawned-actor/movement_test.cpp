@@ -8,7 +8,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80051D90 = 0x80051D90, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_8003116C = 0x8003116C;
 constexpr Place state = self.u8(5), speed = self.s16(0x50), acceleration = self.s16(0x52), offset = self.s16(0x6C),
-                rise = self.s16(0x4A), fine_y = self.s32(0x30);
+                vertical_speed = self.s16(0x4A), fine_y = self.s32(0x30);
 
 TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
     const Values on_parent{
@@ -52,19 +52,29 @@ TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
 TEST(OnceOnlySpawnedActorMovement, Hops) {
     const Values hopping{{self.s16(0x84), {80, 144}}, {fine_y, 0x60000}, {self.s16(0x2E), 5}, {self.s16(0x36), 7}};
     play({"stage-z-01", 0x80126CD4, {self}, hopping, {{resident_80049250, 1}}},
-         {{"a strong one", {}, {{resident_rand, -3}}, {resident_rand}, only({{state, 1}, {rise, -5120}, {speed, 384}})},
-          {"a weak one", {}, {{resident_rand, -4}}, {resident_rand}, only({{state, 1}, {rise, -3072}, {speed, 512}})},
+         {{"a strong one",
+           {},
+           {{resident_rand, -3}},
+           {resident_rand},
+           only({{state, 1}, {vertical_speed, -5120}, {speed, 384}})},
+          {"a weak one",
+           {},
+           {{resident_rand, -4}},
+           {resident_rand},
+           only({{state, 1}, {vertical_speed, -3072}, {speed, 512}})},
           {.name = "rises",
-           .given = {{state, 1}, {rise, -512}, {speed, 512}},
-           .holds = only({{rise, 0}, {fine_y, 0x60000 - 512 * 256}})},
-          {.name = "tops out", .given = {{state, 1}, {rise, -511}, {speed, 512}}, .holds = {{rise, 1}, {state, 2}}},
+           .given = {{state, 1}, {vertical_speed, -512}, {speed, 512}},
+           .holds = only({{vertical_speed, 0}, {fine_y, 0x60000 - 512 * 256}})},
+          {.name = "tops out",
+           .given = {{state, 1}, {vertical_speed, -511}, {speed, 512}},
+           .holds = {{vertical_speed, 1}, {state, 2}}},
           {"falls",
-           {{state, 2}, {rise, 100}, {speed, 512}},
+           {{state, 2}, {vertical_speed, 100}, {speed, 512}},
            {{resident_80049250, 0}},
            {{resident_8004766C, self, 100 << 8, 512}, {resident_80049250, self, 0, 64}},
-           only({{rise, 612}, {fine_y, 0x60000 + 100 * 256}})},
+           only({{vertical_speed, 612}, {fine_y, 0x60000 + 100 * 256}})},
           {"lands",
-           {{state, 2}, {rise, 100}, {speed, 512}},
+           {{state, 2}, {vertical_speed, 100}, {speed, 512}},
            {},
            {resident_8004766C,
             resident_80049250,
@@ -75,10 +85,10 @@ TEST(OnceOnlySpawnedActorMovement, Hops) {
 }
 
 TEST(OnceOnlySpawnedActorMovement, ReadsItsHeightBeforeItsRiseIsStored) {
-    play({"stage-z-01", 0x80126CD4, {self}, {{fine_y, 0x60000}, {rise, -512}, {speed, 512}}},
+    play({"stage-z-01", 0x80126CD4, {self}, {{fine_y, 0x60000}, {vertical_speed, -512}, {speed, 512}}},
          {{.name = "rising",
            .given = {state, 1},
-           .accesses = {load(state), load(fine_y), load(rise), load(speed), store(rise, 0),
+           .accesses = {load(state), load(fine_y), load(vertical_speed), load(speed), store(vertical_speed, 0),
                         store(fine_y, 0x60000 - 512 * 256)}}});
 }
 

@@ -117,7 +117,7 @@ TEST(PropBehaviour, RaisesTheGate) {
            {},
            {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
            only({{run_gate, 1}, {y, -12008}})},
-          {"quietly on other frames",
+          {"without the call on other frames",
            {{y, -12000}, {scratch_1F80017C, 2}},
            {},
            closing,

@@ -24,7 +24,7 @@ TEST(LaunchAndLand, TimesLaunchesAndLands) {
            only({{flight, 2}, {timer, 0}, {self.s16(0x4A), -8192}, {self.s16(0x50), 640}, {self.s16(0x48), -2304}}),
            3},
           {"a timer set to 0 elsewhere wraps", {{flight, 1}, {timer, 0}}, {}, timed, only({timer, 0xFFFF}), 3},
-          {.name = "moves across before it reads its rise",
+          {.name = "moves across before it reads its y speed",
            .given = {flight, 2},
            .accesses = {load(self.u32(0x10)), load(flight), load(self.s16(0x48)), load(self.s32(0x2C)),
                         store(self.s32(0x2C)), load(self.s16(0x4A)), load(self.s32(0x30)), store(self.s32(0x30)),

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E), y = self.s16(0x32),
-                z = self.s16(0x36), speed = self.s16(0x44), rise = self.s16(0x4A);
+                z = self.s16(0x36), speed = self.s16(0x44), y_speed = self.s16(0x4A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80051B70 = 0x80051B70, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_80041A1C = 0x80041A1C, resident_800521F4 = 0x800521F4;
 
 TEST(LaunchedProp, IsPlacedBySubType) {
     const Values velocity{
-        {self.s16(0x48), 4096 >> 4}, {self.s16(0x4C), -(2048 >> 4)}, {rise, -6144}, {self.s16(0x50), 896}};
+        {self.s16(0x48), 4096 >> 4}, {self.s16(0x4C), -(2048 >> 4)}, {y_speed, -6144}, {self.s16(0x50), 896}};
     play({"stage-z-02",
           0x8012F0F4,
           {self},
@@ -63,51 +63,55 @@ TEST(LaunchedProp, IsPlacedBySubType) {
 
 TEST(LaunchedProp, SlidesAndBounces) {
     const Calls flight{{resident_80041A1C, self, 1}};
-    play(
-        {"stage-z-02", 0x8012F280, {self}, {{progress_800BF816, 1}}, {{resident_cos, 100}, {resident_sin, 200}}},
-        {{"slides", {y, -12500}, {}, {}, only({{y, -12460}, {self.s16(0x58), 56}})},
-         {"launches itself",
-          {y, -12397},
-          {},
-          {{resident_cos, 2100}, {resident_sin, 2100}, {resident_800521F4, 0, 0, 192, 4}},
-          only({{y, -12357},
-                {self.s16(0x58), 56},
-                {rise, -8192},
-                {self.s16(0x50), 896},
-                {self.s16(0x48), 100},
-                {self.s16(0x4C), -200},
-                {speed, 40},
-                {state, 1}})},
-         {"flies",
-          {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {rise, 0x100}, {self.s16(0x50), 896}},
-          {},
-          flight,
-          only({{self.u32(0x30), u32(-12199) << 16},
-                {rise, 0x100 + 896},
-                {self.s16(0x56), 32},
-                {self.s16(0x58), -168}})},
-         {.name = "reads its rise again for the sum",
-          .given = {{state, 1}, {rise, 0x100}},
-          .accesses = {etc, resident_80041A1C, load(rise), load(self.s32(0x30)), load(self.u16(0x4A)),
-                       load(self.u16(0x50)), store(rise), etc}},
-         {"falls no faster",
-          {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {rise, 10000}, {self.s16(0x50), 896}},
-          {},
-          flight,
-          {rise, 10240}},
-         {"lands",
-          {{state, 2}, {self.u32(0x30), (u32(-12091) << 16) | 0x1234}, {rise, 0x200}, {self.s16(0x56), 5}},
-          {},
-          flight,
-          {{y, -12090}, {self.u16(0x30), 0x1234}, {self.s16(0x56), 0}, {self.s16(0x58), 0}, {rise, -7168}, {state, 3}}},
-         {"waits for byte 0x800BF816", {state, 3}, {}, {}, only()},
-         {"ends out of it", {{state, 3}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
-         {"later", {{state, 4}, {progress_800BF816, 0}}, {}, {}, only()}});
+    play({"stage-z-02", 0x8012F280, {self}, {{progress_800BF816, 1}}, {{resident_cos, 100}, {resident_sin, 200}}},
+         {{"slides", {y, -12500}, {}, {}, only({{y, -12460}, {self.s16(0x58), 56}})},
+          {"launches itself",
+           {y, -12397},
+           {},
+           {{resident_cos, 2100}, {resident_sin, 2100}, {resident_800521F4, 0, 0, 192, 4}},
+           only({{y, -12357},
+                 {self.s16(0x58), 56},
+                 {y_speed, -8192},
+                 {self.s16(0x50), 896},
+                 {self.s16(0x48), 100},
+                 {self.s16(0x4C), -200},
+                 {speed, 40},
+                 {state, 1}})},
+          {"flies",
+           {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 0x100}, {self.s16(0x50), 896}},
+           {},
+           flight,
+           only({{self.u32(0x30), u32(-12199) << 16},
+                 {y_speed, 0x100 + 896},
+                 {self.s16(0x56), 32},
+                 {self.s16(0x58), -168}})},
+          {.name = "reads its y speed again for the sum",
+           .given = {{state, 1}, {y_speed, 0x100}},
+           .accesses = {etc, resident_80041A1C, load(y_speed), load(self.s32(0x30)), load(self.u16(0x4A)),
+                        load(self.u16(0x50)), store(y_speed), etc}},
+          {"falls no faster",
+           {{state, 1}, {self.u32(0x30), u32(-12200) << 16}, {y_speed, 10000}, {self.s16(0x50), 896}},
+           {},
+           flight,
+           {y_speed, 10240}},
+          {"lands",
+           {{state, 2}, {self.u32(0x30), (u32(-12091) << 16) | 0x1234}, {y_speed, 0x200}, {self.s16(0x56), 5}},
+           {},
+           flight,
+           {{y, -12090},
+            {self.u16(0x30), 0x1234},
+            {self.s16(0x56), 0},
+            {self.s16(0x58), 0},
+            {y_speed, -7168},
+            {state, 3}}},
+          {"waits for byte 0x800BF816", {state, 3}, {}, {}, only()},
+          {"ends out of it", {{state, 3}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
+          {"later", {{state, 4}, {progress_800BF816, 0}}, {}, {}, only()}});
 }
 
 TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
     const Calls flight{{resident_80041A1C, self, 1}};
-    const Values landing{{self.u32(0x30), u32(-12091) << 16}, {rise, 0x200}};
+    const Values landing{{self.u32(0x30), u32(-12091) << 16}, {y_speed, 0x200}};
     play({"stage-z-02", 0x8012F404, {self}},
          {{"reverses below z 16181",
            {{sub_type, 1}, {speed, 100}, {z, 16180}, {state, 3}},
@@ -124,12 +128,12 @@ TEST(LaunchedProp, FliesAndWeakensEveryRebound) {
            {landing, {speed, 101}, {sub_type, 2}},
            {},
            flight,
-           {{y, -12090}, {state, 1}, {speed, 50}, {rise, -6968}}},
+           {{y, -12090}, {state, 1}, {speed, 50}, {y_speed, -6968}}},
           {"last landing",
            {landing, {speed, -1}, {state, 2}, {sub_type, 2}},
            {},
            flight,
-           {{state, 3}, {speed, -1}, {rise, -6568}}}});
+           {{state, 3}, {speed, -1}, {y_speed, -6568}}}});
 }
 
 }  // namespace

@@ -12,21 +12,20 @@ constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 =
 
 TEST(SpawnListOwner, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 8, 0}, 0x801350B4, 0x80136434, {0x800752B4, 0}};
-    play({"stage-z", run_owner, {self}},
-         {{.name = "outside",
-           .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
-           .holds = only({life, 1})},
-          {.name = "the styled entry byte",
-           .given = {{progress_800BF816, 1}, {entry_byte, 2}},
-           .calls = {{spawn_list, self, 0},
-                     opening,
-                     {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
-                     {0x80075D24, 0x1FFF}},
-           .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
-          {.name = "another entry byte",
-           .given = {{progress_800BF816, 1}, {entry_byte, 3}},
-           .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
-           .holds = only({life, 1})}});
+    play({"stage-z", run_owner, {self}}, {{.name = "byte 0x800BF816 clear",
+                                       .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
+                                       .holds = only({life, 1})},
+                                      {.name = "entry byte 2 with byte 0x800BF816 set",
+                                       .given = {{progress_800BF816, 1}, {entry_byte, 2}},
+                                       .calls = {{spawn_list, self, 0},
+                                                 opening,
+                                                 {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
+                                                 {0x80075D24, 0x1FFF}},
+                                       .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
+                                      {.name = "another entry byte",
+                                       .given = {{progress_800BF816, 1}, {entry_byte, 3}},
+                                       .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
+                                       .holds = only({life, 1})}});
 }
 
 TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
@@ -36,11 +35,11 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
            .answers = {resident_80026AD0, 1},
            .calls = {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}}},
           {.name = "not asked", .calls = {{resident_80026AD0, self}, {resident_80026A68, self}}, .holds = only()},
-          {"far entry byte, beyond", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
-          {"far entry byte, at the limit", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
-          {"far entry byte, behind", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},
+          {"entry byte 0, z past 12950", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
+          {"entry byte 0, z at 12950", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
+          {"entry byte 0, z below it", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 1}, {z, 20000}}, {}, {etc}, only()},
-          {"outside", {z, 20000}, {}, {etc}, only()},
+          {"byte 0x800BF816 clear", {z, 20000}, {}, {etc}, only()},
           {"stage moves on", {{stage, 3}, {leaving, 1}}, {}, {etc}, only({stage, 4})},
           {"stage waits", {stage, 3}, {}, {etc}, only()},
           {"another stage", {{stage, 2}, {leaving, 1}}, {}, {etc}, only()}});

@@ -7,11 +7,11 @@ constexpr Record owner = record(0), child = record(1), other = record(2), list =
 constexpr Address spawn_list = 0x80111B48, resident_actor_alloc = 0x80072DDC, spawn_once_only_actor = 0x80127168,
                   resident_800310F4 = 0x800310F4;
 constexpr Address behaviour = 0x80123450;
-constexpr Place count = owner.s16(8), section = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
+constexpr Place count = owner.s16(8), progress_800BF871 = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
                 areas = mem.u16(0x800BFE56), byte_873 = mem.u8(0x800BF873);
 
 struct Entry {
-    u8 pool = 1, category = 2, kind = 3, variant = 0;
+    u8 alloc_a1 = 1, alloc_a2 = 2, alloc_a3 = 3, variant = 0;
     s16 x = 10, y = -20, z = 30;
     u8 test = 26, gate = 0;
 };
@@ -20,7 +20,7 @@ struct Entry {
 Values entries(Record at, std::initializer_list<Entry> rows) {
     Values values;
     for (const Entry& e : rows) {
-        values += {{at.u8(0), {e.pool, e.category, e.kind, e.variant}},
+        values += {{at.u8(0), {e.alloc_a1, e.alloc_a2, e.alloc_a3, e.variant}},
                    {at.s16(4), {e.x, e.y, e.z}},
                    {at.u8(10), {e.test, e.gate}},
                    {at.u32(12), behaviour}};
@@ -40,7 +40,7 @@ const Values placed{{child.s32(0x2C), 10 << 16},
                     {child.u32(0x1C), behaviour}};
 
 TEST(SpawnList, SpawnsAndListsTheChildren) {
-    const Values two = lists({{}, {.pool = 4, .variant = 7}});
+    const Values two = lists({{}, {.alloc_a1 = 4, .variant = 7}});
     play({"stage-z", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
          {{.name = "listed",
            .given = two,
@@ -81,20 +81,20 @@ TEST(SpawnList, GatesOnTheAreaAndByte800BF873) {
            {entries(list, {{.gate = 3}}), {byte_873, 1}, {areas, 0xFFFF}},
            {},
            spawned},
-          {"fourth section",
-           {entries(list, {{.pool = 9}}), {section, 4}},
+          {"byte 0x800BF871 at 4",
+           {entries(list, {{.alloc_a1 = 9}}), {progress_800BF871, 4}},
            {},
            {{resident_actor_alloc, owner, 9, 2, 3}}}});
 }
 
-TEST(SpawnList, TheFixedListServesTheSideSections) {
-    for (const int side : {1, 2, 3}) {
+TEST(SpawnList, TheFixedListServesByte0x800BF871OneToThree) {
+    for (const int value : {1, 2, 3}) {
         Machine machine("stage-z");
-        machine.given({lists({{}}), entries(Record{0x8013BF18}, {{.pool = 5}}), {section, side}})
+        machine.given({lists({{}}), entries(Record{0x8013BF18}, {{.alloc_a1 = 5}}), {progress_800BF871, value}})
             .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, 2);
-        EXPECT_THAT(machine, Called({{resident_actor_alloc, owner, 5, 2, 3}})) << side;
-        EXPECT_THAT(machine, Holds({{count, 1}, {owner.u32(0xC), child}})) << side;
+        EXPECT_THAT(machine, Called({{resident_actor_alloc, owner, 5, 2, 3}})) << value;
+        EXPECT_THAT(machine, Holds({{count, 1}, {owner.u32(0xC), child}})) << value;
     }
 }
 
@@ -117,7 +117,8 @@ struct Case {
 
 TEST(SpawnList, RunsTheEntrysTest) {
     constexpr Place byte_929 = mem.u8(0x800BF929), byte_8CD = mem.u8(0x800BF8CD), byte_9C4 = mem.u8(0x800BF9C4),
-                    side_flag = mem.u8(0x800BF92B), side_bits = mem.u8(0x800BFA4D), stage = mem.u8(0x800BF9C5);
+                    progress_800BF92B = mem.u8(0x800BF92B), progress_800BFA4D = mem.u8(0x800BFA4D),
+                    stage = mem.u8(0x800BF9C5);
     for (const Case& c : std::initializer_list<Case>{
              {"the entry byte's place", 0, 0, {}, true},
              {"+3 at 0 asks byte 0x800BF8CD", 1, 0, {byte_8CD, 255}, false},
@@ -134,13 +135,17 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"below the count, area changed", 4, 7, {{byte_9C4, 0x20}, {areas, 0x20}}, false},
              {"at the count", 4, 7, {byte_9C4, 0x10}, false},
              {"area not changed", 4, 8, {byte_9C4, 0x30}, true},
-             {"side flag, bit k - 10 clear", 4, 12, {{side_flag, 1}, {side_bits, 0xFB}}, true},
-             {"side flag, bit k - 10 set", 4, 12, {{side_flag, 1}, {side_bits, 0x04}}, false},
-             {"no side flag", 4, 12, {side_bits, 0}, false},
-             {"a byte has no bit 31", 4, 9, {{side_flag, 1}, {side_bits, 0xFF}}, true},
+             {"byte 0x800BF92B set, bit k - 10 clear",
+              4,
+              12,
+              {{progress_800BF92B, 1}, {progress_800BFA4D, 0xFB}},
+              true},
+             {"byte 0x800BF92B set, bit k - 10 set", 4, 12, {{progress_800BF92B, 1}, {progress_800BFA4D, 0x04}}, false},
+             {"byte 0x800BF92B clear", 4, 12, {progress_800BFA4D, 0}, false},
+             {"a byte has no bit 31", 4, 9, {{progress_800BF92B, 1}, {progress_800BFA4D, 0xFF}}, true},
              {"area changed", 4, 10, {areas, 0x20}, true},
-             {"side bit of k - 52", 4, 53, {{side_flag, 1}, {side_bits, 0x02}}, true},
-             {"side bit of k - 52 without the flag", 4, 53, {side_bits, 0x02}, false},
+             {"bit k - 52 of byte 0x800BFA4D", 4, 53, {{progress_800BF92B, 1}, {progress_800BFA4D, 0x02}}, true},
+             {"bit k - 52 of byte 0x800BFA4D, byte 0x800BF92B clear", 4, 53, {progress_800BFA4D, 0x02}, false},
              {"second table straight to the spawn", 4, 20, {}, true},
              {"0x800BF8CD at 0", 5, 0, {byte_8CD, 0}, true},
              {"bit 2 of the entry bits", 7, 0, {mem.u8(0x800BF9C0), 2}, true},
