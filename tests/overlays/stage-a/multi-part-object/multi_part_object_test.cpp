@@ -170,7 +170,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
               {view, {resident_80051B04, part(4), 12, 52}, {resident_80051B04, part(2), 12, 50}},
               only({{progress_800BFA46, 0x15}, {a0, 0}, {v1, 0x15}}),
               0x800C0000},
-             // The model bank readied in the tests' delay slots stays in a1 when no flag bit is set.
+             // The 12 readied for a1 in the tests' delay slots stays there when no flag bit is set.
              {"none",
               {progress_800BFA46, 0},
               {},
