@@ -29,7 +29,7 @@ TEST(CardScreen, SetsItsRecordUp) {
                                     {card.u8(0x5B), 255},
                                     {mem.u8(0x800E7D9E), 0},
                                     {mem.u8(0x800E7CD5), 0},
-                                    {screen_state, 1}}));
+                                    {overlay_sub_state, 1}}));
 }
 
 TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
@@ -65,7 +65,11 @@ TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
              {"report not due", {{mode, 107}, {timer, 1}}, {}, {poll, draw}, only({cleared, {timer, 0}})},
              {"report due", {mode, 107}, {}, {poll, {report, card}, draw}, only({cleared, {sub_state, 1}})},
              {"report stays", {{mode, {107, 1}}, {buttons, 0xBFFF}}, {}, {poll, draw}, only(cleared)},
-             {"report dismissed", {{mode, {107, 1}}, {buttons, 0x4000}}, {}, {poll, leaves, draw}, {screen_state, 3}},
+             {"report dismissed",
+              {{mode, {107, 1}}, {buttons, 0x4000}},
+              {},
+              {poll, leaves, draw},
+              {overlay_sub_state, 3}},
              {"pause", {{mode, 109}, {timer, 1}}, {}, {poll, draw}, only({cleared, {timer, 0}})},
              {"pause outlasts a probe", {{mode, 109}, {poll_result, 255}}, {}, {poll, draw}, only(cleared)},
              {"pause over", {mode, {109, 2, 0, 100}}, {}, {poll, draw}, only({cleared, {mode, {100, 0}}})},
@@ -81,8 +85,8 @@ TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
              {"first unknown", {{sub_state, 2}, {card.u8(0x4A), 252}}, {}, {}, only()},
              {"second reinitialised", {{sub_state, 2}, {card.u8(0x4B), 1}}, {}, {}, only()},
              {"known", {{sub_state, 2}, {card.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
-             {"back", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({screen_state, 2})},
-             {"back and close", {buttons, 0x3000}, {}, {leaves, leaves}, {screen_state, 3}},
+             {"back", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({overlay_sub_state, 2})},
+             {"back and close", {buttons, 0x3000}, {}, {leaves, leaves}, {overlay_sub_state, 3}},
          });
 }
 
@@ -104,8 +108,8 @@ TEST(CardScreen, LetsAUsableSlotBeChosen) {
              {.name = "back does not stop a confirmation",
               .given = {{selected, 2}, {buttons, 0x6000}},
               .calls = {leaves, {resident_80074590, 17, 0, 0}, copies(48)},
-              .stores = {{screen_state, 2}, {slot, 1}, {card.u8(0x45), 2}, shows(48), begins_check}},
-             {"close does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({screen_state, 3})},
+              .stores = {{overlay_sub_state, 2}, {slot, 1}, {card.u8(0x45), 2}, shows(48), begins_check}},
+             {"close does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({overlay_sub_state, 3})},
          });
 }
 
@@ -224,14 +228,14 @@ TEST(CardScreen, LoadsAFileFromSetUpToReport) {
     machine.call(set_up);
     std::vector<s64> modes = {100};
     u32 flag_calls = 0;
-    for (int pass = 0; pass < 200 && machine[screen_state] == 1; ++pass) {
+    for (int pass = 0; pass < 200 && machine[overlay_sub_state] == 1; ++pass) {
         machine.call(dispatcher);
         flag_calls += machine.count(set_data_block_flags);
         if (machine[mode] != modes.back()) modes.push_back(machine[mode]);
     }
     EXPECT_EQ(modes, (std::vector<s64>{100, 101, 102, 103, 105, 106, 107}));
     EXPECT_EQ(flag_calls, 1u);
-    EXPECT_EQ(machine[screen_state], 3);
+    EXPECT_EQ(machine[overlay_sub_state], 3);
 }
 
 }  // namespace

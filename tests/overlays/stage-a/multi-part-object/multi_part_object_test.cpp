@@ -208,7 +208,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
               view,
               only({{part(5).u16(8), 1792}, {state, 10}, {a0, parent}, {a1, 1}}),
               10},
-             // The state is read between the clearing of the hand-over word and that of the rattle.
+             // The state is read between the clearing of the hand-over word and that of +0x60.
              {.name = "taken, in the order of its instructions",
               .given = {state, 1},
               .accesses = {etc, store(self.u32(0x10), list), store(hand_over, 0), load(state), store(periodic_call, 0),
