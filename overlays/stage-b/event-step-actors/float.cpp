@@ -5,7 +5,7 @@
 namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int set_up_id_16 = 16, part_set_up_id = 32, float_event_code = 23, ending_state_count = 7;
+constexpr int set_up_id_16 = 16, part_set_up_id = 32, call_23 = 23, ending_state_count = 7;
 constexpr int climb_end_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
 constexpr int full_scale = 7168, growth = 256, swing_limit = 32;
 
@@ -212,7 +212,7 @@ Answer finishing_check() {
         BLOCK(0x00, 3);
         CALL(resident_8004D4C4(value_46, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
-        CALL(resident_80040C00(float_event_code), 0x1C, 2);
+        CALL(resident_80040C00(call_23), 0x1C, 2);
         self->main_state() = v0 = Life::ending;
         return done();
     }

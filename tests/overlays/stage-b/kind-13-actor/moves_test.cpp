@@ -239,7 +239,8 @@ TEST(Kind13Actor, RunsTheJumpSequence) {
              .given = {{step, 3}, {vertical_speed, -3}, {speed, -2700}},
              .calls = {shared_step},
              .holds = {{step, 4}, {y, 197}, {speed, -2560}, {x, 90}},
-             .accesses = {etc, store(vertical_speed, 1), load(speed, -2700), store(speed, -2444), store(speed, -2560), etc}},
+             .accesses = {etc, store(vertical_speed, 1), load(speed, -2700), store(speed, -2444), store(speed, -2560),
+                          etc}},
             {"fall", {{step, 4}, {vertical_speed, 55}}, {}, {shared_step}, {vertical_speed, 63}},
             {"fall at side 2",
              {{step, 4}, {vertical_speed, 56}, {contact_side, 2}},
@@ -270,7 +271,12 @@ TEST(Kind13Actor, RunsTheArc) {
               {{resident_80077CFC, self, motions, 0, 2}, shared_step},
               {{y, 170}, {vertical_speed, -26}, {angle, 136}, {step, 1}},
               0},
-             {"landing latch", {vertical_speed, 18}, {shared_step, 1}, {shared_step}, {{vertical_speed, 20}, {states, 0x10000}}, 1},
+             {"landing latch",
+              {vertical_speed, 18},
+              {shared_step, 1},
+              {shared_step},
+              {{vertical_speed, 20}, {states, 0x10000}},
+              1},
              {"the shared step answers 3", {}, {shared_step, 3}, {shared_step}, {states, 0x1000D00}, -1},
          });
 }
