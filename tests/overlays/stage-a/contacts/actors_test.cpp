@@ -148,7 +148,7 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
              {"too high", offset(0, -71), {}, {classify_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_at}, only()},
              {"gate set", {gate, 1}, {}, {classify_at}, only()},
-             {"struck", {flags, 3}, {}, {classify_at}, only()},
+             {"hit already", {flags, 3}, {}, {classify_at}, only()},
          });
 }
 
