@@ -258,8 +258,8 @@ TEST(PullingActor, RunsTheTriggerTest) {
              {.name = "main actor flags 3", .given = {main_actor.u8(0), 3}, .result = 0},
              {.name = "zone 1 below", .given = {{zone, 1}, {main_actor.s16(0x32), -8649}}, .result = 0},
              {.name = "zone 1 above", .given = {{zone, 1}, {main_actor.s16(0x32), -8650}}, .result = 1},
-             {.name = "instance 2 in another zone", .given = {variant, 2}, .result = 0},
-             {.name = "instance 2 in zone 12", .given = {{variant, 2}, {zone, 12}}, .result = 1},
+             {.name = "variant 2 in another zone", .given = {variant, 2}, .result = 0},
+             {.name = "variant 2 in zone 12", .given = {{variant, 2}, {zone, 12}}, .result = 1},
          });
 }
 
