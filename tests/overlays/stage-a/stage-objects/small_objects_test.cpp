@@ -116,7 +116,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
 }
 
 TEST(ChildObject, StandsAtItsParentsPoint) {
-    constexpr Address overlay_test = 0x8013900C;
+    constexpr Address call_8007778C_if_variant_passes = 0x8013900C;
     play({"stage-a",
           0x801247C4,
           {self},
@@ -141,8 +141,11 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
               {},
               {{resident_80051B70, self, 12, 104}},
               only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
-             {"test answers 0", {life, 1}, {}, {{overlay_test, self}}},
-             {"test answers nonzero", {life, 1}, {overlay_test, 1}, {overlay_test, {resident_80051844, self}}},
+             {"test answers 0", {life, 1}, {}, {{call_8007778C_if_variant_passes, self}}},
+             {"test answers nonzero",
+              {life, 1},
+              {call_8007778C_if_variant_passes, 1},
+              {call_8007778C_if_variant_passes, {resident_80051844, self}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }

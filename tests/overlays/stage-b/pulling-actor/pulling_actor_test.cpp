@@ -15,7 +15,7 @@ constexpr Address state_0 = 0x80128414, state_1 = 0x801285BC, state_2 = 0x801288
                   aiming = 0x80128D84, target_test = 0x80128EEC, pull = 0x80129168, hold = 0x8012948C,
                   transform_parts = 0x80129628, layout = 0x80129744, set_offset_index = 0x80129904,
                   place_effect = 0x801299E8, let_go_effect = 0x80129A88, start = 0x80129B54, advance = 0x80129C44,
-                  ending_block = 0x80129D0C, link_record = 0x80119F24, zone_test = 0x80116B48;
+                  ending_block = 0x80129D0C, spawn_stack = 0x80119F24, zone_test = 0x80116B48;
 constexpr Address resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                   resident_turn_direction = 0x80077768, motions = 0x80145A00, resident_800517F8 = 0x800517F8,
                   resident_800518FC = 0x800518FC;
@@ -53,7 +53,7 @@ TEST(PullingActor, SetsUp) {
             {"progress bit set",
              {counters, 0x10},
              {},
-             {resident_800519E0, {resident_80077C40, self, motions, 10}, {link_record, self, 0}, etc},
+             {resident_800519E0, {resident_80077C40, self, motions, 10}, {spawn_stack, self, 0}, etc},
              {variant, 0x82}},
         });
 }
@@ -232,9 +232,9 @@ TEST(PullingActor, ActsOnATarget) {
             {"finished",
              {sub, 6},
              {},
-             {{start, self, 10, 4}, {resident_80040B48, 102}, {link_record, self, 1}},
+             {{start, self, 10, 4}, {resident_80040B48, 102}, {spawn_stack, self, 1}},
              only({{counters, 0x41}, {variant, 0x83}, {self.u8(0), 1}, {sub, 7}})},
-            {"resident_80040B48 negative", {sub, 6}, {resident_80040B48, -1}, {etc, link_record}, only({sub, 7})},
+            {"resident_80040B48 negative", {sub, 6}, {resident_80040B48, -1}, {etc, spawn_stack}, only({sub, 7})},
             {"0x800BF80F set",
              {{sub, 6}, {target_ended, 1}, {event, 2}, {mem.u8(0x800BF80F), 1}},
              {},
