@@ -13,7 +13,7 @@ constexpr Table<u32> ending_cases{0x8010A3A0};
 constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_first_sequence{0x80137BDC}, run_second_sequence{0x80137FC8};
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
-constexpr Ref<Float> self{s0};
+constexpr Ref<FloatActor> self{s0};
 constexpr Int test_answer{v0};
 
 // ---- in the air ----
