@@ -60,7 +60,7 @@ Answer set_up_mode() {
         // The first slot's call finds the buffers' page and the file number just stored still in a2 and a3.
         CALL(resident_8001CBA8(record, 0, buffer_page, repeat_byte_set_up), 0x801408DC, 3);
         CALL(resident_8001CBA8(record, 1), 0x801408E8, 9);
-        mode_record_ptr->overlay_sub_state() = screen_running;
+        mode_record_ptr->overlay_sub_state() = sub_state_running;
         RUN(0x8014090C, 0x80140934, show_message(Message::checking, TextRegisters{s0, s1, s2}));
         JOIN(0x80140944, 6);
         return frame.ret();
@@ -105,7 +105,7 @@ Answer report() {
         }
         WHEN(awaiting_button) {
             BLOCK(0x80140B58, 6);
-            if (pad_buttons & Pad::cross) RUN(0x80140B70, 0x80140B84, leave_screen(record, screen_closed));
+            if (pad_buttons & Pad::cross) RUN(0x80140B70, 0x80140B84, leave_screen(record, sub_state_ended_3));
         }
         return done();
     }

@@ -27,8 +27,8 @@ struct Message {
 
 enum CallCode { call_17 = 17, call_20 = 20, call_21 = 21, call_144 = 144 };
 
-/// Values of ModeRecord::overlay_sub_state. The overlay's entry routine winds the screen up on the last two.
-enum ScreenState { screen_running = 1, screen_backed_out, screen_closed };
+/// Values of ModeRecord::overlay_sub_state. The overlay's entry routine winds the mode up on the last two.
+enum OverlaySubState { sub_state_running = 1, sub_state_ended_2, sub_state_ended_3 };
 
 inline constexpr int error_pause = 30;
 
@@ -115,7 +115,7 @@ inline void start_over_after_error(Ptr<CardRecord> record) {
 }
 
 /// Hands the screen back to the entry routine. RUN(first, first + 0x14, ...).
-inline Answer leave_screen(Ptr<CardRecord> record, ScreenState way) {
+inline Answer leave_screen(Ptr<CardRecord> record, OverlaySubState way) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_8001CBA8(record, 0), 0x08, 3);

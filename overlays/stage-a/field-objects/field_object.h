@@ -17,7 +17,7 @@ inline constexpr int custom_draw_type = 32;  // `drawer` draws it
 
 struct FieldObject : Actor {
     FIELD(Routine, drawer, 0x18)
-    FIELD(u8, mirrored, 0x47)
+    FIELD(u8, flipped, 0x47)  // the swaying object flips it at the end of each pause
     FIELD(s16, sprite_angle, 0x5A)
     FIELD(s16, sprite_offset, 0x5C)
 };

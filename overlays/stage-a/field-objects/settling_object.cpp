@@ -139,7 +139,7 @@ Answer set_up() {
         self->variant() = variant;
         self->resource() = resource_ptr_table[shared_resource_word];
         CALL(set_up_from_table(self, stage_a_entry_table, 0), 0x8012DAE4, 3);
-        self->mirrored() = false;
+        self->flipped() = false;
         CALL(resident_8004766C(self), 0x8012DAF0, 13);
         self->reach() = 30;
         self->half_82() = 60;

@@ -30,7 +30,7 @@ Answer set_up() {
         self->flags_0D() = 0;
         self->sprite_offset() = 0;
         self->sprite_angle() = 0;
-        self->mirrored() = false;
+        self->flipped() = false;
         self->flags() = ActorFlag::active;
         self->height() = 112;
         CALL(resident_8004766C(self), 0x8012D6CC, 2);
@@ -91,7 +91,7 @@ Answer run() {
             IF (AT(0x8012D820, 8, --self->timer() == -1)) {
                 BLOCK(0x8012D840, 6);
                 --self->state();
-                self->mirrored() = 1 - self->mirrored();
+                self->flipped() = 1 - self->flipped();
             }
         }
         JOIN(0x8012D858, 2);

@@ -56,7 +56,7 @@ Answer leave_trail() {
 }
 
 /// (actor, size, Cue)
-Answer run_effect_cue() {
+Answer effect_cue_body() {
     constexpr Frame frame{56, 40, s0, s1, s2, ra};
 
     ROUTINE(0x80134B2C, 10) {
@@ -101,4 +101,4 @@ Answer run_effect_cue() {
 
 }  // namespace
 
-BODY(stage_a, func_80134B2C, run_effect_cue());
+BODY(stage_a, func_80134B2C, effect_cue_body());

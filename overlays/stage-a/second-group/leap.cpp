@@ -10,7 +10,7 @@ namespace {
 constexpr int below_ground_time = 45, leaping_distance = 300, leap_back_angle = 256;
 constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, gravity = 384, fastest_fall = 4096,
               contact_offset = -140;
-constexpr int drag = 256, vertical_drag = 320, rebound_code = 15, spawn_value = 10;
+constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_code = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
 constexpr Routine probe_above = resident_800493E8;
@@ -204,16 +204,16 @@ Answer fall() {
     }
 }
 
-/// Slows down and sinks. Passes once the vertical speed is no longer positive.
-Answer slow_down_and_sink() {
+/// The settling: slows down and sinks. Passes once the vertical speed is no longer positive.
+Answer settle() {
     SECTION(0x80133BDC) {
-        if ((self->speed() -= drag) <= 0) {
+        if ((self->speed() -= settling_speed_step) <= 0) {
             BLOCK(0x80133BDC, 1);
             self->speed() = 0;
         }
         JOIN(0x80133BE0, 2);
         CALL(path_move(self), 0x80133BE8, 7);
-        return done((self->vertical_speed() -= vertical_drag) <= 0);
+        return done((self->vertical_speed() -= settling_vertical_step) <= 0);
     }
 }
 
@@ -303,7 +303,7 @@ Answer leap() {
             CALL(update_path_direction(self), 0x80133BB8, 2);
         }
         CASE(0x80133BC0, 7) {
-            RUN(0x80133BDC, 0x80133BE8, slow_down_and_sink());
+            RUN(0x80133BDC, 0x80133BE8, settle());
             if (!passed()) goto finish;
             BLOCK(0x80133C04, 3);
             self->movement_mode() = Air::none;

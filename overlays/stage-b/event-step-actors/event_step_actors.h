@@ -25,7 +25,7 @@ enum EventStep : u8 {
     event_over = 128,
 };
 
-struct Float : Actor {
+struct FloatActor : Actor {
     FIELD(s16, sway, 0x44)  // scales the direction in motion_x and motion_z
     FIELD(s16, angle, 0x4E)
     FIELD(s16, lift, 0x50)

@@ -5,7 +5,7 @@
 namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int set_up_id_16 = 16, part_set_up_id = 32, float_event_code = 23, ending_state_count = 7;
+constexpr int set_up_id_16 = 16, part_set_up_id = 32, call_23 = 23, ending_state_count = 7;
 constexpr int climb_end_y = -11126, climb_speed = 12, sway_step = 64, sway_factor = 6;
 constexpr int full_scale = 7168, growth = 256, swing_limit = 32;
 
@@ -13,7 +13,7 @@ constexpr Table<u32> ending_cases{0x8010A3A0};
 constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_first_sequence{0x80137BDC}, run_second_sequence{0x80137FC8};
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
-constexpr Ref<Float> self{s0};
+constexpr Ref<FloatActor> self{s0};
 constexpr Int test_answer{v0};
 
 // ---- in the air ----
@@ -212,7 +212,7 @@ Answer finishing_check() {
         BLOCK(0x00, 3);
         CALL(resident_8004D4C4(value_46, 1), 0x0C, 2);
         CALL(resident_8004B0D8(self), 0x14, 2);
-        CALL(resident_80040C00(float_event_code), 0x1C, 2);
+        CALL(resident_80040C00(call_23), 0x1C, 2);
         self->main_state() = v0 = Life::ending;
         return done();
     }

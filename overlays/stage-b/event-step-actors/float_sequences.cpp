@@ -16,7 +16,7 @@ constexpr int part_of_D0 = 4, part_of_DC = 7;       // the main actor's parts wh
 
 constexpr Table<u32> first_sequence_cases{0x8010A368}, second_sequence_cases{0x8010A388};
 
-constexpr Ref<Float> self{s0};
+constexpr Ref<FloatActor> self{s0};
 constexpr Int step{v1}, has_turned{v0};
 
 Call turn_main_actor(s32 heading) { return turn_actor_toward(main_actor, heading, turn_speed); }

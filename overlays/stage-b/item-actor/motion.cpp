@@ -50,7 +50,7 @@ Answer move_up() {
 
 Answer rise() {
     constexpr int rising_class_byte = 4;
-    constexpr s32 lean = -512;
+    constexpr s32 fixed_shift = -512;
 
     ROUTINE(0x8013E510, 8) {
         frame.open();
@@ -69,7 +69,7 @@ Answer rise() {
         RUN(0x8013E570, 0x8013E580, move_up());
         BLOCK(0x8013E598, 33);
         sway(sine, slow_sway, phase_last);
-        shift_along_motion(lean);
+        shift_along_motion(fixed_shift);
         CALL(resident_8004954C(self, self->reach(), 0), 0x8013E61C, 6);
         if (item_bits & bit_80) {
             BLOCK(0x8013E634, 2);

@@ -108,12 +108,12 @@ Answer spawn_block() {
 
 /// The carried object that has formed becomes a part of the actor.
 Answer take_carried() {
-    constexpr u8 giving_up = 4;
+    constexpr u8 sub_state_4 = 4;
 
     SECTION(0x80127548) {
         CALL(run_timed_motion(self, motion_10_for_81), 0x80127548, 14);
         if (self->timer()-- <= 0 || !self->spawned_object()) {
-            self->sub_state() = giving_up;
+            self->sub_state() = sub_state_4;
             return done();
         }
         if (!over) return done();

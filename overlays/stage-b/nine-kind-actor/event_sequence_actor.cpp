@@ -23,7 +23,7 @@ constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 constexpr int sequence_step_count = 8, sequence_over = 7;
 constexpr int sub_state_2_frames = 10, pause_frames = 16, sub_state_4_frames = 16, sub_state_5_frames = 8;
 constexpr int offset_step = 6, half_1C6_step = 100, scale_step = 128, final_scale = 5120, final_height = 2000;
-constexpr int scene_camera_mode = 8;
+constexpr int byte_1EC_value = 8;
 
 constexpr Array<VariantRow> variant_rows{0x80141318};
 constexpr Table<u32> sequence_table{0x80109E60};
@@ -40,7 +40,7 @@ void begin_sequence() {
     progress_800BF9B4 = flags | sequence_bit;
     self->timer() = sub_state_2_frames;
     ++self->state();
-    record_800E8008->byte_64() = scene_camera_mode;
+    record_800E8008->byte_64() = byte_1EC_value;
     view_origin->x() += self->x() - scratch_1F8000DC->x();
     view_origin->z() += self->z() - scratch_1F8000DC->z();
 }

@@ -5,11 +5,11 @@ namespace stage_b_scene_drawing {
 namespace {
 
 constexpr s32 apex_behind_view = 960;
-constexpr s32 open_depth = 20480, plain_form_depth = 14080, depth_cued_form_depth = 7040, wide_depth = 15360;
+constexpr s32 gradient_zone_depth = 20480, plain_form_depth = 14080, depth_cued_form_depth = 7040, wide_depth = 15360;
 constexpr s32 usual_half_angle = 341, wide_half_angle = 455;
 constexpr s32 least_view_z = 6800, least_ref_y = -9599;
 
-constexpr Cell<u32> main_model = resource_ptr_table[8], open_model = resource_ptr_table[19];
+constexpr Cell<u32> grid_block_800ECF78 = resource_ptr_table[8], grid_block_800ECFA4 = resource_ptr_table[19];
 constexpr Routine cover_triangle{0x801170A8};
 
 constexpr Ref<CellDrawList> list{s4};
@@ -25,13 +25,13 @@ Answer choose_wedge() {
         view_z = view_record->z();
         if (zone >= gradient_zone) {
             BLOCK(0x80116D1C, 7);
-            model = open_model;  // read before the depth is stored
-            wedge_range_word = open_depth;
+            model = grid_block_800ECFA4;  // read before the depth is stored
+            wedge_range_word = gradient_zone_depth;
             list->grid() = model;
             return done();
         }
         BLOCK(0x80116D38, 10);
-        list->grid() = main_model;
+        list->grid() = grid_block_800ECF78;
         if (stage_b_assets::stage_in_plain_form()) {
             BLOCK(0x80116D60, 2);
             depth = plain_form_depth;
@@ -114,7 +114,7 @@ Answer set_up_cell_list() {
 
     STORES(0x801175DC, 0x801175E8, 0x801175F0, 0x801175F8);
     ROUTINE(0x801175D0, 11) {
-        model = main_model;
+        model = grid_block_800ECF78;
         fresh->grid() = model;
         fresh->columns() = columns = model->columns();
         rows = model->rows();

@@ -179,7 +179,7 @@ Answer half_turn_step_body() {
 /// (actor, lowered): an effect at a jittered point of the actor's position, with `lowered` one that is its
 /// `vertical_offset` further down.
 Answer start_jittered_effect_body() {
-    constexpr int soft_ground_effect = 13, hard_ground_effect = 0, effect_sound = 146;
+    constexpr int effect_13 = 13, effect_0 = 0, effect_sound = 146;
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<SpinActor> self{a0};
@@ -204,10 +204,10 @@ Answer start_jittered_effect_body() {
         point->z() += (random & 127) - 63;
         if (area_bits_0x10()) {
             BLOCK(0x80135538, 2);
-            effect = hard_ground_effect;
+            effect = effect_0;
         } else {
             BLOCK(0x80135540, 1);
-            effect = soft_ground_effect;
+            effect = effect_13;
         }
         JOIN(0x80135544, 3);
         CALL(spawn_effect_at(effect, word(point), -50), 0x80135550, 4);

@@ -15,7 +15,7 @@ inline constexpr Place mode = card.u8(0), sub_state = card.u8(1), return_mode = 
                        request = card.u8(0x3F), poll_phase = card.u8(0x40), poll_result = card.u8(0x41),
                        poll_count = card.u8(0x43), selected = card.u8(0x44), slot = card.u8(0x46),
                        timer = card.u8(0x50), cursor = card.u8(0x53), buttons = mem.u16(0x800E7E68),
-                       screen_state = mode_record.u16(0x50);
+                       overlay_sub_state = mode_record.u16(0x50);
 
 constexpr Address text(int id) { return 0x80030000 + id; }
 

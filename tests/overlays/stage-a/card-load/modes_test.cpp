@@ -30,73 +30,51 @@ TEST(CardScreen, SetsItsRecordUp) {
                                     {card.u8(0x5B), 255},
                                     {mem.u8(0x800E7D9E), 0},
                                     {mem.u8(0x800E7CD5), 0},
-                                    {screen_state, 1}}));
+                                    {overlay_sub_state, 1}}));
 }
 
 TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
     const auto request_ends = [](int code) { return Answers{0x8013E638, sets({event, code})}; };
     const Values cleared = {event, 0}, listing = {{request, 105}, {mode, 103}};
-    play(
-        {"stage-a", mode_dispatcher, {}, {usual(), tables, {event, 9}}},
-        {
-            {"codes past the tables",
-             {{request, 108}, {mode, 111}},
-             {},
-             {{poll_status, card}, {draw_screen, card}},
-             only(cleared)},
-            {"codes before them", {{request, 100}, {mode, 99}}, {}, {poll_status, draw_screen}, only(cleared)},
-            {"a probe is in flight",
-             {{poll_result, 255}, {request, 102}, {mode, 100}},
-             {},
-             {poll_status, {0x8013F8B4, card}, draw_screen},
-             cleared},
-            {.name = "load asked for",
-             .given = {{request, 101}, {mode, 104}},
-             .calls = {poll_status, draw_screen},
-             .stores = {cleared, {card.u8(0x5A), 0}, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 102}}},
-            {.name = "check asked for",
-             .given = {{request, 106}, {mode, 102}},
-             .calls = {poll_status, {0x8013FCD4, card}, draw_screen},
-             .stores = {cleared, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 107}}},
-            {"102, 101",
-             {{request, 102}, {mode, 101}},
-             {},
-             {{0x8013E278, card}, poll_status, {0x8013FA00, card}, draw_screen}},
-            {"103, 106",
-             {{request, 103}, {mode, 106}},
-             {},
-             {{0x8013E3E0, card}, poll_status, {0x801401AC, card}, draw_screen}},
-            {"107, 110",
-             {{request, 107}, {mode, 110}},
-             {},
-             {{0x8013EB88, card}, poll_status, {0x80140730, card}, draw_screen}},
-            {"108", {mode, 108}, {}, {poll_status, {0x80140608, card}, draw_screen}},
-            {"still listing", listing, {}, {0x8013E638, poll_status, draw_screen}, only(cleared)},
-            {"listed", listing, request_ends(1), {0x8013E638, poll_status, {load_result_step, card}, draw_screen}},
-            {.name = "listing failed",
-             .given = listing,
-             .answers = request_ends(2),
-             .stores = {cleared, starts_over(30)}},
-            {"report not due", {{mode, 107}, {timer, 1}}, {}, {poll_status, draw_screen}, only({cleared, {timer, 0}})},
-            {"report due",
-             {mode, 107},
-             {},
-             {poll_status, {compose_report, card}, draw_screen},
-             only({cleared, {sub_state, 1}})},
-            {"report stays", {{mode, {107, 1}}, {buttons, 0xBFFF}}, {}, {poll_status, draw_screen}, only(cleared)},
-            {"report dismissed",
-             {{mode, {107, 1}}, {buttons, 0x4000}},
-             {},
-             {poll_status, leaves, draw_screen},
-             {screen_state, 3}},
-            {"pause", {{mode, 109}, {timer, 1}}, {}, {poll_status, draw_screen}, only({cleared, {timer, 0}})},
-            {"pause outlasts a probe",
-             {{mode, 109}, {poll_result, 255}},
-             {},
-             {poll_status, draw_screen},
-             only(cleared)},
-            {"pause over", {mode, {109, 2, 0, 100}}, {}, {poll_status, draw_screen}, only({cleared, {mode, {100, 0}}})},
-        });
+    play({"stage-a", mode_dispatcher, {}, {usual(), tables, {event, 9}}},
+         {
+             {"codes past the tables", {{request, 108}, {mode, 111}}, {}, {{poll_status, card}, {draw_screen, card}}, only(cleared)},
+             {"codes before them", {{request, 100}, {mode, 99}}, {}, {poll_status, draw_screen}, only(cleared)},
+             {"a probe is in flight",
+              {{poll_result, 255}, {request, 102}, {mode, 100}},
+              {},
+              {poll_status, {0x8013F8B4, card}, draw_screen},
+              cleared},
+             {.name = "load asked for",
+              .given = {{request, 101}, {mode, 104}},
+              .calls = {poll_status, draw_screen},
+              .stores = {cleared, {card.u8(0x5A), 0}, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 102}}},
+             {.name = "check asked for",
+              .given = {{request, 106}, {mode, 102}},
+              .calls = {poll_status, {0x8013FCD4, card}, draw_screen},
+              .stores = {cleared, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 107}}},
+             {"102, 101", {{request, 102}, {mode, 101}}, {}, {{0x8013E278, card}, poll_status, {0x8013FA00, card}, draw_screen}},
+             {"103, 106", {{request, 103}, {mode, 106}}, {}, {{0x8013E3E0, card}, poll_status, {0x801401AC, card}, draw_screen}},
+             {"107, 110", {{request, 107}, {mode, 110}}, {}, {{0x8013EB88, card}, poll_status, {0x80140730, card}, draw_screen}},
+             {"108", {mode, 108}, {}, {poll_status, {0x80140608, card}, draw_screen}},
+             {"still listing", listing, {}, {0x8013E638, poll_status, draw_screen}, only(cleared)},
+             {"listed", listing, request_ends(1), {0x8013E638, poll_status, {load_result_step, card}, draw_screen}},
+             {.name = "listing failed",
+              .given = listing,
+              .answers = request_ends(2),
+              .stores = {cleared, starts_over(30)}},
+             {"compose_report not due", {{mode, 107}, {timer, 1}}, {}, {poll_status, draw_screen}, only({cleared, {timer, 0}})},
+             {"compose_report due", {mode, 107}, {}, {poll_status, {compose_report, card}, draw_screen}, only({cleared, {sub_state, 1}})},
+             {"compose_report stays", {{mode, {107, 1}}, {buttons, 0xBFFF}}, {}, {poll_status, draw_screen}, only(cleared)},
+             {"compose_report dismissed",
+              {{mode, {107, 1}}, {buttons, 0x4000}},
+              {},
+              {poll_status, leaves, draw_screen},
+              {overlay_sub_state, 3}},
+             {"pause", {{mode, 109}, {timer, 1}}, {}, {poll_status, draw_screen}, only({cleared, {timer, 0}})},
+             {"pause outlasts a probe", {{mode, 109}, {poll_result, 255}}, {}, {poll_status, draw_screen}, only(cleared)},
+             {"pause over", {mode, {109, 2, 0, 100}}, {}, {poll_status, draw_screen}, only({cleared, {mode, {100, 0}}})},
+         });
 }
 
 TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
@@ -108,8 +86,8 @@ TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
              {"first unknown", {{sub_state, 2}, {card.u8(0x4A), 252}}, {}, {}, only()},
              {"second reinitialised", {{sub_state, 2}, {card.u8(0x4B), 1}}, {}, {}, only()},
              {"known", {{sub_state, 2}, {card.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
-             {"back", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({screen_state, 2})},
-             {"back and close", {buttons, 0x3000}, {}, {leaves, leaves}, {screen_state, 3}},
+             {"back", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({overlay_sub_state, 2})},
+             {"back and close", {buttons, 0x3000}, {}, {leaves, leaves}, {overlay_sub_state, 3}},
          });
 }
 
@@ -131,8 +109,8 @@ TEST(CardScreen, LetsAUsableSlotBeChosen) {
              {.name = "back does not stop a confirmation",
               .given = {{selected, 2}, {buttons, 0x6000}},
               .calls = {leaves, {resident_80074590, 17, 0, 0}, copies(48)},
-              .stores = {{screen_state, 2}, {slot, 1}, {card.u8(0x45), 2}, shows(48), begins_check}},
-             {"close does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({screen_state, 3})},
+              .stores = {{overlay_sub_state, 2}, {slot, 1}, {card.u8(0x45), 2}, shows(48), begins_check}},
+             {"close does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({overlay_sub_state, 3})},
          });
 }
 
@@ -256,14 +234,14 @@ TEST(CardScreen, LoadsAFileFromSetUpToReport) {
     machine.call(set_up_mode);
     std::vector<s64> modes = {100};
     u32 flag_calls = 0;
-    for (int pass = 0; pass < 200 && machine[screen_state] == 1; ++pass) {
+    for (int pass = 0; pass < 200 && machine[overlay_sub_state] == 1; ++pass) {
         machine.call(mode_dispatcher);
         flag_calls += machine.count(set_data_block_flags);
         if (machine[mode] != modes.back()) modes.push_back(machine[mode]);
     }
     EXPECT_EQ(modes, (std::vector<s64>{100, 101, 102, 103, 105, 106, 107}));
     EXPECT_EQ(flag_calls, 1u);
-    EXPECT_EQ(machine[screen_state], 3);
+    EXPECT_EQ(machine[overlay_sub_state], 3);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
              {"too high", offset(0, -71), {}, {classify_contact_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_contact_at}, only()},
              {"gate set", {gate, 1}, {}, {classify_contact_at}, only()},
-             {"struck", {flags, 3}, {}, {classify_contact_at}, only()},
+             {"hit already", {flags, 3}, {}, {classify_contact_at}, only()},
          });
 }
 

@@ -94,7 +94,7 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
              .stores = {{contact_mark, 1}, {gate, 2}, {main_actor_record.u8(0), 5}}},
             {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
             {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
-            {"the main actor is struck", {main_actor_record.u8(4), 2}, {}, {}},
+            {"the main actor in main state 2", {main_actor_record.u8(4), 2}, {}, {}},
             {"too far", {z, 4261}, {}, {}},
             {"too low", {y, -1869}, {}, {}},
         });

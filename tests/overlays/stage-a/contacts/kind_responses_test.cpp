@@ -35,7 +35,7 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
               {resident_80022F04},
               only(pushed_back)},
              {"gate set", {{variant, angle_case}, {gate, 1}}, {}, {resident_80022F04}, only(pushed)},
-             {"struck already", {{variant, angle_case}, {flags, 3}}, {}, {resident_80022F04}, only(pushed)},
+             {"hit already", {{variant, angle_case}, {flags, 3}}, {}, {resident_80022F04}, only(pushed)},
              {"untouched", {variant, angle_case}, {resident_80022F04, 0}, {resident_80022F04}, only()},
              {"while A +0x181 is set", {{variant, no_push_case}, {acting.u8(0x181), 1}}, {}, {}, only()},
              {"not while the progress byte is set", {{variant, angle_case}, {progress_873, 1}}, {}, {}, only()},

@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), side = self.u8(3), li
                 second_pass = self.u8(0x46), motion = self.s16(0x48), vertical_speed = self.s16(0x4A),
                 phase = self.u16(0x50), tip_step = self.s16(0x52), heading = self.s16(0x56), tip_angle = self.s16(0x58),
                 rest_height = self.s16(0x7A), drop_level = self.s16(0x7C), target_x = self.s16(0x7E),
-                reversed = self.u8(0xBE);
+                facing_flag = self.u8(0xBE);
 constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), progress_800BF809 = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object_behaviour = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4,
@@ -52,7 +52,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {heading, 302},
                     {speed, -6144},
                     {rest_height, {-4992, -3072, 8020}},
-                    {reversed, 1}})},
+                    {facing_flag, 1}})},
              {"progress byte set",
               {{life, 1}, {run_gate, 1}, {progress_800BF809, 1}},
               {},
@@ -207,7 +207,7 @@ TEST(DriftingObject, FliesOff) {
                {math::sin, 700}},
               only({{motion, {10, -512, -3}}, {speed, 4096}, {timer, 20}, {flags, 2}, {step, 1}})},
              {"back",
-              {reversed, 1},
+              {facing_flag, 1},
               {resident_turn_direction, 1},
               {resident_80051B04, {resident_turn_direction, 3200, 2748, 0}, etc},
               {motion, {-11, -512, 2}}},

@@ -122,7 +122,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
 }
 
 TEST(SwayingObject, SwaysPausesAndIsTaken) {
-    constexpr Place phase = self.s16(0x4E), mirrored = self.u8(0x47);
+    constexpr Place phase = self.s16(0x4E), flipped = self.u8(0x47);
     play({"stage-a",
           0x8012D610,
           {self},
@@ -155,7 +155,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
               {state, 2},
               {},
               {resident_8007778C, resident_80077B5C},
-              only({{timer, -1}, {state, 1}, {mirrored, 1}})},
+              only({{timer, -1}, {state, 1}, {flipped, 1}})},
              {"main state 2 before the pause", {life, {2, 1}}, {}, {resident_8007778C, resident_80077B5C}, only()},
              {"taken",
               {life, {2, 3}},

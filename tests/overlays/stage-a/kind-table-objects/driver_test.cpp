@@ -310,7 +310,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              {.name = "waiting", .given = {life, 2}, .holds = {v1, 2}, .result = 3},
              {.name = "past the states", .given = {life, 5}, .holds = {v1, 5}, .result = 3},
              {.name = "handed to resident_8007A624", .given = {life, 3}, .calls = {{0x8007A624, self, with({v0, 3})}}},
-             // The set-up's tests leave 102 or 99 in v0 for the model call, which finds the kind read again in v1.
+             // The set-up's tests leave 102 or 99 in v0 for the set-up call, which finds the kind read again in v1.
              {.name = "set up",
               .given = set_up_case(0x8011F47C),
               .calls = {{resident_80051B70, self, 12, with({{v0, 102}, {v1, 2}})}},
@@ -396,7 +396,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
          .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {resident_80077EBC, self, with({v0, 1})}, etc}}};
     play({"stage-a", kind_table_object, {self}, run_case(0x8011FC08)}, by_phase);
     play({"stage-a", 0x801201C4, {self}}, by_phase);
-    // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
+    // The stand-alone set-up of the two parts leaves its test's answer, 0, for the set-up call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
          {{.name = "two parts", .calls = {{resident_80051B70, self, 12, 60, with({v0, 0})}, etc}}});
 }

@@ -272,7 +272,7 @@ TEST(Handshake, ClaimsOnly) {
     for (const bool paired : {false, true})
         play(paired ? first_variant : claim_only,
              {
-                 {"on foot", {}, {}, {}, only()},
+                 {"main actor +0x181 clear", {}, {}, {}, only()},
                  {"main actor +0x61 set", {{flag_181, 1}, {main_actor_record.u8(0x61), 1}}, {}, {}, only()},
                  {"in",
                   {flag_181, 1},

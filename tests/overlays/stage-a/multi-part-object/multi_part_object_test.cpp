@@ -170,7 +170,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
               {view, {resident_80051B04, part(4), 12, 52}, {resident_80051B04, part(2), 12, 50}},
               only({{progress_800BFA46, 0x15}, {a0, 0}, {v1, 0x15}}),
               0x800C0000},
-             // The model bank readied in the tests' delay slots stays in a1 when no flag bit is set.
+             // The 12 readied for a1 in the tests' delay slots stays there when no flag bit is set.
              {"none",
               {progress_800BFA46, 0},
               {},
@@ -208,7 +208,7 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
               view,
               only({{part(5).u16(8), 1792}, {state, 10}, {a0, parent}, {a1, 1}}),
               10},
-             // The state is read between the clearing of the hand-over word and that of the rattle.
+             // The state is read between the clearing of the hand-over word and that of +0x60.
              {.name = "taken, in the order of its instructions",
               .given = {state, 1},
               .accesses = {etc, store(self.u32(0x10), list), store(hand_over, 0), load(state), store(periodic_call, 0),

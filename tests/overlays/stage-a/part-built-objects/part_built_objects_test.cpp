@@ -31,8 +31,8 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                     {self.u32(0xC0), {part0, part1}},
                     {part0.s16(0), {1, 2, 3, -1, 4, 5, 6}},
                     {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}}})},
-             // Each part is read from its slot before its model from the seeds.
-             {.name = "reads the part before the model",
+             // Each part is read from its slot before the seed entry's half 7.
+             {.name = "reads the part before the seed entry's half 7",
               .given = {object_stack_count, 2},
               .accesses = {etc,
                            store(part0.s16(0x0C)),

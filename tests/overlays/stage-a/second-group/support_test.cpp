@@ -169,7 +169,7 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
               {},
               {etc},
               {{facing_flag, 0}, {heading, 0xA00}}},
-             {"from its foot", {floor_height, -5501}, {}, {etc}, {facing_flag, 0}},
+             {"from the lowest height of the middle", {floor_height, -5501}, {}, {etc}, {facing_flag, 0}},
              {"from below", {floor_height, -5500}, {}, {etc}, {facing_flag, 1}},
              {.name = "keeps to its path",
               .calls = {{resident_8004766C, self}, {check_for_fall, self}},
@@ -203,7 +203,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               {resident_8004766C, {resident_80045CAC, self, 100, 0, 0x200}},
               only({{x, -16}, {y, 6}, {z, 1}}),
               1},
-             {"through the air to a bank",
+             {"in the air, resident_800468AC answers",
               {{airborne, 1}, {vertical_speed, -0x180}},
               {resident_800468AC, 5},
               {resident_8004766C, resident_80045CAC, resident_800468AC},
@@ -225,14 +225,14 @@ TEST(SecondGroupMovement, MovesAndSteers) {
 TEST(SecondGroupMovement, Bobs) {
     play({"stage-a", height_placement, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
          {
-             {"at the crest", {tick, 40}, {}, {check_for_fall, {math::sin, 1024}}, only({y, -760 + 128}), 0},
+             {"at the peak of the sine", {tick, 40}, {}, {fall_check, {math::sin, 1024}}, only({y, -760 + 128}), 0},
              {"in the middle", {tick, 32}, {}, {etc}, only({y, -760}), 1},
              {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
              {"falls", {}, {check_for_fall, 1}, {check_for_fall}, only(), -1},
          });
     play({"stage-a", ground_line_bob, {self, 20, 200}, {{floor_height, -1000}, {run_gate, 1}}},
          {
-             {"at the crest", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
+             {"at the peak of the sine", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
              {"puffs",
               {tick, 0x60},
               {spawn_2327_record, effect},

@@ -20,8 +20,8 @@ TEST(AppendPart, SeedsTheNextSlot) {
               only({linked, {part1.s16(0), {2, 3, 4, 1, 5, 6, 7}}, {self.u8(9), 8}, {v1, 2}, {a0, 8}}),
               0},
              {"negative count", {a2, -1}, {}, calls, only({linked, {part1.s16(0), {0, 0, 0, 0, 0, 0, 0}}}), 0},
-             // The part is read from its slot before the model from the caller's stack.
-             {.name = "reads the part before the model",
+             // The part is read from its slot before the id from the caller's stack.
+             {.name = "reads the part before the id",
               .accesses = {etc,
                            store(part1.s16(0x3C), 4096),
                            load(self.u8(8)),

@@ -20,7 +20,7 @@ constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub
 constexpr Place contact = self.u8(0x29), z = self.s16(0x36), timer = self.s16(0x40), counter = self.s16(0x42);
 constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_angle = self.s16(0x58),
                 flag_byte = self.u8(0x5E);
-constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), reversed = self.u8(0xBE);
+constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), side_flag = self.u8(0xBE);
 constexpr Place tick = mem.u16(0x1F80017C), pad = mem.u16(0x800E7E68), fade_value = part.u16(0x3A);
 
 Values at(Record actor, int x, int y, int depth) {
@@ -67,7 +67,7 @@ TEST(Catcher, SetsUpByVariant) {
               {{resident_80051B70, self, 12, 50}, resident_80041194, resident_rand},
               {{timer, 61}, {self.u16(0xE), 0}}},
              {"charging",
-              {{variant, 3}, {reversed, 1}},
+              {{variant, 3}, {side_flag, 1}},
               {},
               {{resident_80051B70, self, 12, 50}},
               {{speed, -5376}, {self.u8(0x46), 1}}},
@@ -155,7 +155,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
               {{state, 3},
                {vertical_speed, -30720},
                {speed, 0},
-               {reversed, {1, 1}},
+               {side_flag, {1, 1}},
                {mem.u8(0x800BF821), 1},
                {mem.u8(0x800E800B), 1}}},
              {"final flight", {state, 3}, {}, {{airborne_step, self, 1}}},
@@ -184,7 +184,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                     {self.s16(0x64), 3072},
                     {distance, 150},
                     {speed, -512},
-                    {reversed, 1},
+                    {side_flag, 1},
                     {counter, 1}})},
              {"still drawing in",
               {{sub_state, 1}, {counter, 15}, {tick, 20}},
@@ -210,7 +210,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                {resident_8003116C, 1286, halves({any, 100, any, 200, any, 300}), -50},
                {spawn_state_machine_actor, self, 1, 1},
                {resident_80074590, 132}},
-              only({{state, {2, 1}}, {reversed, 1}, {fade_value, 3840}})},
+              only({{state, {2, 1}}, {side_flag, 1}, {fade_value, 3840}})},
              {.name = "has none",
               .given = {{state, 2}, {variant, 4}},
               .calls = {resident_turn_direction, resident_8003116C, {resident_80074590, 135}},
@@ -252,7 +252,7 @@ TEST(Catcher, HoldsTheMainActor) {
               {{resident_80041A1C, self, 0}, resident_80041AC0, ground_step},
               {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {life, 0}}},
              {.name = "contact probe",
-              .given = {reversed, 1},
+              .given = {side_flag, 1},
               .answers = {resident_80045CAC, 1},
               .holds = {outcome_fired,
                         {outcome, 3},
@@ -278,8 +278,8 @@ TEST(Catcher, ReadsItsSpinAndFallOnceWhereTheGameDoes) {
              {.name = "lands",
               .answers = {resident_80049250, 1},
               .accesses = {etc, resident_80049250, store(contact), store(contact, 1), load(mem.u16(0x1F8001A6)),
-                           load(contact), store(self.u8(0xBF), 0), load(reversed), store(outcome), store(contact, 0x81),
-                           etc}},
+                           load(contact), store(self.u8(0xBF), 0), load(side_flag), store(outcome),
+                           store(contact, 0x81), etc}},
          });
 }
 
@@ -370,10 +370,10 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {{resident_8002300C, main_actor, self, 900}},
               only({timer, 4})},
              {"charges",
-              {variant_2, {reversed, 1}},
+              {variant_2, {side_flag, 1}},
               {resident_8002300C, 1},
               {resident_8002300C, {resident_80051B04, part, 12, 50}},
-              only({{timer, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {reversed, 0}})},
+              only({{timer, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {side_flag, 0}})},
              {"contact counted",
               {{state, 1}, {flag_byte, 8}, {counter, 29}, {main_actor.s16(0x44), 640}},
               {},
@@ -383,7 +383,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {{state, 1}, {main_actor.s16(0x44), -1}},
               {},
               per_actor_calls,
-              {{state, 3}, {counter, 0}, {reversed, 1}}},
+              {{state, 3}, {counter, 0}, {side_flag, 1}}},
              {"contact probe in state 1",
               {{state, 1}, {counter, 30}},
               {resident_80045CAC, 1},
@@ -442,25 +442,26 @@ TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
     play({"stage-b-01", charge, {self}, standing},
          {{.name = "speeds up",
            .given = {{speed, 5000}, {self.s16(0x62), 10}},
-           .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(reversed), store(speed, 5074),
+           .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(side_flag), store(speed, 5074),
                         load(speed), etc}}});
 }
 
 TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
-    play({"stage-b-01", charge, {self}, standing},
-         {
-             {"starts",
-              {tick, 0},
-              {},
-              {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground_step, resident_8003116C},
-              only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
-             {.name = "ride", .given = {{speed, -4096}, {reversed, 1}, {self.s16(0x62), -10}}, .holds = {speed, -4170}},
-             {.name = "other side", .given = {{speed, 4096}, {reversed, 1}}, .holds = {speed, -4096}},
-             {.name = "contact probe",
-              .answers = {resident_80045CAC, 1},
-              .holds = {outcome_fired, {main_actor.u8(0), 0}}},
-             {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
-         });
+    play(
+        {"stage-b-01", charge, {self}, standing},
+        {
+            {"starts",
+             {tick, 0},
+             {},
+             {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground_step, resident_8003116C},
+             only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
+            {.name = "ride", .given = {{speed, -4096}, {side_flag, 1}, {self.s16(0x62), -10}}, .holds = {speed, -4170}},
+            {.name = "other side", .given = {{speed, 4096}, {side_flag, 1}}, .holds = {speed, -4096}},
+            {.name = "contact probe",
+             .answers = {resident_80045CAC, 1},
+             .holds = {outcome_fired, {main_actor.u8(0), 0}}},
+            {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
+        });
 }
 
 TEST(Catcher, IsSpawnedInAnothersPlace) {
@@ -532,14 +533,14 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
     play({"stage-b-01", 0x8012C9E0, {self}, standing},
          {
              {"blocked",
-              {reversed, 1},
+              {side_flag, 1},
               {resident_80045CAC, 1},
               {{resident_80045CAC, self, 100, 104, 0x120}},
               only({outcome, 3}),
               3},
              // The probe reads the reach, the two heights and then the heading.
              {.name = "in the game's order",
-              .given = {reversed, 1},
+              .given = {side_flag, 1},
               .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
                            load(self.s16(0x84)), load(self.s16(0x60)), resident_80045CAC, etc}},
              {"decided", {outcome, 2}, {}, {}, only(), 2},
@@ -561,9 +562,9 @@ TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
     play({"stage-b-01", 0x8012CA80, {self}, standing},
          {
              {"none", {}, {}, {}, only(), 0},
-             {"other direction", {{outcome, 2}, {reversed, 1}}, {}, {}, only(), 0},
+             {"other direction", {{outcome, 2}, {side_flag, 1}}, {}, {}, only(), 0},
              {"outcome_fired", {outcome, 2}, {}, {}, only({outcome_fired, {self.u8(0x2B), 0x92}}), 1},
-             {"marked", {{outcome, 0x80}, {reversed, 1}}, {}, {}, only({outcome_fired, {state, 3}}), 1},
+             {"marked", {{outcome, 0x80}, {side_flag, 1}}, {}, {}, only({outcome_fired, {state, 3}}), 1},
          });
 }
 

@@ -41,16 +41,16 @@ TEST(CatcherGroundStep, LandsOrFalls) {
 }
 
 TEST(CatcherThrottles, KeepItsSpeedInRange) {
-    constexpr Place reversed = self.u8(0xBE);
+    constexpr Place side_flag = self.u8(0xBE);
     play({"stage-b-01", 0x8012A598, {self}, buttons},
          {
              {"slow start", {speed, 1000}, {}, {}, only({speed, 1256}), 1},
              {"never again", {{speed, 1000}, {throttle_flag, 1}}, {}, {}, only({speed, 4096})},
-             {"reversed", {{reversed, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
+             {"side flag set", {{side_flag, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
              {"no bit 0", {{speed, 6000}, {held, 0x80}}, {}, {}, only({throttle_flag, 1})},
              {"both buttons", {{speed, 5000}, {ground_value, 10}, {held, 0xA0}}, {}, {}, {speed, 5138}},
              {"top speed",
-              {{reversed, 1}, {speed, -6000}, {ground_value, -200}},
+              {{side_flag, 1}, {speed, -6000}, {ground_value, -200}},
               {},
               {},
               {{speed, -6144}, {throttle_flag, 1}}},

@@ -21,7 +21,7 @@ const Values tables = {
     {mem.u32(0x8010A388), {0x80138010, 0x80138054, 0x8013808C, 0x801380EC, 0x80138118}},
     {mem.u32(0x8010A3A0), {0x801383D4, 0x801383D4, 0x80138390}}};
 
-TEST(Float, SetsUpAndFinishes) {
+TEST(FloatActor, SetsUpAndFinishes) {
     const Calls part_record_calls = {resident_8007AAE8, {resident_80051B04, part, 12, 32}};
     const Values part_record = {{self.u32(0xC4), part},
                                 {self.u8(8), {2, 2}},
@@ -71,7 +71,7 @@ TEST(Float, SetsUpAndFinishes) {
          });
 }
 
-TEST(Float, ClimbsAndSwings) {
+TEST(FloatActor, ClimbsAndSwings) {
     const Values given = {{self.u32(0xC4), part},
                           {self.s16(0x60), {1000, -10126, 2000}},
                           {self.s16(0x48), 256},
@@ -143,7 +143,7 @@ TEST(Float, ClimbsAndSwings) {
          });
 }
 
-TEST(Float, RunsItsSequencesWithTheMainActor) {
+TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
     const Calls held = {{resident_8004BD64, self, 1, 77, 0, self + 0x60}},

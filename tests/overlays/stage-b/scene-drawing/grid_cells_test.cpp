@@ -3,16 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), model = record(1), open_model = record(2), face = record(3), packet = record(4),
-                 table = record(8);
+constexpr Record list = record(0), first_block = record(1), second_block = record(2), face = record(3),
+                 packet = record(4), table = record(8);
 constexpr Place areas = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), buffer = mem.u32(0x800BF544);
 constexpr Address draw_triangles = 0x801175FC, draw_quads = 0x801178A0;
 
-const Values models = {{mem.u32(0x800ECF78), model},
-                       {mem.u32(0x800ECFA4), open_model},
-                       {model.u16(0), {30, 40}},
-                       {open_model.u16(0), {5, 6}}};
+const Values blocks = {{mem.u32(0x800ECF78), first_block},
+                       {mem.u32(0x800ECFA4), second_block},
+                       {first_block.u16(0), {30, 40}},
+                       {second_block.u16(0), {5, 6}}};
 
 TEST(CellList, TakesItsGridFromTheModel) {
     // The copies stand at their own addresses; the count and the first entry stay as they were, and the byte before
@@ -33,12 +33,12 @@ TEST(CellList, TakesItsGridFromTheModel) {
                                         {"stage-z-01", 0x80136CB0},
                                         {"stage-z-02", 0x80136CB0}}) {
         SCOPED_TRACE(module);
-        play({module, start, {list}, {models, {list.u8(6), 9}, {list.u8(7), 0x55}, {list.u16(16), 7}}},
+        play({module, start, {list}, {blocks, {list.u8(6), 9}, {list.u8(7), 0x55}, {list.u16(16), 7}}},
              {
                  {.name = "sets up",
                   .holds = {{v1, 30}, {list.u8(6), 9}, {list.u16(16), 7}},
                   .result = 40,
-                  .stores = {{list.u32(12), model}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
+                  .stores = {{list.u32(12), first_block}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}},
              });
     }
 }
@@ -49,24 +49,25 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
     play({"stage-b-01",
           0x80116CCC,
           {list},
-          {models, {view_z, 6800}, {heading, 0x13FF}, {ref_y, -9599}, {zone, 43}, {list.u8(6), 9}}},
+          {blocks, {view_z, 6800}, {heading, 0x13FF}, {ref_y, -9599}, {zone, 43}, {list.u8(6), 9}}},
          {
              {.name = "the wider wedge",
-              .holds = only({{wedge, {15360, 455}}, {list.u8(6), 0}, {list.u16(8), {30, 40}}, {list.u32(12), model}})},
+              .holds =
+                  only({{wedge, {15360, 455}}, {list.u8(6), 0}, {list.u16(8), {30, 40}}, {list.u32(12), first_block}})},
              {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge, {7040, 341}}},
              {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge, {7040, 341}}},
              {.name = "too high", .given = {ref_y, -9600}, .holds = {wedge, {7040, 341}}},
              {.name = "plain form", .given = {areas, 0x10}, .holds = {wedge, {14080, 341}}},
-             {.name = "open",
+             {.name = "zone 44",
               .given = {{zone, 44}, {areas, 0x10}},
-              .holds = {{wedge, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), open_model}}},
+              .holds = {{wedge, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), second_block}}},
              // The half-angle is stored between the first save and the others; the zone is read between the
-             // heading and the view's z, and the open model before the depth is stored.
+             // heading and the view's z, and the second block before the depth is stored.
              {.name = "in order",
               .given = {zone, 44},
               .accesses = {save(s4), store(mem.u32(0x800A3F94), 341), save(ra), save(s3), save(s2), save(s1), save(s0),
                            load(heading), load(zone), load(view_z), load(mem.u32(0x800ECFA4)), store(wedge, 20480),
-                           store(list.u32(12), open_model), etc}},
+                           store(list.u32(12), second_block), etc}},
              // The tilt moves all corners by (-3200, 1600).
              {"corners",
               {{zone, 44}, {mem.s16(0x1F8000D2), 2881}, {heading, 100}, {mem.s16(0x1F8000F0), 77}},
@@ -85,20 +86,20 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
 }
 
 TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
-    constexpr Address draw_depth_cued_triangles = 0x8013F418, draw_depth_cued_quads = 0x8013F6E4,
-                      draw_rectangle_pairs = 0x80117F68, draw_band = 0x801181E8, draw_gradient = 0x80118448;
-    const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {model.u32(40), 0xFF02FF03}};
+    constexpr Address draw_depth_cued_triangles = 0x8013F418, draw_depth_cued_quads = 0x8013F6E4, draw_rectangle_pairs = 0x80117F68,
+                      draw_band = 0x801181E8, draw_gradient = 0x80118448;
+    const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {first_block.u32(40), 0xFF02FF03}};
     const auto cells = [](Address first, Address second) {
-        return Calls{{first, model + 44, table, 3},
+        return Calls{{first, first_block + 44, table, 3},
                      {second, face, table, 2},
-                     {first, model + 84, table, 0},
+                     {first, first_block + 84, table, 0},
                      {second, face, table, 0}};
     };
     play(
         {"stage-b-01",
          0x801185F0,
          {list},
-         {{list.u32(12), model},
+         {{list.u32(12), first_block},
           {mem.u32(0x800ED8C8), table},
           {zone, 43},
           {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
