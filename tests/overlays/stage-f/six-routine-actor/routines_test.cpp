@@ -27,7 +27,7 @@ TEST(SixRoutineActor, Routine0WaitsReactsAndLeaves) {
               {},
               {{resident_80041718, self, 23, 0}, {height_search, self}, {resident_80040D68, self, 0x80134838}},
               only({{heading, 0}, {byte_7B, 23}, {sub_state, 3}, {step, 0}, {status, 2}})},
-             {"the gate is shut", at(1), {}, {{gate_byte_test, self}}, only()},
+             {"the gate byte test answers 0", at(1), {}, {{gate_byte_test, self}}, only()},
              {"no trigger", at(1) + Values{{flag_byte, 2}}, {gate_byte_test, 1}, {gate_byte_test}, only()},
              {"the trigger",
               at(1, 1) + Values{{flag_byte, 3}},

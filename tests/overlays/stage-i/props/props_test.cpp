@@ -101,7 +101,7 @@ TEST(StageIProps, HeightFollower) {
               {},
               {{resident_800517F8, self}},
               only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
-             {"shuts",
+             {"resident_80072F14 answers 1",
               {phase, 2},
               {resident_80072F14, 1},
               {{resident_80072F14, self}, {resident_800517F8, self}},
