@@ -30,7 +30,7 @@ TEST(WalkAndJump, WalksAndTurns) {
     play(
         {"stage-f", walk, {self}, table + points},
         {
-            {"beyond the table only animates", {sub_state, 17}, {}, {{resident_80076D68, self}}, only()},
+            {"beyond the table only calls resident_80076D68", {sub_state, 17}, {}, {{resident_80076D68, self}}, only()},
             {"sets out for the first point",
              {},
              {resident_atan2, 0x1234},

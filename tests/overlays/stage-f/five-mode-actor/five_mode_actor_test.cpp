@@ -108,7 +108,7 @@ TEST(FiveModeActor, ModeZero) {
               {},
               {resident_80077E7C, resident_80041098, tail},
               only({{request, 1}, {step, 0}})},
-             {"handed on mid-sequence, without the animation",
+             {"handed on mid-sequence, without resident_80077E7C",
               {{sub_state, 2}, {step, 1}, {first_progress, 255}},
               {},
               {},

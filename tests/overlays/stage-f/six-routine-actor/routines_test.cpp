@@ -170,7 +170,7 @@ TEST(SixRoutineActor, Routine3WaitsForTwoProgressBytes) {
               {},
               {resident_8007778C, {wide_choice, 1}, {resident_80040D68, self, 0x800A3D18}, resident_8004190C},
               only({{status, 2}, {flags, 3}, {step, 0}, {sub_state, 2}})},
-             {"leaving starts, without its animation",
+             {"leaving starts, without resident_8004190C",
               at(1, 1) + Values{{progress_800BFA2C, 1}},
               {},
               {{resident_80040D68, self, 0x80134CBC},

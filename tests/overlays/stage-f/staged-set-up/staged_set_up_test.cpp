@@ -49,7 +49,7 @@ TEST(StagedSetUp, TwoGatedSteps) {
               {},
               Calls{{resident_80070F00, self, 0, 0}, {resident_80040D68, self, 0x80132E34}} + closing,
               only({{status, 2}, {sub_state, 1}})},
-             {"done once both agree, with the animation's answer",
+             {"over once both agree, with resident_8007101C's answer",
               {{sub_state, 1}, {status, 255}},
               {{resident_8007101C, 0x41}, {resident_8004190C, 0x77}},
               Calls{{resident_8007101C, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,

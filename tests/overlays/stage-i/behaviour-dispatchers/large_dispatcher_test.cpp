@@ -180,7 +180,7 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
          });
 }
 
-TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
+TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
              {"first frame",
