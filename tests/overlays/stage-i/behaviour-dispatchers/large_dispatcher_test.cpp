@@ -125,8 +125,8 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
 
 // The landing and the fall stand twice in the body: after the way back to own control and in the contact step.
 const Rows land_or_fall{
-    {"no thud up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
-    {"a thud above",
+    {"no landing effect up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
+    {"the landing effect above",
      {{ground_contact, 1}, {fall, 0x1401}},
      {},
      {etc, probe, {resident_80074590, 3, 0, 0}},
@@ -284,7 +284,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
-         {{"after the thud", {}, {}, {}, only(waits + Values{{fall, 0}})}});
+         {{"after the landing effect", {}, {}, {}, only(waits + Values{{fall, 0}})}});
     play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {pending_partner, 1}}},
          {{"resident_80076D68 answered 1", {}, {}, {}, only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
