@@ -38,7 +38,11 @@ TEST(SpawnAndCount, StartsItsFollower) {
 TEST(SpawnAndCount, CountsDown) {
     play({"stage-f", spawn_and_count, {self}, start},
          {
-             {"the change goes on", {{sub_state, 1}, {timer, 2}}, {}, {{resident_80076D68, self}}, only({timer, 1})},
+             {"the first countdown goes on",
+              {{sub_state, 1}, {timer, 2}},
+              {},
+              {{resident_80076D68, self}},
+              only({timer, 1})},
              {"the first countdown's end sets the parent's +0x2B",
               {{sub_state, 1}, {timer, 1}},
               {},
