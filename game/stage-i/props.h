@@ -13,7 +13,8 @@ inline constexpr Routine prop_behaviour{0x8011187C};
 struct Prop : Actor {
     FIELD(u8, set_up_flag, 0x46)  // 1 once the set-up with id 11 has run
     FIELD(u8, byte_47, 0x47)      // the sprite set-ups clear it
-    // Added to the vertical speed after each motion step. Signed for the falls; the rise adds its low half unsigned.
+    // Added to the vertical speed after each motion step. Signed in the move from event step 7; the rise adds its low
+    // half unsigned.
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(u16, heading_copy, 0x5A)  // a copy of the heading at set-up, or 0
     FIELD(u16, half_5C, 0x5C)       // the sprite set-ups clear it

@@ -11,7 +11,7 @@ constexpr u8 action_state = 0x99, action_mode = 5, stand_state = 2, stand_mode =
 constexpr u16 change_frames = 13, after_mark_frames = 3;
 constexpr u8 gate_for_this_action = 2;
 
-enum SubState : u8 { start, change, wind_down };
+enum SubState : u8 { start, first_countdown, second_countdown };
 
 Answer spawn_and_count() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
@@ -23,9 +23,9 @@ Answer spawn_and_count() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (sub_state == change) goto change_step;
+        if (sub_state == first_countdown) goto first_countdown_step;
         BLOCK(0x80110280, 4);
-        if (sub_state == wind_down) goto wind_down_step;
+        if (sub_state == second_countdown) goto second_countdown_step;
         BLOCK(0x80110290, 3);
         if (sub_state == start) goto start_step;
         BLOCK(0x8011029C, 2);
@@ -50,7 +50,7 @@ Answer spawn_and_count() {
         self->timer() = change_frames;
         goto leave;
 
-    change_step:
+    first_countdown_step:
         BLOCK(0x8011032C, 2);
         CALL(resident_80076D68(self), 0x80110334, 6);
         if (--self->timer() != 0) goto leave;
@@ -61,7 +61,7 @@ Answer spawn_and_count() {
         self->parent()->byte_2B() = 1;
         goto leave;
 
-    wind_down_step:
+    second_countdown_step:
         BLOCK(0x80110378, 5);
         if (--self->timer() != 0) goto leave;
         BLOCK(0x8011038C, 5);

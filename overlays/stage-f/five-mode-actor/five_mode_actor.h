@@ -14,6 +14,7 @@ namespace stage_f_five_mode {
 using namespace stage_f;
 
 struct FiveModeActor : Actor {
+    FIELD(u8, kind_byte, 0x00)      // written 3 or 9 by the mode routines
     FIELD(u8, sub_state, 0x05)      // its sub-state of the current mode routine; 0 is the mode's own set-up
     FIELD(u8, step, 0x06)           // its step within a sub-state
     FIELD(u32, walk_area, 0x14)     // the area record of the walk

@@ -39,7 +39,7 @@ Answer mode_0() {
         BLOCK(0x80127950, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x8012795C, 18);
-        self->flags() = running_kind;
+        self->kind_byte() = running_kind;
         self->reach() = mode_0_radius;
         self->half_82() = 2 * mode_0_radius;
         self->heading() = 0;
@@ -139,7 +139,7 @@ Answer mode_1() {
         if (state >= 2) goto later_states;
         BLOCK(0x80127B58, 9);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127B7C, 12);
-        self->flags() = running_kind;
+        self->kind_byte() = running_kind;
         self->reach() = mode_1_radius;
         self->half_82() = 2 * mode_1_radius;
         self->set_up_code() = modes_1_to_4_code;

@@ -54,7 +54,7 @@ Answer first_point_mode() {
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
-        self->flags() = waiting_kind;
+        self->kind_byte() = waiting_kind;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80127D6C, 12);
@@ -76,7 +76,7 @@ Answer first_point_mode() {
         BLOCK(0x80127DD8, 3);
         CALL(resident_80042354(1, 1), 0x80127DE4, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80127DF4, 5);
-        self->flags() = trigger;
+        self->kind_byte() = trigger;
         self->sequence_status() = sequence_status_2;
         self->step() = SecondSequenceStep::starting_second_sequence;
         self->sub_state() = self->sub_state() + 1;
@@ -109,7 +109,7 @@ Answer first_point_mode() {
         CALL(turn_actor_toward(self, first_point_heading, turn_step), 0x80127E84, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80127E8C, 2);
-        self->flags() = waiting_kind;
+        self->kind_byte() = waiting_kind;
         self->sub_state() = one;
     tail:
         JOIN(0x80127E94, 2);
@@ -139,7 +139,7 @@ Answer walking_point_mode() {
         if (state != WalkingState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127F20, 16);
-        self->flags() = waiting_kind;
+        self->kind_byte() = waiting_kind;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         self->set_up_code() = modes_1_to_4_code;
@@ -166,7 +166,7 @@ Answer walking_point_mode() {
         trigger = self->trigger_code();
         if ((trigger & no_trigger_bit) != 0) goto trigger_test;
         BLOCK(0x80127FE0, 5);
-        self->flags() = running_kind;
+        self->kind_byte() = running_kind;
         self->step() = 0;
         self->sub_state() = WalkingState::walking;
         goto finish;
@@ -178,7 +178,7 @@ Answer walking_point_mode() {
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x80128018, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128028, 4);
-        self->flags() = value;
+        self->kind_byte() = value;
         self->sequence_status() = sequence_status_2;
         self->step() = SecondSequenceStep::starting_second_sequence;
         self->sub_state() = value;
@@ -206,7 +206,7 @@ Answer walking_point_mode() {
     stop_walking:
         BLOCK(0x801280A8, 6);
         a1 = self->set_up_code();
-        self->flags() = waiting_kind;  // in the call's delay slot
+        self->kind_byte() = waiting_kind;  // in the call's delay slot
         CALL(resident_80041768(self, a1, walk_third_argument), 0x801280C0, 2);
         self->sub_state() = value;
         goto finish;
@@ -256,7 +256,7 @@ Answer walking_point_mode() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x8012819C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801281A4, 2);
-        self->flags() = waiting_kind;
+        self->kind_byte() = waiting_kind;
         self->sub_state() = value;
     finish:
         JOIN(0x801281AC, 6);
@@ -280,7 +280,7 @@ Answer second_point_mode() {
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
         CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
-        self->flags() = waiting_kind;
+        self->kind_byte() = waiting_kind;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         CALL(resident_80041718(self, modes_1_to_4_code, 0), 0x80128254, 7);
@@ -310,7 +310,7 @@ Answer second_point_mode() {
         trigger = self->trigger_code();
         if (word(trigger) != word(progress_9D7)) goto finish;
         BLOCK(0x801282D4, 7);
-        self->flags() = trigger;
+        self->kind_byte() = trigger;
         self->saved_heading() = u16(self->heading()) >> 4;
         CALL(resident_80042354(1, 1), 0x801282F0, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80128300, 4);
@@ -345,7 +345,7 @@ Answer second_point_mode() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x80128394, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012839C, 2);
-        self->flags() = waiting_kind;
+        self->kind_byte() = waiting_kind;
         self->sub_state() = one;
     finish:
         JOIN(0x801283A4, 7);

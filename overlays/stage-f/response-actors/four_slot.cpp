@@ -1,5 +1,6 @@
-// The four-slot response actor: on its trigger it plays the gated sequence, and with the gate open it answers by the
-// four slots of the progress that are still free, the answer byte and the table by the slot that it finds.
+// The four-slot response actor: on its trigger it plays the gated sequence, and when the gate query answers nonzero it
+// answers by the four slots of the progress that are not excluded, the answer byte and the table by the slot that it
+// finds.
 #include "overlays/stage-f/response-actors/response_actor.h"
 
 namespace stage_f_response {

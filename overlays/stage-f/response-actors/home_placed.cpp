@@ -1,6 +1,6 @@
-// The home-placed response actor: it puts itself at its home point and waits for its trigger; with the gate open it
-// answers by the first of three progress bytes that isn't done (255), and once all three are done it sets bit 0x01 of
-// progress byte 0x800BFA39.
+// The home-placed response actor: it puts itself at its home point and waits for its trigger; when the gate query
+// answers nonzero it answers by the first of three progress bytes that is not 255, and once all three read 255 it sets
+// bit 0x01 of progress byte 0x800BFA39.
 #include "overlays/stage-f/response-actors/response_actor.h"
 
 namespace stage_f_response {

@@ -1,6 +1,6 @@
 // Sets an actor up in two steps: a table of overlay data is handed to start_sequence_table once a progress byte allows,
 // and the set-up is over once the resident program says so and the set-up status reads 255. Every call ends by
-// animating the actor.
+// handing the actor to resident_80070E60 and resident_8004190C.
 #include "game/game.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The waiting variant of the three-variant actor: it stands at a fixed point facing 3072 until progress_800BF816 and
-// event_number call for it, and answers its trigger with the sequence that the gate chooses; with the gate open a
-// second sequence follows.
+// event_number call for it, and answers its trigger with the sequence that the gate query chooses; when the query
+// answers nonzero a second sequence follows.
 #include "overlays/stage-f/three-variant-actor/three_variant_actor.h"
 
 namespace stage_f_three_variant {

@@ -19,7 +19,7 @@ constexpr int closing_pair_id = 81;
 constexpr int second_closing_call = 141, second_closing_id = 79;
 /// The upper half of main_actor's address, which the entry leaves in v0 while progress byte 0x800BF873 is nonzero.
 
-Answer run_branching_machine() {
+Answer branching_machine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggerActor> self{s1};
     constexpr Ref<MainActor> main{s0};
@@ -123,4 +123,4 @@ Answer run_branching_machine() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_80119F74, stage_f_trigger_group::run_branching_machine());
+BODY(stage_f, func_80119F74, stage_f_trigger_group::branching_machine_body());

@@ -16,7 +16,7 @@ constexpr s16 opening_wait = 15;  // calls of 16
 constexpr u8 end_byte_value = 1, end_request_value = 1;
 constexpr u16 end_code = 285;
 
-Answer run_gated_sequence() {
+Answer gated_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{s1};
@@ -100,4 +100,4 @@ Answer run_gated_sequence() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_80119DA0, stage_f_trigger_group::run_gated_sequence());
+BODY(stage_f, func_80119DA0, stage_f_trigger_group::gated_sequence_body());

@@ -10,7 +10,7 @@ constexpr Table<u32> step_table{0x80109698};
 
 /// The sequence phase steps alone: phase 1 on the trigger, a wait for phase 2, phase 3 on the next trigger, a wait for
 /// phase 4.
-Answer run_sequence_phase_only() {
+Answer sequence_phase_only_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
@@ -108,7 +108,7 @@ constexpr int linked_frames = 60;
 
 /// Starts the linked object on a trigger and keeps it for at least 60 calls, then until the main actor shows no
 /// trigger of the group's kind any more.
-Answer run_timed_link() {
+Answer timed_link_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{a1};
@@ -178,5 +178,5 @@ Answer run_timed_link() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_8011A174, stage_f_trigger_group::run_sequence_phase_only());
-BODY(stage_f, func_80119C84, stage_f_trigger_group::run_timed_link());
+BODY(stage_f, func_8011A174, stage_f_trigger_group::sequence_phase_only_body());
+BODY(stage_f, func_80119C84, stage_f_trigger_group::timed_link_body());

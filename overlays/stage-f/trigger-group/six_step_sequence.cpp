@@ -8,7 +8,7 @@ namespace {
 constexpr int step_count = 6;
 constexpr Table<u32> step_table{0x80109650};
 
-Answer run_six_step_sequence() {
+Answer six_step_sequence_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TriggerActor> self{s0};
     constexpr Ref<MainActor> main{s1};
@@ -131,4 +131,4 @@ Answer run_six_step_sequence() {
 }  // namespace
 }  // namespace stage_f_trigger_group
 
-BODY(stage_f, func_801199C0, stage_f_trigger_group::run_six_step_sequence());
+BODY(stage_f, func_801199C0, stage_f_trigger_group::six_step_sequence_body());

@@ -1,5 +1,5 @@
 // The triggered two-sequence actor: it faces 3072 and waits for its trigger, plays the sequence that the gate
-// chooses, with the gate open a second one after it, and turns back before it waits again.
+// query chooses, and when it answers nonzero a second one after it, and turns back before it waits again.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/stage-f/support.h"

@@ -33,7 +33,7 @@ Answer wandering_behaviour_body() {
             self->registered() = 0;
             if (v0 & SpawnParameter::full) goto full_set_up;
             BLOCK(0x8011FAF8, 2);
-            CALL(register_actor_routine(self), 0x8011FB00, 9);
+            CALL(register_actor(self), 0x8011FB00, 9);
             self->behaviour() = v0 = conversions[self->variant() & SpawnParameter::conversion_mask];
             if (v0 != 0) goto converted;
             BLOCK(0x8011FB24, 2);
@@ -73,7 +73,7 @@ Answer wandering_behaviour_body() {
         BLOCK(0x8011FBA8, 4);
         if (self->run_gate() == 0) goto request;
         BLOCK(0x8011FBB8, 6);
-        CALL(register_actor_routine(self), 0x8011FBD0, 2);
+        CALL(register_actor(self), 0x8011FBD0, 2);
         if (v0 == 0) goto request;
         BLOCK(0x8011FBD8, 2);
         self->registered() = v0 = 1;

@@ -13,7 +13,7 @@ constexpr Address gate_set_table = 0x80131690, gate_set_bit_40_table = 0x8013178
 /// Registers the actor through resident_800519E0 with the table that its spawn parameter and the gate
 /// query bit of progress_800BFE56 choose.
 /// Answers 1 when that call answered 0.
-Answer register_actor() {
+Answer register_actor_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WanderingActor> self{a0};
     constexpr Int parameter{v1}, other{v1};
@@ -90,7 +90,7 @@ Answer keep_registration() {
         BLOCK(0x801200C8, 4);
         if (self->run_gate() == 0) goto leave;
         BLOCK(0x801200D8, 3);
-        CALL(register_actor_routine(self), 0x801200E4, 2);
+        CALL(register_actor(self), 0x801200E4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801200EC, 2);
         self->registered() = v0 = 1;
@@ -110,6 +110,6 @@ Answer keep_registration() {
 }  // namespace
 }  // namespace stage_f::wandering
 
-BODY(stage_f, func_8011EF34, stage_f::wandering::register_actor());
+BODY(stage_f, func_8011EF34, stage_f::wandering::register_actor_body());
 BODY(stage_f, func_80120004, stage_f::wandering::give_starting_values_body());
 BODY(stage_f, func_8012009C, stage_f::wandering::keep_registration());

@@ -65,7 +65,7 @@ inline constexpr Cell<u32> first_table_word = resource_ptr_table[22], other_tabl
 inline constexpr u16 gate_query_bit = 0x0080;  // in progress_800BFE56: the bit of the gate query's test
 
 inline constexpr Routine wandering_behaviour{0x8011FA0C};
-inline constexpr Routine register_actor_routine{0x8011EF34};
+inline constexpr Routine register_actor{0x8011EF34};
 inline constexpr Routine interaction{0x8011EFF8};
 
 using stage_f::wide_choice, stage_f::wide_test, stage_f::grid_ground_probe, stage_f::search_ground_height,

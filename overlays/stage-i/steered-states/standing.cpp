@@ -13,7 +13,7 @@ constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above,
 Answer stand() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Int animation_word{s1}, answer{v0}, step{v1};
+    constexpr Int resident_80076D68_answer{s1}, answer{v0}, step{v1};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010E0F4, 9) {
@@ -58,19 +58,19 @@ Answer stand() {
         if (object_gate_byte) goto held_by_gate;
         BLOCK(0x8010E22C, 2);
         CALL(resident_80076D68(self), 0x8010E234, 4);
-        animation_word = v0;
+        resident_80076D68_answer = v0;
         if (!self->button_flag()) goto plain_idle;
         BLOCK(0x8010E244, 4);
         CALL(resident_object_change_state(self, object_state_11, idle_mode), 0x8010E254, 2);
         goto ground;
     plain_idle:
         BLOCK(0x8010E25C, 4);
-        if (self->kind_46() != object_state_11) goto idle_animation;
+        if (self->kind_46() != object_state_11) goto idle_call;
         BLOCK(0x8010E26C, 3);
         CALL(resident_object_change_state(self, object_state_2, idle_mode), 0x8010E278, 1);
-    idle_animation:
+    idle_call:
         JOIN(0x8010E27C, 2);
-        CALL(resident_8005A39C(self, animation_word), 0x8010E284, 2);
+        CALL(resident_8005A39C(self, resident_80076D68_answer), 0x8010E284, 2);
         goto ground;
     held_by_gate:
         BLOCK(0x8010E28C, 3);

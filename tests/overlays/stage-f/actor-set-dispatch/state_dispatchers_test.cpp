@@ -159,7 +159,7 @@ TEST(SecondDispatcher, Waits) {
               {},
               {resident_80076D68, probe_ground},
               only({{sub_state, 1}, {action_done, 0}})},
-             {"the animation is done",
+             {"resident_80076D68 answers 1",
               {sub_state, 1},
               {resident_80076D68, 1},
               {resident_80076D68, probe_ground},

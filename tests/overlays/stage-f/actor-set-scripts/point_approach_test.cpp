@@ -3,10 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), gate_record = record(1);
-constexpr Address approach_point = 0x80110A30, resident_object_change_state = 0x80054D14,
-                  resident_80076D68 = 0x80076D68, resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, ground = 0x8012F1BC, look_ahead = 0x8012F480,
+constexpr Record self = record(0), waited_record = record(1);
+constexpr Address approach_point = 0x80110A30, resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
+                  resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, ground = 0x8012F1BC, look_ahead = 0x8012F480,
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29), timer = self.u16(0x40),
                 y = self.s16(0x32), vertical_speed = self.s16(0x4A), target = self.s16(0x7A),
@@ -16,7 +16,7 @@ constexpr Place sub_state = self.u8(6), step = self.u8(7), ground_contact = self
 const Values table{
     {mem.u32(0x801091F0),
      {0x80110A78, 0x80110B68, 0x80110BE4, 0x80110CE0, 0x80110E60, 0x80110EB8, 0x80110F28, 0x80110FC8, 0x801110E0}},
-    {self.u32(0x38), gate_record},
+    {self.u32(0x38), waited_record},
     {self.u8(5), 9},
     {run_pass_count, 1}};
 const Values handed_back{{self.u8(4), 4}, {self.u8(5), 0x24}, {sub_state, 0}};
@@ -157,13 +157,13 @@ TEST(PointApproach, Climbs) {
 TEST(PointApproach, Jumps) {
     play({"stage-f", approach_point, {self}, table + Values{{y, -100}}},
          {
-             {"rises until the gate opens",
-              {{sub_state, 5}, {gate_record.u16(2), 1}},
+             {"rises while the waited half is at most 1",
+              {{sub_state, 5}, {waited_record.u16(2), 1}},
               {},
               {resident_80076D68},
               only({y, -148})},
              {"rises less with status bit 0x8000",
-              {{sub_state, 5}, {self.s16(0x17E), -1}, {gate_record.u16(2), 2}},
+              {{sub_state, 5}, {self.s16(0x17E), -1}, {waited_record.u16(2), 2}},
               {},
               {resident_80076D68},
               {{y, -124}, {self.s16(0x44), 0x1000}, {self.u8(0x145), 1}, {vertical_speed, 0}, {sub_state, 6}}},

@@ -31,7 +31,7 @@ TEST(ProgressSequence, Starts) {
               {},
               {resident_8004ED0C, resident_object_change_state, resident_80076D68},
               {{flags, 1}, {sub_state, 1}}},
-             {"the announcement may change the code",
+             {"resident_8004ED0C may change the code",
               {code, 0},
               {resident_8004ED0C, sets({code, 3})},
               {resident_8004ED0C, {resident_80054198, self}, {resident_8005FA84, self}},

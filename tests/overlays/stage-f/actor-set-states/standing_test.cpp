@@ -97,7 +97,7 @@ TEST(Standing, InputAndEvents) {
                       probe_ground}},
              {{state, 1}, {sub_state, 0}, {effect.u8(0x28), 0x80}, {marked, 0}}},
             {"no effect record", {direction, 0x10}, {resident_8003116C, 0}, {etc, resident_8003116C, probe_ground}},
-            {"resident_8005A39C: the animation's word goes to the resident_8005A39C routine",
+            {"resident_8005A39C: resident_80076D68's answer goes to resident_8005A39C",
              {},
              {resident_80076D68, 77},
              {etc, walls, {resident_80076D68, self}, {resident_8005A39C, self, 77}, probe_ground}},

@@ -41,7 +41,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
               landed,
               {resident_80076D68, 0x80055D5C, probe_ground, {resident_80074590, 3, 0, 0}},
               {{fall, 0}}},
-             {"lands softly",
+             {"lands without the landing effect",
               {{sub_state, 1}, {fall, 0x1400}},
               landed,
               {resident_80076D68, 0x80055D5C, probe_ground},
@@ -83,7 +83,7 @@ TEST(GroundWait, StepsOnFromTheSubStateItReadAndCountsFromTheFrameItTested) {
 
 TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
     play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 1}, {timer, 5}, {fall, 0x1401}}},
-         {{"stage G lands softly below 0x1E01",
+         {{"stage G lands without the landing effect below 0x1E01",
            {},
            {0x8010B634, sets({ground_contact, 0x81}, 0x81)},
            {resident_80076D68, 0x80055D5C, {0x8010B634, self}},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record drift = record(0);
 constexpr Address run = 0x8011490C, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = drift.u8(4), moves = drift.u8(5), x = drift.u16(0x2C), z = drift.u16(0x30);
-constexpr Place frame_ = drift.u16(0x44), wobble = drift.u32(0x50), phase = drift.u32(0x54);
+constexpr Place state = drift.u8(4), drift_timer = drift.u8(5), x = drift.u16(0x2C), z = drift.u16(0x30);
+constexpr Place drift_frame = drift.u16(0x44), wobble = drift.u32(0x50), phase = drift.u32(0x54);
 constexpr Place step_x = drift.s16(0x5A), step_z = drift.s16(0x5C), counter = mem.u16(0x1F80017C);
 
 TEST(Drift, SetUpAndFirstMove) {
@@ -23,7 +23,7 @@ TEST(Drift, SetUpAndFirstMove) {
                {math::sin, 16},
                {resident_8002B278, drift}},
               only({{state, 1},
-                    {moves, 47},
+                    {drift_timer, 47},
                     {drift.u32(0x3C), 0x80132DB0},
                     {drift.u16(0x32), 0xFFFC},
                     {x, 0x222E + 4},
@@ -31,7 +31,7 @@ TEST(Drift, SetUpAndFirstMove) {
                     {z, 0x277E - 1},
                     {drift.u32(0x48), 0},
                     {drift.u32(0x4C), 0},
-                    {frame_, 1},
+                    {drift_frame, 1},
                     {phase, 64},
                     {drift.u8(0x29), 0},
                     {step_x, 4},
@@ -45,7 +45,7 @@ TEST(Drift, SetUpAndFirstMove) {
 }
 
 TEST(Drift, WobbleWord) {
-    const Values start{{state, 1}, {moves, 10}, {counter, 1}};
+    const Values start{{state, 1}, {drift_timer, 10}, {counter, 1}};
     const auto row = [](const char* name, s32 sine, u32 word) {
         return Row{name, {}, {{math::sin, sine}}, {etc}, {wobble, word}};
     };
@@ -55,16 +55,16 @@ TEST(Drift, WobbleWord) {
 }
 
 TEST(Drift, MovesWrapsAndEnds) {
-    const Values start{{state, 1}, {moves, 10}, {x, 0xFFFF}, {step_x, 2}, {frame_, 15}, {phase, 0x100}};
+    const Values start{{state, 1}, {drift_timer, 10}, {x, 0xFFFF}, {step_x, 2}, {drift_frame, 15}, {phase, 0x100}};
     play({"stage-f-01", run, {drift}, start},
          {
              {"the position wraps and the frame steps on counter 4",
               {counter, 4},
               {},
               {{math::sin, 0x140 >> 2}, resident_8002B278},
-              {{x, 1}, {frame_, 0}, {phase, 0x140}, {moves, 9}}},
-             {"no frame step on counter 5", {counter, 5}, {}, {etc}, {frame_, 15}},
-             {"the count runs out", {moves, 0}, {}, {}, only({{state, 2}, {moves, 0xFF}}), 2},
+              {{x, 1}, {drift_frame, 0}, {phase, 0x140}, {drift_timer, 9}}},
+             {"no frame step on counter 5", {counter, 5}, {}, {etc}, {drift_frame, 15}},
+             {"the count runs out", {drift_timer, 0}, {}, {}, only({{state, 2}, {drift_timer, 0xFF}}), 2},
              {"ending", {state, 2}, {}, {{resident_8007A624, drift}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, drift}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 0},

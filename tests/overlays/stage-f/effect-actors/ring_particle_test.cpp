@@ -28,7 +28,7 @@ TEST(RingParticle, SlotsAgeAndFree) {
     const Values start = fill(ring + 0x52, 30, 0x80) + Values{{state, 2}, {phase, 5}};
     play({"stage-f-01", run_ring, {ring}, start},
          {
-             {"young",
+             {"slots age",
               {{slot(0), 0}, {slot(1), 8}},
               {},
               {},
@@ -91,7 +91,7 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
               {slot(2), 3},
               {{resident_800317CC, 1}},
               {resident_800329E0, math::cos, math::sin, resident_800317CC}},
-             {.name = "reads the sheet's texture word before the store in the call's delay slot",
+             {.name = "reads the word at 0x80132D9C before the store in the call's delay slot",
               .given = {slot(2), 56},
               .answers = {{math::cos, -4096}, {math::sin, 4095}, {resident_800317CC, 0}, {resident_rand, 0x12345}},
               .accesses = {etc, resident_rand, load(mem.u32(0x80132D9C)), store(mem.u32(0x1F800090)), resident_80027A4C,

@@ -15,7 +15,7 @@ constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF81
                 progress_800BF817 = mem.u8(0x800BF817);
 constexpr Place state = follower.u8(2), arrived = follower.u8(0x66), mode = follower.u8(0x64);
 constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = follower.s32(0x58);
-constexpr Place gate = mem.u8(0x1F800137), transition = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);
+constexpr Place gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);
 
 TEST(Approach, GroundPlaneArrivalAt400) {
     // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so west of x 5000.
@@ -137,7 +137,7 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
     play({"stage-f-01", run_follow_controller, {follower}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"near behind",
-              {transition, 4},
+              {scratch_1F800236, 4},
               {},
               {math::sin, {math::cos, 0x178}, {math::cos, 0x800}, {math::sin, 0x800}},
               {{state, 3},
@@ -152,8 +152,8 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
                {point_x, 1000 + 2570},
                {point_z, 2000},
                {point_y, 55}}},
-             {"far after a transition",
-              {transition, 5},
+             {"far with 0x1F800236 at 5",
+              {scratch_1F800236, 5},
               {},
               {math::sin,
                {math::cos, 0x160},
@@ -163,12 +163,12 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
                {resident_8006E3B0, follower, actor + 0x2C}},
               {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
              {"at the second point of the pair at 0x80131E18 with 0x800BF871 at 3",
-              {{transition, 4}, {progress_871, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
+              {{scratch_1F800236, 4}, {progress_871, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
               {},
               {math::sin},
               {{state, 2}, {point_x, 11}, {point_y, 22}, {point_z, 33}, {arrived, 0}}},
              {.name = "takes the angle before the radius",
-              .given = {transition, 4},
+              .given = {scratch_1F800236, 4},
               .accesses = {etc,
                            store(elevation, 0x178),
                            store(term, 0),

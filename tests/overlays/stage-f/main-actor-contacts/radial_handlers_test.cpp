@@ -6,10 +6,10 @@ namespace {
 constexpr Record actor{0x800E7E80}, object = record(1), other = record(2);
 constexpr Address resident_8002300C = 0x8002300C;
 constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
-                code = mem.u16(0x1F80018E), focus = mem.u32(0x1F800184), progress_byte = mem.u8(0x800BF840),
-                flag_bits = actor.u16(0x17E), heading = actor.s16(0x56), state = actor.u8(5), held = actor.u32(0x10),
-                x = actor.s16(0x2E), z = actor.s16(0x36), contact_mark = object.u8(0x2B),
-                progress_800BF873 = mem.u8(0x800BF873);
+                code = mem.u16(0x1F80018E), interaction_object = mem.u32(0x1F800184),
+                progress_byte = mem.u8(0x800BF840), flag_bits = actor.u16(0x17E), heading = actor.s16(0x56),
+                state = actor.u8(5), held = actor.u32(0x10), x = actor.s16(0x2E), z = actor.s16(0x36),
+                contact_mark = object.u8(0x2B), progress_800BF873 = mem.u8(0x800BF873);
 
 // Reaches of 20 and 30 touch at 50; the test leaves the object straight ahead (angle 0, heading 0). A cosine of
 // one half and a sine of one place the actor 25 along x and 50 back along z from the object at 1000, 2000.
@@ -22,7 +22,7 @@ const Values placed{{actor.s16(0x80), 20},
 const Answers halves{{resident_8002300C, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
 const Values pushed{{x, 1025}, {z, 1950}};
 
-Values posted(int request, int byte) { return {{code, request}, {focus, object}, {progress_byte, byte}}; }
+Values posted(int request, int byte) { return {{code, request}, {interaction_object, object}, {progress_byte, byte}}; }
 
 const Rows kind_8_contacts{
     {"faced and touching",
@@ -188,7 +188,7 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {{resident_8002300C, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
               only(pushed
                    + Values{{code, 0x4400},
-                            {focus, object},
+                            {interaction_object, object},
                             {contact_mark, 1},
                             {progress_byte, 77},
                             {mem.u16(0x1F80018C), 0x123}})},

@@ -12,7 +12,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
-constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D5),
+constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF9D5 = mem.u8(0x800BF9D5),
                 opening_allowed = mem.u8(0x800BFAE7), wait_bits = mem.u8(0x800BF822);
 
 TEST(OpeningActor, Dispatcher) {
@@ -27,7 +27,10 @@ TEST(OpeningActor, Dispatcher) {
 
 TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
-    machine.given({{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}, {stack_count, 3}, {done_stage, 3}})
+    machine
+        .given({{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}},
+                {stack_count, 3},
+                {progress_800BF9D5, 3}})
         .answer(resident_8007AAE8, {part0, part1, part2});
     machine.call(set_up, self);
     Values stores{{self.u8(8), 3},      {self.u8(9), 3},       {self.u8(0xD), 0},     {self.u8(0xB), 0},
@@ -71,7 +74,7 @@ TEST(OpeningActor, SetUp) {
           {{resident_8007AAE8, {part0, part1, part2}}, {spawn_variant_actor, variant}}},
          {
              {"three records, before the opening",
-              {done_stage, 2},
+              {progress_800BF9D5, 2},
               {},
               Calls{{spawn_variant_actor, self}} + parts,
               built + Values{{self.u32(0x14), variant}, {self.u8(0), 1}}},
@@ -81,7 +84,7 @@ TEST(OpeningActor, SetUp) {
               {spawn_variant_actor, etc},
               {{self.u32(0x14), 0}, {self.u8(0), 1}, {state, 1}}},
              {"the sequence already done",
-              {{done_stage, 3}, {self.u32(0x14), 0x1234}},
+              {{progress_800BF9D5, 3}, {self.u32(0x14), 0x1234}},
               {},
               parts,
               built + Values{{sub_state, 3}, {self.u8(0), 2}, {self.u32(0x14), 0x1234}}},
@@ -181,7 +184,7 @@ TEST(OpeningActor, OpeningSequence) {
               {{step, 2}, {status, 0xFF}},
               {},
               {resident_8007778C, resident_80041098},
-              only({{done_stage, 3}, {step, 3}})},
+              only({{progress_800BF9D5, 3}, {step, 3}})},
              {"closes by 16 a frame",
               {{step, 3}, {angle, 32}},
               {{math::sin, -8}},

@@ -83,18 +83,18 @@ TEST(ResponseActors, SlotChooser) {
 TEST(ResponseActors, FourSlotFrame) {
     play({"stage-f-01", four_slot_frame, {self}, {{sub_state, 9}}},
          {
-             {"resident_8007778C answers 0", {trigger_code, 3}, {}, {{resident_8007778C, self}}, only()},
+             {"resident_8007778C slot_table 0", {trigger_code, 3}, {}, {{resident_8007778C, self}}, only()},
              {"another trigger code",
               {trigger_code, 1},
               {resident_8007778C, 1},
               {resident_8007778C, short_tail},
               only()},
-             {"the gate query answers 0",
+             {"the gate query slot_table 0",
               {trigger_code, 3},
               {resident_8007778C, 1},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},
               only({{state, 1}, {sub_state, 0}, {status, 2}})},
-             {"the gate query answers nonzero",
+             {"the gate query slot_table nonzero",
               {trigger_code, 3},
               {{resident_8007778C, 1}, {wide_test, 1}},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
@@ -129,8 +129,8 @@ TEST(ResponseActors, FourSlotFrame) {
 }
 
 TEST(ResponseActors, FourSlotChoice) {
-    constexpr Place answers = mem.u8(0x80134750);
-    const Values choosing = {{state, 2}, {sub_state, 1}, {status, 255}, {answers, {10, 99, 11, 99, 12, 99, 13, 99}}};
+    constexpr Place slot_table = mem.u8(0x80134750);
+    const Values choosing = {{state, 2}, {sub_state, 1}, {status, 255}, {slot_table, {10, 99, 11, 99, 12, 99, 13, 99}}};
     const Values chosen = {{run_gate, 1}, {sub_state, 2}, {status, 2}};
     play({"stage-f-01", four_slot_frame, {self}, choosing},
          {
@@ -187,7 +187,7 @@ TEST(ResponseActors, HomePlacedFrame) {
     play(
         {"stage-f-01", home_placed_frame, {self}, {{self.u16(0x56), 77}, {sub_state, 9}}},
         {
-            {"placed, then resident_8007778C answers 0",
+            {"placed, then resident_8007778C slot_table 0",
              {{self.u8(0x0B), 0x3F}, {trigger_code, 3}},
              {},
              {{resident_8007778C, self}},
@@ -198,7 +198,7 @@ TEST(ResponseActors, HomePlacedFrame) {
              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
              only(placed
                   + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {state, 3}, {sub_state, 0}, {status, 2}})},
-            {"the gate query answers 0",
+            {"the gate query slot_table 0",
              {{state, 1}, {trigger_code, 3}},
              {resident_8007778C, 1},
              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},
@@ -243,29 +243,47 @@ TEST(ResponseActors, HomePlacedFrame) {
 }
 
 TEST(ResponseActors, HomePlacedAnswer) {
-    constexpr Place progress_bits = mem.u8(0x800BF91C), seen = mem.u8(0x800BFA39), answered = self.u8(0xBF);
+    constexpr Place progress_bits = mem.u8(0x800BF91C), progress_800BFA39 = mem.u8(0x800BFA39),
+                    answered = self.u8(0xBF);
     const Values choosing = {{state, 3}, {sub_state, 1}, {status, 255}, {choice, 1}, {answered, 9}};
     const Calls first_table = {resident_80077E7C, {resident_80040D68, self, 0x801347A8}, long_tail};
     const Values chosen = {{run_gate, 1}, {answered, 0}, {sub_state, 2}, {status, 2}};
-    play(
-        {"stage-f-01", home_placed_frame, {self}, choosing},
-        {
-            {"all seen before",
-             {{seen, 0x41}, {progress_bits, {0, 0, 0}}},
-             {},
-             first_table,
-             only(chosen + Values{{choice, 8}})},
-            {"the first decides", {progress_bits, {0, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 2}})},
-            {"the first begun", {progress_bits, {1, 0, 0}}, {}, first_table, only(chosen + Values{{choice, 3}})},
-            {"the second begun", {progress_bits, {255, 7, 0}}, {}, first_table, only(chosen + Values{{choice, 5}})},
-            {"the third unbegun", {progress_bits, {255, 255, 0}}, {}, first_table, only(chosen + Values{{choice, 6}})},
-            {"the third begun", {progress_bits, {255, 255, 9}}, {}, first_table, only(chosen + Values{{choice, 7}})},
-            {"all three done",
-             {{progress_bits, {255, 255, 255}}, {seen, 0x40}},
-             {},
-             {resident_80077E7C, {resident_80040D68, self, 0x801347C0, with({{answered, 1}, {seen, 0x41}})}, long_tail},
-             only(chosen + Values{{answered, 1}, {seen, 0x41}})},
-        });
+    play({"stage-f-01", home_placed_frame, {self}, choosing},
+         {
+             {"bit 0x01 of 0x800BFA39 set",
+              {{progress_800BFA39, 0x41}, {progress_bits, {0, 0, 0}}},
+              {},
+              first_table,
+              only(chosen + Values{{choice, 8}})},
+             {"0x800BF91C at 0 decides",
+              {progress_bits, {0, 0, 0}},
+              {},
+              first_table,
+              only(chosen + Values{{choice, 2}})},
+             {"0x800BF91C at another value",
+              {progress_bits, {1, 0, 0}},
+              {},
+              first_table,
+              only(chosen + Values{{choice, 3}})},
+             {"0x800BF91D at another value",
+              {progress_bits, {255, 7, 0}},
+              {},
+              first_table,
+              only(chosen + Values{{choice, 5}})},
+             {"0x800BF91E at 0", {progress_bits, {255, 255, 0}}, {}, first_table, only(chosen + Values{{choice, 6}})},
+             {"0x800BF91E at another value",
+              {progress_bits, {255, 255, 9}},
+              {},
+              first_table,
+              only(chosen + Values{{choice, 7}})},
+             {"all three at 255",
+              {{progress_bits, {255, 255, 255}}, {progress_800BFA39, 0x40}},
+              {},
+              {resident_80077E7C,
+               {resident_80040D68, self, 0x801347C0, with({{answered, 1}, {progress_800BFA39, 0x41}})},
+               long_tail},
+              only(chosen + Values{{answered, 1}, {progress_800BFA39, 0x41}})},
+         });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
 constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x80116538, set_up_follower = 0x80116634;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
-constexpr Place count = self.u8(8), held = self.u8(9), life = self.u8(4), pool = mem.s16(0x800ED098),
+constexpr Place count = self.u8(8), byte_09 = self.u8(9), life = self.u8(4), stack_count = mem.s16(0x800ED098),
                 progress = mem.u8(0x800BF8DC);
 
 const Answers parts{resident_8007AAE8, {first, second, third}};
@@ -20,13 +20,13 @@ Values placed(Record part, int parent, int x, int y, int z) {
 }
 
 TEST(PartSetUps, TooFewPartsEndTheActor) {
-    const Values start{{pool, 2}, {life, 1}, {held, 0x77}};
+    const Values start{{stack_count, 2}, {life, 1}, {byte_09, 0x77}};
     for (const Address set_up : {set_up_counter_driven, set_up_three_parts}) {
         play({"stage-f-01", set_up, {self}, start},
              {
                  // The comparison stays in v0 and the end state in v1.
                  {"two left", {}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
-                 {"a negative count", {pool, -1}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
+                 {"a negative count", {stack_count, -1}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
              });
     }
     play({"stage-f-01", set_up_follower, {self}, start},
@@ -36,13 +36,13 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
               parts,
               {resident_8007AAE8, resident_80051B04, resident_8007AAE8, resident_80051B04},
               {{count, 2}, {life, 1}}},
-             {"one is not", {pool, 1}, {}, {}, only({{count, 2}, {life, 3}})},
+             {"one is not", {stack_count, 1}, {}, {}, only({{count, 2}, {life, 3}})},
          });
 }
 
 TEST(PartSetUps, TakeAndPlaceTheirParts) {
     const Values start =
-        layouts + fill(self, 0xCC, 0xEE) + Values{{pool, 3}, {life, 1}, {self.u16(0x2E), {10, 0, 20, 0, 30}}};
+        layouts + fill(self, 0xCC, 0xEE) + Values{{stack_count, 3}, {life, 1}, {self.u16(0x2E), {10, 0, 20, 0, 30}}};
     play({"stage-f-01", set_up_counter_driven, {self}, start, parts},
          {
              {"the counter-driven variant",
@@ -57,7 +57,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
               placed(first, -1, 1, 2, 3) + placed(second, 0, 4, 5, 6) + placed(third, 1, 7, 8, 9)
                   + Values{{self.u32(0xC0), {first, second, third}},
                            {count, 3},
-                           {held, 3},
+                           {byte_09, 3},
                            {self.u8(0x0B), 0},
                            {self.u8(0x0D), 0},
                            {self.u16(0x54), {0, 0, 0}},
@@ -87,7 +87,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                            {first.u8(0x3F), 0},
                            {third.u8(0x3F), 0},
                            {count, 3},
-                           {held, 3},
+                           {byte_09, 3},
                            {self.u8(0x0D), 4},
                            {self.u8(0xBF), 0},
                            {self.u8(0x0B), 0xEE}}},
@@ -107,7 +107,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                            {second.u16(0x0C), 4096},
                            {self.u32(0xC0), {first, second, 0xEEEEEEEE}},
                            {count, 2},
-                           {held, 2},
+                           {byte_09, 2},
                            {self.u8(0x2B), 0},
                            {life, 1}}},
          });

@@ -144,7 +144,12 @@ TEST(VariantHandlers, OneCallHandlers) {
              {"sub-state 2", {sub_state, 2}, {}, {}, only(), 1},
          });
     play({"stage-f-01", 0x8011765C, {self}, {}, {{resident_80077B5C, 5}}},
-         {{"an animation step", {}, {}, {{resident_80077B5C, self, with({call_flag, 1})}}, only({call_flag, 1}), 5}});
+         {{"a resident_80077B5C step",
+           {},
+           {},
+           {{resident_80077B5C, self, with({call_flag, 1})}},
+           only({call_flag, 1}),
+           5}});
 }
 
 TEST(VariantHandlers, PlacementAheadOfTheParent) {

@@ -212,7 +212,7 @@ TEST(ThreeVariantActor, Waiting) {
               {resident_8007778C, 1},
               {resident_8007778C, closing_b},
               only()},
-             {"gate open",
+             {"the gate query answers nonzero",
               {{sub_state, 1}, {event, 3}},
               {{resident_8007778C, 1}, {wide_test, 1}},
               {resident_8007778C, wide_choice, wide_test, {resident_80040D68, self, 0x800A3D18}, closing_b},

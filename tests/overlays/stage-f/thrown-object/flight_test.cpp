@@ -17,7 +17,7 @@ const Values setting = {{self.u32(0x10), parent},
                         {parent.u32(0xC4), swing_link},
                         {mem.s16(targets), {1000, 500, 0, 2000, 400, 0, 3000, 300, 0}}};
 
-TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
+TEST(ThrownObjectFlight, SwingsByItsParentsSwingLinkUntilTheThrow) {
     const Values on_arm = {{state, 0},
                            {sub_state, 1},
                            {self.u16(0x2E), 7},

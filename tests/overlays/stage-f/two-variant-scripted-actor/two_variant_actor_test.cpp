@@ -70,7 +70,7 @@ TEST(TwoVariantActor, Dispatcher) {
               {{resident_80040B48, 41, with({self.u8(6), 1})},
                {resident_8004A3D4, self, with({variant_1_scene_step, 11})}},
               only({{self.u8(6), 1}, {variant_1_scene_step, 11}, {gate, 2}})},
-             {"variant 1 holds the gate while the announcement shows",
+             {"variant 1 holds object_gate_byte while resident_80042728 answers 0",
               {{state, 2}, {variant, 1}, {self.u8(6), 1}, {gate, 2}},
               {},
               {{resident_80042728, with({a0, 41})}},

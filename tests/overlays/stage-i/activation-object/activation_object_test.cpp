@@ -8,7 +8,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_8007E110 = 0x8007E110
                   resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   resident_actor_alloc = 0x80072DDC, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
-                activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
+                activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), progress_800BF8EE = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
 
 // Instance 2: heading 0x300, target id -9, threshold 500.
@@ -161,17 +161,17 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
     play({holders, 0x8011014C, {self}, waiting},
          {
              {"the child still runs", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
-             {"code 0x3A only started",
+             {"0x800BF8EE at 0: code 0x3A through resident_80040B48",
               {bits, 0x01},
               {},
               marks + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
               only(finished + Values{bits, 0x05})},
              {"the last instance",
-              {{bits, 0x1B}, {closing_live, 1}},
+              {{bits, 0x1B}, {progress_800BF8EE, 1}},
               {},
               marks + Calls{{resident_80040C00, 0x3A, with({a1, 1})}},
               only(finished + Values{bits, 0x1F})},
-             {"not yet all", {{bits, 0x0B}, {closing_live, 1}}, {}, marks, only(finished + Values{bits, 0x0F})},
+             {"not yet all", {{bits, 0x0B}, {progress_800BF8EE, 1}}, {}, marks, only(finished + Values{bits, 0x0F})},
          });
 }
 

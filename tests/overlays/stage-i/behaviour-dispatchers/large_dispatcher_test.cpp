@@ -9,10 +9,11 @@ constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
                   turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
-                speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
+                speed = self.s16(0x44), half_4A = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 pause = self.u8(0x180), gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E),
                 hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
-                pacing = mem.u16(0x1F80017C), facing_target = mem.u32(0x1F800184), style = mem.u8(0x1F800236);
+                run_pass_count = mem.u16(0x1F80017C), pending_partner = mem.u32(0x1F800184),
+                scratch_1F800236 = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
 Values table_of(Address target) {
@@ -122,8 +123,8 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
 
 // The landing and the fall stand twice in the body: after the way back to own control and in the contact step.
 const Rows land_or_fall{
-    {"no thud up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
-    {"a thud above",
+    {"no landing effect up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
+    {"the landing effect above",
      {{ground_contact, 1}, {fall, 0x1401}},
      {},
      {etc, probe, {resident_80074590, 3, 0, 0}},
@@ -147,31 +148,37 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {ground_contact, 1}}},
          {
              {"standing, no division",
-              {pacing, 7},
+              {run_pass_count, 7},
               {},
               {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe}},
              {"every seventh frame: 0",
-              {{speed, 1}, {pacing, 0}},
+              {{speed, 1}, {run_pass_count, 0}},
               {},
               {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
              {"7",
-              {{speed, -1}, {pacing, 7}},
+              {{speed, -1}, {run_pass_count, 7}},
               {},
               {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
              {"0xFFFE",
-              {{speed, 1}, {pacing, 0xFFFE}},
+              {{speed, 1}, {run_pass_count, 0xFFFE}},
               {},
               {resident_80076D68, resident_80074590, resident_object_change_state, probe}},
              {"1",
-              {{speed, 1}, {pacing, 1}},
+              {{speed, 1}, {run_pass_count, 1}},
               {},
               {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe}},
-             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {resident_80076D68, resident_object_change_state, probe}},
-             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {resident_80076D68, resident_object_change_state, probe}},
+             {"0xFFFC",
+              {{speed, 1}, {run_pass_count, 0xFFFC}},
+              {},
+              {resident_80076D68, resident_object_change_state, probe}},
+             {"0xFFFF",
+              {{speed, 1}, {run_pass_count, 0xFFFF}},
+              {},
+              {resident_80076D68, resident_object_change_state, probe}},
          });
 }
 
-TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
+TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
              {"first frame",
@@ -188,13 +195,13 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
         play({"stage-i-05",
               dispatch_large,
               {self},
-              table_of(target) + Values{{state, 3}, {gate, 1}, {completion_flag, 1}, {facing_target, 1}}},
+              table_of(target) + Values{{state, 3}, {gate, 1}, {completion_flag, 1}, {pending_partner, 1}}},
              {
                  {"first frame, still running",
-                  {{fall, 9}, {rise, 9}},
+                  {{fall, 9}, {half_4A, 9}},
                   {},
                   {resident_80076D68},
-                  only({{completion_flag, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
+                  only({{completion_flag, 0}, {sub_state, 1}, {fall, 0}, {half_4A, 0}})},
                  {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
                  {"past it, gate set", {sub_state, 2}, {}, {}, only()},
              });
@@ -202,10 +209,10 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
-              {{facing_target, 1}, {fall, 9}},
+              {{pending_partner, 1}, {fall, 9}},
               motion_step_ends,
               {resident_80076D68},
-              only({{completion_flag, 1}, {fall, 0}, {rise, 0}})},
+              only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor falls",
               {fall, 0},
               motion_step_ends,
@@ -216,10 +223,10 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
-              {{facing_target, 1}, {fall, 9}},
+              {{pending_partner, 1}, {fall, 9}},
               motion_step_ends,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
-              only({{completion_flag, 1}, {fall, 0}, {rise, 0}})},
+              only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
               motion_step_ends,
@@ -246,7 +253,7 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F498) + Values{{state, 3}, {gate, 1}, {style, 5}, {y, 100}}},
+          table_of(0x8010F498) + Values{{state, 3}, {gate, 1}, {scratch_1F800236, 5}, {y, 100}}},
          {
              {"in area 7 y is raised by 10 first",
               {area, 7},
@@ -260,8 +267,8 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
               only({{sub_state, 1}, {main_actor_7E, 1}})},
              {"no ground yet", {area, 7}, {}, {resident_80076D68, probe}, only({{y, 110}, {v1, 0x800E0000}})},
              {"sub-state 1 already", {sub_state, 1}, on_ground, {resident_80076D68}, only({v1, 5})},
-             {"another transition", {style, 4}, on_ground, {resident_80076D68}, only({v1, 4})},
-             {"gate 0", {{style, 4}, {gate, 0}}, {}, {resident_80076D68}, only(waits)},
+             {"another transition", {scratch_1F800236, 4}, on_ground, {resident_80076D68}, only({v1, 4})},
+             {"gate 0", {{scratch_1F800236, 4}, {gate, 0}}, {}, {resident_80076D68}, only(waits)},
          });
 }
 
@@ -275,9 +282,9 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
-         {{"after the thud", {}, {}, {}, only(waits + Values{{fall, 0}})}});
-    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {facing_target, 1}}},
-         {{"resident_80076D68 answered 1", {}, {}, {}, only({{completion_flag, 1}, {fall, 0}, {rise, 0}})}});
+         {{"after the landing effect", {}, {}, {}, only(waits + Values{{fall, 0}})}});
+    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {pending_partner, 1}}},
+         {{"resident_80076D68 answered 1", {}, {}, {}, only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
          {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},

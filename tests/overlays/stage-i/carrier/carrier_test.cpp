@@ -12,7 +12,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x80051
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
                 pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
                 cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
-                view_offset = mem.s16(0x1F800240), frames = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
+                view_offset = mem.s16(0x1F800240), frame_counter = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
                 rider_speed = rider.s16(0x44), rider_input = rider.u8(0x149);
 
 const Values steps{
@@ -185,16 +185,19 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
                        {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
             {"walk mode 4, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {resident_80041768, self, 4, 5}}},
             {"walk mode 4, moving on its pace",
-             {{rider_input, 4}, {rider_speed, 5}, {frames, 4}},
+             {{rider_input, 4}, {rider_speed, 5}, {frame_counter, 4}},
              {},
              {etc, {resident_80041768, self, 4, 5}, raised}},
             {"walk mode 4, off its pace",
-             {{rider_input, 4}, {rider_speed, 5}, {frames, 6}},
+             {{rider_input, 4}, {rider_speed, 5}, {frame_counter, 6}},
              {},
              {etc, {resident_80041768, self, 4, 5}}},
-            {"fast", {{rider_speed, 6144}, {frames, 0}}, {}, {etc, {resident_80041768, self, 2, 5}}},
-            {"slow, on its pace", {{rider_speed, -5}, {frames, 8}}, {}, {etc, {resident_80041768, self, 2, 5}, raised}},
-            {"slow, off its pace", {{rider_speed, -5}, {frames, 4}}, {}, {etc, {resident_80041768, self, 2, 5}}},
+            {"fast", {{rider_speed, 6144}, {frame_counter, 0}}, {}, {etc, {resident_80041768, self, 2, 5}}},
+            {"slow, on its pace",
+             {{rider_speed, -5}, {frame_counter, 8}},
+             {},
+             {etc, {resident_80041768, self, 2, 5}, raised}},
+            {"slow, off its pace", {{rider_speed, -5}, {frame_counter, 4}}, {}, {etc, {resident_80041768, self, 2, 5}}},
         });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address shadow_companion_behaviour = 0x80112D80, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), run_gate = self.u8(1), ground_y = self.s16(0x4A), near = self.s16(0x4E),
-                far = self.s16(0x50);
+constexpr Place life = self.u8(4), run_gate = self.u8(1), ground_y = self.s16(0x4A), first_value = self.s16(0x4E),
+                second_value = self.s16(0x50);
 constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), airborne = parent.u8(0xBF),
                 view_y_offset = mem.s16(0x1F800240);
 
@@ -15,7 +15,7 @@ const Values running{{self.u32(0x10), parent}, {life, 1}, {parent.u8(1), 1}};
 TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
     struct Height {
         const char* name;
-        s32 height, near, far, run_gate;
+        s32 height, first_value, second_value, run_gate;
     };
     const Height heights[] = {
         {"on the ground", 90, 86, 254, 1},
@@ -33,7 +33,10 @@ TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
               running + Values{{parent_y, 300}, {base_offset, h.height}}},
              {{.name = h.name,
                .calls = {},
-               .holds = {{ground_y, 300 + h.height}, {near, h.near}, {far, h.far}, {run_gate, h.run_gate}}}});
+               .holds = {{ground_y, 300 + h.height},
+                         {first_value, h.first_value},
+                         {second_value, h.second_value},
+                         {run_gate, h.run_gate}}}});
     }
 }
 
@@ -44,16 +47,21 @@ TEST(ShadowCompanion, AnEmptyLevelIsClearedBeforeTheFlag) {
                       {self.s16(0x48), 0}, {self.s16(0x4C), 0}, {ground_y, 300 + height},    {self.s16(0x58), 0},
                       {self.u16(0x56), 0}};
     };
-    play(
-        {"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}}},
-        {
-            {.name = "first value below 0",
-             .given = {base_offset, 436},
-             .stores = pose(436) + Values{{near, -1}, {near, 0}, {run_gate, 0}, {far, 167}}},
-            {.name = "both values below 0",
-             .given = {base_offset, 1108},
-             .stores = pose(1108) + Values{{near, -169}, {near, 0}, {run_gate, 0}, {far, -1}, {far, 0}, {run_gate, 0}}},
-        });
+    play({"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}}},
+         {
+             {.name = "first value below 0",
+              .given = {base_offset, 436},
+              .stores = pose(436) + Values{{first_value, -1}, {first_value, 0}, {run_gate, 0}, {second_value, 167}}},
+             {.name = "both values below 0",
+              .given = {base_offset, 1108},
+              .stores = pose(1108)
+                        + Values{{first_value, -169},
+                                 {first_value, 0},
+                                 {run_gate, 0},
+                                 {second_value, -1},
+                                 {second_value, 0},
+                                 {run_gate, 0}}},
+         });
 }
 
 TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
@@ -69,7 +77,7 @@ TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
                              {self.u16(0x56), {0x0ABC, 0}}})},
              {.name = "airborne",
               .given = {{parent_y, 0}, {base_offset, 90}, {airborne, 1}, {view_y_offset, 800}},
-              .holds = {{ground_y, 90 - 1568 - 800}, {near, 128}, {far, 256}, {run_gate, 1}}},
+              .holds = {{ground_y, 90 - 1568 - 800}, {first_value, 128}, {second_value, 256}, {run_gate, 1}}},
              {.name = "parent's gate clear: only the gate follows",
               .given = {{parent.u8(1), 0}, {run_gate, 1}},
               .calls = {},

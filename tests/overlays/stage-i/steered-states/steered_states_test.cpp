@@ -13,9 +13,10 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 step = self.u8(7), ground_contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40), alternate = self.u16(0x42),
                 speed = self.s16(0x44), byte_46 = self.u8(0x46), fall = self.s16(0x50), top = self.s16(0x84),
-                phase = self.u8(0x146), direction = self.u8(0x147), steering = self.u8(0x149), level = self.u8(0x14B),
-                cleared_14E = self.u16(0x14E), button_flag = self.u8(0x165), walk_frames = self.u8(0x167);
-constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), pacing = mem.u16(0x1F80017C),
+                phase = self.u8(0x146), direction = self.u8(0x147), walk_mode = self.u8(0x149),
+                strength = self.u8(0x14B), cleared_14E = self.u16(0x14E), button_flag = self.u8(0x165),
+                walk_frames = self.u8(0x167);
+constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), run_pass_count = mem.u16(0x1F80017C),
                 substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
                 completion_flag = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
 
@@ -56,7 +57,7 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
 TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
     play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
          {{.name = "in the air",
-           .accesses = {etc, load(direction), store(level, 3), store(direction, 5), steer, etc, probe,
+           .accesses = {etc, load(direction), store(strength, 3), store(direction, 5), steer, etc, probe,
                         load(ground_contact), load(ground_contact), load(fall), etc, store(fine_y), load(walk_frames),
                         store(walk_frames, 4), etc}},
           {.name = "the first sequence's set-up",
@@ -173,7 +174,7 @@ TEST(Standing, ActionCheck) {
 }
 
 TEST(Walking, WalksStopsAndTurnsRound) {
-    const Values base{{state, 1}, {sub_state, 1}, {pacing, 1}, {x, 100}, {y, 200}, {top, 50}, {z, 300}};
+    const Values base{{state, 1}, {sub_state, 1}, {run_pass_count, 1}, {x, 100}, {y, 200}, {top, 50}, {z, 300}};
     play({"stage-i-01", 0x8010E3B8, {self}, base},
          {
              {.name = "first frame",
@@ -189,7 +190,7 @@ TEST(Walking, WalksStopsAndTurnsRound) {
               .holds = only(
                   {{timer, 7}, {alternate, 0}, {step, 0}, {sub_state, 1}, {ground_contact, 1}, {byte_800BF81E, 1}})},
              {.name = "braked to a stop",
-              .given = {steering, 2},
+              .given = {walk_mode, 2},
               .answers = landed,
               .calls = {read_input_direction,
                         steer,
@@ -201,16 +202,15 @@ TEST(Walking, WalksStopsAndTurnsRound) {
                         probe},
               .holds = only({{state, 0}, {sub_state, 0}, {ground_contact, 1}})},
              {.name = "braked to a stop, button flag set",
-              .given = {{steering, 2}, {button_flag, 1}},
+              .given = {{walk_mode, 2}, {button_flag, 1}},
               .calls = {etc, {resident_object_change_state, self, 0x11, 4}, etc}},
              {.name = "taken on a stop",
-              .given = pressed + Values{{steering, 2}},
+              .given = pressed + Values{{walk_mode, 2}},
               .answers = {check_hand_over, 1},
-              .calls = {read_input_direction, steer, resident_80054E80, move_on_stage, resident_80076D68, check_hand_over,
-                        effect_timer, probe},
+              .calls = {read_input_direction, steer, resident_80054E80, move_on_stage, resident_80076D68, check_hand_over, effect_timer, probe},
               .holds = {{state, 0x25}, {byte_800BF81E, 0}}},
              {.name = "braking for the turn-around, a spawn at its position",
-              .given = {steering, 4},
+              .given = {walk_mode, 4},
               .answers = {resident_8003116C, effect},
               .calls = {etc,
                         resident_80076D68,
@@ -219,11 +219,11 @@ TEST(Walking, WalksStopsAndTurnsRound) {
                         probe},
               .holds = {{effect.u8(0x28), 0x80}, {byte_800BF81E, 1}}},
              {.name = "braking for the turn-around, taken, still an effect",
-              .given = pressed + Values{{steering, 4}},
+              .given = pressed + Values{{walk_mode, 4}},
               .answers = {check_hand_over, 1},
               .calls = {etc, check_hand_over, resident_8003116C, effect_timer, probe}},
              {.name = "braking for the turn-around on a paced-out frame",
-              .given = {{steering, 4}, {pacing, 4}},
+              .given = {{walk_mode, 4}, {run_pass_count, 4}},
               .calls = {etc, resident_80076D68, effect_timer, probe}},
              {.name = "beyond its sub-states does nothing", .given = {sub_state, 2}, .calls = {}, .holds = only()},
          });
@@ -231,7 +231,7 @@ TEST(Walking, WalksStopsAndTurnsRound) {
 }
 
 TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
-    const Values base{{state, 9}, {direction, 0x95}, {level, 0}, {y, 100}, {completion_flag, 7}};
+    const Values base{{state, 9}, {direction, 0x95}, {strength, 0}, {y, 100}, {completion_flag, 7}};
     play({"stage-i-01", 0x8010C9D8, {self}, base},
          {
              {.name = "first frame, in the air",
@@ -240,7 +240,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
                         {0x80054198, self},
                         {resident_object_change_state, self, 0xE0, 4},
                         {resident_80074590, 0x3A, 0, 0},
-                        {steer, with({{direction, 0x15}, {level, 3}})},
+                        {steer, with({{direction, 0x15}, {strength, 3}})},
                         {resident_80054E80, self, 0},
                         {move_on_stage, self, 0},
                         {resident_80076D68, self},
@@ -252,7 +252,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
                              {alternate, 0},
                              {sub_state, 1},
                              {direction, 0x15},
-                             {level, 3},
+                             {strength, 3},
                              {fall, 0x360},
                              {fine_y, (110 << 16) + 0x36000}})},
              {.name = "on the ground its steps make their effects",

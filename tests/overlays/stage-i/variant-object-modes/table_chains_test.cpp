@@ -10,7 +10,7 @@ constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place flags = self.u8(0), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 choice = self.u8(0x7A), progress_800BF80F = mem.u8(0x800BF80F), long_branch = mem.u8(0x800BFB07),
                 sequence_progress = mem.u8(0x800BF8FA), second_progress = mem.u8(0x800BF8FC),
-                follow_up = mem.u8(0x800BFA52);
+                progress_800BFA52 = mem.u8(0x800BFA52);
 
 auto ends_run(u32 value) {
     return [value](Machine& m) { m.set(status, value); };
@@ -112,7 +112,7 @@ TEST(SixthVariant, RepeatsItsCycleThenPlaysItsSecondPhase) {
               only({{status, 255}, {sub, 0}})},
              {"no follow-up yet", {{sequence_progress, 255}, {event, 3}}, {}, {resident_80042354}, only({sub, 1})},
              {"moves on at any sub-state",
-              {{sequence_progress, 255}, {follow_up, 1}, {sub, 2}},
+              {{sequence_progress, 255}, {progress_800BFA52, 1}, {sub, 2}},
               {},
               {},
               only({{mode, 1}, {flags, 2}})},

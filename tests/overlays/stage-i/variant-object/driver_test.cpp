@@ -12,9 +12,9 @@ constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x8
                   resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_progress = mem.u8(0x800BF8FC),
-                second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
-                mark = mem.u8(0x800BFA52), latch = mem.u32(0x800BF858), set_up_word = mem.u32(0x800ECFA0),
-                resource = mem.u32(0x800ECFA4);
+                second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA),
+                item_count_high = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
+                countdown = mem.u32(0x800BF858), set_up_word = mem.u32(0x800ECFA0), resource = mem.u32(0x800ECFA4);
 
 const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0x80114B38, 0x80114B6C, 0x80114CC0}},
                     {mem.u32(0x80109504), {0x80114D38, 0x80114D48, 0x80114D58, 0x80114E08, 0x80114E18, 0x80114E70}},
@@ -78,14 +78,14 @@ TEST(StageIVariantObject, VariantSetUps) {
 }
 
 TEST(StageIVariantObject, FifthVariantPicksItsMode) {
-    const Values fifth{tables + Values{{life, 0}, {variant, 5}, {mark, 7}}};
+    const Values fifth{tables + Values{{life, 0}, {variant, 5}, {progress_800BFA52, 7}}};
     const Calls calls{shared_set_up + Calls{{resident_80077C40, self, resident_8001B4DC, 0}}};
     const auto picks = [&](const char* name, Values given, int picked) {
-        return Row{
-            .name = name,
-            .given = given,
-            .calls = calls,
-            .holds = only(set_up_stores + Values{{mode, picked}, {flags, 0}, {mark, 0}, {self.u16(0x56), 1536}})};
+        return Row{.name = name,
+                   .given = given,
+                   .calls = calls,
+                   .holds = only(set_up_stores
+                                 + Values{{mode, picked}, {flags, 0}, {progress_800BFA52, 0}, {self.u16(0x56), 1536}})};
     };
     play({"stage-i-01", variant_object_behaviour, {self}, fifth},
          {
@@ -93,7 +93,7 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
               {flags, 0x80},
               {},
               calls,
-              only(set_up_stores + Values{{mode, 99}, {latch, 1800}, {self.u16(0x56), 1536}})},
+              only(set_up_stores + Values{{mode, 99}, {countdown, 1800}, {self.u16(0x56), 1536}})},
              picks("A and B nonzero", {{first_progress, 1}, {second_progress, 1}}, 5),
              picks("B nonzero", {second_progress, 1}, 4),
              picks("D nonzero", {third_progress, 1}, 1),
@@ -103,16 +103,16 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
              picks("third flag, A 0", {flags, 3}, 2),
              picks("second flag, A 0", {flags, 2}, 3),
              picks("other flag, A 255", {{flags, 0x40}, {first_progress, 255}}, 8),
-             picks("few items", {{flags, 1}, {first_progress, 4}, {items, 199}}, 7),
-             picks("enough items", {{flags, 1}, {first_progress, 4}, {items, 200}}, 6),
-             picks("other flag, few items", {{flags, 2}, {first_progress, 4}, {items, 0}}, 7),
+             picks("item_count_high below 200", {{flags, 1}, {first_progress, 4}, {item_count_high, 199}}, 7),
+             picks("item_count_high at 200", {{flags, 1}, {first_progress, 4}, {item_count_high, 200}}, 6),
+             picks("another flag byte, item_count_high 0", {{flags, 2}, {first_progress, 4}, {item_count_high, 0}}, 7),
          });
 }
 
 TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
     play({"stage-i-01", 0x80114B90, {}, {}},
          {{.name = "from its registers",
-           .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {mark, 7}, {flags, 2}},
+           .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {progress_800BFA52, 7}, {flags, 2}},
            .calls = {{resident_80077C40, self, resident_8001B4DC, 0, with({mode, 99})}},
            .holds = only({{mode, 99}, {self.u16(0x56), 1536}}),
            .exit = 0x80106C88}});

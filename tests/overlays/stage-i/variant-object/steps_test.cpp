@@ -10,9 +10,9 @@ constexpr Address first_variant_step = 0x80113488, second_variant_step = 0x80113
                   spawn_type_3_prop = 0x80112350, resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 choice = self.u8(0x7A), first_progress = mem.u8(0x800BF8FC), second_progress = mem.u8(0x800BF8FB),
-                third_progress = mem.u8(0x800BF8FA), event_step = mem.u8(0x800BFA28), mark = mem.u8(0x800BFA52),
-                x = self.u16(0x2E), z = self.u16(0x36), heading = self.u16(0x56), timer = self.u16(0x40),
-                saved = self.u16(0x60);
+                third_progress = mem.u8(0x800BF8FA), event_step = mem.u8(0x800BFA28),
+                progress_800BFA52 = mem.u8(0x800BFA52), x = self.u16(0x2E), z = self.u16(0x36),
+                heading = self.u16(0x56), timer = self.u16(0x40), saved = self.u16(0x60);
 
 /// The full cycle of the first and the fourth variant in their first mode.
 Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int neither) {
@@ -140,13 +140,13 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
 }
 
 TEST(StageIVariantSteps, FourthVariantCyclesUntilItsLastTable) {
-    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}, {third_progress, 255}, {mark, 1}}},
+    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}, {third_progress, 255}, {progress_800BFA52, 1}}},
          full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_variant_step, {self}},
          {
              {"leaves its cycle",
-              {{mark, 1}, {third_progress, 254}, {event, 3}},
+              {{progress_800BFA52, 1}, {third_progress, 254}, {event, 3}},
               {},
               {},
               only({{mode, 1}, {self.u8(0), 2}})},
