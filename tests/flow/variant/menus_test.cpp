@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Address draw_title_picture = 0x80106690, draw_menu_items = 0x80106824, resident_80074590 = 0x80074590;
+constexpr Address draw_menu_picture = 0x80106690, draw_menu_items = 0x80106824, resident_80074590 = 0x80074590;
 
 TEST(VariantMenus, CountDownAndReadThePad) {
     for (const int set : {0, 1}) {
         const int left = 2 * set, right = left + 1;
         const auto drawn = [&](int selected) {
-            return Calls{{draw_title_picture, 0}, {draw_menu_items, set, selected}};
+            return Calls{{draw_menu_picture, 0}, {draw_menu_items, set, selected}};
         };
         play(
             {"flow-variant",
@@ -60,7 +60,7 @@ TEST(VariantMenus, PictureIsTwoStripsInTheFarthestSlot) {
     };
     Machine machine("flow-variant");
     machine.given({{mem.u32(0x800BF544), packets}, {mem.u32(0x800ED8C8), table}, {table.u32(0x1FFC), 0x1234}});
-    machine.given(fill(packets, 64, 0xEE)).call(draw_title_picture);
+    machine.given(fill(packets, 64, 0xEE)).call(draw_menu_picture);
     EXPECT_THAT(machine, Called({{0x80083DE0, packets + 20, 0, 0, 154, 0}, {0x80083DE0, packets + 52, 0, 0, 156, 0}}));
     EXPECT_THAT(machine, HoldsOnly({strip(packets, 0, 256, 0x1234),
                                     strip(packets + 32, 256, 64, packets + 20),

@@ -95,15 +95,16 @@ TEST(VariantTop, OperationsRunUntilTheyReport) {
            .given = {status, 7},
            .calls = {resident_8007BF20, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
            .holds = {{top_mode, 5}, {first_top_mode, 1}}}});
-    play(one_pass(6), {{.name = "step 3 draws the menu picture",
-                        .given = {{operation_step, 3}, {status, 7}},
-                        .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
-                        .holds = {top_mode, 6}},
-                       {.name = "left",
-                        .given = {status, 1},
-                        .calls = {resident_8007B45C, resident_8001CF2C, resident_80075A80, resident_80051F80},
-                        .holds = {{top_mode, 3}, {selection, 3}}},
-                       {.name = "left to the top", .given = {status, 2}, .holds = {{top_mode, 3}, {selection, 2}}}});
+    play(one_pass(6),
+         {{.name = "step 3 draws the menu picture",
+           .given = {{operation_step, 3}, {status, 7}},
+           .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
+           .holds = {top_mode, 6}},
+          {.name = "left",
+           .given = {status, 1},
+           .calls = {resident_8007B45C, resident_8001CF2C, resident_80075A80, resident_80051F80},
+           .holds = {{top_mode, 3}, {selection, 3}}},
+          {.name = "left to the top", .given = {status, 2}, .holds = {{top_mode, 3}, {selection, 2}}}});
 }
 
 TEST(VariantTop, OtherCasesEndTheirPassDirectly) {

@@ -22,7 +22,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
              {turn_about, 1},
              {turn_about},
              only({{side_flag, 1}, {timer, 240}, {direction_y, -256}, {speed, 3072}, {sub_state, {1, 0}}})},
-            {"lifts", {sub_state, 1}, {}, {sway, {vertical, self, 0x2800}}, only()},
+            {"lifts", {sub_state, 1}, {}, {sway_step, {vertical_step, self, 0x2800}}, only()},
             {"aims",
              {{sub_state, 1}, enlarged},
              {vertical_step, 2},
@@ -31,7 +31,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
             {"has turned",
              {sub_state, 2},
              {turn_about, 1},
-             {sway, turn_about, reaction_set_up},
+             {sway_step, turn_about, set_up_reaction},
              only({{side_flag, 1}, {sub_state, {4, 0}}, {speed, 0x2000}})},
             {"pauses",
              {sub_state, 2},
@@ -288,7 +288,7 @@ TEST(GrabberCarry, HoldsTheMainActorUntilThreePresses) {
          });
 }
 
-// The vertical step counts its budget down by the speed, the budget read first.
+// The vertical_step step counts its budget down by the speed, the budget read first.
 TEST(GrabberMovement, CountsDownTheBudgetOfAVerticalStep) {
     play({"stage-b-01",
           vertical_step,

@@ -11,11 +11,12 @@ constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub
                 motion_answer = self.s16(0x6A), offset_index = self.s16(0x6C), hold_asked = self.s16(0x72),
                 target_sub = self.s16(0x74), flag_half = self.s16(0x7E), target_ended = self.u8(0xBF),
                 counters = mem.u8(0x800BF9EC);
-constexpr Address wait_state = 0x80128414, main_actor_state = 0x801285BC, target_state = 0x801288E0, trigger_test = 0x80128BEC,
-                  take_aim = 0x80128D84, target_test = 0x80128EEC, pull = 0x80129168, hold = 0x8012948C,
-                  transform_parts = 0x80129628, switch_layout = 0x80129744, set_offset_index = 0x80129904,
-                  place_effect_record = 0x801299E8, let_go_of_effect = 0x80129A88, begin_motion = 0x80129B54, advance_motion = 0x80129C44,
-                  run_ending_block = 0x80129D0C, spawn_stack = 0x80119F24, zone_group_test = 0x80116B48;
+constexpr Address wait_state = 0x80128414, main_actor_state = 0x801285BC, target_state = 0x801288E0,
+                  trigger_test = 0x80128BEC, take_aim = 0x80128D84, target_test = 0x80128EEC, pull = 0x80129168,
+                  hold = 0x8012948C, transform_parts = 0x80129628, switch_layout = 0x80129744,
+                  set_offset_index = 0x80129904, place_effect_record = 0x801299E8, let_go_of_effect = 0x80129A88,
+                  begin_motion = 0x80129B54, advance_motion = 0x80129C44, run_ending_block = 0x80129D0C,
+                  spawn_stack = 0x80119F24, zone_group_test = 0x80116B48;
 constexpr Address resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                   resident_turn_direction = 0x80077768, motions = 0x80145A00, resident_800517F8 = 0x800517F8,
                   resident_800518FC = 0x800518FC;

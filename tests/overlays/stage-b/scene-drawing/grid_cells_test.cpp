@@ -86,8 +86,8 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
 }
 
 TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
-    constexpr Address draw_depth_cued_triangles = 0x8013F418, draw_depth_cued_quads = 0x8013F6E4, draw_rectangle_pairs = 0x80117F68,
-                      draw_band = 0x801181E8, draw_gradient = 0x80118448;
+    constexpr Address draw_depth_cued_triangles = 0x8013F418, draw_depth_cued_quads = 0x8013F6E4,
+                      draw_rectangle_pairs = 0x80117F68, draw_band = 0x801181E8, draw_gradient = 0x80118448;
     const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {first_block.u32(40), 0xFF02FF03}};
     const auto cells = [](Address first, Address second) {
         return Calls{{first, first_block + 44, table, 3},

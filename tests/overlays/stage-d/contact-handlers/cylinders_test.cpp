@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Address offset_cylinder_test = 0x8010DFD8, meet_offset_cylinder = 0x8010E258, push_out_or_knock_back = 0x8010EA80,
-                  resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C,
-                  resident_turn_direction = 0x80077768;
+constexpr Address offset_cylinder_test = 0x8010DFD8, meet_offset_cylinder = 0x8010E258,
+                  push_out_or_knock_back = 0x8010EA80, resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08,
+                  resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768;
 constexpr Place high_y_mark = mem.u8(0x1F800253);
 
 /// The acting record 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), waited_record = record(1);
-constexpr Address approach_point = 0x80110A30, resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
-                  resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80, ground = 0x8012F1BC, look_ahead = 0x8012F480,
+constexpr Address approach_point = 0x80110A30, resident_object_change_state = 0x80054D14,
+                  resident_80076D68 = 0x80076D68, resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, ground = 0x8012F1BC, look_ahead = 0x8012F480,
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29), timer = self.u16(0x40),
                 y = self.s16(0x32), vertical_speed = self.s16(0x4A), target = self.s16(0x7A),

@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), part = record(1), frame_record = record(2);
 constexpr Address five_mode_actor = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, first_point_mode = 0x80127CC0,
                   walking_point_mode = 0x80127EB8, second_point_mode = 0x801281C4;
-constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, search_ground_height = 0x80130BA4,
-                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C,
-                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
-                  resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80041438 = 0x80041438,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80051B04 = 0x80051B04,
-                  resident_80074590 = 0x80074590, wander_home = 0x8011F190;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  search_ground_height = 0x80130BA4, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
+                  resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
+                  resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, wander_home = 0x8011F190;
 constexpr Place kind_byte = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), trigger_code = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70),
                 saved = self.u8(0x47), choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8),
@@ -236,7 +236,10 @@ TEST(FiveModeActor, WalkingPointMode) {
              {"set up",
               {{mem.u8(0x801350EC), 0x13}, {self.u8(0x28), 0x85}, {trigger_code, 2}},
               {{resident_8007778C, 1}},
-              {{resident_80051B04, part, 34, 15}, {resident_80041718, self, 21, 0, 0x80130000}, {search_ground_height, self}, seen},
+              {{resident_80051B04, part, 34, 15},
+               {resident_80041718, self, 21, 0, 0x80130000},
+               {search_ground_height, self},
+               seen},
               only({{kind_byte, 9},
                     {self.u32(0x14), 0x801350EC},
                     {self.u8(0x28), 0x05},

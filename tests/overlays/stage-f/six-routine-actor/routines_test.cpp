@@ -67,9 +67,9 @@ TEST(SixRoutineActor, Routine0WaitsReactsAndLeaves) {
 }
 
 TEST(SixRoutineActor, Routine2ReactsUntilItsSecondForm) {
-    constexpr Address routine_5 = 0x80124F44;
+    constexpr Address routine_2 = 0x80124F44;
     constexpr Place progress_800BF9D8 = mem.u8(0x800BF9D8), progress_800BF9EB = mem.u8(0x800BF9EB);
-    play({"stage-f-01", routine_5, {self}},
+    play({"stage-f-01", routine_2, {self}},
          {
              {"set up and waiting",
               {step, 3},
@@ -137,7 +137,7 @@ TEST(SixRoutineActor, Routine2ReactsUntilItsSecondForm) {
 }
 
 TEST(SixRoutineActor, Routine3WaitsForTwoProgressBytes) {
-    constexpr Address routine_5 = 0x80125184;
+    constexpr Address routine_3 = 0x80125184;
     constexpr Place progress_800BFA2C = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816),
                     progress_800BF817 = mem.u8(0x800BF817), progress_800BF8DC = mem.u8(0x800BF8DC);
     const Values at_its_entry{{progress_800BF816, 1}, {progress_800BF817, 6}};
@@ -281,7 +281,11 @@ TEST(SixRoutineActor, Routine5StandsWalksAndReacts) {
                     {self.s16(0x36), 11831},
                     {step, 0},
                     {sub_state, 1}})},
-             {"the first form's idle", {}, {}, {resident_80041718, search_ground_height, resident_8007778C}, {byte_7B, 23}},
+             {"the first form's idle",
+              {},
+              {},
+              {resident_80041718, search_ground_height, resident_8007778C},
+              {byte_7B, 23}},
              {"no trigger: it walks",
               at(1, 4),
               {resident_8007778C, 1},
@@ -326,12 +330,20 @@ TEST(SixRoutineActor, Routine5StandsWalksAndReacts) {
              {"the first form of the reaction, its heading kept",
               at(3) + finished + Values{{heading, 0x1234}},
               {},
-              {resident_80077E7C, resident_80041098, resident_8004190C, wide_test, {resident_80040D68, self, 0x8013F780}},
+              {resident_80077E7C,
+               resident_80041098,
+               resident_8004190C,
+               wide_test,
+               {resident_80040D68, self, 0x8013F780}},
               only({{run_gate, 1}, {self.u8(0x47), 0x23}, {status, 2}, {step, 1}})},
              {"the second form of the reaction",
               at(3) + finished,
               {wide_test, 1},
-              {resident_80077E7C, resident_80041098, resident_8004190C, wide_test, {resident_80040D68, self, 0x801347D8}},
+              {resident_80077E7C,
+               resident_80041098,
+               resident_8004190C,
+               wide_test,
+               {resident_80040D68, self, 0x801347D8}},
               only({{run_gate, 1}, {self.u8(0x47), 0}, {choice, 28}, {status, 2}, {step, 1}})},
              {"the second form's reaction, without the choice",
               at(3) + finished + Values{{form, 0x80}},

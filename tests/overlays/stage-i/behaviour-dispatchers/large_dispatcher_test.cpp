@@ -107,7 +107,10 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
     const Values reset{{completion_flag, 0}, {pause, 20},    {flags, 3}, {main_state, 1},
                        {state, 0},           {sub_state, 0}, {step, 0}};
     const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
-    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {done, 1}}},
+    play({"stage-i-05",
+          dispatch_large,
+          {self},
+          table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {completion_flag, 1}}},
          {
              {"first frame",
               {},
@@ -244,8 +247,8 @@ TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
          {{"the turn runs at once",
            {},
            {},
-           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}},
-           only({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}});
+           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}});
 }
 
 TEST(StageILargeDispatcher, SettlesAfterAFade) {

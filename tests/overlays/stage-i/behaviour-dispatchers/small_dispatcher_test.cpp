@@ -89,7 +89,10 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
              {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
              {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
          });
-    play({"stage-i-05", dispatch_small, {self}, table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {done, 7}}},
+    play({"stage-i-05",
+          dispatch_small,
+          {self},
+          table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {completion_flag, 7}}},
          {
              {"gate set, the progress byte stays",
               {},

@@ -66,7 +66,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                     {self.s16(0x36), 30},
                     {self.s32(0xAC), {10, -20, 30}},
                     {run_gate, 1}})},
-             {.name = "a wrapping phase fades, from the amplitude that it tested",
+             {.name = "a wrapping wobble_phase fades, from the wobble_amplitude that it tested",
               .given = {{wobble_phase, 3616}, {wobble_amplitude, 16}},
               .calls = frame,
               .holds = {{wobble_phase, 0}, {wobble_amplitude, 8}},

@@ -127,7 +127,7 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
               {{blocked_side, 3}, {ground_flag, 1}, {motion_signal, 1}},
               {},
               moves + Calls{resident_80041AC0, {spawn_trail_object, self, 0}, {resident_80041768, self, 14, 4}},
-              {{speed, 0}, {step, 3}, {timer, 40}}},
+              {{move_speed, 0}, {step, 3}, {state_timer, 40}}},
          });
 }
 
@@ -139,10 +139,14 @@ TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
               {state_timer, 30},
               {},
               {{resident_80074590, 48, -12, 0}},
-              only({timer, 29})},
-             {"late, no overlap", {timer, 19}, {}, {{touches_main_actor, self}}, only({timer, 18})},
-             {"late, an overlap breaks off",
-              {{timer, 10}, {count, 5}},
+              only({state_timer, 29})},
+             {"late, no touches_main_actor",
+              {state_timer, 19},
+              {},
+              {{touches_main_actor, self}},
+              only({state_timer, 18})},
+             {"late, an touches_main_actor breaks off",
+              {{state_timer, 10}, {count, 5}},
               {touches_main_actor, 1},
               {resident_80074590, touches_main_actor, {resident_80041768, self, 3, 4}, {choose_state, self}},
               only({{flags, 2}, {state, 1}, {step, 1}, {count, 0}})},
@@ -155,12 +159,12 @@ TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
               {{state_timer, 0}, {motion_signal, 1}, {next_pattern, 3}},
               {resident_angle_approach, 172},
               {resident_80074590, touches_main_actor, resident_angle_approach, {resident_80041768, self, 0, 3}},
-              only({{state, 0}, {step, 0}, {pattern, 0}, {rotation_z, 0}})},
+              only({{state, 0}, {step, 0}, {next_pattern, 0}, {rotation_z, 0}})},
              {"pattern 2 starts the launch again",
               {{state_timer, 0}, {motion_signal, 1}, {next_pattern, 2}},
               {},
               {resident_80074590, touches_main_actor, resident_angle_approach, {resident_80041768, self, 0, 3}},
-              only({{step, 0}, {pattern, 0}, {rotation_z, 0}})},
+              only({{step, 0}, {next_pattern, 0}, {rotation_z, 0}})},
          });
 }
 

@@ -42,7 +42,7 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
     play({"stage-j-01",
           reaction_dispatch,
           {self, main},
-          tables + Values{{main_state, 2}, {kind, 12}, {contact, 1}, {blocked, 3}}},
+          tables + Values{{main_state, 2}, {kind, 12}, {contact_flag, 1}, {blocked_side, 3}}},
          {
              {"frame flag clear: the three closing calls",
               {},
@@ -55,7 +55,7 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
 
 TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
     const Values start =
-        scene + Values{{step, 0}, {hold_flag, 1}, {rush, 1}, {trigger, 1}, {contact, 1}, {axis, 0x123}};
+        scene + Values{{step, 0}, {hold_flag, 1}, {rush, 1}, {trigger, 1}, {contact_flag, 1}, {axis_angle, 0x123}};
     play({"stage-j-01", reaction_dispatch, {self, main}, start},
          {
              {"kind 2 by the main actor's side 0, the progress bytes cleared",
@@ -230,7 +230,7 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
                                      {main.s16(0x36), -222},
                                      {main.u8(0x2A), 6},
                                      {main.u16(0x140), 0x1234}};
-    const Values taken{{x, 111}, {z, -222}, {roll, 0}, {flags, 8}, {byte_2a, 6}, {main.u8(0x2B), 0x23}};
+    const Values taken{{x, 111}, {z, -222}, {rotation_z, 0}, {flags, 8}, {byte_2a, 6}, {main.u8(0x2B), 0x23}};
     play({"stage-j-01", reaction_dispatch, {self, main}, takeable},
          {
              {"accepted",
@@ -290,14 +290,15 @@ TEST(Spin, SetsUpAndWalks) {
               {resident_800782B0, resident_angle_approach, resident_80041718, resident_8006CBA8},
               {view_offset_angle, -512}},
          });
-    const Values walking = start + Values{{step, 1}, {speed, 64}, {roll, 0xF00}, {view_offset, -512}, {x, 10}, {z, 20}};
+    const Values walking =
+        start + Values{{step, 1}, {move_speed, 64}, {rotation_z, 0xF00}, {view_offset_angle, -512}, {x, 10}, {z, 20}};
     play({"stage-j-01", reaction_dispatch, {self, main}, walking, {{resident_cos, 2048}, {resident_sin, 4096}}},
          {
              {"a walking frame",
               {state_timer, 5},
               {},
               {resident_cos, resident_sin, {ease_behind_target, record_800E8008, self, -512}},
-              only({{roll, 0x100}, {x, 42}, {z, -44}, {state_timer, 4}})},
+              only({{rotation_z, 0x100}, {x, 42}, {z, -44}, {state_timer, 4}})},
              {"held frames walk without the view point",
               {{state_timer, 5}, {hold_frames, 1}},
               {},
@@ -318,19 +319,19 @@ TEST(Spin, SetsUpAndWalks) {
 }
 
 TEST(Spin, ShrinksRestoresAndSlowsDown) {
-    const Values start = scene + Values{{kind, 3}, {roll, 0xF00}};
+    const Values start = scene + Values{{kind, 3}, {rotation_z, 0xF00}};
     play({"stage-j-01", reaction_dispatch, {self, main}, start},
          {
              {"shrink: an offset of 0 widens to +32",
               {{step, 2}, {scale_x, 3100}, {view_offset_angle, 0}},
               {},
               {{ease_behind_target, record_800E8008, self, 32}},
-              only({{scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {roll, 0x100}, {view_offset, 32}})},
+              only({{scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {rotation_z, 0x100}, {view_offset_angle, 32}})},
              {"shrink: a negative offset stays negative, at most 896",
               {{step, 2}, {scale_x, 4096}, {view_offset_angle, -880}},
               {},
               {{ease_behind_target, record_800E8008, self, -896}},
-              {{scale_x, 3968}, {view_offset, -896}}},
+              {{scale_x, 3968}, {view_offset_angle, -896}}},
              {"restore",
               {{step, 3}, {scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {view_offset_angle, 40}},
               {},
@@ -360,44 +361,51 @@ TEST(Spin, ShrinksRestoresAndSlowsDown) {
 
 TEST(Spin, BouncesAndHops) {
     const Values start = scene + Values{{kind, 3}, {heading, 0}, {fine_y, 0}};
-    play({"stage-j-01", reaction_dispatch, {self, main}, start, {{resident_cos, 4096}, {resident_sin, 0}}},
-         {
-             {"bounce start: no movement",
-              {{step, 4}, {count, 0}},
-              {},
-              {{resident_8006CBA8, self + 0x2C}, {resident_80074590, 14, 0, 0}},
-              only({{rise, -4096}, {speed, -5120}, {accel, 512}, {state_timer, 16}, {count, 1}})},
-             {"hop start follows the view point",
-              {{step, 6}, {count, 0}, {view_offset, 7}},
-              {},
-              {{ease_behind_target, record_800E8008, self, 7}, resident_8006CBA8},
-              only({{speed, -12288}, {rise, 0}, {accel, 64}, {state_timer, 16}, {count, 1}})},
-             {"rising",
-              {{step, 4}, {count, 1}, {rise, -4096}, {accel, 512}, {speed, -5120}, {roll, 0}},
-              {},
-              {resident_8006CBA8, resident_cos, resident_sin},
-              only({{roll, -512}, {rise, -3584}, {fine_y, -3584 << 8}, {fine_x, -5120 * 4096 >> 4}})},
-             {"turning to a fall",
-              {{step, 4}, {count, 1}, {rise, -100}, {accel, 512}},
-              {},
-              {resident_8006CBA8, resident_cos, resident_sin},
-              {{tint, 128}, {tint_b, 128}, {tint_c, 128}, {count, 2}, {marks, 2}}},
-             {"fading, the fall held at its limit",
-              {{step, 4}, {count, 2}, {rise, 8000}, {state_timer, 5}, {tint, 64}},
-              {},
-              {resident_8006CBA8, resident_cos, resident_sin},
-              {{state_timer, 4}, {tint, 56}, {tint_b, 56}, {tint_c, 56}, {rise, 8192}, {step, 4}}},
-             {"the bounce ends in step 5",
-              {{step, 4}, {count, 2}, {state_timer, 1}, {tint, 8}, {trigger, 3}},
-              {},
-              {resident_8006CBA8, resident_cos, resident_sin},
-              {{state_timer, 0}, {step, 5}, {count, 0}, {trigger, 3}, {rise, 512}}},
-             {"past the steps: only the two calls",
-              {{step, 6}, {count, 3}},
-              {},
-              {ease_behind_target, resident_8006CBA8},
-              only(tail_clears)},
-         });
+    play(
+        {"stage-j-01", reaction_dispatch, {self, main}, start, {{resident_cos, 4096}, {resident_sin, 0}}},
+        {
+            {"bounce start: no movement",
+             {{step, 4}, {count, 0}},
+             {},
+             {{resident_8006CBA8, self + 0x2C}, {resident_80074590, 14, 0, 0}},
+             only(
+                 {{vertical_speed, -4096}, {move_speed, -5120}, {vertical_accel, 512}, {state_timer, 16}, {count, 1}})},
+            {"hop start follows the view point",
+             {{step, 6}, {count, 0}, {view_offset_angle, 7}},
+             {},
+             {{ease_behind_target, record_800E8008, self, 7}, resident_8006CBA8},
+             only({{move_speed, -12288}, {vertical_speed, 0}, {vertical_accel, 64}, {state_timer, 16}, {count, 1}})},
+            {"rising",
+             {{step, 4},
+              {count, 1},
+              {vertical_speed, -4096},
+              {vertical_accel, 512},
+              {move_speed, -5120},
+              {rotation_z, 0}},
+             {},
+             {resident_8006CBA8, resident_cos, resident_sin},
+             only({{rotation_z, -512}, {vertical_speed, -3584}, {fine_y, -3584 << 8}, {fine_x, -5120 * 4096 >> 4}})},
+            {"turning to a fall",
+             {{step, 4}, {count, 1}, {vertical_speed, -100}, {vertical_accel, 512}},
+             {},
+             {resident_8006CBA8, resident_cos, resident_sin},
+             {{tint, 128}, {tint_b, 128}, {tint_c, 128}, {count, 2}, {marks, 2}}},
+            {"fading, the fall held at its limit",
+             {{step, 4}, {count, 2}, {vertical_speed, 8000}, {state_timer, 5}, {tint, 64}},
+             {},
+             {resident_8006CBA8, resident_cos, resident_sin},
+             {{state_timer, 4}, {tint, 56}, {tint_b, 56}, {tint_c, 56}, {vertical_speed, 8192}, {step, 4}}},
+            {"the bounce ends in step 5",
+             {{step, 4}, {count, 2}, {state_timer, 1}, {tint, 8}, {trigger, 3}},
+             {},
+             {resident_8006CBA8, resident_cos, resident_sin},
+             {{state_timer, 0}, {step, 5}, {count, 0}, {trigger, 3}, {vertical_speed, 512}}},
+            {"past the steps: only the two calls",
+             {{step, 6}, {count, 3}},
+             {},
+             {ease_behind_target, resident_8006CBA8},
+             only(tail_clears)},
+        });
     const Values hop_end = start + Values{{step, 6}, {count, 2}, {state_timer, 1}, {trigger, 3}, {area, 14}};
     play({"stage-j-01", reaction_dispatch, {self, main}, hop_end, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
@@ -415,14 +423,15 @@ TEST(Spin, BouncesAndHops) {
 }
 
 TEST(Spin, ExitsAndWaits) {
-    const Values start = scene + Values{{kind, 3}, {hold, 4}, {count, 2}, {pitch, 5}, {roll, 6}, {heading, 7}};
+    const Values start =
+        scene + Values{{kind, 3}, {hold_frames, 4}, {count, 2}, {rotation_x, 5}, {rotation_z, 6}, {heading, 7}};
     play({"stage-j-01", reaction_dispatch, {self, main}, start},
          {
              {"first exit",
               {step, 5},
               {},
-              {{choose_state, self, with({{frame_update_flag, 2}, {hold, 0}})}},
-              only({{hold, 0},
+              {{choose_state, self, with({{frame_update_flag, 2}, {hold_frames, 0}})}},
+              only({{hold_frames, 0},
                     {frame_update_flag, 2},
                     {state_timer, 90},
                     {main_state, 1},

@@ -86,12 +86,12 @@ TEST(StateFive, SettlesThenWaitsForTheMainActor) {
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 3}},
               {},
               {touches_main_actor, faces_reference},
-              only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
+              only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {next_pattern, 0}})},
              {"gives up, and runs this state once more",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 2}},
               {},
               {touches_main_actor, faces_reference},
-              only({faced, {state_timer, 0}, {sub_state, 0}, {pattern, 0}})},
+              only({faced, {state_timer, 0}, {sub_state, 0}, {next_pattern, 0}})},
          });
 }
 
@@ -105,7 +105,7 @@ TEST(StateFive, ContactSendsItToStateOne) {
              {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, reacts, only(met)},
              {"over what the chooser wrote",
               {sub_state, 4},
-              {choose_state, sets({{state, 3}, {sub_state, 0}, {pattern, 4}})},
+              {choose_state, sets({{state, 3}, {sub_state, 0}, {next_pattern, 4}})},
               reacts,
               only(met + Values{{next_pattern, 4}})},
          });

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address take_request_unless_blocked = 0x8010B444, take_request_unless_gated = 0x8010B4E4, resident_80022D08 = 0x80022D08;
+constexpr Address take_request_unless_blocked = 0x8010B444, take_request_unless_gated = 0x8010B4E4,
+                  resident_80022D08 = 0x80022D08;
 constexpr Place request_word = self.u16(0x6A), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BF81E = mem.u8(0x800BF81E), gate = mem.u8(0x1F800137), direction = self.u8(0x2B),
                 heading = self.s16(0x56);

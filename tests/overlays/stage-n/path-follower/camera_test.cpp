@@ -45,8 +45,8 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
                            {camera_y, -675},
                            {camera_z, 1762},
                            {slot(7), {1000, 0xFE0C, 2000}},
-                           {ring_index, 0},
-                           {lift, -5}};
+                           {follow_history_index, 0},
+                           {target_lift, -5}};
     play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_first_timing, 1000, -500, 2600, 600)},
          {
              {"the goal is halfway to the point 1000 behind, and the camera an eighth of the way there",
@@ -77,7 +77,7 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
     play({"stage-n",
           place_follower_camera,
           {self},
-          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {height, -400}},
+          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {camera_height_offset, -400}},
           walk_to(query_path_first_timing, 800, 0, 800)},
          {
              {"the far point is the actor less 1 on each axis",
@@ -141,9 +141,18 @@ TEST(PathCamera, StretchesOfLaneA) {
 }
 
 TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
-    const Values actor = {{current_node, node3}, {distance, 100}, {speed, 160},    {flags, 0},
-                          {height, -400},        {ring_index, 2}, {lift, 40},      {vertical_step, 160},
-                          {target_x, 100},       {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
+    const Values actor = {{current_node, node3},
+                          {distance, 100},
+                          {speed, 160},
+                          {flags, 0},
+                          {camera_height_offset, -400},
+                          {follow_history_index, 2},
+                          {target_lift, 40},
+                          {vertical_step, 160},
+                          {target_x, 100},
+                          {target_y, 200},
+                          {target_z, 300},
+                          {slot(2), {1000, 50, 2000}}};
     play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_second_timing, 400, 800, 1600)},
          {
              {"a quarter for the target, an eighth for the camera, each camera half written twice",

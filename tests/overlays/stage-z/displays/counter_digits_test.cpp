@@ -58,11 +58,11 @@ TEST(CounterDigits, DrawsValuesImagesAndMarks) {
         return calls;
     };
     play({"stage-z", start_counter_digits, {}, {images, {count, 12345}}},
-         {{"none plain_marks", {tick, 4}, {}, marks(0x80100000, 0)},
-          {"two plain_marks", {{tick, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
-          {"all plain_marks", {{tick, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
-          {"more than all", {{tick, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
-          {"a negative count reads as large", {{tick, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
+         {{"none plain_marks", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
+          {"two plain_marks", {{scratch_1F80017C, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
+          {"all plain_marks", {{scratch_1F80017C, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
+          {"more than all", {{scratch_1F80017C, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
+          {"a negative count reads as large", {{scratch_1F80017C, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
 }
 
 }  // namespace

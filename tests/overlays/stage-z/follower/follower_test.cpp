@@ -206,7 +206,7 @@ TEST(Follower, LeapsAndBounces) {
                     vertical_acceleration = self.s16(0x50), heading = self.u16(0x56), second_angle = self.u16(0x58),
                     timer = self.s16(0x40), direction = self.u8(0xBE);
     constexpr Place release_signal = mem.u8(0x800BF839), main_side = mem.u8(0x800E7FC7), angle = mem.u16(0x1F8001A0),
-                    slope = mem.u16(0x1F8001A2), byte_207 = mem.u8(0x1F800207);
+                    scratch_1F8001A2 = mem.u16(0x1F8001A2), byte_207 = mem.u8(0x1F800207);
     constexpr Address resident_rand = 0x8009A450, resident_80041AC0 = 0x80041AC0, push_contact_actor = 0x8010E5C4,
                       resident_80049674 = 0x80049674, resident_8004954C = 0x8004954C, resident_80041A1C = 0x80041A1C;
     play({"stage-z-01", 0x8011E4C4, {self}, {{angle, 0x900}, {scratch_1F8001A2, 0x100}, {byte_207, 9}, {variant, 1}}},
@@ -266,12 +266,16 @@ TEST(Follower, LeapsAndBounces) {
            {},
            {resident_8007778C, push_contact_actor, resident_8004766C, resident_80049250, resident_8004954C,
             resident_80041A1C, resident_800518FC},
-           only({{timer, 2}, {rise, 10240}, {self.u32(0x30), 10240 * 256}})},
-          {"falls faster", {{stage, 1}, {rise, 9999}, {pull, 240}}, {}, {etc}, {{rise, 10239}}},
-          {.name = "adds its pull to its speed, then its speed to its height",
-           .given = {{stage, 1}, {rise, -100}, {pull, 20}},
-           .accesses = {etc, load(rise, -100), load(pull, 20), store(rise, -80), load(self.u32(0x30)), load(rise, -80),
-                        store(self.u32(0x30)), etc}},
+           only({{timer, 2}, {vertical_speed, 10240}, {self.u32(0x30), 10240 * 256}})},
+          {"the vertical speed grows",
+           {{stage, 1}, {vertical_speed, 9999}, {vertical_acceleration, 240}},
+           {},
+           {etc},
+           {{vertical_speed, 10239}}},
+          {.name = "adds its vertical acceleration to its vertical speed, then that to its y",
+           .given = {{stage, 1}, {vertical_speed, -100}, {vertical_acceleration, 20}},
+           .accesses = {etc, load(vertical_speed, -100), load(vertical_acceleration, 20), store(vertical_speed, -80),
+                        load(self.u32(0x30)), load(vertical_speed, -80), store(self.u32(0x30)), etc}},
           {"ends its time",
            {{stage, 1}, {timer, 598}, {contact, 0x80}},
            {},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), record_at_DC = record(3),
                  record_at_D0 = record(4);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address four_variant_behaviour = 0x801128F0, spawn_four_variant_object = 0x80112CD8, finish_variant_1 = 0x80112778;
+constexpr Address four_variant_behaviour = 0x801128F0, spawn_four_variant_object = 0x80112CD8,
+                  finish_variant_1 = 0x80112778;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C,
                   resident_80041194 = 0x80041194, resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4,
                   resident_8004BD64 = 0x8004BD64, resident_80041098 = 0x80041098,

@@ -11,7 +11,8 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), fli
                 acceleration = self.s16(0x50), heading = self.u16(0x56), spin = self.s16(0x58), phase = self.u8(0x5E),
                 seen = self.s16(0x60), ground_speed = self.u16(0x62), direction = self.u8(0xBE);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD),
-                progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
+                progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address set_up_on_first_frame = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, resident_800519E0 = 0x800519E0,
                   resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
                   resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,

@@ -4,10 +4,10 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_next_action = 0x80123108, step = 0x80122CD4,
-                  resident_80049674 = 0x80049674, rise_phase = 0x80123880, repeated_hop = 0x80123CE8,
-                  computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC, flight_rebound_and_fall = 0x80124A64, aim_at = 0x801266E8,
-                  resident_sin = 0x80083E80;
+constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_next_action = 0x80123108,
+                  step_and_probe = 0x80122CD4, resident_80049674 = 0x80049674, rise_phase = 0x80123880,
+                  repeated_hop = 0x80123CE8, computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC,
+                  flight_rebound_and_fall = 0x80124A64, aim_at = 0x801266E8, resident_sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0),
                 turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), dive_speed_mode = self.u8(0xBF),
@@ -26,14 +26,14 @@ TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
          {{.name = "the speed before its change",
            .given = {sub_state, 1},
            .accesses = {etc, load(speed), load(accel), store(speed, 400), step_and_probe, etc}},
-          {.name = "the bounce's arc, the new rise tested as held",
-           .given = {{sub_state, 2}, {rise, -200}},
-           .accesses = {etc, step_and_probe, store(probe_answer), load(rise), load(fine_y), load(gravity),
-                        store(rise, -104), store(fine_y, 0x100000 - 200 * 256)}},
+          {.name = "the bounce's arc, the new y speed tested as held",
+           .given = {{sub_state, 2}, {y_speed, -200}},
+           .accesses = {etc, step_and_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
+                        store(y_speed, -104), store(fine_y, 0x100000 - 200 * 256)}},
           {.name = "the drop's arc",
            .given = {sub_state, 3},
-           .accesses = {etc, step_and_probe, store(probe_answer), load(rise), load(fine_y), load(gravity),
-                        store(fine_y, 0x100000 + 100 * 256), store(rise, 196), etc}},
+           .accesses = {etc, step_and_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
+                        store(fine_y, 0x100000 + 100 * 256), store(y_speed, 196), etc}},
           {.name = "the landing reads the ground's heading, then the turn once",
            .given = {{sub_state, 3}, {heading, 0x900}},
            .accesses = {etc, resident_80049674, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
@@ -57,7 +57,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
           {.name = "later, +0x80 read once",
            .given = {{main_state, 2}, {state, 9}, {z, 16869}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16870), etc}},
-          {.name = "a step past the second set's, read once",
+          {.name = "a step_and_probe past the second set's, read once",
            .given = {{main_state, 2}, {state, 7}},
            .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),
                         load(self.u16(0x84)), resident_800493E8, etc}}});

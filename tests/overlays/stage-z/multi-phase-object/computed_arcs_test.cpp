@@ -58,7 +58,7 @@ TEST(PhaseObjectArcs, RiseHoldAndFall) {
            {sub_state, 1},
            {},
            {{step_and_probe, self, 1}},
-           only({{probe_answer, 3}, {rise, -50}, {fine_y, 0xF9C00}})},
+           only({{probe_answer, 3}, {y_speed, -50}, {fine_y, 0xF9C00}})},
           {.name = "arc tops out",
            .given = {{sub_state, 1}, {y_speed, 1}},
            .holds = {{y_speed, 51}, {sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}}},
@@ -92,7 +92,7 @@ TEST(PhaseObjectArcs, RiseHoldAndFall) {
            {},
            contact + Calls{resident_80049674, resident_8003116C}}});
     play(scene(computed_arc_in_place, flying, {{resident_80049250, 1}}),
-         {{.name = "arc in place rises", .given = {sub_state, 1}, .holds = only({{rise, -50}, {fine_y, 0xF9C00}})},
+         {{.name = "arc in place rises", .given = {sub_state, 1}, .holds = only({{y_speed, -50}, {fine_y, 0xF9C00}})},
           {.name = "arc in place tops out",
            .given = {{sub_state, 1}, {y_speed, 1}},
            .holds = {{y_speed, 51}, {sub_state, 2}, {y_acceleration, 100}}},

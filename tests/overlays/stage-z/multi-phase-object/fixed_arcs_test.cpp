@@ -36,14 +36,14 @@ const Rows spinning{
      {sub_state, 1},
      {},
      {{step_and_probe, self, 1}},
-     only({{spin, 0x300}, {rise, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
-    {.name = "at the top", .given = {{sub_state, 1}, {rise, -512}}, .holds = {{rise, 0}, {sub_state, 1}}},
-    {.name = "past it", .given = {{sub_state, 1}, {rise, -511}}, .holds = {{rise, 1}, {sub_state, 2}}},
+     only({{spin, 0x300}, {y_speed, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
+    {.name = "at the top", .given = {{sub_state, 1}, {y_speed, -512}}, .holds = {{y_speed, 0}, {sub_state, 1}}},
+    {.name = "past it", .given = {{sub_state, 1}, {y_speed, -511}}, .holds = {{y_speed, 1}, {sub_state, 2}}},
     {"spinning down",
      {{sub_state, 2}, {y_speed, 0x7E00}},
      {{resident_80049250, 0}},
      {step_and_probe, resident_8004766C, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
-     {{rise, 0x8000}, {sub_state, 2}}},
+     {{y_speed, 0x8000}, {sub_state, 2}}},
     {"lands",
      {{sub_state, 2}, {main_state, 2}, {self.u8(7), 9}, {mem.u16(0x1F8001A0), 0x900}},
      {},
@@ -66,7 +66,7 @@ const Rows spinning{
      .calls = {etc, resident_80074590, resident_8003116C}}};
 
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
-    const Values flying{{rise, -9728}, {gravity, 512}, {fine_y, 0x100000}, {spin, 0x100}};
+    const Values flying{{y_speed, -9728}, {y_acceleration, 512}, {fine_y, 0x100000}, {spin, 0x100}};
     play(scene(fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
     play(scene(second_fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
 }

@@ -125,29 +125,30 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
     const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
-               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
-         {{"still rising", {rise, -512}, {}, across, {{rise, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
-          {"falling, on air",
-           {},
-           {{resident_80049250, 0}},
-           across + contact + Calls{resident_80049760},
-           {{rise, 1112}, {fine_y, 600 * 256}}},
-          {.name = "at its fastest",
-           .given = {rise, 11776},
-           .answers = {{resident_80049250, 0}},
-           .holds = {rise, 12288}},
-          {.name = "past it", .given = {rise, 11777}, .answers = {{resident_80049250, 0}}, .holds = {rise, 12288}},
-          {"lands",
-           {main_state, 2},
-           {},
-           across + contact
-               + Calls{resident_80049674,
-                       {choose_next_action, self},
-                       {resident_80074590, 137, 0, -20},
-                       {resident_8003116C, 0, self + 0x2C, -50}},
-           {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
-          {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
+    play(
+        scene({{sub_state, 5}, {y_speed, 600}, {y_acceleration, 512}, {mem.u16(0x1F8001A0), 0x900}},
+              {{resident_80049250, 1}, {choose_next_action, 0x107}}),
+        {{"still rising", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
+         {"falling, on air",
+          {},
+          {{resident_80049250, 0}},
+          across + contact + Calls{resident_80049760},
+          {{y_speed, 1112}, {fine_y, 600 * 256}}},
+         {.name = "at its fastest",
+          .given = {y_speed, 11776},
+          .answers = {{resident_80049250, 0}},
+          .holds = {y_speed, 12288}},
+         {.name = "past it", .given = {y_speed, 11777}, .answers = {{resident_80049250, 0}}, .holds = {y_speed, 12288}},
+         {"lands",
+          {main_state, 2},
+          {},
+          across + contact
+              + Calls{resident_80049674,
+                      {choose_next_action, self},
+                      {resident_80074590, 137, 0, -20},
+                      {resident_8003116C, 0, self + 0x2C, -50}},
+          {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
+         {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
 
 TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    const Values hopping{{hops, 0}, {rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
+    const Values hopping{{hops, 0}, {y_speed, -100}, {y_acceleration, 50}, {fine_y, 0x100000}};
     play(scene(hopping, {{step_and_probe, 0}, {resident_80049250, 1}}),
          {{"rising",
            {sub_state, 2},
            {},
            {{step_and_probe, self, 1}},
-           only({{rise, -50}, {fine_y, 0xF9C00}, {probe_answer, 0}})},
+           only({{y_speed, -50}, {fine_y, 0xF9C00}, {probe_answer, 0}})},
           {.name = "at the top",
            .given = {{sub_state, 2}, {y_speed, 51}},
            .holds = {{y_speed, 101}, {sub_state, 3}, {y_acceleration, 100}}},
@@ -60,7 +60,7 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
            {{sub_state, 3}, {y_speed, 300}},
            {{resident_80049250, 0}},
            Calls{step_and_probe} + contact + Calls{resident_80049760},
-           {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
+           {{y_speed, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
           {.name = "falling its fastest",
            .given = {{sub_state, 3}, {y_speed, 0x7F00}, {y_acceleration, 0x200}},
            .answers = {{resident_80049250, 0}},

@@ -52,7 +52,7 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {"diving",
            {},
            {},
-           Calls{{step_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
+           Calls{{step_and_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
            {{speed, 110}, {y_speed, 1300}, {fine_y, 0x13E800}, {dive_speed_mode, 0}, {sub_state, 2}}},
           {"the cycle counter",
            {{frame_counter, 4}, {dive_cycle, 3}},

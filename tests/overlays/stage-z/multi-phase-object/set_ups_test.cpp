@@ -4,15 +4,16 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880, rest_then_choose = 0x801269B8, hold_then_choose = 0x80126924;
+constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880,
+                  rest_then_choose = 0x801269B8, hold_then_choose = 0x80126924;
 constexpr Place frames = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
                 speed = self.s16(0x44), accel = self.s16(0x4E), progress_800BF85C = mem.s32(0x800BF85C);
 
 TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", set_up_arc, {self, 0}},
-         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {rise, -6936}, {gravity, 223}})},
-          {.name = "high", .given = {a1, 1}, .holds = {{rise, -9017}, {gravity, 290}}},
-          {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {rise, -7680}, {gravity, 274}}},
+         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {y_speed, -6936}, {y_acceleration, 223}})},
+          {.name = "high", .given = {a1, 1}, .holds = {{y_speed, -9017}, {y_acceleration, 290}}},
+          {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {y_speed, -7680}, {y_acceleration, 274}}},
           {.name = "no frames",
            .given = {{level, 7}, {progress_800BF85C, 13}},
            .holds = {{frames, 0}, {y_speed, 1}, {y_acceleration, 1}}},
@@ -25,7 +26,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
           {.name = "no frames, backward", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
           {.name = "overflowing", .given = {{frames, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
     play({"stage-z-01", set_up_run, {self, 640}},
-         {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},
+         {{.name = "set_up_run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},
           {.name = "top level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "no frames", .given = {{level, 19}, {progress_800BF85C, 15}}, .holds = {{speed, -1}, {accel, -1}}}});
 }

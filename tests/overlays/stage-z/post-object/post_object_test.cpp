@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), var
                 turn_code = self.u8(0x5F);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_byte_01 = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
-                tick = mem.u16(0x1F80017C);
+                scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address set_up_on_first_frame = 0x8011EB84, choose_next_action = 0x80123108,
                   resident_actor_alloc_alt = 0x8007A980, resident_80041718 = 0x80041718, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077E7C = 0x80077E7C,
@@ -162,12 +162,12 @@ TEST(PostObject, ActsInItsZone) {
            {resident_8007778C, push_if_in_current_zone, tail},
            only(cleared)},
           {"no such action", {step, 12}, {}, {resident_8007778C, push_if_in_current_zone, tail}, only(cleared)},
-          {"the resident_80074590 call on the eighth tick",
-           {{frame_record.u16(2), 1}, {tick, 8}, {step, 12}},
+          {"the resident_80074590 call with the low three bits of 0x1F80017C clear",
+           {{frame_record.u16(2), 1}, {scratch_1F80017C, 8}, {step, 12}},
            {},
            {resident_8007778C, push_if_in_current_zone, tail, {resident_80074590, 6, 30, -40}},
            only(cleared)},
-          {"no resident_80074590 call off the eighth tick",
+          {"no resident_80074590 call with them set",
            {{frame_record.u16(2), 1}, {step, 12}},
            {},
            {resident_8007778C, push_if_in_current_zone, tail},

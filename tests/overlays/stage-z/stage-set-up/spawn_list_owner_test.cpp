@@ -12,20 +12,21 @@ constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 =
 
 TEST(SpawnListOwner, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 8, 0}, 0x801350B4, 0x80136434, {0x800752B4, 0}};
-    play({"stage-z", run_owner, {self}}, {{.name = "byte 0x800BF816 clear",
-                                       .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
-                                       .holds = only({life, 1})},
-                                      {.name = "entry byte 2 with byte 0x800BF816 set",
-                                       .given = {{progress_800BF816, 1}, {entry_byte, 2}},
-                                       .calls = {{spawn_list, self, 0},
-                                                 opening,
-                                                 {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
-                                                 {0x80075D24, 0x1FFF}},
-                                       .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
-                                      {.name = "another entry byte",
-                                       .given = {{progress_800BF816, 1}, {entry_byte, 3}},
-                                       .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
-                                       .holds = only({life, 1})}});
+    play({"stage-z", run_owner, {self}},
+         {{.name = "byte 0x800BF816 clear",
+           .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
+           .holds = only({life, 1})},
+          {.name = "entry byte 2 with byte 0x800BF816 set",
+           .given = {{progress_800BF816, 1}, {entry_byte, 2}},
+           .calls = {{spawn_list, self, 0},
+                     opening,
+                     {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
+                     {0x80075D24, 0x1FFF}},
+           .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
+          {.name = "another entry byte",
+           .given = {{progress_800BF816, 1}, {entry_byte, 3}},
+           .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
+           .holds = only({life, 1})}});
 }
 
 TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
