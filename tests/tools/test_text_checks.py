@@ -229,6 +229,30 @@ class NamesTwice(unittest.TestCase):
         )
 
 
+    def test_a_field_hides_no_base_field_of_its_name(self):
+        # A field of one name reads its own offset wherever the derived record is read: the base's, of that name,
+        # at another offset, is lost to its readers
+        actor = {"game/actor.h": "struct Actor : Record {\n    FIELD(s16, timer, 0x40)\n    FIELD(u8, selector, 0x2A)\n};\n"}
+        self.judge(
+            [
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, timer, 0x42) };"},
+                actor | {"game/main_actor.h": "struct MainActor : Actor {\n    FIELD(u8, selector, 0x164)  // a reaction\n};"},
+                actor | {"overlays/stage-z/a/a.h": "struct Phase : Actor { FIELD(u16, wait, 0x44) };",
+                         "overlays/stage-z/a/b.cpp": "struct Glide : Phase { FIELD(u16, timer, 0x50) };"},
+            ],
+            [
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, timer, 0x40) };"},
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, time_left, 0x42) };"},
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Record { FIELD(u16, timer, 0x42) };"},
+            ],
+        )
+        tree = actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, timer, 0x42) };"}
+        texts = {PurePath(path): text for path, text in tree.items()}
+        met = set()
+        self.assertEqual(names_twice(texts, {"overlays/stage-a/a/a.cpp timer +0x42"}, met), [])
+        self.assertEqual(met, {"overlays/stage-a/a/a.cpp timer +0x42"})
+
+
 class RoutineNames(unittest.TestCase):
     """A routine's address takes the name of its body, in every folder of its overlay."""
 
