@@ -517,6 +517,7 @@ class NamesForTwo(unittest.TestCase):
             stage("a", "constexpr Address table = 0x801486EC;") | stage("b", "constexpr Address table = 0x80148790;"),
             stage("a", "constexpr Cell<u32> seed{0x1F800010};") | stage("b", "constexpr Cell<u32> seed{0x1F800020};"),
             stage("a", self.WRAPPER) | stage("b", self.WRAPPER.replace("801268D8", "80126000")),
+            self.A | stage("d", "inline constexpr psx::Routine\n    probe{0x80112000},\n    touch_linked_solid{0x80112188};"),
         ]
         right = [
             self.A | stage("d", "namespace stage_d {\ninline constexpr Routine touch_linked_solid{0x80112188};\n}"),
