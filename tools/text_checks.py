@@ -629,6 +629,29 @@ def forced_names(items, sees):
 ROUTINE_ALIAS = re.compile(r"\bconstexpr (?:psx::)?Routine\s+(\w+)\s*=\s*(\w+)\s*;")
 
 
+def one_name_for_two_routines(at_address):
+    """(declaration, message, key) for each routine's declaration whose name, in its folder, is also the name of another
+    routine of its overlay: the folder's readers and its tests cannot tell the two apart. Copies of one body, which
+    stand at several addresses, are one routine."""
+    named = collections.defaultdict(lambda: collections.defaultdict(list))
+    for (space, address), items in at_address.items():
+        for item in items:
+            if item.routine and not item.stands_for:
+                named[space, item.path.parent, item.name][address].append(item)
+    for (space, folder, name), addresses in named.items():
+        if len(addresses) < 2:
+            continue
+        bodies = [{(item.path, item.name) for item in items if item.context is not None} for items in addresses.values()]
+        if all(len(found) == 1 for found in bodies) and len(set().union(*bodies)) == 1:
+            continue  # copies of one body
+        where = sorted(f"{address:08X}" for address in addresses)
+        for address, items in addresses.items():
+            for item in items:
+                if item.context is None:
+                    yield (item, f"{name} stands for {', '.join(where[:-1])} and {where[-1]} in {folder}: give each "
+                           f"routine its own name", f"{space} {folder} {name} {address:08X}")
+
+
 def names_twice(texts, listed=frozenset(), met=None, routines=None):
     """(path, line, message, key) wherever one guest address, or one offset of a record and the records that it
     derives from, has a second name outside a side-by-side declaration. `texts` are the sources of the whole tree
@@ -682,6 +705,11 @@ def names_twice(texts, listed=frozenset(), met=None, routines=None):
         return frozenset(seen)
 
     faults, stale = [], []
+    for item, message, key in one_name_for_two_routines(at_address):
+        if key in listed:
+            met is None or met.add(key)
+        else:
+            faults.append((item, key.rpartition(" ")[2], message))
     for (space, address), items in at_address.items():
         own_names = {item.name: item for item in items if item.stands_for}
         for name, twin in own_names.items():
