@@ -629,11 +629,35 @@ def forced_names(items, sees):
 ROUTINE_ALIAS = re.compile(r"\bconstexpr (?:psx::)?Routine\s+(\w+)\s*=\s*(\w+)\s*;")
 
 
+def one_name_for_two_routines(at_address):
+    """(declaration, message, key) for each routine's declaration whose name, in its folder, is also the name of another
+    routine of its overlay: the folder's readers and its tests cannot tell the two apart. Copies of one body, which
+    stand at several addresses, are one routine."""
+    named = collections.defaultdict(lambda: collections.defaultdict(list))
+    for (space, address), items in at_address.items():
+        for item in items:
+            if item.routine and not item.stands_for:
+                named[space, item.path.parent, item.name][address].append(item)
+    for (space, folder, name), addresses in named.items():
+        if len(addresses) < 2:
+            continue
+        bodies = [{(item.path, item.name) for item in items if item.context is not None} for items in addresses.values()]
+        if all(len(found) == 1 for found in bodies) and len(set().union(*bodies)) == 1:
+            continue  # copies of one body
+        where = sorted(f"{address:08X}" for address in addresses)
+        for address, items in addresses.items():
+            for item in items:
+                if item.context is None:
+                    yield (item, f"{name} stands for {', '.join(where[:-1])} and {where[-1]} in {folder}: give each "
+                           f"routine its own name", f"{space} {folder} {name} {address:08X}")
+
+
 def names_twice(texts, listed=frozenset(), met=None, routines=None):
     """(path, line, message, key) wherever one guest address, or one offset of a record and the records that it
     derives from, has a second name outside a side-by-side declaration. `texts` are the sources of the whole tree
     by path; the key names the fault without its line. An address whose space, address and names make a line of
-    `listed` passes, and the line goes into `met`. `routines`, if given, takes the names that the code gives each
+    `listed` passes, and the line goes into `met`; so does a field that hides a base's field of its name at another
+    offset, whose file, name and offset make a line. `routines`, if given, takes the names that the code gives each
     routine's address, by (space, address), a stage's telling name for a resident routine too."""
     at_address, made_from, places, records = {}, [], {}, {}
     whole = "\n".join(texts.values())
@@ -681,6 +705,11 @@ def names_twice(texts, listed=frozenset(), met=None, routines=None):
         return frozenset(seen)
 
     faults, stale = [], []
+    for item, message, key in one_name_for_two_routines(at_address):
+        if key in listed:
+            met is None or met.add(key)
+        else:
+            faults.append((item, key.rpartition(" ")[2], message))
     for (space, address), items in at_address.items():
         own_names = {item.name: item for item in items if item.stands_for}
         for name, twin in own_names.items():
@@ -722,10 +751,23 @@ def names_twice(texts, listed=frozenset(), met=None, routines=None):
             for item in own:
                 others = sorted({f"{other.name} ({other.path}:{other.line})" for other in own + theirs if other.name != item.name})
                 if others:
-                    faults.append((item, f"+0x{offset[0]:X}", f"+0x{offset[0]:X} is also {', '.join(others)}"))
+                    faults.append((item, f"+0x{offset[0]:X}", f"+0x{offset[0]:X} is also {', '.join(others)}: give it one name"))
+        hidden, record = [], base_of(path, base)
+        for _ in range(8):  # a field hides every base's field of its name, a common view's too
+            if not record:
+                break
+            hidden += record[2]
+            record = base_of(record[0], record[1])
+        for (at, _), item in members:
+            for (their_at, _), other in hidden:
+                if other.name == item.name and their_at != at:
+                    if f"{item.path} {item.name} +0x{at:X}" in listed:
+                        met is None or met.add(f"{item.path} {item.name} +0x{at:X}")
+                        continue
+                    faults.append((item, f"+0x{at:X}", f"{item.name} at +0x{at:X} hides the one at +0x{their_at:X} "
+                                   f"({other.path}:{other.line}), which its readers then miss: give it another name"))
     return sorted(
-        {(item.path, item.line, f"{message}: give it one name", f"{item.path} {item.name} {what}") for item, what, message in faults}
-        | set(stale)
+        {(item.path, item.line, message, f"{item.path} {item.name} {what}") for item, what, message in faults} | set(stale)
     )
 
 

@@ -229,6 +229,30 @@ class NamesTwice(unittest.TestCase):
         )
 
 
+    def test_a_field_hides_no_base_field_of_its_name(self):
+        # A field of one name reads its own offset wherever the derived record is read: the base's, of that name,
+        # at another offset, is lost to its readers
+        actor = {"game/actor.h": "struct Actor : Record {\n    FIELD(s16, timer, 0x40)\n    FIELD(u8, selector, 0x2A)\n};\n"}
+        self.judge(
+            [
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, timer, 0x42) };"},
+                actor | {"game/main_actor.h": "struct MainActor : Actor {\n    FIELD(u8, selector, 0x164)  // a reaction\n};"},
+                actor | {"overlays/stage-z/a/a.h": "struct Phase : Actor { FIELD(u16, wait, 0x44) };",
+                         "overlays/stage-z/a/b.cpp": "struct Glide : Phase { FIELD(u16, timer, 0x50) };"},
+            ],
+            [
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, timer, 0x40) };"},
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, time_left, 0x42) };"},
+                actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Record { FIELD(u16, timer, 0x42) };"},
+            ],
+        )
+        tree = actor | {"overlays/stage-a/a/a.cpp": "struct Spark : Actor { FIELD(u16, timer, 0x42) };"}
+        texts = {PurePath(path): text for path, text in tree.items()}
+        met = set()
+        self.assertEqual(names_twice(texts, {"overlays/stage-a/a/a.cpp timer +0x42"}, met), [])
+        self.assertEqual(met, {"overlays/stage-a/a/a.cpp timer +0x42"})
+
+
 class RoutineNames(unittest.TestCase):
     """A routine's address takes the name of its body, in every folder of its overlay."""
 
@@ -299,6 +323,33 @@ class RoutineNames(unittest.TestCase):
                     "game/stage-d/routines.h": header.format(name)} | more
             with self.subTest(included=included, name=name, more=more):
                 self.assertEqual(bool(self.faults(tree)), second, self.faults(tree))
+
+    def test_a_name_stands_for_one_routine_in_its_folder(self):
+        # The folder's readers and its tests could not tell two routines of one name apart; copies of one body are one
+        arrival = "constexpr Routine arrival{{0x{}}};\n"
+        copies = {"overlays/stage-a/group/senses.cpp": "BODY(stage_a, func_801352CC, must_turn());\n"
+                  "BODY(stage_a, func_80137898, must_turn());\n"}
+        faces = {"overlays/stage-s/faces/block.cpp": "BODY(stage_s, func_8010C664, stage_s::block::draw_quads());\n",
+                 "overlays/stage-s/faces/part.cpp": "BODY(stage_s, func_8010BF28, stage_s::part::draw_quads());\n"}
+        wrong = [
+            {"overlays/stage-b/rides/lift.cpp": arrival.format("801206DC"), "overlays/stage-b/rides/carrier.cpp": arrival.format("8011ECB0")},
+            faces | {"overlays/stage-s/faces/block.cpp": faces["overlays/stage-s/faces/block.cpp"] + "constexpr Routine draw_quads{0x8010C664};"},
+        ]
+        right = [
+            {"overlays/stage-b/lift/lift.cpp": arrival.format("801206DC"), "overlays/stage-b/rides/carrier.cpp": arrival.format("8011ECB0")},
+            {"overlays/stage-b/rides/lift.cpp": arrival.format("801206DC"), "overlays/stage-e/rides/carrier.cpp": arrival.format("8011ECB0")},
+            copies | {"overlays/stage-a/group/a.cpp": "constexpr Routine must_turn{0x801352CC};",
+                      "overlays/stage-a/group/b.cpp": "constexpr Routine must_turn{0x80137898};"},
+            faces,
+        ]
+        for tree in wrong + right:
+            with self.subTest(tree):
+                self.assertEqual(bool(self.faults(tree)), tree in wrong, self.faults(tree))
+        tree = wrong[0]
+        listed = {"stage-b overlays/stage-b/rides arrival 801206DC", "stage-b overlays/stage-b/rides arrival 8011ECB0"}
+        met = set()
+        self.assertEqual(self.faults(tree, listed, met), [])
+        self.assertEqual(met, listed)
 
     def test_resident_bodies_share_one_space(self):
         body = {"resident/stops.cpp": "BODY(resident, func_8006A2F8, slow_to_stop());"}
@@ -493,6 +544,7 @@ class NamesForTwo(unittest.TestCase):
             stage("a", "constexpr Address table = 0x801486EC;") | stage("b", "constexpr Address table = 0x80148790;"),
             stage("a", "constexpr Cell<u32> seed{0x1F800010};") | stage("b", "constexpr Cell<u32> seed{0x1F800020};"),
             stage("a", self.WRAPPER) | stage("b", self.WRAPPER.replace("801268D8", "80126000")),
+            self.A | stage("d", "inline constexpr psx::Routine\n    probe{0x80112000},\n    touch_linked_solid{0x80112188};"),
         ]
         right = [
             self.A | stage("d", "namespace stage_d {\ninline constexpr Routine touch_linked_solid{0x80112188};\n}"),
