@@ -9,18 +9,18 @@ namespace {
 using namespace effects;
 
 struct Column : Record {
-    FIELD(s8, pulse_timer, 0x00)
-    FIELD(s8, height, 0x01)
-    FIELD(s16, fade, 0x02)
-    FIELD(u8, pulse_width, 0x04)
-    FIELD(s8, pulse_height, 0x05)  // the pulse runs while this is above 0
-    FIELD(s16, pulse_fade, 0x06)
+    FIELD(s8, pulse_countdown, 0x00)
+    FIELD(s8, level, 0x01)
+    FIELD(s16, spread, 0x02)
+    FIELD(u8, pulse_step, 0x04)
+    FIELD(s8, pulse_length, 0x05)  // the pulse runs while this is above 0
+    FIELD(s16, pulse_value, 0x06)
     FIELD(s16, spiral_angle, 0x08)
     TABLE(s16, particle_height, 0x0C)  // from the foot; a particle that is not above it is out
 };
 
 struct SpiralColumn : EffectActor {
-    FIELD(s16, heading, 0x4A)
+    FIELD(s16, turning_angle, 0x4A)
     NESTED(Column, column, 0x50)
 };
 
@@ -37,14 +37,14 @@ struct Particle : Record {
 enum RunningState { starting, growing, pulsing };
 enum EndingState { starting_to_fade, fading };
 
-constexpr int running_byte_2A = 39, full_height = 56, grown_height = 49, faded_height = 16, full_fade = 0x800;
-constexpr int pulse_interval = 40, first_pulse_width = 16, pulse_fading = 136, pulse_sinking = 2;
+constexpr int running_byte_2A = 39, full_level = 56, grown_level = 49, faded_level = 16, full_spread = 0x800;
+constexpr int pulse_interval = 40, first_pulse_step = 16, pulse_value_step = 136, pulse_length_step = 2;
 constexpr int particle_speed = 30, highest_particle = -900, column_spin = 13, spiral_spin = -58;
 
 constexpr Ref<SpiralColumn> self{s3};
 constexpr Ref<Column> column{s2};
 constexpr Cursor<Particle> particle{s0};
-constexpr Int particle_index{s1}, state{v1}, target_height{a0};
+constexpr Int particle_index{s1}, state{v1}, target_level{a0};
 
 void start_at_first_particle() { particle = column->particle_height().address, particle_index = 0; }
 
@@ -62,13 +62,13 @@ void ease_toward(Cell<T> cell, s32 target) {
 }
 
 void start_pulse() {
-    column->pulse_timer() = pulse_interval;
-    column->pulse_width() = first_pulse_width;
-    column->pulse_fade() = 0;
-    column->pulse_height() = column->height();
+    column->pulse_countdown() = pulse_interval;
+    column->pulse_step() = first_pulse_step;
+    column->pulse_value() = 0;
+    column->pulse_length() = column->level();
 }
 
-/// Answers whether the height is to move toward target_height.
+/// Answers whether the level is to move toward target_level.
 Answer fade_away() {
     SECTION(0x801185B4) {
         BLOCK(0x801185B4, 4);
@@ -84,8 +84,8 @@ Answer fade_away() {
             }
         }
         JOIN(0x801185D8, 10);
-        ease_toward(column->fade(), full_fade);
-        target_height = faded_height;
+        ease_toward(column->spread(), full_spread);
+        target_level = faded_level;
         return done(true);
     }
 }
@@ -100,7 +100,7 @@ Answer grow_and_pulse() {
         WHEN(starting, growing) {
             if (state == starting) {
                 BLOCK(0x80118638, 2);
-                column->pulse_timer() = 0;
+                column->pulse_countdown() = 0;
                 start_at_first_particle();
                 do {
                     JOIN(0x80118640, 2);
@@ -111,24 +111,24 @@ Answer grow_and_pulse() {
                 ++self->state();
             }
             JOIN(0x80118670, 5);
-            if (column->height() >= grown_height) {
+            if (column->level() >= grown_level) {
                 BLOCK(0x80118684, 5);
                 ++self->state();
             }
         }
         WHEN(pulsing) {
             BLOCK(0x80118698, 7);
-            if (--column->pulse_timer() < 0) {
+            if (--column->pulse_countdown() < 0) {
                 BLOCK(0x801186B4, 6);
                 start_pulse();
             }
         }
         JOIN(0x801186CC, 8);
         {
-            const s16 spread = column->fade();
-            column->fade() = spread - (spread >> 3);
+            const s16 spread = column->spread();
+            column->spread() = spread - (spread >> 3);
         }
-        target_height = full_height;
+        target_level = full_level;
         return done();
     }
 }
@@ -170,18 +170,18 @@ Answer play_frame() {
         }
         if (passed()) {
             JOIN(0x801186EC, 5);
-            ease_toward(column->height(), target_height);
+            ease_toward(column->level(), target_level);
         }
         JOIN(0x80118700, 4);
-        if (column->pulse_height() > 0) {
+        if (column->pulse_length() > 0) {
             BLOCK(0x80118710, 9);
-            ++column->pulse_width();
-            column->pulse_fade() += pulse_fading;
-            column->pulse_height() -= pulse_sinking;
+            ++column->pulse_step();
+            column->pulse_value() += pulse_value_step;
+            column->pulse_length() -= pulse_length_step;
         }
         RUN(0x80118734, 0x80118790, raise_particles());
         BLOCK(0x801187A0, 11);
-        self->heading() += column_spin;
+        self->turning_angle() += column_spin;
         column->spiral_angle() += spiral_spin;
         self->frame_flag() = true;
         return done();
@@ -265,7 +265,7 @@ Answer draw_four_quarters(Address model) {
             JOIN(0x00, 3);
             CALL(place_effect(self->position(), scale, self->rotation()), 0x0C, 5);
             CALL(draw_effect_model(model, self->depth_bias()), 0x20, 7);
-            self->heading() += quarter_turn;
+            self->turning_angle() += quarter_turn;
         } while (++index < 4);
         return done();
     }
@@ -291,7 +291,7 @@ Answer draw_spiral() {
             point->x() = self->x() + times_radius(v0);
             CALL(resident_sin(angle), 0x801189A0, 22);
             point->z() = self->z() + times_radius(v0);
-            point->y() = self->y() - mul(index, 5 * column->height() >> 4);
+            point->y() = self->y() - mul(index, 5 * column->level() >> 4);
             if (index < unlit_points) {
                 BLOCK(0x801189F8, 2);
                 at<u32>(colour_address) = 0;
@@ -372,25 +372,25 @@ Answer draw() {
         self = a0, column = self->column(), s6 = particle_table.frames();
         copy_unaligned(word(scale), scale_template, 4);
         set_far_colour_black();
-        if (column->pulse_height() > 0) {
+        if (column->pulse_length() > 0) {
             BLOCK(0x80118870, 12);
             {
-                const s32 width = column->pulse_width() * 2;
-                set_scale(width, column->pulse_height());
+                const s32 width = column->pulse_step() * 2;
+                set_scale(width, column->pulse_length());
             }
-            parameter_word_90 = column->pulse_fade();
+            parameter_word_90 = column->pulse_value();
             RUN(0x801188A0, 0x801188C0, draw_four_quarters(pulse_model));
         }
         BLOCK(0x801188DC, 2);
         CALL(resident_rand(), 0x801188E4, 13);
-        set_scale(column_width, column->height());
-        parameter_word_90 = column->fade() + (random & flicker);
+        set_scale(column_width, column->level());
+        parameter_word_90 = column->spread() + (random & flicker);
         RUN(0x80118918, 0x80118938, draw_four_quarters(column_model));
         RUN(0x80118954, 0x80118A8C, draw_spiral());
 
         BLOCK(0x80118AA0, 2);
         CALL(resident_800329E0(6), 0x80118AA8, 7);
-        angle = self->heading();
+        angle = self->turning_angle();
         index = 0, s4 = points, fp = tail_colours, s7 = tail_widths;
         do {
             RUN(0x80118AC4, 0x80118C70, draw_streak());

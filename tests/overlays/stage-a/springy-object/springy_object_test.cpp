@@ -393,7 +393,7 @@ TEST(SpringyObject, APressAtSpeedStartsAHop) {
          });
 }
 
-TEST(SpringyObject, ExtentsFollowItsScale) {
+TEST(SpringyObject, SizeValuesFollowItsScale) {
     const Values huge{linked, {scale_x, {65535, 65535}}};
     play({"stage-a", 0x8011CCAC, {self}, huge},
          {{"mirrored", {}, {}, {}, only({{self.u16(0x80), {2047, 4094, 4399, 8798}}, {v1, 65535}}), 8798}});
