@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), carrier = record(1), deck = record(2);
+constexpr Record self = record(0), carrier = record(1), tilt_record = record(2);
 constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
                   resident_80041718 = 0x80041718, resident_80041438 = 0x80041438, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
@@ -111,8 +111,8 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
     const Values riding{{step, 6},
                         {self.u32(0x10), carrier},
                         {self.s16(0x64), 100},
-                        {carrier.u32(0xC4), deck},
-                        {deck.s16(0xC), 512},
+                        {carrier.u32(0xC4), tilt_record},
+                        {tilt_record.s16(0xC), 512},
                         {carrier.s16(0x32), -1000},
                         {carrier.s16(0x36), 3000},
                         {x, 77}};

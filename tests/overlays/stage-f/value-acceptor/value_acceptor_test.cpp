@@ -42,7 +42,7 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
                  {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}),
              any,
              {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}},
-            {"nobody to hand it to",
+            {"resident_8006FB0C answers 0",
              offer + Values{{offered, 90}},
              {resident_8006FB0C, 0},
              {check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
