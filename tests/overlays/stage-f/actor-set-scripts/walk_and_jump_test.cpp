@@ -145,7 +145,7 @@ TEST(WalkAndJump, Jumps) {
               .accesses = {etc, resident_sin, load(self.s16(0x44)), load(vertical_speed), store(vertical_speed),
                            load(self.s32(0x2C)), store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)),
                            etc}},
-             {.name = "the landing keeps its footing from the bytes it stores",
+             {.name = "the landing keeps its contact bit from the bytes it stores",
               .given = {{sub_state, 13}, {y, -4179}, {vertical_speed, -0x360}},
               .answers = {ground, ground_at_77},
               .accesses = {etc,

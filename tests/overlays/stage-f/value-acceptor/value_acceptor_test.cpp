@@ -97,7 +97,7 @@ TEST(ValueAcceptor, MovesItsProgressOn) {
     play({"stage-f-01", 0x8011DD48, {self}, {{flags, 255}, {sub_state, 2}, {value, 0xFFFF}}},
          {
              {"from progress 0", {progress, 0}, {}, {}, only({{progress, 1}, {sub_state, 0}})},
-             {"after meeting", {progress, 1}, {}, {}, only({sub_state, 0})},
+             {"progress 1 stays", {progress, 1}, {}, {}, only({sub_state, 0})},
              {"passes a second-kind value on, signed",
               {progress, 2},
               {},
