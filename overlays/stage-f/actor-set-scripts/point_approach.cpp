@@ -32,7 +32,7 @@ Answer approach_point() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> self{s2};
     constexpr Int dx{s0}, dz{s1}, along_x{s0}, angle{s1}, step{v1}, answer{v0};
-    constexpr Var<u8> footing{v0};
+    constexpr Var<u8> contact_bit{v0};
     constexpr Var<u16> frames{v0};
 
     ROUTINE(0x80110A30, 11) {
@@ -114,11 +114,11 @@ Answer approach_point() {
             advance(self);
             CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80110D50, 8);
             ground_level = ground_height;
-            footing = self->ground_contact() & 1;
-            self->ground_contact() = footing;
-            if (footing == 0) goto vertical_move_call_step;
+            contact_bit = self->ground_contact() & 1;
+            self->ground_contact() = contact_bit;
+            if (contact_bit == 0) goto vertical_move_call_step;
             BLOCK(0x80110D70, 3);
-            self->ground_contact() = footing | 0x80;
+            self->ground_contact() = contact_bit | 0x80;
             goto vertical_move_call_step;
         going_up:
             BLOCK(0x80110D7C, 7);
@@ -226,11 +226,11 @@ Answer approach_point() {
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8011109C, 14);
             hand_back(self);
             ground_level = ground_height;
-            footing = self->ground_contact() & 1;
-            self->ground_contact() = footing;
-            if (footing == 0) goto leave;
+            contact_bit = self->ground_contact() & 1;
+            self->ground_contact() = contact_bit;
+            if (contact_bit == 0) goto leave;
             BLOCK(0x801110D4, 3);
-            self->ground_contact() = footing | 0x80;
+            self->ground_contact() = contact_bit | 0x80;
         }
         ALSO(0x801110E0);
         END_JUMP

@@ -73,7 +73,7 @@ Answer walk_and_jump() {
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Ref<ActorSetActor> record{a0};
     constexpr Int dx{s0}, dz{s2}, along_x{s0}, step{v1}, answer{v0};
-    constexpr Var<u8> footing{v0};
+    constexpr Var<u8> contact_bit{v0};
 
     ROUTINE(0x801110F8, 7) {
         frame.open();
@@ -236,9 +236,9 @@ Answer walk_and_jump() {
             CALL(resident_object_change_state(self, a1, a2), 0x801117F0, 4);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x80111800, 9);
             ground_level = ground_height;
-            footing = self->ground_contact() & 1;
-            self->ground_contact() = footing;
-            if (footing == 0) goto leave;
+            contact_bit = self->ground_contact() & 1;
+            self->ground_contact() = contact_bit;
+            if (contact_bit == 0) goto leave;
             BLOCK(0x80111824, 4);
             self->ground_contact() = 0x81;
             goto leave;

@@ -127,7 +127,7 @@ Answer probe_ground() {
     on_ground:
         BLOCK(0x8010E0E0, 6);
         ground_level = ground_height;
-        if (object_gate_byte == 1) goto keep_footing;
+        if (object_gate_byte == 1) goto keep_contact_bit;
         BLOCK(0x8010E0F8, 4);
         if (self->state() > 1) goto take_attribute;
         BLOCK(0x8010E108, 4);
@@ -159,12 +159,12 @@ Answer probe_ground() {
     take_attribute:
         JOIN(0x8010E1EC, 3);
         self->ground_attribute() = scratch_1F8001A6;
-    keep_footing:
+    keep_contact_bit:
         JOIN(0x8010E1F8, 8);
         {
-            const u8 footing = self->ground_contact() & 1;
-            self->ground_contact() = footing;
-            if (footing == 0) goto leave;
+            const u8 contact_bit = self->ground_contact() & 1;
+            self->ground_contact() = contact_bit;
+            if (contact_bit == 0) goto leave;
         }
         BLOCK(0x8010E218, 3);
         self->fall_speed() = 0;

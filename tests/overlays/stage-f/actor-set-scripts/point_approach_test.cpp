@@ -130,7 +130,7 @@ TEST(PointApproach, Climbs) {
              {.name = "counts down from the value it tested",
               .given = {{sub_state, 3}, {timer, 2}},
               .accesses = {etc, store(y), load(timer, 2), store(timer, 1), load(run_pass_count), etc}},
-             {.name = "keeps its footing from the byte it stores",
+             {.name = "keeps its contact bit from the byte it stores",
               .given = {{sub_state, 3}, {step, 0x10}},
               .answers = {ground, sets({mem.s16(0x1F8001A4), 77}, 1)},
               .accesses = {etc, ground, store(ground_contact, 1), load(sub_state), etc, load(mem.s16(0x1F8001A4)),

@@ -118,7 +118,7 @@ TEST(DriftAndHold, DriftsOnThenStands) {
               {steer_with_turnaround, 0x80054E80, resident_cos, resident_sin, wall, resident_80076D68, probe_ground,
                time_contact_effect},
               {{fall, 0x800}}},
-             {.name = "reads the footing once for the wall",
+             {.name = "reads the ground contact once for the wall",
               .given = {{sub_state, 1}, {drift, 5}, {ground_contact, 3}},
               .accesses = {etc, resident_sin, load(fine_x), store(fine_x), load(fine_z), load(speed), store(fine_z),
                            store(mem.s16(0x1F8000C0), 0), load(ground_contact, 3), resident_80076D68, etc}},

@@ -18,7 +18,8 @@ constexpr Place elevation = follower.s16(0xA), yaw = follower.s16(0x52), term = 
 constexpr Place gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236), progress_871 = mem.u8(0x800BF871);
 
 TEST(Approach, GroundPlaneArrivalAt400) {
-    // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so west of x 5000.
+    // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so at x 1000 less
+    // than 5000.
     const Values start{{base, -1000}, {trailed.s16(0x2E), 5000}, {trailed.s16(0x36), 3000}};
     play({"stage-f-01", approach_beside, {follower, trailed, 0x1800}, start, {{math::isqrt, 400}}},
          {
@@ -40,7 +41,7 @@ TEST(Approach, GroundPlaneArrivalAt400) {
 }
 
 TEST(Approach, GroundPlaneStepIsASixteenth) {
-    // Its place lies 1600 east; the game's root of the square sum is a sixteenth of the gap, as answered here.
+    // Its place lies 1600 further in x; the game's root of the square sum is a sixteenth of the gap, as answered here.
     Machine machine("stage-f-01");
     machine.given({{base, -1600}}).answer(math::isqrt, 100);
     machine.call(approach_beside, follower, trailed, 0);
@@ -84,7 +85,8 @@ TEST(Approach, SnapPlacementAlwaysMarksArrival) {
 }
 
 TEST(Approach, BehindTheMainActorAtOnce) {
-    // A negative length gives a positive radius: 2570 east of the actor. Stages G and I hold the same routine.
+    // A negative length gives a positive radius: 2570 further in x than the actor. Stages G and I hold the same
+    // routine.
     const Values start{{base, -2570}, {actor.s16(0x2E), 100}, {actor.s16(0x36), 200}, {point_y, 7}};
     const Rows rows{{"along angle 0",
                      {},

@@ -45,7 +45,7 @@ const Values on_ground{{self.u32(0x10), parent},       {life, 1},
 TEST(GroundFollower, FindsItsGroundPoint) {
     play({"stage-f-01", follow_parent, {self}, on_ground},
          {
-             {"on the parent's footing, close to it",
+             {"on the parent's ground contact, close to it",
               {},
               {},
               {},

@@ -59,7 +59,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
               {queried(0, 12, 0)},
               {{ground_contact, 0x81}},
               0x81},
-             {.name = "tests each answer as it stores it, and keeps only the footing bit",
+             {.name = "tests each answer as it stores it, and keeps only the contact bit",
               .given = {state, 2},
               .answers = {query, {0, ground(0x40)}},
               .result = 0x81,

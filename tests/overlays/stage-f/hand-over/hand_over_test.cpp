@@ -130,7 +130,7 @@ TEST(HandOver, WalksHandTheirRegistersOn) {
               {{a0, partner}, {a3, self}, {state, 0x1F}, {sub_state, 6}, {code, 0x4400}},
               2},
          });
-    // The event code goes on zero-extended: a tie with the top bit set is stored and left as it stands.
+    // The event code goes on zero-extended: a code of bit 0x1000 with the top bit set is stored and left as it stands.
     play({"stage-f-01", 0x8010D84C, {self}, lists},
          {{"an event with the top bit", {event, 0x9000}, {}, {}, {{v1, 0x9000}, {code, 0x9000}}, 2}});
 }

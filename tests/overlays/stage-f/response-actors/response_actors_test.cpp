@@ -83,18 +83,18 @@ TEST(ResponseActors, SlotChooser) {
 TEST(ResponseActors, FourSlotFrame) {
     play({"stage-f-01", four_slot_frame, {self}, {{sub_state, 9}}},
          {
-             {"resident_8007778C slot_table 0", {trigger_code, 3}, {}, {{resident_8007778C, self}}, only()},
+             {"resident_8007778C answers 0", {trigger_code, 3}, {}, {{resident_8007778C, self}}, only()},
              {"another trigger code",
               {trigger_code, 1},
               {resident_8007778C, 1},
               {resident_8007778C, short_tail},
               only()},
-             {"the gate query slot_table 0",
+             {"the gate query answers 0",
               {trigger_code, 3},
               {resident_8007778C, 1},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},
               only({{state, 1}, {sub_state, 0}, {status, 2}})},
-             {"the gate query slot_table nonzero",
+             {"the gate query answers nonzero",
               {trigger_code, 3},
               {{resident_8007778C, 1}, {wide_test, 1}},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
@@ -187,7 +187,7 @@ TEST(ResponseActors, HomePlacedFrame) {
     play(
         {"stage-f-01", home_placed_frame, {self}, {{self.u16(0x56), 77}, {sub_state, 9}}},
         {
-            {"placed, then resident_8007778C slot_table 0",
+            {"placed, then resident_8007778C answers 0",
              {{self.u8(0x0B), 0x3F}, {trigger_code, 3}},
              {},
              {{resident_8007778C, self}},
@@ -198,7 +198,7 @@ TEST(ResponseActors, HomePlacedFrame) {
              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
              only(placed
                   + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {state, 3}, {sub_state, 0}, {status, 2}})},
-            {"the gate query slot_table 0",
+            {"the gate query answers 0",
              {{state, 1}, {trigger_code, 3}},
              {resident_8007778C, 1},
              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},

@@ -126,7 +126,7 @@ TEST(SixRoutineActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheRaised
              {},
              {resident_80077E7C, {resident_800416A8, self, -1, 0}, {resident_80041718, self, 25, 0}, resident_8004190C},
              {{v, -0x3580}, {fine_y, -0x0DA00000 - 0x358000}, {step, 3}}},
-            {"landing on the raised level in the progress_800BF8DA progress",
+            {"landing on the raised level, progress_800BF8DA at 0",
              at(3, 3) + Values{{v, 0x100}, {acceleration, 0}, {fine_y, -0x0CF90000}, {x, 0x26C0}, {flags_0B, 0x41}},
              {},
              {resident_80077E7C,

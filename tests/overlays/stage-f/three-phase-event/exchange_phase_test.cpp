@@ -9,7 +9,7 @@ constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
-                started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
+                phase_0_flag = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Values cases{{mem.u32(0x801098D0), {0x80120160, 0x801201B4, 0x801201EC, 0x80120228, 0x80120270}}};
 
@@ -23,7 +23,7 @@ TEST(ThreePhaseEventActor, Exchange) {
               {},
               Calls{{resident_80041718, self, 23, 0, with({flags, 0x41})},
                     {resident_8007778C, self},
-                    {resident_80042354, 1, 3, with({started, 1})},
+                    {resident_80042354, 1, 3, with({phase_0_flag, 1})},
                     {resident_80040D68, self, 0x80133B70}}
                   + closing,
               only({{self.u16(0x56), 2048},
@@ -32,7 +32,7 @@ TEST(ThreePhaseEventActor, Exchange) {
                     {self.u16(0x36), 11543},
                     {self.u8(0x7B), 23},
                     {flags, 0x41},
-                    {started, 1},
+                    {phase_0_flag, 1},
                     {status, 2},
                     {sub_state, 2}})},
              {"resident_8007778C's answer does not matter",
@@ -40,12 +40,12 @@ TEST(ThreePhaseEventActor, Exchange) {
               {resident_8007778C, 1},
               Calls{{resident_8007778C, self}} + closing,
               only()},
-             {"the first sequence is submitted while it runs",
-              at(2) + Values{{started, 1}, {status, 0xFF}},
+             {"the phase-0 flag goes to the request byte, and resident_80077E7C runs",
+              at(2) + Values{{phase_0_flag, 1}, {status, 0xFF}},
               {},
               Calls{{resident_80077E7C, self}, {resident_80040D68, self, 0x80133C00}} + closing,
               only({{request, 1}, {status, 2}, {sub_state, 3}})},
-             {"without the flag nothing is submitted",
+             {"without the phase-0 flag the request byte gets 0 and resident_80077E7C is skipped",
               at(2) + Values{{request, 5}, {status, 0xFE}},
               {},
               closing,

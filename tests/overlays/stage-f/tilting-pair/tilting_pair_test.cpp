@@ -60,7 +60,7 @@ TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
              {},
              {resident_8007778C},
              only({{self.u8(0), 1}, {sub_state, 1}})},
-            {"an unseen frame loses its start",
+            {"a frame on which resident_8007778C answers 0",
              {start_flag, 1},
              {resident_8007778C, 0},
              {resident_8007778C},

@@ -10,7 +10,8 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098
                   resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
                 countdown = self.u16(0x40), rate = self.u16(0x50), heading = self.u16(0x56), progress = self.u8(0x5E),
-                status = self.u8(0x70), flags = self.u8(0x71), met = mem.u8(0x800BFA2D), choice = mem.u8(0x800BFB05);
+                status = self.u8(0x70), flags = self.u8(0x71), progress_800BFA2D = mem.u8(0x800BFA2D),
+                choice = mem.u8(0x800BFB05);
 
 TEST(TurningActor, DispatchesByState) {
     play({"stage-f-01", 0x8011E13C, {self}, {{code, 3}}},
@@ -47,9 +48,11 @@ TEST(TurningActor, DispatchesByState) {
 }
 
 TEST(TurningActor, SetsUpOnceItsPartSetUpAnswersZero) {
-    const Values given =
-        fill(self, 0x88, 0xEE)
-        + Values{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFC4), 0x80210000}, {met, 1}, {main_state, 0}};
+    const Values given = fill(self, 0x88, 0xEE)
+                         + Values{{mem.u32(0x800ECF90), 0x80200000},
+                                  {mem.u32(0x800ECFC4), 0x80210000},
+                                  {progress_800BFA2D, 1},
+                                  {main_state, 0}};
     play({"stage-f-01", 0x8011E248, {self}, given},
          {
              {"waits for free parts",
@@ -87,19 +90,19 @@ TEST(TurningActor, TurnsAtRandomUntilEventCode3) {
               {{code, 3}, {choice, 1}},
               {},
               {{resident_80040D68, self, 0x80133630}},
-              only({{progress, 2}, {met, 1}, {status, 1}, {sub_state, 1}}),
+              only({{progress, 2}, {progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}}),
               any,
-              {{progress, 2}, {met, 1}, {status, 1}, {sub_state, 1}}},
+              {{progress, 2}, {progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}}},
              {"event code 3 with the choice byte clear",
               {code, 3},
               {},
               {{resident_80040D68, self, 0x800A3CC0}},
-              only({{met, 1}, {status, 1}, {sub_state, 1}})},
-             {"event code 3 unmet, with the choice byte set",
+              only({{progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}})},
+             {"event code 3 with +0x5E at 0 and the choice byte set",
               {{code, 3}, {choice, 1}, {progress, 0}},
               {},
               {resident_80040D68},
-              only({{met, 1}, {status, 1}, {sub_state, 1}})},
+              only({{progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}})},
              {"pausing", {{step, 0}, {countdown, 5}}, {}, {}, only({countdown, 4})},
              {"a pause ends: a turn to the left",
               {{step, 0}, {countdown, 0}},
@@ -138,12 +141,12 @@ TEST(TurningActor, PlaysTheSecondSequenceAndEndsTheCycle) {
          });
     play({"stage-f-01", 0x8011E36C, {self}, {{flags, 255}, {sub_state, 2}, {step, 1}, {countdown, 5}}},
          {
-             {"first meeting",
+             {"+0x5E at 0",
               {progress, 0},
               {},
               {},
-              only({{progress, 1}, {met, 1}, {sub_state, 0}, {step, 0}, {countdown, 30}})},
-             {"met before", {progress, 1}, {}, {}, only({{sub_state, 0}, {step, 0}, {countdown, 30}})},
+              only({{progress, 1}, {progress_800BFA2D, 1}, {sub_state, 0}, {step, 0}, {countdown, 30}})},
+             {"+0x5E at 1", {progress, 1}, {}, {}, only({{sub_state, 0}, {step, 0}, {countdown, 30}})},
              {"at the end", {progress, 2}, {}, {}, only({main_state, 3})},
              {"beyond", {progress, 3}, {}, {}, only({{sub_state, 0}, {step, 0}, {countdown, 30}})},
              {"while it runs", {flags, 0}, {}, {}, only()},

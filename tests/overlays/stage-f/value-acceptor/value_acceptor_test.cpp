@@ -42,7 +42,7 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
                  {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}),
              any,
              {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}},
-            {"nobody to hand it to",
+            {"resident_8006FB0C answers 0",
              offer + Values{{offered, 90}},
              {resident_8006FB0C, 0},
              {acceptance_check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
@@ -101,7 +101,7 @@ TEST(ValueAcceptor, MovesItsProgressOn) {
     play({"stage-f-01", 0x8011DD48, {self}, {{flags, 255}, {sub_state, 2}, {value, 0xFFFF}}},
          {
              {"from progress 0", {progress, 0}, {}, {}, only({{progress, 1}, {sub_state, 0}})},
-             {"after meeting", {progress, 1}, {}, {}, only({sub_state, 0})},
+             {"progress 1 stays", {progress, 1}, {}, {}, only({sub_state, 0})},
              {"passes a second-kind value on, signed",
               {progress, 2},
               {},

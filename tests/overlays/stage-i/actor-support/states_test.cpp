@@ -68,7 +68,7 @@ TEST(TravelState, TwoCallsAndDownOnTheSeventeenthCall) {
     EXPECT_EQ(effect_calls, 2);
 }
 
-// The stage's own fall: 864 a frame up to 15872, and a thud on landing from above 5120.
+// The stage's own fall: 864 a frame up to 15872, and the landing effect on landing from above 5120.
 TEST(StageFall, TurnAndFaceStatesEndWithIt) {
     const Rows rows{
         {"falls", {fall, 1000}, {}, {etc, probe}, {{fall, 1864}, {fine_y, 1864 << 8}}},

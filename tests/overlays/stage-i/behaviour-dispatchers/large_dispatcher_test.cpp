@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 pause = self.u8(0x180), gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E),
-                hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
+                progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
                 run_pass_count = mem.u16(0x1F80017C), pending_partner = mem.u32(0x1F800184),
                 scratch_1F800236 = mem.u8(0x1F800236);
 
@@ -74,12 +74,16 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
     }
 }
 
-TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnlessTheHoldFlagIsSet) {
+TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsSet) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
          {
              {"gate set", {gate, 1}, {}, {{resident_80061A7C, self}}, only(waits + Values{{gate, 0}})},
              {"gate 0", {}, {}, {resident_80061A7C}, only(waits)},
-             {"under the hold flag", {{gate, 1}, {hold_flag, 0x41}}, {}, {resident_80061A7C}, only({v0, 0x41})},
+             {"while progress_800BF809 is set",
+              {{gate, 1}, {progress_800BF809, 0x41}},
+              {},
+              {resident_80061A7C},
+              only({v0, 0x41})},
          });
 }
 

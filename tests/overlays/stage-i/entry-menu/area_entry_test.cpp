@@ -79,8 +79,8 @@ const Calls moved{{resident_80074590, 21, 0, 0}};
 
 const Rows menu_rows = {
     {"confirm", {{buttons, 0x4000}, {cursor, 1}}, {}, {}, only(), 2},
-    {"confirm wins over cancel", {{buttons, 0x5000}, {cursor, 2}}, {}, {}, only(), 3},
-    {"cancel", {buttons, 0x1000}, {}, {}, only(), 1},
+    {"confirm wins over bit 0x1000", {{buttons, 0x5000}, {cursor, 2}}, {}, {}, only(), 3},
+    {"bit 0x1000 answers 1 at once", {buttons, 0x1000}, {}, {}, only(), 1},
     {"nothing pressed", {cursor, 1}, {}, drawn(1), only(), 0},
     {"down", {{buttons, 0x40}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
     {"down at the last", {{buttons, 0x40}, {cursor, 2}}, {}, drawn(2), only(), 0},

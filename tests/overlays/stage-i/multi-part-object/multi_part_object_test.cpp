@@ -105,7 +105,7 @@ TEST(StageIMultiPartObject, FirstMachine) {
     const Calls writes_call{{resident_80074590, 0x17, 0, 15, 2}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
-             {"opens on the first entrance",
+             {"the first step hands part 1 to resident_80072FE0",
               {first, 0},
               {},
               {{resident_80072FE0, self, parts[1]}},

@@ -144,7 +144,7 @@ TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
              .given = {{frames, 17}, {divisor, 8}, {speed, 3}},
              .calls = {{resident_80084660}, {resident_80084690}, {resident_8003F7A0, self + 0x54, locals + 40, 3}},
              .holds = {{frames, 18}, {divisor, 9}, {x, 98}, {y, 3}, {z, 103}, {speed, 6}}},
-            {.name = "zero divisor gives the console's answer and goes on",
+            {.name = "zero divisor gives the MIPS division's answer and goes on",
              .given = {{frames, 18}, {divisor, 0}, {speed, 3}},
              .holds = {{frames, 19}, {divisor, 0}, {x, 101}, {z, 99}, {speed, 6}}},
         });
