@@ -641,7 +641,8 @@ def one_name_for_two_routines(at_address):
     for (space, folder, name), addresses in named.items():
         if len(addresses) < 2:
             continue
-        bodies = [{(item.path, item.name) for item in items if item.context is not None} for items in addresses.values()]
+        bodies = [{(item.path, item.name) for item in at_address[space, address] if item.context is not None}
+                  for address in addresses]
         if all(len(found) == 1 for found in bodies) and len(set().union(*bodies)) == 1:
             continue  # copies of one body
         where = sorted(f"{address:08X}" for address in addresses)

@@ -340,6 +340,8 @@ class RoutineNames(unittest.TestCase):
             {"overlays/stage-b/rides/lift.cpp": arrival.format("801206DC"), "overlays/stage-e/rides/carrier.cpp": arrival.format("8011ECB0")},
             copies | {"overlays/stage-a/group/a.cpp": "constexpr Routine must_turn{0x801352CC};",
                       "overlays/stage-a/group/b.cpp": "constexpr Routine must_turn{0x80137898};"},
+            copies | {"overlays/stage-a/callers/a.cpp": "constexpr Routine must_turn{0x801352CC};",
+                      "overlays/stage-a/callers/b.cpp": "constexpr Routine must_turn{0x80137898};"},
             faces,
         ]
         for tree in wrong + right:

@@ -88,22 +88,22 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
         {step, 3}, {self.s16(0x44), 6144}, {self.s16(0x48), {256, 64, -128}}, {self.s32(0x2C), {0, 0, 0}}};
     const Values moved{{self.s32(0x2C), 256 * 6144}, {self.s32(0x30), 64 * 6144}, {self.s32(0x34), -128 * 6144}};
     play({"stage-f-01", run_second, {self}, gliding}, {
-                                                            {"gliding, with its cue",
-                                                             {{counter, 2}, {run_pass_count, 8}},
-                                                             {},
-                                                             {resident_8007778C, {resident_80074590, 45, 20, -80}},
-                                                             only(moved + Values{{counter, 1}})},
-                                                            {"low bits of run_pass_count set: no cue",
-                                                             {{counter, 2}, {run_pass_count, 9}},
-                                                             {},
-                                                             {resident_8007778C},
-                                                             {{counter, 1}}},
-                                                            {"the 60th step hands it over",
-                                                             {{counter, 1}, {run_pass_count, 0}},
-                                                             {},
-                                                             {resident_8007778C},
-                                                             only(moved + Values{{counter, 0}, {self.u8(4), 3}})},
-                                                        });
+                                                          {"gliding, with its cue",
+                                                           {{counter, 2}, {run_pass_count, 8}},
+                                                           {},
+                                                           {resident_8007778C, {resident_80074590, 45, 20, -80}},
+                                                           only(moved + Values{{counter, 1}})},
+                                                          {"low bits of run_pass_count set: no cue",
+                                                           {{counter, 2}, {run_pass_count, 9}},
+                                                           {},
+                                                           {resident_8007778C},
+                                                           {{counter, 1}}},
+                                                          {"the 60th step hands it over",
+                                                           {{counter, 1}, {run_pass_count, 0}},
+                                                           {},
+                                                           {resident_8007778C},
+                                                           only(moved + Values{{counter, 0}, {self.u8(4), 3}})},
+                                                      });
 }
 
 }  // namespace
