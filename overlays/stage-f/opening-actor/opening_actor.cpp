@@ -37,7 +37,7 @@ struct OpeningLayout : Record {
 constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
 constexpr Address first_table = 0x80133154, second_table = 0x80133198;
 
-constexpr u8 part_total = 3, sequence_done_stage = 3, opening_steps = 5;
+constexpr u8 part_total = 3, sequence_done_value = 3, opening_steps = 5;
 constexpr s32 set_up_argument = 12, first_set_up_id = 23;
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 delay_bit = 0x01;  // in progress_800BF822
@@ -107,7 +107,7 @@ Answer set_up() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        if (opening_stage >= sequence_done_stage) goto sequence_done;
+        if (progress_800BF9D5 >= sequence_done_value) goto sequence_done;
         BLOCK(0x8011B6C0, 2);
         CALL(spawn_variant_actor(self), 0x8011B6C8, 4);
         self->variant_actor() = v0;
@@ -257,7 +257,7 @@ Answer run() {
             CALL(resident_80041098(self), 0x8011B9D8, 4);
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B9E8, 7);
-            opening_stage = sequence_done_stage;
+            progress_800BF9D5 = sequence_done_value;
             self->opening_step() = self->opening_step() + 1;
             goto finish;
         }

@@ -27,7 +27,7 @@ Answer staged_set_up() {
         BLOCK(0x801153B4, 2);
         if (step != waiting_for_gate) goto closing;
         BLOCK(0x801153BC, 4);
-        if (opening_stage != 1) goto closing;  // the first step waits for the opening's first stage
+        if (progress_800BF9D5 != 1) goto closing;  // the first step waits for it to read 1
         BLOCK(0x801153CC, 3);
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
         CALL(start_sequence_table(self, set_up_table), 0x801153E8, 4);

@@ -33,7 +33,7 @@ struct SecondStep {
 constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test answers 3
 
 constexpr u8 allows_placement =
-    3;  // the value of opening_stage (progress byte 0x800BF9D5) that ends the first mode and allows the placement
+    3;  // the value of progress byte 0x800BF9D5 that ends the first mode and allows the placement
 constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
 constexpr u8 flags_0B_64 = 64, code_53 = 53;
 constexpr s32 set_up_count = 15;
@@ -57,7 +57,7 @@ Answer second_sequence_frame_body() {
         self = a0;
         if (self->placement_pending() != 1) goto by_state;
         BLOCK(0x801274E8, 4);
-        if (opening_stage != allows_placement) goto by_state;
+        if (progress_800BF9D5 != allows_placement) goto by_state;
         BLOCK(0x801274F8, 9);
         self->x() = fixed_x;
         self->y() = fixed_y;
@@ -178,7 +178,7 @@ Answer two_sequence_response() {
         self->vertical_offset() = top;
         self->height() = height;
         self->placement_pending() = 1;
-        self->mode() = opening_stage != 0 ? Mode::second_sequence : Mode::first_sequence;
+        self->mode() = progress_800BF9D5 != 0 ? Mode::second_sequence : Mode::first_sequence;
         CALL(search_ground_height(self), 0x80127788, 9);
         self->half_58() = 0;
         self->heading() = 0;
@@ -196,7 +196,7 @@ Answer two_sequence_response() {
         BLOCK(0x801277D0, 2);
         if (mode != Mode::first_sequence) goto tail;
         BLOCK(0x801277D8, 4);
-        if (opening_stage == allows_placement) goto move_on;
+        if (progress_800BF9D5 == allows_placement) goto move_on;
         BLOCK(0x801277E8, 4);
         sequence = self->sequence_state();
         if (sequence == SequenceState::waiting) goto waiting;
