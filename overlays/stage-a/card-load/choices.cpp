@@ -1,4 +1,4 @@
-// The modes of the card screen that wait for the player: choosing a slot, confirming the load, dismissing a message.
+// The modes of the card load mode that wait for the player: choosing a slot, confirming the load, dismissing a message.
 #include "overlays/stage-a/card-load/workers.h"
 
 using namespace stage_a::card_load;
@@ -44,9 +44,9 @@ Answer await_slots() {
             }
         }
         JOIN(0x8013F978, 6);
-        if (pad_buttons & Pad::circle) RUN(0x8013F990, 0x8013F9A4, leave_screen(record, sub_state_ended_2));
+        if (pad_buttons & Pad::circle) RUN(0x8013F990, 0x8013F9A4, leave_mode(record, sub_state_ended_2));
         JOIN(0x8013F9B4, 5);
-        if (pad_buttons & Pad::button_1000) RUN(0x8013F9C8, 0x8013F9DC, leave_screen(record, sub_state_ended_3));
+        if (pad_buttons & Pad::button_1000) RUN(0x8013F9C8, 0x8013F9DC, leave_mode(record, sub_state_ended_3));
         JOIN(0x8013F9EC, 5);
         return frame.ret();
     }
@@ -134,11 +134,11 @@ Answer choose_slot() {
             RUN(0x8013FB64, 0x8013FB8C, show_message(Message::no_card, texts));
         }
         JOIN(0x8013FB9C, 6);
-        if (pad_buttons & Pad::circle) RUN(0x8013FBB4, 0x8013FBC8, leave_screen(record, sub_state_ended_2));
+        if (pad_buttons & Pad::circle) RUN(0x8013FBB4, 0x8013FBC8, leave_mode(record, sub_state_ended_2));
         JOIN(0x8013FBD8, 5);
         buttons = pad_buttons;
         if (buttons & Pad::button_1000) {
-            RUN(0x8013FBEC, 0x8013FC00, leave_screen(record, sub_state_ended_3));
+            RUN(0x8013FBEC, 0x8013FC00, leave_mode(record, sub_state_ended_3));
         } else IF (AT(0x8013FC14, 3, buttons & Pad::cross), AND(0x8013FC20, 4, record->selected())) {
             RUN(0x8013FC30, 0x8013FCA4, confirm_slot());
         }

@@ -1,4 +1,4 @@
-// Sets the card screen up, and runs one pass of it.
+// Sets the card load mode up, and runs one pass of it.
 #include "overlays/stage-a/card-load/workers.h"
 
 using namespace stage_a::card_load;
@@ -105,7 +105,7 @@ Answer report() {
         }
         WHEN(awaiting_button) {
             BLOCK(0x80140B58, 6);
-            if (pad_buttons & Pad::cross) RUN(0x80140B70, 0x80140B84, leave_screen(record, sub_state_ended_3));
+            if (pad_buttons & Pad::cross) RUN(0x80140B70, 0x80140B84, leave_mode(record, sub_state_ended_3));
         }
         return done();
     }

@@ -1,4 +1,4 @@
-// The modes of the card screen that wait for a request, and what each makes of its outcome.
+// The modes of the card load mode that wait for a request, and what each makes of its outcome.
 #include "overlays/stage-a/card-load/workers.h"
 
 using namespace stage_a::card_load;

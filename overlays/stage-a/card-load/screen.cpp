@@ -1,4 +1,4 @@
-// Draws the card screen: its frame, the title and the message, and the choices of the current mode.
+// Draws the mode screen: its frame, the title and the message, and the choices of the current mode.
 #include "game/card_drawing.h"
 #include "game/packets.h"
 #include "overlays/stage-a/card-load/card_record.h"

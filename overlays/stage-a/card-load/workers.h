@@ -114,8 +114,8 @@ inline void start_over_after_error(Ptr<CardRecord> record) {
     drop_selection(record, record->slot());
 }
 
-/// Hands the screen back to the entry routine. RUN(first, first + 0x14, ...).
-inline Answer leave_screen(Ptr<CardRecord> record, OverlaySubState way) {
+/// Hands control back to the entry routine. RUN(first, first + 0x14, ...).
+inline Answer leave_mode(Ptr<CardRecord> record, OverlaySubState way) {
     SECTION(0) {
         BLOCK(0x00, 2);
         CALL(resident_8001CBA8(record, 0), 0x08, 3);

@@ -55,7 +55,7 @@ Answer run_frame(Int state) {
     }
 }
 
-Answer run() {
+Answer shade_cycling_behaviour() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
     constexpr Int state{v1};
 
@@ -237,7 +237,7 @@ Answer fall() {
     }
 }
 
-Answer run() {
+Answer falling_fade_behaviour() {
     constexpr Frame frame{0x58, 0x48, s0, s2, s1, ra};
     constexpr Int state{a0};
 
@@ -319,7 +319,7 @@ Answer draw_eight_copies() {
 }  // namespace
 }  // namespace stage_b_effects
 
-BODY(stage_b, func_8013BB98, stage_b_effects::shade_cycling::run());
-BODY(stage_b, func_8013BCD0, stage_b_effects::falling::run());
+BODY(stage_b, func_8013BB98, stage_b_effects::shade_cycling::shade_cycling_behaviour());
+BODY(stage_b, func_8013BCD0, stage_b_effects::falling::falling_fade_behaviour());
 BODY(stage_b, func_8013CB08, stage_b_effects::draw_eight_copies());
 BODY(stage_b, func_8013CB9C, stage_b_effects::draw_own_model_once());

@@ -100,7 +100,7 @@ Answer run_step() {
     }
 }
 
-Answer run() {
+Answer burst_behaviour() {
     constexpr Frame frame{0x30, 0x10, s0, s1, s2, s3, s4, s5, ra};
 
     ROUTINE(0x8013B7A0, 13) {
@@ -213,7 +213,7 @@ Answer spread() {
     }
 }
 
-Answer run() {
+Answer cluster_behaviour() {
     constexpr Frame frame{0x30, 0x10, s0, s1, s2, s3, s4, s5, s6, ra};
 
     ROUTINE(0x8013B94C, 14) {
@@ -321,6 +321,6 @@ Answer draw_points() {
 
 }  // namespace
 
-BODY(stage_b, func_8013B7A0, burst::run());
-BODY(stage_b, func_8013B94C, cluster::run());
+BODY(stage_b, func_8013B7A0, burst::burst_behaviour());
+BODY(stage_b, func_8013B94C, cluster::cluster_behaviour());
 BODY(stage_b, func_8013C9D0, draw_points());

@@ -1,12 +1,12 @@
-#include "tests/overlays/stage-a/card-load/card_screen.h"
+#include "tests/overlays/stage-a/card-load/card_load_mode.h"
 
-namespace test::card_screen {
+namespace test::card_load_mode {
 namespace {
 
 constexpr Address set_up_mode = 0x80140834, mode_dispatcher = 0x8014095C, poll_status = 0x8013E038,
                   draw_screen = 0x8013F6E4, load_result_step = 0x8013F03C, compose_report = 0x80140314;
 
-const Calls leaves = {{resident_8001CBA8, card, 0}, {resident_8001CBA8, card, 1}};
+const Calls leaves = {{resident_8001CBA8, card_file_record, 0}, {resident_8001CBA8, card_file_record, 1}};
 const Values begins_check = {{mode, 102}, {sub_state, 0}, {request, 106}};
 const Values tables = {
     {mem.u32(0x8010A4D0), {0x801409B4, 0x801409D4, 0x801409E4, 0x801409B8, 0x801409F4, 0x801409B8, 0x80140A04}},
@@ -14,26 +14,27 @@ const Values tables = {
      {0x80140A48, 0x80140A58, 0x80140A68, 0x80140A78, 0x80140BE8, 0x80140AF0, 0x80140B00, 0x80140B10, 0x80140B98,
       0x80140BA8, 0x80140BE0}}};
 
-TEST(CardScreen, SetsItsRecordUp) {
+TEST(CardLoadMode, SetsItsRecordUp) {
     Machine machine("stage-a");
-    machine.given({fill(card, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}})
+    machine.given({fill(card_file_record, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}})
         .call(set_up_mode);
-    EXPECT_THAT(machine, Called({{resident_8001CBA8, card, 0, 0x800E0000, 255},
-                                 {resident_8001CBA8, card, 1},
-                                 {resident_8009A5B0, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
+    EXPECT_THAT(machine,
+                Called({{resident_8001CBA8, card_file_record, 0, 0x800E0000, 255},
+                        {resident_8001CBA8, card_file_record, 1},
+                        {resident_8009A5B0, 0x800E7D9E, text(48), with({card_file_record.s16(0x18), {-2, -2}})}}));
     EXPECT_THAT(machine, HoldsOnly({{mode, {100, 0, 0, 0}},
-                                    {card.u32(8), {0, 0x800E7D9E, 0x800E7CD5, 0x800D3267}},
-                                    {card.s16(0x18), {48, -1}},
-                                    {card.u8(0x3C), {2, 0, 0xEE, 100, 0, 255}},
+                                    {card_file_record.u32(8), {0, 0x800E7D9E, 0x800E7CD5, 0x800D3267}},
+                                    {card_file_record.s16(0x18), {48, -1}},
+                                    {card_file_record.u8(0x3C), {2, 0, 0xEE, 100, 0, 255}},
                                     {selected, {0, 0, 255, 0}},
                                     {cursor, 0},
-                                    {card.u8(0x5B), 255},
+                                    {card_file_record.u8(0x5B), 255},
                                     {mem.u8(0x800E7D9E), 0},
                                     {mem.u8(0x800E7CD5), 0},
                                     {overlay_sub_state, 1}}));
 }
 
-TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
+TEST(CardLoadMode, RunsARequestThePollAModeAndTheDrawerInTurn) {
     const auto request_ends = [](int code) { return Answers{0x8013E638, sets({event, code})}; };
     const Values cleared = {event, 0}, listing = {{request, 105}, {mode, 103}};
     play(
@@ -42,37 +43,44 @@ TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
             {"codes past the tables",
              {{request, 108}, {mode, 111}},
              {},
-             {{poll_status, card}, {draw_screen, card}},
+             {{poll_status, card_file_record}, {draw_screen, card_file_record}},
              only(cleared)},
             {"codes before them", {{request, 100}, {mode, 99}}, {}, {poll_status, draw_screen}, only(cleared)},
             {"a probe is in flight",
              {{poll_result, 255}, {request, 102}, {mode, 100}},
              {},
-             {poll_status, {0x8013F8B4, card}, draw_screen},
+             {poll_status, {0x8013F8B4, card_file_record}, draw_screen},
              cleared},
             {.name = "load asked for",
              .given = {{request, 101}, {mode, 104}},
              .calls = {poll_status, draw_screen},
-             .stores = {cleared, {card.u8(0x5A), 0}, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 102}}},
+             .stores = {cleared,
+                        {card_file_record.u8(0x5A), 0},
+                        {card_file_record.u8(0x51), 0},
+                        {poll_phase, 2},
+                        {request, 102}}},
             {.name = "check asked for",
              .given = {{request, 106}, {mode, 102}},
-             .calls = {poll_status, {0x8013FCD4, card}, draw_screen},
-             .stores = {cleared, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 107}}},
+             .calls = {poll_status, {0x8013FCD4, card_file_record}, draw_screen},
+             .stores = {cleared, {card_file_record.u8(0x51), 0}, {poll_phase, 2}, {request, 107}}},
             {"102, 101",
              {{request, 102}, {mode, 101}},
              {},
-             {{0x8013E278, card}, poll_status, {0x8013FA00, card}, draw_screen}},
+             {{0x8013E278, card_file_record}, poll_status, {0x8013FA00, card_file_record}, draw_screen}},
             {"103, 106",
              {{request, 103}, {mode, 106}},
              {},
-             {{0x8013E3E0, card}, poll_status, {0x801401AC, card}, draw_screen}},
+             {{0x8013E3E0, card_file_record}, poll_status, {0x801401AC, card_file_record}, draw_screen}},
             {"107, 110",
              {{request, 107}, {mode, 110}},
              {},
-             {{0x8013EB88, card}, poll_status, {0x80140730, card}, draw_screen}},
-            {"108", {mode, 108}, {}, {poll_status, {0x80140608, card}, draw_screen}},
+             {{0x8013EB88, card_file_record}, poll_status, {0x80140730, card_file_record}, draw_screen}},
+            {"108", {mode, 108}, {}, {poll_status, {0x80140608, card_file_record}, draw_screen}},
             {"still listing", listing, {}, {0x8013E638, poll_status, draw_screen}, only(cleared)},
-            {"listed", listing, request_ends(1), {0x8013E638, poll_status, {load_result_step, card}, draw_screen}},
+            {"listed",
+             listing,
+             request_ends(1),
+             {0x8013E638, poll_status, {load_result_step, card_file_record}, draw_screen}},
             {.name = "listing failed",
              .given = listing,
              .answers = request_ends(2),
@@ -85,7 +93,7 @@ TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
             {"compose_report due",
              {mode, 107},
              {},
-             {poll_status, {compose_report, card}, draw_screen},
+             {poll_status, {compose_report, card_file_record}, draw_screen},
              only({cleared, {sub_state, 1}})},
             {"compose_report stays",
              {{mode, {107, 1}}, {buttons, 0xBFFF}},
@@ -107,50 +115,57 @@ TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
         });
 }
 
-TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
-    play({"stage-a", 0x8013F8B4, {card}, usual()},
+TEST(CardLoadMode, WaitsUntilBothSlotsAreKnown) {
+    play({"stage-a", 0x8013F8B4, {card_file_record}, usual()},
          {
              {"starts", {timer, 9}, {}, {}, only({{timer, 0}, {sub_state, 1}})},
              {"fourth pass", {{sub_state, 1}, {timer, 3}}, {}, {}, only({timer, 4})},
              {"fifth pass", {{sub_state, 1}, {timer, 4}}, {}, {}, only({{timer, 5}, {sub_state, 2}})},
-             {"first unknown", {{sub_state, 2}, {card.u8(0x4A), 252}}, {}, {}, only()},
-             {"second reinitialised", {{sub_state, 2}, {card.u8(0x4B), 1}}, {}, {}, only()},
-             {"known", {{sub_state, 2}, {card.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
+             {"first unknown", {{sub_state, 2}, {card_file_record.u8(0x4A), 252}}, {}, {}, only()},
+             {"second reinitialised", {{sub_state, 2}, {card_file_record.u8(0x4B), 1}}, {}, {}, only()},
+             {"known", {{sub_state, 2}, {card_file_record.u8(0x4B), 254}}, {}, {}, only({mode, {101, 0}})},
              {"back", {{sub_state, 3}, {buttons, 0x2000}}, {}, leaves, only({overlay_sub_state, 2})},
              {"back and close", {buttons, 0x3000}, {}, {leaves, leaves}, {overlay_sub_state, 3}},
          });
 }
 
-TEST(CardScreen, LetsAUsableSlotBeChosen) {
+TEST(CardLoadMode, LetsAUsableSlotBeChosen) {
     const Call tick = {resident_80074590, 21, 0, 0};
-    play({"stage-a", 0x8013FA00, {card}, {usual(), {card.s16(0x18), {-1, 54}}}},
+    play({"stage-a", 0x8013FA00, {card_file_record}, {usual(), {card_file_record.s16(0x18), {-1, 54}}}},
          {
              {.name = "first pass",
-              .given = {{card.s16(0x18), {48, -1}}, {card.u8(0x4A), {3, 2}}},
+              .given = {{card_file_record.s16(0x18), {48, -1}}, {card_file_record.u8(0x4A), {3, 2}}},
               .calls = {{resident_8009A5B0, title, text(54)}},
-              .stores = {{selected, 1}, {selected, 2}, {message.u8(0), 0}, {card.s16(0x18), {-1, 54}}}},
+              .stores = {{selected, 1}, {selected, 2}, {message.u8(0), 0}, {card_file_record.s16(0x18), {-1, 54}}}},
              {"both directions", {{selected, 2}, {buttons, 0xA0}}, {}, {tick, tick}, {selected, 2}},
              {"already there", {{selected, 1}, {buttons, 0x80}}, {}, {}, only()},
-             {"towards no card", {{selected, 1}, {buttons, 0x20}, {card.u8(0x4B), 254}}, {}, {}, only()},
+             {"towards no card", {{selected, 1}, {buttons, 0x20}, {card_file_record.u8(0x4B), 254}}, {}, {}, only()},
              {.name = "no card at all",
-              .given = {{card.u8(0x4A), {254, 254}}, {selected, 1}, {buttons, 0x4000}},
+              .given = {{card_file_record.u8(0x4A), {254, 254}}, {selected, 1}, {buttons, 0x4000}},
               .calls = {copies(49)},
               .stores = {{selected, 0}, shows(49)}},
              {.name = "back does not stop a confirmation",
               .given = {{selected, 2}, {buttons, 0x6000}},
               .calls = {leaves, {resident_80074590, 17, 0, 0}, copies(48)},
-              .stores = {{overlay_sub_state, 2}, {slot, 1}, {card.u8(0x45), 2}, shows(48), begins_check}},
+              .stores = {{overlay_sub_state, 2}, {slot, 1}, {card_file_record.u8(0x45), 2}, shows(48), begins_check}},
              {"close does", {{selected, 2}, {buttons, 0x5000}}, {}, leaves, only({overlay_sub_state, 3})},
          });
 }
 
-TEST(CardScreen, AsksWhetherToLoad) {
-    const Values declines = {shows(48),  {card.u8(0x4B), 252}, {card.u8(0x4A), 252}, {slot, 255},  {return_mode, 100},
-                             {timer, 0}, {card.u8(0x47), 0},   {mode, 109},          {selected, 2}};
-    play({"stage-a", 0x8013FEEC, {card}, {usual(), {card.u8(0x45), 2}}},
+TEST(CardLoadMode, AsksWhetherToLoad) {
+    const Values declines = {shows(48),
+                             {card_file_record.u8(0x4B), 252},
+                             {card_file_record.u8(0x4A), 252},
+                             {slot, 255},
+                             {return_mode, 100},
+                             {timer, 0},
+                             {card_file_record.u8(0x47), 0},
+                             {mode, 109},
+                             {selected, 2}};
+    play({"stage-a", 0x8013FEEC, {card_file_record}, {usual(), {card_file_record.u8(0x45), 2}}},
          {
              {.name = "card pulled",
-              .given = {{card.u8(0x4B), 254}, {buttons, 0x4020}},
+              .given = {{card_file_record.u8(0x4B), 254}, {buttons, 0x4020}},
               .calls = {copies(48)},
               .stores = {shows(48), starts_over(0)}},
              {"left", {{cursor, 1}, {buttons, 0x80}}, {}, {{resident_80074590, 21, 0, 0}}, only({cursor, 0})},
@@ -168,38 +183,44 @@ TEST(CardScreen, AsksWhetherToLoad) {
          });
 }
 
-TEST(CardScreen, KeepsAMessageUpUntilAButtonOrAChangeOfCard) {
-    play({"stage-a", 0x80140608, {card}, {usual(), {mode, {108, 3, 0, 101}}}},
+TEST(CardLoadMode, KeepsAMessageUpUntilAButtonOrAChangeOfCard) {
+    play({"stage-a", 0x80140608, {card_file_record}, {usual(), {mode, {108, 3, 0, 101}}}},
          {
              {"other buttons", {buttons, 0x9FFF}, {}, {}, only()},
              {"dismissed", {buttons, 0x2000}, {}, {{resident_80074590, 17, 0, 0}}, only({mode, {101, 0}})},
-             {"no slot", {{slot, 255}, {card.u8(0x149), 1}, {buttons, 0x4000}}, {}, {resident_80074590}, {mode, 101}},
+             {"no slot",
+              {{slot, 255}, {card_file_record.u8(0x149), 1}, {buttons, 0x4000}},
+              {},
+              {resident_80074590},
+              {mode, 101}},
              {.name = "changed",
-              .given = {card.u8(0x4B), 1},
+              .given = {card_file_record.u8(0x4B), 1},
               .calls = {copies(48)},
               .stores = {shows(48), starts_over(0)}},
          });
 }
 
-TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
+TEST(CardLoadMode, ActsOnTheOutcomeOfARequest) {
     constexpr Address event_worker_102 = 0x8013FCD4, event_worker_106 = 0x801401AC, await_recheck = 0x80140730;
     const auto row = [](const char* name, Address start, Values given, Calls calls, Values stores) {
         return Row{.name = name, .given = given, .calls = calls, .stores = stores, .start = start};
     };
     const Values dismissal = {{return_mode, 101}, {mode, 108}};
-    play({"stage-a", event_worker_102, {card}, usual()},
+    play({"stage-a", event_worker_102, {card_file_record}, usual()},
          {
              row("check pending", event_worker_102, {}, {}, {}),
-             row("listed before", event_worker_102, {event, 1}, {{load_result_step, card}}, {}),
-             row("not listed", event_worker_102, {{event, 1}, {card.u8(0x4F), 255}}, {copies(48)},
+             row("listed before", event_worker_102, {event, 1}, {{load_result_step, card_file_record}}, {}),
+             row("not listed", event_worker_102, {{event, 1}, {card_file_record.u8(0x4F), 255}}, {copies(48)},
                  {shows(48), {mode, {103, 0}}, {request, 104}}),
              row("error", event_worker_102, {event, 2}, {copies(53)}, {shows(53), starts_over(30)}),
              row("third answer", event_worker_102, {event, 3}, {}, starts_over(30)),
              row("unreadable", event_worker_102, {event, 4}, {copies(50)}, {shows(50), dismissal}),
-             row("texts already right", event_worker_102, {{event, 4}, {card.s16(0x18), {50, -1}}}, {}, dismissal),
-             row("a file", load_result_step, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
+             row("texts already right", event_worker_102, {{event, 4}, {card_file_record.s16(0x18), {50, -1}}}, {},
+                 dismissal),
+             row("a file", load_result_step, {card_file_record.u8(0x4F), 1}, {copies(82)},
+                 {shows(82), {cursor, 0}, {mode, 105}}),
              row("no file", load_result_step, {}, {copies(81)}, {shows(81), dismissal}),
-             row("unlisted counts as none", load_result_step, {card.u8(0x4F), 255}, {copies(81)},
+             row("unlisted counts as none", load_result_step, {card_file_record.u8(0x4F), 255}, {copies(81)},
                  {shows(81), dismissal}),
              row("load pending", event_worker_106, {}, {}, {}),
              row("loaded", event_worker_106, {event, 1}, {{resident_80074590, 144, 0, 0}, copies(85)},
@@ -209,22 +230,23 @@ TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
              row("recheck", await_recheck, {event, 1}, {copies(48)}, {shows(48), begins_check}),
              row("no recheck", await_recheck, {event, 2}, {}, starts_over(0)),
          });
-    play({"stage-a", 0x80140C00, {card, 7}, usual()}, {{.name = "reset", .stores = starts_over(7)}});
+    play({"stage-a", 0x80140C00, {card_file_record, 7}, usual()}, {{.name = "reset", .stores = starts_over(7)}});
 }
 
-TEST(CardScreen, ReadsATextsBufferBeforeTheTextThatItCopies) {
+TEST(CardLoadMode, ReadsATextsBufferBeforeTheTextThatItCopies) {
     const auto copy = [](Place buffer, int id) {
         return Accesses{etc, load(buffer), load(mem.u32(0x800A2854 + 4 * id)), resident_8009A5B0, etc};
     };
     const auto row = [](const char* name, Address start, Values given, Accesses accesses) {
         return Row{.name = name, .given = given, .start = start, .accesses = accesses};
     };
-    play({"stage-a", 0x8013FA00, {card}, usual()},
-         {
-             row("the title", 0x8013FA00, {}, copy(card.u32(0x10), 54)),
-             row("a message", 0x8013FA00, {card.u8(0x4A), {254, 254}}, copy(card.u32(0x0C), 49)),
-             row("the first number", compose_report, {}, copy(card.u32(0x0C), 86)),
-         });
+    play(
+        {"stage-a", 0x8013FA00, {card_file_record}, usual()},
+        {
+            row("the title", 0x8013FA00, {}, copy(card_file_record.u32(0x10), 54)),
+            row("a message", 0x8013FA00, {card_file_record.u8(0x4A), {254, 254}}, copy(card_file_record.u32(0x0C), 49)),
+            row("the first number", compose_report, {}, copy(card_file_record.u32(0x0C), 86)),
+        });
 }
 
 std::string report_on(u32 first_number, int second_number, int third_number) {
@@ -237,7 +259,7 @@ std::string report_on(u32 first_number, int second_number, int third_number) {
         const std::string source = m[a1] == text(86) ? "Sc?" : "................./???";
         for (size_t i = 0; i <= source.size(); ++i) m.set(mem.u8(Address(m[a0] + i)), source.c_str()[i]);
     });
-    machine.call(compose_report, card);
+    machine.call(compose_report, card_file_record);
     EXPECT_THAT(machine, Called({copies(86), {resident_8009A5B0, any, text(87)}}));
     EXPECT_THAT(machine, Holds(shows(86)));
     std::string written;
@@ -245,16 +267,16 @@ std::string report_on(u32 first_number, int second_number, int third_number) {
     return written;
 }
 
-TEST(CardScreen, ReportsItsThreeNumbers) {
+TEST(CardLoadMode, ReportsItsThreeNumbers) {
     EXPECT_EQ(report_on(1234567, 5, 100), "Sc 1234567\n.................__5?100");
     EXPECT_EQ(report_on(0, 65535, 42), "Sc 0\n.................6553_42");
     EXPECT_EQ(report_on(0x80000000, 0, 0), "Sc 2147483648\n.................__0?__0");
 }
 
-TEST(CardScreen, LoadsAFileFromSetUpToReport) {
+TEST(CardLoadMode, LoadsAFileFromSetUpToReport) {
     constexpr Address set_data_block_flags = 0x80121110, count_data_bytes = 0x801211BC, resident_80080940 = 0x80080940;
     Machine machine("stage-a");
-    machine.given({usual(), tables, {buttons, 0x4000}, {card.u8(0x4E), 255}});
+    machine.given({usual(), tables, {buttons, 0x4000}, {card_file_record.u8(0x4E), 255}});
     machine.answer({{all_others, runs},
                     {draw_screen, 0},
                     {set_data_block_flags, 0},
@@ -275,4 +297,4 @@ TEST(CardScreen, LoadsAFileFromSetUpToReport) {
 }
 
 }  // namespace
-}  // namespace test::card_screen
+}  // namespace test::card_load_mode

@@ -1,6 +1,6 @@
-#include "tests/overlays/stage-a/card-load/card_screen.h"
+#include "tests/overlays/stage-a/card-load/card_load_mode.h"
 
-namespace test::card_screen {
+namespace test::card_load_mode {
 namespace {
 
 /// The nth event of the first group has fired, and the last device event always has.
@@ -21,10 +21,13 @@ const Values ends = {{request, 100}, {poll_phase, 0}}, fails = {{event, 2}, ends
 
 TEST(CardStatus, ProbesTheSlotsInTurn) {
     const auto finishes = [](int outcome) {
-        const Values forgets = {{card.u8(0x49), 0}, {card.u8(0x4F), 255}};
-        return Values{{card.u8(0x42), outcome}, outcome ? forgets : Values{},
-                      {poll_result, outcome},   {card.u8(0x4B), outcome},
-                      {poll_phase, 0},          {card.u8(0x3D), 0}};
+        const Values forgets = {{card_file_record.u8(0x49), 0}, {card_file_record.u8(0x4F), 255}};
+        return Values{{card_file_record.u8(0x42), outcome},
+                      outcome ? forgets : Values{},
+                      {poll_result, outcome},
+                      {card_file_record.u8(0x4B), outcome},
+                      {poll_phase, 0},
+                      {card_file_record.u8(0x3D), 0}};
     };
     const Rows rows = {
         {"starts",
@@ -40,46 +43,49 @@ TEST(CardStatus, ProbesTheSlotsInTurn) {
         {"ready", {}, fires(1), tests(1, 1), {}, 0, finishes(0)},
         {"no card", {}, fires(3), tests(1, 3), {}, 254, finishes(254)},
         {"new, but was ready", {}, fires(4), tests(1, 4), {}, 0, finishes(0)},
-        {"new", {card.u8(0x4B), 252}, fires(4), {tests(1, 4), reinitialises}, {}, 1, finishes(1)},
+        {"new", {card_file_record.u8(0x4B), 252}, fires(4), {tests(1, 4), reinitialises}, {}, 1, finishes(1)},
         {"slow to accept",
-         {card.u8(0x4B), 1},
+         {card_file_record.u8(0x4B), 1},
          {resident_80080840, {0, 0, 0, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1}},
          {tests(1, 4), reinitialises, tests(5, 6)}},
     };
-    const Values waiting = {usual(), {card.u8(0x3D), 1}, {poll_phase, {1, 255}}};
-    play({"stage-a", 0x8013E038, {card}, waiting}, rows);
-    play({"card-file", 0x8018A1E8, {card}, waiting}, rows);
+    const Values waiting = {usual(), {card_file_record.u8(0x3D), 1}, {poll_phase, {1, 255}}};
+    play({"stage-a", 0x8013E038, {card_file_record}, waiting}, rows);
+    play({"card-file", 0x8018A1E8, {card_file_record}, waiting}, rows);
 }
 
 constexpr Record data{0x800D3267};
-constexpr Place delay = card.u8(0x51), retries = card.u8(0x5A);
+constexpr Place delay = card_file_record.u8(0x51), retries = card_file_record.u8(0x5A);
 
 TEST(CardLoad, OpensTheFileAfterADelay) {
     const Call opens = {resident_bios_file_open, second_info + 3, 0x8001},
                seeks = {resident_bios_file_seek, 6, 0x200, 0};
-    const Call clears = {resident_8001CBA8, card, 1};
-    play(
-        {"stage-a",
-         0x8013E278,
-         {card},
-         {usual(), {card.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
-         {resident_bios_file_open, 6}},
-        {
-            {"eleventh call", {delay, 10}, {}, {}, only({delay, 11}), 1},
-            {"reads",
-             {},
-             {resident_bios_file_open, {-1, 6}},
-             {opens, opens, seeks, tests(1, 4), {resident_bios_file_read, 6, data, 0xA00}},
-             only({{delay, 12}, {card.u32(4), 6}, {request, 103}}),
-             103},
-            {"no slot", {slot, 255}, {}, {{resident_8001CBA8, card, 255}}, fails, 100},
-            {"never opens", {}, {resident_bios_file_open, -1}, {times(7, {opens}), clears}, {fails, {card.u32(4), -1}}},
-            {"never seeks",
-             {},
-             {resident_bios_file_seek, -1},
-             {times(7, {opens, seeks, {resident_bios_file_close, 6}}), clears},
-             fails},
-        });
+    const Call clears = {resident_8001CBA8, card_file_record, 1};
+    play({"stage-a",
+          0x8013E278,
+          {card_file_record},
+          {usual(), {card_file_record.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
+          {resident_bios_file_open, 6}},
+         {
+             {"eleventh call", {delay, 10}, {}, {}, only({delay, 11}), 1},
+             {"reads",
+              {},
+              {resident_bios_file_open, {-1, 6}},
+              {opens, opens, seeks, tests(1, 4), {resident_bios_file_read, 6, data, 0xA00}},
+              only({{delay, 12}, {card_file_record.u32(4), 6}, {request, 103}}),
+              103},
+             {"no slot", {slot, 255}, {}, {{resident_8001CBA8, card_file_record, 255}}, fails, 100},
+             {"never opens",
+              {},
+              {resident_bios_file_open, -1},
+              {times(7, {opens}), clears},
+              {fails, {card_file_record.u32(4), -1}}},
+             {"never seeks",
+              {},
+              {resident_bios_file_seek, -1},
+              {times(7, {opens, seeks, {resident_bios_file_close, 6}}), clears},
+              fails},
+         });
 }
 
 TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
@@ -87,10 +93,10 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
     const Values gives_up = {fails, {retries, 51}};
     play({"stage-a",
           0x8013E3E0,
-          {card},
+          {card_file_record},
           {usual(),
-           {card.u32(4), 6},
-           {card.u32(0x14), data},
+           {card_file_record.u32(4), 6},
+           {card_file_record.u32(0x14), data},
            {poll_phase, 2},
            {delay, 12},
            {data.u8(0), 0x11},
@@ -124,7 +130,9 @@ constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x
 Reply entry(u32 shown_number, u32 second_key, int third_key) {
     return sets({{head.u32(8), {second_key, shown_number}}, {head.u8(19), third_key}});
 }
-Values greatest(int number) { return {{second_info.u8(0), {number, 1, 1}}, {card.u8(0x4F), 1}, {sub_state, 1}}; }
+Values greatest(int number) {
+    return {{second_info.u8(0), {number, 1, 1}}, {card_file_record.u8(0x4F), 1}, {sub_state, 1}};
+}
 
 TEST(CardScan, KeepsTheBestEntry) {
     Calls clears;
@@ -138,15 +146,15 @@ TEST(CardScan, KeepsTheBestEntry) {
                          {resident_bios_file_seek, 6, 512, 0},
                          {resident_bios_file_read, 6, head, 128},
                          {resident_bios_file_close, 6}};
-    const Values none = only({{card.u8(0x4F), 0}, {sub_state, 1}});
+    const Values none = only({{card_file_record.u8(0x4F), 0}, {sub_state, 1}});
     const auto two = [](Reply ninth, Reply second) {
         return Answers{
             {resident_bios_next_file, {1, 0}}, {resident_8009A1F0, {9, 2}}, {resident_bios_file_read, {ninth, second}}};
     };
     play({"stage-a",
           scan_card,
-          {card},
-          {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}},
+          {card_file_record},
+          {usual(), {card_file_record.u8(0x4F), 255}, {poll_phase, 2}},
           {{resident_80080940, 1}, {resident_bios_file_open, 6}}},
          {
              {"empty card", {}, {resident_80080940, 0}, starts, none},
@@ -180,7 +188,7 @@ TEST(CardScan, KeepsTheBestEntry) {
              {"unreadable",
               {},
               {resident_bios_file_read, -1},
-              {starts, matches, times(7, reads), {resident_8001CBA8, card, 1}},
+              {starts, matches, times(7, reads), {resident_8001CBA8, card_file_record, 1}},
               only(fails)},
          });
 }
@@ -193,7 +201,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
                                        {resident_bios_next_file, {1, 0}},
                                        {resident_8009A1F0, {number, 3}},
                                        {resident_bios_file_read, entry(5, 5, 5)}});
-        machine.call(scan_card, card);
+        machine.call(scan_card, card_file_record);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(resident_8009A5B0), 1u);
         EXPECT_THAT(machine, Holds({greatest(3), {locals.u8(0xB0 + 60 * 15 + 1), 0}}));
@@ -201,8 +209,8 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
 }
 
 TEST(CardScan, EndsWithAProbe) {
-    const Calls clears = {etc, {resident_8001CBA8, card, 1}};
-    play({"stage-a", scan_card, {card}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
+    const Calls clears = {etc, {resident_8001CBA8, card_file_record, 1}};
+    play({"stage-a", scan_card, {card_file_record}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
          {
              {"probes",
               {{sub_state, 1}, {poll_count, 9}},
@@ -218,35 +226,36 @@ TEST(CardScan, EndsWithAProbe) {
 }
 
 TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
-    constexpr Place tries = card.u8(0x4D);
+    constexpr Place tries = card_file_record.u8(0x4D);
     const auto row = [](const char* name, Values given, int code, Calls calls, Values stores) {
         return Row{
             .name = name, .given = given, .answers = fires(code), .calls = {tests(1, code), calls}, .stores = stores};
     };
     const Values probing = {sub_state, 1}, reading = {sub_state, 3};
-    const Values moves_on = {{card.u8(0x4F), 255}, {event, 0}, {sub_state, 2}};
-    const Calls gives_up = {copies(53), {0x80140C00, card, 30}};
-    play({"stage-a", 0x8013EB88, {card}, usual()},
-         {
-             row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
-             row("no event fires", probing, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
-             row("known card", probing, 1, {}, {{event, 1}, ends}),
-             row("unlisted card", {probing, {card.u8(0x4F), 255}}, 1, reinitialises, {{event, 1}, moves_on}),
-             row("error", probing, 2, gives_up, {{event, 2}, ends, shows(53)}),
-             row("third answer", probing, 3, {{resident_8001CBA8, card, 1}}, {{event, 3}, fails}),
-             row("fourth answer", probing, 4, reinitialises, {{event, 4}, {card.u8(0x49), 0}, moves_on}),
-             row("asks for the directory", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
-                 {{poll_count, 0}, {sub_state, 3}}),
-             row("directory pending", reading, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
-             row("directory read", reading, 1, {}, {{event, 1}, ends}),
-             row("it never comes", {reading, {poll_count, 254}}, 0, {tests(1, 4), gives_up},
-                 {{poll_count, 255}, {event, 2}, shows(53), ends}),
-             row("card pulled", reading, 3, {}, {{event, 3}, {card.u8(0x4B), 252}, ends}),
-             row("new again", reading, 4, {{resident_8009BA90, 0x10}},
-                 {{event, 4}, {event, 0}, {poll_count, 0}, {tries, 1}, {sub_state, 1}}),
-             row("and again", {reading, {tries, 1}}, 4, {}, {{event, 4}, ends}),
-             row("no such step", {sub_state, 4}, 0, {}, {}),
-         });
+    const Values moves_on = {{card_file_record.u8(0x4F), 255}, {event, 0}, {sub_state, 2}};
+    const Calls gives_up = {copies(53), {0x80140C00, card_file_record, 30}};
+    play(
+        {"stage-a", 0x8013EB88, {card_file_record}, usual()},
+        {
+            row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
+            row("no event fires", probing, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+            row("known card", probing, 1, {}, {{event, 1}, ends}),
+            row("unlisted card", {probing, {card_file_record.u8(0x4F), 255}}, 1, reinitialises, {{event, 1}, moves_on}),
+            row("error", probing, 2, gives_up, {{event, 2}, ends, shows(53)}),
+            row("third answer", probing, 3, {{resident_8001CBA8, card_file_record, 1}}, {{event, 3}, fails}),
+            row("fourth answer", probing, 4, reinitialises, {{event, 4}, {card_file_record.u8(0x49), 0}, moves_on}),
+            row("asks for the directory", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
+                {{poll_count, 0}, {sub_state, 3}}),
+            row("directory pending", reading, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
+            row("directory read", reading, 1, {}, {{event, 1}, ends}),
+            row("it never comes", {reading, {poll_count, 254}}, 0, {tests(1, 4), gives_up},
+                {{poll_count, 255}, {event, 2}, shows(53), ends}),
+            row("card pulled", reading, 3, {}, {{event, 3}, {card_file_record.u8(0x4B), 252}, ends}),
+            row("new again", reading, 4, {{resident_8009BA90, 0x10}},
+                {{event, 4}, {event, 0}, {poll_count, 0}, {tries, 1}, {sub_state, 1}}),
+            row("and again", {reading, {tries, 1}}, 4, {}, {{event, 4}, ends}),
+            row("no such step", {sub_state, 4}, 0, {}, {}),
+        });
 }
 
 // The check keeps its poll count at the record's own address, whichever record it is handed.
@@ -263,4 +272,4 @@ TEST(CardCheck, ClearsThePollCountOfTheResidentRecord) {
 }
 
 }  // namespace
-}  // namespace test::card_screen
+}  // namespace test::card_load_mode

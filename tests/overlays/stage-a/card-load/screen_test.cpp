@@ -1,13 +1,13 @@
-#include "tests/overlays/stage-a/card-load/card_screen.h"
+#include "tests/overlays/stage-a/card-load/card_load_mode.h"
 
-namespace test::card_screen {
+namespace test::card_load_mode {
 namespace {
 
 constexpr Address resident_80079374 = 0x80079374, resident_80079324 = 0x80079324, resident_8005019C = 0x8005019C,
                   resident_8009A600 = 0x8009A600, resident_80033AFC = 0x80033AFC, resident_8007E6DC = 0x8007E6DC,
                   resident_80083DE0 = 0x80083DE0;
 
-TEST(CardScreenDrawing, DrawsTheFrame) {
+TEST(ModeScreenDrawer, DrawsTheFrame) {
     constexpr Record packets = record(3), table = record(4);
     constexpr Address blank = 0x80031000;
     Calls background;
@@ -19,7 +19,7 @@ TEST(CardScreenDrawing, DrawsTheFrame) {
     };
     play({"stage-a",
           0x8013F150,
-          {card},
+          {card_file_record},
           {usual(),
            {mem.u32(0x800BF544), packets},
            {mem.u32(0x800ED8C8), table},
@@ -50,12 +50,12 @@ TEST(CardScreenDrawing, DrawsTheFrame) {
          });
 }
 
-TEST(CardScreenDrawing, FitsABoxToTheMessage) {
+TEST(ModeScreenDrawer, FitsABoxToTheMessage) {
     const auto boxed = [](int x, int width, int height) {
         return Calls{{resident_80079374, x, 82, 0, message, 4},
                      {resident_8005019C, halves({x, 82, width, height}), 64, 0, 4}};
     };
-    play({"stage-a", 0x8013F40C, {card}, usual()},
+    play({"stage-a", 0x8013F40C, {card_file_record}, usual()},
          {
              {"title alone",
               {title.u8(0), 'a'},
@@ -68,25 +68,25 @@ TEST(CardScreenDrawing, FitsABoxToTheMessage) {
          });
 }
 
-TEST(CardScreenDrawing, HighlightsTheCurrentChoice) {
+TEST(ModeScreenDrawer, HighlightsTheCurrentChoice) {
     constexpr Address draw_slots = 0x8013F57C;
     const auto choice = [](int id, int x, int y, int margin, bool lit) {
         return Calls{{resident_80079374, x + margin, y, lit ? 0 : 6, text(id), 3},
                      {resident_8009A600, text(id)},
                      {resident_8005019C, halves({x, y, 40 + 2 * margin, 16}), lit ? 64 : 96, 0, 3}};
     };
-    const Calls always = {{0x8013F150, card}, {0x8013F40C, card}};
-    play({"stage-a", 0x8013F6E4, {card}, usual(), {resident_8009A600, 5}},
+    const Calls always = {{0x8013F150, card_file_record}, {0x8013F40C, card_file_record}};
+    play({"stage-a", 0x8013F6E4, {card_file_record}, usual(), {resident_8009A600, 5}},
          {
              {"no choices", {mode, 104}, {}, always},
-             {"slots", {mode, 101}, {}, {always, {draw_slots, card}}},
+             {"slots", {mode, 101}, {}, {always, {draw_slots, card_file_record}}},
              {"yes", {mode, 105}, {}, {always, choice(44, 120, 128, 0, true), choice(45, 176, 128, 4, false)}, only()},
              {"no",
               {{mode, 105}, {cursor, 1}},
               {},
               {always, choice(44, 120, 128, 0, false), choice(45, 176, 128, 4, true)}},
          });
-    play({"stage-a", draw_slots, {card}, {usual(), {selected, 2}}, {resident_8009A600, 5}},
+    play({"stage-a", draw_slots, {card_file_record}, {usual(), {selected, 2}}, {resident_8009A600, 5}},
          {
              {"both",
               {},
@@ -95,10 +95,13 @@ TEST(CardScreenDrawing, HighlightsTheCurrentChoice) {
                choice(46, 60, 100, 0, false),
                resident_8009A600,
                choice(47, 220, 100, 0, true)}},
-             {"first unusable", {card.u8(0x4A), {3, 2}}, {}, {resident_8009A600, choice(47, 220, 100, 0, true)}},
+             {"first unusable",
+              {card_file_record.u8(0x4A), {3, 2}},
+              {},
+              {resident_8009A600, choice(47, 220, 100, 0, true)}},
              {"under a message", {message.u8(0), 'a'}, {}, {}},
          });
 }
 
 }  // namespace
-}  // namespace test::card_screen
+}  // namespace test::card_load_mode

@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address test_linked_record = 0x8010BE1C;
+constexpr Address test_linked_point = 0x8010BE1C;
 const Values noted = {angle, direction}, hit_direction = {mover.u8(0x2B), direction >> 4};
 
 TEST(LinkedPoint, ClassifiesAndResolves) {
@@ -24,9 +24,9 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          3},
         {"ceilings off", {offset(0, 160), {ceiling_gate, 1}}, {}, {etc}, only(noted), 3},
     };
-    play({"stage-b-01", test_linked_record, {mover, other, part, 0}, point, fixed_angles()}, rows);
+    play({"stage-b-01", test_linked_point, {mover, other, part, 0}, point, fixed_angles()}, rows);
     play({"stage-e-01", 0x8010CF68, {mover, other, part, 0}, point, fixed_angles()}, rows);
-    play({"stage-b-01", test_linked_record, {mover, other, part, 1}, point, fixed_angles()},
+    play({"stage-b-01", test_linked_point, {mover, other, part, 1}, point, fixed_angles()},
          {{"only classifies", offset(0, 160), {}, {etc}, only(noted), 3}});
 }
 
@@ -66,27 +66,27 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
               only(hit_direction)},
              {"apart",
               hold_allowed,
-              {{test_linked_record, -1}, {resident_80022F04, 0}},
-              {{test_linked_record, mover, other, part, 1}, resident_80022F04},
+              {{test_linked_point, -1}, {resident_80022F04, 0}},
+              {{test_linked_point, mover, other, part, 1}, resident_80022F04},
               only()},
              {"a contact, not held",
               {hold_allowed, {flags, 3}},
               {},
-              {test_linked_record, resident_80022F04, math::cos, math::sin},
+              {test_linked_point, resident_80022F04, math::cos, math::sin},
               only(pushed())},
              {.name = "the held state",
               .given = hold_allowed,
-              .calls = {test_linked_record},
+              .calls = {test_linked_point},
               .stores = {{request_allowed, 0},
                          {flags, 6},
                          {mover.u8(5), {24, 4}},
                          {other.u8(0x2B), 3},
                          {other.u32(0x10), mover},
                          {cursor, 0}}},
-             {"the gate byte set", {hold_allowed, {gate, 1}}, {}, {test_linked_record}, only()},
+             {"the gate byte set", {hold_allowed, {gate, 1}}, {}, {test_linked_point}, only()},
              {"the fallback",
               hold_allowed,
-              {test_linked_record, -1},
+              {test_linked_point, -1},
               {etc, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, pushed()})},
              {"+0x7E at 0", {}, {}, {etc, resident_80022D08}, only({hit_direction, pushed()})},
@@ -119,11 +119,11 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
               stopped},
              {"apart",
               {},
-              {{test_linked_record, -1}, {resident_80022F04, 0}},
-              {{test_linked_record, mover, other, part, 1}, resident_80022F04},
+              {{test_linked_point, -1}, {resident_80022F04, 0}},
+              {{test_linked_point, mover, other, part, 1}, resident_80022F04},
               only()},
-             {"the fallback", {}, {test_linked_record, -1}, responds, stopped},
-             {.name = "linked", .calls = {test_linked_record}, .stores = linked},
+             {"the fallback", {}, {test_linked_point, -1}, responds, stopped},
+             {.name = "linked", .calls = {test_linked_point}, .stores = linked},
              {"another phase", {other.u8(0x5E), 1}, {}, responds, stopped},
              {"the primary record's +0x5E set", {mover.u8(0x5E), 1}, {}, responds, stopped},
              {"another class", {class_byte, 1}, {}, responds, stopped},

@@ -4,22 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, shade_cycling = 0x8013BB98, falling = 0x8013BCD0,
-                  pulse_effect = 0x8013C050, quick_pulse_effect = 0x8013C18C, count_and_grow = 0x8013CE14,
-                  grow = 0x8013D040;
+constexpr Address burst_behaviour = 0x8013B7A0, cluster_behaviour = 0x8013B94C, shade_cycling_behaviour = 0x8013BB98,
+                  falling_fade_behaviour = 0x8013BCD0, pulse_effect = 0x8013C050, quick_pulse_effect = 0x8013C18C,
+                  count_and_grow = 0x8013CE14, grow = 0x8013D040;
 constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624,
                   resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
 
 TEST(Effects, AreReleasedAtTheirEnd) {
-    for (const Address start :
-         {burst, cluster, shade_cycling, falling, pulse_effect, quick_pulse_effect, count_and_grow, grow}) {
+    for (const Address start : {burst_behaviour, cluster_behaviour, shade_cycling_behaviour, falling_fade_behaviour,
+                                pulse_effect, quick_pulse_effect, count_and_grow, grow}) {
         SCOPED_TRACE(start);
         const Scene scene = {"stage-b-01", start, {self}};
         play(scene, {{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                      {"idle", {life, 4}, {}, {}, only()}});
-        if (start != shade_cycling && start != count_and_grow)
+        if (start != shade_cycling_behaviour && start != count_and_grow)
             play(scene, {{"ending", {life, 2}, {}, {{resident_8007A624, self}}, only()}});
     }
     // The growing routine of the line effect tests its state against 1 in a0, keeping the record in s1.
@@ -28,7 +28,7 @@ TEST(Effects, AreReleasedAtTheirEnd) {
 
 TEST(Burst, MovesSevenPointsOutward) {
     play({"stage-b-01",
-          burst,
+          burst_behaviour,
           {self},
           {{self.s16(0x2C), {100, 200, 300}}, {word_38, 77}},
           {{resident_rand, {0x1F000, 0, 63}}, {resident_cos, 1024}, {resident_sin, -257}},
@@ -65,7 +65,7 @@ TEST(Burst, MovesSevenPointsOutward) {
 TEST(Cluster, PushesThreePointsApart) {
     constexpr Place spread = self.u8(7);
     play({"stage-b-01",
-          cluster,
+          cluster_behaviour,
           {self},
           {{life, 1}, {self.s16(0x2C), {100, 200, -300}}, {word_38, 77}, {points, {116, 184, -333}}},
           {},
@@ -101,7 +101,7 @@ TEST(Cluster, PushesThreePointsApart) {
 TEST(ShadeCyclingEffect, CyclesAndFades) {
     constexpr Place shade_word = self.u32(0x50), fade_level = self.s16(0x54), cycle_counter = self.u8(0x29),
                     shade_source = self.u32(0x58);
-    play({"stage-b-01", shade_cycling, {self}, {life, 1}, {resident_8002B278, 1}},
+    play({"stage-b-01", shade_cycling_behaviour, {self}, {life, 1}, {resident_8002B278, 1}},
          {
              {.name = "sets up",
               .given = {life, 0},
@@ -138,7 +138,7 @@ TEST(FallingEffect, FallsPastTheMainActorToItsYLimitAndFades) {
     const auto effect_0x506 = [](s32 at) { return Call{0x8003116C, 0x506, halves({any, 10, any, at, any, 30}), -50}; };
     const Values animated = {{step, 1}, {model, 101}};
     play({"stage-b-01",
-          falling,
+          falling_fade_behaviour,
           {self},
           {{life, 1},
            {self.s16(0x2C), {10, -64, 30}},
