@@ -5,17 +5,17 @@
 namespace stage_d::code_byte_controller {
 namespace {
 
-/// Values of entry_mode, the way in.
+/// Values of entry_mode, the byte 0x800BF817.
 enum EntryMode : u8 { entry_mode_0, entry_mode_1, entry_mode_2 };
 
-struct EntryModeViewPoint : Record {
+struct EntryModePoint : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Array<EntryModeViewPoint> entry_mode_points{0x80146ED8};  // by entry
-constexpr int half_06_step = 20, low_half_06 = 400, high_half_06 = 760, byte_207_first_limit = 40,
+constexpr Array<EntryModePoint> entry_mode_points{0x80146ED8};  // by entry
+constexpr int target_step = 20, low_target = 400, high_target = 760, byte_207_first_limit = 40,
               byte_207_second_limit = 49;
 
 Answer start_flag_routine() {
@@ -38,7 +38,7 @@ Answer start_flag_routine() {
         BLOCK(0x8010CCF8, 3);
         if (progress_800BF8BC == progress_done) goto progress_done_case;
         BLOCK(0x8010CD04, 2);
-        goto second_fixed_point;
+        goto table_entry_2;
     from_table:
         BLOCK(0x8010CD0C, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CD18, 26);
@@ -56,7 +56,7 @@ Answer start_flag_routine() {
             BLOCK(0x8010CDB8, 7);
             spot->x() = 19856;
             spot->z() = 6144;
-            target = low_half_06;
+            target = low_target;
             a1 = a3 - 100;
         } else {
             BLOCK(0x8010CDD4, 3);
@@ -64,13 +64,13 @@ Answer start_flag_routine() {
                 BLOCK(0x8010CE00, 6);
                 spot->x() = 20224;
                 spot->z() = 6144;
-                target = high_half_06;
+                target = high_target;
                 a1 = a3 - 300;
             } else {
                 BLOCK(0x8010CDE0, 8);
                 spot->x() = 19312;
                 spot->z() = 6000;
-                target = low_half_06;
+                target = low_target;
                 a1 = a3 - 100;
             }
         }
@@ -81,10 +81,10 @@ Answer start_flag_routine() {
         current = self->half_06();
         if (current != target) {
             BLOCK(0x8010CE40, 2);
-            a0 = current - half_06_step;
+            a0 = current - target_step;
             if (current < target) {
                 BLOCK(0x8010CE48, 1);
-                a0 = current + half_06_step;
+                a0 = current + target_step;
             }
             JOIN(0x8010CE4C, 1);
             self->half_06() = a0;
@@ -95,7 +95,7 @@ Answer start_flag_routine() {
             view_matrix->translation()->z() = view_matrix->translation()->z() + step;
         }
         goto arrive;
-    second_fixed_point:
+    table_entry_2:
         BLOCK(0x8010CE70, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CE7C, 11);
         spot->x() = entry_mode_points[entry_mode_2]->x();

@@ -81,8 +81,8 @@ Answer draw_strip() {
 constexpr Routine run_draw_strip{0x80134064};
 constexpr Ptr<Matrix> strip_matrix = work_matrix;
 constexpr s16 strip_spread = 235;  // either side of the linked record
-constexpr s16 first_link_anchor_y = -1900, first_link_anchor_z = 4400, last_link_anchor_y = -2250,
-              last_link_anchor_z = 5804;
+constexpr s16 first_link_anchor_y = -1900, first_link_anchor_z = 4400, second_link_anchor_y = -2250,
+              second_link_anchor_z = 5804;
 // At this value of the main actor's +0x2A, and up to this x of the reference point, the run skips resident_8003CCA4.
 constexpr u8 skip_call_value = 1;
 constexpr s16 skip_call_x_limit = 10900;
@@ -143,16 +143,16 @@ Answer draw_strips() {
             BLOCK(0x80134308, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) - strip_spread;
-            goto last_link_strip;
+            goto second_link_strip;
         fourth_pass:
             BLOCK(0x8013432C, 3);
             if (pass != 3) goto measure;
             BLOCK(0x80134338, 9);
             from = self->link(self->second_link_index());
             start_x = u16(from->x()) + strip_spread;
-        last_link_strip:
+        second_link_strip:
             JOIN(0x8013435C, 8);
-            place_strip(from, start_x, last_link_anchor_y, last_link_anchor_z);
+            place_strip(from, start_x, second_link_anchor_y, second_link_anchor_z);
         start_z:
             JOIN(0x8013437C, 2);
             scratch_point_a->z() = u16(from->z());

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), kind = self.u8(3), window_byte = mem.u8(0x1F800207);
-constexpr Address points = 0x80129E8C;
+constexpr Address build_arc_points = 0x80129E8C;
 
 /// Boxes 1 and 2: bounds whose sums are odd and negative.
 const Values boxes = {{mem.u16(0x80149ECE), {100, u16(-3), 7, 0, 20}}, {mem.u16(0x80149ED8), {200, 3, u16(-9), 0, 0}}};
@@ -16,7 +16,7 @@ TEST(BoxObject, SetsUp) {
              {"kind 1",
               {kind, 1},
               {},
-              {{0x801360F4, self, 1}, {0x80139838, self, 0}, {0x80139838, self, 1}, {points, self, 100}},
+              {{0x801360F4, self, 1}, {0x80139838, self, 0}, {0x80139838, self, 1}, {build_arc_points, self, 100}},
               only({{self.u8(0x0B), 32},
                     {life, 1},
                     {self.u32(0x18), 0x8013EA64},
@@ -29,7 +29,7 @@ TEST(BoxObject, SetsUp) {
              {"kind 2",
               {{kind, 2}, {self.u8(8), 5}, {self.u8(9), 5}},
               {},
-              {{0x8013AC34, self, 2}, {points, self, 200}},
+              {{0x8013AC34, self, 2}, {build_arc_points, self, 200}},
               {{self.s16(0x80), {3, 0, -9, 0}}, {self.s16(0x2E), 1}, {self.s16(0x36), -4}, {self.u8(8), {0, 0}}}},
          });
 }
@@ -38,8 +38,8 @@ TEST(BoxObject, Refreshes) {
     play({"stage-d-41", 0x8012A0B8, {self}, {life, 1}},
          {
              {"below the window", {window_byte, 24}, {}, {}, only()},
-             {"first", {window_byte, 25}, {}, {{points, self}}, only({self.u8(1), 1})},
-             {"last", {window_byte, 31}, {}, {points}, only({self.u8(1), 1})},
+             {"first", {window_byte, 25}, {}, {{build_arc_points, self}}, only({self.u8(1), 1})},
+             {"last", {window_byte, 31}, {}, {build_arc_points}, only({self.u8(1), 1})},
              {"above the window", {window_byte, 32}, {}, {}, only()},
              {"state 2 calls resident_8007A624", {life, 2}, {}, {{0x8007A624, self}}, only()},
              {"state 3 too", {life, 3}, {}, {0x8007A624}, only()},
@@ -56,7 +56,7 @@ TEST(BoxObject, PlacesInTurn) {
            .given = {kind, 2},
            .accesses = {etc, load(mem.u16(box + 2)), load(mem.u16(box + 6)), store(self.u16(0x2E)), etc,
                         load(mem.u16(box + 4)), load(mem.u16(box + 8)), store(self.u16(0x36)), load(self.u16(0x32)),
-                        store(self.u16(0x50)), store(self.u16(0x52)), points, etc}}});
+                        store(self.u16(0x50)), store(self.u16(0x52)), build_arc_points, etc}}});
 }
 
 }  // namespace

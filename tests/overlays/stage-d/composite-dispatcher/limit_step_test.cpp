@@ -7,7 +7,7 @@ constexpr Record self = record(0), part1 = record(1);
 constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), second = self.s16(0x54),
                 bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), half_7A = self.u16(0x7A),
                 angle = part1.u16(8);
-constexpr Address place_side_parts = 0x801314B4, test_push_direction = 0x80130788, trigger = 0x801308E0;
+constexpr Address place_side_parts = 0x801314B4, test_push_direction = 0x80130788, check_multi_part_hit = 0x801308E0;
 
 const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), part1}, {second, 0x123}};
 
@@ -23,27 +23,27 @@ TEST(CompositeLimitStep, FirstPass) {
              {"the 0x40 variant bits clear a mode with bit 1",
               {{bits, 0x40}, {mode, 0x8002}},
               {},
-              {{trigger, self}},
+              {{check_multi_part_hit, self}},
               only({{mode, 0}})},
              {"the 0x40 variant bits keep a mode without bit 1",
               {{bits, 0x47}, {mode, 0x8001}},
               {},
-              {{trigger, self}},
+              {{check_multi_part_hit, self}},
               only()},
              {"starts swinging",
               {{sub_state, 3}},
               {{test_push_direction, 2}},
-              {{test_push_direction, self, 1}, {trigger, self}},
+              {{test_push_direction, self, 1}, {check_multi_part_hit, self}},
               only({{type, 1}, {sub_state, 0}})},
              {"another variant does not step",
               {{variant, 1}, {angle, 0x100}},
               {{test_push_direction, 0}},
-              {test_push_direction, trigger},
+              {test_push_direction, check_multi_part_hit},
               only()},
              {"the limit's low bits at the second",
               {{limit, 0x5123}, {angle, 0x100}},
               {{test_push_direction, 0}},
-              {test_push_direction, trigger},
+              {test_push_direction, check_multi_part_hit},
               only()},
          });
 }
@@ -53,7 +53,7 @@ TEST(CompositeLimitStep, Angles) {
                                                            {"4 down to the limit",
                                                             {{angle, 4}, {limit, 0}},
                                                             {{test_push_direction, 0}},
-                                                            {test_push_direction, trigger},
+                                                            {test_push_direction, check_multi_part_hit},
                                                             only({{angle, 0}})},
                                                            {"the limit wins below it",
                                                             {{angle, 2}, {limit, 0}},

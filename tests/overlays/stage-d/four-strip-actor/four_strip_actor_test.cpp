@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), near = record(1), far = record(2);
+constexpr Record self = record(0), first_link = record(1), second_link = record(2);
 constexpr Address resident_8003B320 = 0x8003B320, draw_strip = 0x80134064, resident_8003CCA4 = 0x8003CCA4,
                   resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, work = 0x1F800000,
                   matrix_1F8000F8 = 0x1F8000F8;
@@ -34,7 +34,7 @@ TEST(FourStripActor, StripIsCutIntoQuads) {
 }
 
 TEST(FourStripActor, SkipsTheResidentCallAtModeByte1UpToItsX) {
-    const Values given = {{self.u32(0xC0), near}};
+    const Values given = {{self.u32(0xC0), first_link}};
     play({"stage-d-53", 0x801341E8, {self}, given}, {
                                                         {"skip-call mode byte, up to its x",
                                                          {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}},
@@ -66,13 +66,13 @@ TEST(FourStripActor, FourStripsToTwoAnchors) {
     };
     const Values given = {{mem.u8(0x800E7EAA), 2},
                           {self.u8(8), 2},
-                          {self.u32(0xC0), {near, 0, far}},
-                          {near.s16(0x2C), 1000},
-                          {near.s16(0x30), -1800},
-                          {near.s16(0x34), 4000},
-                          {far.s16(0x2C), -500},
-                          {far.s16(0x30), -2000},
-                          {far.s16(0x34), 5000},
+                          {self.u32(0xC0), {first_link, 0, second_link}},
+                          {first_link.s16(0x2C), 1000},
+                          {first_link.s16(0x30), -1800},
+                          {first_link.s16(0x34), 4000},
+                          {second_link.s16(0x2C), -500},
+                          {second_link.s16(0x30), -2000},
+                          {second_link.s16(0x34), 5000},
                           {mem.s32(work + 0x14), {5, 6, 7}},
                           {mem.s32(matrix_1F8000F8 + 0x14), {10, 20, 3000}},
                           {mem.s16(0x1F8000C8), 77}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address serve = 0x8010E408, resident_80022C78 = 0x80022C78;
+constexpr Address serve_main_actor_requests = 0x8010E408, resident_80022C78 = 0x80022C78;
 constexpr Place start_flag = mem.u8(0x800BF816), mode_byte = mem.u8(0x800BF817), limit_q = mem.u16(0x800BF812),
                 gate = mem.u8(0x1F800137), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF80D = mem.u8(0x800BF80D);
@@ -34,7 +34,7 @@ TEST(FrameEnd, KeepsTheMainActorWithinTheModesLimits) {
 
 TEST(FrameEnd, ServesRequestsWhileTheLimitsAreOff) {
     play({"stage-d", 0x8010E904, {self}}, {
-                                              {"served", {y, 450}, {}, {{serve, self}}, only()},
+                                              {"served", {y, 450}, {}, {{serve_main_actor_requests, self}}, only()},
                                               {"object_gate_byte set", {gate, 1}, {}, {}, only()},
                                           });
 }

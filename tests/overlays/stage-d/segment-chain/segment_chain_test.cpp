@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link 
                 reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
                 point_x = self.s16(0x60), point_y = self.s16(0x62);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_first = 0x80117CF8,
-                  spawn_second = 0x80117F3C, anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC,
+                  spawn_second = 0x80117F3C, anchor_step = 0x801284AC, move = 0x801281B8, swing = 0x801285EC,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 
 TEST(SegmentChain, SetsUp) {
@@ -86,7 +86,7 @@ TEST(SegmentChain, Springs) {
              {"one step",
               {},
               {},
-              {{anchor, self}},
+              {{anchor_step, self}},
               {{rate, 540},
                {spring, 422},
                {point_x, 7},
@@ -214,7 +214,7 @@ TEST(SegmentChain, ReadsInTurn) {
          {{.name = "pulled back",
            .given = {{spring, 432}, {rate, 1000}},
            .accesses = {etc,
-                        anchor,
+                        anchor_step,
                         load(acceleration),
                         load(rate),
                         store(rate, 1640),

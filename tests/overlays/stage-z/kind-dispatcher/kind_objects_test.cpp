@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), made = record(3);
-constexpr Address driver = 0x80132418, resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
+constexpr Address drive = 0x80132418, resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
                   resident_object_change_state = 0x80054D14, show_progress_number = 0x801124AC;
@@ -24,7 +24,7 @@ const Values pose_given{{mem.u32(0x800ECF80), 0x1234}, fill(self, 0x60, 0xEE)};
 const Answers pose_draws{resident_rand, {0x7, 0x1E}};
 
 TEST(KindDriver, SetsUpEachKindOnce) {
-    play({"stage-z-01", driver, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
+    play({"stage-z-01", drive, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {
              {"no such kind", {{life, 0}, {kind, 9}}, {}, {}, only({life, 1})},
              {"three parts", set_up_word(0x801324A0), {}, {{0x8013115C, self}}, only({life, 1})},
@@ -61,7 +61,7 @@ TEST(KindDriver, SetsUpEachKindOnce) {
 }
 
 TEST(KindDriver, RunsTheKindsFrameStep) {
-    play({"stage-z-01", driver, {self}},
+    play({"stage-z-01", drive, {self}},
          {
              {"no such kind", {{life, 1}, {kind, 9}}, {}, {}, only()},
              {"rises", frame_word(0x80132648), {}, {{0x801313B4, self}}, only()},
@@ -92,7 +92,7 @@ TEST(KindDriver, RunsTheKindsFrameStep) {
 }
 
 TEST(KindDriver, IdlesAndReleases) {
-    play({"stage-z-01", driver, {self}, {{self.u32(0x10), parent}, {parent.u8(4), 1}}},
+    play({"stage-z-01", drive, {self}, {{self.u32(0x10), parent}, {parent.u8(4), 1}}},
          {
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown life", {life, 4}, {}, {}, only()},
@@ -114,7 +114,7 @@ TEST(KindSpawners, MakeTheirKinds) {
                    {a1, n},
                    {resident_actor_alloc, made},
                    piece_alloc,
-                   only({{behaviour, driver}, {made_kind, k}, {made_variant, v}, {made_parent, parent}}),
+                   only({{behaviour, drive}, {made_kind, k}, {made_variant, v}, {made_parent, parent}}),
                    k};
     };
     play({"stage-z-01", 0x801327F8, {parent}},
@@ -129,14 +129,14 @@ TEST(KindSpawners, MakeTheirKinds) {
            {},
            {},
            {{resident_actor_alloc, 0, 130, 3, 16}},
-           only({{behaviour, driver},
+           only({{behaviour, drive},
                  {made_kind, 0},
                  {made.s16(0x2E), 14816},
                  {made.s16(0x32), -6220},
                  {made.s16(0x36), 7936}}),
            0x1F00},
           {.name = "marked",
-           .stores = {{behaviour, driver, marked(0x80132720)},
+           .stores = {{behaviour, drive, marked(0x80132720)},
                       {made.s16(0x2E), 14816, marked(0x80132728)},
                       {made.s16(0x32), -6220, marked(0x80132730)},
                       {made_kind, 0, marked(0x80132738)},
@@ -148,7 +148,7 @@ TEST(KindSpawners, MakeTheirKinds) {
            {},
            {},
            {{resident_actor_alloc, 0, 130, 3, 16}},
-           only({{behaviour, driver}, {made_kind, 1}, {made_parent, parent}}),
+           only({{behaviour, drive}, {made_kind, 1}, {made_parent, parent}}),
            1},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
     play({"stage-z-01", 0x80132874, {parent, 0x102}, {}, {resident_actor_alloc, made}},
@@ -156,7 +156,7 @@ TEST(KindSpawners, MakeTheirKinds) {
            {},
            {},
            {{resident_actor_alloc, 0, 3, 3, 16}},
-           only({{behaviour, driver}, {made_kind, 4}, {made_variant, 2}, {made_parent, parent}}),
+           only({{behaviour, drive}, {made_kind, 4}, {made_variant, 2}, {made_parent, parent}}),
            made},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
     play({"stage-z-01", 0x80132A1C, {parent, 0x102}, {}, {resident_actor_alloc, made}},
@@ -164,11 +164,11 @@ TEST(KindSpawners, MakeTheirKinds) {
            {},
            {},
            {{resident_actor_alloc, 0, 2, 3, 16}},
-           only({{behaviour, driver}, {made_kind, 5}, {made_variant, 2}, {made_parent, parent}}),
+           only({{behaviour, drive}, {made_kind, 5}, {made_variant, 2}, {made_parent, parent}}),
            5},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
     play({"stage-z-01", 0x80132A80, {}, {}, {resident_actor_alloc, made}},
-         {{"emitted", {}, {}, {{resident_actor_alloc, 0, 0, 3, 16}}, only({{behaviour, driver}, {made_kind, 8}}), made},
+         {{"emitted", {}, {}, {{resident_actor_alloc, 0, 0, 3, 16}}, only({{behaviour, drive}, {made_kind, 8}}), made},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
 }
 

@@ -5,7 +5,7 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_next_action = 0x80123108,
-                  step_and_probe = 0x80122CD4, resident_80049674 = 0x80049674, rise_phase = 0x80123880,
+                  step_and_probe = 0x80122CD4, resident_80049674 = 0x80049674, rise_and_dive = 0x80123880,
                   repeated_hop = 0x80123CE8, computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC,
                   flight_rebound_and_fall = 0x80124A64, aim_at = 0x801266E8, resident_sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
@@ -94,7 +94,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         {accel, 10},    {frame_counter, 4},   {self.s16(0x84), {80, 144}}};
     const Accesses arc{load(y_speed), load(fine_y), load(y_acceleration), store(y_speed, 150),
                        store(fine_y, 0x100000 + 100 * 256)};
-    play({"stage-z-01", rise_phase, {self}, flying, {{0x80049250, 0}}},
+    play({"stage-z-01", rise_and_dive, {self}, flying, {{0x80049250, 0}}},
          {{.name = "rising", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
           {.name = "diving: the cycle, the speed and the fall each once",
            .given = {{sub_state, 2}, {frame_counter, 0}, {dive_cycle, 3}},

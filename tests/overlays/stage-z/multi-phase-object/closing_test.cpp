@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address release_linked_parts = 0x801257E8, hold = 0x80125A20, resident_80051B04 = 0x80051B04,
+constexpr Address release_linked_parts = 0x801257E8, closing_hold = 0x80125A20, resident_80051B04 = 0x80051B04,
                   resident_8003116C = 0x8003116C;
 constexpr Record view_record{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
@@ -78,7 +78,7 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
 TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
     play(
         {"stage-z-01",
-         hold,
+         closing_hold,
          {self},
          placed + Values{{progress_800BF85C, 4}, {choice, 63}, {byte_841, 1}, {gate, 1}, {view_mode, 8}}},
         {{"sets up",

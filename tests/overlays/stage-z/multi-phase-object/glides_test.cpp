@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address wait_and_glide_phase = 0x801251F4, second = 0x80125560, resident_sin = 0x80083E80,
+constexpr Address wait_and_glide_phase = 0x801251F4, table_point_glide = 0x80125560, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690;
 constexpr Record view_record{0x800E8008};
 constexpr Place timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self.s16(0x50), glide_z = self.s16(0x52),
@@ -64,7 +64,7 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
 
 TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {
     const Values table{{mem.u16(0x8013EE74 + 12), {543, 425, 300}}};
-    play({"stage-z-01", second, {self}, placed + table + Values{{progress_800BF854, 2}, {frame_counter, 1}}},
+    play({"stage-z-01", table_point_glide, {self}, placed + table + Values{{progress_800BF854, 2}, {frame_counter, 1}}},
          {{.name = "sets off",
            .given = {},
            .holds = Values{{sub_state, 1},

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123880, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
+constexpr Address rise_and_dive = 0x80123880, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
@@ -13,7 +13,7 @@ constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
-            phase,
+            rise_and_dive,
             {self},
             Values{{zone, 4}, {main_actor_zone, 4}, {self.s16(0x84), {80, 144}}} + given,
             answers};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), created = self.u32(0x14);
-constexpr Address resident_800310F4 = 0x800310F4, resident_8006FB0C = 0x8006FB0C, coded = 0x8011FB18,
+constexpr Address resident_800310F4 = 0x800310F4, resident_8006FB0C = 0x8006FB0C, spawn_post_object = 0x8011FB18,
                   spawn_prop_variant_17 = 0x801310F8;
 
 TEST(StepRoutines, CountDownAfterBits1F00) {
@@ -54,7 +54,12 @@ TEST(StepRoutines, OneCallSteps) {
                                              });
     play({"stage-z-01", 0x8011A894, {self}},
          {
-             {"three children", {}, {coded, 0}, {{coded, self, 10}, {coded, self, 11}, {coded, self, 12}}, only(), 1},
+             {"three children",
+              {},
+              {spawn_post_object, 0},
+              {{spawn_post_object, self, 10}, {spawn_post_object, self, 11}, {spawn_post_object, self, 12}},
+              only(),
+              1},
          });
     play({"stage-z-01", 0x8011A8D8, {self}},
          {

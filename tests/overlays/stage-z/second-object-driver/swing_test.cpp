@@ -5,15 +5,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_record = record(1), returned = record(2);
-constexpr Address swing_routine = 0x80127734, resident_turn_direction = 0x80077768, resident_8004CBD8 = 0x8004CBD8,
+constexpr Address swing = 0x80127734, resident_turn_direction = 0x80077768, resident_8004CBD8 = 0x8004CBD8,
                   resident_80074590 = 0x80074590;
 constexpr Place swing_phase = self.s16(0x76), contact_flags = self.u8(0x2B), limit = self.s16(0x48),
-                speed = self.s16(0x4C), acceleration = self.s16(0x52), swing = linked_record.s16(0x0C),
+                speed = self.s16(0x4C), acceleration = self.s16(0x52), linked_half_0C = linked_record.s16(0x0C),
                 kick_word = mem.s32(0x800BF86C);
 
 TEST(SecondObjectSwing, KicksAndSwings) {
     const Values placed{{self.u32(0xC0), linked_record}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
-    play({"stage-z-01", swing_routine, {self}, placed, {{resident_8004CBD8, returned}}},
+    play({"stage-z-01", swing, {self}, placed, {{resident_8004CBD8, returned}}},
          {{.name = "at rest", .calls = {}, .holds = only()},
           {"contact flags set", {contact_flags, 1}, {}, {}, only({swing_phase, 1})},
           {"kicked",
@@ -42,20 +42,20 @@ TEST(SecondObjectSwing, KicksAndSwings) {
            {{resident_8004CBD8, self, 13, 1}, resident_turn_direction},
            {{kick_word, 1}, {returned.s16(0x78), 512}}},
           {"swings",
-           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 384}, {swing, 10}},
+           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 384}, {linked_half_0C, 10}},
            {},
            {},
-           only({{swing, 210}, {speed, 192}})},
+           only({{linked_half_0C, 210}, {speed, 192}})},
           {"turns",
-           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 184}, {swing, 10}},
+           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 184}, {linked_half_0C, 10}},
            {},
            {},
-           {{swing, 184}, {limit, 160}, {speed, -192}, {acceleration, 8}}},
+           {{linked_half_0C, 184}, {limit, 160}, {speed, -192}, {acceleration, 8}}},
           {"stops",
-           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 20}, {swing, 10}},
+           {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 20}, {linked_half_0C, 10}},
            {},
            {},
-           {{swing, 0}, {swing_phase, 0}}},
+           {{linked_half_0C, 0}, {swing_phase, 0}}},
           {"contact flags set again",
            {{swing_phase, 2}, {contact_flags, 1}, {speed, 200}, {limit, 384}},
            {},
