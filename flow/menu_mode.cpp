@@ -7,7 +7,7 @@ namespace flow {
 namespace {
 
 struct MenuRecord : ModeRecord {
-    FIELD(s16, splash_time, 0x5C)
+    FIELD(s16, splash_countdown, 0x5C)
 };
 
 enum MenuSubMode {
@@ -76,7 +76,7 @@ Answer show_splash() {
     constexpr Var<s16> time_left{v0};
 
     SECTION(0x8010653C) {
-        time_left = --menu_ptr->splash_time();
+        time_left = --menu_ptr->splash_countdown();
         IF (time_left == 0, OR(0x8010653C, 2, time_left < splash_skippable_below), AND(0x80106544, 4, pad_buttons)) {
             BLOCK(0x80106554, 4);
             next_sub_mode();
@@ -297,7 +297,7 @@ Answer menu_mode() {
             CALL(resident_8001CF2C(), 0x801064CC, 2);
             CALL(resident_80075CEC(0x47FF), 0x801064D4, 10);
             menu = menu_ptr;
-            menu->splash_time() = splash_passes;
+            menu->splash_countdown() = splash_passes;
             ++menu->sub_mode();
             CALL(resident_800750D8(44, 0, menu), 0x801064FC, 2);
             CALL(resident_8004D8B0(), 0x80106504, 3);

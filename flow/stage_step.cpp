@@ -8,10 +8,10 @@ namespace {
 constexpr Table<Address> state_table{0x801062EC};
 constexpr u32 state_count = 12;
 
-constexpr int skips_8001CF78 = 0x04;        // in flags_800BE0E4
-constexpr int always_allowed = 0x02;        // in state_6_request_allowed; the other bits last one pass
-constexpr int entry_gate = 0x80;            // in progress_800BF9C3: areas 5 and 20 enter their own entry routine
-constexpr int going_in = 1, going_out = 3;  // handshake_byte
+constexpr int skips_8001CF78 = 0x04;  // in flags_800BE0E4
+constexpr int always_allowed = 0x02;  // in state_6_request_allowed; the other bits last one pass
+constexpr int entry_gate = 0x80;      // in progress_800BF9C3: areas 5 and 20 enter their own entry routine
+constexpr int first_blocking_handshake = 1, second_blocking_handshake = 3;  // values of handshake_byte
 constexpr u32 dimmed = gpu::grey(0x80);
 
 enum TwoEntryMenuEntry { reset_entry, resume_entry };
@@ -34,7 +34,7 @@ bool scene_under_way() {
 
 /// Watches for the pause and for the buttons of the state-6 request. Fails when something forbids what was asked for.
 Answer check_requests() {
-    constexpr Int door{v1};
+    constexpr Int handshake{v1};
 
     SECTION(0x8010816C) {
         s1 = 0x800C0000, s0 = progress_flags;
@@ -60,8 +60,9 @@ Answer check_requests() {
         BLOCK(0x80108210, 6);
         if (!(state_6_request_buttons & buttons)) return done();
         IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
-            OR(0x80108248, 7, scene_under_way()), OR(0x80108264, 4, (door = handshake_byte) == going_in),
-            OR(0x80108274, 2, door == going_out))
+            OR(0x80108248, 7, scene_under_way()),
+            OR(0x80108264, 4, (handshake = handshake_byte) == first_blocking_handshake),
+            OR(0x80108274, 2, handshake == second_blocking_handshake))
             return done(false);
         BLOCK(0x8010827C, 8);
         mode_record_ptr->stage_state() = StageState::area_entry;

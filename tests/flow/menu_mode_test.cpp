@@ -4,7 +4,7 @@ namespace test::controller {
 namespace {
 
 constexpr Address resident_8001CF2C = 0x8001CF2C, resident_8007BF20 = 0x8007BF20;
-constexpr Place cursor = step, splash_time = modes.u16(0x5C), progress_800BF84A = mem.u8(0x800BF84A);
+constexpr Place cursor = step, splash_countdown = modes.u16(0x5C), progress_800BF84A = mem.u8(0x800BF84A);
 
 void play_menu(int first_sub_mode, const Rows& rows) {
     play({.modules = "stage-z-03",
@@ -18,33 +18,34 @@ Values choice_cleared() { return {{state, 0}, {cursor, 0}, {overlay_step, 0}}; }
 
 TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
     play_menu(
-        1,
-        {{.name = "set-up",
-          .given = {sub_mode, 0},
-          .calls = {resident_8001CF2C, {0x80075CEC, 0x47FF}, {0x800750D8, 44, 0, modes}, 0x8004D8B0},
-          .stores = {{splash_time, 330}, {sub_mode, 1}, {mem.u8(0x1F800206), 0}}},
-         {.name = "too early",
-          .given = {{splash_time, 271}, {pad, up}},
-          .calls = {{0x8007E8DC, 160, 112, 0, 378}},
-          .stores = {splash_time, 270}},
-         {.name = "cut short", .given = {{splash_time, 270}, {pad, up}}, .stores = {{splash_time, 269}, {sub_mode, 2}}},
-         {.name = "no button", .given = {splash_time, 2}, .stores = {splash_time, 1}},
-         {.name = "runs out", .given = {splash_time, 1}, .holds = {sub_mode, 2}},
-         {.name = "the time is signed", .given = {pad, up}, .stores = {{splash_time, 0xFFFF}, {sub_mode, 2}}},
-         {.name = "runs on into the first menu",
-          .given = {sub_mode, 2},
-          .calls = {resident_8001CF2C, {0x800750A4, 4}, {0x8007ED5C, 1}},
-          .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_step, 0}},
-          .accesses = {etc,
-                       {0x800750A4, 4},
-                       load(mem.u32(0x1F800138)),
-                       store(cursor, 1),
-                       store(state, 0),
-                       load(sub_mode),
-                       store(sub_mode, 3),
-                       store(overlay_step, 0),
-                       etc}},
-         {"no such step", {sub_mode, 9}, {}, {}, only()}});
+        1, {{.name = "set-up",
+             .given = {sub_mode, 0},
+             .calls = {resident_8001CF2C, {0x80075CEC, 0x47FF}, {0x800750D8, 44, 0, modes}, 0x8004D8B0},
+             .stores = {{splash_countdown, 330}, {sub_mode, 1}, {mem.u8(0x1F800206), 0}}},
+            {.name = "too early",
+             .given = {{splash_countdown, 271}, {pad, up}},
+             .calls = {{0x8007E8DC, 160, 112, 0, 378}},
+             .stores = {splash_countdown, 270}},
+            {.name = "cut short",
+             .given = {{splash_countdown, 270}, {pad, up}},
+             .stores = {{splash_countdown, 269}, {sub_mode, 2}}},
+            {.name = "no button", .given = {splash_countdown, 2}, .stores = {splash_countdown, 1}},
+            {.name = "runs out", .given = {splash_countdown, 1}, .holds = {sub_mode, 2}},
+            {.name = "the time is signed", .given = {pad, up}, .stores = {{splash_countdown, 0xFFFF}, {sub_mode, 2}}},
+            {.name = "runs on into the first menu",
+             .given = {sub_mode, 2},
+             .calls = {resident_8001CF2C, {0x800750A4, 4}, {0x8007ED5C, 1}},
+             .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_step, 0}},
+             .accesses = {etc,
+                          {0x800750A4, 4},
+                          load(mem.u32(0x1F800138)),
+                          store(cursor, 1),
+                          store(state, 0),
+                          load(sub_mode),
+                          store(sub_mode, 3),
+                          store(overlay_step, 0),
+                          etc}},
+            {"no such step", {sub_mode, 9}, {}, {}, only()}});
 }
 
 TEST(MenuMode, MenuAHasTwoEntries) {

@@ -18,11 +18,11 @@ TEST(TopLoop, SetsUpAndThenRunsTheModes) {
     const Values two_passes{{top_passes, 1}, {top_passes, 2}};
     play(
         {"stage-z-03", top, {}, game_data(), {{resident_80051F80, {0, stops}}, {0x801086E0, runs}, {0x80108720, runs}}},
-        {{.name = "new game",
+        {{.name = "top mode 0, set-up A",
           .calls = {0x801086E0, 0x8007A8E0, 0x8007B38C, {resident_80051F80, 1}, mode_switch, {resident_80051F80, 1}},
           .stores = {started(0), {top_mode, {2, 0, 0}}, {modes.u8(0x69), 0}, two_passes},
           .exit = resident_80051F80},
-         {.name = "continued game",
+         {.name = "top mode 1, set-up B",
           .given = {first_top_mode, 1},
           .calls = {0x80108720, 0x8007B3F4, resident_80051F80, mode_switch, resident_80051F80},
           .stores = {started(1),
@@ -39,7 +39,7 @@ TEST(TopLoop, SetsUpAndThenRunsTheModes) {
           .exit = resident_80051F80}});
 }
 
-TEST(TopLoop, LeadsFromAContinuedGameToTheAreasEntry) {
+TEST(TopLoop, LeadsFromSetUpBToTheAreasEntry) {
     constexpr Address entry = 0x8011185C;
     play({"stage-z-03", top, {}, game_data(), {{all_others, runs}, {entry, stops}}},
          {{.name = "the state-6 request's button is pressed in area 3",
@@ -78,7 +78,7 @@ TEST(ModeSwitch, CallsTheHandlerOfTheMode) {
           {.name = "a foreign table word", .given = {mem.u32(0x8010631C), nowhere}, .exit = nowhere}});
 }
 
-TEST(StartMode, ShowsTheIntroductionUntilThatMovesTheSubMode) {
+TEST(StartMode, CallsItsPassRoutineUntilOtherCodeMovesTheSubMode) {
     play({"stage-z-03", 0x8010882C, {}, game_data()},
          {{.name = "begins", .calls = {{0x8005082C, 0, 0, 0}}, .stores = {{overlay_step, 0}, {step, 1}}},
           {"shows", {step, 1}, {}, {{0x80109450, 0}}, only()},

@@ -38,14 +38,14 @@ Answer attached_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Companion> self{a0};
     constexpr Ref<CompanionParent> parent{a2};
-    constexpr Int one{a3}, drawing_values{a1}, state{v1}, value{v0};
+    constexpr Int one{a3}, cell_60{a1}, state{v1}, value{v0};
 
     ROUTINE(0x80133D74, 12) {
         frame.open();
         state = self->main_state();
         one = 1;
         parent = self->parent();
-        drawing_values = self + 0x60;
+        cell_60 = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
         if (state == Life::state_2 || state == Life::ending) goto release;

@@ -10,9 +10,9 @@ namespace {
 
 constexpr Table<u32> placement_cases{0x80109824};  // by variant
 constexpr Address word_table = 0x8013597C;
-constexpr s32 part_count = 18;
+constexpr s32 set_up_a1 = 18;  // handed to resident_800519E0 with the word table
 constexpr Routine attached_companion_behaviour{0x80133D74};
-constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 34;
+constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_alloc_a3 = 34;
 constexpr s16 value_B8 = 4096;
 constexpr s16 extent_80 = 56, extent_82 = 112, extent_84 = 140, extent_86 = 240;  // the four extent halves
 
@@ -20,7 +20,7 @@ Answer set_up_windowed_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int target{s0};
-    constexpr Int reverse{v1}, height{v0}, variant{v1}, drift_z{v1}, drift_x{a0};
+    constexpr Int reverse{v1}, height{v0}, variant{v1}, new_z_value{v1}, new_x_value{a0};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x8011638C, 15) {
@@ -28,7 +28,7 @@ Answer set_up_windowed_actor() {
         self = a0;
         s0 = resource_ptr_table;
         s2 = s3 = self + 0x60;
-        CALL(resident_800519E0(self, part_count, windowed_sequence_block, word_table), 0x801163C8, 2);
+        CALL(resident_800519E0(self, set_up_a1, windowed_sequence_block, word_table), 0x801163C8, 2);
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
         self->resource() = resource_word_28;
@@ -53,19 +53,19 @@ Answer set_up_windowed_actor() {
         }
         CASE(0x80116470, 8) {
             self->x() = 17855, self->z() = 9024;
-            height = -6394, drift_z = 9024;
-            drift_x = self->x();
-            goto drifting;
+            height = -6394, new_z_value = 9024;
+            new_x_value = self->x();
+            goto new_place;
         }
         CASE(0x80116490, 7) {
             self->x() = 12352, self->z() = 6024;
-            height = -4766, drift_z = 6024;
-            drift_x = self->x();
-        drifting:
+            height = -4766, new_z_value = 6024;
+            new_x_value = self->x();
+        new_place:
             JOIN(0x801164AC, 3);
             self->y() = s16(height);
-            self->new_z() = drift_z;
-            self->new_x() = drift_x;
+            self->new_z() = new_z_value;
+            self->new_x() = new_x_value;
         }
         END_JUMP
     placed:
@@ -82,7 +82,7 @@ Answer set_up_windowed_actor() {
         a1 = ref_position->x();
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x80116514, 7);
-        // Facing away when the target heading lies more than a quarter turn from the heading to the reference.
+        // The direction bit: set when the target heading lies more than a quarter turn from the angle answered.
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
         if (!reverse) goto forward_bit;
         BLOCK(0x80116530, 3);
@@ -113,7 +113,7 @@ Answer set_up_windowed_actor() {
         self->half_84() = extent_84, self->half_86() = extent_86;
         self->half_60() = 0;
         self->half_62() = 0;
-        CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_kind), 0x801165E4, 3);
+        CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_alloc_a3), 0x801165E4, 3);
         self->companion_link() = companion;
         if (!companion) goto finish;
         BLOCK(0x801165F0, 5);

@@ -25,12 +25,12 @@ constexpr Sequence sequence{
 
 constexpr Array<PathEntry> keys{0x801181F8};
 constexpr Array<PathPoint> points{0x80119D70};
-constexpr Table<u32> steps{0x801091E0};
-/// The steps of the playback phase, in `sub_state`: in the order of their targets, turning until the path is far
+constexpr Table<u32> sub_steps{0x801091E0};
+/// The sub-steps of the playback, in `sub_state`: in the order of their targets, turning until the path is far
 /// enough, turning until it ends, waiting, moving on and handing back.
-constexpr u32 step_count = 5;
+constexpr u32 sub_step_count = 5;
 
-/// The path index from which the first turning step gives way to the second.
+/// The playback index from which the first turning sub-step gives way to the second.
 constexpr s16 late_index = 471;
 constexpr s8 wait_start = 2;
 
@@ -39,7 +39,7 @@ Answer run_entry_sequence() {
     constexpr Frame frame{48, 32, s1, ra, s2, s0};
     constexpr Ref<StateActor> self{s1};
     constexpr Ref<OpponentActor> opponent{s1};  // the same record, by stage L's names
-    constexpr Int finished{s2}, step{v1}, index{v0};
+    constexpr Int finished{s2}, sub_step{v1}, index{v0};
 
     ROUTINE(0x8010FE74, 10) {
         frame.open();
@@ -47,7 +47,7 @@ Answer run_entry_sequence() {
         RUN(0x8010FE9C, 0x8010FEB4, dispatch_phase(self, finished, sequence));
         if (!passed()) goto leave;
 
-        // ---- one entry of the path a frame, whatever the step ----
+        // ---- one entry of the path a frame, whatever the sub-step ----
         BLOCK(0x8010FEBC, 4);
         if (self->path_index() == finished) goto playback_step;
         BLOCK(0x8010FECC, 8);
@@ -67,10 +67,10 @@ Answer run_entry_sequence() {
         self->path_index() = finished;
     playback_step:
         JOIN(0x8010FF60, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto closing;
+        sub_step = self->sub_state();
+        if (u32(sub_step) >= sub_step_count) goto closing;
         BLOCK(0x8010FF74, 7);
-        JUMP(steps[step])
+        JUMP(sub_steps[sub_step])
 
         // Face the reference point until the path has come far enough.
         CASE(0x8010FF90, 6) {
@@ -80,10 +80,10 @@ Answer run_entry_sequence() {
             self->heading() = v0;
             if (self->path_index() < late_index) goto closing;
             BLOCK(0x8010FFBC, 2);
-            goto next_step;
+            goto next_sub_step;
         }
 
-        // Face it until the path has ended; a path that ends early leaves the first step turning for good.
+        // Face it until the path has ended; a path that ends early leaves the first sub-step turning for good.
         CASE(0x8010FFC4, 6) {
             a1 = ref_position->x();
             a2 = ref_position->z();
@@ -92,14 +92,14 @@ Answer run_entry_sequence() {
             if (self->path_index() != finished) goto closing;
             BLOCK(0x8010FFF0, 3);
             self->wait_count() = wait_start;
-            goto next_step;
+            goto next_sub_step;
         }
 
         // Something else brings the count down; resident_80041098 runs only here.
         CASE(0x8010FFFC, 2) {
             CALL(resident_80041098(self), 0x80110004, 4);
             if (self->wait_count() > 0) goto closing;
-        next_step:
+        next_sub_step:
             BLOCK(0x80110014, 5);
             ++self->sub_state();
             goto closing;

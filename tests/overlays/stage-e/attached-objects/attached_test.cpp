@@ -71,7 +71,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
               {},
               {},
               only({self.u8(1), 0})},
-             {"its parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {etc}, {state, 3}},
+             {"its parent at state 2", {{state, 1}, {parent.u8(4), 2}}, {}, {etc}, {state, 3}},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });

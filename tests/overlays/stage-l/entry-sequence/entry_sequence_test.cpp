@@ -9,13 +9,13 @@ constexpr Address entry_preparation = 0x8010ECA8, resident_8006CBD0 = 0x8006CBD0
                   resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr u32 keys = 0x801181F8, path = 0x80119D70;
-constexpr Place state = self.u8(5), step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
+constexpr Place state = self.u8(5), sub_step = self.u8(6), index = self.s16(0x6A), wait = self.s8(0x70),
                 closing_call_flag = self.u8(1), heading = self.s16(0x56), progress_800BFA1A = mem.u8(0x800BFA1A);
 
 const Values playing{{mem.u32(0x801091E0), {0x8010FF90, 0x8010FFC4, 0x8010FFFC, 0x80110014, 0x80110028}},
                      {state, 1},
                      {index, -1},
-                     {step, 5},
+                     {sub_step, 5},
                      {closing_call_flag, 1},
                      {mem.s16(0x1F800160), {-5, 0, 7}}};
 const Calls closing_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
@@ -33,7 +33,7 @@ TEST(EntrySequence, TheStateByteChoosesPreparationOrPlayback) {
               {{entry_preparation, self}},
               only()},
              {"state 2 does nothing", {{state, 2}, {closing_call_flag, 0}}, {}, {}, only()},
-             {.name = "no path and no step: only the closing calls",
+             {.name = "no path and no sub-step: only the closing calls",
               .given = {closing_call_flag, 0},
               .calls = closing_calls,
               .holds = only({closing_call_flag, 1}),
@@ -54,7 +54,7 @@ TEST(EntrySequence, ThePathPlaysOneEntryAFrame) {
          });
 }
 
-TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
+TEST(EntrySequence, TheSubStepsTurnWaitAndHandBack) {
     play({"stage-l",
           run_entry_sequence,
           {self},
@@ -62,45 +62,49 @@ TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
           {resident_800782B0, 0x0123}},
          {
              {"turning while the path is short of 471",
-              {{step, 0}, {index, 469}},
+              {{sub_step, 0}, {index, 469}},
               {},
               Calls{resident_8006CBD0} + turn_call,
-              {{heading, 0x0123}, {index, 470}, {step, 0}}},
+              {{heading, 0x0123}, {index, 470}, {sub_step, 0}}},
              {.name = "at 471 the first turn gives way",
-              .given = {{step, 0}, {index, 470}},
-              .holds = {{index, 471}, {step, 1}}},
-             {"a path that has ended never reaches it", {step, 0}, {}, turn_call, {{heading, 0x0123}, {step, 0}}},
+              .given = {{sub_step, 0}, {index, 470}},
+              .holds = {{index, 471}, {sub_step, 1}}},
+             {"a path that has ended never reaches it",
+              {sub_step, 0},
+              {},
+              turn_call,
+              {{heading, 0x0123}, {sub_step, 0}}},
              {.name = "the second turn waits for the end",
-              .given = {{step, 1}, {index, 471}},
-              .holds = {{index, 472}, {step, 1}}},
-             {"and then sets the count", {step, 1}, {}, turn_call, {{heading, 0x0123}, {wait, 2}, {step, 2}}},
+              .given = {{sub_step, 1}, {index, 471}},
+              .holds = {{index, 472}, {sub_step, 1}}},
+             {"and then sets the count", {sub_step, 1}, {}, turn_call, {{heading, 0x0123}, {wait, 2}, {sub_step, 2}}},
              {"resident_80041098 runs while the count is up",
-              {{step, 2}, {wait, 1}},
+              {{sub_step, 2}, {wait, 1}},
               {},
               {{resident_80041098, self}},
-              {step, 2}},
-             {"at 0 it moves on", {{step, 2}, {wait, 0}}, {}, {{resident_80041098, self}}, {step, 3}},
-             {"below 0 too", {{step, 2}, {wait, -1}}, {}, {resident_80041098}, {step, 3}},
-             {"the fourth step only moves on", {step, 3}, {}, {}, only({step, 4})},
-             {.name = "a foreign step word leaves",
-              .given = {{step, 0}, {mem.u32(0x801091E0), foreign}},
+              {sub_step, 2}},
+             {"at 0 it moves on", {{sub_step, 2}, {wait, 0}}, {}, {{resident_80041098, self}}, {sub_step, 3}},
+             {"below 0 too", {{sub_step, 2}, {wait, -1}}, {}, {resident_80041098}, {sub_step, 3}},
+             {"the fourth sub-step only moves on", {sub_step, 3}, {}, {}, only({sub_step, 4})},
+             {.name = "a foreign sub-step word leaves",
+              .given = {{sub_step, 0}, {mem.u32(0x801091E0), foreign}},
               .exit = foreign},
          });
 }
 
-TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
-    const Values handed{{self.u8(0), 1}, {self.u32(0x1C), 0x8010F9B4}, {state, 1}, {step, 0}};
+TEST(EntrySequence, TheLastSubStepGivesTheRecordBackToTheDriver) {
+    const Values handed{{self.u8(0), 1}, {self.u32(0x1C), 0x8010F9B4}, {state, 1}, {sub_step, 0}};
     play({"stage-l",
           run_entry_sequence,
           {self},
-          playing + Values{{step, 4}, {closing_call_flag, 0}, {progress_800BFA1A, 0x01}, {self.s16(0x58), 9}}},
+          playing + Values{{sub_step, 4}, {closing_call_flag, 0}, {progress_800BFA1A, 0x01}, {self.s16(0x58), 9}}},
          {{.name = "handed over",
            .calls = Calls{{resident_8006E1E4, with(handed)}, resident_80042310} + closing_calls,
            .holds = only(handed + Values{{self.s16(0x58), 0}, {progress_800BFA1A, 0x11}, {closing_call_flag, 1}}),
            .stores = {{self.u8(0), 1},
                       {self.u32(0x1C), 0x8010F9B4},
                       {state, 1},
-                      {step, 0},
+                      {sub_step, 0},
                       {self.s16(0x58), 0},
                       {progress_800BFA1A, 0x11},
                       {closing_call_flag, 1}}}});
