@@ -21,7 +21,7 @@ constexpr s32 model_bias = -50;
 constexpr Address model = 0x8013886C;
 
 /// a0: the model.
-Answer draw() {
+Answer draw_grey_model() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr LocalRecord<ColourBytes> colour{16};
     constexpr Ref<GreyModel> self{s0};
@@ -46,4 +46,4 @@ Answer draw() {
 }  // namespace
 }  // namespace stage_g::model_draws
 
-BODY(stage_g, func_80127860, stage_g::model_draws::draw());
+BODY(stage_g, func_80127860, stage_g::model_draws::draw_grey_model());

@@ -109,7 +109,7 @@ Answer live() {
 
 /// a0: the object. Draws the first model a quarter turn round with its parameter word, and the second model at its
 /// own angles.
-Answer draw() {
+Answer draw_two_models() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<TwoModelObject> self{s0};
     constexpr Int position{s3}, colour{s2}, angles{s1};
@@ -140,4 +140,4 @@ Answer draw() {
 }  // namespace stage_g::model_draws
 
 BODY(stage_g, func_80127678, stage_g::model_draws::live());
-BODY(stage_g, func_80127784, stage_g::model_draws::draw());
+BODY(stage_g, func_80127784, stage_g::model_draws::draw_two_models());

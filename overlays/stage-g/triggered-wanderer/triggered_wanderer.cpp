@@ -115,7 +115,7 @@ Answer run() {
 }
 
 /// Wanders about home while object_gate_byte is clear, until the flag byte reads 3 and starts the sequence.
-Answer wander() {
+Answer wandering_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ClassObject> self{s0};
 
@@ -196,6 +196,6 @@ Answer second_sequence_step() {
 }  // namespace stage_g::triggered_wanderer
 
 BODY(stage_g, func_8011E47C, stage_g::triggered_wanderer::run());
-BODY(stage_g, func_8011E674, stage_g::triggered_wanderer::wander());
+BODY(stage_g, func_8011E674, stage_g::triggered_wanderer::wandering_step());
 BODY(stage_g, func_8011E6EC, stage_g::triggered_wanderer::first_sequence_step());
 BODY(stage_g, func_8011E76C, stage_g::triggered_wanderer::second_sequence_step());

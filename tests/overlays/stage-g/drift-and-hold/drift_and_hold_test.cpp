@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address drift_or_hold = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
-                  resident_object_change_state = 0x80054D14, steer_with_turnaround = 0x8010A8D0, effects = 0x8010AEC4,
-                  probe = 0x8010B634, wall = 0x801258A4, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+                  resident_object_change_state = 0x80054D14, steer_with_turnaround = 0x8010A8D0,
+                  time_contact_effect = 0x8010AEC4, probe_ground = 0x8010B634, wall_push_out = 0x801258A4,
+                  resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
@@ -15,8 +16,8 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 drift = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
                 offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
-const Answers landed{probe, sets({contact, 0x81}, 0x81)};
-const Call walked{wall, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})};
+const Answers landed{probe_ground, sets({contact, 0x81}, 0x81)};
+const Call walked{wall_push_out, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})};
 const Calls walk{
     {steer_with_turnaround, self}, {0x80054E80, self, 0}, {resident_cos, 0x400}, {resident_sin, 0x400}, walked,
     {resident_80076D68, self}};
@@ -35,7 +36,7 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
                     {0x80054198, self},
                     {resident_object_change_state, self, 224, 4},
                     {resident_80074590, 58, 0, 0}}
-                  + walk + Calls{{probe, self}, {effects, self}},
+                  + walk + Calls{{probe_ground, self}, {time_contact_effect, self}},
               only(walked_on
                    + Values{{phase, 0},
                             {step, 0},
@@ -48,7 +49,7 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
              {"falls",
               {{sub_state, 1}, {fall, 0x2800}},
               {},
-              walk + Calls{probe},
+              walk + Calls{probe_ground},
               {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {drift, 4}}},
              {.name = "heading 0: along x",
               .given = {{sub_state, 1}, {heading, 0}, {fine_x, 0x10000}},
@@ -57,9 +58,13 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
              {"lands hard",
               {{sub_state, 1}, {fall, 7681}},
               landed,
-              {etc, probe, effects, {resident_80074590, 3, 0, 0}},
+              {etc, probe_ground, time_contact_effect, {resident_80074590, 3, 0, 0}},
               {{fall, 0}}},
-             {"lands softly", {{sub_state, 1}, {fall, 7680}}, landed, {etc, probe, effects}, {{fall, 0}}},
+             {"lands softly",
+              {{sub_state, 1}, {fall, 7680}},
+              landed,
+              {etc, probe_ground, time_contact_effect},
+              {{fall, 0}}},
              {.name = "done drifting",
               .given = {{sub_state, 1}, {drift, 0}, {type, 5}},
               .answers = landed,
@@ -83,7 +88,7 @@ TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
                         store(drift, 4)}},
           {.name = "a fall tests the speed it stores",
            .given = {fall, 0x1000},
-           .accesses = {etc, probe, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(fine_y),
+           .accesses = {etc, probe_ground, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(fine_y),
                         load(fall, 0x1800), store(fine_y), etc}}});
 }
 
@@ -117,7 +122,7 @@ TEST(StageGDrift, StageG09EntersAfterTheSetUpSound) {
          {{.name = "the set-up's stores, then a drift frame",
            .given = {{timer, 99}, {alternate, 1}, {step, 9}},
            .answers = landed,
-           .calls = walk + Calls{{probe, self}, {effects, self}},
+           .calls = walk + Calls{{probe_ground, self}, {time_contact_effect, self}},
            .holds = {{drift, 29}, {step, 0}, {timer, 7}, {alternate, 0}, {sub_state, 1}},
            .exit = 0x80101234}});
 }

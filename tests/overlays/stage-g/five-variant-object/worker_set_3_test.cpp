@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), made = record(2);
 constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, make_handled_object = 0x80119DEC,
-                  replace_handled_object = 0x80119E68, ramp = 0x80119D58, resident_80074590 = 0x80074590,
+                  replace_handled_object = 0x80119E68, ramp_step = 0x80119D58, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C,
                   resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
@@ -36,26 +36,27 @@ TEST(StageGFiveVariantSet3, Driver) {
 TEST(StageGFiveVariantSet3, Waiting) {
     const Values keyed{{sub_state, 2}, {trigger, 1}, {key_gate, 1}, {self.s16(0x60), 7}};
     const Values made{{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 2}};
-    play({"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp, 1}, {make_handled_object, 1}}},
-         {
-             {"the child's +0x2B reads 2", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
-             {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {{ramp, self, 0}}, only({sub_state, 2})},
-             {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
-             {"key 83", keyed + Values{key, 0x83}, {}, {{make_handled_object, self}}, only(made)},
-             {"key 84", keyed + Values{key, 0x84}, {}, {make_handled_object}, only(made)},
-             {"key 82 refused", keyed + Values{key, 0x82}, {}, {}, only()},
-             {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
-             {"key gate not 1", keyed + Values{{key, 0x83}, {key_gate, 2}}, {}, {}, only()},
-             {"lowered in the first half",
-              {{sub_state, 3}, {mode, 1}},
-              {},
-              {{ramp, self, 1}},
-              only({{state, 3}, {sub_state, 0}})},
-             {.name = "lowered at the end of the cycle, its own flags first",
-              .given = {{sub_state, 3}, {child.u8(0x2B), 2}},
-              .calls = {ramp},
-              .stores = {{self.u8(0), 1}, {child.u8(0x2B), 0}, {sub_state, 0}}},
-         });
+    play(
+        {"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp_step, 1}, {make_handled_object, 1}}},
+        {
+            {"the child's +0x2B reads 2", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
+            {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {{ramp_step, self, 0}}, only({sub_state, 2})},
+            {"raised in the second half", {sub_state, 1}, {}, {ramp_step}, only({{state, 2}, {sub_state, 0}})},
+            {"key 83", keyed + Values{key, 0x83}, {}, {{make_handled_object, self}}, only(made)},
+            {"key 84", keyed + Values{key, 0x84}, {}, {make_handled_object}, only(made)},
+            {"key 82 refused", keyed + Values{key, 0x82}, {}, {}, only()},
+            {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
+            {"key gate not 1", keyed + Values{{key, 0x83}, {key_gate, 2}}, {}, {}, only()},
+            {"lowered in the first half",
+             {{sub_state, 3}, {mode, 1}},
+             {},
+             {{ramp_step, self, 1}},
+             only({{state, 3}, {sub_state, 0}})},
+            {.name = "lowered at the end of the cycle, its own flags first",
+             .given = {{sub_state, 3}, {child.u8(0x2B), 2}},
+             .calls = {ramp_step},
+             .stores = {{self.u8(0), 1}, {child.u8(0x2B), 0}, {sub_state, 0}}},
+        });
 }
 
 TEST(StageGFiveVariantSet3, MoveAndCount) {

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010B634, query = 0x80125C5C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address probe_ground = 0x8010B634, ground_query = 0x80125C5C, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), fall = self.s16(0x50),
                 heading = self.u16(0x56), foot = self.u16(0x62), surface = self.u16(0x6A), reach = self.s16(0x80),
@@ -14,7 +15,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 progress_800BF817 = mem.u8(0x800BF817);
 
 Call queried(int dx, int dy, int dz) {
-    return {query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
+    return {ground_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
 }
 
 /// A floor at height 300 with this surface code.
@@ -22,14 +23,14 @@ auto floor_of(int code) { return sets({{floor_height, 300}, {floor_code, code}},
 
 TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
     const Values given{{reach, 100}, {foot, 12}, {y, 500}, {fall, 0x900}, {floor_height, 77}, {floor_code, 0x55}};
-    play({"stage-g-01", probe, {self}, given},
+    play({"stage-g-01", probe_ground, {self}, given},
          {
              {"standing: nothing probed", {contact, 2}, {}, {}, only({{surface, 0}}), 2},
              {"standing at the far z edge", {{contact, 0x81}, {z, 11000}}, {}, {}, only({{surface, 0}}), 0x81},
              {"standing beyond it", {{contact, 0x81}, {z, 11001}}, {}, {}, only({{surface, 0x800}}), 0x81},
              {"the centre holds",
               {},
-              {query, floor_of(0x40)},
+              {ground_query, floor_of(0x40)},
               {queried(0, 12, 0)},
               only({{contact, 0x81},
                     {fall, 0},
@@ -42,19 +43,19 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
               0x81},
              {"nothing anywhere: it sinks",
               {},
-              {query, sets({floor_height, 0}, 0)},
+              {ground_query, sets({floor_height, 0}, 0)},
               {queried(0, 12, 0), {resident_sin, 0}, {resident_cos, 0}, queried(100, 12, 0), queried(-100, 12, 0)},
               only({{y, 532}, {reported, 0}, {floor_height, 0}, {offset_x, -100}, {offset_y, 12}}),
               0},
              {"only behind",
               {heading, 0x400},
-              {query, {0, 0, floor_of(0)}},
+              {ground_query, {0, 0, floor_of(0)}},
               {queried(0, 12, 0), resident_sin, resident_cos, queried(0, 12, -100), queried(0, 12, 100)},
               {{contact, 0x81}, {fall, 0}},
               0x81},
              {"an empty cell is ground at a fixed height",
               {},
-              {query, 0xFF},
+              {ground_query, 0xFF},
               {queried(0, 12, 0)},
               only({{contact, 0x81}, {fall, 0}, {y, 0xF7F4}, {reported, -1920}, {surface, 0x55}, {offset_y, 12}}),
               0x81},
@@ -64,14 +65,14 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
 TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
     // The reach is an s16 that is halved toward zero; heading 0x400 puts it all on z, negated ahead.
     const Values given{{flags, 0x8000}, {heading, 0x400}};
-    play({"stage-g-01", probe, {self}, given},
+    play({"stage-g-01", probe_ground, {self}, given},
          {
-             {"-101", {reach, -101}, {query, 0}, {etc, queried(0, 0, 50), queried(0, 0, -50)}, {}, 0},
-             {"101", {reach, 101}, {query, 0}, {etc, queried(0, 0, -50), queried(0, 0, 50)}, {}, 0},
+             {"-101", {reach, -101}, {ground_query, 0}, {etc, queried(0, 0, 50), queried(0, 0, -50)}, {}, 0},
+             {"101", {reach, 101}, {ground_query, 0}, {etc, queried(0, 0, -50), queried(0, 0, 50)}, {}, 0},
              // The products keep the rounding of an arithmetic shift: -1 * 1 >> 12 is -1.
              {"rounding",
               {reach, 2},
-              {{query, 0}, {resident_cos, 1}, {resident_sin, 1}},
+              {{ground_query, 0}, {resident_cos, 1}, {resident_sin, 1}},
               {etc, queried(0, 0, -1), queried(0, 0, 1)},
               {},
               0},
@@ -82,7 +83,7 @@ TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow
     const Values given{{progress_800BF816, 1}, {progress_800BF817, 7}, {type, 1}};
     const Values handed{{type, 6}, {sub_state, 0}, {step, 1}, {floor_code, 0}, {surface, 0}, {contact, 0x81}};
     const Values kept{{type, 1}, {floor_code, 0x2009}, {surface, 0x2009}};
-    play({"stage-g-01", probe, {self}, given, {query, floor_of(0x2009)}},
+    play({"stage-g-01", probe_ground, {self}, given, {ground_query, floor_of(0x2009)}},
          {
              {.name = "handed on", .given = {sub_state, 9}, .holds = handed, .result = 0x81},
              {.name = "type 0 too", .given = {{type, 0}, {step, 5}}, .holds = handed},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
-                  resident_angle_approach = 0x800776F8, probe = 0x8010B634, resident_80074590 = 0x80074590;
+                  resident_angle_approach = 0x800776F8, probe_ground = 0x8010B634, resident_80074590 = 0x80074590;
 constexpr Place type = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C), y = self.s32(0x30),
                 speed = self.s16(0x44), vertical_speed = self.s16(0x4A), heading = self.s16(0x56),
                 target = self.s16(0x7C), phase = self.u8(0x145);
@@ -51,18 +51,18 @@ TEST(Leap, SetsOffRisesFallsAndLands) {
               {{vertical_speed, 320}, {phase, 2}, {sub_state, 3}, {x, -5120 * 256}, {y, 320 * 256}}},
              {"falls without ground",
               {{sub_state, 3}, {vertical_speed, 10000}, {speed, 5120}, {phase, 2}},
-              {probe, 0},
-              {resident_80076D68, resident_angle_approach, {probe, self}},
+              {probe_ground, 0},
+              {resident_80076D68, resident_angle_approach, {probe_ground, self}},
               only({{vertical_speed, 10864}, {x, 5120 * 256}, {y, 10864 * 256}})},
              {"the fall is capped",
               {{sub_state, 3}, {vertical_speed, 11000}},
-              {probe, 0},
-              {resident_80076D68, resident_angle_approach, probe},
+              {probe_ground, 0},
+              {resident_80076D68, resident_angle_approach, probe_ground},
               {{vertical_speed, 11776}, {y, 11776 * 256}}},
              {"lands, moving in that run, with the resident call",
               {{sub_state, 3}, {vertical_speed, 11776}, {speed, 5120}, {phase, 2}, {target, 2048}},
-              {probe, 0x81},
-              {resident_80076D68, resident_angle_approach, probe, {resident_80074590, 3, 0, 0}},
+              {probe_ground, 0x81},
+              {resident_80076D68, resident_angle_approach, probe_ground, {resident_80074590, 3, 0, 0}},
               only({{heading, any},
                     {x, 5120 * 256},
                     {y, 11776 * 256},

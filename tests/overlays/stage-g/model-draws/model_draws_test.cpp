@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
-constexpr Address live = 0x80127678, two_model_draw = 0x80127784, grey_draw = 0x80127860;
+constexpr Address live = 0x80127678, draw_two_models = 0x80127784, draw_grey_model = 0x80127860;
 constexpr Place life = self.u8(4), step = self.u8(5), mark = self.u8(1), word = self.u32(0x58), cycle = self.u32(0x5C),
                 parameter_word = mem.u32(0x1F800090);
 
@@ -69,7 +69,7 @@ TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
                              {gte::control(22), 0},
                              {gte::control(23), 0}})},
                       {resident_80027768, 0x801386BC, 0, -20, 96, with({self.u16(0x4A), 0xFF00})}};
-    play({"stage-g-01 stage-g-02", two_model_draw, {self}, carried},
+    play({"stage-g-01 stage-g-02", draw_two_models, {self}, carried},
          {
              {"one model", {}, {}, first, only({parameter_word, 1234})},
              {"and the second at its own angles",
@@ -83,7 +83,7 @@ TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
 }
 
 TEST(ModelDraws, GreyModelTakesItsLevelAndTheHalfAt0x50) {
-    play({"stage-g-01 stage-g-02", grey_draw, {self}, {parameter_word, 77}},
+    play({"stage-g-01 stage-g-02", draw_grey_model, {self}, {parameter_word, 77}},
          {
              {"grey",
               {{self.u8(0x56), 0x40}, {self.u16(0x50), 0xFFFF}},

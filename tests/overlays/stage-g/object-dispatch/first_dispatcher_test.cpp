@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_held = 0x8010F01C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  probe = 0x8010B634, resident_80074590 = 0x80074590, turn_to_angle = 0x8010BD80;
+                  probe_ground = 0x8010B634, resident_80074590 = 0x80074590, turn_to_angle = 0x8010BD80;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
@@ -113,23 +113,23 @@ TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
              {"first frame: rested, then reset",
               {{sub_state, 0}, {type, 9}, {step, 9}},
               {},
-              {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
+              {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe_ground, self}},
               only(reset)},
-             {"running", {{sub_state, 1}, {type, 9}}, {}, {resident_80076D68, probe}, only(reset)},
+             {"running", {{sub_state, 1}, {type, 9}}, {}, {resident_80076D68, probe_ground}, only(reset)},
              {"past it, a hard landing",
               {{sub_state, 2}, {fall, 7681}},
               {},
-              {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
+              {resident_80076D68, probe_ground, {resident_80074590, 3, 0, 0}},
               only({fall, 0})},
              {"past it, a soft landing",
               {{sub_state, 2}, {fall, 7680}},
               {},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({fall, 0})},
              {"past it, in the air",
               {{sub_state, 2}, {contact, 0}, {fall, 0x100}},
               {},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({{fall, 0x900}, {fine_y, 0x90000}})},
          });
 }
@@ -142,12 +142,12 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"lands hard",
               {{contact, 0x81}, {fall, 7681}},
               {},
-              {resident_80076D68, resident_object_change_state, probe, {resident_80074590, 3, 0, 0}},
+              {resident_80076D68, resident_object_change_state, probe_ground, {resident_80074590, 3, 0, 0}},
               only({fall, 0})},
              {"lands softly",
               {{contact, 0x81}, {fall, 7680}},
               {},
-              {resident_80076D68, resident_object_change_state, probe},
+              {resident_80076D68, resident_object_change_state, probe_ground},
               only({fall, 0})},
              {"falls faster", {fall, 0x1000}, {}, {etc}, only({{fall, 0x1800}, {fine_y, 0x1180000}})},
              {"reaches the top speed", {fall, 0x2800}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
@@ -156,16 +156,20 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
          });
     play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
-         {{"the gate byte clear", {}, {}, {resident_80076D68, resident_object_change_state, probe}, only(type_32)}});
+         {{"the gate byte clear",
+           {},
+           {},
+           {resident_80076D68, resident_object_change_state, probe_ground},
+           only(type_32)}});
 }
 
 TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
     // The moving state's own fall, and the shared one of the return to standing.
     const Accesses falls{load(fall, 0x1000), store(fall, 0x1800), load(fine_y), load(fall, 0x1800), store(fine_y)};
     play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{fall, 0x1000}},
-         {{.name = "moving", .accesses = {etc, probe, load(contact), falls, etc}}});
+         {{.name = "moving", .accesses = {etc, probe_ground, load(contact), falls, etc}}});
     play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F204) + Values{{fall, 0x1000}, {sub_state, 2}}},
-         {{.name = "back to standing", .accesses = {etc, probe, load(contact), falls, etc}}});
+         {{.name = "back to standing", .accesses = {etc, probe_ground, load(contact), falls, etc}}});
 }
 
 TEST(StageGFirstDispatcher, TheStride) {
@@ -174,21 +178,24 @@ TEST(StageGFirstDispatcher, TheStride) {
              {"still",
               {pacing, 14},
               {},
-              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, {probe, self}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, {probe_ground, self}},
               only()},
              {"moving, the pacing counter a multiple of 7",
               {{speed, 5}, {pacing, 14}},
               {},
-              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe},
+              {resident_80076D68,
+               {resident_80074590, 0, 5, 0},
+               {resident_object_change_state, self, 4, 2},
+               probe_ground},
               only()},
              {"moving back, the pacing counter at 0",
               {{speed, -5}, {pacing, 0}},
               {},
-              {resident_80076D68, resident_80074590, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68, resident_80074590, {resident_object_change_state, self, 4, 2}, probe_ground}},
              {"moving, the pacing counter not a multiple of 7",
               {{speed, 5}, {pacing, 15}},
               {},
-              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe_ground}},
          });
 }
 
@@ -210,14 +217,14 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"first frame",
               {sub_state, 0},
               {},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({{sub_state, 1}, {progress_800BF80E, 0}})},
              {"resident_80076D68 answers 1",
               {sub_state, 1},
               {resident_80076D68, 1},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({progress_800BF80E, 1})},
-             {"resident_80076D68 answers 0", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
+             {"resident_80076D68 answers 0", {sub_state, 1}, {}, {resident_80076D68, probe_ground}, only()},
              {"a request record word of 1 holds it still",
               {{sub_state, 1}, {request_record, 1}, {fall, 9}, {rise, 9}},
               {},
@@ -230,12 +237,14 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"first frame",
               {sub_state, 0},
               {},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({{sub_state, 1}, {progress_800BF80E, 0}})},
              {"resident_80076D68 answers 1",
               {sub_state, 1},
               {resident_80076D68, 1},
-              {resident_80076D68, {resident_object_change_state, self, 2, 4, with({progress_800BF80E, 7})}, probe},
+              {resident_80076D68,
+               {resident_object_change_state, self, 2, 4, with({progress_800BF80E, 7})},
+               probe_ground},
               only({progress_800BF80E, 1})},
              {"a request record word of 1 holds it still",
               {{sub_state, 1}, {request_record, 1}, {fall, 9}, {rise, 9}},
@@ -245,12 +254,12 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"lands hard",
               {{sub_state, 1}, {fall, 7681}},
               {},
-              {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
+              {resident_80076D68, probe_ground, {resident_80074590, 3, 0, 0}},
               only({fall, 0})},
              {"falls",
               {{sub_state, 1}, {contact, 0}},
               {},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({{fall, 0x800}, {fine_y, 0x80000}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
@@ -262,14 +271,14 @@ TEST(StageGFirstDispatcher, SubStateCaseG) {
          {
              {"the ground probe answers a contact",
               {},
-              {probe, 0x81},
-              {{resident_80076D68, self}, {probe, self, with({y, 110})}},
+              {probe_ground, 0x81},
+              {{resident_80076D68, self}, {probe_ground, self, with({y, 110})}},
               only({{y, 110}, {sub_state, 1}, {main_actor_7E, 1}})},
-             {"no ground yet", {}, {}, {resident_80076D68, probe}, only({y, 110})},
+             {"no ground yet", {}, {}, {resident_80076D68, probe_ground}, only({y, 110})},
              {"another area",
               {area, 6},
-              {probe, 1},
-              {resident_80076D68, probe},
+              {probe_ground, 1},
+              {resident_80076D68, probe_ground},
               only({{sub_state, 1}, {main_actor_7E, 1}})},
              {"main_actor_7E already", {sub_state, 1}, {}, {resident_80076D68}, only()},
              {"byte 0x1F800236 not 5", {scratch_1F800236, 4}, {}, {resident_80076D68}, only()},

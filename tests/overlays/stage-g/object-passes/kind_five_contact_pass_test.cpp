@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), list = record(9);
-constexpr Address pass = 0x80111FB4, resident_isqrt = 0x80084080, resident_800517F8 = 0x800517F8,
+constexpr Address meet_kind_five_objects = 0x80111FB4, resident_isqrt = 0x80084080, resident_800517F8 = 0x800517F8,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F80015E), touched = self.u8(0x29);
 
@@ -23,7 +23,7 @@ const Values first_touch{{first.u8(0x2B), 1}, {first.u8(8), 2}};
 const Values second_touch{{second.u8(0x2B), 1}, {second.u8(8), 2}};
 
 TEST(StageGKindFiveContactPass, MarksTouchesAndTheFirstTouchOfEachObject) {
-    play({"stage-g-01 stage-g-08", pass, {self}, {setting, kind_five(first), kind_five(second)}},
+    play({"stage-g-01 stage-g-08", meet_kind_five_objects, {self}, {setting, kind_five(first), kind_five(second)}},
          {
              {"an empty list", {count, 0}, {}, {}, only({cursor, 0})},
              {"both touched for the first time",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address push_parent = 0x8010DBE4, read_input_direction = 0x8010B2D0, steer = 0x8010ACB8,
                   resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80, walls = 0x801258A4, resident_object_change_state = 0x80054D14,
+                  resident_sin = 0x80083E80, wall_push_out = 0x801258A4, resident_object_change_state = 0x80054D14,
                   resident_8006E1C0 = 0x8006E1C0, resident_angle_approach = 0x800776F8,
                   set_alternate_defaults_body = 0x801167A8, resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
@@ -17,7 +17,7 @@ constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16
 const Values setting{{self.u32(0x10), parent},
                      {mem.u32(0x80109050), {0x8010DC38, 0x8010DEBC, 0x8010DF40, 0x8010E064, 0x8010E138, 0x8010E188}},
                      {pace, 1}};
-const Calls placement{resident_cos, resident_sin, {walls, self + 0x2C, 0x1F8000C0}};
+const Calls placement{resident_cos, resident_sin, {wall_push_out, self + 0x2C, 0x1F8000C0}};
 
 TEST(ParentPush, PushesTheParent) {
     play({"stage-g-01", push_parent, {self}, setting},
@@ -29,7 +29,7 @@ TEST(ParentPush, PushesTheParent) {
                steer,
                {resident_cos, 0},
                {resident_sin, 0},
-               {walls, parent + 0x2C, 0x1F8000C0},
+               {wall_push_out, parent + 0x2C, 0x1F8000C0},
                placement},
               {{parent_z, 10465}}},
              {"moves the parent along the heading, the object behind it",
@@ -49,10 +49,10 @@ TEST(ParentPush, PushesTheParent) {
                etc,
                {resident_cos, 0x400},
                {resident_sin, 0x400},
-               {walls, parent + 0x2C, 0x1F8000C0, with({mem.s16(0x1F8000C2), 60})},
+               {wall_push_out, parent + 0x2C, 0x1F8000C0, with({mem.s16(0x1F8000C2), 60})},
                {resident_cos, 0x400 - 0xC00 + 0x400},
                {resident_sin, -0x400},
-               {walls, self + 0x2C, 0x1F8000C0, with({{self.s16(0x2E), 200}, {mem.s16(0x1F8000C2), -30}})}},
+               {wall_push_out, self + 0x2C, 0x1F8000C0, with({{self.s16(0x2E), 200}, {mem.s16(0x1F8000C2), -30}})}},
               {{parent.s32(0x2C), 100 * 0x10000 + 0x8000},
                {parent.s32(0x34), 199 * 0x10000},
                {parent.u16(0x56), 0xF800},
@@ -184,7 +184,7 @@ TEST(ParentPush, SlidesTheParentHome) {
 TEST(ParentPush, EntryAfterTheSupportCalls) {
     play({"stage-g-07", push_parent, {self}, setting + Values{{s3, parent}, {s5, self}}},
          {{.name = "goes on with the move",
-           .calls = {resident_cos, resident_sin, walls, placement},
+           .calls = {resident_cos, resident_sin, wall_push_out, placement},
            .start = 0x8010DC48}});
 }
 

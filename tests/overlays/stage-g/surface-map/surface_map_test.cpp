@@ -10,7 +10,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x80125C5C, floor_probe = 0x80125F7C, push_out = 0x801258A4,
+constexpr Address ground_query = 0x80125C5C, floor_probe = 0x80125F7C, wall_push_out = 0x801258A4,
                   push_out_step = 0x80125618;
 constexpr Address pool = 0x80150000, cells = 0x80151000, regions = 0x80152000;
 constexpr Address offsets = 0x1F8000C0;
@@ -55,7 +55,7 @@ Values at(int px, int py, int pz, int offset_y = 0, u32 fraction = 0) {
 TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
     // y + dy = -200: push regions from -200 to -72 push. (150, 0) lies 50 inside edge 1 (x = 200) and 150 inside 3.
     play({"stage-g-01",
-          push_out,
+          wall_push_out,
           {self + 0x2C, offsets},
           map({0, 1, 0xFFFF}) + at(150, -210, 0, 10) + push_paths,
           {push_out_step, runs}},
@@ -112,7 +112,7 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
     const Values two = push_paths + map({0, 1, 0xFFFF}) + at(150, -200, 0) + region(0, 0x8004, -95)
                        + region(1, 0x8002, -95)
                        + Values{{Record{regions}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
-    play({"stage-g-01", push_out, {self + 0x2C, offsets}, two, {push_out_step, runs}},
+    play({"stage-g-01", wall_push_out, {self + 0x2C, offsets}, two, {push_out_step, runs}},
          {
              {"x out of the second, z out of the first, the pushed one left out",
               {},
@@ -133,7 +133,7 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
 
 TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
     const Values square = push_paths + at(150, -200, 0) + region(0, 0x8002, -90);
-    play({"stage-g-04", push_out, {self + 0x2C, offsets}, square, {push_out_step, runs}},
+    play({"stage-g-04", wall_push_out, {self + 0x2C, offsets}, square, {push_out_step, runs}},
          {
              {"entry byte 7's own map",
               map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 1}, {progress_800BF817, 7}},

@@ -8,8 +8,8 @@ constexpr Record self = record(0), record_14 = record(1), further_record = recor
 constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, search_ground_height = 0x80126C18,
                   resident_8007778C = 0x8007778C, resident_80041438 = 0x80041438, resident_atan2 = 0x80085690,
-                  resident_actor_alloc_alt = 0x8007A980, spawn_five_part_mover = 0x8011B8AC, placed = 0x8011FFFC,
-                  spawn_variant_child = 0x801150EC;
+                  resident_actor_alloc_alt = 0x8007A980, spawn_five_part_mover = 0x8011B8AC,
+                  spawn_placed_object = 0x8011FFFC, spawn_variant_child = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 progress_800BF8C0 = mem.u8(0x800BF8C0), progress_800BFA01 = mem.u8(0x800BFA01),
@@ -108,8 +108,8 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
                     {run_gate, 1}})},
              {"the third brings the placed object",
               {step, 2},
-              {placed, record_14},
-              Calls{{placed, self}, {resident_80040D68, self, 0x8012BD54}} + run_gate_tail,
+              {spawn_placed_object, record_14},
+              Calls{{spawn_placed_object, self}, {resident_80040D68, self, 0x8012BD54}} + run_gate_tail,
               only({{self.u32(0x14), record_14}, {marker, 2}, {step, 3}, {run_gate, 1}})},
              {.name = "the fourth",
               .given = {step, 3},

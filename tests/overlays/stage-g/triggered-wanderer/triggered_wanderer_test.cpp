@@ -8,7 +8,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80040D68 = 0x80040D68, resident_80042354 = 0x80042354, resident_80041768 = 0x80041768,
-                  wander = 0x8011CE8C, state0 = 0x8011E674, first_sequence_step = 0x8011E6EC,
+                  wander = 0x8011CE8C, wandering_step = 0x8011E674, first_sequence_step = 0x8011E6EC,
                   second_sequence_step = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 byte_70 = self.u8(0x70), byte_71 = self.u8(0x71);
@@ -54,9 +54,9 @@ TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
           0x8011E47C,
           {self},
           {{life, 1}},
-          {{state0, 0}, {first_sequence_step, 0}, {second_sequence_step, 0}}},
+          {{wandering_step, 0}, {first_sequence_step, 0}, {second_sequence_step, 0}}},
          {
-             row("wandering", 0, {{state0, self}}),
+             row("wandering", 0, {{wandering_step, self}}),
              row("the first sequence state", 1, {{first_sequence_step, self}}),
              row("the second sequence state", 2, {{second_sequence_step, self}}),
              row("no handler above the last state", 3, {}),

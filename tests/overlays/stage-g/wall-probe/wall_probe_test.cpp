@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe_wall_ahead = 0x8010A7D8, push_out = 0x801258A4, resident_sin = 0x80083E80,
+constexpr Address probe_wall_ahead = 0x8010A7D8, wall_push_out = 0x801258A4, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place heading = self.u16(0x56), reach = self.s16(0x80), top = self.u16(0x84), bottom = self.u16(0x86),
                 offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
 Call pushed(int dx, int dy, int dz) {
-    return {push_out, self + 0x2C, 0x1F8000C0, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
+    return {wall_push_out, self + 0x2C, 0x1F8000C0, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
 }
 
 TEST(StageGWallProbe, PushesThePointAheadOutOfWalls) {
@@ -19,17 +19,17 @@ TEST(StageGWallProbe, PushesThePointAheadOutOfWalls) {
          {
              {"ahead along +x",
               {},
-              {push_out, 1},
+              {wall_push_out, 1},
               {{resident_sin, 0}, {resident_cos, 0}, pushed(100, -20, 0)},
               only({{offset_x, 100}, {offset_y, -20}}),
               1},
              {"a quarter turn on: ahead is -z",
               {heading, 0x400},
-              {push_out, 0},
+              {wall_push_out, 0},
               {resident_sin, resident_cos, pushed(0, -20, -100)},
               {},
               0},
-             {"any answer but 0 is a push", {}, {push_out, 0x80000000}, {etc}, {}, 1},
+             {"any answer but 0 is a push", {}, {wall_push_out, 0x80000000}, {etc}, {}, 1},
              {"no reach: its own x and z",
               {{reach, 0}, {heading, 0x234}},
               {},
@@ -51,7 +51,7 @@ TEST(StageGWallProbe, StageG13EntersAfterTheSine) {
     play({"stage-g-13", 0x8010A7D8, {}, {{reach, 100}, {top, 30}, {bottom, 10}, {heading, 0x400}}},
          {{.name = "from the sine",
            .given = {{v0, 0x1000}, {s0, self}, {stack.u32(24), 0x80101234}},
-           .answers = {push_out, 1},
+           .answers = {wall_push_out, 1},
            .calls = {resident_cos, pushed(0, -20, -100)},
            .result = 1,
            .exit = 0x80101234,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1), list = record(2), frame_data = record(3);
-constexpr Address rewrite = 0x80118588, morph_step = 0x8011866C, morph_index_table = 0x801289B8,
+constexpr Address rewrite_triangle_list = 0x80118588, morph_step = 0x8011866C, morph_index_table = 0x801289B8,
                   sequence_table = 0x8010926C;
 constexpr Place state = self.u8(7), counter = self.u16(0x64);
 
@@ -21,7 +21,7 @@ TEST(TriangleListRewrite, CopiesEachCornerIntoItsFields) {
         + vertex(-1, 0xF001, 0xF002, 0xF003) + vertex(0, 1, 2, 3) + vertex(1, 0x8011, 0x8012, 0x8013)
         + vertex(2, 21, 22, 23) + vertex(0x7FFF, 0x7771, 0x7772, 0x7773);
     // Vertex 1 keeps z in front of x and y: x, y, z of the second vertex go to +24, +26 and +22.
-    play({"stage-h-01", rewrite, {list, vertices}, given},
+    play({"stage-h-01", rewrite_triangle_list, {list, vertices}, given},
          {{"two triangles",
            {},
            {},
@@ -48,7 +48,7 @@ Row played(const char* name, u8 in_state, u16 frame, Address frames, u16 frame_a
     return {name,
             {{state, in_state}, {counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
             {},
-            {{rewrite, list, frame_word, with({ra, any})}},
+            {{rewrite_triangle_list, list, frame_word, with({ra, any})}},
             only(Values{{counter, frame_after}} + also),
             result};
 }
@@ -107,7 +107,7 @@ TEST(MorphStep, RewritesTheMeshFromTheFrame) {
                            {list.u16(0), 1},
                            {mem.s16(morph_index_table), {2, 0, 1}}}
                   + vertex(0, 1, 2, 3) + vertex(1, 4, 5, 6) + vertex(2, 7, 8, 9));
-    machine.answer(rewrite, runs);
+    machine.answer(rewrite_triangle_list, runs);
     EXPECT_EQ(machine.call(morph_step, self), 0);
     EXPECT_THAT(machine, Holds({{list.u16(16 + 16), {7, 8, 9, 3, 1, 2, 4, 5, 6}}, {counter, 3}}));
 }

@@ -4,8 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), actor = record(1), anchor = record(2), linked = record(3);
-constexpr Address drive = 0x8010D830, run_flight_state = 0x8010CE24, stop_steps = 0x8010CB8C,
-                  check_contact = 0x8010CD20;
+constexpr Address drive = 0x8010D830, run_flight_state = 0x8010CE24, step_stop = 0x8010CB8C, check_contact = 0x8010CD20;
 constexpr Address set_up_flying_object = 0x8010D394, launch_spinning_object = 0x8010CA3C,
                   is_back_at_current_actor = 0x8010C0A8;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
@@ -63,46 +62,45 @@ const Answers level{{math::sin, 0}, {math::cos, 0}};
 
 TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
     const Values rotated{mem.s16(0x1F8000C8), {10, -200, 0x7FFF}};
-    play(
-        {"stage-h-01", run_flight_state, {self}, family, level},
-        {
-            // Before the stop the flight step returns at once, leaving the state byte in v0.
-            {"launch, no flight yet", {state, 0}, {}, {{launch_spinning_object, self}}, only({state, 1}), 1},
-            {"hold at the actor",
-             {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
-             {{resident_800844C0, sets(rotated)}},
-             {{resident_800844C0, anchor + 0x18, 0x1F8000C0, 0x1F8000C8, with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
-              {resident_80074590, 11, 3, 20},
-              {check_contact, self}},
-             only({{mem.s16(0x1F8000C0), {0, -200, 0}},
-                   {self.u16(0x2E), 1010},
-                   {self.u16(0x32), 300},
-                   {self.u16(0x36), 0x0000},  // 0x8001 + 0x7FFF wraps
-                   {flags, 1},
-                   {self.u16(0x54), 0},
-                   {state, 2}})},
-            {"release, then the first flight step",
-             {{state, 2}, {step, 3}, {self.u16(0x66), 1}},
-             {},
-             {{check_contact, self}, {math::sin, 0}, {math::cos, 0}, {check_contact, self}},
-             only({{step, 0}, {state, 3}, {self.u16(0x66), 0}, {self.u16(0x58), 640}})},
-            {"stop, and its end check hands the record on",
-             {{state, 3}, {flags, 2}},
-             {},
-             {{stop_steps, self}, etc},
-             only({{hit, 2}, {life, 2}, {self.u16(0x58), 640}})},
-            {"stop of variant 3",
-             {{state, 3}, {flags, 2}, {variant, 3}},
-             {},
-             {{stop_steps, self}, etc},
-             only({self.u16(0x58), 640})},
-            {"stop while active", {{state, 3}, {flags, 1}}, {}, {{stop_steps, self}, etc}, only({self.u16(0x58), 640})},
-            {"a state beyond the table still flies",
-             {state, 8},
-             {},
-             {{math::sin, 0}, {math::cos, 0}, {check_contact, self}},
-             only({self.u16(0x58), 640})},
-        });
+    play({"stage-h-01", run_flight_state, {self}, family, level},
+         {
+             // Before the stop the flight step returns at once, leaving the state byte in v0.
+             {"launch, no flight yet", {state, 0}, {}, {{launch_spinning_object, self}}, only({state, 1}), 1},
+             {"hold at the actor",
+              {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
+              {{resident_800844C0, sets(rotated)}},
+              {{resident_800844C0, anchor + 0x18, 0x1F8000C0, 0x1F8000C8, with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
+               {resident_80074590, 11, 3, 20},
+               {check_contact, self}},
+              only({{mem.s16(0x1F8000C0), {0, -200, 0}},
+                    {self.u16(0x2E), 1010},
+                    {self.u16(0x32), 300},
+                    {self.u16(0x36), 0x0000},  // 0x8001 + 0x7FFF wraps
+                    {flags, 1},
+                    {self.u16(0x54), 0},
+                    {state, 2}})},
+             {"release, then the first flight step",
+              {{state, 2}, {step, 3}, {self.u16(0x66), 1}},
+              {},
+              {{check_contact, self}, {math::sin, 0}, {math::cos, 0}, {check_contact, self}},
+              only({{step, 0}, {state, 3}, {self.u16(0x66), 0}, {self.u16(0x58), 640}})},
+             {"stop, and its end check hands the record on",
+              {{state, 3}, {flags, 2}},
+              {},
+              {{step_stop, self}, etc},
+              only({{hit, 2}, {life, 2}, {self.u16(0x58), 640}})},
+             {"stop of variant 3",
+              {{state, 3}, {flags, 2}, {variant, 3}},
+              {},
+              {{step_stop, self}, etc},
+              only({self.u16(0x58), 640})},
+             {"stop while active", {{state, 3}, {flags, 1}}, {}, {{step_stop, self}, etc}, only({self.u16(0x58), 640})},
+             {"a state beyond the table still flies",
+              {state, 8},
+              {},
+              {{math::sin, 0}, {math::cos, 0}, {check_contact, self}},
+              only({self.u16(0x58), 640})},
+         });
 }
 
 TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
@@ -251,7 +249,7 @@ TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
 
 TEST(SpinningObjectStop, StepsOncePerCall) {
     const Values slowing{{step, 3}, {speed, 20}, {self.u16(0x76), 8}, {pitch, 0x1000}};
-    play({"stage-h-01", stop_steps, {self}},
+    play({"stage-h-01", step_stop, {self}},
          {
              {"begins and hands on", {step, 0}, {}, {}, only({step, 2})},
              {"the same from 1", {{step, 1}, {hit, 1}}, {}, {}, only({step, 2})},
@@ -276,7 +274,7 @@ TEST(SpinningObjectStop, StepsOncePerCall) {
 TEST(SpinningObjectStop, EndsWithTheReturnPitch) {
     const Values ending{{step, 3}, {state, 3}, {speed, 4}, {self.u16(0x76), 8}, {pitch, 0x1000}};
     const Values ended{{speed, 0}, {step, 0}, {state, 4}, {hit, 2}};
-    play({"stage-h-01", stop_steps, {self}, ending},
+    play({"stage-h-01", step_stop, {self}, ending},
          {
              {"steep from 0", {bits, 0}, {}, {}, only({ended, {pitch, 0xC00}})},
              {"steep from 1", {bits, 0xF3}, {}, {}, only({ended, {pitch, 0xC00}})},

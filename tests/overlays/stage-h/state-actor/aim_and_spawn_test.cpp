@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), progress = record(1), part = record(2), main{0x800E7E80};
-constexpr Address state_routine = 0x801113B0, apply_aiming_pose = 0x80111184, main_actor_within_reach = 0x801112B4,
+constexpr Address aim_and_spawn = 0x801113B0, apply_aiming_pose = 0x80111184, main_actor_within_reach = 0x801112B4,
                   resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, touches_main_actor = 0x8010E550, choose_state = 0x8010E63C,
                   resident_80041768 = 0x80041768, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
@@ -28,7 +28,7 @@ const Calls contact_path{{resident_80041768, self, 3, 4}, {choose_state, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
 
 TEST(AimAndSpawn, HoldsUnderTheHoldFlagOrPastItsSteps) {
-    play({"stage-h-01", state_routine, {self}, scene}, {
+    play({"stage-h-01", aim_and_spawn, {self}, scene}, {
                                                            {"under the hold flag", {hold_flag, 1}, {}, {}, only()},
                                                            {"step 6", {step, 6}, {}, {}, only()},
                                                            {"step 255", {step, 255}, {}, {}, only()},
@@ -36,7 +36,7 @@ TEST(AimAndSpawn, HoldsUnderTheHoldFlagOrPastItsSteps) {
 }
 
 TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
-    play({"stage-h-01", state_routine, {self}, scene + Values{{heading, 0x100}, {side, 1}}},
+    play({"stage-h-01", aim_and_spawn, {self}, scene + Values{{heading, 0x100}, {side, 1}}},
          {
              {"side 1, still turning",
               {step, 0},
@@ -72,7 +72,7 @@ TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
 
 TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
     const Values aiming = scene + Values{{step, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
-    play({"stage-h-01", state_routine, {self}, aiming},
+    play({"stage-h-01", aim_and_spawn, {self}, aiming},
          {
              {"count 0 rests", {count, 0}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
              {"count 1 waits", {count, 1}, {}, {{resident_80051B04, part, 18, 19}}, only({last_code, 19})},
@@ -96,7 +96,7 @@ TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
 
 TEST(AimAndSpawn, WaitsForTheRelease) {
     const Values waiting = scene + Values{{step, 3}, {timer, 2}, {last_code, 20}};
-    play({"stage-h-01", state_routine, {self}, waiting},
+    play({"stage-h-01", aim_and_spawn, {self}, waiting},
          {
              {"counting", {}, {}, {}, only({timer, 1})},
              {"run out",
@@ -122,7 +122,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
                                       {self.s16(0x80), 30},
                                       {self.s16(0x84), -7},
                                       {self.s16(0x86), 100}};
-    play({"stage-h-01", state_routine, {self}, last_wait},
+    play({"stage-h-01", aim_and_spawn, {self}, last_wait},
          {
              // Side 1 faces 0x300 + 0x800: the slide takes 0xB00, the probes the whole 0xB00.
              {"touched, it moves off and probes",
@@ -220,21 +220,21 @@ TEST(AimAndSpawn, TheSlideBrakesForElevenFrames) {
     Machine machine("stage-h-01");
     machine.given(scene + Values{{step, 4}, {timer, 40}, {pattern, 1}, {wall_flag, 2}, {floor_flag, 1}})
         .answer(touches_main_actor, 1);
-    machine.call(state_routine, self);
+    machine.call(aim_and_spawn, self);
     EXPECT_THAT(machine, Holds({{step, 5}, {timer, 10}, {speed, -12288}}));
     int frames = 0;
     while (machine[step] == 5 && frames < 20) {
-        machine.call(state_routine, self);
+        machine.call(aim_and_spawn, self);
         ++frames;
     }
     EXPECT_EQ(frames, 11);
     EXPECT_THAT(machine, Holds({{state, 5}, {step, 0}, {pattern, 0}, {timer, 0}, {speed, -12288 + 11 * 256}}));
     // From -256 the braking stops at 0.
     machine.given({{step, 5}, {speed, -256}, {timer, 3}});
-    machine.call(state_routine, self);
+    machine.call(aim_and_spawn, self);
     EXPECT_THAT(machine, Holds({{speed, 0}, {timer, 2}}));
     machine.given({{speed, -100}});
-    machine.call(state_routine, self);
+    machine.call(aim_and_spawn, self);
     EXPECT_THAT(machine, Holds({{speed, 0}, {timer, 1}}));
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address dash = 0x80111B34, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
+constexpr Address pitched_dash = 0x80111B34, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, touches_main_actor = 0x8010E550,
                   choose_state = 0x8010E63C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
                   resident_80041AC0 = 0x80041AC0;
@@ -22,7 +22,7 @@ const Calls contact{{resident_80041768, self, 3, 4}, {choose_state, self}};
 const Values contacted{{flags, 2}, {state, 1}, {sub_state, 1}, {dashes, 0}};
 
 TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
-    play({"stage-h", dash, {self}, steps},
+    play({"stage-h", pitched_dash, {self}, steps},
          {
              {"under the hold flag", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"past the last step", {sub_state, 5}, {}, {}, only()},
@@ -31,7 +31,11 @@ TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
 }
 
 TEST(PitchedDash, ChoosesItsSideAndTurns) {
-    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {heading, 5}, {dashes, 3}}, {resident_800782B0, 0x1FFFF}},
+    play({"stage-h",
+          pitched_dash,
+          {self},
+          {steps, {base, 0x0F00}, {heading, 5}, {dashes, 3}},
+          {resident_800782B0, 0x1FFFF}},
          {
              {"against the base direction",
               {},
@@ -57,12 +61,12 @@ TEST(PitchedDash, ChoosesItsSideAndTurns) {
 }
 
 TEST(PitchedDash, TheWallFlagIsReadOnceForBothItsTests) {
-    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {wall_flag, 2}}, {resident_turn_direction, 1}},
+    play({"stage-h", pitched_dash, {self}, {steps, {base, 0x0F00}, {wall_flag, 2}}, {resident_turn_direction, 1}},
          {{.name = "choosing past a wall on the other side",
            .accesses = {etc, resident_turn_direction, store(side, 1), load(wall_flag), load(side), store(dashes, 0),
                         etc}}});
     play({"stage-h",
-          dash,
+          pitched_dash,
           {self},
           {steps, {sub_state, 2}, {timer, 10}, {wall_flag, 2}, {floor_flags, 1}, {side, 1}},
           {resident_turn_direction, 1}},
@@ -75,7 +79,7 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
     const Calls launch{
         touches_main_actor, resident_angle_approach, {resident_80041768, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
     const Calls sent{{0x800310F4, 0x1004, 0}, {0x80074590, 139, 0, 0}};
-    play({"stage-h", dash, {self}, {steps, turning}, {math::atan2, 200}},
+    play({"stage-h", pitched_dash, {self}, {steps, turning}, {math::atan2, 200}},
          {
              {"touched", {}, {touches_main_actor, 1}, {touches_main_actor, contact}, only(contacted)},
              {"still turning",
@@ -108,7 +112,7 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
          });
     for (const auto& [aimed, held] : {std::pair{-200, -128}, {100, 100}, {-100, -100}, {128, 128}, {129, 128}}) {
         SCOPED_TRACE(aimed);
-        play({"stage-h", dash, {self}, {steps, turning}, {math::atan2, 0x10000 + aimed}},
+        play({"stage-h", pitched_dash, {self}, {steps, turning}, {math::atan2, 0x10000 + aimed}},
              {{"clamps", {}, {}, {etc}, {{pitch, held}}}});
     }
 }
@@ -122,7 +126,7 @@ TEST(PitchedDash, FliesProbesAndEnds) {
                        {resident_800455C0, self, 0, 73, 0x1700}};
     const Calls turns{{resident_angle_approach, 0x700, 0, 64}, look, resident_turn_direction};
     play({"stage-h",
-          dash,
+          pitched_dash,
           {self},
           {steps, flying},
           {{math::cos, 2048}, {math::sin, 1024}, {resident_turn_direction, 1}}},
@@ -156,7 +160,11 @@ TEST(PitchedDash, FliesProbesAndEnds) {
          });
     for (const auto& [found, kept] : {std::pair{0x103, 0x81}, {0x102, 0}, {0x100, 0}}) {
         SCOPED_TRACE(found);
-        play({"stage-h", dash, {self}, {steps, flying}, {{resident_800455C0, found}, {resident_turn_direction, 1}}},
+        play({"stage-h",
+              pitched_dash,
+              {self},
+              {steps, flying},
+              {{resident_800455C0, found}, {resident_turn_direction, 1}}},
              {{"floor", {}, {}, {etc}, {{floor_flags, kept}}}});
     }
 }
@@ -171,7 +179,11 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
                       resident_80045CAC,
                       resident_80041AC0,
                       resident_800455C0};
-    play({"stage-h", dash, {self}, {steps, gliding}, {{resident_800782B0, 0x10222}, {resident_angle_approach, 0x40}}},
+    play({"stage-h",
+          pitched_dash,
+          {self},
+          {steps, gliding},
+          {{resident_800782B0, 0x10222}, {resident_angle_approach, 0x40}}},
          {
              {"slows", {}, {}, {glide}, only({{heading, 0x40}, {speed, 0x4000 - 896}})},
              {"backwards", {speed, -0x4000}, {}, {etc}, {{speed, -0x4000 + 896}}},
@@ -205,7 +217,7 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
 }
 
 TEST(PitchedDash, LeavesRestartsOrEndsInContact) {
-    play({"stage-h", dash, {self}, {steps, {sub_state, 4}, {dashes, 4}, {pattern, 3}}},
+    play({"stage-h", pitched_dash, {self}, {steps, {sub_state, 4}, {dashes, 4}, {pattern, 3}}},
          {
              {"leaves", {}, {}, {}, only({{state, 0}, {sub_state, 0}, {dashes, 0}, {pattern, 0}})},
              {"restarts", {pattern, 2}, {}, {}, only({{sub_state, 0}, {dashes, 0}, {pattern, 0}})},
