@@ -300,6 +300,23 @@ class RoutineNames(unittest.TestCase):
             with self.subTest(included=included, name=name, more=more):
                 self.assertEqual(bool(self.faults(tree)), second, self.faults(tree))
 
+    def test_a_twin_takes_the_plain_name_that_its_body_cannot(self):
+        # the body's file sees its plain name at one address, and so the body carries the address word at every one
+        body = '#include "overlays/stage-a/senses/senses.h"\nAnswer must_turn_body() { ROUTINE(0x801352CC, 6) {} }\n'
+        body += "BODY(stage_a, func_801352CC, must_turn_body());\nBODY(stage_a, func_80137898, must_turn_body());\n"
+        tree = {"overlays/stage-a/senses/senses.cpp": body,
+                "overlays/stage-a/senses/senses.h": "inline constexpr Routine must_turn{0x801352CC};\n"}
+        for name, second in [("must_turn", False), ("must_turn_body", False), ("run_must_turn", True), ("may_turn", True)]:
+            caller = {"overlays/stage-a/group/group.h": f"inline constexpr Routine {name}{{0x80137898}};\n"}
+            with self.subTest(name):
+                self.assertEqual(bool(self.faults(tree | caller)), second, self.faults(tree | caller))
+        unseen = tree | {"overlays/stage-a/senses/senses.h": "inline constexpr Routine may_turn{0x801352CC};\n"}
+        unseen |= {"overlays/stage-a/group/group.h": "inline constexpr Routine must_turn{0x80137898};\n"}
+        self.assertTrue(self.faults(unseen))  # nothing that the body's file sees forces the word
+        own = body.replace('#include "overlays/stage-a/senses/senses.h"', "constexpr Routine must_turn{0x801352CC};")
+        own = {"overlays/stage-a/senses/senses.cpp": own, "overlays/stage-a/group/group.h": unseen["overlays/stage-a/group/group.h"]}
+        self.assertFalse(self.faults(own))  # the body's file declares the plain name for its own callers
+
     def test_resident_bodies_share_one_space(self):
         body = {"resident/stops.cpp": "BODY(resident, func_8006A2F8, slow_to_stop());"}
         self.assertTrue(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine resident_8006A2F8{0x8006A2F8};"}))
