@@ -1,5 +1,6 @@
 // An actor's script is a table of state entries: putting one into the actor, and the ways in which a step ends.
 #include "game/game.h"
+#include "game/resident.h"  // the address names that the bodies of 0x80040D68 and 0x80040DE0 take
 
 namespace {
 
@@ -19,7 +20,8 @@ enum ScriptFlags { plain = 0, chained = 2, marked = 4 };
 enum Outcome { unknown = -1, halt = 0, go_on = 1 };
 constexpr int argument_count = 3, extra_argument_count = 4;
 
-Answer begin_entry() {
+/// Begins a state entry: clears the script bytes, copies the entry in and sets the script flags from it.
+Answer resident_80040D68_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<StateEntry> entry{s1};
@@ -48,7 +50,8 @@ Answer begin_entry() {
     }
 }
 
-Answer copy_entry() {
+/// Copies a state entry's values into the record.
+Answer resident_80040DE0_body() {
     constexpr Ref<Actor> self{a0};
     constexpr Ref<StateEntry> entry{a1};
     constexpr Ref<EntryExtension> extension{a1};  // once the flags have been read
@@ -158,7 +161,7 @@ Answer end_step() {
 
 }  // namespace
 
-BODY(resident, func_80040D68, begin_entry());
-BODY(resident, func_80040DE0, copy_entry());
+BODY(resident, func_80040D68, resident_80040D68_body());
+BODY(resident, func_80040DE0, resident_80040DE0_body());
 BODY(resident, func_80040FE0, end_step());
 BODY(resident, func_8007088C, begin_entry_of_second_actor());

@@ -608,20 +608,24 @@ def address_words_out(name):
     return [word for word in name.split("_") if word and word not in ADDRESS_WORDS]
 
 
-def forced_names(items, sees):
+def forced_names(items, sees, declared=lambda path: ()):
     """A body's file that sees a header's declaration of its routine cannot give the body that declaration's name:
     C++ forbids a function and a constant of one name in one scope, and so one of the two carries a word that says it
     is the address. Such a declaration, its words the body's in their order less those words, stands for the body's
     name, wherever the address is so declared. `sees` gives the headers that a file includes, itself or through its
-    folder's own headers."""
+    folder's own headers. A body that stands at several addresses carries the word for all of them where its file
+    sees, or itself declares, its plain name at any one: a twin's callers then take that plain name. `declared` gives the
+    routines' names that a file declares."""
     renamed = {}
     for body in items:
         if body.context is None:
             continue
         words = address_words_out(body.name)
+        plain = "_".join(words)
+        forced = plain != body.name and any(plain in declared(path) for path in sees(body.path) | {body.path})
         for item in items:
-            if item.context is None and item.name != body.name and item.path in sees(body.path):
-                if address_words_out(item.name) == words:
+            if item.context is None and item.name != body.name and address_words_out(item.name) == words:
+                if item.path in sees(body.path) or (forced and item.name == plain):
                     renamed[item.name] = body.name
     return [replace(item, name=renamed[item.name]) if item.name in renamed else item for item in items]
 
@@ -705,6 +709,12 @@ def names_twice(texts, listed=frozenset(), met=None, routines=None):
                         waiting.append(header)
         return frozenset(seen)
 
+    declared_in = {}
+    for items in at_address.values():
+        for item in items:
+            if item.context is None and item.routine and not item.stands_for:
+                declared_in.setdefault(item.path, set()).add(item.name)
+
     faults, stale = [], []
     for item, message, key in one_name_for_two_routines(at_address):
         if key in listed:
@@ -720,7 +730,7 @@ def names_twice(texts, listed=frozenset(), met=None, routines=None):
         items = [item for item in items if not item.stands_for]
         items = [same_routine(item, [body for body in items if body.path == item.path]) for item in items]  # else as it stands
         if len({item.name for item in items}) > 1:
-            items = forced_names(items, sees)
+            items = forced_names(items, sees, lambda path: declared_in.get(path, ()))
         if len({item.name for item in items}) < 2:
             continue
         if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):

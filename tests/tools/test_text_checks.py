@@ -324,34 +324,22 @@ class RoutineNames(unittest.TestCase):
             with self.subTest(included=included, name=name, more=more):
                 self.assertEqual(bool(self.faults(tree)), second, self.faults(tree))
 
-    def test_a_name_stands_for_one_routine_in_its_folder(self):
-        # The folder's readers and its tests could not tell two routines of one name apart; copies of one body are one
-        arrival = "constexpr Routine arrival{{0x{}}};\n"
-        copies = {"overlays/stage-a/group/senses.cpp": "BODY(stage_a, func_801352CC, must_turn());\n"
-                  "BODY(stage_a, func_80137898, must_turn());\n"}
-        faces = {"overlays/stage-s/faces/block.cpp": "BODY(stage_s, func_8010C664, stage_s::block::draw_quads());\n",
-                 "overlays/stage-s/faces/part.cpp": "BODY(stage_s, func_8010BF28, stage_s::part::draw_quads());\n"}
-        wrong = [
-            {"overlays/stage-b/rides/lift.cpp": arrival.format("801206DC"), "overlays/stage-b/rides/carrier.cpp": arrival.format("8011ECB0")},
-            faces | {"overlays/stage-s/faces/block.cpp": faces["overlays/stage-s/faces/block.cpp"] + "constexpr Routine draw_quads{0x8010C664};"},
-        ]
-        right = [
-            {"overlays/stage-b/lift/lift.cpp": arrival.format("801206DC"), "overlays/stage-b/rides/carrier.cpp": arrival.format("8011ECB0")},
-            {"overlays/stage-b/rides/lift.cpp": arrival.format("801206DC"), "overlays/stage-e/rides/carrier.cpp": arrival.format("8011ECB0")},
-            copies | {"overlays/stage-a/group/a.cpp": "constexpr Routine must_turn{0x801352CC};",
-                      "overlays/stage-a/group/b.cpp": "constexpr Routine must_turn{0x80137898};"},
-            copies | {"overlays/stage-a/callers/a.cpp": "constexpr Routine must_turn{0x801352CC};",
-                      "overlays/stage-a/callers/b.cpp": "constexpr Routine must_turn{0x80137898};"},
-            faces,
-        ]
-        for tree in wrong + right:
-            with self.subTest(tree):
-                self.assertEqual(bool(self.faults(tree)), tree in wrong, self.faults(tree))
-        tree = wrong[0]
-        listed = {"stage-b overlays/stage-b/rides arrival 801206DC", "stage-b overlays/stage-b/rides arrival 8011ECB0"}
-        met = set()
-        self.assertEqual(self.faults(tree, listed, met), [])
-        self.assertEqual(met, listed)
+    def test_a_twin_takes_the_plain_name_that_its_body_cannot(self):
+        # the body's file sees its plain name at one address, and so the body carries the address word at every one
+        body = '#include "overlays/stage-a/senses/senses.h"\nAnswer must_turn_body() { ROUTINE(0x801352CC, 6) {} }\n'
+        body += "BODY(stage_a, func_801352CC, must_turn_body());\nBODY(stage_a, func_80137898, must_turn_body());\n"
+        tree = {"overlays/stage-a/senses/senses.cpp": body,
+                "overlays/stage-a/senses/senses.h": "inline constexpr Routine must_turn{0x801352CC};\n"}
+        for name, second in [("must_turn", False), ("must_turn_body", False), ("run_must_turn", True), ("may_turn", True)]:
+            caller = {"overlays/stage-a/group/group.h": f"inline constexpr Routine {name}{{0x80137898}};\n"}
+            with self.subTest(name):
+                self.assertEqual(bool(self.faults(tree | caller)), second, self.faults(tree | caller))
+        unseen = tree | {"overlays/stage-a/senses/senses.h": "inline constexpr Routine may_turn{0x801352CC};\n"}
+        unseen |= {"overlays/stage-a/group/group.h": "inline constexpr Routine must_turn{0x80137898};\n"}
+        self.assertTrue(self.faults(unseen))  # nothing that the body's file sees forces the word
+        own = body.replace('#include "overlays/stage-a/senses/senses.h"', "constexpr Routine must_turn{0x801352CC};")
+        own = {"overlays/stage-a/senses/senses.cpp": own, "overlays/stage-a/group/group.h": unseen["overlays/stage-a/group/group.h"]}
+        self.assertFalse(self.faults(own))  # the body's file declares the plain name for its own callers
 
     def test_resident_bodies_share_one_space(self):
         body = {"resident/stops.cpp": "BODY(resident, func_8006A2F8, slow_to_stop());"}

@@ -234,7 +234,7 @@ Answer fill_answer_box(int choice, int x, int margin) {
     }
 }
 
-Answer draw_screen_body() {
+Answer draw_screen() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Int mode{v1};
 
@@ -268,4 +268,4 @@ Answer draw_screen_body() {
 BODY(stage_a, func_8013F150, draw_frame_body());
 BODY(stage_a, func_8013F40C, draw_title_and_message_body());
 BODY(stage_a, func_8013F57C, draw_slots_body());
-BODY(stage_a, func_8013F6E4, draw_screen_body());
+BODY(stage_a, func_8013F6E4, draw_screen());

@@ -216,7 +216,7 @@ Answer run_variant() {
     }
 }
 
-Answer multi_actor_behaviour_body() {
+Answer multi_actor_behaviour() {
     constexpr Frame frame{40, 24, s0, ra, s1};
     constexpr Int life{v1};
 
@@ -248,4 +248,4 @@ Answer multi_actor_behaviour_body() {
 }  // namespace
 }  // namespace multi_actor
 
-BODY(stage_a, func_801280D0, multi_actor::multi_actor_behaviour_body());
+BODY(stage_a, func_801280D0, multi_actor::multi_actor_behaviour());

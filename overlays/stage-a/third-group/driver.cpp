@@ -263,7 +263,7 @@ Answer run_second_mode() {
     }
 }
 
-Answer third_group_behaviour_body() {
+Answer third_group_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int life{s1};
 
@@ -287,4 +287,4 @@ Answer third_group_behaviour_body() {
 
 }  // namespace
 
-BODY(stage_a, func_801356F8, third_group_behaviour_body());
+BODY(stage_a, func_801356F8, third_group_behaviour());

@@ -22,7 +22,7 @@ struct ListZeroRecord : Actor {
 };
 
 /// `met_kind`: the kind of the first list's objects that the chain records meet.
-Answer pair_chain_with_list_zero_body(u8 met_kind) {
+Answer pair_chain_with_list_zero(u8 met_kind) {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<ListZeroRecord> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
@@ -94,5 +94,5 @@ Answer pair_chain_with_list_zero_body(u8 met_kind) {
 }  // namespace
 }  // namespace stage_h::pair_passes
 
-BODY(stage_h, func_8010A47C, stage_h::pair_passes::pair_chain_with_list_zero_body(ListZeroKind::kind_106));
-BODY(stage_l, func_80109F44, stage_h::pair_passes::pair_chain_with_list_zero_body(105));
+BODY(stage_h, func_8010A47C, stage_h::pair_passes::pair_chain_with_list_zero(ListZeroKind::kind_106));
+BODY(stage_l, func_80109F44, stage_h::pair_passes::pair_chain_with_list_zero(105));

@@ -128,7 +128,7 @@ constexpr Ref<MainActor> main{s4};
 constexpr Int kind{v1}, chain_kind{a0};
 
 /// The chain record's own kind orders the two exclusions of a met record; both keep it from resident_80020F7C.
-Answer pair_chain_with_list_one_body() {
+Answer pair_chain_with_list_one() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
 
     STORES(0x8010A604, 0x8010A608, 0x8010A60C, 0x8010A610, 0x8010A614, 0x8010A61C, 0x8010A670, 0x8010A68C);
@@ -239,6 +239,6 @@ Answer pair_chain_with_list_one_body() {
 }  // namespace
 }  // namespace stage_h::pair_passes
 
-BODY(stage_h, func_8010A5F8, stage_h::pair_passes::pair_chain_with_list_one_body());
+BODY(stage_h, func_8010A5F8, stage_h::pair_passes::pair_chain_with_list_one());
 BODY(stage_h, func_80109C64, stage_h::pair_passes::touch_swing_point_body());
 BODY(stage_d, func_80110024, stage_h::pair_passes::touch_swing_point_body());
