@@ -6,7 +6,7 @@
 namespace stage_d::path_bound_actor {
 namespace {
 
-constexpr Routine turn_routine{0x801260CC};
+constexpr Routine turn{0x801260CC};
 constexpr s16 speed_step = 256, top_speed = 4096;
 
 struct PathStep {
@@ -42,7 +42,7 @@ Answer sub_state_1_worker() {
         BLOCK(0x80125644, 4);
         if (self->turn_flag() == 0) goto by_step;
         BLOCK(0x80125654, 2);
-        CALL(turn_routine(self), 0x8012565C, 3);
+        CALL(turn(self), 0x8012565C, 3);
         self->step() = 0;
         self->rise_step() = 0;
         goto out;

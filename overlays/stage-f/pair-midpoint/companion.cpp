@@ -65,9 +65,9 @@ Answer behave() {
 
 constexpr SpawnKind companion_kind{1, 40, 0x80119454};
 
-Answer spawn_companion_body() { return spawn(companion_kind); }
+Answer spawn_companion() { return spawn(companion_kind); }
 
 }  // namespace stage_f_pair_midpoint
 
 BODY(stage_f, func_80119454, stage_f_pair_midpoint::behave());
-BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn_companion_body());
+BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn_companion());

@@ -15,7 +15,7 @@ enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact s
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[36], data_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
-constexpr Routine change_shape{0x8012BBDC}, run_sequence{0x8012BCE8};
+constexpr Routine change_shape{0x8012BBDC}, sequence{0x8012BCE8};
 
 constexpr int part_total = 3, sequence_id = 36, mode_1 = 1, done_type_state = 4;
 constexpr u8 touched = 3;
@@ -118,7 +118,7 @@ Answer run() {
         BLOCK(0x8012C1BC, 1);
     sequence:
         BLOCK(0x8012C1C0, 2);
-        CALL(run_sequence(self, sequence_id), 0x8012C1C8, 2);
+        CALL(sequence(self, sequence_id), 0x8012C1C8, 2);
         CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);
