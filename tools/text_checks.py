@@ -614,18 +614,17 @@ def forced_names(items, sees, declared=lambda path: ()):
     is the address. Such a declaration, its words the body's in their order less those words, stands for the body's
     name, wherever the address is so declared. `sees` gives the headers that a file includes, itself or through its
     folder's own headers. A body that stands at several addresses carries the word for all of them where its file
-    sees, or itself declares, its plain name at any one: a twin's callers then take that plain name. `declared` gives the
+    sees, or itself declares, such a name at any one: a twin's callers then take that name. `declared` gives the
     routines' names that a file declares."""
     renamed = {}
     for body in items:
         if body.context is None:
             continue
         words = address_words_out(body.name)
-        plain = "_".join(words)
-        forced = plain != body.name and any(plain in declared(path) for path in sees(body.path) | {body.path})
+        plain = {name for path in sees(body.path) | {body.path} for name in declared(path) if address_words_out(name) == words}
         for item in items:
             if item.context is None and item.name != body.name and address_words_out(item.name) == words:
-                if item.path in sees(body.path) or (forced and item.name == plain):
+                if item.path in sees(body.path) or item.name in plain:
                     renamed[item.name] = body.name
     return [replace(item, name=renamed[item.name]) if item.name in renamed else item for item in items]
 

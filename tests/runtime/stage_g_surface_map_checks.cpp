@@ -14,7 +14,7 @@ enum Register { a0 = 4, a1, a2, s0 = 16, s1, s2, s3, s4, s5, s6, s7, sp = 29, fp
 // 0x80100000, the position at +0x60, the offsets (all 0) at +0x70, one push region at +0x80, the cell at +0xB0, the
 // list at +0xB4, the area's descriptor at +0xB8 (0x801385B8), the probe point at +0xC8 (0x1F8001C8).
 struct StageGSurfaceMapChecks : CheckRuns {
-    static constexpr u32 push_out = 0x801258A4, frame = 0x80100000, position = 0x80100060, region = 0x80100080;
+    static constexpr u32 wall_push_out = 0x801258A4, frame = 0x80100000, position = 0x80100060, region = 0x80100080;
 
     StageGSurfaceMapChecks() {
         put_word(0x801385B8, 0x801000B4);  // list base
@@ -36,7 +36,7 @@ struct StageGSurfaceMapChecks : CheckRuns {
         ctx.gpr[ra] = 0x80109000;
     }
 
-    std::string checks_of(u32 resume) { return checks_in(call("stage-g-01", push_out, resume)); }
+    std::string checks_of(u32 resume) { return checks_in(call("stage-g-01", wall_push_out, resume)); }
 };
 
 // The ground query reads a region's flags word once, in its band tests, and tests and keeps the value it read: over
@@ -63,7 +63,7 @@ TEST_F(StageGSurfaceMapChecks, ThePushOutReadsTheProbeHeightOnce) {
     ctx.gpr[a0] = position;
     ctx.gpr[a1] = 0x80100070;
     ctx.gpr[sp] = frame + 96;
-    const std::string noted = call("stage-g-01", push_out, 0);
+    const std::string noted = call("stage-g-01", wall_push_out, 0);
     const std::string seen = matches(noted, "(^|, )block ([0-9A-F]+)/|(^|, )half (1F8001CE)/", "$2$4");
     // From the divide's checks to the chosen region's block.
     EXPECT_EQ(seen.substr(seen.find("80125B24")),

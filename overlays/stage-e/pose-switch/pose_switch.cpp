@@ -23,7 +23,7 @@ constexpr int cooldown_event = 3, cooldown_time = 30, activated_id = 98, not_act
 
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
-constexpr Routine change_shape{0x8012C4F4}, run_sequence{0x8012C600};
+constexpr Routine change_shape{0x8012C4F4}, sequence{0x8012C600};
 
 constexpr Ref<PoseSwitch> self{s1};
 
@@ -135,7 +135,7 @@ Answer behave() {
                 CALL(resident_80076D68(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
-                CALL(run_sequence(self, part_code), 0x8012CAF8, 2);
+                CALL(sequence(self, part_code), 0x8012CAF8, 2);
                 CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);

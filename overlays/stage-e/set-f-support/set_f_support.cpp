@@ -45,7 +45,7 @@ s32 cycle_entry(u16 steps) { return (steps >> 1) & 7; }
 
 /// One step of the actor's four-phase cycle. The climb and the fall pick their entry by the count before the step and
 /// their extents by the count after it.
-Answer glow_step_body() {
+Answer glow_step() {
     constexpr Ref<SetFActor> self{a1};
     constexpr Var<u8> phase{v1}, large{a0};
     constexpr Var<s16> steps{v1};
@@ -168,7 +168,7 @@ Answer glow_step_body() {
 
 /// Keeps the actor's integer x or z inside its range; answers 1 when it had to move it. Both bounds of an axis are
 /// stored by one instruction, from the register that the last bound was read into.
-Answer clamp_to_span_body() {
+Answer clamp_to_span() {
     constexpr Ref<SetFActor> self{a1};
     constexpr Ref<AxisRange> range{a0};
     constexpr Int coordinate{a2}, bound{v1};
@@ -219,5 +219,5 @@ Answer clamp_to_span_body() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_801208B4, set_f::glow_step_body());
-BODY(stage_e, func_80120804, set_f::clamp_to_span_body());
+BODY(stage_e, func_801208B4, set_f::glow_step());
+BODY(stage_e, func_80120804, set_f::clamp_to_span());

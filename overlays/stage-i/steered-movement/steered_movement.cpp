@@ -296,7 +296,7 @@ Answer steer_and_pace() {
 }
 
 /// The steered movement state, on the actor's sub-state.
-Answer steered_move_body() {
+Answer steered_move() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SteeredMover> self{s0};
     constexpr Int phase{s1}, one{s2}, value{v0}, other{v1};
@@ -432,4 +432,4 @@ Answer steered_move_body() {
 }  // namespace stage_i::steered_movement
 
 BODY(stage_i, func_8010E7EC, stage_i::steered_movement::steer_and_pace());
-BODY(stage_i, func_8010EB6C, stage_i::steered_movement::steered_move_body());
+BODY(stage_i, func_8010EB6C, stage_i::steered_movement::steered_move());

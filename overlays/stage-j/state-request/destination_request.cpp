@@ -40,7 +40,7 @@ constexpr s32 request_call = 1;                              // what resident_80
 constexpr s32 no_request = 2;                                // v0 when nothing is pending
 
 /// a0: the main actor. v0: the byte that held the request back, 2 when none was pending, or resident_80058304's.
-Answer take_state_request_body() {
+Answer take_state_request() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<RequestingActor> actor{a1};
     constexpr Ref<DestinationRow> row{v1};
@@ -99,4 +99,4 @@ Answer take_state_request_body() {
 }  // namespace
 }  // namespace stage_j::state_request
 
-BODY(stage_j, func_80109AE0, stage_j::state_request::take_state_request_body());
+BODY(stage_j, func_80109AE0, stage_j::state_request::take_state_request());

@@ -19,7 +19,7 @@ constexpr Int list_number{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};  // s0 keeps apace at the entry's behaviour word
 
 /// a0: the owner, a1: the list number. The number indexes the table unchecked.
-Answer spawn_stage_list_body() {
+Answer spawn_stage_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Int mode{v1}, bits{v0};
 
@@ -78,4 +78,4 @@ Answer spawn_stage_list_body() {
 }  // namespace
 }  // namespace stage_q::stage_controller
 
-BODY(stage_q, func_80109EAC, stage_q::stage_controller::spawn_stage_list_body());
+BODY(stage_q, func_80109EAC, stage_q::stage_controller::spawn_stage_list());

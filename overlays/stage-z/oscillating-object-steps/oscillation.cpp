@@ -28,7 +28,7 @@ bool advance(s32 by) {
     return frame >= self->half_cycle_length();
 }
 
-Answer move_between_turning_points_body() {
+Answer move_between_turning_points() {
     constexpr Int travel{v1};
 
     STORES(0x8012C9C4, 0x8012C9CC, 0x8012C9E8, 0x8012C9F8, 0x8012CA24, 0x8012CA40, 0x8012CA48, 0x8012CA60, 0x8012CA68,
@@ -82,4 +82,4 @@ Answer move_between_turning_points_body() {
 
 }  // namespace
 
-BODY(stage_z, func_8012C978, move_between_turning_points_body());
+BODY(stage_z, func_8012C978, move_between_turning_points());

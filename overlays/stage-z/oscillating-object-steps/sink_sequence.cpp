@@ -37,7 +37,7 @@ void aim_effect() {
     effect_point->z() = self->part_record()->z();
 }
 
-Answer main_state_2_sequence_body() {
+Answer main_state_2_sequence() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int step{v1}, answer{v0}, left{v0}, rises{v0};
 
@@ -129,4 +129,4 @@ Answer main_state_2_sequence_body() {
 
 }  // namespace
 
-BODY(stage_z, func_8012CE34, main_state_2_sequence_body());
+BODY(stage_z, func_8012CE34, main_state_2_sequence());

@@ -31,7 +31,7 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr Ref<CursorImage> self{s0};
 constexpr Int low_half{s3}, high_half{s2}, old_cursor{s1}, next_frame{v0}, hidden{v0}, random{v0};
 
-Answer draw_cursor_frame_body() {
+Answer draw_cursor_frame() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
 
     ROUTINE(0x8013A5F0, 17) {
@@ -72,4 +72,4 @@ Answer draw_cursor_frame_body() {
 }  // namespace
 }  // namespace stage_z_swinging_object
 
-BODY(stage_z, func_8013A5F0, stage_z_swinging_object::draw_cursor_frame_body());
+BODY(stage_z, func_8013A5F0, stage_z_swinging_object::draw_cursor_frame());
