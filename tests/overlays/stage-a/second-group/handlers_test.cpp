@@ -122,7 +122,7 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
 }
 
 TEST(SecondGroupHandlers, Walk) {
-    const Calls path_calls = {path_move, {height_placement, self, 0, 0, 8}, update_path_direction};
+    const Calls path_calls = {path_move, {place_height, self, 0, 0, 8}, update_path_direction};
     play(handler(walk),
          {
              {"starts", {}, {}, {{set_animation, self, 3, 6}}, only({{speed, 0xC00}, {step, 1}})},
@@ -130,11 +130,11 @@ TEST(SecondGroupHandlers, Walk) {
              {"time is up", at_step(1, 11), {}, {path_calls, {set_animation, self, 1, 10}}, only(at_step(2, 10))},
              {"blocked", at_step(1, 50), {path_move, 1}, {etc}, only(at_step(2, 10))},
              {"pushed from ahead", {at_step(1, 50), {push, 3}, {facing_flag, 1}}, {}, {etc}, only(at_step(2, 10))},
-             {"falls", at_step(1, 5), {height_placement, -1}, {path_move, height_placement}, only({timer, 4})},
+             {"falls", at_step(1, 5), {place_height, -1}, {path_move, place_height}, only({timer, 4})},
              {"falls while braking",
               at_step(2, 1),
-              {height_placement, -1},
-              {path_move, height_placement},
+              {place_height, -1},
+              {path_move, place_height},
               only({speed, -0x100})},
              {"stops", {at_step(2, 1), {speed, 0x300}}, {}, path_calls, only({resting(2), {speed, 0x200}})},
          });
@@ -158,7 +158,7 @@ TEST(SecondGroupHandlers, Dive) {
              {"under way",
               {at_step(2, 2), {distance, 601}, {swim_countdown, 1}},
               {},
-              {measure_range, path_move, {height_placement, self, 200, 0, 8}, update_path_direction},
+              {measure_range, path_move, {place_height, self, 200, 0, 8}, update_path_direction},
               only({timer, 1})},
              {"near for long",
               {at_step(2, 5), {distance, 600}, {swim_countdown, 1}, {way_home, 1}},
@@ -228,7 +228,7 @@ TEST(SecondGroupHandlers, Shot) {
 }
 
 TEST(SecondGroupHandlers, Lunge) {
-    const Calls place_height = {path_move, {height_placement, self, 0, 1, 5}, update_path_direction};
+    const Calls lunge_path = {path_move, {place_height, self, 0, 1, 5}, update_path_direction};
     play(handler(lunge),
          {
              {"starts", {}, {}, {{set_animation, self, 4, 6}}, only(at_step(1, 1))},
@@ -238,35 +238,35 @@ TEST(SecondGroupHandlers, Lunge) {
               {ground_line_bob, 1},
               {ground_line_bob},
               only({at_step(2, 50), {speed, 0x1E00}})},
-             {"ref_position ahead", {at_step(2, 9), {distance, 900}}, {}, {place_height, must_turn}, only({timer, 8})},
+             {"ref_position ahead", {at_step(2, 9), {distance, 900}}, {}, {lunge_path, must_turn}, only({timer, 8})},
              {"just behind",
               {at_step(2, 9), {distance, 199}},
               {must_turn, 1},
-              {place_height, must_turn, measure_range},
+              {lunge_path, must_turn, measure_range},
               only({timer, 8})},
              {"overshot",
               {at_step(2, 9), {distance, 200}, {turn, -1}},
               {must_turn, 1},
               {etc, {set_animation, self, 12, 10}},
               only({at_step(3, 8), {turn, 0}})},
-             {"time is up", at_step(2, 1), {}, {place_height, set_animation}, {step, 3}},
-             {"blocked", at_step(2, 9), {path_move, 1}, {place_height, set_animation}, only({step, 3})},
-             {"pushed", {at_step(2, 9), {push, 2}}, {}, {place_height, set_animation}, only({step, 3})},
+             {"time is up", at_step(2, 1), {}, {lunge_path, set_animation}, {step, 3}},
+             {"blocked", at_step(2, 9), {path_move, 1}, {lunge_path, set_animation}, only({step, 3})},
+             {"pushed", {at_step(2, 9), {push, 2}}, {}, {lunge_path, set_animation}, only({step, 3})},
              {"turned",
               {{step, 3}, {speed, 0x500}},
               {step_half_turn, 1},
-              {{effect_cue, self, 3, 1}, place_height, step_half_turn},
+              {{effect_cue, self, 3, 1}, lunge_path, step_half_turn},
               only({{step, 4}, {speed, -0x400}})},
              {"sliding",
               {{step, 4}, {speed, -0x200}},
               {},
-              {{effect_cue, self, 3, 2}, place_height},
+              {{effect_cue, self, 3, 2}, lunge_path},
               only({speed, -0x100})},
-             {"ends", {{step, 4}, {speed, -0x100}}, {height_placement, 1}, {etc}, only({resting(4), {speed, -128}})},
+             {"ends", {{step, 4}, {speed, -0x100}}, {place_height, 1}, {etc}, only({resting(4), {speed, -128}})},
              {"falls",
               {{step, 4}, {speed, -0x200}},
-              {height_placement, -1},
-              {effect_cue, path_move, height_placement},
+              {place_height, -1},
+              {effect_cue, path_move, place_height},
               {step, 4}},
          });
 }

@@ -20,7 +20,7 @@ constexpr Place ground_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A
 
 constexpr Address step_half_turn = 0x80134814, measure_range = 0x80134904, path_move = 0x801349CC,
                   effect_cue = 0x80134B2C, check_for_fall = 0x80134CEC, prologue = 0x80135158,
-                  measure_elevation = 0x80135230, must_turn = 0x801352CC, height_placement = 0x80135424,
+                  measure_elevation = 0x80135230, must_turn = 0x801352CC, place_height = 0x80135424,
                   update_path_direction = 0x801354F4, ground_line_bob = 0x80135574, set_animation = 0x80135630,
                   probe_ground = 0x8012DE84;
 constexpr Address resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,

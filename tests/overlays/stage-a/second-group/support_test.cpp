@@ -223,7 +223,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
 }
 
 TEST(SecondGroupMovement, Bobs) {
-    play({"stage-a", height_placement, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
+    play({"stage-a", place_height, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
          {
              {"at the peak of the sine", {tick, 40}, {}, {check_for_fall, {math::sin, 1024}}, only({y, -760 + 128}), 0},
              {"in the middle", {tick, 32}, {}, {etc}, only({y, -760}), 1},
