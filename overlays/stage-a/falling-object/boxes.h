@@ -19,7 +19,7 @@ using card_files::letter_width, card_files::line_height, card_files::screen_cent
 /// Both routines keep their box at the same place in the frame.
 inline constexpr LocalRecord<Box> box{24};
 
-/// The letters in the text's longest line; negative if it has two lines.
+/// The count that sizes the box: its magnitude gives the width, a negative count the doubled line step.
 inline Call measure_text(Address text) { return resident_80073750(text); }
 inline Call draw_text(s32 x, s32 y, Address text) { return ::draw_text(x, y, 0, text, 0); }
 inline Call draw_window(s32 layer) { return ::draw_window(box, 7, 1, layer); }

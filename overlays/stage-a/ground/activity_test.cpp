@@ -25,7 +25,7 @@ bool active_readying_answer(u32 is_inactive) {
 Answer activity_test_body() {
     constexpr Int argument{a0}, selector_7_value{a0};
     constexpr Int area_class{v0}, selector{v0}, below_11{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
-    constexpr Int rule_set{v1}, ref_x{v1}, code{v1}, rule{v1}, rule_entry{v1}, low_code{v1};
+    constexpr Int rule_set{v1}, ref_x{v1}, z{v1}, rule{v1}, rule_entry{v1}, below_28{v1};
 
     ROUTINE(0x8012DFDC, 6) {
         rule_set = progress_800BF871;
@@ -64,13 +64,13 @@ Answer activity_test_body() {
         BLOCK(0x8012E060, 2);
         if (below_11) {
             BLOCK(0x8012E068, 3);
-            is_active = scratch_code_byte < selector_11;
+            is_active = scratch_1F800207 < selector_11;
             goto answer_is_active;
         }
         BLOCK(0x8012E074, 5);
-        code = scratch_code_byte;
+        z = scratch_1F800207;
         answer = true;
-        IF (code >= selector_11, OR(0x8012E088, 2, code == selector_7_value)) goto finish;
+        IF (z >= selector_11, OR(0x8012E088, 2, z == selector_7_value)) goto finish;
         BLOCK(0x8012E090, 2);
         goto inactive;
 
@@ -91,21 +91,21 @@ Answer activity_test_body() {
         }
         CASE(0x8012E0E4, 4) is_active = ref_position->y() <= -7200;
         CASE(0x8012E0F4, 4) {
-            is_inactive = scratch_code_byte < 26;
+            is_inactive = scratch_1F800207 < 26;
             goto readying_answer;
         }
         CASE(0x8012E104, 4) is_active = ref_position->y() <= -6400;
         CASE(0x8012E114, 7) {
-            code = scratch_code_byte;
+            z = scratch_1F800207;
             answer = true;
-            IF (is_between(code, 28, 29), OR(0x8012E130, 3, code == 35)) goto finish;
+            IF (is_between(z, 28, 29), OR(0x8012E130, 3, z == 35)) goto finish;
             BLOCK(0x8012E13C, 2);
             goto inactive;
         }
         CASE(0x8012E144, 6) {
-            low_code = scratch_code_byte < 28;
+            below_28 = scratch_1F800207 < 28;
             answer = false;
-            if (low_code) goto finish;
+            if (below_28) goto finish;
             goto active;
         }
         ALSO(0x8012E15C);

@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), spawned = record(1), mode = record(2), block = record(3);
+constexpr Record self = record(0), returned = record(1), mode = record(2), block = record(3);
 constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80077EBC = 0x80077EBC;
 constexpr Address resident_80073750 = 0x80073750, resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C;
-constexpr Place flags = self.u8(0), life = self.u8(4), phase_step = self.u8(5), sub_state = self.u8(6);
+constexpr Place byte_00 = self.u8(0), main_state = self.u8(4), phase_step = self.u8(5), sub_state = self.u8(6);
 constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F),
                 buttons = mem.u16(0x800E7E68);
 
@@ -19,75 +19,79 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
         falling{{phase_step, 2}, {self.s16(0x50), 512}, {resting_y, 101}};
     const Values landed{{speed, 512},   {y, 101}, {timer, 15}, {phase_step, 3}, {main_actor_byte_1FE, 1},
                         {self.u8(1), 1}};
-    play(
-        {"stage-a", behaviour, {self}, {y, 100}},
-        {
-            {"the set-up gate not ready", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 41}}, only(), 140},
-            {"raised at set-up",
-             {},
-             {},
-             {resident_80051B70},
-             only({sizes, {phase_step, 1}, {resting_y, 100}, {y, -412}})},
-            {"the entry phase skipped",
-             {mem.u8(0x800BF938), 255},
-             {},
-             {resident_80051B70},
-             only({sizes, {life, 1}, {flags, 1}, {v1, 255}}),
-             255},
-            {"waits for the progress byte", {{phase_step, 1}, {progress_800BFA4E, 14}}, {}, {}, only(), 2},
-            {"past its steps", {phase_step, 4}, {}, {}, only({v1, -1}), 3},
-            {"past the interaction", {life, 2}, {}, {}, only({v1, 2}), 3},
-            {"the progress byte past 14",
-             {{phase_step, 1}, {progress_800BFA4E, 15}, {speed, 9}},
-             {},
-             {},
-             only({{phase_step, 2}, {speed, 0}, {self.s16(0x50), 512}}),
-             2},
-            {"at top speed",
-             {falling, {speed, 0x1F00}, {resting_y, 133}},
-             {},
-             {resident_800517F8, resident_80077EBC},
-             only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
-            {"lands",
-             falling,
-             {resident_8003116C, spawned},
-             {{resident_8003116C, 0, self + 0x2C, -50},
-              {resident_80074590, 50, -14, 0},
-              resident_800517F8,
-              resident_80077EBC},
-             only({landed, {spawned.u8(0x28), 0x80}})},
-            {"lands with no room for effect",
-             falling,
-             {},
-             {resident_8003116C, resident_80074590, resident_800517F8, resident_80077EBC},
-             only(landed)},
-            // Each step is read before the stores of its block.
-            {.name = "raised at set-up, in order",
-             .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
-             .accesses = {etc, store(self.u8(0x2B), 0), load(mem.u8(0x800BF938)), load(y, 100), load(phase_step, 0),
-                          store(phase_step, 1), store(resting_y, 100), store(y, -412)}},
-            {.name = "lands, in order",
-             .given = falling,
-             .accesses = {etc,
-                          {resident_80074590, 50, -14, 0},
-                          load(phase_step, 2),
-                          store(timer, 15),
-                          store(phase_step, 3),
-                          etc}},
-            {"pauses", {{phase_step, 3}, {timer, 1}}, {}, {resident_800517F8, resident_80077EBC}, {life, 0}},
-            {"and stops",
-             {{phase_step, 3}, {main_actor_byte_1FE, 1}},
-             {},
-             {resident_800517F8, resident_80077EBC},
-             {{life, {1, 0}}, {flags, 1}, {progress_800BFA4E, 20}, {main_actor_byte_1FE, 0}}},
-            {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
-        });
+    play({"stage-a", behaviour, {self}, {y, 100}},
+         {
+             {"resident_80051B70 answering nonzero",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 41}},
+              only(),
+              140},
+             {"raised at set-up",
+              {},
+              {},
+              {resident_80051B70},
+              only({sizes, {phase_step, 1}, {resting_y, 100}, {y, -412}})},
+             {"the entry phase skipped",
+              {mem.u8(0x800BF938), 255},
+              {},
+              {resident_80051B70},
+              only({sizes, {main_state, 1}, {byte_00, 1}, {v1, 255}}),
+              255},
+             {"waits for the progress byte", {{phase_step, 1}, {progress_800BFA4E, 14}}, {}, {}, only(), 2},
+             {"past its steps", {phase_step, 4}, {}, {}, only({v1, -1}), 3},
+             {"past the interaction", {main_state, 2}, {}, {}, only({v1, 2}), 3},
+             {"the progress byte past 14",
+              {{phase_step, 1}, {progress_800BFA4E, 15}, {speed, 9}},
+              {},
+              {},
+              only({{phase_step, 2}, {speed, 0}, {self.s16(0x50), 512}}),
+              2},
+             {"at top speed",
+              {falling, {speed, 0x1F00}, {resting_y, 133}},
+              {},
+              {resident_800517F8, resident_80077EBC},
+              only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
+             {"lands",
+              falling,
+              {resident_8003116C, returned},
+              {{resident_8003116C, 0, self + 0x2C, -50},
+               {resident_80074590, 50, -14, 0},
+               resident_800517F8,
+               resident_80077EBC},
+              only({landed, {returned.u8(0x28), 0x80}})},
+             {"lands, resident_8003116C answering no record",
+              falling,
+              {},
+              {resident_8003116C, resident_80074590, resident_800517F8, resident_80077EBC},
+              only(landed)},
+             // Each step is read before the stores of its block.
+             {.name = "raised at set-up, in order",
+              .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
+              .accesses = {etc, store(self.u8(0x2B), 0), load(mem.u8(0x800BF938)), load(y, 100), load(phase_step, 0),
+                           store(phase_step, 1), store(resting_y, 100), store(y, -412)}},
+             {.name = "lands, in order",
+              .given = falling,
+              .accesses = {etc,
+                           {resident_80074590, 50, -14, 0},
+                           load(phase_step, 2),
+                           store(timer, 15),
+                           store(phase_step, 3),
+                           etc}},
+             {"pauses", {{phase_step, 3}, {timer, 1}}, {}, {resident_800517F8, resident_80077EBC}, {main_state, 0}},
+             {"and stops",
+              {{phase_step, 3}, {main_actor_byte_1FE, 1}},
+              {},
+              {resident_800517F8, resident_80077EBC},
+              {{main_state, {1, 0}}, {byte_00, 1}, {progress_800BFA4E, 20}, {main_actor_byte_1FE, 0}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
+         });
 }
 
 TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
     constexpr Address draw_choice_box = 0x80120848, animation_sequence = 0x80120998;
     constexpr Place event = self.u8(0x2B);
-    const Values given{{life, 1},
+    const Values given{{main_state, 1},
                        {self.u8(1), 1},
                        {mem.u32(0x800A29B4), 77},
                        {mem.u32(0x1F800138), mode},
@@ -98,12 +102,12 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
           .given = given,
           .ignore = {resident_800517F8, resident_80077EBC}},
          {
-             {"waits", {}, {}, {}, only({flags, 1})},
+             {"waits", {}, {}, {}, only({byte_00, 1})},
              {"event 3 in the first case",
               {{event, 3}, {progress_800BFA4E, 39}},
               {},
               {},
-              only({{flags, 1}, {phase_step, 1}, {event, 0}, {progress_800BFA4E, 40}})},
+              only({{byte_00, 1}, {phase_step, 1}, {event, 0}, {progress_800BFA4E, 40}})},
              {"event 3",
               {{phase_step, 1}, {event, 3}, {progress_800BFA4E, 41}},
               {},
@@ -116,7 +120,7 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
                {resident_80079374, 120, 80, 0, 77, 0},
                {resident_8005019C, halves({120, 80, 80, 16}), 7, 1, 0}},
               only()},
-             {"two lines, closed",
+             {"a negative count, closed by button bit 0x2000",
               {{phase_step, 2}, {buttons, 0x2000}},
               {resident_80073750, -5},
               {resident_80073750,
@@ -124,7 +128,7 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
                {resident_8005019C, halves({140, 80, 40, 32})},
                {resident_80074590, 17, 0, 0}},
               only({phase_step, 3})},
-             {"the 0x4000 draw_choice_box wins",
+             {"the 0x4000 choice wins",
               {{phase_step, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
               {},
               {draw_choice_box},
@@ -133,7 +137,7 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
                     {mode.u8(0x6B), 10},
                     {mode.u16(0x50), 0},
                     {animation_bits, 0}})},
-             {"the 0x2000 draw_choice_box",
+             {"the 0x2000 choice",
               {{phase_step, 3}, {buttons, 0x2000}},
               {},
               {draw_choice_box, {0x80074BF8, 1}},
@@ -144,10 +148,10 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
               {animation_sequence, 1},
               {animation_sequence},
               only({phase_step, 5})},
-             {"over", {phase_step, 5}, {}, {}, only({{phase_step, 6}, {flags, 2}})},
+             {"over", {phase_step, 5}, {}, {}, only({{phase_step, 6}, {byte_00, 2}})},
              {.name = "over, in order",
               .given = {phase_step, 5},
-              .accesses = {etc, load(mem.u32(0x80109D1C + 20)), load(phase_step, 5), store(flags, 2),
+              .accesses = {etc, load(mem.u32(0x80109D1C + 20)), load(phase_step, 5), store(byte_00, 2),
                            store(phase_step, 6), etc}},
          });
 }
@@ -156,7 +160,7 @@ TEST(FallingObject, DrawsItsChoiceBox) {
     constexpr Address resident_80033AFC = 0x80033AFC;
     play({"stage-a", 0x80120848, {}, {{mem.u32(0x800A29B8), 70}, {mem.u32(0x800A2864), {71, 72}}}},
          {
-             {"one long line",
+             {"a count of 20",
               {},
               {resident_80073750, 20},
               {{resident_80073750, 70},
@@ -166,7 +170,7 @@ TEST(FallingObject, DrawsItsChoiceBox) {
                {resident_80033AFC, 0x4000, 188, 88, 0},
                {resident_80033AFC, 0x2000, 188, 108, 0},
                {resident_8005019C, halves({80, 60, 160, 60}), 7, 1, 1}}},
-             {"two short ones",
+             {"a negative count of 9, the box widened",
               {},
               {resident_80073750, -9},
               {resident_80073750,
@@ -176,8 +180,8 @@ TEST(FallingObject, DrawsItsChoiceBox) {
                resident_80033AFC,
                {resident_80033AFC, any, any, 124},
                {resident_8005019C, halves({120, 60, 80, 76})}}},
-             // Each choice line reads its text before the box's y.
-             {.name = "the text before the place",
+             // Each choice line reads its word before the box's y.
+             {.name = "the choice line before the box's y",
               .answers = {resident_80073750, 20},
               .accesses = {etc, resident_80079374, load(mem.u32(0x800A2864)), load(frame(48).u16(26)), etc,
                            resident_80079374, load(mem.u32(0x800A2868)), load(frame(48).u16(26)), etc}},
@@ -187,8 +191,8 @@ TEST(FallingObject, DrawsItsChoiceBox) {
 TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
     constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                       resident_80042354 = 0x80042354;
-    constexpr Place countdown = self.s16(0x42), status = self.u8(0x70);
-    const Values choosing{{sub_state, 1}, {mem.u8(0x1F800137), 1}};
+    constexpr Place countdown = self.s16(0x42), status = self.u8(0x70), object_gate_byte = mem.u8(0x1F800137);
+    const Values choosing{{sub_state, 1}, {object_gate_byte, 1}};
     play({"stage-a", 0x80120998, {self}},
          {
              {"the first",
@@ -246,32 +250,32 @@ TEST(ModeEntry, RunsTheModeUntilItEnds) {
 }
 
 TEST(FileDataBlock, EntriesOf255SetTheirFlags) {
-    constexpr Place data_block_flags = mem.u8(0x800BF8AC);
-    play({"stage-a", 0x80121110, {block}, {animation_bits, 0x40}},
+    constexpr Place data_block_flags = mem.u8(0x800BF8AC), progress_800BFA4F = mem.u8(0x800BFA4F);
+    play({"stage-a", 0x80121110, {block}, {progress_800BFA4F, 0x40}},
          {
              {.name = "two",
               .given = {{block.u8(0x452), 255}, {block.u8(0x449), 255}, {block.u8(0x4FA), 254}},
               .holds = only({{data_block_flags, {1, 0, 1, 0}},
-                             {animation_bits, 0x45},
+                             {progress_800BFA4F, 0x45},
                              {a0, 1},
                              {a1, block},
                              {a2, 255},
                              {v1, 0x45},
                              {v0, 1}}),
               .stores = {{data_block_flags, 1, marked(0x80121130)},
-                         {animation_bits, 0x41, marked(0x80121138)},
+                         {progress_800BFA4F, 0x41, marked(0x80121138)},
                          {mem.u8(0x800BF8AE), 1, marked(0x80121180)},
-                         {animation_bits, 0x45, marked(0x80121188)}}},
+                         {progress_800BFA4F, 0x45, marked(0x80121188)}}},
              {"the others",
               {{block.u8(0x4FA), 255}, {block.u8(0x44E), 255}},
               {},
               {},
-              only({{data_block_flags, {0, 1, 0, 1}}, {animation_bits, 0x4A}, {v1, 0x4A}})},
+              only({{data_block_flags, {0, 1, 0, 1}}, {progress_800BFA4F, 0x4A}, {v1, 0x4A}})},
              {"none", {}, {}, {}, only({{a0, block}, {a1, block}, {a2, 255}})},
              {.name = "reads the bits before the flag",
               .given = {block.u8(0x452), 255},
-              .accesses = {load(block.u8(0x452)), load(animation_bits), store(data_block_flags, 1),
-                           store(animation_bits, 0x41), etc}},
+              .accesses = {load(block.u8(0x452)), load(progress_800BFA4F), store(data_block_flags, 1),
+                           store(progress_800BFA4F, 0x41), etc}},
          });
 }
 

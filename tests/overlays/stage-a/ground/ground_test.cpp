@@ -125,28 +125,28 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
          });
 }
 
-constexpr Place rule_set = mem.u8(0x800BF871), code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+constexpr Place rule_set = mem.u8(0x800BF871), scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 ref_y = mem.s16(0x1F800162);
 
-TEST(ActivityTest, DependsOnTheCodeByteAndTheReferencePosition) {
+TEST(ActivityTest, DependsOnTheScratchByteAndTheReferencePosition) {
     const struct {
         int rule_set, selector;
         Place place;
         std::vector<int> active, inactive;
     } cases[] = {
         {8, 0x107, ref_x, {7500, 11000}, {7499, 11001}},
-        {0, 10, code_byte, {10}, {11}},
-        {0, 11, code_byte, {7, 11}, {10}},
+        {0, 10, scratch_1F800207, {10}, {11}},
+        {0, 11, scratch_1F800207, {7, 11}, {10}},
         {0, 20, rule_set, {9, 15, 21}, {8, 16, 20}},
         {16, 19, ref_x, {0}, {}},
         {16, 36, ref_x, {0}, {}},
         {16, 20, ref_x, {13000}, {12999}},
         {16, 21, ref_y, {-7200}, {-7199}},
-        {16, 22, code_byte, {26}, {25}},
+        {16, 22, scratch_1F800207, {26}, {25}},
         {16, 23, ref_y, {-6400}, {-6399}},
-        {16, 24, code_byte, {28, 29, 35}, {27, 30}},
-        {16, 25, code_byte, {28}, {27}},
-        {16, 26, code_byte, {0}, {}},
+        {16, 24, scratch_1F800207, {28, 29, 35}, {27, 30}},
+        {16, 25, scratch_1F800207, {28}, {27}},
+        {16, 26, scratch_1F800207, {0}, {}},
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
@@ -174,8 +174,8 @@ TEST(ActivityTest, LeavesTheRuleWordsAddressInV1) {
              {{"by the table", {}, {}, {}, {{v1, 0x8010A080 + 4 * (selector - 20)}}}});
     // The rule for selector 25 keeps its compare there instead.
     play({"stage-a", 0x8012DFDC, {25}, ground}, {
-                                                    {"below 28", {code_byte, 27}, {}, {}, {{v1, 1}}, 0},
-                                                    {"28", {code_byte, 28}, {}, {}, {{v1, 0}}, 1},
+                                                    {"below 28", {scratch_1F800207, 27}, {}, {}, {{v1, 1}}, 0},
+                                                    {"28", {scratch_1F800207, 28}, {}, {}, {{v1, 0}}, 1},
                                                 });
     // A rule of selector 20 or 22 that fails leaves for the answer of 0 with the 1 of its test's delay slot in v0.
     for (const int selector : {20, 22})

@@ -10,7 +10,8 @@ namespace {
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address resident_80051B70 = 0x80051B70, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800518FC = 0x800518FC;
-constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
+constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, stay_held = 0x8011C974, hop = 0x8011CA98,
+                  sway = 0x8011C260;
 constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
                 event_byte = self.u8(0x2B);
 constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
@@ -27,7 +28,7 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
               {resident_8007778C, {rest, self}, {hop, self}, {sway, self}, resident_800518FC},
               {contact, 0}},
              {"oscillating", {state, 3}, {}, {resident_8007778C, oscillate, hop, sway}},
-             {"held", {state, 4}, {}, {resident_8007778C, held, hop, sway}},
+             {"held", {state, 4}, {}, {resident_8007778C, stay_held, hop, sway}},
              {"no such state", {state, 2}, {}, {resident_8007778C, hop, sway}},
              {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_8007778C}, only()},
              {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
@@ -316,20 +317,24 @@ TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
     }
 }
 
-TEST(SpringyObject, StaysDownUnderAWeight) {
+TEST(SpringyObject, StaysSquashedWhileTheContactByteIsSet) {
     const struct {
         const char* modules;
         Address held, start;
-    } places[] = {{"stage-a", held, 0x8011CB58},
+    } places[] = {{"stage-a", stay_held, 0x8011CB58},
                   {"stage-b-25", 0x8011D230, 0x8011D414},
                   {"stage-d-36", 0x80133500, 0x80133610},
                   {"stage-z-02", 0x80127C4C, 0x80127E30}};
     for (const auto& place : places)
-        play({place.modules, place.held, {self}},
-             {
-                 {"pressed", {contact, 1}, {}, {}, only(), 1},
-                 {"let go", {}, {}, {{place.start, self, 1}}, only({{state, 3}, {half, 1}, {releasing, 1}}), 1},
-             });
+        play({place.modules, place.held, {self}}, {
+                                                      {"contact byte set", {contact, 1}, {}, {}, only(), 1},
+                                                      {"contact byte clear",
+                                                       {},
+                                                       {},
+                                                       {{place.start, self, 1}},
+                                                       only({{state, 3}, {half, 1}, {releasing, 1}}),
+                                                       1},
+                                                  });
 }
 
 TEST(SpringyObject, StartsAnOscillationByStrength) {

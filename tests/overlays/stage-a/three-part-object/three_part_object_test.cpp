@@ -20,8 +20,10 @@ const Copy copies[] = {
 };
 
 constexpr Address resident_80048750 = 0x80048750;
+constexpr Place byte_00 = self.u8(0), bit_number = self.u8(3), main_state = self.u8(4), fixed_halves = self.s16(0x80);
 constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), gate = mem.u8(0x1F800137),
-                byte_66 = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
+                main_actor_byte_1EE = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17),
+                started = mem.u8(0x800BFA19);
 
 Values side_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
 
@@ -56,34 +58,41 @@ TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
              {"gate set", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {gate, 1}}, {}, {}, only()},
              {"0x800BF8F5 255", {{state, 2}, {mem.u8(0x800BF8F5), 255}}, {}, {}, only({state, 3})},
              {"far", waiting, {resident_80078240, 1001}, {{resident_80078240, 10, 20, -36}}, only()},
-             {"near", waiting, {resident_80078240, 1000}, {resident_80078240}, only({{life, {1, 0}}, {sequence, 0}})},
+             {"near",
+              waiting,
+              {resident_80078240, 1000},
+              {resident_80078240},
+              only({{main_state, {1, 0}}, {sequence, 0}})},
              {"0x1F80027A set", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {resident_80078240}, only()},
              {"main actor byte +0 is 6", {waiting, {main_actor_record.u8(0), 6}}, {}, {resident_80078240}, only()},
              {"bit 0x80 of 0x800BF80D", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {resident_80078240}, only()},
              {"swing",
-              {{life, 1}, {trigger_byte_29, 1}},
+              {{main_state, 1}, {trigger_byte_29, 1}},
               {resident_8007778C, 1},
               {resident_8007778C, {step_colour_stream, 1}, {resident_80051844, self}, {0x80124F48, self}},
               only({trigger_byte_29, 0})},
              {"pull",
-              {{life, 1}, {sequence, 1}, {trigger_byte_29, 1}},
+              {{main_state, 1}, {sequence, 1}, {trigger_byte_29, 1}},
               {},
               {resident_8007778C, {0x80125190, self, with({trigger_byte_29, 1})}}},
-             {"third sequence", {{life, 1}, {sequence, 2}}, {}, {resident_8007778C, {0x801253A8, self, 0x801457C8}}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"third sequence",
+              {{main_state, 1}, {sequence, 2}},
+              {},
+              {resident_8007778C, {0x801253A8, self, 0x801457C8}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
 TEST(ThreePartObject, ChoosesHowToStart) {
     const Values listed = {
-        parts, {variant, 1}, {state, 1}, {self.s16(0x7A), {12, 0, 24}}, {mem.u8(0x800BF883), {2, 5, 0x98}}};
+        parts, {bit_number, 1}, {state, 1}, {self.s16(0x7A), {12, 0, 24}}, {mem.u8(0x800BF883), {2, 5, 0x98}}};
     for (const Copy& copy : copies) {
         const Address build = copy.at(0x80124C14);
         play({copy.modules, copy.at(0x80124DEC), {self, other}, listed},
              {
-                 {"not listed", {mem.u8(0x800BF883), 1}, {}, {}, only({life, 3})},
-                 {"sequence started", {started, 2}, {}, {}, only({life, 3})},
-                 {"too few parts", {}, {build, runs}, {build}, only({{life, 3}, {self.u8(8), 3}})},
+                 {"not listed", {mem.u8(0x800BF883), 1}, {}, {}, only({main_state, 3})},
+                 {"sequence started", {started, 2}, {}, {}, only({main_state, 3})},
+                 {"fewer than three records", {}, {build, runs}, {build}, only({{main_state, 3}, {self.u8(8), 3}})},
                  {"neither bit set",
                   {{swings_completed, 0xFD}, {started, 0xFD}},
                   {},
@@ -93,12 +102,12 @@ TEST(ThreePartObject, ChoosesHowToStart) {
                   {swings_completed, 2},
                   {},
                   {build},
-                  only({side_angles(2048, 2048), {flags, 1}, {life, {1, 0}}, {sequence, 1}})},
-                 {"return",
+                  only({side_angles(2048, 2048), {byte_00, 1}, {main_state, {1, 0}}, {sequence, 1}})},
+                 {"+0x7A equal to 0x800BF871",
                   {{swings_completed, 2}, {mem.u8(0x800BF871), 12}},
                   {},
                   {build},
-                  only({side_angles(2048, 2048), {life, {1, 0}}, {sequence, 2}})},
+                  only({side_angles(2048, 2048), {main_state, {1, 0}}, {sequence, 2}})},
              });
     }
 }
@@ -124,7 +133,7 @@ TEST(ThreePartObject, BuildsItsParts) {
                 {resident_80048750, self}},
                Values{{self.u8(8), {3, 3}},
                       {self.u8(0x0D), 4},
-                      {extents, {128, 256, 220, 450}},
+                      {fixed_halves, {128, 256, 220, 450}},
                       {self.s16(0xB8), {4096, 4096, 4096}},
                       {self.u32(0xC0), {part0, part1, part2}},
                       {self.s16(0x60), {300, 20}},
@@ -176,14 +185,14 @@ TEST(ThreePartObject, SwingsItsSideParts) {
                   {},
                   {{resident_8006E1C0, 8}, {resident_8006CBA8, self + 0x2C}},
                   only({{gate, 2}, {progress_841, 1}, {mem.s16(0x1F8000D6), 55}, {state, 1}})},
-                 {"byte +0x66 at 2", {{state, 1}, {byte_66, 2}}, {}, {}, only()},
-                 {"byte +0x66 at 7",
-                  {{state, 1}, {byte_66, 7}, beside_main_actor},
+                 {"main actor byte +0x1EE at 2", {{state, 1}, {main_actor_byte_1EE, 2}}, {}, {}, only()},
+                 {"main actor byte +0x1EE at 7",
+                  {{state, 1}, {main_actor_byte_1EE, 7}, beside_main_actor},
                   {},
                   {facing, {resident_80074590, 23, -18, 30}},
                   only({{state, 2}, {turn_direction, 1}})},
                  {.name = "the angle's y term before its x term",
-                  .given = {{state, 1}, {byte_66, 7}, beside_main_actor},
+                  .given = {{state, 1}, {main_actor_byte_1EE, 7}, beside_main_actor},
                   .accesses = {etc, load(z), load(main_actor_record.s16(0x36)), load(x),
                                load(main_actor_record.s16(0x2E)), math::atan2, etc}},
                  {"swings", {state, 2}, {}, {}, only(side_angles(-64, 64))},
@@ -199,7 +208,7 @@ TEST(ThreePartObject, SwingsItsSideParts) {
                   only({side_angles(2048, -2048), {state, 3}})},
                  {"pauses", {state, 3}, {}, {}, only({{timer, 30}, {state, 4}})},
                  {"the timer runs out",
-                  {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {variant, 2}},
+                  {{state, 4}, {timer, 1}, {gate, 2}, {progress_841, 1}, {bit_number, 2}},
                   {},
                   {resident_8006E1E4},
                   only({{timer, 0},
@@ -207,7 +216,7 @@ TEST(ThreePartObject, SwingsItsSideParts) {
                         {progress_841, 0},
                         {swings_completed, 4},
                         {sequence, 1},
-                        {flags, 1},
+                        {byte_00, 1},
                         {state, 0}})},
              });
     }
@@ -302,7 +311,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   .holds = Values{{s0, other}, {s1, self}},
                   .exit = c.at(0x80125404)},
                  {"takes the gate",
-                  {{variant, 2}, {other.s16(0), {1, 2, 3, 4, 5, 6}}},
+                  {{bit_number, 2}, {other.s16(0), {1, 2, 3, 4, 5, 6}}},
                   {},
                   {{resident_8006E1C0, 8, 0x800BF870, 2}},
                   only({{timer, 60},
@@ -312,17 +321,17 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                         {mem.s16(0x1F8000D2), {1, 0, 2, 0, 3}},
                         {record_800E8008.s16(0x3A), {4, 0, 5, 0, 6}},
                         {main_actor_record.u8(4), {4, 33, 0}}})},
-                 // The variant is read once, for the bit and for resident_8006E1C0's call.
-                 {.name = "reads its variant once",
-                  .given = {variant, 2},
+                 // The bit number is read once, for the bit and for resident_8006E1C0's call.
+                 {.name = "reads its bit number once",
+                  .given = {bit_number, 2},
                   .accesses = {etc,
-                               load(variant, 2),
+                               load(bit_number, 2),
                                load(started),
                                store(started, 4),
                                {resident_8006E1C0, 8, 0x800BF870, 2},
                                etc}},
-                 {"byte +0x66 at 7", {{state, 2}, {byte_66, 7}}, {}, {}, only()},
-                 {"byte +0x66 at 3", {{state, 2}, {byte_66, 3}}, {}, {}, only({state, 3})},
+                 {"main actor byte +0x1EE at 7", {{state, 2}, {main_actor_byte_1EE, 7}}, {}, {}, only()},
+                 {"main actor byte +0x1EE at 3", {{state, 2}, {main_actor_byte_1EE, 3}}, {}, {}, only({state, 3})},
                  {"shakes",
                   {{state, 3}, {timer, 1}, {tick, 3}},
                   {resident_rand, 5},
@@ -347,7 +356,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   {{state, 4}, {gate, 2}},
                   {},
                   {resident_8006E1E4},
-                  only({{timer, -1}, {life, 3}, {gate, 0}})},
+                  only({{timer, -1}, {main_state, 3}, {gate, 0}})},
              });
     }
     play({"stage-q-04", 0x8010B328, {}, {parts, {s1, self}, {v0, 1}}},
