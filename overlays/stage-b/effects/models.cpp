@@ -272,7 +272,7 @@ Answer falling_fade_behaviour() {
 
 // ---- drawers ----
 
-Call place_own_model() { return place_spun_effect(self->position(), self->look(), self->rotation()); }
+Call place_own_model() { return model_set_up(self->position(), self->look(), self->rotation()); }
 Call draw_own_model() {
     return draw_effect_model(self->model(), self->half_44(), self->depth_bias(), self->cycle_counter());
 }

@@ -210,7 +210,7 @@ Answer draw_pulse_effect(Address model, Address base_vector) {
         v0 = u16(kept_levels->frame_timer()) >> 3;  // loaded zero-extended
         parameter_word_90 = v1;
         stack_vector[1] = v0;
-        CALL(place_spun_effect(self->position(), stack_vector, self->rotation()), 0x8013CD50, 6);
+        CALL(model_set_up(self->position(), stack_vector, self->rotation()), 0x8013CD50, 6);
         CALL(draw_effect_model(model, depth_bias, kept_levels->step_counter()), 0x8013CD68, 4);
         return drawer_frame.ret();
     }

@@ -174,7 +174,7 @@ Answer catch_steps() {
     }
 }
 
-void head_for_hover_height() {
+void head_for_height_mark() {
     const s16 y = self->y(), mark = self->height_mark();  // the height before the mark
     const s16 depth = self->timer() = y - mark;
     if (depth < 0) self->timer() = -depth;
@@ -202,7 +202,7 @@ Answer pull_out() {
         BLOCK(0x8012DEF8, 4);
         if ((achieved & (slowed | levelled)) != (slowed | levelled)) return done();
         BLOCK(0x8012DF08, 18);
-        head_for_hover_height();
+        head_for_height_mark();
         if (!has_caught()) {
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DF58, 5);
             CALL(restore_ranges(), 0x8012DF6C, 6);

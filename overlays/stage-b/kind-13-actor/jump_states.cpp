@@ -92,14 +92,14 @@ Answer end_bounce() {
 
 // ---- the first jump ----
 
-/// The heading test: brings the facing bit of flag_half into line with it and answers the set-up speed.
+/// The heading test: brings the facing bit of facing_half into line with it and answers the set-up speed.
 s32 heading_test() {
     const u16 heading = self->heading();
     const s32 d = (heading - self->reference_heading()) & angle_mask;
     const bool away = is_between(d, quarter_turn + 1, 3 * quarter_turn - 1);
-    const u16 flag_half = self->flag_half();
-    if (away == bool(flag_half & FlagHalf::mirrored)) return set_up_speed;
-    self->flag_half() = flag_half ^ FlagHalf::mirrored;
+    const u16 facing_half = self->facing_half();
+    if (away == bool(facing_half & FlagHalf::mirrored)) return set_up_speed;
+    self->facing_half() = facing_half ^ FlagHalf::mirrored;
     return -set_up_speed;
 }
 

@@ -24,7 +24,7 @@ struct Kind13Actor : Actor {
     FIELD(s16, vertical_speed, 0x50)  // whole units
     FIELD(u8, contact_side, 0x5F)     // ContactSide; for this frame only
     FIELD(s16, reference_heading, 0x60)
-    FIELD(u16, flag_half, 0x62)
+    FIELD(u16, facing_half, 0x62)  // bit 0: the facing bit
     FIELD(s8, far_wait_countdown, 0x64)
     FIELD(u8, variant_copy, 0x66)
     FIELD(u8, step_event, 0x67)  // StepEvent; for this frame only
@@ -178,9 +178,9 @@ inline bool gate_word_set(Ptr<Kind13Actor> self) { return self->gate_record()->w
 
 // ---- facing and moving ----
 
-inline bool is_mirrored(Ptr<Kind13Actor> self) { return self->flag_half() & FlagHalf::mirrored; }
+inline bool is_mirrored(Ptr<Kind13Actor> self) { return self->facing_half() & FlagHalf::mirrored; }
 inline void set_mirrored(Ptr<Kind13Actor> self, bool mirrored) {
-    self->flag_half() = (self->flag_half() & ~FlagHalf::mirrored) | mirrored;
+    self->facing_half() = (self->facing_half() & ~FlagHalf::mirrored) | mirrored;
 }
 
 /// More than a quarter turn apart.
@@ -264,8 +264,8 @@ inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) 
     }
     self->motion_marks(0) = 0;
     self->motion_marks(1) = 0;
-    self->flag_half() =
-        (self->flag_half() & ~FlagHalf::motion_9) | (motion == Motion::motion_9 ? FlagHalf::motion_9 : 0);
+    self->facing_half() =
+        (self->facing_half() & ~FlagHalf::motion_9) | (motion == Motion::motion_9 ? FlagHalf::motion_9 : 0);
 }
 
 /// Starts a motion, a constant or a view, unless it is playing. Its only block is the call's return, of 13.

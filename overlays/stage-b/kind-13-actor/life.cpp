@@ -52,7 +52,7 @@ void stand_on_path() {
     self->half_58() = scratch_1F8001A2;
     self->reference_heading() = ground_heading;
     self->far_wait_countdown() = 0;
-    self->flag_half() = 0;
+    self->facing_half() = 0;
     self->flags() = ActorFlag::active;
     self->contact_side() = ContactSide::none;
     self->flags_1B() &= ~end_held;

@@ -17,7 +17,7 @@ constexpr int call_139 = 139;
 
 constexpr Ref<Kind13Actor> self{s0};
 
-void get_up() {
+void end_turning_sequence() {
     self->flags() = ActorFlag::active;
     self->flags_1B() &= ~end_held;
     self->direction_byte() = 0;
@@ -25,7 +25,7 @@ void get_up() {
     self->flags_0D() &= ~bit_1_0D;
 }
 
-Answer tumble_and_get_up() {
+Answer turning_sequence() {
     constexpr u32 state_and_sub_state = 0x00FFFF00;
     constexpr Int stage{v1}, over{v0}, out_of_bounds{v0};
 
@@ -63,7 +63,7 @@ Answer tumble_and_get_up() {
             CALL(routine::pause_after_jump(self), 0x801247A8, 3);
             if (s16(over)) {
                 BLOCK(0x801247B4, 10);
-                get_up();
+                end_turning_sequence();
             }
         }
         JOIN(0x801247DC, 2);
@@ -73,7 +73,7 @@ Answer tumble_and_get_up() {
     }
 }
 
-Answer be_seized() {
+Answer prepare() {
     SECTION(0x80124804) {
         if (self->sub_state() != 0) return done();
         BLOCK(0x80124804, 2);
@@ -146,11 +146,11 @@ Answer second_mode() {
         BLOCK(0x8012468C, 8);
         JUMP_OUT(state_handlers[state])
         CASE(0x801246AC, 7) {
-            RUN(0x801246C8, 0x801247E4, tumble_and_get_up());
+            RUN(0x801246C8, 0x801247E4, turning_sequence());
             goto zone_gated_calls;
         }
         CASE(0x801247F4, 4) {
-            RUN(0x80124804, 0x80124824, be_seized());
+            RUN(0x80124804, 0x80124824, prepare());
             goto zone_gated_calls;
         }
         CASE(0x80124850, 4) CALL(resident_80080750(self, self->part(0), 1), 0x80124860, 2);

@@ -75,7 +75,7 @@ Answer start_block() {
         CALL(routine::shared_state_step(self), 0x80126B28, 6);
         if (!self->motion_record()->half_04()) return done();
         BLOCK(0x80126B40, 21);
-        self->flag_half() ^= FlagHalf::mirrored;
+        self->facing_half() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;
         self->heading() += half_turn;
         self->half_58() = -self->half_58();

@@ -34,7 +34,7 @@ bool move_along_line() {
     return s16(next) >= line_calls;
 }
 
-void set_camera() {
+void write_main_actor_extension() {
     record_800E8008->byte_64() = 1;
     record_800E8008->point_38()->fine_x() = 4832 * 0x10000;
     record_800E8008->point_38()->fine_y() = -6983 * 0x10000;
@@ -51,7 +51,7 @@ Answer measure() {
 
     SECTION(0x80135BD8) {
         BLOCK(0x80135BD8, 31);
-        set_camera();
+        write_main_actor_extension();
         dz = self->z() - ref_position->z();
         dx = self->x() - ref_position->x();
         CALL(resident_atan2(dz, dx), 0x80135C54, 10);

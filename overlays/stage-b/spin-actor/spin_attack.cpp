@@ -107,7 +107,7 @@ Answer hop() {
 
 Answer run_up() {
     enum Step { hopping, in_the_air, pausing, awaiting_facing };
-    constexpr int rev_frames = 30;
+    constexpr int pause_frames = 30;
     constexpr Int time_left{v0}, speed{v0};
 
     SECTION(0x80134490) {
@@ -124,7 +124,7 @@ Answer run_up() {
             CALL(motion_step(self, keep_spin), 0x8013454C, 3);
             if (answer) {
                 BLOCK(0x80134558, 5);
-                self->timer() = rev_frames;
+                self->timer() = pause_frames;
                 self->air_state() = on_ground;
                 self->step() = pausing;
             } else IF (AT(0x8013456C, 4, self->answer_76D68() == 1)) {
@@ -175,7 +175,7 @@ Answer run_up() {
 constexpr Int contact{s2};
 
 /// It goes into its recoil state with the angle byte taken from the way that it was going.
-Answer crash() {
+Answer enter_recoil() {
     constexpr Int facing{v1};
 
     SECTION(0x801346A8) {
@@ -255,7 +255,7 @@ Answer dash() {
         }
         JOIN(0x8013469C, 3);
         if (contact & contact_bit_4) {
-            RUN(0x801346A8, 0x801346E4, crash());
+            RUN(0x801346A8, 0x801346E4, enter_recoil());
         } else IF (AT(0x801346F8, 4, self->state_5E())) {
             BLOCK(0x80134708, 8);
             self->sub_state() = attack_final_jump;

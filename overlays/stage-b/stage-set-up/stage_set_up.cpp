@@ -46,7 +46,7 @@ Answer set_up_stage() {
     }
 }
 
-Answer tend_stage() {
+Answer update_stage() {
     constexpr Int list_is_due{v0};
 
     SECTION(0x80116AF0) {
@@ -76,7 +76,7 @@ Answer keep_stage() {
         RUN(0x80116A0C, 0x80116A38, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80116A40, 0x80116AE8, set_up_stage());
-        WHEN(Life::running) RUN(0x80116AF0, 0x80116B24, tend_stage());
+        WHEN(Life::running) RUN(0x80116AF0, 0x80116B24, update_stage());
         WHEN(Life::ending) {
             BLOCK(0x80116B2C, 2);
             CALL(resident_8007ADD0(self), 0x80116B34);

@@ -1,4 +1,4 @@
-// A ground probe at a point ahead of an actor.
+// The heading probe: a probe point at a given distance along an actor's heading, which two resident routines test.
 #include "game/game.h"
 #include "game/maths.h"
 
@@ -7,7 +7,7 @@ namespace {
 enum Outcome { test_failed, y_corrected, attribute_7 };
 constexpr int attribute_mask = 0x0F00, attribute_bits_7 = 0x0700;
 
-constexpr Routine find_ground_cell = resident_800498C8, probe_ground_cell = resident_80045724;
+constexpr Routine first_probe_test = resident_800498C8, second_probe_test = resident_80045724;
 
 /// (actor, distance along its heading, offset in y): an Outcome.
 Answer heading_probe() {
@@ -30,10 +30,10 @@ Answer heading_probe() {
         probe_y = self->y() + dy;
         probe_z = self->z() + dz;
         probe_x = self->x() + dx;
-        CALL(find_ground_cell(self), 0x80132338, 2);
+        CALL(first_probe_test(self), 0x80132338, 2);
         if (!v0) goto failed;
         BLOCK(0x80132340, 2);
-        CALL(probe_ground_cell(), 0x80132348, 2);
+        CALL(second_probe_test(), 0x80132348, 2);
         if (!v0) {
         failed:
             BLOCK(0x80132384, 1);

@@ -19,7 +19,7 @@ constexpr Routine second_trigger_test = resident_8004A2A0;
 
 constexpr Ref<TableSetUpActor> self{s1};
 
-void set_appearance() {
+void store_set_up_values() {
     self->flags_0B() = set_up_17;
     set_factors_7A(self, 7168);
     self->byte_08() = -32;
@@ -49,7 +49,7 @@ Answer set_up() {
         BLOCK(0x801212D0, 9);
         self->main_state() = Life::running;
         CALL(start_stage_entry(self, set_up_entry), 0x801212F4, 25);
-        set_appearance();
+        store_set_up_values();
         offset = child_offsets, tried = 0, s4 = nine_kind_behaviour;
         do {
             JOIN(0x80121358, 5);

@@ -100,7 +100,7 @@ TEST(Catcher, SetsUpByVariant) {
 TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
     play({"stage-b-01", behave, {self}, {{life, 1}, {self.u8(1), 1}, {contact, 1}, {flag_byte, {8, 2}}}},
          {
-             {"unseen",
+             {"variant 2, resident_8007778C answers 0",
               {variant, 2},
               {},
               {{grab, self}, resident_8007778C},

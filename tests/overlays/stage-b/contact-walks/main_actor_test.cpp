@@ -264,7 +264,7 @@ TEST(MainActorOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
 TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
     constexpr Address resident_8001EC3C = 0x8001EC3C;
     const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
-    const Values pose_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
+    const Values state_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
     const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
                  cylinder_case = object_case(0x8010FA2C);
     const auto value_142 = [](int to) { return only({{input_or_turn, to}, {code_16A, 10}}); };
@@ -272,7 +272,7 @@ TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
         over_objects,
         {
             {"the turn code copied",
-             {copy_case, pose_198_side_1},
+             {copy_case, state_198_side_1},
              {resident_8001EC3C, 1},
              {{resident_8001EC3C, mover, other}},
              only({{other.u8(0x5F), 3}, {turn_code, 11}})},
@@ -282,7 +282,7 @@ TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
              {resident_8001EC3C, 1},
              {etc},
              only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
-            {"not from side 1", {side_0_case, pose_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({phase, 3})},
+            {"not from side 1", {side_0_case, state_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({phase, 3})},
             {"answer 2", {side_0_case, state_198}, {resident_8001EC3C, 2}, {etc}, only()},
             {"clear of the cylinder",
              cylinder_case,
@@ -326,7 +326,8 @@ TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
 }
 
 TEST(ListBHits, EndTheWalkAtTheFirstHit) {
-    const Values begun = {{cursor, 2}, {cursor, 1}}, gripped = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};
+    const Values begun = {{cursor, 2}, {cursor, 1}}, hold_distance_set = {mover.s16(0x152), 188},
+                 mode = {mover.u8(0x15C), 0};
     const auto type_1 = [](int sub_kind) { return Values{active(other, 1), {other.u8(3), sub_kind}}; };
     const Call test = {resident_80024BD8, mover, other, part};
     const Call board = {0x8010D700, mover, other, part};
@@ -339,7 +340,13 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
              {"none", type_1(0), {resident_80024BD8, 0}, {test, test}, only(), 77},
              {"other type", active(other, 9), {}, {}, only(), 77},
              {"board", active(other, 8), {0x8010D700, sets(found)}, {board}, {}, other},
-             {"sub-kind 98", type_1(98), {}, {test}, {}, other, {begun, touched, gripped, {hold, 1}, mode, found}},
+             {"sub-kind 98",
+              type_1(98),
+              {},
+              {test},
+              {},
+              other,
+              {begun, touched, hold_distance_set, {hold, 1}, mode, found}},
              {"other sub-kind", type_1(1), {}, {test}, {hold, 9}, other},
              {"sub-kind 99",
               type_1(99),
@@ -349,7 +356,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
               other,
               {begun,
                touched,
-               gripped,
+               hold_distance_set,
                {gate, 2},
                {mover.u8(4), 4},
                {hold, 1},
@@ -364,7 +371,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
               {test},
               {},
               other,
-              {begun, {request_allowed, 0}, touched, {hold, 0x81}, mode, found, gripped}},
+              {begun, {request_allowed, 0}, touched, {hold, 0x81}, mode, found, hold_distance_set}},
              {.name = "type 53, marked",
               .given = active(other, 53),
               .result = other,

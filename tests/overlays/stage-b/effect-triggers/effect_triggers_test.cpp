@@ -27,10 +27,10 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
     const Values runs{{half_6A, 0x300}, {speed, -3089}};
     play({"stage-b-01", first_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
-             {"effect_8", {half_6A, 0x1100}, {}, {{resident_8003116C, 8, spot(400), -80}}, only(), 1},
+             {"effect 8", {half_6A, 0x1100}, {}, {{resident_8003116C, 8, spot(400), -80}}, only(), 1},
              {"the pair", {{half_6A, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
              // The speed test readies effect 8 in a0 either way.
-             {"kind_2",
+             {"kind 2",
               {{half_6A, 0x200}, {speed, 4096}},
               {},
               {{resident_800489E4, self, 20}, {resident_800312D4, 1301, spot(500), -10}},
@@ -54,10 +54,10 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
              {"+0x61 set", {runs, {watched.u8(0x61), 1}}, {}, {resident_rand}, only(), 0},
              {"too slow", {runs, {speed, 3088}}, {}, {}, only(), 0},
              {"too soon", {runs, {cooldown, 1}}, {}, {}, only(), 0},
-             {"in a scene", {runs, {gate, 1}}, {}, {}, only(), 0},
+             {"object_gate_byte set", {runs, {gate, 1}}, {}, {}, only(), 0},
              {"bits 12 to 15 set", {runs, {half_6A, 0x1300}}, {}, {}, only(), 0},
-             {"bare ground", {runs, {half_6A, 0}}, {}, {}, only(), 0},
-             {.name = "a effect_1301 alone",
+             {"+0x6A is 0", {runs, {half_6A, 0}}, {}, {}, only(), 0},
+             {.name = "effect 1301 alone",
               .calls = effect_pair(500),
               .start = 0x801162E8,
               .accesses = {load(self.u16(0x2E)), load(mem.u16(0x1F8001A4)), load(self.u16(0x36)), etc}},
@@ -82,8 +82,8 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
              // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's delay
              // slot, and kinds 1 to 4 keep the record there.
              {"kind 0 with +0x16A 9", {watched.u8(0x16A), 9}, {}, {}, only({a0, 1299}), 0},
-             {"kind_7", {half_6A, 0x700}, {}, {}, only({a0, 1299}), 0},
-             {"deep", {half_6A, 0x600}, {}, effect_1299(360), only(), 1},
+             {"kind 7", {half_6A, 0x700}, {}, {}, only({a0, 1299}), 0},
+             {"kind 6", {half_6A, 0x600}, {}, effect_1299(360), only(), 1},
              {"kind 1",
               {half_6A, 0x500},
               {resident_rand, 8},
@@ -96,14 +96,14 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
               {resident_800489E4, resident_8003116C, resident_rand},
               only(),
               1},
-             {"in a scene",
+             {"object_gate_byte set",
               {{half_6A, 0x500}, {gate, 1}},
               {},
               {resident_800489E4, resident_8003116C, resident_rand},
               only(),
               1},
              {"above the level", {{half_6A, 0x500}, {watched.s16(0x84), 20}}, {}, {resident_800489E4}, only(), 0},
-             {"kind_1", {half_6A, 0x100}, {}, {}, only({a0, self}), 0},
+             {"kind 1", {half_6A, 0x100}, {}, {}, only({a0, self}), 0},
              {.name = "takes the spot's x before its height",
               .given = {watched.u8(0x16A), 10},
               .accesses = {etc, load(self.u16(0x2E), 10), store(frame(48).u16(18), 10), load(self.u16(0x32), 20),
@@ -119,9 +119,9 @@ TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
     play(
         {"stage-b-01", emit, {self, watched}, mode_a},
         {
-            {"nothing_due", {cooldown, 2}, {}, {{first_trigger_test, self, watched}}, only({cooldown, 1})},
+            {"nothing due", {cooldown, 2}, {}, {{first_trigger_test, self, watched}}, only({cooldown, 1})},
             // The test's answer is moved to v1 and stays there.
-            {"placed_pair", {}, {first_trigger_test, 2}, {first_trigger_test}, only({{state, 2}, {hold, 10}, {v1, 2}})},
+            {"placed pair", {}, {first_trigger_test, 2}, {first_trigger_test}, only({{state, 2}, {hold, 10}, {v1, 2}})},
             {"slow",
              {speed, -2048},
              {first_trigger_test, 1},
@@ -165,7 +165,7 @@ TEST(Controller, TestsAndEmitsInModeB) {
              {"too slow", {speed, 2047}, {}, {}, only()},
              {"+0x145 set", {flag_145, 1}, {}, {{second_trigger_test, self, watched}}, only({{state, 1}, {hold, 10}})},
              {"speed -20000", {speed, -20000}, {}, {second_trigger_test}, only({{state, 1}, {hold, 17}})},
-             {"no kind_5", {speed, 2048}, {second_trigger_test, 0}, {second_trigger_test}, only()},
+             {"no kind 5", {speed, 2048}, {second_trigger_test, 0}, {second_trigger_test}, only()},
              // The test finds the size of the speed whole in s0 and s1: 32768, which as a half is slow, so only
              // +0x145 brings the test.
              {"fastest backward",

@@ -62,7 +62,7 @@ TEST(EffectModels, ArePlacedAndDrawn) {
     EXPECT_THAT(machine, Holds({{v0, 0}, {a0, self + 0x2C}}));
 }
 
-TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
+TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
     constexpr Address resident_800329E0 = 0x800329E0, resident_80031780 = 0x80031780, resident_800317CC = 0x800317CC,
                       resident_800328BC = 0x800328BC;
     constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
@@ -93,7 +93,7 @@ TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
               {v1, 3},
               0},
              {"always one", {count, -1}, {}, {start, point(0, -0x800, 0x80)}, {v1, -1}},
-             {"out of sight",
+             {"resident_800317CC answers nonzero at the second point",
               {},
               {resident_800317CC, {0, 1}},
               {start,

@@ -288,7 +288,7 @@ TEST(GrabberCarry, HoldsTheMainActorUntilThreePresses) {
          });
 }
 
-// The vertical_step step counts its budget down by the speed, the budget read first.
+// The vertical step counts its budget down by the speed, the budget read first.
 TEST(GrabberMovement, CountsDownTheBudgetOfAVerticalStep) {
     play({"stage-b-01",
           vertical_step,

@@ -9,7 +9,7 @@ constexpr Address item_behaviour = 0x8013E910, rise = 0x8013E510, move_placed_it
                   resident_80040C00 = 0x80040C00, resident_sin = 0x80083E80, resident_actor_alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
-                one_out = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
+                drifting_item_flag = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
 
 TEST(ItemActor, RunsItsKind) {
     play({"stage-b-01", item_behaviour, {self}, {life, 1}},
@@ -67,7 +67,7 @@ TEST(ItemActor, RunsTheFinishingStep) {
         play({"stage-b-01",
               start,
               {self},
-              {{life, 2}, {finishing, 0x8013EB2C}, {main_actor_16E, 256}, {item_index, 2}, {one_out, 1}},
+              {{life, 2}, {finishing, 0x8013EB2C}, {main_actor_16E, 256}, {item_index, 2}, {drifting_item_flag, 1}},
               {},
               {resident_8007778C}},
              {
@@ -81,8 +81,8 @@ TEST(ItemActor, RunsTheFinishingStep) {
                  {.name = "drifting",
                   .given = {{kind, 2}, {count, 4}},
                   .calls = given,
-                  .stores = {{one_out, 0}, {count, 5}, {life, 3}},
-                  .accesses = {etc, load(count), store(one_out, 0), store(count, 5), etc}},
+                  .stores = {{drifting_item_flag, 0}, {count, 5}, {life, 3}},
+                  .accesses = {etc, load(count), store(drifting_item_flag, 0), store(count, 5), etc}},
              });
     }
 }
@@ -145,27 +145,28 @@ TEST(ItemActor, BobsAtItsPlace) {
 }
 
 TEST(ItemActor, DriftsUntilItsTimeIsUp) {
-    play({"stage-b-01", drift, {self}, {factors, {one_out, 1}}, {resident_sin, 1000}},
-         {
-             {"forward",
-              {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
-              {},
-              moves_up(0),
-              only({{state, 1},
-                    {climb, -4},
-                    {sway, 1000},
-                    {phase, 64},
-                    {timer, 1},
-                    {x, {3 * 2024, -4 * 65536 + 0x1234, -2 * 2024}}})},
-             {.name = "backward",
-              .given = {mem.u16(0x1F80017C), 3},
-              .holds = {{self.u8(0x46), 1}, {x, -3 * 24}, {z, 2 * 24}}},
-             {.name = "nearly over", .given = {{state, 1}, {timer, 149}}, .holds = {{life, 0}, {one_out, 1}}},
-             {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {one_out, 0}}},
-             {.name = "run gate set", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
-             sway_read_back({step_phase, x_factor, z_factor}),
-             {"unknown state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {one_out, 0}})},
-         });
+    play(
+        {"stage-b-01", drift, {self}, {factors, {drifting_item_flag, 1}}, {resident_sin, 1000}},
+        {
+            {"forward",
+             {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
+             {},
+             moves_up(0),
+             only({{state, 1},
+                   {climb, -4},
+                   {sway, 1000},
+                   {phase, 64},
+                   {timer, 1},
+                   {x, {3 * 2024, -4 * 65536 + 0x1234, -2 * 2024}}})},
+            {.name = "backward",
+             .given = {mem.u16(0x1F80017C), 3},
+             .holds = {{self.u8(0x46), 1}, {x, -3 * 24}, {z, 2 * 24}}},
+            {.name = "nearly over", .given = {{state, 1}, {timer, 149}}, .holds = {{life, 0}, {drifting_item_flag, 1}}},
+            {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {drifting_item_flag, 0}}},
+            {.name = "run gate set", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
+            sway_read_back({step_phase, x_factor, z_factor}),
+            {"unknown state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {drifting_item_flag, 0}})},
+        });
 }
 
 TEST(ItemActor, IsSpawned) {
@@ -192,11 +193,11 @@ TEST(ItemActor, IsSpawned) {
              {.name = "drifting",
               .given = {count, {9, 1}},
               .result = self,
-              .stores = {{one_out, 1}, made(2, 4), positioned}},
-             {"one is out", {one_out, 0x100}, {}, {}, only(), 0},
+              .stores = {{drifting_item_flag, 1}, made(2, 4), positioned}},
+             {"a drifting item exists", {drifting_item_flag, 0x100}, {}, {}, only(), 0},
              {"too many in all", {count, {5, 6}}, {}, {}, only(), 0},
              {"count 10", {count, 10}, {}, {}, only(), 0},
-             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({one_out, 1}), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({drifting_item_flag, 1}), 0},
          });
 }
 

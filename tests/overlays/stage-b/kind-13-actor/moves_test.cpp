@@ -39,7 +39,7 @@ TEST(Kind13Actor, WaitsARandomTime) {
               {timer, -1},
               1},
              {.name = "ends at side 2",
-              .given = {{timer, 0}, {contact_side, 3}, {flag_half, 1}},
+              .given = {{timer, 0}, {contact_side, 3}, {facing_half, 1}},
               .answers = {shared_state_step, 2},
               .result = 3},
          });
@@ -52,13 +52,13 @@ TEST(Kind13Actor, PlaysATimedMotion) {
               {},
               {},
               {{resident_80077CFC, self, motions, 9, 15}, shared_state_step},
-              only({playing(9), {flag_half, 8}, {step, 24}, {speed, 0}, {y, 240}}),
+              only({playing(9), {facing_half, 8}, {step, 24}, {speed, 0}, {y, 240}}),
               0},
              {"one frame, no parameter",
-              {{a1, 12}, {a2, 1}, {flag_half, 9}},
+              {{a1, 12}, {a2, 1}, {facing_half, 9}},
               {},
               {{resident_80077C40, self, motions, 12}, shared_state_step},
-              {{flag_half, 1}, {sub, 1}, {step, 0}},
+              {{facing_half, 1}, {sub, 1}, {step, 0}},
               1},
              {"playing already", {motion, 9}, {}, {shared_state_step}, {self.s16(0x80), 0}},
          });
@@ -95,9 +95,9 @@ TEST(Kind13Actor, TurnsToFaceRefPosition) {
               only({{sub, 2}, {step, 0}}),
               0},
              {.name = "behind", .answers = {resident_800782B0, 3071}, .holds = {sub, 1}, .result = 1},
-             {.name = "mirrored", .given = {flag_half, 1}, .result = 1},
+             {.name = "mirrored", .given = {facing_half, 1}, .result = 1},
              {"bit 0x8000 of main_actor +0x17E",
-              {{flag_half, 1}, {main_actor_17E, 0x8000}},
+              {{facing_half, 1}, {main_actor_17E, 0x8000}},
               {},
               {shared_state_step},
               {{sub, 2}, {a0, self + 0x2C}},
@@ -114,7 +114,7 @@ TEST(Kind13Actor, TurnsToFaceRefPosition) {
               {{step, 1}, {status, 1}},
               {},
               {{resident_80077C40, self, motions, 13}, resident_8003116C, shared_state_step},
-              {{flag_half, 1}, {heading, 5048}, {step, 3}}},
+              {{facing_half, 1}, {heading, 5048}, {step, 3}}},
              {"keeps its state", {step, 20}, {}, {shared_state_step}, {states, 0x20600}, 1},
              {"another state", {{step, 20}, {a1, 1}, {a2, 0}}, {}, {shared_state_step}, {states, 0x100}, 1},
          });
@@ -134,7 +134,7 @@ TEST(Kind13Actor, RunsTheFirstJump) {
               {{heading, 1025}, {flags, 3}, {self.u32(0xC4), other}},
               {},
               {resident_80077CFC, {resident_800331D8, self, other, -100, 0}, etc},
-              {{flag_half, 1}, {speed, -12496}, {self.u8(0x1B), 0x40}}},
+              {{facing_half, 1}, {speed, -12496}, {self.u8(0x1B), 0x40}}},
              {"vertical speed 0 or more",
               {{step, 1}, {vertical_speed, -4}, {speed, 5000}},
               {},
@@ -164,7 +164,7 @@ TEST(Kind13Actor, RunsTheSecondJump) {
               {flags, 3},
               {},
               {shared_state_step, resident_80077CFC, math::sin, shared_state_step},
-              {{flag_half, 0}, {speed, -12496}, {angle, 0}, {step, 1}}},
+              {{facing_half, 0}, {speed, -12496}, {angle, 0}, {step, 1}}},
              {"vertical speed 0 or more",
               {{step, 1}, {speed, 5000}},
               {},
@@ -229,7 +229,7 @@ TEST(Kind13Actor, RunsTheJumpSequence) {
              {{status, 1}, {angle, 9}},
              {},
              {resident_80077CFC, shared_state_step, {resident_80077C40, self, motions, 22}},
-             {{step, 2}, {counter, 14}, {flag_half, 1}, {heading, 2048}, {angle, -9}, {speed, 0}}},
+             {{step, 2}, {counter, 14}, {facing_half, 1}, {heading, 2048}, {angle, -9}, {speed, 0}}},
             {"take-off",
              {step, 1},
              {},
@@ -281,11 +281,11 @@ TEST(Kind13Actor, RunsTheArc) {
          });
 }
 
-// Each travel step forms both products and loads the position before it looks at the facing_test bit.
+// Each travel step forms both products and loads the position before it looks at the facing bit.
 TEST(Kind13Actor, ReadsItsFacingOnceThePositionIsLoaded) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
-                             load(self.u32(0x34)), load(flag_half),      store(self.u32(0x2C)), store(self.u32(0x34))};
-    play({"stage-b-01", first_jump, {self}, {standing, {step, 1}, {flag_half, 1}}, {math::sin, 100}},
+                             load(self.u32(0x34)), load(facing_half),    store(self.u32(0x2C)), store(self.u32(0x34))};
+    play({"stage-b-01", first_jump, {self}, {standing, {step, 1}, {facing_half, 1}}, {math::sin, 100}},
          {
              {.name = "first jump", .accesses = {etc, travel, etc}},
              {.name = "second jump", .start = second_jump, .accesses = {etc, travel, etc}},
@@ -295,13 +295,13 @@ TEST(Kind13Actor, ReadsItsFacingOnceThePositionIsLoaded) {
 
 TEST(Kind13Actor, ReadsEachFlightValueOnceAStep) {
     const Accesses travel = {load(speed),          load(self.s16(0x48)), load(self.s16(0x4C)),  load(self.u32(0x2C)),
-                             load(self.u32(0x34)), load(flag_half),      store(self.u32(0x2C)), store(self.u32(0x34))};
+                             load(self.u32(0x34)), load(facing_half),    store(self.u32(0x2C)), store(self.u32(0x34))};
     const Accesses fall_step = {load(y), load(vertical_speed), store(y), load(vertical_speed), store(vertical_speed)};
     play({"stage-b-01", first_jump, {self}, {standing, {vertical_speed, -44}, {timer, 22}}, {math::sin, 100}},
          {
              {.name = "set-up with the heading test",
-              .given = {{heading, 1025}, {flag_half, 0}},
-              .accesses = {etc, load(heading), load(reference_heading), load(flag_half), store(flag_half, 1),
+              .given = {{heading, 1025}, {facing_half, 0}},
+              .accesses = {etc, load(heading), load(reference_heading), load(facing_half), store(facing_half, 1),
                            store(speed, -13264), etc}},
              {.name = "rising",
               .given = {{step, 1}, {speed, -13264}},

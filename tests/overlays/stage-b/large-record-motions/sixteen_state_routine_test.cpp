@@ -85,7 +85,7 @@ TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
 TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
     constexpr Address spawn_variant_4_catcher = 0x8012C724, resident_80055844 = 0x80055844;
     const Values at_fixed_place{{x, 4350}, {y, -11626}, {z, 15683}, {self.u8(1), 1}, {side, 1}};
-    const Answers helped{{resident_80076D68, 1}, {resident_80055844, 1}};
+    const Answers both_answer_1{{resident_80076D68, 1}, {resident_80055844, 1}};
     play(routine, {
                       {"state 9 into state 10",
                        {sub_state, {9, 2}},
@@ -134,11 +134,11 @@ TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
                        only({{state, {23, 1, 0}}, {vertical_motion, 1}, {vertical_speed, 0}})},
                       {.name = "resident_80055844 answers",
                        .given = {sub_state, 12},
-                       .answers = helped,
+                       .answers = both_answer_1,
                        .holds = {self.s16(0x4A), -1024}},
                       {.name = "resident_80055844 answers, +0x165 set",
                        .given = {{sub_state, 12}, {self.u8(0x165), 1}},
-                       .answers = helped,
+                       .answers = both_answer_1,
                        .holds = {self.s16(0x4A), -2048}},
                   });
 }

@@ -88,15 +88,15 @@ TEST(FiveStateRoutine, RunsItsStates) {
 }
 
 TEST(FourStateRoutine, MultipliesTheVerticalSpeedByTheSpeed) {
-    const Values on_bank{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
+    const Values bits_0x4000_in_state_1{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
     play({"stage-b-01", 0x801144FC, {self}}, {{.name = "moving state",
-                                               .given = {on_bank, {speed, 1024}, {vertical_speed, -64}},
+                                               .given = {bits_0x4000_in_state_1, {speed, 1024}, {vertical_speed, -64}},
                                                .accesses = {etc, load(contact), load(vertical_speed), load(speed),
                                                             load(self.u32(0x30)), store(self.u32(0x30)), etc}}});
 }
 
 TEST(FourStateRoutine, RunsItsStates) {
-    const Values on_bank{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
+    const Values bits_0x4000_in_state_1{{sub_state, 1}, {contact, 1}, {self.u16(0x6A), 0x4100}, {mark_16A, 8}};
     play({"stage-b-01", 0x801144FC, {self}},
          {
              {"starts by its side",
@@ -120,21 +120,21 @@ TEST(FourStateRoutine, RunsItsStates) {
                            load(speed), store(y, 0), etc}},
              speed_becomes("top speed", {{sub_state, 1}, {speed, -9000}}, -9216),
              {"moving state",
-              {on_bank, {speed, 1024}, {vertical_speed, -64}},
+              {bits_0x4000_in_state_1, {speed, 1024}, {vertical_speed, -64}},
               {},
               {etc, {resident_80056C00, self, 1}, resident_80055824, resident_800551C4},
               only({{speed, 1536}, {timer, 1}, {y, 9}})},
              {"+0x145 set",
-              {on_bank, {self.u8(0x148), 1}},
+              {bits_0x4000_in_state_1, {self.u8(0x148), 1}},
               {},
               {etc, resident_80056C00, resident_800551C4},
               {{mark_16A, 0}, {sub_state, 1}}},
              {.name = "resident_80055824 answers",
-              .given = on_bank,
+              .given = bits_0x4000_in_state_1,
               .answers = {resident_80055824, 1},
               .holds = {{mark_16A, 0}, {state, {2, 0, 0}}}},
              {"+0x6A bits 12 to 15 not 0x4000",
-              {on_bank, {self.u16(0x6A), 0x5000}},
+              {bits_0x4000_in_state_1, {self.u16(0x6A), 0x5000}},
               {},
               {etc, {resident_object_change_state, self, 105, 6}, resident_800551C4},
               {{sub_state, 2}, {vertical_speed, -8192}}},

@@ -293,10 +293,10 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
 TEST(PlacedActor3, OrbitsAndDeparts) {
     constexpr Place speed = self.s16(0x44), climb = self.s16(0x4A), orbit = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const Calls watched = {math::atan2, math::atan2};
-    const Calls puffs = {resident_rand,
-                         resident_rand,
-                         {resident_8003116C, 1297, halves({any, 744, any, 2032, any, 2968}), 0},
-                         {resident_8003116C, 1298, frame(56) + 16, 0}};
+    const Calls effects_1297_1298 = {resident_rand,
+                                     resident_rand,
+                                     {resident_8003116C, 1297, halves({any, 744, any, 2032, any, 2968}), 0},
+                                     {resident_8003116C, 1298, frame(56) + 16, 0}};
     play({"stage-b-01",
           0x80135DCC,
           {self},
@@ -319,7 +319,12 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {"orbits",
            {{speed, 384}, {orbit, {10, 2, 13}}},
            {{math::sin, {-1, 4097}}, {math::cos, -4097}, {resident_8003116C, {0, effect}}},
-           {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1, with({v1, 201})}, puffs},
+           {watched,
+            {math::sin, 80},
+            {math::cos, 12},
+            {math::sin, 12},
+            {math::atan2, 1, 1, with({v1, 201})},
+            effects_1297_1298},
            {at(self, 99, -7101, 201),
             at(attached, 116, -7084, 218),
             {heading, 4764},
@@ -342,7 +347,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {"departure before the z test",
            {{progress, 1}, {z, 199}, {climb, {0, 512}}},
            {resident_8003116C, {effect, 0}},
-           {watched, puffs},
+           {watched, effects_1297_1298},
            {{x, 12},
             {self.s32(0x30), -344 * 256},
             {z, 201},
@@ -354,7 +359,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {"z test passes",
            {{progress, 1}, {z, 200}},
            {},
-           {watched, {resident_800440E4, main_actor, 196, 8}, {0x80041768, other, 13, 8}, puffs},
+           {watched, {resident_800440E4, main_actor, 196, 8}, {0x80041768, other, 13, 8}, effects_1297_1298},
            {progress, 2}},
           {"y at -8999", {{progress, 2}, {climb, 20400}, {y, -8919}}, {}, {etc}, {{climb, 20480}, {stage, 0}}, 0},
           {"y below -8999", {{progress, 2}, {climb, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});

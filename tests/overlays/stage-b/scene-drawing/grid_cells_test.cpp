@@ -45,29 +45,31 @@ TEST(CellList, TakesItsGridFromTheModel) {
 
 TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
     constexpr Address cover_triangle = 0x801170A8, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-    constexpr Place view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2), wedge = mem.u32(0x800A3F90);
+    constexpr Place view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2), wedge_range_word = mem.u32(0x800A3F90);
     play({"stage-b-01",
           0x80116CCC,
           {list},
           {blocks, {view_z, 6800}, {heading, 0x13FF}, {ref_y, -9599}, {zone, 43}, {list.u8(6), 9}}},
          {
              {.name = "the wider wedge",
-              .holds =
-                  only({{wedge, {15360, 455}}, {list.u8(6), 0}, {list.u16(8), {30, 40}}, {list.u32(12), first_block}})},
-             {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge, {7040, 341}}},
-             {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge, {7040, 341}}},
-             {.name = "too high", .given = {ref_y, -9600}, .holds = {wedge, {7040, 341}}},
-             {.name = "plain form", .given = {areas, 0x10}, .holds = {wedge, {14080, 341}}},
+              .holds = only({{wedge_range_word, {15360, 455}},
+                             {list.u8(6), 0},
+                             {list.u16(8), {30, 40}},
+                             {list.u32(12), first_block}})},
+             {.name = "too far back", .given = {view_z, 6799}, .holds = {wedge_range_word, {7040, 341}}},
+             {.name = "turned away", .given = {heading, 0x1400}, .holds = {wedge_range_word, {7040, 341}}},
+             {.name = "too high", .given = {ref_y, -9600}, .holds = {wedge_range_word, {7040, 341}}},
+             {.name = "plain form", .given = {areas, 0x10}, .holds = {wedge_range_word, {14080, 341}}},
              {.name = "zone 44",
               .given = {{zone, 44}, {areas, 0x10}},
-              .holds = {{wedge, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), second_block}}},
+              .holds = {{wedge_range_word, {20480, 341}}, {list.u16(8), {5, 6}}, {list.u32(12), second_block}}},
              // The half-angle is stored between the first save and the others; the zone is read between the
              // heading and the view's z, and the second block before the depth is stored.
              {.name = "in order",
               .given = {zone, 44},
               .accesses = {save(s4), store(mem.u32(0x800A3F94), 341), save(ra), save(s3), save(s2), save(s1), save(s0),
-                           load(heading), load(zone), load(view_z), load(mem.u32(0x800ECFA4)), store(wedge, 20480),
-                           store(list.u32(12), second_block), etc}},
+                           load(heading), load(zone), load(view_z), load(mem.u32(0x800ECFA4)),
+                           store(wedge_range_word, 20480), store(list.u32(12), second_block), etc}},
              // The tilt moves all corners by (-3200, 1600).
              {"corners",
               {{zone, 44}, {mem.s16(0x1F8000D2), 2881}, {heading, 100}, {mem.s16(0x1F8000F0), 77}},

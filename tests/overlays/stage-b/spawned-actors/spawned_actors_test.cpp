@@ -59,24 +59,25 @@ TEST(SpawnedActors, AreSpawned) {
 }
 
 TEST(StateMachineActor, HandsOnItsVector) {
-    constexpr Place sequence = mem.u8(0x800BFA00), item_active = main_actor.u8(0x6E);
-    play({"stage-b-01", 0x8011B674, {self}, {main_actor.u8(1), 1}},
-         {
-             {"sets up",
-              {fill(self + 0x20, 0x70, 9)},
-              {},
-              {{resident_80051B70, self, 12, 47}, {resident_800517F8, self}},
-              only({{life, 1},
-                    {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
-                    {self.u8(0x29), 0},
-                    {self.u16(0x54), {0, 0, 0}}})},
-             {"no room", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -90},
-             {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({run_gate, 1})},
-             {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
-             {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
-             {"ending", {life, 2}, {}, {resident_8007A624}},
-             released,
-         });
+    constexpr Place sequence = mem.u8(0x800BFA00), flag_6E = main_actor.u8(0x6E);
+    play(
+        {"stage-b-01", 0x8011B674, {self}, {main_actor.u8(1), 1}},
+        {
+            {"sets up",
+             {fill(self + 0x20, 0x70, 9)},
+             {},
+             {{resident_80051B70, self, 12, 47}, {resident_800517F8, self}},
+             only({{life, 1},
+                   {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
+                   {self.u8(0x29), 0},
+                   {self.u16(0x54), {0, 0, 0}}})},
+            {"no room", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -90},
+            {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({run_gate, 1})},
+            {"main_actor +0x6E set", {{life, 1}, {flag_6E, 1}}, {}, {}, only({a1, self + 0x88})},
+            {"+0x6E set and the progress byte at 2", {{life, 1}, {flag_6E, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
+            {"ending", {life, 2}, {}, {resident_8007A624}},
+            released,
+        });
 }
 
 TEST(LineEndpoint, KeepsItsPoints) {

@@ -4,7 +4,7 @@ namespace test::spin {
 namespace {
 
 constexpr Address resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674;
-constexpr Place ref = mem.s16(0x1F800160), player_status = mem.u16(0x800E7FFE);
+constexpr Place ref = mem.s16(0x1F800160), main_status = mem.u16(0x800E7FFE);
 const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
 
 TEST(SpinActor, MovesFallsAndLands) {
@@ -92,7 +92,7 @@ TEST(SpinActor, RangeWholeAndCut) {
               {.name = "zone 4", .given = {zone, 4}, .result = 0},
               {.name = "zone 7, highest", .given = {{zone, 7}, {y, -150}}, .result = 1},
               {.name = "zone 8", .given = {zone, 8}, .result = 0},
-              {.name = "any zone, lowest", .given = {{zone, 8}, {player_status, 0x200}, {y, 450}}, .result = 1},
+              {.name = "any zone, lowest", .given = {{zone, 8}, {main_status, 0x200}, {y, 450}}, .result = 1},
               {.name = "too high", .given = {y, -151}, .result = 0},
               {.name = "too low", .given = {y, 451}, .result = 0}});
 }
@@ -156,7 +156,7 @@ TEST(SpinActor, LooksBehindAndStartsItsEffect) {
           {{ref, {30, 0, 40}}, {z, 50}, {heading, 7}},
           {{math::atan2, 100}, {resident_turn_direction, 5}}},
          {{"behind", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
-          {"bit 0x8000 of main_actor +0x17E", {player_status, 0x8000}, {}, {}, only(), 0}});
+          {"bit 0x8000 of main_actor +0x17E", {main_status, 0x8000}, {}, {}, only(), 0}});
     play({"stage-b-01",
           start_jittered_effect,
           {self, 1},
