@@ -107,7 +107,7 @@ Answer flight_rebound_and_fall_body() {
             BLOCK(0x80124CA8, 5);
             if (self->contact_bits() & main_state_4_hit) {
                 BLOCK(0x80124CBC, 5);
-                self->main_state() = closing;
+                self->main_state() = fixed_sequence;
                 self->state() = 0;
                 self->sub_state() = 0;
                 self->step() = 0;
