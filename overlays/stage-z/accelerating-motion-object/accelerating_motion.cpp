@@ -64,8 +64,8 @@ Answer accelerate() {
         JOIN(0x801147C8, 2);
         CALL(resident_800517F8(self), 0x801147D0, 2);
         CALL(resident_8004766C(self), 0x801147D8, 8);
-        a2 = self->half_86();  // read before +0x84
-        CALL(probe_for_ground(self, 0, s16(a2 - self->half_84())), 0x801147F8, 2);
+        a2 = self->half_86();                                                        // read before +0x84
+        CALL(resident_80049250(self, 0, s16(a2 - self->half_84())), 0x801147F8, 2);  // the end test
         if (v0 == 0) goto not_ended;
         BLOCK(0x80114800, 2);
         CALL(resident_80048750(self), 0x80114808, 7);

@@ -18,7 +18,7 @@ struct CountingActor : Actor {
     FIELD(u8, step, 0x78)
 };
 
-enum Step { starting, counting, waiting };
+enum Step { setting_up, counting, answering };
 
 constexpr int full_count = 127, first_a1 = 17, full_a1 = 172, last_a1 = 4;
 constexpr int sixth_call = 8, sixth_call_second = 6, sixth_call_third = -30;  // at a multiple of 6
@@ -37,7 +37,7 @@ Answer count_up_to_full() {
         self = a0;
         if ((step = self->step()) == counting) goto count_up;
         BLOCK(0x801159D0, 2);
-        if (step == starting) {
+        if (step == setting_up) {
             BLOCK(0x801159F8, 5);
             CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115A0C, 4);
             CALL(resident_80041718(self, first_a1, 0), 0x80115A1C, 3);
@@ -45,7 +45,7 @@ Answer count_up_to_full() {
             goto count_up;
         }
         BLOCK(0x801159D8, 2);
-        if (step != waiting) {
+        if (step != answering) {
             BLOCK(0x801159E0, 2);
             goto nothing;
         }

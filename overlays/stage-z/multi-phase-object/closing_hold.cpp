@@ -69,7 +69,7 @@ Answer closing_hold_body() {
             }
         }
         JOIN(0x80125B10, 16);
-        keep_view_record_on(self);
+        keep_record_800E8008_on(self);
 
     epilogue:
         BLOCK(0x80125B94, 4);

@@ -86,11 +86,11 @@ Answer set_up() {
         self->contact() = 0;
         self->turn_code() = 0;
         self->probe_answer() = 0;
-        self->arc_extra() = 0;
+        self->half_68() = 0;
         self->arc_frames() = 0;
-        self->colour(0) = 64;
-        self->colour(1) = 64;
-        self->colour(2) = 64;
+        self->bytes_18(0) = 64;
+        self->bytes_18(1) = 64;
+        self->bytes_18(2) = 64;
         return done();
     }
 }

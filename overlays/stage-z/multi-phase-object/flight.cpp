@@ -12,12 +12,12 @@ enum Step : u8 { flight_set_up, raising_gates, flight, rebound, rebound_wait, fa
 struct FlightObject : PhaseObject {};
 
 constexpr Table<Address> step_cases{0x80109BC4};
-constexpr u8 sent_held_heading = 0x08, sent_reversed_heading = 0x01;  // in the main actor's flags_14A
+constexpr u8 main_bit_held_heading = 0x08, main_bit_reversed_heading = 0x01;  // in the main actor's flags_14A
 constexpr u8 main_state_4_hit = 0x80;  // in event: a hit that switches the record to main state 4
 constexpr int flight_motion_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_gravity = 512, fall_cap = 0x3000, spin_step = 512;
 constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_effect = 2;
-constexpr u8 view_mode_8 = 8, flags_3 = 3;
+constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
 constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
@@ -38,13 +38,13 @@ Answer flight_rebound_and_fall_body() {
         BLOCK(0x80124A90, 7);
         JUMP(step_cases[step])
         CASE(0x80124AAC, 5) {
-            if ((input = main_actor->flags_14A()) & sent_held_heading) {
+            if ((input = main_actor->flags_14A()) & main_bit_held_heading) {
                 BLOCK(0x80124AC0, 4);
                 self->pitch() = quarter_turn;
                 self->heading_mode() = held_heading;
             } else {
                 BLOCK(0x80124AD0, 3);
-                if (input & sent_reversed_heading) {
+                if (input & main_bit_reversed_heading) {
                     BLOCK(0x80124ADC, 4);
                     self->pitch() = half_turn;
                     self->heading_mode() = reversed_heading;
@@ -59,7 +59,7 @@ Answer flight_rebound_and_fall_body() {
             ++self->sub_state();
             CALL(resident_80077C40(self, stage_z_motion_table, flight_motion_entry), 0x80124B1C, 8);
             object_gate_byte = object_gate_2;
-            record_800E8008->byte_64() = view_mode_8;
+            record_800E8008->byte_64() = byte_1EC_8;
             CALL(resident_8006CBA8(self->position()), 0x80124B3C, 2);
         }
         CASE(0x80124B44, 8) {
@@ -107,7 +107,7 @@ Answer flight_rebound_and_fall_body() {
             BLOCK(0x80124CA8, 5);
             if (self->contact_bits() & main_state_4_hit) {
                 BLOCK(0x80124CBC, 5);
-                self->main_state() = closing;
+                self->main_state() = fixed_sequence;
                 self->state() = 0;
                 self->sub_state() = 0;
                 self->step() = 0;

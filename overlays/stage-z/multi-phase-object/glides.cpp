@@ -1,5 +1,5 @@
-// The opening of the multi-phase object's closing sequence: it glides to a point while the view record follows it, and
-// then to a point of the area's placement table, where it holds.
+// The opening of the multi-phase object's closing sequence: it glides to a point while the record at 0x800E8008
+// follows it, and then to a point of the area's placement table, where it holds.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -13,7 +13,7 @@ struct GlideObject : PhaseObject {
 };
 
 constexpr u8 glide_is_due = 0x80;  // in progress_800BF9C9
-constexpr u8 view_mode_17 = 17;    // camera->mode()
+constexpr u8 byte_1EC_17 = 17;     // into main_actor +0x1EC
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
 constexpr int glide_call = 147, spin_step = 512;
@@ -22,11 +22,11 @@ constexpr int first_value_1F6 = 288, first_value_1F8 = 512;
 constexpr Ref<GlideObject> self{s0};
 constexpr Int answer{v0};
 
-/// Sets the view record on it as the area's own routine would.
-void set_view_record_for_glide() {
+/// Sets the record at 0x800E8008 on it with values of its own, as the routine at 0x80126ABC does.
+void set_record_800E8008_for_glide() {
     record_800E8008->point_38()->x() = u16(self->x());
     record_800E8008->point_38()->y() = u16(self->y());
-    record_800E8008->half_6C() = -camera_distance;
+    record_800E8008->half_6C() = -scratch_1F8000EE;
     record_800E8008->half_6E() = first_value_1F6;
     record_800E8008->point_38()->z() = u16(self->z());
 }
@@ -82,7 +82,7 @@ Answer wait_and_glide_phase() {
                 }
                 JOIN(0x80125490, 35);
                 glide(true);
-                set_view_record_for_glide();
+                set_record_800E8008_for_glide();
                 if (progress_800BF854 < 3) {
                     BLOCK(0x8012551C, 2);
                     heading = first_value_1F8;
@@ -103,7 +103,7 @@ Answer wait_and_glide_phase() {
         if (progress_800BF9C9 & glide_is_due) {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
-            record_800E8008->byte_64() = view_mode_17;
+            record_800E8008->byte_64() = byte_1EC_17;
             distance = sixteenths_to(self->first_point()->x(), self->x());
             frames = first_glide_frames;
             RUN(0x80125330, 0x80125348, checked_divide(distance, frames));
@@ -125,7 +125,7 @@ Answer wait_and_glide_phase() {
         }
         JOIN(0x801253E8, 20);
         self->run_gate() = 0;
-        set_view_record_for_glide();
+        set_record_800E8008_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
             record_800E8008->half_70() = first_value_1F8;
@@ -207,7 +207,7 @@ Answer table_point_glide_body() {
             CALL(resident_80074590(glide_call, 0, 0), 0x80125794, 1);
         }
         JOIN(0x80125798, 20);
-        keep_view_record_on(self);
+        keep_record_800E8008_on(self);
         self->run_gate() = 0;
         return frame.ret();
     }

@@ -10,7 +10,7 @@
 namespace stage_z::phase_object {
 
 /// Values of main_state.
-enum MainState : u8 { setting_up, active, second_set, hand_over, closing, main_state_count };
+enum MainState : u8 { setting_up, active, second_phase_set, hand_over, fixed_sequence, main_state_count };
 
 /// Values of state while setting up.
 enum SetUpStep : u8 { placing, idle };
@@ -25,7 +25,7 @@ enum Action : u8 {
     hop_away,
     arc_toward,
     arc_away,
-    high_arc,
+    arc_in_place,  // the computed arc without the movement across
     hold,
     recovery_wait,
     no_action,
@@ -39,8 +39,8 @@ enum HeadingMode : u8 {
 };
 
 struct PhaseObject : Actor {
-    TABLE(u8, colour, 0x18)  // +0x18, +0x19, +0x1A, written once
-    FIELD(u8, level, 0x1B)   // sets the recovery wait and moves the chooser's distance classes and chances
+    TABLE(u8, bytes_18, 0x18)  // +0x18, +0x19, +0x1A, written once
+    FIELD(u8, level, 0x1B)     // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
     // stage Z's multi phase object: the dive's cycle counter, 0 to 3; the dive's motion entry is 5 plus it
@@ -59,7 +59,7 @@ struct PhaseObject : Actor {
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
     FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
-    FIELD(s16, arc_extra, 0x68)
+    FIELD(s16, half_68, 0x68)       // cleared once
     FIELD(s16, arc_frames, 0x6A)
     FIELD(s16, next_action, 0x6C)
     FIELD(u8, sense, 0xBE)  // 0: a step goes along the motion vector; else against it

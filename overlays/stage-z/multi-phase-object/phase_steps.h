@@ -51,13 +51,13 @@ inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
     a0 = -dz, a1 = dx;
 }
 
-/// Sets the view record on it with the close values, as the closing sequence does.
-inline void keep_view_record_on(Ptr<Actor> self) {
+/// Sets the record at 0x800E8008 on it with the flagged values, as the closing sequence does.
+inline void keep_record_800E8008_on(Ptr<Actor> self) {
     constexpr int closing_value_1F6 = 128;
     record_800E8008->point_38()->x() = u16(self->x());
     record_800E8008->point_38()->y() = u16(self->y());
     record_800E8008->half_70() = 0;
-    record_800E8008->half_6C() = -camera_distance;
+    record_800E8008->half_6C() = -scratch_1F8000EE;
     record_800E8008->half_6E() = closing_value_1F6;
     record_800E8008->point_38()->z() = u16(self->z());
 }

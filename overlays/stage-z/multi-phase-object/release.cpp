@@ -99,7 +99,7 @@ Answer release_linked_parts_body() {
         self->angle_58() += spin_step;
 
         BLOCK(common_end, 21);
-        keep_view_record_on(self);
+        keep_record_800E8008_on(self);
         return frame.ret();
     }
 }

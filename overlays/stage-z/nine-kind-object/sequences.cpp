@@ -1,6 +1,6 @@
 // The sequenced per-frame routines of two kinds: a start, a count-down, a wait for resident_80072F14, a wait for
 // conditions on the record, the main actor and progress bytes, and a wait for resident_80072E60 that ends the sequence;
-// the first has an exchange besides that can start the sequence over.
+// the first has steps of its step byte +0x06 besides, which can start the sequence over.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
@@ -14,8 +14,8 @@ constexpr int closing_number = 87;
 constexpr int half_83A_1281 = 0x0501, half_83A_1284 = 0x0504;  // into u16 0x800BF83A
 constexpr int value_2 = 2, value_3 = 3;                        // into 0x800BF80F and 0x800BF839
 
-/// Values of the step byte in the exchange of the kind of block F5.
-enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
+/// Values of the step byte +0x06 in sub-state 4 of the kind of block F5.
+enum StepByte : u8 { step_byte_0, step_byte_1 };
 
 constexpr Ref<NineKindObject> self{s0};
 constexpr Ref<MainActor> main{a0};
@@ -29,12 +29,12 @@ void set_closing_bytes(int half_83A) {
     progress_800BF83A = half_83A;
 }
 
-/// The kind of block F5: the sequence with the exchange, which can start it over.
+/// The kind of block F5: the sequence with the steps of its step byte, which can start it over.
 Answer kind_f5_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CA0};
     constexpr Int state{v1}, done_yet{v0}, step{v1};
-    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, over };
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, stepping, awaiting_72E60, over };
 
     ROUTINE(0x80128694, 10) {
         frame.open();
@@ -101,21 +101,21 @@ Answer kind_f5_sequence() {
             }
             CASE(0x8012881C, 4) {
                 step = self->sub_state();
-                if (step == exchange_step_0) {
+                if (step == step_byte_0) {
                     BLOCK(0x8012883C, 4);
-                    self->sub_state() = exchange_step_1;
+                    self->sub_state() = step_byte_1;
                     CALL(resident_8004ED94(43, 65), 0x8012884C, 4);
                     CALL(resident_80074590_25(15), 0x8012885C, 3);
                     object_gate_byte = 0;
                 } else {
                     BLOCK(0x8012882C, 2);
-                    if (step == exchange_step_1) {
+                    if (step == step_byte_1) {
                         BLOCK(0x80128868, 4);
                         if (self->byte_29()) goto closing_call;
                         BLOCK(0x80128878, 6);
                         if (self->byte_5F() != (main->side() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
-                        self->sub_state() = exchange_step_0;
+                        self->sub_state() = step_byte_0;
                         self->state() = starting;
                     } else {
                         BLOCK(0x80128834, 2);
@@ -142,7 +142,7 @@ Answer kind_f5_sequence() {
     }
 }
 
-/// The kind of block F6: the same sequence without the exchange; it starts at once at its waits when
+/// The kind of block F6: the same sequence without the step byte's steps; it starts at once at its waits when
 /// progress_800BF9C3 is nonzero, and its end writes 1284 to the half 0x800BF83A.
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};

@@ -1,6 +1,6 @@
 // The trigger-driven kind routines, which act on a trigger condition: a kind that sets the main actor's state by two
-// of its condition bits and then runs an exchange, and a kind whose sequence has the shape of the sequenced
-// kinds'.
+// of its condition bits and then runs the steps of its step byte +0x06, and a kind whose sequence has the shape of the
+// sequenced kinds'.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
@@ -16,13 +16,13 @@ constexpr u8 main_bit_0x80 = 0x80;  // of main_actor->byte_29(), beside the obje
 constexpr u8 condition_0x02 = 0x02, condition_0x01 = 0x01;
 constexpr int state_57 = 57, state_56 = 56, main_sub_state_2 = 2;
 
-/// Values of the step byte +0x06 in the exchange, whose step 0 calls resident_8004ED94.
-enum ExchangeStep : u8 { exchange_step_0, exchange_step_1 };
+/// Values of the step byte +0x06, whose step 0 calls resident_8004ED94.
+enum StepByte : u8 { step_byte_0, step_byte_1 };
 
-bool side_matches(Ptr<MainActor> main) { return self->byte_5F() == (main->side() & 1); }
+bool byte_5F_matches(Ptr<MainActor> main) { return self->byte_5F() == (main->side() & 1); }
 
 /// The kind of block F7: on the trigger it sets the main actor's state by its condition bits 0x02 and 0x01, then waits
-/// for resident_80073328 or for progress_800BF80E and runs the exchange, whose hand-back test moves it to
+/// for resident_80073328 or for progress_800BF80E and runs the steps of its step byte, whose hand-back test moves it to
 /// sub-state 2.
 Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -104,22 +104,22 @@ Answer kind_f7_routine() {
         }
         CASE(0x80128C00, 4) {
             step = self->sub_state();
-            if (step == exchange_step_0) {
+            if (step == step_byte_0) {
                 BLOCK(0x80128C20, 4);
-                self->sub_state() = exchange_step_1;
+                self->sub_state() = step_byte_1;
                 CALL(resident_8004ED94(81, 65), 0x80128C30, 4);
                 CALL(resident_80074590_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
             }
             JOIN(0x80128C10, 2);
-            if (step == exchange_step_1) {
+            if (step == step_byte_1) {
                 BLOCK(0x80128C4C, 4);
                 if (!self->trigger_byte_29()) {
                     BLOCK(0x80128C5C, 6);
-                    if (side_matches(main)) {
+                    if (byte_5F_matches(main)) {
                         BLOCK(0x80128C74, 3);
-                        self->sub_state() = exchange_step_0;
+                        self->sub_state() = step_byte_0;
                         self->state() = awaiting_trigger;
                         goto exit;
                     }
@@ -140,7 +140,7 @@ Answer kind_f7_routine() {
             progress_800BF81E = 0;
             object_gate_byte = gate_value;
             self->state() = sub_state_2;
-            self->sub_state() = exchange_step_0;
+            self->sub_state() = step_byte_0;
         }
         END_JUMP_WITH_WORD
     exit:
@@ -149,13 +149,13 @@ Answer kind_f7_routine() {
     }
 }
 
-/// The kind of block F9: a start while byte 0x800BF871 is 8, a count-down, the waits and the exchange.
+/// The kind of block F9: a start while byte 0x800BF871 is 8, a count-down, the waits and the steps of its step byte.
 Answer kind_f9_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CE8};
     constexpr Ref<MainActor> main{a0};
     constexpr Int state{v1}, step{v1}, over{v0};
-    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, exchanging, awaiting_72E60, finished };
+    enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, stepping, awaiting_72E60, finished };
     constexpr int byte_871_8 = 8, byte_871_5 = 5, call_23 = 23, half_83A_283 = 283;
     constexpr u16 bit_0x02 = 0x02;  // of area_bits
 
@@ -222,22 +222,22 @@ Answer kind_f9_routine() {
         }
         CASE(0x80128E78, 4) {
             step = self->sub_state();
-            if (step == exchange_step_0) {
+            if (step == step_byte_0) {
                 BLOCK(0x80128E98, 4);
-                self->sub_state() = exchange_step_1;
+                self->sub_state() = step_byte_1;
                 CALL(resident_8004ED94(43, 65), 0x80128EA8, 4);
                 CALL(resident_80074590_25(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;
             }
             JOIN(0x80128E88, 2);
-            if (step == exchange_step_1) {
+            if (step == step_byte_1) {
                 BLOCK(0x80128EC4, 4);
                 if (self->trigger_byte_29()) goto exit;
                 BLOCK(0x80128ED4, 6);
-                if (!side_matches(main)) goto exit;
+                if (!byte_5F_matches(main)) goto exit;
                 BLOCK(0x80128EEC, 3);
-                self->sub_state() = exchange_step_0;
+                self->sub_state() = step_byte_0;
                 self->state() = starting;
                 goto exit;
             }

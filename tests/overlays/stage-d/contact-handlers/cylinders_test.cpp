@@ -45,7 +45,7 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
          });
 }
 
-TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
+TEST(OffsetCylinder, ItsHandlerKnocksAVariant81ObjectIntoANewState) {
     constexpr Record point = record(6);
     const Values given{cylinder, {acting.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
     play({"stage-d-05", meet_offset_cylinder, {acting, first}, given, {offset_cylinder_test, -1}},

@@ -21,33 +21,38 @@ Values nine_segments() {
 
 Values at(s16 z, s16 y) { return {{other.s16(0x36), z}, {other.s16(0x32), y}}; }
 
-TEST(SurfaceLanding, FindsTheSegmentAndMarksTheLanding) {
+TEST(SurfaceContact, FindsTheSegmentAndMarksTheContact) {
     const Values contact_marks = {{other.u8(0x2B), 2}, {surface.u8(0x29), 2}, {cursor, 0}};
     const Calls marked = {{resident_80031470, 2, other + 0x2C, 7, other + 0x68}};
-    play({"stage-d-16", 0x80134C5C, {other, surface}, nine_segments() + Values{{other.u8(0x5E), 7}, {cursor, 5}}},
-         {
-             {"below the first", at(4399, 1000), {}, {}, only()},
-             {"first from its lowest", at(4400, 0), {}, marked, only(contact_marks)},
-             {"a segment holds its start", at(4700, 30), {}, marked, only(contact_marks)},
-             {"above the surface", at(4700, 29), {}, {}, only()},
-             {"last to its bound", at(5699, 80), {}, marked, only(contact_marks)},
-             {"beyond the last", at(5700, 1000), {}, {}, only()},
-             {"within the middle", at(5150, 70), {}, marked, only(contact_marks)},
-             {"rounded down",
-              at(4450, 9) + Values{{segment(0).s32(0x34), 4451}, {segment(0).s16(0x22), 1}, {segment(0).s32(0x30), 10}},
-              {},
-              marked,
-              only(contact_marks)},
-             {"steep", at(4550, 59) + Values{{segment(1).s16(0x22), 4096}}, {}, {}, only()},
-             {"on the steep", at(4550, 60) + Values{{segment(1).s16(0x22), 4096}}, {}, marked, only(contact_marks)},
-             {.name = "reads the segment's start z, slope and height, then the y",
-              .given = at(4550, 60),
-              .accesses = {etc, load(segment(1).s32(0x34)), load(segment(1).s16(0x22)), load(segment(1).s32(0x30)),
-                           load(other.s16(0x32)), store(other.u8(0x2B)), etc}},
-         });
+    play(
+        {"stage-d-16", 0x80134C5C, {other, surface}, nine_segments() + Values{{other.u8(0x5E), 7}, {cursor, 5}}},
+        {
+            {"below the first", at(4399, 1000), {}, {}, only()},
+            {"first from its lowest", at(4400, 0), {}, marked, only(contact_marks)},
+            {"a segment holds its start", at(4700, 30), {}, marked, only(contact_marks)},
+            {"above the surface", at(4700, 29), {}, {}, only()},
+            {"last to its bound", at(5699, 80), {}, marked, only(contact_marks)},
+            {"beyond the last", at(5700, 1000), {}, {}, only()},
+            {"within the middle", at(5150, 70), {}, marked, only(contact_marks)},
+            {"rounded down",
+             at(4450, 9) + Values{{segment(0).s32(0x34), 4451}, {segment(0).s16(0x22), 1}, {segment(0).s32(0x30), 10}},
+             {},
+             marked,
+             only(contact_marks)},
+            {"a slope of 1, short of the surface", at(4550, 59) + Values{{segment(1).s16(0x22), 4096}}, {}, {}, only()},
+            {"a slope of 1, at the surface",
+             at(4550, 60) + Values{{segment(1).s16(0x22), 4096}},
+             {},
+             marked,
+             only(contact_marks)},
+            {.name = "reads the segment's start z, slope and height, then the y",
+             .given = at(4550, 60),
+             .accesses = {etc, load(segment(1).s32(0x34)), load(segment(1).s16(0x22)), load(segment(1).s32(0x30)),
+                          load(other.s16(0x32)), store(other.u8(0x2B)), etc}},
+        });
 }
 
-TEST(SurfaceLanding, PlacesMoversOnTheSlope) {
+TEST(SurfaceContact, PlacesMoversOnTheSlope) {
     // Segment 2 starts at z 4600 and y 20; the resting point lies 30 below the mover's y.
     const Values mover = at(4650, 0) + Values{{other.s16(0x84), 20}, {other.s16(0x86), 50}, {other.u16(0x30), 0x1234}};
     const Values sloped = {segment(2).s16(0x22), -1};

@@ -92,45 +92,46 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
          });
 }
 
-TEST(SegmentedSurface, DrawsWhileSeen) {
+TEST(SegmentedSurface, DrawsWhileVisible) {
     const Calls drawn = {{resident_800517F8, self, with({count, 10})}};
-    play({"stage-d-16", 0x80134FD8, {self}, linked()},
-         {
-             {"arrives in view",
-              {{sub, 1}, {main_2A, 18}},
-              {},
-              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
-              only({{self.u8(1), 1}})},
-             {"timed_move_sequence steps are visible",
-              {{sub, 1}, {step, 3}, {main_2A, 0}},
-              {},
-              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},
-             {"arrives out of range",
-              {{sub, 1}, {main_2A, 19}},
-              {},
-              {{timed_move_sequence, self}, {resident_800779D0, self, 0, -400, 600}},
-              only()},
-             {.name = "range decides",
-              .given = {{sub, 1}, {main_2A, 19}},
-              .answers = {resident_800779D0, sets({self.u8(1), 1})},
-              .calls = Calls{{timed_move_sequence, self}, resident_800779D0} + drawn},
-             {"rests in view",
-              {{sub, 2}, {main_2A, 19}},
-              {},
-              Calls{{resident_80077EBC, self}, {hop, self}} + drawn,
-              only({{self.u8(1), 1}})},
-             {"rests far off", {{sub, 2}, {main_2A, 37}}, {}, Calls{{resident_80077EBC, self}, {hop, self}} + drawn},
-             {"rests out of view", {{sub, 2}, {main_2A, 20}}, {}, {{resident_8007778C, self}}, only()},
-             {"+0x2A at 13", {{sub, 2}, {main_2A, 13}}, {}, {{resident_8007778C, self}}, only()},
-             {"unknown sub-state", {sub, 3}, {}, {}, only()},
-         });
+    play(
+        {"stage-d-16", 0x80134FD8, {self}, linked()},
+        {
+            {"arrives at +0x2A 18",
+             {{sub, 1}, {main_2A, 18}},
+             {},
+             Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
+             only({{self.u8(1), 1}})},
+            {"timed_move_sequence steps are visible",
+             {{sub, 1}, {step, 3}, {main_2A, 0}},
+             {},
+             Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},
+            {"arrives at +0x2A 19, resident_800779D0 asked",
+             {{sub, 1}, {main_2A, 19}},
+             {},
+             {{timed_move_sequence, self}, {resident_800779D0, self, 0, -400, 600}},
+             only()},
+            {.name = "resident_800779D0 marks it visible",
+             .given = {{sub, 1}, {main_2A, 19}},
+             .answers = {resident_800779D0, sets({self.u8(1), 1})},
+             .calls = Calls{{timed_move_sequence, self}, resident_800779D0} + drawn},
+            {"rests at +0x2A 19",
+             {{sub, 2}, {main_2A, 19}},
+             {},
+             Calls{{resident_80077EBC, self}, {hop, self}} + drawn,
+             only({{self.u8(1), 1}})},
+            {"rests at +0x2A 37", {{sub, 2}, {main_2A, 37}}, {}, Calls{{resident_80077EBC, self}, {hop, self}} + drawn},
+            {"rests at +0x2A 20", {{sub, 2}, {main_2A, 20}}, {}, {{resident_8007778C, self}}, only()},
+            {"+0x2A at 13", {{sub, 2}, {main_2A, 13}}, {}, {{resident_8007778C, self}}, only()},
+            {"unknown sub-state", {sub, 3}, {}, {}, only()},
+        });
 }
 
 TEST(SegmentedSurface, SecondaryEntryTakesTheByteAsFound) {
     play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
          {
-             {"in range", {}, {}, {{resident_80077EBC, self}, {hop, self}, {resident_800517F8, self}}},
-             {"beyond", {v0, 6}, {}, {{resident_8007778C, self}}},
+             {"v0 of 5", {}, {}, {{resident_80077EBC, self}, {hop, self}, {resident_800517F8, self}}},
+             {"v0 of 6", {v0, 6}, {}, {{resident_8007778C, self}}},
          });
 }
 

@@ -7,10 +7,10 @@ constexpr Record self = record(0), record_844 = record(1);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(0x78), bytes_18 = self.u8(0x18), scratch_1F80017C = mem.u16(0x1F80017C);
 
-TEST(CountUpStep, CountsUpThenWaits) {
+TEST(CountUpStep, CountsUpThenAnswers) {
     const Values counted{self.u8(0x18), {49, 49, 49}};
     play({"stage-z", 0x801159B0, {self}, {{bytes_18, 48}, {scratch_1F80017C, 7}}},
-         {{"starts",
+         {{"sets up",
            {},
            {},
            {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 17, 0}},
@@ -29,7 +29,7 @@ TEST(CountUpStep, CountsUpThenWaits) {
            only(counted),
            0},
           {"a count of 255 wraps", {{step, 1}, {bytes_18, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
-          {.name = "full",
+          {.name = "at 127",
            .given = {{step, 1},
                      {bytes_18, 126},
                      {self.u8(0xD), 0xFF},
@@ -42,13 +42,13 @@ TEST(CountUpStep, CountsUpThenWaits) {
                           {self.u8(0xD), 0xFD},
                           {step, 2}}),
            .result = 0},
-          {"full, no record at 0x800BF844",
+          {"at 127, no record at 0x800BF844",
            {{step, 1}, {bytes_18, 200}},
            {},
            {resident_800416A8, resident_80041718},
            only({{self.u8(0x18), {201, 201, 201}}, {step, 2}}),
            0},
-          {"waits", {step, 2}, {}, {}, only(), 0},
+          {"step 2, +0x79 not 1", {step, 2}, {}, {}, only(), 0},
           {"+0x79 at 1",
            {{step, 2}, {self.u8(0x79), 1}},
            {},

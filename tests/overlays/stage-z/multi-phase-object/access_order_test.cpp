@@ -11,7 +11,7 @@ constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_n
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0),
                 turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), dive_speed_mode = self.u8(0xBF),
-                dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3), view_mode = mem.u8(0x800E806C),
+                dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3), main_byte_1EC = mem.u8(0x800E806C),
                 mode = self.u8(0x46);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
@@ -39,7 +39,7 @@ TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
            .accesses = {etc, resident_80049674, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
 }
 
-TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
+TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
     const Values tables{{mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
                         {mem.u32(0x80109BF4),
                          {0x80125EA0, 0x80125EA8, 0x80125EC0, 0x80125EC8, 0x80125EE0, 0x80125EE8, 0x80125F00,
@@ -54,10 +54,10 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
            .given = {{main_state, 1}, {state, 11}, {z, 16919}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16920),
                         store(probe_answer, 1), etc}},
-          {.name = "later, +0x80 read once",
+          {.name = "second phase set, +0x80 read once",
            .given = {{main_state, 2}, {state, 9}, {z, 16869}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16870), etc}},
-          {.name = "a step_and_probe past the second set's, read once",
+          {.name = "a step_and_probe past the second phase set's, read once",
            .given = {{main_state, 2}, {state, 7}},
            .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),
                         load(self.u16(0x84)), resident_800493E8, etc}}});
@@ -144,9 +144,9 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
           {.name = "the mode of its rebound, once",
            .given = {{sub_state, 3}, {mode, 1}},
            .accesses = {etc, store(sub_state, 4), load(mode), store(mode, 0), etc}},
-          {.name = "the gate's choice, before the view mode is cleared, and once",
+          {.name = "the gate's choice, before main_actor +0x1EC is cleared, and once",
            .given = {{sub_state, 4}, {dive_cycle, 1}, {byte_9C3, 1}},
-           .accesses = {etc, store(sub_state, 5), load(byte_9C3), store(view_mode, 0), store(mem.u8(0x800BF841), 0),
+           .accesses = {etc, store(sub_state, 5), load(byte_9C3), store(main_byte_1EC, 0), store(mem.u8(0x800BF841), 0),
                         etc}}});
 }
 
@@ -157,7 +157,7 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
     play({"stage-z-01", drive, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
          {{.name = "kept",
            .given = {byte_9C3, 1},
-           .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(view_mode, 0), load(byte_9C3),
+           .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(main_byte_1EC, 0), load(byte_9C3),
                         store(mem.u8(0x800BF841), 0), etc}}});
 }
 

@@ -6,15 +6,16 @@ namespace {
 
 constexpr Address release_linked_parts = 0x801257E8, closing_hold = 0x80125A20, resident_80051B04 = 0x80051B04,
                   resident_8003116C = 0x8003116C;
-constexpr Record view_record{0x800E8008};
+constexpr Record record_800E8008{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
-constexpr Place timer = self.u16(0x40), y_speed = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
-                progress_800BF85C = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), byte_9C3 = mem.u8(0x800BF9C3),
-                byte_841 = mem.u8(0x800BF841), view_mode = mem.u8(0x800E806C);
+constexpr Place timer = self.u16(0x40), y_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_58 = self.u16(0x58),
+                progress_800BF85C = mem.u32(0x800BF85C), progress_800BF9C9 = mem.u8(0x800BF9C9),
+                byte_9C3 = mem.u8(0x800BF9C3), byte_841 = mem.u8(0x800BF841), main_byte_1EC = mem.u8(0x800E806C);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 200}, {self.s16(0x36), 300}, {mem.s16(0x1F8000EE), -900}};
-const Values watched{{view_record.u16(0x3A), 100}, {view_record.u16(0x3E), 200}, {view_record.u16(0x42), 300},
-                     {view_record.s16(0x6C), 900}, {view_record.s16(0x6E), 128}, {view_record.s16(0x70), 0}};
+const Values watched{{record_800E8008.u16(0x3A), 100}, {record_800E8008.u16(0x3E), 200},
+                     {record_800E8008.u16(0x42), 300}, {record_800E8008.s16(0x6C), 900},
+                     {record_800E8008.s16(0x6E), 128}, {record_800E8008.s16(0x70), 0}};
 
 /// Link words from +0xC4 on, as many as `count` - 1, each naming the same part.
 Values further_links(int count, Record part) {
@@ -45,13 +46,13 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
             {sub_state, 1},
             {self.s16(0x2E), 100},
             {self.u16(0x56), 0x1300},
-            {spin, 0x500},
-            {view_record.u16(0x3A), 100}}},
+            {half_58, 0x500},
+            {record_800E8008.u16(0x3A), 100}}},
           {"falls away with effect 1548",
-           {{sub_state, 1}, {timer, 15}, {y_speed, 512}, {self.s16(0x50), 512}, {spin, 0x100}},
+           {{sub_state, 1}, {timer, 15}, {y_speed, 512}, {self.s16(0x50), 512}, {half_58, 0x100}},
            {},
            {{resident_8003116C, 1548, self + 0x2C, -50}},
-           {{timer, 14}, {self.s16(0x2E), 37}, {y_speed, 1024}, {fine_y, 512 << 8}, {spin, 0x200}, {sub_state, 1}}},
+           {{timer, 14}, {self.s16(0x2E), 37}, {y_speed, 1024}, {fine_y, 512 << 8}, {half_58, 0x200}, {sub_state, 1}}},
           {.name = "falls away", .given = {{sub_state, 1}, {timer, 14}}, .holds = {{timer, 13}, {sub_state, 1}}},
           {"fallen", {{sub_state, 1}, {timer, 1}}, {}, {resident_8003116C}, {{timer, 0}, {sub_state, 2}}},
           {"marks its parts",
@@ -80,12 +81,13 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
         {"stage-z-01",
          closing_hold,
          {self},
-         placed + Values{{progress_800BF85C, 4}, {choice, 63}, {byte_841, 1}, {gate, 1}, {view_mode, 8}}},
+         placed
+             + Values{{progress_800BF85C, 4}, {progress_800BF9C9, 63}, {byte_841, 1}, {gate, 1}, {main_byte_1EC, 8}}},
         {{"sets up",
           {},
           {},
           {{resident_80077C40, self, motion_table, 0, 1, with({sub_state, 1})}},
-          Values{{sub_state, 1}, {spin, 0}, {timer, 19}} + watched},
+          Values{{sub_state, 1}, {half_58, 0}, {timer, 19}} + watched},
          {.name = "holds", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
          {"with a resident_80074590 call",
           {{sub_state, 1}, {timer, 17}},
@@ -94,22 +96,22 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
           {timer, 16}},
          {.name = "done",
           .given = {{sub_state, 1}, {timer, 1}},
-          .holds = {{timer, 0}, {sub_state, 2}, {progress_800BF85C, 5}, {choice, 255}}},
+          .holds = {{timer, 0}, {sub_state, 2}, {progress_800BF85C, 5}, {progress_800BF9C9, 255}}},
          {.name = "done, not for the first time",
-          .given = {{sub_state, 1}, {timer, 1}, {choice, 7}},
-          .holds = {{progress_800BF85C, 5}, {choice, 7}}},
+          .given = {{sub_state, 1}, {timer, 1}, {progress_800BF9C9, 7}},
+          .holds = {{progress_800BF85C, 5}, {progress_800BF9C9, 7}}},
          {.name = "holds on and on", .given = {{sub_state, 1}, {timer, 0}}, .holds = {{timer, 0xFFFF}, {sub_state, 1}}},
          {.name = "finishes",
-          .given = {{sub_state, 2}, {choice, 255}},
-          .holds = only({{sub_state, 3}, {view_mode, 0}})},
-         {.name = "finishes, the scene over",
-          .given = {{sub_state, 2}, {choice, 7}, {byte_9C3, 0x81}},
-          .holds = only({{sub_state, 3}, {view_mode, 0}, {byte_841, 0}, {gate, 0}})},
+          .given = {{sub_state, 2}, {progress_800BF9C9, 255}},
+          .holds = only({{sub_state, 3}, {main_byte_1EC, 0}})},
+         {.name = "finishes, bit 0x80 of 0x800BF9C3",
+          .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0x81}},
+          .holds = only({{sub_state, 3}, {main_byte_1EC, 0}, {byte_841, 0}, {gate, 0}})},
          {.name = "finishes, with 0x800BF9C3 at 0",
-          .given = {{sub_state, 2}, {choice, 7}, {byte_9C3, 0}},
+          .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0}},
           .holds = {{gate, 0}}},
          {.name = "finishes, the gate kept",
-          .given = {{sub_state, 2}, {choice, 7}, {byte_9C3, 5}},
+          .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 5}},
           .holds = {{gate, 1}, {byte_841, 0}}},
          {.name = "done with", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }

@@ -1,4 +1,5 @@
-// The multi-phase object's life: its set-up, the active phases with their rests, the second set and the closing.
+// The multi-phase object's life: its set-up, the active phases with their holds and recovery waits, the second
+// phase set and the fixed sequence.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -69,11 +70,11 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                         {state, 6},
                         {self.u8(0), 1},
                         {part_a.u8(0x3F), 0}}},
-          {"no room for the parts", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+          {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"idle", {state, 1}, {}, Calls{{resident_8007778C, self}} + closing, only()},
           {.name = "unknown set-up step", .given = {state, 2}, .holds = only()},
           {.name = "beyond its states", .given = {main_state, 5}, .holds = only()},
-          {"handed back", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"hand-over", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
@@ -94,16 +95,16 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
     play(scene(active, {{walk_contact_lists, 0x41}, {choose_next_action, 0x103}}),
          {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
-          {"held while the screen changes", {transition, 2}, {}, start + closing, {{contact, 0x41}}},
+          {"held by byte 0x800BF80F", {progress_800BF80F, 2}, {}, start + closing, {{contact, 0x41}}},
           {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
           {"run away", {state, 1}, {}, start + Calls{{0x80123318, self}} + tail, {aim, 1}},
           {"rise away", {state, 3}, {}, start + Calls{0x80123880} + tail, {aim, 1}},
           {"hop toward", {{state, 4}, {aim, 9}}, {}, start + Calls{0x80123CE8} + tail, {aim, 0}},
           {"arc away", {state, 7}, {}, start + Calls{0x801240E4} + tail, {aim, 1}},
           {"arc in place", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
-          {"resting", {state, 11}, {}, start + tail},
+          {"nothing", {state, 11}, {}, start + tail},
           {"beyond its actions", {state, 12}, {}, start + tail},
-          {"run gate set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
+          {"switch byte set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
           {"a step that calls resident_80074590",
            {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {frame_counter, 8}},
            {},
@@ -113,35 +114,35 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
            {},
            start + tail + closing},
           {"elsewhere", {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {zone, 4}}, {}, start + tail + closing},
-          {.name = "behind the main actor", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
+          {.name = "a zone below the main actor's", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
           {.name = "cleared",
            .given = {{state, 11}, {contact_bits, 3}, {flags, 0x07}},
            .holds = {{flags, 0x05}, {contact_bits, 0}, {contact, 0}}}});
 }
 
-TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
-    const Values on_floor{{self.s16(0x84), 80}, {self.s16(0x80), 100}, {zone, 12}, {main_actor_zone, 12}};
-    play(scene(on_floor),
-         {{.name = "active, too low",
+TEST(PhaseObjectDriver, KeepsItsZLimitInZone12) {
+    const Values in_zone_12{{self.s16(0x84), 80}, {self.s16(0x80), 100}, {zone, 12}, {main_actor_zone, 12}};
+    play(scene(in_zone_12),
+         {{.name = "active, z below the limit",
            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16919}},
            .holds = {{self.s16(0x36), 16920}, {probe_answer, 1}}},
-          {.name = "active, high enough",
+          {.name = "active, z at the limit",
            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 16920}},
            .holds = {{self.s16(0x36), 16920}, {probe_answer, 0}}},
           {.name = "elsewhere",
            .given = {{main_state, 1}, {state, 11}, {self.s16(0x36), 0}, {zone, 11}, {main_actor_zone, 11}},
            .holds = {self.s16(0x36), 0}},
-          {.name = "later, too low",
+          {.name = "second phase set, z below the limit",
            .given = {{main_state, 2}, {state, 9}, {self.s16(0x36), 16869}},
            .holds = {{self.s16(0x36), 16870}, {probe_answer, 0}}},
-          {"later, back to the active state",
+          {"second phase set, back to the active state",
            {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
            {},
            {{resident_8007778C, self}, {resident_80076D68, self}, {resident_800518FC, self}},
            {self.s16(0x36), 0}}});
 }
 
-TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
+TEST(PhaseObjectDriver, HoldsAndWaitsBeforeTheNextChoice) {
     const Calls start{{resident_8007778C, self}, {walk_contact_lists, self, 0}}, tail{{resident_800493E8, self, 0, 0}};
     play(scene({{main_state, 1}, {zone, 3}}, {{choose_next_action, 0x105}}),
          {{"hold begins",
@@ -156,29 +157,43 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
            start + Calls{{choose_next_action, self}} + tail,
            {{wait, 0}, {state, 5}, {sub_state, 0}}},
           {"hold past its steps", {{state, 9}, {sub_state, 2}, {wait, 1}}, {}, start + tail, {{wait, 1}, {state, 9}}},
-          {"rest, low level",
+          {"recovery wait, low level",
            {{state, 10}, {level, 6}},
            {},
            start + Calls{{resident_80077C40, self, motion_table, 0}} + tail,
            {{wait, 10}, {sub_state, 1}}},
-          {"rest, middle level",
+          {"recovery wait, middle level",
            {{state, 10}, {level, 7}},
            {},
            start + Calls{resident_80077C40} + tail,
            {{wait, 9}, {sub_state, 1}}},
-          {.name = "rest, top level", .given = {{state, 10}, {level, 15}}, .holds = {{wait, 1}, {sub_state, 1}}},
-          {"no rest", {{state, 10}, {level, 16}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
-          {"rest goes on", {{state, 10}, {sub_state, 1}, {wait, 2}}, {}, start + tail, {{wait, 1}, {sub_state, 1}}},
-          {"rest ends", {{state, 10}, {sub_state, 1}, {wait, 1}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
+          {.name = "recovery wait, top level",
+           .given = {{state, 10}, {level, 15}},
+           .holds = {{wait, 1}, {sub_state, 1}}},
+          {"no recovery wait", {{state, 10}, {level, 16}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
+          {"recovery wait goes on",
+           {{state, 10}, {sub_state, 1}, {wait, 2}},
+           {},
+           start + tail,
+           {{wait, 1}, {sub_state, 1}}},
+          {"recovery wait ends",
+           {{state, 10}, {sub_state, 1}, {wait, 1}},
+           {},
+           start + tail,
+           {{wait, 0}, {sub_state, 2}}},
           {"then a choice",
            {{state, 10}, {sub_state, 2}},
            {},
            start + Calls{choose_next_action} + tail,
            {{state, 5}, {sub_state, 0}}},
-          {"rest past its steps", {{state, 10}, {sub_state, 3}}, {}, start + tail, {{state, 10}, {sub_state, 3}}}});
+          {"recovery wait past its steps",
+           {{state, 10}, {sub_state, 3}},
+           {},
+           start + tail,
+           {{state, 10}, {sub_state, 3}}}});
 }
 
-TEST(PhaseObjectDriver, RunsTheSecondSet) {
+TEST(PhaseObjectDriver, RunsTheSecondPhaseSet) {
     const Calls tail{{resident_800493E8, self, 0, 0}, {resident_80076D68, self}, {resident_800518FC, self}};
     play(scene({{main_state, 2}, {zone, 3}}, {{walk_contact_lists, 0x41}}),
          {{"contact and arc",
@@ -186,33 +201,33 @@ TEST(PhaseObjectDriver, RunsTheSecondSet) {
            {},
            Calls{resident_8007778C, {walk_contact_lists, self, 0}, {0x80124828, self}} + tail,
            {{contact, 0}}},
-          {"held by both", {{state, 0}, {gate, 1}, {transition, 1}}, {}, Calls{resident_8007778C} + tail},
+          {"held by both", {{state, 0}, {gate, 1}, {progress_800BF80F, 1}}, {}, Calls{resident_8007778C} + tail},
           {"held by one only",
            {{state, 4}, {gate, 1}},
            {},
            Calls{resident_8007778C, walk_contact_lists, 0x80124828} + tail},
           {"second arc", {state, 2}, {}, Calls{resident_8007778C, walk_contact_lists, {0x80124FE4, self}} + tail},
           {"flight", {state, 3}, {}, Calls{resident_8007778C, {0x80124A64, self}} + tail},
-          {"flight held", {{state, 3}, {gate, 1}, {transition, 1}}, {}, Calls{resident_8007778C} + tail},
+          {"flight held", {{state, 3}, {gate, 1}, {progress_800BF80F, 1}}, {}, Calls{resident_8007778C} + tail},
           {"beyond its actions", {state, 7}, {}, Calls{resident_8007778C} + tail},
           {"signal",
            {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            {},
            Calls{resident_8007778C, {resident_80074590, 139, 0, -40}} + closing,
            {{sub_state, 1}, {mem.u8(0x800BF841), 0}, {gate, 0}, {mem.u8(0x800E806C), 0}}},
-          {.name = "signal in a screen of its own",
+          {.name = "signal, bit 0x80 of byte 0x800BF9C3",
            .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 0x81}},
            .holds = {{gate, 0}, {mem.u8(0x800BF841), 0}}},
           {.name = "signal keeps the gate",
            .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 1}},
            .holds = {{gate, 1}, {mem.u8(0x800BF841), 0}}},
-          {.name = "signal with no scene",
+          {.name = "signal, byte 0x800BF841 clear",
            .given = {{state, 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            .holds = {{gate, 1}, {mem.u8(0x800E806C), 1}, {sub_state, 1}}},
           {"signal given", {{state, 1}, {sub_state, 1}}, {}, Calls{resident_8007778C} + closing}});
 }
 
-TEST(PhaseObjectDriver, ClosesInOrder) {
+TEST(PhaseObjectDriver, RunsTheFixedSequenceInOrder) {
     const Calls start{{resident_8007778C, self}};
     play(scene({main_state, 4}), {{"glide", {state, 0}, {}, start + Calls{{0x801251F4, self}} + closing},
                                   {"table glide", {state, 1}, {}, start + Calls{{0x80125560, self}} + closing},

@@ -1,4 +1,4 @@
-// The flight that the main actor sends the object on, its hits, the rebound and the fall back to the ground.
+// The flight phase: its start by the main actor's byte +0x14A, its hits, the rebound and the fall back to the ground.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -10,8 +10,9 @@ constexpr Address flight_rebound_and_fall = 0x80124A64, resident_8006CBA8 = 0x80
                   resident_800495AC = 0x800495AC, resident_80031470 = 0x80031470, resident_8003116C = 0x8003116C;
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C),
-                fine_y = self.s32(0x30), fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A),
-                hold = mem.u8(0x800E806C), byte_841 = mem.u8(0x800BF841), byte_9C3 = mem.u8(0x800BF9C3);
+                fine_y = self.s32(0x30), fine_z = self.s32(0x34), heading = self.u16(0x56),
+                main_byte_14A = main.u8(0x14A), main_byte_1EC = mem.u8(0x800E806C), byte_841 = mem.u8(0x800BF841),
+                byte_9C3 = mem.u8(0x800BF9C3);
 
 const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
                    {self.s16(0x84), {80, 144}},
@@ -28,12 +29,16 @@ Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01", flight_rebound_and_fall, {self}, steps + given, {usual, answers}};
 }
 
-TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
+TEST(PhaseObjectFlight, SetsOffByTheMainActorsByte14A) {
     const Calls start{{resident_80077C40, self, motion_table, 3}, {resident_8006CBA8, self + 0x2C}};
     play(scene({speed, 0}),
-         {{"level", {}, {}, start, only({{pitch, 0}, {mode, 0}, {speed, 110}, {sub_state, 1}, {gate, 2}, {hold, 8}})},
-          {.name = "steep", .given = {input, 9}, .holds = {{pitch, 1024}, {mode, 8}}},
-          {.name = "backward", .given = {input, 1}, .holds = {{pitch, 2048}, {mode, 1}}},
+         {{"pitch 0",
+           {},
+           {},
+           start,
+           only({{pitch, 0}, {mode, 0}, {speed, 110}, {sub_state, 1}, {gate, 2}, {main_byte_1EC, 8}})},
+          {.name = "pitch 1024", .given = {main_byte_14A, 9}, .holds = {{pitch, 1024}, {mode, 8}}},
+          {.name = "pitch 2048", .given = {main_byte_14A, 1}, .holds = {{pitch, 2048}, {mode, 1}}},
           {.name = "beyond its steps", .given = {sub_state, 6}, .calls = {}, .holds = only()}});
 }
 
@@ -47,13 +52,13 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     flying + Calls{{resident_atan2, 28160, 56320}} + tests + Calls{{resident_800495AC, self, 0, 0}},
                     moved + Values{{heading, 0x345}, {sub_state, 2}, {contact_bits, 0}}},
                    {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {byte_841, 1}}},
-                   {"steep, over ground",
+                   {"mode 8, the ground test answering 0",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
                     {},
                     Calls{resident_8006CBA8, {resident_sin, 1024}, {resident_cos, 1024}} + tests
                         + Calls{{resident_80049250, self, 0, 64}, {resident_8004954C, self, 72, 0}},
                     {{heading, 7}, {contact_bits, 0}}},
-                   {"steep, onto ground",
+                   {"mode 8, the ground test answering",
                     {{sub_state, 2}, {mode, 8}},
                     {{resident_80049250, 1}},
                     {etc, resident_8004954C, {resident_80074590, 14, 0, 0}, etc},
@@ -67,7 +72,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                      {resident_80031470, 2, self + 0x2C, 0, halves({0x345, 0})},
                      {resident_80074590, 139, 0, -40}},
                     {{contact_bits, 1}, {sub_state, 3}}},
-                   {"steep, its probe answering",
+                   {"mode 8, the ground test answering, the heading kept",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}},
                     {{resident_80049250, 1}},
                     {etc, {resident_80031470, 2, any, 0, halves({7, 1024})}, resident_80074590}},
@@ -84,7 +89,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
 }
 
 TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
-    const Values rebounding{{sub_state, 3}, {gate, 2}, {hold, 8}, {byte_841, 1}};
+    const Values rebounding{{sub_state, 3}, {gate, 2}, {main_byte_1EC, 8}, {byte_841, 1}};
     play(scene(rebounding, {{resident_80049250, 0}}),
          {{"rebounds",
            {},
@@ -99,8 +104,8 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
             {y_speed, -9216},
             {y_acceleration, 512},
             {fine_y, -9728 * 256}}},
-          {.name = "rebounds from backward", .given = {{mode, 1}, {pitch, 2048}}, .holds = {{mode, 0}, {pitch, 0}}},
-          {"rebounds from steep",
+          {.name = "rebounds from mode 1", .given = {{mode, 1}, {pitch, 2048}}, .holds = {{mode, 0}, {pitch, 0}}},
+          {"rebounds from mode 8",
            {{mode, 9}, {pitch, 1024}},
            {},
            {resident_cos, resident_8004954C},
@@ -113,13 +118,13 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
            .holds = {{timer, 0xFFFF}, {sub_state, 4}}},
           {.name = "done waiting",
            .given = {{sub_state, 4}, {timer, 1}, {y_speed, -100}},
-           .holds = {{timer, 0}, {sub_state, 5}, {gate, 0}, {hold, 0}, {byte_841, 0}}},
+           .holds = {{timer, 0}, {sub_state, 5}, {gate, 0}, {main_byte_1EC, 0}, {byte_841, 0}}},
           {.name = "done waiting, 0x800BF9C3 at 0x80",
            .given = {{sub_state, 4}, {timer, 1}, {y_speed, -100}, {byte_9C3, 0x80}},
            .holds = {{gate, 0}, {byte_841, 0}}},
           {.name = "done waiting, the gate kept",
            .given = {{sub_state, 4}, {timer, 1}, {y_speed, -100}, {byte_9C3, 1}},
-           .holds = {{gate, 2}, {hold, 0}, {byte_841, 0}}}});
+           .holds = {{gate, 2}, {main_byte_1EC, 0}, {byte_841, 0}}}});
 }
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
@@ -129,7 +134,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
         scene({{sub_state, 5}, {y_speed, 600}, {y_acceleration, 512}, {mem.u16(0x1F8001A0), 0x900}},
               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
         {{"still rising", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
-         {"falling, on air",
+         {"falling, the ground test answering 0",
           {},
           {{resident_80049250, 0}},
           across + contact + Calls{resident_80049760},
@@ -148,7 +153,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
                       {resident_80074590, 137, 0, -20},
                       {resident_8003116C, 0, self + 0x2C, -50}},
           {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
-         {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
+         {.name = "lands with mode bit 0x01", .given = {mode, 1}, .holds = {heading, 0x100}}});
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
                         {object.u16(0x7E), 0},
                         {latch, 0}};
     play({"stage-z-01", 0x80128F5C, {object}, {fill(object + 0x3C, 0x90, 0xEE), set_up_cases, entry}},
-         {{"the gate refuses", {}, {resident_80051B70, 1}, {{resident_80051B70, object, 12, 7}}, only()},
+         {{"resident_80051B70 answers nonzero",
+           {},
+           {resident_80051B70, 1},
+           {{resident_80051B70, object, 12, 7}},
+           only()},
           {.name = "kind 4 with its entry",
            .calls = {{resident_80051B70, object, 12, 7}},
            .holds = {common,

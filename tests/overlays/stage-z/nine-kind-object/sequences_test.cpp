@@ -1,4 +1,5 @@
-// The two sequenced kinds: their start, count-down, waits on resident routines and conditions, and the exchange.
+// The two sequenced kinds: their start, count-down, waits on resident routines and conditions, and the step byte's
+// steps.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -59,17 +60,17 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            {},
            {{resident_80040B48, 120}, {resident_80073260, object, 0x800BF808}, closing_call},
            only({{state, 5}, {gate, 2}, {mem.u8(0x800BF81E), 0}})},
-          {"exchange, step 0",
+          {"sub-state 4, step 0",
            {{state, 4}, {gate, 2}},
            {},
            {{resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 15}, closing_call},
            only({{step, 1}, {gate, 0}})},
-          {"exchange, +0x5F matches",
+          {"sub-state 4, +0x5F matches",
            {{state, 4}, {step, 1}, {object.u8(0x5F), 1}, {main.u8(0x147), 3}},
            {},
            closing_call,
            only({{step, 0}, {state, 0}})},
-          {"exchange, +0x5F differs",
+          {"sub-state 4, +0x5F differs",
            {{state, 4}, {step, 1}, {object.u8(0x5F), 2}, {main.u8(0x147), 2}},
            {},
            closing_call,
@@ -83,7 +84,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
           {.name = "unknown case", .given = {{state, 2}, {mem.u32(0x80109CA0 + 8), 0x8013F000}}, .exit = 0x8013F000}});
 }
 
-TEST(KindF6Sequence, RunsItsSubStatesWithoutTheExchange) {
+TEST(KindF6Sequence, RunsItsSubStatesWithoutTheStepByte) {
     const Scene scene{"stage-z-01",
                       0x80128904,
                       {object},
