@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), member = record(2), part0 = record(3), part1 = record(4);
-constexpr Address set_up_end_parts = 0x801149D8, active = 0x80114784, resident_8007AAE8 = 0x8007AAE8,
+constexpr Address set_up_end_parts = 0x801149D8, drive_end_active_frame = 0x80114784, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
@@ -97,7 +97,7 @@ const Values linked{{self.u32(0x10), other}, {self.u32(0x14), member}, {self.u32
 const Calls tail{{resident_8007778C, self}};
 
 TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
-    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 0}, {drive_mode, 1}}},
+    play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, linked + Values{{phase, 0}, {drive_mode, 1}}},
          {
              {"own speed starts it",
               {member_speed, 5},
@@ -116,7 +116,7 @@ TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
 TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
     const Values driving = linked + Values{{phase, 1}, {angle, 100}};
     play(
-        {"stage-j-01 stage-j-05", active, {self}, driving},
+        {"stage-j-01 stage-j-05", drive_end_active_frame, {self}, driving},
         {
             {"forward",
              {{member_speed, 620}, {tick_timer, 5}},
@@ -157,7 +157,10 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
 }
 
 TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
-    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 2}, {angle, 100}, {member_speed, 124}}},
+    play({"stage-j-01 stage-j-05",
+          drive_end_active_frame,
+          {self},
+          linked + Values{{phase, 2}, {angle, 100}, {member_speed, 124}}},
          {
              {"still commanded", {drive_command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {byte_29, 0}})},
              {"released",
@@ -169,7 +172,7 @@ TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
 }
 
 TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
-    play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{member_speed, 620}}},
+    play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, linked + Values{{member_speed, 620}}},
          {
              {"phase 3 out of view", {phase, 3}, {}, tail, only({{speed_copy, 620}, {byte_29, 0}})},
              {"phase 255 in view",

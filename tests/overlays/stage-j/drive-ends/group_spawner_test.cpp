@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record lead = record(0), partner = record(1), member_0 = record(2), member_1 = record(3),
                  member_2 = record(4);
-constexpr Address spawner = 0x80114630, resident_actor_alloc_alt = 0x8007A980;
-constexpr u32 partner_end_behaviour = 0x80114B38, member_routine = 0x80115DF0;
+constexpr Address spawn_drive_group = 0x80114630, resident_actor_alloc_alt = 0x8007A980;
+constexpr u32 partner_end_behaviour = 0x80114B38, drive_member_behaviour = 0x80115DF0;
 
 const Values lead_fields{{lead.u8(2), 0x31}, {lead.u8(3), 5}};
 
@@ -14,9 +14,9 @@ Values carried(Record record, u32 routine, u8 kind, u8 role) {
     return {{record.u32(0x1C), routine}, {record.u8(2), kind}, {record.u8(0x47), role}, {record.u8(3), 5}};
 }
 const Values partner_fields = carried(partner, partner_end_behaviour, 0x31, 1),
-             member_0_fields = carried(member_0, member_routine, 23, 0),
-             member_1_fields = carried(member_1, member_routine, 23, 1),
-             member_2_fields = carried(member_2, member_routine, 23, 2);
+             member_0_fields = carried(member_0, drive_member_behaviour, 23, 0),
+             member_1_fields = carried(member_1, drive_member_behaviour, 23, 1),
+             member_2_fields = carried(member_2, drive_member_behaviour, 23, 2);
 const Values links{{lead.u32(0x10), partner},      {partner.u32(0x10), lead},      {lead.u32(0x14), member_0},
                    {partner.u32(0x14), member_1},  {member_0.u32(0x10), lead},     {member_1.u32(0x10), partner},
                    {member_2.u32(0x10), member_1}, {member_2.u32(0x14), member_0}, {member_2.u32(0x3C), partner},
@@ -28,7 +28,7 @@ TEST(DriveGroupSpawner, BuildsAndLinksTheFiveRecords) {
                             {resident_actor_alloc_alt, 1, 4, 0},
                             {resident_actor_alloc_alt, 1, 4, 0},
                             {resident_actor_alloc_alt, 1, 4, 0}};
-    play({"stage-j-01", spawner, {lead}, lead_fields},
+    play({"stage-j-01", spawn_drive_group, {lead}, lead_fields},
          {
              {"all four allocated",
               {},
@@ -64,7 +64,7 @@ TEST(DriveGroupSpawner, SecondaryEntryFinishesTheGroup) {
                        {s3, lead},
                        {s2, partner},
                        {s1, member_0},
-                       {s5, member_routine},
+                       {s5, drive_member_behaviour},
                        {s4, 23},
                        {stack.u32(44), 0x80114D0C}}},
          {{.name = "from the third member on",

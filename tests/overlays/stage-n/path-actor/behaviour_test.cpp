@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
-constexpr Address path_actor_behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738,
+constexpr Address path_actor_behaviour = 0x8010B37C, set_up_path_actor = 0x8010BDEC, place_markers = 0x8010B738,
                   touch_markers = 0x8010B910, update_follower = 0x8010E160, resident_8007E038 = 0x8007E038,
                   resident_80074590 = 0x80074590, resident_actor_alloc = 0x80072DDC, resident_80077EBC = 0x80077EBC,
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
@@ -33,12 +33,12 @@ TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
              {"before the first threshold",
               {{state, 0}, {sub, 3}, {third, 9}, {z, 1000}, {phase, 0xAB}},
               {},
-              {{set_up, self}, place_markers, {update_follower, self}, {resident_8007E038, 23, 3}},
+              {{set_up_path_actor, self}, place_markers, {update_follower, self}, {resident_8007E038, 23, 3}},
               only({{start_word, -400}, {state, 1}, {sub, 1}, {third, 0}, {requested_word, requested}, {phase, 0xA8}})},
              {"already beyond it",
               {{state, 0}, {z, 1001}, {phase, 0xAB}},
               {},
-              {{set_up, self},
+              {{set_up_path_actor, self},
                place_markers,
                {update_follower, self},
                {resident_8007E038, 23, 3},

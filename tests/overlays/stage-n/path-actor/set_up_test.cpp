@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), data = record(1), first_attached = record(2), second_attached = record(3);
 constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8)};
-constexpr Address set_up = 0x8010BDEC, resident_8007AAE8 = 0x8007AAE8, resident_800310F4 = 0x800310F4;
+constexpr Address set_up_path_actor = 0x8010BDEC, resident_8007AAE8 = 0x8007AAE8, resident_800310F4 = 0x800310F4;
 constexpr Address ring = 0x8011BCD8, templates = 0x8011BAEC;
 constexpr Place behaviour = self.u32(0x1C), actor_ptr = mem.u32(0x1F800208), phase = mem.u32(0x1F80020C),
                 switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
@@ -68,7 +68,7 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
     holds += part_holds(0, data + 0x100);
     for (int i = 1; i < 5; ++i) holds += part_holds(i, data + 0x200);
     play({"stage-n",
-          set_up,
+          set_up_path_actor,
           {self},
           scene_data() + lead,
           {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
@@ -88,7 +88,7 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
 
 TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTwoProgressBytes) {
     const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
-    play({"stage-n", set_up, {self}, scene_data() + companion, answers},
+    play({"stage-n", set_up_path_actor, {self}, scene_data() + companion, answers},
          {
              {.name = "both done",
               .given = {{switch_a, 0xFF}, {switch_b, 0xFF}},
@@ -106,7 +106,7 @@ TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
     Values holds = fresh_path_block + Values{{actor_ptr, 0x12345678}, {phase, 0xFF}};
     for (int n = -1; n < 258; ++n) holds += Values{mem.u32(ring + 4 * n), 0xEEEEEEEE};
     play({"stage-n",
-          set_up,
+          set_up_path_actor,
           {self},
           scene_data() + companion,
           {resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
@@ -118,7 +118,7 @@ TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
 }
 
 TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
-    play({"stage-n", set_up, {self}, scene_data() + lead},
+    play({"stage-n", set_up_path_actor, {self}, scene_data() + lead},
          {
              {.name = "only the second side effect",
               .answers = {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
@@ -171,9 +171,9 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
     lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
     const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
                           {resident_800310F4, {first_attached, second_attached}}};
-    play({"stage-n", set_up, {self}, scene_data() + companion, answers},
+    play({"stage-n", set_up_path_actor, {self}, scene_data() + companion, answers},
          {{.name = "companion", .stores = order + common_end}});
-    play({"stage-n", set_up, {self}, scene_data() + lead, answers},
+    play({"stage-n", set_up_path_actor, {self}, scene_data() + lead, answers},
          {{.name = "lead", .stores = lead_order + common_end}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address follower_copy_behaviour = 0x8010E590;
-constexpr Address resident_80074590 = 0x80074590, set_up = 0x8010BDEC, resident_80077EBC = 0x80077EBC,
+constexpr Address resident_80074590 = 0x80074590, set_up_path_actor = 0x8010BDEC, resident_80077EBC = 0x80077EBC,
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
@@ -52,7 +52,7 @@ TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
               {{variant, 2}, {phase, 0x12345678}},
               {},
               {{resident_80074590, 140, 0, 20, with({ra, 0x8010E5FC})},
-               {set_up, self,
+               {set_up_path_actor, self,
                 with({{ra, 0x8010E614}, {phase, 0x1234567F}, {state, 0}, {gate, 9}, {main_actor_link, 0}})},
                {resident_80077EBC, self, 2006, 3007,
                 with({{run_gate, 1}, {translation, 1005}, {main_actor_link, self}, {ra, 0x8010E7CC}})},

@@ -8,7 +8,7 @@ constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 =
 constexpr Address update_follower = 0x8010E160;
 constexpr Address steer_follower = 0x8010CF6C, move_follower = 0x8010D1F4, move_follower_second = 0x8010D988,
                   query_path_first_timing = 0x8010C060;
-constexpr Address resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, camera = 0x8010C948;
+constexpr Address resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, place_follower_camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
 constexpr Place state = self.u8(4), run_gate = self.u8(1), outcome = self.u8(7), frames = self.u16(0x40);
@@ -55,12 +55,12 @@ TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
                {move_follower, self, kept},
                {resident_80077EBC, self, with({run_gate, 1})},
                {resident_80051300, self},
-               {camera, self, with({ra, 0x8010E41C})}},
+               {place_follower_camera, self, with({ra, 0x8010E41C})}},
               {run_gate, 1}},
              {"any other state coasts without resident_80077EBC",
               {state, 2},
               {},
-              {{move_follower, self}, {resident_80051300, self}, {camera, self}},
+              {{move_follower, self}, {resident_80051300, self}, {place_follower_camera, self}},
               {run_gate, 0}},
          });
 }
@@ -113,7 +113,7 @@ TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
 TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
     const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, node9}, {flags, 1}, {distance, 300}};
     const Place node_flags = mem.u16(node9 + 6);
-    const Calls no_walk = {steer_follower, move_follower, resident_80077EBC, resident_80051300, camera};
+    const Calls no_walk = {steer_follower, move_follower, resident_80077EBC, resident_80051300, place_follower_camera};
     const Answers behind_flagged = {query_path_first_timing, node3}, behind_plain = {query_path_first_timing, node2};
     const Values flagged_nodes = {{node_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
     play({"stage-n", update_follower, {self}, running + undecided},
@@ -133,7 +133,7 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
                {query_path_first_timing, node9, -700, frame(72) + 48, frame(72) + 16},
                resident_80077EBC,
                resident_80051300,
-               camera},
+               place_follower_camera},
               {{outcome, 1}, {decided, 1}}},
              {"flagged here only",
               {node_flags, 0x8000},

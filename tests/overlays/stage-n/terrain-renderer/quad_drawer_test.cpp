@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address quads = 0x80110290, subdivide_quad = 0x8010F1A0, split_quad = 0x8010F968;
+constexpr Address draw_quads = 0x80110290, subdivide_quad = 0x8010F1A0, split_quad = 0x8010F968;
 constexpr Record face = record(0), packet = record(1), table = record(4), sp = frame(152);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
                 depth_word = mem.s32(0x1F800004);
@@ -110,7 +110,7 @@ TEST(TerrainQuads, DrawFarQuadsWhole) {
           {next_packet, packet + 104}},
          face + 88},
     };
-    play({"stage-n", quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
 }
 
 TEST(TerrainQuads, ChooseByTheFarthestCorner) {
@@ -159,7 +159,7 @@ TEST(TerrainQuads, ChooseByTheFarthestCorner) {
          .holds = {next_packet, 0x80100100},
          .result = face + 88},
     };
-    play({"stage-n", quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
 }
 
 Row flagged_slot(const char* name, int otz, int slot) {
@@ -191,7 +191,7 @@ TEST(TerrainQuads, FindTheirSlots) {
         plain_slot("plain, 3376", 3376, 2047),
         plain_slot("plain, 4095", 4095, 2047),
     };
-    play({"stage-n", quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
 }
 
 /// Each corner faded by its own depth less 7500.
@@ -221,7 +221,7 @@ TEST(TerrainQuads, FadeFromSlot1537) {
          .holds = {{table.u32(4 * 1537), packet}, {packet.u32(16), 0x3C010203}, {packet.u32(28), 0x3C010203}},
          .commands = faded(100, 6000, 200, 300)},
     };
-    play({"stage-n", quads, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_quads, {face, table, 1}, scene, answers}, rows);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address draw_terrain = 0x801109D4, triangles = 0x80110094, quads = 0x80110290;
+constexpr Address draw_terrain = 0x801109D4, draw_triangles = 0x80110094, draw_quads = 0x80110290;
 constexpr Record list = record(2), chunks = record(3), table = record(4);
 constexpr Place count = list.u8(6), leaf_count = mem.u32(0x8011C0E4), split_count = mem.u32(0x8011C0E0);
 constexpr Record view = mem + 0x1F8000F8;
@@ -28,24 +28,26 @@ Values kept(u32 header, int cursor) {
 TEST(TerrainPass, DrawsTheListedChunksInOrder) {
     const Rows rows = {
         {.name = "three entries",
-         .answers = {triangles, {0x80100000, 0x80100100, 0x80100200}},
-         .calls = {{triangles, chunks + 12, table, 3, with({gte::control(21), {0, 0, 0}})},
-                   {quads, 0x80100000, table, 2},
-                   {triangles, chunks + 84, table, 0},
-                   {quads, 0x80100100, table, 5},
-                   {triangles, chunks + 12, table, 3},
-                   {quads, 0x80100200, table, 2}},
+         .answers = {draw_triangles, {0x80100000, 0x80100100, 0x80100200}},
+         .calls = {{draw_triangles, chunks + 12, table, 3, with({gte::control(21), {0, 0, 0}})},
+                   {draw_quads, 0x80100000, table, 2},
+                   {draw_triangles, chunks + 84, table, 0},
+                   {draw_quads, 0x80100100, table, 5},
+                   {draw_triangles, chunks + 12, table, 3},
+                   {draw_quads, 0x80100200, table, 2}},
          .holds = {{gte::rotation, {0x00021001, 0x00040003, 0x00061005, 0x00080007, 0x0009, 100, -200, 3000}},
                    {gte::far_colour, {0, 0, 0}}},
          .stores = {{leaf_count, 0}, {split_count, 0}}},
         // The header, the cursor past its entry, the table, the list's end and the chunk data stay in s0 to s4.
         {.name = "kept across the calls",
          .given = {count, 2},
-         .calls = {{triangles, chunks + 12, table, 3, with(kept(0xFF02FF03, 18))},
-                   {quads, 0, table, 2, with(kept(0xFF02FF03, 18))},
-                   {triangles, chunks + 84, table, 0, with(kept(0x00050000, 20))},
-                   {quads, 0, table, 5, with(kept(0x00050000, 20))}}},
-        {.name = "one entry", .given = {count, 1}, .calls = {{triangles, chunks + 12, table, 3}, {quads, 0, table, 2}}},
+         .calls = {{draw_triangles, chunks + 12, table, 3, with(kept(0xFF02FF03, 18))},
+                   {draw_quads, 0, table, 2, with(kept(0xFF02FF03, 18))},
+                   {draw_triangles, chunks + 84, table, 0, with(kept(0x00050000, 20))},
+                   {draw_quads, 0, table, 5, with(kept(0x00050000, 20))}}},
+        {.name = "one entry",
+         .given = {count, 1},
+         .calls = {{draw_triangles, chunks + 12, table, 3}, {draw_quads, 0, table, 2}}},
         // An empty list leaves the counters and the coprocessor as they were.
         {.name = "none",
          .given = {count, 0},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address triangles = 0x80110094;
+constexpr Address draw_triangles = 0x80110094;
 constexpr Record face = record(0), packet = record(1), table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
                 depth_word = mem.s32(0x1F800004);
@@ -80,7 +80,7 @@ TEST(TerrainTriangles, DrawEachTriangleThatShows) {
          face + 72},
         {"two dropped", {a2, 2}, {gte::nclip, 0}, {}, dropped, face + 72},
     };
-    play({"stage-n", triangles, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_triangles, {face, table, 1}, scene, answers}, rows);
 }
 
 TEST(TerrainTriangles, BandTheirDepthFrom233) {
@@ -90,7 +90,7 @@ TEST(TerrainTriangles, BandTheirDepthFrom233) {
         depth("3304", 3304, 1850),     depth("3305", 3305, 1949), depth("4095", 4095, 2047),
         too_near_or_far("4096", 4096), too_near_or_far("0", 0),
     };
-    play({"stage-n", triangles, {face, table, 1}, scene, answers}, rows);
+    play({"stage-n", draw_triangles, {face, table, 1}, scene, answers}, rows);
 }
 
 }  // namespace
