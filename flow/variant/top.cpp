@@ -16,8 +16,7 @@ constexpr int callback_code = 2;
 
 constexpr Table<Address> case_table{0x8010622C};
 
-constexpr Routine run_first_menu{0x8010696C}, run_second_menu{0x80106AC4}, timed_run{0x80106C24},
-    play_stream{0x80106F80};
+constexpr Routine first_menu{0x8010696C}, second_menu{0x80106AC4}, timed_run{0x80106C24}, play_stream{0x80106F80};
 
 constexpr Int result{v0};
 
@@ -230,7 +229,7 @@ Answer top_routine() {
                 goto end_pass;
             }
             CASE(0x80106464, 2) {
-                CALL(run_first_menu(), 0x8010646C, 2);
+                CALL(first_menu(), 0x8010646C, 2);
                 if (result == timed_out) {
                 left_alone:
                     BLOCK(0x80106474, 6);
@@ -240,7 +239,7 @@ Answer top_routine() {
                 }
             }
             CASE(0x801064E8, 2) {
-                CALL(run_second_menu(), 0x801064F0, 2);
+                CALL(second_menu(), 0x801064F0, 2);
                 if (result == timed_out) goto left_alone;
                 RUN(0x801064F8, 0x8010656C, follow_second_menu());
             }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address dispatch = 0x8010D88C, frame_tail = 0x8010E540, resident_80077E7C = 0x80077E7C,
+constexpr Address reaction_dispatch = 0x8010D88C, frame_tail = 0x8010E540, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place frame_update_flag = self.u8(1), kind = self.u8(5);
 constexpr Place contact_flag = self.u8(0x5E), floor_flag = self.u8(0x29), blocked_side = self.u8(0x5F);
@@ -19,7 +19,7 @@ const Calls closing{
     {resident_80077E7C, self}, {resident_8004190C, self, with({frame_update_flag, 1})}, {resident_800518FC, self}};
 
 TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
-    play({"stage-j-01", dispatch, {self, other}, table + busy},
+    play({"stage-j-01", reaction_dispatch, {self, other}, table + busy},
          {
              {"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})},
              {"kind 255", {kind, 255}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})},
@@ -35,7 +35,7 @@ TEST(ReactionDispatch, AKindLeavesToItsTableWord) {
     for (const u32 k : {0u, 1u, 2u, 11u}) {
         SCOPED_TRACE(k);
         const u32 word = 0x80120000 + 4 * k;
-        play({"stage-j-01", dispatch, {self, other}, Values{mem.u32(0x801090CC + 4 * k), word} + busy},
+        play({"stage-j-01", reaction_dispatch, {self, other}, Values{mem.u32(0x801090CC + 4 * k), word} + busy},
              {{.name = "leaves",
                .given = {kind, k},
                .calls = {},
@@ -45,33 +45,33 @@ TEST(ReactionDispatch, AKindLeavesToItsTableWord) {
 }
 
 TEST(ReactionDispatch, ATableWordNamingTheTailRunsOnlyTheTail) {
-    play({"stage-j-01", dispatch, {self, other}, table + busy},
+    play({"stage-j-01", reaction_dispatch, {self, other}, table + busy},
          {{"kind 10", {kind, 10}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})}});
 }
 
 // Stage L's copy reads its own reaction table; its frame end lies at the same distance from its entry.
 TEST(ReactionDispatch, StageLsCopyLeavesToItsOwnTableWord) {
-    constexpr Address entry = 0x8010DD90;
-    play({"stage-l-01", entry, {self, other}, Values{mem.u32(0x80109100 + 4 * 3), 0x8012000C} + busy},
+    constexpr Address reaction_dispatch = 0x8010DD90;
+    play({"stage-l-01", reaction_dispatch, {self, other}, Values{mem.u32(0x80109100 + 4 * 3), 0x8012000C} + busy},
          {{.name = "leaves",
            .given = {kind, 3},
            .calls = {},
            .holds = only({{v0, 0x8012000C}, {s2, self}, {s3, other}}),
            .exit = 0x8012000C}});
-    play({"stage-l-01", entry, {self, other}, busy},
+    play({"stage-l-01", reaction_dispatch, {self, other}, busy},
          {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})}});
 }
 
 // Stage-h-02 holds stage H's copy whole, at 0x8010FE34, with its own table.
 TEST(ReactionDispatch, StageHsWholeCopyLeavesToItsOwnTableWord) {
-    constexpr Address entry = 0x8010FE34;
-    play({"stage-h-02", entry, {self, other}, Values{mem.u32(0x8010912C + 4 * 3), 0x8012000C} + busy},
+    constexpr Address reaction_dispatch = 0x8010FE34;
+    play({"stage-h-02", reaction_dispatch, {self, other}, Values{mem.u32(0x8010912C + 4 * 3), 0x8012000C} + busy},
          {{.name = "leaves",
            .given = {kind, 3},
            .calls = {},
            .holds = only({{v0, 0x8012000C}, {v1, 0x8010912C + 4 * 3}, {s2, self}, {s3, other}}),
            .exit = 0x8012000C}});
-    play({"stage-h-02", entry, {self, other}, busy},
+    play({"stage-h-02", reaction_dispatch, {self, other}, busy},
          {{"kind 12", {kind, 12}, {}, closing, only(cleared + Values{{frame_update_flag, 1}})}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, mesh_step = 0x80114ECC,
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, step_mesh_animation = 0x80114ECC,
                   face_step = 0x801159FC, capture_step = 0x80115B28, closing_step = 0x80115EEC, test_cone = 0x801163C4,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
@@ -141,7 +141,7 @@ TEST(TailObjectDriver, Idle) {
              {"idles at home",
               {},
               {},
-              {{mesh_step, self, with({{idle_angle, 4}, {second_angle, 10}, {ra, 0x801167C8}})},
+              {{step_mesh_animation, self, with({{idle_angle, 4}, {second_angle, 10}, {ra, 0x801167C8}})},
                {math::sin, 0},
                {test_cone, self}},
               only(idled + Values{{heading, 4}})},
@@ -160,7 +160,7 @@ TEST(TailObjectDriver, Idle) {
              {"turns to the reference point when alerted",
               {{alert, 1}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 5}},
               {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
-              {mesh_step,
+              {step_mesh_animation,
                {resident_800782B0, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
                {resident_angle_approach, 100 - 1024, 5, 128},
                math::sin,
@@ -169,19 +169,23 @@ TEST(TailObjectDriver, Idle) {
              {"a range test that passes calls resident_80051844",
               {},
               {test_cone, 1},
-              {mesh_step, math::sin, {test_cone, self}, {resident_80051844, self}},
+              {step_mesh_animation, math::sin, {test_cone, self}, {resident_80051844, self}},
               only(idled + Values{{heading, 4}})},
              {"with the latch set there is no range test, but the position is published",
               {latch, 1},
               {},
-              {mesh_step, math::sin},
+              {step_mesh_animation, math::sin},
               only(idled + Values{{heading, 4}})},
          });
 }
 
 /// An idle run with the main actor's y the given distance from a base height of -7800.
 Row follows(const char* name, s32 difference, s16 base_after) {
-    return {name, {main_y, -7800 + difference}, {}, {mesh_step, math::sin, test_cone}, {{base_height, base_after}}};
+    return {name,
+            {main_y, -7800 + difference},
+            {},
+            {step_mesh_animation, math::sin, test_cone},
+            {{base_height, base_after}}};
 }
 
 TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {

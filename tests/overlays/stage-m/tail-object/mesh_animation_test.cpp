@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), mesh = record(2);
-constexpr Address step = 0x80114ECC, rewrite_triangle_list = 0x80114DE8, case_table = 0x80109208;
+constexpr Address step_mesh_animation = 0x80114ECC, rewrite_triangle_list = 0x80114DE8, case_table = 0x80109208;
 constexpr Place selector = self.u8(7), counter = self.u16(0x64);
 
 /// The case bodies, and the ten words of the table: each case once, the stepping one under selectors 5, 6 and 8, and
@@ -30,7 +30,7 @@ Row played(const char* name, u8 in_selector, u16 frame, Address frames, Address 
 }
 
 TEST(MeshAnimation, AnimationsCountAndEnd) {
-    play({"stage-m-01", step, {self}, scene},
+    play({"stage-m-01", step_mesh_animation, {self}, scene},
          {
              played("first frame", 0, 0, 0x8011D128, 0x80114F34, 1, 0),
              played("the last frame", 0, 6, 0x8011D128, 0x80114F34, 7, 0),
@@ -64,7 +64,7 @@ TEST(MeshAnimation, AnimationsCountAndEnd) {
 }
 
 TEST(MeshAnimation, NoAnimation) {
-    play({"stage-m-01", step, {self}, scene},
+    play({"stage-m-01", step_mesh_animation, {self}, scene},
          {
              {"the no-animation case", {{selector, 9}, {counter, 3}}, {}, {}, only(), 0},
              {"selector 10 reads no table", {{selector, 10}, {counter, 3}}, {}, {}, only(), 0},
@@ -73,7 +73,7 @@ TEST(MeshAnimation, NoAnimation) {
 }
 
 TEST(MeshAnimation, ATableWordOfNoCaseLeavesForIt) {
-    play({"stage-m-01", step, {self}, scene + Values{{mem.u32(case_table + 4 * 2), 0x8011C000}}},
+    play({"stage-m-01", step_mesh_animation, {self}, scene + Values{{mem.u32(case_table + 4 * 2), 0x8011C000}}},
          {{.name = "left with the word in v0",
            .given = {selector, 2},
            .calls = {},
