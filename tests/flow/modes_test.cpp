@@ -108,7 +108,7 @@ TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
          {{.name = "prepares the first",
            .calls = {{resident_80050894, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
            .stores = {rewound, {pad, 0}, {step, 0}, {sub_mode, 1}}},
-          {"too early to stop_request", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
+          {"too early to skip", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
           {.name = "no button", .given = {{sub_mode, 1}, {pad, 0}}, .holds = only()},
           {.name = "skipped", .given = {sub_mode, 1}, .stores = {stop_request, 1}},
           {.name = "the first ends", .given = {sub_mode, 1}, .answers = {sequence, 1}, .stores = {sub_mode, 2}},
