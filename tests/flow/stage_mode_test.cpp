@@ -71,17 +71,20 @@ TEST(StageMode, HasStepsForOutsideCallers) {
 TEST(SubMode80106B98, PreparesAnArea) {
     play(
         {"stage-z-03", sub_mode_80106B98, {}, game_data()},
-        {{.name = "opening",
+        {{.name = "progress byte 0x800BF89C at 2: step 9",
           .given = {{progress_800BF89C, 2}, {area, 8}},
           .calls = {preparation, {resident_80074F24, 8}},
           .stores = {playing, {step, 9}}},
          {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, resident_80074F24}, .stores = playing},
-         {.name = "the cut scene's place", .given = {area, 21}, .calls = preparation, .stores = {playing, {step, 11}}},
+         {.name = "halfword 21: step 11, no area call",
+          .given = {area, 21},
+          .calls = preparation,
+          .stores = {playing, {step, 11}}},
          {.name = "elsewhere in that area",
           .given = {{area, 21}, {section, 1}},
           .calls = {preparation, {resident_80074F24, 21}},
           .stores = playing},
-         {"the cut scene", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
+         {"step 11, the sequence block", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
          {"no such step", {step, 12}, {}, {}, only()}});
 }
 
@@ -139,7 +142,7 @@ TEST(SubMode80106B98, ChangesTheArea) {
            .stores = {arrived, {request, 3}, at_once}}});
 }
 
-TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
+TEST(SubMode80106B98, TheResultWaitFadesOutOnStart) {
     constexpr Address resident_80045580 = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},

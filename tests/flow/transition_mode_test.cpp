@@ -64,21 +64,21 @@ TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
           .start = 0x80108EBC}});
 }
 
-TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
-    constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, effect = record(1);
+TEST(FiveStepRamp, PlacesTheMainActorAndAnObjectRecordByTheVariant) {
+    constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, object_record = record(1);
     constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_800310F4 = 0x800310F4;
     const Values placed{{main_actor_record.s16(0x2E), 1000},
                         {main_actor_record.s16(0x32), -1000},
                         {main_actor_record.s16(0x36), 3000},
                         {main_actor_record.u16(0x56), 0xC00}};
-    play({"stage-z-03", place_at_start, {}, {}, {resident_800310F4, effect}},
+    play({"stage-z-03", place_at_start, {}, {}, {resident_800310F4, object_record}},
          {{.name = "variant A, flags cleared",
            .given = {style, 2},
            .calls = {{resident_8006CBD0, record_800E8008, 0x80108F78},
                      {0x8006E3B0, record_800E8008, 0x800E8040},
                      {resident_800310F4, 25, 0},
                      {resident_80074BF8, 8}},
-           .stores = {{main_actor_record.u8(0), 0}, placed, {effect.s16(0x2C), {1000, -870, 7500}}}},
+           .stores = {{main_actor_record.u8(0), 0}, placed, {object_record.s16(0x2C), {1000, -870, 7500}}}},
           {"variant A",
            {style, 1},
            {},
@@ -88,11 +88,11 @@ TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
            .given = {style, 3},
            .calls = {{resident_8006CBD0, record_800E8008, 0x80108F84},
                      {resident_800310F4, 35, 0},
-                     {0x8006EF38, effect},
+                     {0x8006EF38, object_record},
                      {resident_80074BF8, 8}},
            .stores = {{main_actor_record.u8(0), 3},
                       placed,
-                      {effect.s16(0x2C), {1000, -1000, 3000}},
+                      {object_record.s16(0x2C), {1000, -1000, 3000}},
                       {record_800E8008.u16(0x70), 0xC00}}},
           {"variant C",
            {style, 200},
