@@ -48,27 +48,29 @@ Answer transition_mode() {
 
 // ---- the five-step ramp: the start placement, a falling grey ramp, a wait and a rising one ----
 
-void put_at_main_actor(Ptr<EffectActor> effect, int y_offset = 0, int z_offset = 0) {
-    effect->x() = main_actor->x();
-    effect->y() = main_actor->y() + y_offset;
-    effect->z() = main_actor->z() + z_offset;
+void put_at_main_actor(Ptr<EffectActor> object, int y_offset = 0, int z_offset = 0) {
+    object->x() = main_actor->x();
+    object->y() = main_actor->y() + y_offset;
+    object->z() = main_actor->z() + z_offset;
 }
 
-/// The start placement: sets up the main actor, the camera and an effect, as the scratchpad byte 0x1F800236 asks.
+/// The start placement: sets the main actor's state byte, place and heading, hands the record at 0x800E8008 one of
+/// three data records, and takes an object record that it places by the main actor, as the scratchpad byte 0x1F800236
+/// asks.
 Answer place_at_start() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> actor{s0};
-    constexpr Ref<Record800E8008> view{s1};
-    constexpr Ref<EffectActor> effect{v0};
-    constexpr Int variant{v1}, camera_setting{a1};
+    constexpr Ref<Record800E8008> record_8008{s1};
+    constexpr Ref<EffectActor> object{v0};
+    constexpr Int variant{v1}, data_record{a1};
     constexpr int flags_cleared_value = 2, variant_b = 3;
-    constexpr Address variant_a_setting = 0x80108F78, variant_b_setting = 0x80108F84, variant_c_setting = 0x80108F90;
-    constexpr int variant_a_effect = 25, variant_b_and_c_effect = 35, start_heading = 0xC00;
+    constexpr Address variant_a_data = 0x80108F78, variant_b_data = 0x80108F84, variant_c_data = 0x80108F90;
+    constexpr int variant_a_object_argument = 25, variant_b_and_c_object_argument = 35, start_heading = 0xC00;
 
     ROUTINE(0x801079AC, 12) {
         frame.open();
         actor = main_actor;
-        view = record_800E8008;
+        record_8008 = record_800E8008;
         if (scratch_1F800236 == flags_cleared_value) {
             BLOCK(0x801079DC, 2);
             actor->flags() = 0;
@@ -84,25 +86,25 @@ Answer place_at_start() {
         actor->heading() = start_heading;
         if (variant < variant_b) {
             BLOCK(0x80107A20, 3);
-            CALL(resident_8006CBD0(view, variant_a_setting), 0x80107A2C, 3);
-            CALL(resident_8006E3B0(view, view->point_38()), 0x80107A38, 3);
-            CALL(spawn_effect(variant_a_effect, 0), 0x80107A44, 12);
-            put_at_main_actor(effect, 130, 4500);
+            CALL(resident_8006CBD0(record_8008, variant_a_data), 0x80107A2C, 3);
+            CALL(resident_8006E3B0(record_8008, record_8008->point_38()), 0x80107A38, 3);
+            CALL(spawn_effect(variant_a_object_argument, 0), 0x80107A44, 12);
+            put_at_main_actor(object, 130, 4500);
         } else {
             BLOCK(0x80107A74, 3);
             if (variant == variant_b) {
                 BLOCK(0x80107A80, 4);
-                camera_setting = variant_b_setting;
+                data_record = variant_b_data;
             } else {
                 BLOCK(0x80107A90, 3);
-                camera_setting = variant_c_setting;
+                data_record = variant_c_data;
             }
             JOIN(0x80107A9C, 2);
-            CALL(resident_8006CBD0(view, camera_setting), 0x80107AA4, 3);
-            CALL(spawn_effect(variant_b_and_c_effect, 0), 0x80107AB0, 12);
-            put_at_main_actor(effect);
-            view->half_70() = start_heading;
-            CALL(resident_8006EF38(effect), 0x80107AE0);
+            CALL(resident_8006CBD0(record_8008, data_record), 0x80107AA4, 3);
+            CALL(spawn_effect(variant_b_and_c_object_argument, 0), 0x80107AB0, 12);
+            put_at_main_actor(object);
+            record_8008->half_70() = start_heading;
+            CALL(resident_8006EF38(object), 0x80107AE0);
         }
         BLOCK(0x80107AE0, 2);
         CALL(resident_80074BF8(8), 0x80107AE8, 5);

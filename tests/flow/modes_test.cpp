@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address top = 0x8010637C, resident_80051F80 = 0x80051F80, mode_switch = 0x80108784;
+constexpr Address top_loop = 0x8010637C, resident_80051F80 = 0x80051F80, mode_switch = 0x80108784;
 constexpr Place first_top_mode = mem.u8(0x1F800134), top_passes = mem.u16(0x1F800198);
 
 TEST(TopLoop, SetsUpAndThenRunsTheModes) {
@@ -16,32 +16,35 @@ TEST(TopLoop, SetsUpAndThenRunsTheModes) {
                 {top_mode, {first, 0, 0, 0, 0}}};
     };
     const Values two_passes{{top_passes, 1}, {top_passes, 2}};
-    play(
-        {"stage-z-03", top, {}, game_data(), {{resident_80051F80, {0, stops}}, {0x801086E0, runs}, {0x80108720, runs}}},
-        {{.name = "top mode 0, set-up A",
-          .calls = {0x801086E0, 0x8007A8E0, 0x8007B38C, {resident_80051F80, 1}, mode_switch, {resident_80051F80, 1}},
-          .stores = {started(0), {top_mode, {2, 0, 0}}, {modes.u8(0x69), 0}, two_passes},
-          .exit = resident_80051F80},
-         {.name = "top mode 1, set-up B",
-          .given = {first_top_mode, 1},
-          .calls = {0x80108720, 0x8007B3F4, resident_80051F80, mode_switch, resident_80051F80},
-          .stores = {started(1),
-                     {top_mode, {2, 1, 0}},
-                     {modes.u8(0x69), 0},
-                     {mem.u8(0x1F8001FF), 0xFF},
-                     {mem.u16(0x1F800278), 0},
-                     forgotten,
-                     two_passes},
-          .exit = resident_80051F80},
-         {.name = "no such top mode",
-          .given = {first_top_mode, 3},
-          .calls = {resident_80051F80, resident_80051F80},
-          .exit = resident_80051F80}});
+    play({"stage-z-03",
+          top_loop,
+          {},
+          game_data(),
+          {{resident_80051F80, {0, stops}}, {0x801086E0, runs}, {0x80108720, runs}}},
+         {{.name = "top mode 0, set-up A",
+           .calls = {0x801086E0, 0x8007A8E0, 0x8007B38C, {resident_80051F80, 1}, mode_switch, {resident_80051F80, 1}},
+           .stores = {started(0), {top_mode, {2, 0, 0}}, {modes.u8(0x69), 0}, two_passes},
+           .exit = resident_80051F80},
+          {.name = "top mode 1, set-up B",
+           .given = {first_top_mode, 1},
+           .calls = {0x80108720, 0x8007B3F4, resident_80051F80, mode_switch, resident_80051F80},
+           .stores = {started(1),
+                      {top_mode, {2, 1, 0}},
+                      {modes.u8(0x69), 0},
+                      {mem.u8(0x1F8001FF), 0xFF},
+                      {mem.u16(0x1F800278), 0},
+                      forgotten,
+                      two_passes},
+           .exit = resident_80051F80},
+          {.name = "no such top mode",
+           .given = {first_top_mode, 3},
+           .calls = {resident_80051F80, resident_80051F80},
+           .exit = resident_80051F80}});
 }
 
 TEST(TopLoop, LeadsFromSetUpBToTheAreasEntry) {
     constexpr Address entry = 0x8011185C;
-    play({"stage-z-03", top, {}, game_data(), {{all_others, runs}, {entry, stops}}},
+    play({"stage-z-03", top_loop, {}, game_data(), {{all_others, runs}, {entry, stops}}},
          {{.name = "the state-6 request's button is pressed in area 3",
            .given = {{first_top_mode, 1},
                      {area, 3},
@@ -105,7 +108,7 @@ TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
          {{.name = "prepares the first",
            .calls = {{resident_80050894, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
            .stores = {rewound, {pad, 0}, {step, 0}, {sub_mode, 1}}},
-          {"too early to stop_request", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
+          {"too early to skip", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
           {.name = "no button", .given = {{sub_mode, 1}, {pad, 0}}, .holds = only()},
           {.name = "skipped", .given = {sub_mode, 1}, .stores = {stop_request, 1}},
           {.name = "the first ends", .given = {sub_mode, 1}, .answers = {sequence, 1}, .stores = {sub_mode, 2}},

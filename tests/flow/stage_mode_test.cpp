@@ -3,8 +3,8 @@
 namespace test::controller {
 namespace {
 
-constexpr Address sub_mode_80106B98 = 0x80106B98, eleven_call_sequence = 0x80108B0C, nine_call_sequence = 0x80108BE4,
-                  drawn_pass = 0x80108CAC;
+constexpr Address sub_mode_80106B98 = 0x80106B98, run_eleven_call_sequence = 0x80108B0C,
+                  run_nine_call_sequence = 0x80108BE4, run_overlay_drawn_pass = 0x80108CAC;
 constexpr Address resident_80074F24 = 0x80074F24, resident_80074BC4 = 0x80074BC4, clean_up = 0x80114B90,
                   set_up = 0x801128BC;
 constexpr Place count_16E = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
@@ -37,14 +37,14 @@ TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
 }
 
 TEST(StageMode, PassesHeedThePauseState) {
-    play({"stage-z-03", eleven_call_sequence},
+    play({"stage-z-03", run_eleven_call_sequence},
          {{.name = "sub_mode_80106B98", .calls = eleven_calls, .stores = counted},
-          {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = nine_call_sequence},
+          {.name = "801070B4", .calls = nine_calls, .stores = counted, .start = run_nine_call_sequence},
           {.name = "drawn by the overlay",
            .calls = {0x80026368, 0x8007A904, 0x80059D28, 0x80025588, 0x8004FE84, 0x8006EC44, 0x80050DE4, 0x8010B328,
                      closing},
            .stores = counted,
-           .start = drawn_pass},
+           .start = run_overlay_drawn_pass},
           {.name = "the new total is left in v0 for the frame list",
            .given = {total, 0x1FFFF},
            .calls = {{0x80059D28, with({v0, 0x20000})}, etc}},
@@ -71,46 +71,49 @@ TEST(StageMode, HasStepsForOutsideCallers) {
 TEST(SubMode80106B98, PreparesAnArea) {
     play(
         {"stage-z-03", sub_mode_80106B98, {}, game_data()},
-        {{.name = "opening",
+        {{.name = "progress byte 0x800BF89C at 2: step 9",
           .given = {{progress_800BF89C, 2}, {area, 8}},
           .calls = {preparation, {resident_80074F24, 8}},
           .stores = {playing, {step, 9}}},
          {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, resident_80074F24}, .stores = playing},
-         {.name = "the cut scene's place", .given = {area, 21}, .calls = preparation, .stores = {playing, {step, 11}}},
+         {.name = "halfword 21: step 11, no area call",
+          .given = {area, 21},
+          .calls = preparation,
+          .stores = {playing, {step, 11}}},
          {.name = "elsewhere in that area",
           .given = {{area, 21}, {section, 1}},
           .calls = {preparation, {resident_80074F24, 21}},
           .stores = playing},
-         {"the cut scene", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
+         {"step 11, the sequence block", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
          {"no such step", {step, 12}, {}, {}, only()}});
 }
 
 TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 1}}},
-         {{"plays", {}, {}, {eleven_call_sequence}, only()},
+         {{"plays", {}, {}, {run_eleven_call_sequence}, only()},
           {"halfword branch, still fading",
            {halfword_branch_with_count, {fading, 1}},
            {},
-           {eleven_call_sequence},
+           {run_eleven_call_sequence},
            only()},
           {.name = "halfword branch",
            .given = {halfword_branch_with_count, {request, 1}},
-           .calls = {eleven_call_sequence, resident_80074BC4},
+           .calls = {run_eleven_call_sequence, resident_80074BC4},
            .stores = {carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 2}},
           {.name = "exit, still fading", .given = {{request, 1}, {fading, 2}}, .holds = only()},
           {.name = "exit",
            .given = {{request, 1}, {style, 5}},
-           .calls = {eleven_call_sequence, {resident_80050894, 0}},
+           .calls = {run_eleven_call_sequence, {resident_80050894, 0}},
            .stores = area_change},
           {.name = "the last exit", .given = {request, 8}, .stores = levels(3, 0, 0)},
           {.name = "step 3",
            .given = {{step, 3}, {request, 1}},
-           .calls = {0x8006C7C4, 0x800508A8, eleven_call_sequence},
+           .calls = {0x8006C7C4, 0x800508A8, run_eleven_call_sequence},
            .stores = {{step, 1}, area_change}},
           {.name = "area 7 is set up, and nothing checked",
            .given = {{step, 4}, {area, 7}, {request, 1}},
-           .calls = {set_up, 0x800508A8, eleven_call_sequence},
+           .calls = {set_up, 0x800508A8, run_eleven_call_sequence},
            .stores = {step, 1}},
           {.name = "step 2 leaves for the menu mode",
            .given = {step, 2},
@@ -139,11 +142,11 @@ TEST(SubMode80106B98, ChangesTheArea) {
            .stores = {arrived, {request, 3}, at_once}}});
 }
 
-TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
+TEST(SubMode80106B98, TheResultWaitFadesOutOnStart) {
     constexpr Address resident_80045580 = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},
-         {{"plays", {{step, 9}, {pad, cross}}, {}, {eleven_call_sequence}, only()},
+         {{"plays", {{step, 9}, {pad, cross}}, {}, {run_eleven_call_sequence}, only()},
           {.name = "already over", .given = {{step, 9}, {pad, start}, {progress_800BF89C, 4}}, .holds = only()},
           {.name = "skipped",
            .given = {{step, 9}, {pad, start}},
@@ -151,7 +154,7 @@ TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
           {"fades",
            {{step, 10}, {fade_counter, 31}},
            {},
-           {eleven_call_sequence, {resident_8007E9C8, 0x080808, 0, 0}},
+           {run_eleven_call_sequence, {resident_8007E9C8, 0x080808, 0, 0}},
            only({fade_counter, 30})},
           {.name = "counts from the level it drew",
            .given = {{step, 10}, {fade_counter, 5}},
@@ -159,7 +162,7 @@ TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
            .stores = {{fade_counter, 4}}},
           {.name = "faded",
            .given = {{step, 10}, {fade_counter, 1}},
-           .calls = {eleven_call_sequence, {resident_8007E9C8, 0xF8F8F8}, 0x8001CF2C},
+           .calls = {run_eleven_call_sequence, {resident_8007E9C8, 0xF8F8F8}, 0x8001CF2C},
            .stores = {{fade_counter, 0}, {step, 7}}},
           {"polls", {step, 7}, {}, {{resident_80045580, 1}}, only()},
           {.name = "ready", .given = {step, 7}, .answers = {resident_80045580, 1}, .stores = {step, 8}},
@@ -173,18 +176,18 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
     play({"stage-z-03", 0x801070B4, {}, {game_data(), {step, 1}}},
          {{.name = "enters",
            .given = {step, 0},
-           .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, nine_call_sequence},
+           .calls = {{0x8006C77C, modes, 1}, {0x8005082C, 0, 0, 0}, run_nine_call_sequence},
            .stores = {step, 1}},
           {.name = "halfword branch",
            .given = halfword_branch_with_count,
-           .calls = {nine_call_sequence, resident_80074BC4},
+           .calls = {run_nine_call_sequence, resident_80074BC4},
            .stores = {{sub_mode, 2}, carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
           {.name = "still fading", .given = {{request, 8}, {fading, 1}}, .holds = only()},
           {.name = "request 8", .given = {request, 8}, .stores = levels(1, 2, 3)},
           {.name = "out of the area",
            .given = {{request, 1}, {style, 5}},
-           .calls = {nine_call_sequence, resident_80050894},
+           .calls = {run_nine_call_sequence, resident_80050894},
            .stores = area_change},
           {"returns", {step, 2}, {}, {}, only({step, 1})},
           {"no such step", {step, 3}, {}, {}, only()}});
@@ -233,7 +236,7 @@ TEST(OverlayDrawnArea, PreparesAgainOnTheHalfwordBranchAndLeavesThroughATransiti
           {.name = "another exit", .given = {request, 1}, .holds = only()},
           {.name = "leaves",
            .given = {request, 3},
-           .calls = {drawn_pass},
+           .calls = {run_overlay_drawn_pass},
            .stores = {{request, 2}, {style, 2}, area_change}}});
 }
 

@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address pause_menu = 0x801084F8, default_handler = 0x80108624, resident_80050970 = 0x80050970;
+constexpr Address run_pause_menu = 0x801084F8, run_default_area_handler = 0x80108624, resident_80050970 = 0x80050970;
 constexpr Place cursor = mem.u8(0x800BF808), allowed = mem.u8(0x800BF81E);
 
 Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {allowed, still_allowed}}; }
@@ -42,7 +42,7 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
 
 TEST(StageStep, RunsWhatItsStateSelects) {
     play({"stage-z-03", stage_step, {}, game_data()},
-         {{"pause menu", {state, 1}, {}, {{resident_8007E9C8, 0x808080, 0, 4}, pause_menu}},
+         {{"pause menu", {state, 1}, {}, {{resident_8007E9C8, 0x808080, 0, 4}, run_pause_menu}},
           {.name = "resumes", .given = {state, 2}, .calls = {resident_80050970}, .stores = {unpaused(), pass_ended()}},
           {"first choice", {state, 3}, {}, {0x8007B45C}},
           {"second choice", {state, 4}, {}, {{0x8007BF20, 0, 1}}},
@@ -62,9 +62,12 @@ TEST(StageStep, EntersTheScreenOfTheArea) {
          {{"area 3", {{area, 3}, {progress_800BF9C3, 0}}, {}, {{0x8011185C, 0x800BF870}}},
           {"area 5", {area, 5}, {}, {{0x8010A704, 0x800BF870}}},
           {"area 20", {area, 20}, {}, {{0x80110938, 0x800BF870}}},
-          {"area 5, gate bit clear", {{area, 5}, {progress_800BF9C3, 0x7F}}, {}, {{default_handler, 0x800BF870}}},
-          {"area 20, gate bit clear", {{area, 20}, {progress_800BF9C3, 0}}, {}, {default_handler}},
-          {"another area", {area, 4}, {}, {default_handler}}});
+          {"area 5, gate bit clear",
+           {{area, 5}, {progress_800BF9C3, 0x7F}},
+           {},
+           {{run_default_area_handler, 0x800BF870}}},
+          {"area 20, gate bit clear", {{area, 20}, {progress_800BF9C3, 0}}, {}, {run_default_area_handler}},
+          {"another area", {area, 4}, {}, {run_default_area_handler}}});
 }
 
 TEST(StageStep, TwoEntryMenuResetsOrResumes) {
@@ -90,7 +93,7 @@ TEST(PauseMenu, MovesClosesAndChooses) {
     const auto chosen = [](int new_state, int new_cursor) -> Values {
         return {{state, new_state}, {overlay_step, 0}, {cursor, new_cursor}, {pause, 2}};
     };
-    play({"stage-z-03", pause_menu, {}, game_data()},
+    play({"stage-z-03", run_pause_menu, {}, game_data()},
          {{"up hides down",
            {{pad, up | down}, {cursor, 1}},
            {},
@@ -117,7 +120,7 @@ TEST(PauseMenu, MovesClosesAndChooses) {
 
 TEST(DefaultAreaHandler, WaitsStartsAndPolls) {
     constexpr Address resident_800346BC = 0x800346BC;
-    play({"stage-z-03", default_handler, {0x800BF870}, game_data()},
+    play({"stage-z-03", run_default_area_handler, {0x800BF870}, game_data()},
          {{"waits", {overlay_step, 1}, {}, {}, only({overlay_step, 2})},
           {.name = "starts",
            .given = {overlay_step, 2},

@@ -3,8 +3,8 @@
 namespace test::controller {
 namespace {
 
-constexpr Address five_step_ramp = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C,
-                  wrapped_wait = 0x80107E20, six_step_wait = 0x80107F3C;
+constexpr Address five_step_ramp = 0x80107AFC, place_at_start = 0x801079AC, run_plain_wait = 0x80107D3C,
+                  run_wrapped_wait = 0x80107E20, six_step_wait = 0x80107F3C;
 constexpr Address resident_8003E264 = 0x8003E264, resident_8003E894 = 0x8003E894, resident_80074BF8 = 0x80074BF8,
                   resident_80074E48 = 0x80074E48;
 
@@ -18,8 +18,8 @@ void play_transition(Address routine, const Rows& rows) {
 TEST(TransitionMode, RunsTheKindThatTheSubModeNames) {
     play_transition(0x80108A60, {{.name = "none", .calls = {}, .stores = {top_mode, {2, 1, 0, 0}}},
                                  {"five-step ramp", {sub_mode, 1}, {}, {five_step_ramp}},
-                                 {"wrapped wait", {sub_mode, 2}, {}, {wrapped_wait}},
-                                 {"plain wait", {sub_mode, 3}, {}, {plain_wait}},
+                                 {"wrapped wait", {sub_mode, 2}, {}, {run_wrapped_wait}},
+                                 {"plain wait", {sub_mode, 3}, {}, {run_plain_wait}},
                                  {"six-step wait", {sub_mode, 4}, {}, {six_step_wait}},
                                  {"no such kind", {sub_mode, 10}, {}, {}, only()}});
 }
@@ -33,7 +33,7 @@ TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
           .calls = {0x8007A810,
                     0x800798F8,
                     0x8007B0F0,
-                    placement,
+                    place_at_start,
                     {resident_8007E9C8, 0xFFFFFF, 0, 4, modes},
                     area_handed_over},
           .stores = {{scratch_1F800234, 1}, {time, 31}, {step, 1}}},
@@ -64,21 +64,21 @@ TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
           .start = 0x80108EBC}});
 }
 
-TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
-    constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, effect = record(1);
+TEST(FiveStepRamp, PlacesTheMainActorAndAnObjectRecordByTheVariant) {
+    constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, object_record = record(1);
     constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_800310F4 = 0x800310F4;
     const Values placed{{main_actor_record.s16(0x2E), 1000},
                         {main_actor_record.s16(0x32), -1000},
                         {main_actor_record.s16(0x36), 3000},
                         {main_actor_record.u16(0x56), 0xC00}};
-    play({"stage-z-03", placement, {}, {}, {resident_800310F4, effect}},
+    play({"stage-z-03", place_at_start, {}, {}, {resident_800310F4, object_record}},
          {{.name = "variant A, flags cleared",
            .given = {style, 2},
            .calls = {{resident_8006CBD0, record_800E8008, 0x80108F78},
                      {0x8006E3B0, record_800E8008, 0x800E8040},
                      {resident_800310F4, 25, 0},
                      {resident_80074BF8, 8}},
-           .stores = {{main_actor_record.u8(0), 0}, placed, {effect.s16(0x2C), {1000, -870, 7500}}}},
+           .stores = {{main_actor_record.u8(0), 0}, placed, {object_record.s16(0x2C), {1000, -870, 7500}}}},
           {"variant A",
            {style, 1},
            {},
@@ -88,11 +88,11 @@ TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
            .given = {style, 3},
            .calls = {{resident_8006CBD0, record_800E8008, 0x80108F84},
                      {resident_800310F4, 35, 0},
-                     {0x8006EF38, effect},
+                     {0x8006EF38, object_record},
                      {resident_80074BF8, 8}},
            .stores = {{main_actor_record.u8(0), 3},
                       placed,
-                      {effect.s16(0x2C), {1000, -1000, 3000}},
+                      {object_record.s16(0x2C), {1000, -1000, 3000}},
                       {record_800E8008.u16(0x70), 0xC00}}},
           {"variant C",
            {style, 200},
@@ -102,7 +102,7 @@ TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
 
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
     play_transition(
-        plain_wait,
+        run_plain_wait,
         {{.name = "starts", .calls = area_handed_over, .stores = {{scratch_1F800234, 1}, {step, 1}}},
          {"settles", {step, 1}, {}, {0x8003FB84}, only({step, 2})},
          {"waits", {step, 2}, {}, {0x8003EA88}, only()},
@@ -111,16 +111,16 @@ TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
 }
 
 TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
-    play_transition(wrapped_wait, {{.name = "starts",
-                                    .calls = {{resident_80074BF8, 9}, resident_8003E264, area_handed_over},
-                                    .stores = {{step, 1}, {scratch_1F800234, 1}}},
-                                   {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
-                                   {"waits", {step, 2}, {}, {resident_8003E894}, only()},
-                                   {.name = "called back",
-                                    .given = {{step, 2}, {called_back, 1}},
-                                    .calls = {resident_8003E894, resident_80074E48},
-                                    .stores = handed_over},
-                                   {"no such step", {step, 3}, {}, {}, only()}});
+    play_transition(run_wrapped_wait, {{.name = "starts",
+                                        .calls = {{resident_80074BF8, 9}, resident_8003E264, area_handed_over},
+                                        .stores = {{step, 1}, {scratch_1F800234, 1}}},
+                                       {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
+                                       {"waits", {step, 2}, {}, {resident_8003E894}, only()},
+                                       {.name = "called back",
+                                        .given = {{step, 2}, {called_back, 1}},
+                                        .calls = {resident_8003E894, resident_80074E48},
+                                        .stores = handed_over},
+                                       {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(SixStepWait, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {

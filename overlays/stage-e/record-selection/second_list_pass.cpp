@@ -7,9 +7,10 @@
 namespace stage_e_record_selection {
 namespace {
 
-/// The kinds of record that the pass steps on, and the value that each step stores in X+0x164.
+/// The kinds of record that the pass steps on, and the value that each step stores in X+0x164, the selector byte that
+/// the pair reactions read.
 constexpr u8 kind_17 = 0x17, kind_16 = 0x16;
-constexpr u8 kind_17_value_164 = 1, kind_16_value_164 = 2;
+constexpr u8 kind_17_selector = 1, kind_16_selector = 2;
 constexpr s16 kind_17_gap = 0xC, kind_16_gap = 0x28;  // taken off the two reaches
 constexpr s16 kind_16_value_156 = 0x14;
 constexpr u8 last_plain_variant = 10;  // above it, the kind-0x17 step makes the gate writes
@@ -18,7 +19,7 @@ constexpr u8 kind_17_state = 4;
 /// After an accepted kind-0x17 step: the record touched, the actor told, the record selected and the walk ended.
 void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->flag_29() = 1;
-    actor->byte_164() = kind_17_value_164;
+    actor->reaction_selector() = kind_17_selector;
     actor->byte_15C() = 0;
     selected_object_ptr = object;
     end_walk();
@@ -38,7 +39,7 @@ void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->half_156() = kind_16_value_156;
     const u16 reach = object->reach();
     const s32 half_152_value = reach + u16(actor->reach()) - kind_16_gap;
-    actor->byte_164() = kind_16_value_164;
+    actor->reaction_selector() = kind_16_selector;
     selected_object_ptr = object;
     end_walk();
     actor->half_152() = half_152_value;

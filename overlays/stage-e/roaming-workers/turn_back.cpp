@@ -42,7 +42,7 @@ Answer turn_back_manoeuvre() {
         BLOCK(0x80117628, 11);
         self->path_angle() = 0;
         self->manoeuvre_step_countdown() = steering_frames;
-        self->path_speed() = self->travel_speed();
+        self->manoeuvre_speed() = self->travel_speed();
         self->step() = self->step() + 1;
         CALL(resident_sin(-self->climb_angle()), 0x80117654, 10);
         self->climb_angle() = u16(self->climb_angle()) + (sine >> 5);
@@ -65,13 +65,13 @@ Answer turn_back_manoeuvre() {
 
         // Tip the path angle to a quarter turn while turning, then reverse the target heading.
         BLOCK(0x801176D4, 6);
-        gap = tipping_speed - self->path_speed();
+        gap = tipping_speed - self->manoeuvre_speed();
         if (gap < 0) {
             BLOCK(0x801176EC, 1);
             gap = gap + 15;
         }
         JOIN(0x801176F0, 13);
-        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        self->manoeuvre_speed() = u16(self->manoeuvre_speed()) + (gap >> 4);
         tipped = u16(self->path_angle()) - tip_per_frame;
         self->path_angle() = tipped;
         self->heading() = u16(self->heading()) + tip_per_frame;
@@ -87,13 +87,13 @@ Answer turn_back_manoeuvre() {
 
         // Move on, then choose the side of the aim by the main state.
         BLOCK(0x80117758, 6);
-        gap = later_speed - self->path_speed();
+        gap = later_speed - self->manoeuvre_speed();
         if (gap < 0) {
             BLOCK(0x80117770, 1);
             gap = gap + 15;
         }
         JOIN(0x80117774, 9);
-        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        self->manoeuvre_speed() = u16(self->manoeuvre_speed()) + (gap >> 4);
         left = self->manoeuvre_step_countdown() - 1;
         self->manoeuvre_step_countdown() = left;
         if (s16(left) > 0) goto every_frame;
@@ -111,13 +111,13 @@ Answer turn_back_manoeuvre() {
 
         // Tip the path back level while still turning.
         BLOCK(0x801177E0, 6);
-        gap = later_speed - self->path_speed();
+        gap = later_speed - self->manoeuvre_speed();
         if (gap < 0) {
             BLOCK(0x801177F8, 1);
             gap = gap + 15;
         }
         JOIN(0x801177FC, 15);
-        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        self->manoeuvre_speed() = u16(self->manoeuvre_speed()) + (gap >> 4);
         self->heading() = u16(self->heading()) + tip_per_frame;
         self->path_angle() = u16(self->path_angle()) + tip_per_frame;
         left = self->manoeuvre_step_countdown() - 1;
@@ -130,13 +130,13 @@ Answer turn_back_manoeuvre() {
 
         // Move on until the last step runs out; the step stays here, so the answer stays 1.
         BLOCK(0x80117850, 6);
-        gap = later_speed - self->path_speed();
+        gap = later_speed - self->manoeuvre_speed();
         if (gap < 0) {
             BLOCK(0x80117868, 1);
             gap = gap + 15;
         }
         JOIN(0x8011786C, 9);
-        self->path_speed() = u16(self->path_speed()) + (gap >> 4);
+        self->manoeuvre_speed() = u16(self->manoeuvre_speed()) + (gap >> 4);
         left = self->manoeuvre_step_countdown() - 1;
         self->manoeuvre_step_countdown() = left;
         if (s16(left) > 0) goto every_frame;
@@ -146,9 +146,9 @@ Answer turn_back_manoeuvre() {
     every_frame:
         JOIN(0x80117894, 4);
         CALL(resident_sin(self->path_angle()), 0x801178A4, 5);
-        rise = mul(self->path_speed(), sine);
+        rise = mul(self->manoeuvre_speed(), sine);
         CALL(resident_cos(self->path_angle()), 0x801178B8, 15);
-        along = mul(self->path_speed(), cosine);
+        along = mul(self->manoeuvre_speed(), cosine);
         self->fine_y() = self->fine_y() + rise;
         self->climb_angle() = -self->climb_angle() >> 4;
         self->travel_speed() = along >> 12;

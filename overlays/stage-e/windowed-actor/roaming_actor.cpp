@@ -30,9 +30,9 @@ constexpr s16 spawn_frames = 76;
 
 /// The rest of a state's frame: travel, follow the path, take the new target heading, two resident checks that can
 /// send the actor back to state 0 (the second runs only when the first has not), and the zone check. Passes with the
-/// zone's state in `turn`, nonzero. Its top runs in the caller's block and calls the travel step:
+/// zone's state in `new_state`, nonzero. Its top runs in the caller's block and calls the travel step:
 /// RUN(first, first + 0x5C, ...).
-Answer motion_tail(Ref<WindowedActor> self, Int turn) {
+Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
     SECTION(0x00) {
         s0 = self + 0x60;
         CALL(travel_step(self), 0x00, 2);
@@ -52,8 +52,8 @@ Answer motion_tail(Ref<WindowedActor> self, Int turn) {
         JOIN(0x50, 3);
         self->contact() = 0;
         CALL(zone_check(self), 0x5C, 4);
-        turn = s16(v0);
-        return done(turn != 0);
+        new_state = s16(v0);
+        return done(new_state != 0);
     }
 }
 
@@ -92,7 +92,7 @@ s32 eased(s32 speed, s32 target) { return u16(speed) + ((target - speed) >> 4); 
 Answer roaming_step_body() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<WindowedActor> self{s1};
-    constexpr Int turn{v1}, level{v0}, gap{v0}, sub{v1};
+    constexpr Int new_state{v1}, level{v0}, gap{v0}, sub{v1};
     constexpr Int rule_variant{v1}, ramp_x{v1};
     constexpr Var<u8> state{v1};
     constexpr Var<s16> reference_level{a0}, own_level{v1};  // the heights toward the reference point
@@ -116,23 +116,23 @@ Answer roaming_step_body() {
             goto finish;
         }
         CASE(0x801180EC, 5) {
-            turn = handover_state;
+            new_state = handover_state;
             if (!(self->flag_half() & direction_bit)) goto first_pick;
             BLOCK(0x80118100, 1);
-            turn = reversed_pick;
+            new_state = reversed_pick;
         first_pick:
             JOIN(0x80118104, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x8011810C, 5) {
-            turn = forward_pick;
+            new_state = forward_pick;
             if (!(self->flag_half() & direction_bit)) goto second_pick;
             BLOCK(0x80118120, 1);
-            turn = handover_state;
+            new_state = handover_state;
         second_pick:
             JOIN(0x80118124, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x8011812C, 4) {
@@ -150,19 +150,19 @@ Answer roaming_step_body() {
         cruise:
             JOIN(0x8011815C, 2);
             CALL(cruise_step(self), 0x80118164, 4);
-            turn = s16(v0);
-            if (!turn) goto cruise_tail_join;
+            new_state = s16(v0);
+            if (!new_state) goto cruise_tail_join;
             BLOCK(0x80118174, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             self->sub_state() = 0;
         cruise_tail_join:
             JOIN(0x8011817C, 1);
         cruise_tail:
             JOIN(0x80118180, 2);
-            RUN(0x80118188, 0x801181E4, motion_tail(self, turn));
+            RUN(0x80118188, 0x801181E4, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x801181F4, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x801181FC, 4) {
@@ -192,13 +192,13 @@ Answer roaming_step_body() {
             JOIN(0x80118288, 1);
         manoeuvre_tail:
             JOIN(0x8011828C, 2);
-            RUN(0x80118294, 0x801182F0, motion_tail(self, turn));
+            RUN(0x80118294, 0x801182F0, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x80118300, 4);
             // Only this state keeps its sub-state when the zone asks for the state that it is in.
-            if (turn == self->state()) goto finish;
+            if (new_state == self->state()) goto finish;
             BLOCK(0x80118310, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118318, 4) {
@@ -242,10 +242,10 @@ Answer roaming_step_body() {
             JOIN(0x801183FC, 1);
             JOIN(0x80118400, 8);
             self->travel_speed() = eased(self->travel_speed(), 32);
-            RUN(0x80118420, 0x8011847C, motion_tail(self, turn));
+            RUN(0x80118420, 0x8011847C, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x8011848C, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118494, 4) {
@@ -297,10 +297,10 @@ Answer roaming_step_body() {
             JOIN(0x80118594, 1);
         spawn_tail:
             JOIN(0x80118598, 2);
-            RUN(0x801185A0, 0x801185FC, motion_tail(self, turn));
+            RUN(0x801185A0, 0x801185FC, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x8011860C, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118614, 4) {
@@ -532,10 +532,10 @@ Answer roaming_step_body() {
             END_JUMP
         height_tail:
             JOIN(0x80118ADC, 3);
-            RUN(0x80118AE8, 0x80118B44, motion_tail(self, turn));
+            RUN(0x80118AE8, 0x80118B44, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x80118B54, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x80118B5C, 7) {
@@ -649,10 +649,10 @@ Answer roaming_step_body() {
         approach_tail:
             JOIN(0x80118EF4, 1);
             JOIN(0x80118EF8, 2);
-            RUN(0x80118F00, 0x80118F5C, motion_tail(self, turn));
+            RUN(0x80118F00, 0x80118F5C, motion_tail(self, new_state));
             if (!passed()) goto finish;
             BLOCK(0x80118F6C, 2);
-            self->state() = u8(turn);
+            self->state() = u8(new_state);
             goto clear_sub_state;
         }
         END_JUMP

@@ -6,7 +6,7 @@ namespace stage_e::windowed {
 namespace {
 
 /// Values of the roaming actor's Actor::state that the check asks for; 0 is none.
-enum Turn : s32 { no_turn = 0, state_while_bit_clear = 2, state_while_bit_set = 3 };
+enum NewState : s32 { no_new_state = 0, state_while_bit_clear = 2, state_while_bit_set = 3 };
 /// The zone codes: 0 between the bounds; which side gives 1 and which -1 differs by variant.
 enum Zone : s32 { zone_code_1 = 1, between_bounds = 0, zone_code_minus_1 = -1 };
 
@@ -15,7 +15,7 @@ Answer zone_check() {
     constexpr Ref<Position> position{a0};
     constexpr Ref<WindowedSteering> steering{a2};
     constexpr Var<u8> variant{a1};
-    constexpr Int zone{v1}, turn{a0};
+    constexpr Int zone{v1}, new_state{a0};
     constexpr Int along{v0};
 
     ROUTINE(0x80117188, 6) {
@@ -35,7 +35,7 @@ Answer zone_check() {
     no_axis:
         BLOCK(0x801171C4, 2);
         zone = between_bounds;
-        turn = no_turn;
+        new_state = no_new_state;
         goto by_zone;
     first_axis:
         BLOCK(0x801171CC, 5);
@@ -71,7 +71,7 @@ Answer zone_check() {
         zone = zone_code_1;
     decide:
         JOIN(0x80117240, 1);
-        turn = no_turn;
+        new_state = no_new_state;
     by_zone:
         JOIN(0x80117244, 2);
         if (zone == between_bounds) goto answer;
@@ -80,15 +80,15 @@ Answer zone_check() {
         BLOCK(0x80117254, 5);
         if (!(steering->flag_half() & direction_bit)) goto answer;
         BLOCK(0x80117268, 2);
-        turn = state_while_bit_set;
+        new_state = state_while_bit_set;
         goto answer;
     minus_1:
         BLOCK(0x80117270, 5);
         if (steering->flag_half() & direction_bit) goto answer;
-        turn = state_while_bit_clear;
+        new_state = state_while_bit_clear;
     answer:
         JOIN(0x80117284, 3);
-        return ret(s16(turn));
+        return ret(s16(new_state));
     }
 }
 

@@ -1,5 +1,5 @@
-// The follower's departing copy: made by the path follower's behaviour with its position and
-// transform, it takes the main actor, then flies off along an axis of its transform, faster every frame, until two
+// The follower's departing copy: made by the path follower's behaviour with its position and transform and the main
+// actor as its parent, it travels in a straight line along an axis of its transform, faster every frame, until two
 // shared flag bytes both read 2.
 #include "overlays/stage-n/path-follower/follower_copy.h"
 

@@ -13,7 +13,7 @@ struct FollowerCopy : PathFollower {
     FIELD(s16, velocity_z, 0x52)
 };
 
-/// FollowerCopy::variant, the path follower's outcome: the axis of the transform that it flies along.
+/// FollowerCopy::variant, the path follower's outcome: the axis of the transform that it travels along.
 struct Axis {
     enum : u8 { third_column, second_column };
 };

@@ -5,11 +5,13 @@ namespace {
 
 constexpr Address draw_at_part_point = 0x8012E4B4, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
 
-Scene at_init(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}}}; }
-Scene at_run(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}, {main_state, 1}}}; }
+Scene at_init(u8 kind) { return {"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, kind}}}; }
+Scene at_run(u8 kind) {
+    return {"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, kind}, {main_state, 1}}};
+}
 
 TEST(SetADispatcher, RunsTheStateOfTheRecord) {
-    play({"stage-e-01", dispatcher, {self}, handler_tables()},
+    play({"stage-e-01", set_a_behaviour, {self}, handler_tables()},
          {
              {"no such type", {{type, 12}}, {}, {}, only({main_state, 1})},
              {"idle", {{main_state, 2}, {type, 3}}, {}, {}, only()},
@@ -28,7 +30,10 @@ TEST(SetADispatcher, LeavesToTheWorkersOfItsTypes) {
          {Worker{0, 0, 0x80113D44}, Worker{1, 0, 0x80113EB8}, Worker{2, 0, 0x80113EB8}, Worker{4, 0, 0x80114380},
           Worker{7, 0, 0x80115278}, Worker{1, 1, 0x801141F0}, Worker{2, 1, 0x801141F0}, Worker{4, 1, 0x80114D50},
           Worker{5, 1, 0x80115088}, Worker{7, 1, 0x80115428}}) {
-        play({"stage-e-01 stage-e-25", dispatcher, {self}, {handler_tables(), {type, w.type}, {main_state, w.state}}},
+        play({"stage-e-01 stage-e-25",
+              set_a_behaviour,
+              {self},
+              {handler_tables(), {type, w.type}, {main_state, w.state}}},
              {{"worker", {}, {}, {{w.worker, self}}, only({main_state, 1})}});
     }
 }
@@ -188,7 +193,7 @@ TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
     play(at_run(8), held_run_rows());
     play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
     const Access speed = store(self.s16(0x4A), -8192), parameter = load(self.u8(0x5E));
-    play({"stage-e-01", dispatcher, {self}, {handler_tables(), {type, 9}, {main_state, 1}}},
+    play({"stage-e-01", set_a_behaviour, {self}, {handler_tables(), {type, 9}, {main_state, 1}}},
          type_9_run_rows({etc, speed, parameter, etc}));
     play({"stage-e-01", 0x80116194, {self}, {{main_state, 1}}}, type_9_run_rows({etc, parameter, speed, etc}));
 }
@@ -203,7 +208,7 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
                                                          {"below", {key, 4}, {}, {}, only(), 1},
                                                          {"above", {key, 10}, {}, {}, only(), 1},
                                                      });
-    play({"stage-e-01", dispatcher, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
+    play({"stage-e-01", set_a_behaviour, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
          {
              {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({run_gate, 1})},
              {"out of range", {key, 10}, {}, {}, only()},
@@ -214,15 +219,15 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
 TEST(SetARunSteps, AType9ObjectMovesTwentyCallsAndIsThenHandedBack) {
     Machine machine("stage-e-01");
     machine.given({handler_tables(), {type, 9}, {main_state, 1}, {self.u8(0x5E), 2}});
-    machine.call(dispatcher, self);
+    machine.call(set_a_behaviour, self);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(machine[main_state], 1u) << i;
-        machine.call(dispatcher, self);
+        machine.call(set_a_behaviour, self);
     }
     EXPECT_EQ(machine[main_state], 3u);
     EXPECT_EQ(s32(machine[self.s32(0x30)]), -260 * 65536);
     EXPECT_EQ(s16(machine[self.s16(0x4A)]), 2048);
-    machine.call(dispatcher, self);
+    machine.call(set_a_behaviour, self);
     EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
@@ -234,7 +239,7 @@ TEST(SetASpawners, StampTheTypeOnAFreshRecord) {
               .answers = {resident_actor_alloc_alt, self},
               .calls = {{resident_actor_alloc_alt, 1, 3, 1}},
               .result = self,
-              .stores = {{self.u8(2), 16}, {type, 5}, {self.u32(0x1C), dispatcher}, {self.u32(0x10), parent}}},
+              .stores = {{self.u8(2), 16}, {type, 5}, {self.u32(0x1C), set_a_behaviour}, {self.u32(0x10), parent}}},
              {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
     play({"stage-e-02", 0x80115F70, {parent, 1, 1, 1}},
@@ -243,7 +248,7 @@ TEST(SetASpawners, StampTheTypeOnAFreshRecord) {
               {},
               {resident_actor_alloc, self},
               {{resident_actor_alloc, parent, 2, 4, 18}},
-              only({{type, 7}, {self.u32(0x1C), dispatcher}}),
+              only({{type, 7}, {self.u32(0x1C), set_a_behaviour}}),
               self},
              {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
@@ -253,7 +258,7 @@ TEST(SetASpawners, StampTheTypeOnAFreshRecord) {
               {},
               {resident_actor_alloc, self},
               {{resident_actor_alloc, parent, 0, 3, 16}},
-              only({{type, 9}, {self.u32(0x1C), dispatcher}, {self.u8(0x5E), 0x34}}),
+              only({{type, 9}, {self.u32(0x1C), set_a_behaviour}, {self.u8(0x5E), 0x34}}),
               self},
              {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });

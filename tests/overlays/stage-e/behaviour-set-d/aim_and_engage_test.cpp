@@ -50,12 +50,12 @@ TEST(SetDAim, EmitsFromTheFourthPart) {
                         math::cos,
                         math::cos,
                         math::sin,
-                        {spawn_child, 1, self, halves({1010, 1988, 3014}), halves({0, -8192, 0})}};
+                        {spawn_emitted_child, 1, self, halves({1010, 1988, 3014}), halves({0, -8192, 0})}};
     play({"stage-e-01", aim_and_emit, {self}, aiming},
          {
              {"emits",
               {},
-              {{resident_rand, 31}, {spawn_child, child}},
+              {{resident_rand, 31}, {spawn_emitted_child, child}},
               emitted,
               only({{interval, 4}, {counter, 99}, {child.u8(0x5E), 2}})},
              {"nothing made", {}, {resident_rand, 31}, emitted, only({{interval, 4}, {counter, 99}})},

@@ -17,8 +17,8 @@ inline constexpr Address drive = 0x8011C4D0, set_up_object = 0x8011C6E4, wake_up
 inline constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450,
                          resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                          resident_80076D68 = 0x80076D68, resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C,
-                         resident_800519E0 = 0x800519E0, spawn_child = 0x80133CAC, resident_800517F8 = 0x800517F8,
-                         resident_800518FC = 0x800518FC;
+                         resident_800519E0 = 0x800519E0, spawn_emitted_child = 0x80133CAC,
+                         resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
 inline constexpr Address entry_table = 0x80139FE0;
 inline constexpr Place main_state = self.u8(4), variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
                        run_gate = self.u8(1), mode = self.u8(0x5E), status = self.u16(0x6A), counter = self.u16(0x40),

@@ -8,9 +8,9 @@ constexpr Record self = record(0), sub = record(1), fx = record(2), marker = rec
 constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
                   resident_800778E4 = 0x800778E4, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00,
-                  resident_80040B48 = 0x80040B48, resident_actor_alloc = 0x80072DDC, linked_record = 0x80133574,
-                  resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C,
-                  resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C;
+                  resident_80040B48 = 0x80040B48, resident_actor_alloc = 0x80072DDC,
+                  spawn_size_cycle_actor = 0x80133574, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
+                  resident_8004130C = 0x8004130C, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C;
 constexpr Address facing_turn = 0x8011AFF0, height_band = 0x8011AE9C, follow_trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
                 triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
@@ -132,16 +132,16 @@ TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
           {self},
           {linked, steps, {slot, 6}, {self.u32(0x14), marker}, {self.u32(0x3C), companion}}},
          {{.name = "the hand-over",
-           .answers = {linked_record, made},
+           .answers = {spawn_size_cycle_actor, made},
            .accesses = {etc, resident_80051B04, load(self.u32(0x14)), store(marker.u8(0x5E), 1), load(slot),
-                        linked_record, load(self.u32(0x14)), store(marker.u32(0x14), made), resident_80074590,
+                        spawn_size_cycle_actor, load(self.u32(0x14)), store(marker.u32(0x14), made), resident_80074590,
                         resident_80074590, load(slot), load(self.u32(0x3C)), load(companion.u8(5)),
                         store(companion.u8(5)), etc}}});
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
          {{.name = "the set-up of a recorded slot",
-           .answers = {{resident_actor_alloc, marker}, {linked_record, made}},
-           .accesses = {etc, linked_record, load(self.u32(0x14)), store(marker.u32(0x14), made), store(main_state, 3),
-                        etc}}});
+           .answers = {{resident_actor_alloc, marker}, {spawn_size_cycle_actor, made}},
+           .accesses = {etc, spawn_size_cycle_actor, load(self.u32(0x14)), store(marker.u32(0x14), made),
+                        store(main_state, 3), etc}}});
 }
 
 TEST(FacingObject, AttachAndDetachStepsStandAlone) {
@@ -285,36 +285,39 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
 TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     const Calls start{{resident_80051B04, sub, 12, 44},
-                      {linked_record, 0, 6},
+                      {spawn_size_cycle_actor, 0, 6},
                       {resident_80074590, 146, 0, 0},
                       {resident_80074590, 128, 0, 0},
                       {resident_800778E4, self, any}};
-    play(
-        {"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
-        {
-            {"start for the companion's slot",
-             {{slot, 6}, {self.u32(0x3C), companion}, {companion.u8(5), 4}},
-             {linked_record, made},
-             start,
-             only({{marker.u8(0x5E), 1},
-                   {marker.u32(0x14), made},
-                   {companion.u8(5), 5},
-                   {mem.u8(0x800BF9FC), 0x20},
-                   {step, 1}})},
-            {"start without a companion",
-             {slot, 6},
-             {linked_record, made},
-             start,
-             only({{marker.u8(0x5E), 1}, {marker.u32(0x14), made}, {step, 1}})},
-            {"start without a marker", {{slot, 6}, {self.u32(0x14), 0}}, {linked_record, made}, start, only({step, 1})},
-            {"advance", {step, 1}, {}, {resident_800778E4}, only({step, 2})},
-            {"record",
-             {{step, 2}, {slots, 2}},
-             {},
-             {resident_800778E4},
-             only({{mask, 8}, {slots, 3}, {main_state, 3}})},
-            {"beyond the table", {step, 5}, {}, {resident_800778E4}, only()},
-        });
+    play({"stage-e-01", 0x8011B3EC, {self}, {linked, steps, can_record, {self.u32(0x14), marker}}},
+         {
+             {"start for the companion's slot",
+              {{slot, 6}, {self.u32(0x3C), companion}, {companion.u8(5), 4}},
+              {spawn_size_cycle_actor, made},
+              start,
+              only({{marker.u8(0x5E), 1},
+                    {marker.u32(0x14), made},
+                    {companion.u8(5), 5},
+                    {mem.u8(0x800BF9FC), 0x20},
+                    {step, 1}})},
+             {"start without a companion",
+              {slot, 6},
+              {spawn_size_cycle_actor, made},
+              start,
+              only({{marker.u8(0x5E), 1}, {marker.u32(0x14), made}, {step, 1}})},
+             {"start without a marker",
+              {{slot, 6}, {self.u32(0x14), 0}},
+              {spawn_size_cycle_actor, made},
+              start,
+              only({step, 1})},
+             {"advance", {step, 1}, {}, {resident_800778E4}, only({step, 2})},
+             {"record",
+              {{step, 2}, {slots, 2}},
+              {},
+              {resident_800778E4},
+              only({{mask, 8}, {slots, 3}, {main_state, 3}})},
+             {"beyond the table", {step, 5}, {}, {resident_800778E4}, only()},
+         });
 }
 
 TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
@@ -351,8 +354,8 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
               {marked, {main_state, 0}}},
              {"its slot is recorded",
               {mask, 4},
-              {{resident_actor_alloc, marker}, {linked_record, made}},
-              {spawn, {linked_record, 0, 2}},
+              {{resident_actor_alloc, marker}, {spawn_size_cycle_actor, made}},
+              {spawn, {spawn_size_cycle_actor, 0, 2}},
               {marked, {marker.u32(0x14), made}, {main_state, 3}}},
              {"the companion's slot",
               {slot, 6},

@@ -57,7 +57,7 @@ TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
               only({{frame_counter, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
              {"not yet", {frame_counter, 2}, {}, {resident_8007778C}, {frame_counter, 3}},
              // The frame counter that has just been counted up is tested, not read again.
-             {.name = "by the frame_counter counted up",
+             {.name = "by the frame counter counted up",
               .accesses = {etc, load(frame_counter, 6), store(frame_counter, 7), load(place), load(self.u32(0x10)),
                            resident_actor_alloc_alt, etc}},
          });

@@ -44,7 +44,7 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
              {{gate_word, 0xFFFFFFFF}, none_listed},
              {},
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, tail, last}},
-            {"a gate_word word of 1 still runs it",
+            {"a gate word of 1 still runs it",
              {{gate_word, 1}, none_listed},
              {},
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,

@@ -10,7 +10,7 @@ constexpr Address resident_80077CFC = 0x80077CFC, zone_check = 0x80117188, resid
 constexpr Place variant = self.u8(3), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), speed = self.s16(0x4E);
 constexpr Place heading = self.u16(0x56), climb = self.s16(0x58), target = self.u16(0x64);
-constexpr Place flags = self.u16(0x66), bob = self.u16(0x70), status = mem.s16(0x800E7FFE);
+constexpr Place flags = self.u16(0x66), bob_phase = self.u16(0x70), status = mem.s16(0x800E7FFE);
 
 // A cruising frame with the countdown far from its end; sines and cosines answer 0 unless a row says otherwise.
 const Values cruising{{step, 1},
@@ -48,10 +48,10 @@ TEST(StageECruiseStep, SpeedAndHeightEaseTowardTheirTargets) {
              {"a gap of 32 moves one", {}, bobbing(32 << 5), {etc}, {{y, -4999}, {climb, 16}}},
              {"and -32 back", {}, bobbing(-32 << 5), {etc}, {{y, -5001}, {climb, -16}}},
              {"the bob advances by the draw",
-              {bob, 0x0100},
+              {bob_phase, 0x0100},
               {resident_rand, 0x7600},
               {{resident_cos, 0x0100}, resident_rand, etc},
-              {bob, 0x0100 + 0x3B}},
+              {bob_phase, 0x0100 + 0x3B}},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address turn_back_manoeuvre = 0x801175D0, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place variant = self.u8(3), state = self.u8(5), step = self.u8(7), fine_y = self.s32(0x30);
 constexpr Place y = self.s16(0x32), countdown = self.u16(0x40), speed = self.s16(0x4E);
-constexpr Place path_speed = self.s16(0x50), path_angle = self.s16(0x52), heading = self.u16(0x56);
+constexpr Place manoeuvre_speed = self.s16(0x50), path_angle = self.s16(0x52), heading = self.u16(0x56);
 constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
 
 const Values manoeuvre{{variant, 5},
@@ -25,7 +25,7 @@ TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
               {{resident_sin, -0x100}, {resident_sin, 0x400}, {resident_sin, 0}, resident_cos, resident_cos, etc},
               {{step, 1},
                {countdown, 9},
-               {path_speed, 300},
+               {manoeuvre_speed, 300},
                {path_angle, 0},
                {heading, 0x80},
                {climb, (0x100 + 0x80) * -1 >> 4}},
@@ -35,14 +35,14 @@ TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
 }
 
 TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
-    const Values tipping{{step, 2}, {path_speed, 0}, {target, 0x0100}, {countdown, 3}};
+    const Values tipping{{step, 2}, {manoeuvre_speed, 0}, {target, 0x0100}, {countdown, 3}};
     play({"stage-e-02", turn_back_manoeuvre, {self}, manoeuvre + tipping, level},
          {
              {"tipping",
               {path_angle, 0},
               {},
               {etc},
-              {{path_speed, 40}, {path_angle, -0x44}, {heading, 0x44}, {step, 2}},
+              {{manoeuvre_speed, 40}, {path_angle, -0x44}, {heading, 0x44}, {step, 2}},
               0},
              {"at a quarter turn it goes on",
               {path_angle, -0x3BC},
@@ -54,7 +54,7 @@ TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
               {},
               {etc},
               {{path_angle, -0x400}, {countdown, 15}, {target, 0x0900}, {step, 3}}},
-             {"the speed eases toward 640 from above", {path_speed, 700}, {}, {etc}, {path_speed, 697}},
+             {"the speed eases toward 640 from above", {manoeuvre_speed, 700}, {}, {etc}, {manoeuvre_speed, 697}},
              {.name = "the tipped angle is tested as stored, not read again",
               .given = {path_angle, -0x3BD},
               .accesses = {etc, load(self.u16(0x52)), store(self.u16(0x52), u16(-0x401)), load(self.u16(0x56)),
@@ -63,11 +63,11 @@ TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
 }
 
 TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
-    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + Values{{path_speed, 160}, {countdown, 2}}, level},
+    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + Values{{manoeuvre_speed, 160}, {countdown, 2}}, level},
          {
              {"the third step flies on", {step, 3}, {}, {etc}, {{countdown, 1}, {step, 3}}, 0},
-             {"a speed one above stays", {{step, 3}, {path_speed, 161}}, {}, {etc}, {path_speed, 161}},
-             {"one below stays too", {{step, 3}, {path_speed, 159}}, {}, {etc}, {path_speed, 159}},
+             {"a speed one above stays", {{step, 3}, {manoeuvre_speed, 161}}, {}, {etc}, {manoeuvre_speed, 161}},
+             {"one below stays too", {{step, 3}, {manoeuvre_speed, 159}}, {}, {etc}, {manoeuvre_speed, 159}},
              {"after state 3 it aims straight",
               {{step, 3}, {countdown, 1}, {state, 3}, {flags, 0xFFFF}},
               {},
@@ -97,8 +97,8 @@ TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
 
 TEST(StageETurnBack, EveryFrameItMovesAlongThePathAndKeepsItsHeight) {
     // The path lowers y by 204800 / 65536, a little over 3; the height then eases a sixteenth of its gap of 20.
-    const Values last_step{{step, 6},      {path_speed, 100}, {path_angle, -0x200},
-                           {climb, 0x100}, {y, -5121 - 16},   {variant, 3}};
+    const Values last_step{{step, 6},      {manoeuvre_speed, 100}, {path_angle, -0x200},
+                           {climb, 0x100}, {y, -5121 - 16},        {variant, 3}};
     play({"stage-e-01",
           turn_back_manoeuvre,
           {self},
@@ -116,7 +116,7 @@ TEST(StageETurnBack, EveryFrameItMovesAlongThePathAndKeepsItsHeight) {
 
 TEST(StageETurnBack, TheSetUpIsAnEntryWhereItIsShared) {
     play({"stage-e-26", 0x80117628, {}, manoeuvre + Values{{s2, self}, {s3, self + 0x60}, {s4, 0}, {speed, 90}}, level},
-         {{"from the set-up on", {}, {}, {etc}, {{path_speed, 90}, {countdown, 9}, {step, 1}}, 0}});
+         {{"from the set-up on", {}, {}, {etc}, {{manoeuvre_speed, 90}, {countdown, 9}, {step, 1}}, 0}});
 }
 
 }  // namespace

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address travel_step = 0x80116620, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
-                  resident_800493E8 = 0x800493E8, resident_80049250 = 0x80049250, zone = 0x80117188,
+                  resident_800493E8 = 0x800493E8, resident_80049250 = 0x80049250, zone_check = 0x80117188,
                   resident_rand = 0x8009A450, cruise_step = 0x80117290, turn_back_manoeuvre = 0x801175D0,
                   roaming_hover = 0x80116740, aim_and_emit_sequence = 0x80117BCC, climb_step = 0x80117A00,
                   resident_80077CFC = 0x80077CFC, resident_sin = 0x80083E80, spawn_emitted_child = 0x80133CAC;
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), speed = self.s16(0x4E),
                 target = self.s16(0x40), y = self.s16(0x32), ref_y = mem.s16(0x1F800162), bits = self.u16(0x66);
-// States 0-9: re-pick, the two direction picks, cruise, manoeuvre, slow, spawn_emitted_child-turn, height change,
+// States 0-9: re-pick, the two direction picks, cruise, manoeuvre, slow, spawn-turn, height change,
 // approach.
 const Values tables{{mem.u32(0x80109914),
                      {0x801180B8, 0x801180EC, 0x8011810C, 0x8011812C, 0x801181FC, 0x80118318, 0x80118494, 0x80118614,
@@ -29,7 +29,7 @@ const Values tables{{mem.u32(0x80109914),
                     {self.u8(3), 0},
                     {y, -6000},
                     {ref_y, -6000}};
-const Calls tail{travel_step, resident_8004766C, resident_80049760, resident_800493E8, resident_80049250, zone};
+const Calls tail{travel_step, resident_8004766C, resident_80049760, resident_800493E8, resident_80049250, zone_check};
 const Values after_tail{{self.u16(0x64), 0x345}, {self.u8(0x29), 0}};
 
 TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
@@ -59,7 +59,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
           {resident_80049760, self},
           {resident_800493E8, self, 0, -90},
           {resident_80049250, self, 0, 90},
-          {zone, self}},
+          {zone_check, self}},
          only({after_tail, {sub, 1}, {step, 0}, {self.u16(0x42), 90}})},
         {"cruise picks a state",
          {{state, 3}, {sub, 1}},
@@ -74,7 +74,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
         {"the first check sends it back",
          {{state, 3}, {sub, 2}},
          {resident_800493E8, 1},
-         {travel_step, resident_8004766C, resident_80049760, resident_800493E8, zone},
+         {travel_step, resident_8004766C, resident_80049760, resident_800493E8, zone_check},
          only({after_tail, {state, 0}, {sub, 0}})},
         {"the second check",
          {{state, 3}, {sub, 2}},
@@ -83,16 +83,20 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
          only({after_tail, {state, 0}, {sub, 0}})},
         {"the zone asks for a turn",
          {{state, 3}, {sub, 2}},
-         {zone, 2},
+         {zone_check, 2},
          {tail},
          only({after_tail, {state, 2}, {sub, 0}})},
         {"the zone asks for the state it is in",
          {{state, 3}, {sub, 2}},
-         {zone, 3},
+         {zone_check, 3},
          {tail},
          only({after_tail, {sub, 0}})},
-        {"manoeuvre keeps its sub-state", {{state, 4}, {sub, 2}}, {zone, 4}, {tail}, only(after_tail)},
-        {"the zone's upper half does not count", {{state, 3}, {sub, 2}}, {zone, 0x30000}, {tail}, only(after_tail)},
+        {"manoeuvre keeps its sub-state", {{state, 4}, {sub, 2}}, {zone_check, 4}, {tail}, only(after_tail)},
+        {"the zone's upper half does not count",
+         {{state, 3}, {sub, 2}},
+         {zone_check, 0x30000},
+         {tail},
+         only(after_tail)},
         {"manoeuvre starts",
          {{state, 4}, {self.u8(0x46), 0}},
          {},
@@ -114,17 +118,13 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
          {roaming_hover, 1},
          {resident_sin, {roaming_hover, self, 7, 30}, tail},
          only({after_tail, {state, 0}, {sub, 0}, {speed, 32}, {self.u16(0x56), any}})},
-        {"spawn_emitted_child-turn",
+        {"spawn-turn",
          {{state, 6}, {sub, 1}},
          {aim_and_emit_sequence, 1},
          {{aim_and_emit_sequence, self}, tail},
          only({after_tail, {sub, 2}, {step, 0}})},
-        {"spawn_emitted_child-turn hovers",
-         {{state, 6}, {sub, 2}},
-         {},
-         {{roaming_hover, self, 8, 20}, tail},
-         only(after_tail)},
-        {"spawn_emitted_child-turn ends",
+        {"spawn-turn hovers", {{state, 6}, {sub, 2}}, {}, {{roaming_hover, self, 8, 20}, tail}, only(after_tail)},
+        {"spawn-turn ends",
          {{state, 6}, {sub, 3}},
          {roaming_hover, 1},
          {resident_sin, {roaming_hover, self, 7, 50}, tail},
@@ -147,11 +147,15 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
     };
     const Values cleared{{state, 0}, {sub, 0}, {self.u8(0x29), 0}};
     const Point points[]{
-        {"the probe goes on", 0x801181BC, {}, {{self.u8(0x29), 0}}, {{resident_80049250, self, 0, 90}, {zone, self}}},
-        {"the probe answered 0", 0x801181C8, {v0, 0}, {{self.u8(0x29), 0}}, {{zone, self}}},
-        {"the probe answered 1", 0x801181C8, {v0, 1}, cleared, {{zone, self}}},
-        {"the clearing", 0x801181D0, {v0, 0}, cleared, {{zone, self}}},
-        {"the zone check", 0x801181D8, {}, {{self.u8(0x29), 0}}, {{zone, self}}},
+        {"the probe goes on",
+         0x801181BC,
+         {},
+         {{self.u8(0x29), 0}},
+         {{resident_80049250, self, 0, 90}, {zone_check, self}}},
+        {"the probe answered 0", 0x801181C8, {v0, 0}, {{self.u8(0x29), 0}}, {{zone_check, self}}},
+        {"the probe answered 1", 0x801181C8, {v0, 1}, cleared, {{zone_check, self}}},
+        {"the clearing", 0x801181D0, {v0, 0}, cleared, {{zone_check, self}}},
+        {"the zone check", 0x801181D8, {}, {{self.u8(0x29), 0}}, {{zone_check, self}}},
     };
     for (const Point& point : points) {
         SCOPED_TRACE(point.name);
@@ -167,7 +171,7 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
          {{"the entry at the second check",
            {},
            {resident_80049250, 1},
-           {{resident_80049250, self, 0, 90}, {zone, self}},
+           {{resident_80049250, self, 0, 90}, {zone_check, self}},
            only({{state, 0}, {sub, 0}})}});
 }
 
@@ -271,7 +275,7 @@ TEST(RoamingActor, ApproachesAndSpawns) {
           {spawn_emitted_child, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})},
           tail},
          {{target, 75}, {step, 1}}},
-        {"last spawn_emitted_child",
+        {"last spawn",
          {{state, 8}, {sub, 3}, {step, 1}, {target, 0}},
          {},
          {resident_sin, spawn_emitted_child, tail},
@@ -288,7 +292,11 @@ TEST(RoamingActor, ApproachesAndSpawns) {
         play({module, 0x80118070, {self}, {tables, linked_record}}, rows);
     }
     play({"stage-e-04 stage-e-13", 0x80118F50, {}, {tables, {s1, self}, {state, 8}}},
-         {{"the entry at the zone check", {}, {zone, 3}, {zone}, only({{self.u8(0x29), 0}, {state, 3}, {sub, 0}})}});
+         {{"the entry at the zone check",
+           {},
+           {zone_check, 3},
+           {zone_check},
+           only({{self.u8(0x29), 0}, {state, 3}, {sub, 0}})}});
 }
 
 }  // namespace

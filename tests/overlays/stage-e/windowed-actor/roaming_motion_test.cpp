@@ -8,7 +8,7 @@ constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident
                   resident_80077CFC = 0x80077CFC;
 constexpr Place speed = self.s16(0x4E), climb = self.s16(0x58), target = self.s16(0x64), bits = self.u16(0x66),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), step = self.u8(7),
-                countdown = self.u16(0x42), y = self.s16(0x32), phase = self.u16(0x70);
+                countdown = self.u16(0x42), y = self.s16(0x32), bob_phase = self.u16(0x70);
 
 TEST(TravelStep, MovesAlongTheClimbAngleAndTheTargetHeading) {
     const Values start{{speed, 256}, {fine_x, 0x01000000}, {fine_y, 0x02000000}, {fine_z, 0x03000000}};
@@ -69,10 +69,10 @@ TEST(HoverStep, EasesToTheLevelOfTheVariant) {
          0},
         {"no countdown", {{step, 0}, {a2, 0}, {self.u8(0x46), 7}}, {}, {etc}, {{countdown, 0xFFFF}}, 1},
         {"eases",
-         {{climb, 100}, {speed, 100}, {phase, 10}},
+         {{climb, 100}, {speed, 100}, {bob_phase, 10}},
          {{resident_sin, -4096}, {resident_cos, 4096}, {resident_rand, 0x400}},
          {{resident_sin, -100}, {resident_cos, 10}, resident_rand},
-         only({{climb, -28}, {speed, 75}, {phase, 12}, {y, -5487 + 8}, {countdown, 4}}),
+         only({{climb, -28}, {speed, 75}, {bob_phase, 12}, {y, -5487 + 8}, {countdown, 4}}),
          0},
         {"speed settles", {speed, -3}, {}, {etc}, {{speed, -3}}, 0},
         {"speed settles above", {speed, 3}, {}, {etc}, {{speed, 2}}, 0},

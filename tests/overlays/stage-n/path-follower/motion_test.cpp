@@ -174,7 +174,7 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
 }
 
 // Lane B: speed 1600, 20 into the stretch, falling at 160 from y 4000; the walk gives the point (700, y, 900) with
-// 33 left and an current_node whose lane B angle is 1524.
+// 33 left and a current node whose lane B angle is 1524.
 TEST(Motion, FallsAlongLaneBAndLands) {
     const Values falling{{self.u8(4), 1},
                          {flags, 0x10},
