@@ -14,7 +14,7 @@ void follow(Ptr<Actor> self, Ptr<Actor> parent) {
     self->y() = parent->y() + y_offset;
 }
 
-Answer behave() {
+Answer companion_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0}, parent{s1};
     constexpr Int life{v1};
@@ -69,5 +69,5 @@ Answer spawn_companion_body() { return spawn(companion_kind); }
 
 }  // namespace stage_f_pair_midpoint
 
-BODY(stage_f, func_80119454, stage_f_pair_midpoint::behave());
+BODY(stage_f, func_80119454, stage_f_pair_midpoint::companion_behaviour());
 BODY(stage_f, func_801193DC, stage_f_pair_midpoint::spawn_companion_body());

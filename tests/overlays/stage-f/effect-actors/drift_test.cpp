@@ -3,15 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record drift = record(0);
-constexpr Address run = 0x8011490C, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
+constexpr Record self = record(0);
+constexpr Address drift = 0x8011490C, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8007A624 = 0x8007A624;
-constexpr Place state = drift.u8(4), drift_timer = drift.u8(5), x = drift.u16(0x2C), z = drift.u16(0x30);
-constexpr Place drift_frame = drift.u16(0x44), wobble = drift.u32(0x50), phase = drift.u32(0x54);
-constexpr Place step_x = drift.s16(0x5A), step_z = drift.s16(0x5C), run_pass_count = mem.u16(0x1F80017C);
+constexpr Place state = self.u8(4), drift_timer = self.u8(5), x = self.u16(0x2C), z = self.u16(0x30);
+constexpr Place drift_frame = self.u16(0x44), wobble = self.u32(0x50), phase = self.u32(0x54);
+constexpr Place step_x = self.s16(0x5A), step_z = self.s16(0x5C), run_pass_count = mem.u16(0x1F80017C);
 
 TEST(Drift, SetUpAndFirstMove) {
-    play({"stage-f-01", run, {drift}, fill(drift, 0x60, 0xEE) + Values{{state, 0}}},
+    play({"stage-f-01", drift, {self}, fill(self, 0x60, 0xEE) + Values{{state, 0}}},
          {
              {"an angle from the low half, a length from the second answer",
               {},
@@ -21,19 +21,19 @@ TEST(Drift, SetUpAndFirstMove) {
                {math::cos, 0x2000},
                {math::sin, 0x2000, 4 * 4096},
                {math::sin, 16},
-               {resident_8002B278, drift}},
+               {resident_8002B278, self}},
               only({{state, 1},
                     {drift_timer, 47},
-                    {drift.u32(0x3C), 0x80132DB0},
-                    {drift.u16(0x32), 0xFFFC},
+                    {self.u32(0x3C), 0x80132DB0},
+                    {self.u16(0x32), 0xFFFC},
                     {x, 0x222E + 4},
-                    {drift.u16(0x2E), 0xF600},
+                    {self.u16(0x2E), 0xF600},
                     {z, 0x277E - 1},
-                    {drift.u32(0x48), 0},
-                    {drift.u32(0x4C), 0},
+                    {self.u32(0x48), 0},
+                    {self.u32(0x4C), 0},
                     {drift_frame, 1},
                     {phase, 64},
-                    {drift.u8(0x29), 0},
+                    {self.u8(0x29), 0},
                     {step_x, 4},
                     {step_z, -1},
                     {wobble, any}}),
@@ -49,14 +49,14 @@ TEST(Drift, WobbleWord) {
     const auto row = [](const char* name, s32 sine, u32 word) {
         return Row{name, {}, {{math::sin, sine}}, {etc}, {wobble, word}};
     };
-    play({"stage-f-01", run, {drift}, start},
+    play({"stage-f-01", drift, {self}, start},
          {row("0", 0, 0x00011001), row("4096", 4096, 0x00111011), row("-4096", -4096, 0xFFFFFFF1),
           row("-256", -256, 0x00001000), row("-257", -257, 0xFFFFFFFF), row("1000", 1000, 0x00041004)});
 }
 
 TEST(Drift, MovesWrapsAndEnds) {
     const Values start{{state, 1}, {drift_timer, 10}, {x, 0xFFFF}, {step_x, 2}, {drift_frame, 15}, {phase, 0x100}};
-    play({"stage-f-01", run, {drift}, start},
+    play({"stage-f-01", drift, {self}, start},
          {
              {"the position wraps and the frame steps on run_pass_count 4",
               {run_pass_count, 4},
@@ -65,8 +65,8 @@ TEST(Drift, MovesWrapsAndEnds) {
               {{x, 1}, {drift_frame, 0}, {phase, 0x140}, {drift_timer, 9}}},
              {"no frame step on run_pass_count 5", {run_pass_count, 5}, {}, {etc}, {drift_frame, 15}},
              {"the count runs out", {drift_timer, 0}, {}, {}, only({{state, 2}, {drift_timer, 0xFF}}), 2},
-             {"ending", {state, 2}, {}, {{resident_8007A624, drift}}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, drift}}, only()},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 0},
          });
 }

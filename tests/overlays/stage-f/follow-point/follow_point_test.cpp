@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
 constexpr Address approach_beside = 0x80112B1C, approach_height = 0x80112CE8, run_follow_controller = 0x80112DEC,
-                  place_beside = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644, behind_main = 0x80113394,
-                  turn_by_depth = 0x801134E8;
+                  place_beside = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644,
+                  place_beside_main_actor = 0x80113394, turn_by_depth = 0x801134E8;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
@@ -94,7 +94,7 @@ TEST(Approach, BehindTheMainActorAtOnce) {
                      {{math::cos, 0}, {math::cos, 0}, {math::sin, 0}},
                      only({{point_x, 2670}, {point_z, 200}, {arrived, 1}}),
                      1}};
-    play({"stage-f-01", behind_main, {follower, 0x10000}, start}, rows);
+    play({"stage-f-01", place_beside_main_actor, {follower, 0x10000}, start}, rows);
     play({"stage-g-01", 0x801167C4, {follower, 0x10000}, start}, rows);
     play({"stage-i-01", 0x8010B470, {follower, 0x10000}, start}, rows);
 }

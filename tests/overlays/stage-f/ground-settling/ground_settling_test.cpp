@@ -6,23 +6,25 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address grid_ground_probe = 0x80130F50, search_ground_height = 0x80130BA4, query = 0x8012F1BC;
+constexpr Address grid_ground_probe = 0x80130F50, search_ground_height = 0x80130BA4, ground_query = 0x8012F1BC;
 constexpr Place memo = self.u8(0x29), y_half = self.u16(0x32), top = self.u16(0x84), height = self.u16(0x86),
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4);
 
-Call queried(int offset_y) { return {query, self + 0x2C, 0x1F8000C0, 0, with({{dx, 0}, {dy, offset_y}, {dz, 0}})}; }
+Call queried(int offset_y) {
+    return {ground_query, self + 0x2C, 0x1F8000C0, 0, with({{dx, 0}, {dy, offset_y}, {dz, 0}})};
+}
 
 TEST(GroundProbe, AsksOnceAndRemembersGround) {
     const Values poisoned{{dx, 7}, {dz, 7}};
     play({"stage-f-01", grid_ground_probe, {self}, Values{{top, 10}, {height, 30}} + poisoned},
          {
              {"remembered: no query", {memo, 5}, {}, {}, only({memo, 5}), 5},
-             {"ground found", {}, {query, 1}, {queried(20)}, {{memo, 1}}, 1},
-             {"an empty cell counts as ground", {}, {query, 255}, {queried(20)}, {{memo, 1}}, 1},
-             {"none", {}, {query, 0}, {queried(20)}, {{memo, 0}}, 0},
+             {"ground found", {}, {ground_query, 1}, {queried(20)}, {{memo, 1}}, 1},
+             {"an empty cell counts as ground", {}, {ground_query, 255}, {queried(20)}, {{memo, 1}}, 1},
+             {"none", {}, {ground_query, 0}, {queried(20)}, {{memo, 0}}, 0},
              {"a top beyond the height gives a negative offset",
               {{top, 40}, {height, 30}},
-              {query, 0},
+              {ground_query, 0},
               {queried(-10)},
               {},
               0},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address step_ahead = 0x80130E20, probe_ahead = 0x80130EBC, push_out = 0x8012EE08, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50;
+constexpr Address step_ahead = 0x80130E20, probe_ahead = 0x80130EBC, wall_push_out = 0x8012EE08,
+                  resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place x = self.s32(0x2C), z = self.s32(0x34), speed = self.s16(0x44), heading = self.s16(0x56),
                 reach = self.s16(0x80), top = self.u16(0x84), height = self.u16(0x86);
 
@@ -36,16 +36,16 @@ TEST(MoveAlongHeading, MovesBySpeedAndProbesOnlyWhenAsked) {
 }
 
 TEST(LookAhead, PushesThePointAheadOutOfWalls) {
-    const Call pushed{push_out, self + 0x2C, halves({0, 20, -100}), 1};
+    const Call pushed{wall_push_out, self + 0x2C, halves({0, 20, -100}), 1};
     play({"stage-f-01", probe_ahead, {self}, {{heading, 1024}, {reach, 100}, {top, 10}, {height, 30}}},
          {
-             {"a quarter turn: z -100", {}, {push_out, 1}, {resident_sin, resident_cos, pushed}, {}, 1},
-             {"any nonzero answer is 1", {}, {push_out, 7}, {resident_sin, resident_cos, pushed}, {}, 1},
-             {"free", {}, {push_out, 0}, {resident_sin, resident_cos, push_out}, {}, 0},
+             {"a quarter turn: z -100", {}, {wall_push_out, 1}, {resident_sin, resident_cos, pushed}, {}, 1},
+             {"any nonzero answer is 1", {}, {wall_push_out, 7}, {resident_sin, resident_cos, pushed}, {}, 1},
+             {"free", {}, {wall_push_out, 0}, {resident_sin, resident_cos, wall_push_out}, {}, 0},
              {"a negative height",
               {{top, 40}, {heading, 0}},
-              {push_out, 0},
-              {resident_sin, resident_cos, {push_out, self + 0x2C, halves({100, -10, 0}), 1}},
+              {wall_push_out, 0},
+              {resident_sin, resident_cos, {wall_push_out, self + 0x2C, halves({100, -10, 0}), 1}},
               {},
               0},
          });

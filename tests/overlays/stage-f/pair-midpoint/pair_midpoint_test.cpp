@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
 constexpr Address behave = 0x80119070, flip_entries = 0x8011926C, place_between_records = 0x801192F0,
-                  spawn_companion = 0x801193DC, spawn_pair_midpoint = 0x80119418, companion = 0x80119454;
+                  spawn_companion = 0x801193DC, spawn_pair_midpoint = 0x80119418, companion_behaviour = 0x80119454;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   table = 0x8013FF68, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
@@ -167,7 +167,7 @@ TEST(PairMidpointCompanion, FollowsItsParentWith205AddedToYUntilItEnds) {
                              {parent.s16(0x36), 77},
                              {parent.u8(4), 1}};
     const Values followed{{self.s16(0x2E), -5}, {self.u16(0x32), 0x80BD}, {self.s16(0x36), 77}, {self.u8(1), 1}};
-    play({"stage-f", companion, {self}, with_parent},
+    play({"stage-f", companion_behaviour, {self}, with_parent},
          {
              {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 41}}, only()},
              {"the set-up is done",

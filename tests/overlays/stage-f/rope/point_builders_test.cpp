@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record rope = record(0);
-constexpr Address hanging = 0x80117D4C, straight = 0x80117FE0, ribbon = 0x80117AB8;
+constexpr Address build_hanging_rope = 0x80117D4C, build_straight_rope = 0x80117FE0, draw_rope_ribbon = 0x80117AB8;
 constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
                   resident_80078240 = 0x80078240;
 constexpr Address view = 0x1F8000F8;
@@ -26,14 +26,14 @@ TEST(RopePoints, HangingRopeAtRest) {
                   {resident_8003F7A0, halves({9888, -3200, far_z[i]}), f + 16 + 4 * (15 - i)}};
         columns += {{f.u8(144 + i), near_u[i]}, {f.u8(144 + 15 - i), far_u[i]}};
     }
-    calls += {{{ribbon, 16, f + 16, f + 80, f + 144}}};
-    play({"stage-f-01", hanging, {rope}, {{load_z, 10655}, {sag_y, -3200}}, {{resident_8003F7A0, 1000}}},
+    calls += {{{draw_rope_ribbon, 16, f + 16, f + 80, f + 144}}};
+    play({"stage-f-01", build_hanging_rope, {rope}, {{load_z, 10655}, {sag_y, -3200}}, {{resident_8003F7A0, 1000}}},
          {{"at rest", {}, {}, calls, columns}});
 }
 
 TEST(RopePoints, HangingRopeUnderALoad) {
     const Record f = hanging_frame;
-    play({"stage-f-01", hanging, {rope}, {}, {{math::sin, 2048}}},
+    play({"stage-f-01", build_hanging_rope, {rope}, {}, {{math::sin, 2048}}},
          {
              // D1 = 0: the near half stays at its anchor; A = 200 raises by 100 at a sine of a half.
              {"at the near anchor",
@@ -58,7 +58,7 @@ TEST(RopePoints, HangingRopeUnderALoad) {
 TEST(RopePoints, DepthsArePackedIntoTheOrderingRange) {
     // Calls come for points 0, 15, 1, 14, 2, 13, 3, 12, then the rest.
     const Record f = hanging_frame;
-    play({"stage-f-01", hanging, {rope}, {{load_z, 10655}, {sag_y, -3200}}},
+    play({"stage-f-01", build_hanging_rope, {rope}, {{load_z, 10655}, {sag_y, -3200}}},
          {{"packed",
            {},
            {resident_8003F7A0, {1000, 1500, 2048, 4095, 3, 4096, -5, 1023, 1024}},
@@ -77,7 +77,7 @@ TEST(RopePoints, DepthsArePackedIntoTheOrderingRange) {
 TEST(RopePoints, StraightRopeInSixteenths) {
     const Record f = straight_frame;
     const Values ends{{draw_flag, 1}, {rope.s16(0x6C), {160, -32, 0}}};
-    play({"stage-f-01", straight, {rope}, ends, {{resident_80078240, 0x123}}},
+    play({"stage-f-01", build_straight_rope, {rope}, ends, {{resident_80078240, 0x123}}},
          {
              {"not drawn", {draw_flag, 0}, {}, {}, only(), 0},
              {"drawn",
@@ -92,7 +92,7 @@ TEST(RopePoints, StraightRopeInSixteenths) {
                etc,
                {resident_80078240, 150, -30, 0},
                {resident_8003F7A0, halves({150, -30, 0}), f + 16 + 60},
-               {ribbon, 16, f + 16, f + 80, f + 144}},
+               {draw_rope_ribbon, 16, f + 16, f + 80, f + 144}},
               {{f.u8(144), 0x12}, {f.u8(159), 0x12}}},
              {"a negative span rounds toward its start",
               {{rope.s16(0x64), 100}, {rope.s16(0x6C), {83, 0, 0}}},

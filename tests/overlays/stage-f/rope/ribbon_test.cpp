@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address ribbon = 0x80117AB8, resident_80083D40 = 0x80083D40;
+constexpr Address draw_rope_ribbon = 0x80117AB8, resident_80083D40 = 0x80083D40;
 constexpr Record points = record(0), depths = record(1), columns = record(2), buffer = record(3), table = record(4);
 constexpr Place buffer_ptr = mem.u32(0x800BF544), ot_ptr = mem.u32(0x800ED8C8);
 constexpr u32 slot_depth = 100, earlier = 0x00ABCDEF;
@@ -26,7 +26,7 @@ Record quad(u32 k) { return buffer + 12 + 40 * k; }
 TEST(RopeRibbon, DrawsEverySegmentBetweenTwoStatePackets) {
     Machine machine("stage-f-01");
     machine.given(rope_on_screen());
-    machine.call(ribbon, 16, points, depths, columns);
+    machine.call(draw_rope_ribbon, 16, points, depths, columns);
     const Record closing = quad(15);
     EXPECT_THAT(machine, Called({{resident_80083D40, buffer, halves({0, 0, 0, 0})},
                                  {resident_80083D40, closing, halves({0, 64, 24, 8})}}));
@@ -60,7 +60,7 @@ TEST(RopeRibbon, DrawsEverySegmentBetweenTwoStatePackets) {
 }
 
 TEST(RopeRibbon, DropsTheRopeWithoutAnOrderingDepth) {
-    play({"stage-f-01", ribbon, {16, points, depths, columns}, rope_on_screen() + Values{depths.s32(32), -1}},
+    play({"stage-f-01", draw_rope_ribbon, {16, points, depths, columns}, rope_on_screen() + Values{depths.s32(32), -1}},
          {{.name = "no depth for the ninth point", .calls = {}, .holds = only(), .stores = {}}});
 }
 
@@ -70,7 +70,7 @@ TEST(RopeRibbon, ShortLinesGetOnlyTheStatePackets) {
         Machine machine("stage-f-01");
         machine.given(rope_on_screen());
         machine.answer(resident_80083D40, sets({{a3, 0x5A5A5A5A}}));
-        machine.call(ribbon, count, points, depths, columns);
+        machine.call(draw_rope_ribbon, count, points, depths, columns);
         EXPECT_THAT(machine, Called(both)) << count;
         EXPECT_THAT(machine, Holds({{buffer_ptr, buffer + 24}, {slot, buffer + 12}})) << count;
         // With no strip to build, the second fill finds a3 as the first left it.
@@ -84,7 +84,7 @@ TEST(RopeRibbon, CullsSegmentsOffScreen) {
     auto drawn = [](u32 quads) { return Values{buffer_ptr, buffer + 24 + 40 * quads}; };
     // A line of three points: how many of its two segments are drawn.
     play({.modules = "stage-f-01",
-          .start = ribbon,
+          .start = draw_rope_ribbon,
           .arguments = {3, points, depths, columns},
           .given = three,
           .ignore = {resident_80083D40}},

@@ -10,7 +10,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x8012F1BC, flag_query = 0x8012F480, push_out = 0x8012EE08,
+constexpr Address ground_query = 0x8012F1BC, surface_flag_query = 0x8012F480, wall_push_out = 0x8012EE08,
                   push_through_edge = 0x8012EB7C;
 constexpr Address pool = 0x80150000, cells = 0x80151000, planes = 0x80152000;
 constexpr Address offsets = 0x1F8000C0;
@@ -129,7 +129,7 @@ TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondBlocks) {
     const Values edges{
         {mem.u32(0x8013FF58), any}, {mem.u32(0x8013FF5C), any}, {mem.u32(0x8013FF60), any}, {mem.u32(0x8013FF64), any}};
     play({"stage-f-01",
-          flag_query,
+          surface_flag_query,
           {self + 0x2C, offsets},
           grid({0, 1, 0xFFFF}) + at(100, 20, 100) + Values{{height, 7}}},
          {
@@ -148,7 +148,7 @@ TEST(SurfaceFlagQuery, AnswersWhetherTheSurfaceBeyondBlocks) {
 TEST(PushOut, MovesThePointOutThroughTheEdgeItIsNearest) {
     // y + dy = -200: planes from -200 to -72 block. (150, 0) lies 50 inside edge 1 (x = 200) and 150 inside edge 3.
     play({"stage-f-01",
-          push_out,
+          wall_push_out,
           {self + 0x2C, offsets, 0},
           grid({0, 1, 0xFFFF}) + at(150, -200, 0) + push_targets,
           {push_through_edge, runs}},
@@ -203,7 +203,7 @@ TEST(PushOut, PushesOutOfASecondPlaneInItsSecondPass) {
     const Values two = push_targets + grid({0, 1, 0xFFFF}) + at(150, -200, 0) + plane(0, 0x8004, -95)
                        + plane(1, 0x8002, -95)
                        + Values{{Record{planes}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
-    play({"stage-f-01", push_out, {self + 0x2C, offsets, 0}, two, {push_through_edge, runs}},
+    play({"stage-f-01", wall_push_out, {self + 0x2C, offsets, 0}, two, {push_through_edge, runs}},
          {
              {"x out of the second, z out of the first",
               {},

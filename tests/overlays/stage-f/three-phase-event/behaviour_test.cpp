@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), stack_page = record(2);
 constexpr Address behave = 0x80120A00;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address exchange_phase = 0x80120120, scripted = 0x80120344, last_phase = 0x801207AC;
+constexpr Address exchange_phase = 0x80120120, scripted_event_phase = 0x80120344, last_phase = 0x801207AC;
 constexpr Place life = self.u8(4), phase = self.u8(0x5E), request = self.u8(1), event = self.u8(0x2B),
                 links = self.u8(9), link_copy = self.u8(8);
 constexpr Place progress_800BF8D8 = mem.u8(0x800BF8D8), progress_9D6 = mem.u8(0x800BF9D6),
@@ -54,7 +54,7 @@ TEST(ThreePhaseEventActor, Frames) {
     play({"stage-f-01", behave, {self}, running + Values{{event, 3}}},
          {
              {"the exchange_phase", {phase, 0}, {}, {{exchange_phase, self}}, only({event, 0})},
-             {"the scripted event", {phase, 1}, {}, {{scripted, self}}, only({event, 0})},
+             {"the scripted event", {phase, 1}, {}, {{scripted_event_phase, self}}, only({event, 0})},
              {"the last phase, and the per-object call when asked",
               {{phase, 2}, {request, 1}},
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address scripted = 0x80120344, last_phase = 0x801207AC;
+constexpr Address scripted_event_phase = 0x80120344, last_phase = 0x801207AC;
 constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, wide_choice = 0x80130D80,
                   wide_test = 0x80130CF8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_80041438 = 0x80041438, resident_8006CBD0 = 0x8006CBD0, resident_8006CBA8 = 0x8006CBA8,
@@ -22,7 +22,7 @@ const Values event_steps{
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
 
 TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
-    play({"stage-f-01", scripted, {self}, at_entry_byte_7 + Values{{sub_state, 1}, {event, 3}}},
+    play({"stage-f-01", scripted_event_phase, {self}, at_entry_byte_7 + Values{{sub_state, 1}, {event, 3}}},
          {
              {"placed, then waiting",
               {{sub_state, 0}, {event, 0}},
@@ -65,7 +65,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
 
 TEST(ThreePhaseEventActor, ScriptedEvent) {
     const Values event{{sub_state, 3}};
-    play({"stage-f-01", scripted, {self}, event_steps + event},
+    play({"stage-f-01", scripted_event_phase, {self}, event_steps + event},
          {
              {"the sequence has ended",
               {{step, 0}, {status, 0xFF}, {frames, 9}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), object = record(3);
-constexpr Address thrown_object_behaviour = 0x8012BE08, spawner = 0x8012C104, resident_actor_alloc = 0x80072DDC;
+constexpr Address thrown_object_behaviour = 0x8012BE08, spawn_thrown_object = 0x8012C104,
+                  resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
                   swing_and_fly = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
@@ -130,7 +131,11 @@ TEST(ThrownObject, IdlesAndIsReleased) {
 }
 
 TEST(ThrownObject, IsSpawnedForItsParent) {
-    play({"stage-f-01", spawner, {parent, 0x103}, {{object.u8(0x28), 0x01}}, {{resident_actor_alloc, object}}},
+    play({"stage-f-01",
+          spawn_thrown_object,
+          {parent, 0x103},
+          {{object.u8(0x28), 0x01}},
+          {{resident_actor_alloc, object}}},
          {
              {"an object",
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010C4C4, move_on_stage = 0x8010C674;
+constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
 constexpr Address stage_i_ground_query = 0x80117B24, stage_i_collision_push_out = 0x8011778C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place ground_contact = self.u8(0x29), attribute = self.u16(0x6A), fall = self.s16(0x50),
@@ -22,7 +22,7 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
                        {attribute, 7},     {height, 55}, {flags, 0x321}};
     const Values landed{{ground_contact, 0x81}, {fall, 0}, {attribute, 0x321}, {kept_height, 55}};
     // Heading a quarter turn: sin 1, cos 0, so ahead is z -100.
-    play({"stage-i-01", probe, {self}, start, {{resident_sin, 4096}, {resident_cos, 0}}},
+    play({"stage-i-01", probe_ground, {self}, start, {{resident_sin, 4096}, {resident_cos, 0}}},
          {
              {"under it", {}, {stage_i_ground_query, 1}, {probe_at(0, 0)}, landed, 0x81},
              {"ahead",
@@ -58,7 +58,7 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
 TEST(GroundProbe, ASmallActorHalvesItsReachTowardZero) {
     const Values start{{probe_height, 40}, {status, -1}};
     play({"stage-i-01",
-          probe,
+          probe_ground,
           {self},
           start,
           {{resident_sin, 4096}, {resident_cos, 0}, {stage_i_ground_query, {0, 0, 0}}}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face = 0x8010D550;
-constexpr Address probe = 0x8010C4C4, move_on_stage = 0x8010C674, resident_80076D68 = 0x80076D68,
+constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face_partner = 0x8010D550;
+constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
                 speed = self.s16(0x44), ground_contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
@@ -71,27 +71,27 @@ TEST(TravelState, TwoCallsAndDownOnTheSeventeenthCall) {
 // The stage's own fall: 864 a frame up to 15872, and the landing effect on landing from above 5120.
 TEST(StageFall, TurnAndFaceStatesEndWithIt) {
     const Rows rows{
-        {"falls", {fall, 1000}, {}, {etc, probe}, {{fall, 1864}, {fine_y, 1864 << 8}}},
-        {"up to the cap", {fall, 15008}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
-        {"past it", {fall, 15009}, {}, {etc, probe}, {{fall, 15872}, {fine_y, 15872 << 8}}},
+        {"falls", {fall, 1000}, {}, {etc, probe_ground}, {{fall, 1864}, {fine_y, 1864 << 8}}},
+        {"up to the cap", {fall, 15008}, {}, {etc, probe_ground}, {{fall, 15872}, {fine_y, 15872 << 8}}},
+        {"past it", {fall, 15009}, {}, {etc, probe_ground}, {{fall, 15872}, {fine_y, 15872 << 8}}},
         {"a landing at 0x1400, without the landing effect",
          {{fall, 5120}, {ground_contact, 0x81}},
          {},
-         {etc, probe},
+         {etc, probe_ground},
          {{fall, 0}, {fine_y, 0}}},
         {"on ground after a fall of 5121",
          {{fall, 5121}, {ground_contact, 0x81}},
          {},
-         {etc, probe, {resident_80074590, 3, 0, 0}},
+         {etc, probe_ground, {resident_80074590, 3, 0, 0}},
          {{fall, 0}, {fine_y, 0}}},
         // The clamp tests the sum as it stores it, and the speed is read again before the y word.
         {.name = "the order of its reads",
          .given = {fall, 1000},
-         .accesses = {etc, probe, load(ground_contact), load(fall), store(fall, 1864), load(fall), load(fine_y),
+         .accesses = {etc, probe_ground, load(ground_contact), load(fall), store(fall, 1864), load(fall), load(fine_y),
                       store(fine_y, 1864 << 8), etc}},
     };
     play({"stage-i-01", turn_to_angle, {self}, {sub_state, 2}}, rows);
-    play({"stage-i-01", face, {self}, {sub_state, 3}}, rows);
+    play({"stage-i-01", face_partner, {self}, {sub_state, 3}}, rows);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
-                  resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590, probe = 0x8010C4C4,
+                  resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590, probe_ground = 0x8010C4C4,
                   turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
@@ -121,27 +121,27 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
               {},
               {{resident_object_change_state, self, 2, 6, with({sub_state, 0})},
                {resident_80076D68, self, with(reset)},
-               {probe, self}},
+               {probe_ground, self}},
               only(reset + fell)},
-             {"second frame", {sub_state, 1}, {}, {resident_80076D68, probe}, only(reset + fell)},
-             {"past it: no reset", {sub_state, 2}, {}, {resident_80076D68, probe}, only(fell)},
+             {"second frame", {sub_state, 1}, {}, {resident_80076D68, probe_ground}, only(reset + fell)},
+             {"past it: no reset", {sub_state, 2}, {}, {resident_80076D68, probe_ground}, only(fell)},
          });
 }
 
 // The landing and the fall stand twice in the body: after the way back to own control and in the contact step.
 const Rows land_or_fall{
-    {"no landing effect up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe}, only({fall, 0})},
+    {"no landing effect up to 0x1400", {{ground_contact, 1}, {fall, 0x1400}}, {}, {etc, probe_ground}, only({fall, 0})},
     {"the landing effect above",
      {{ground_contact, 1}, {fall, 0x1401}},
      {},
-     {etc, probe, {resident_80074590, 3, 0, 0}},
+     {etc, probe_ground, {resident_80074590, 3, 0, 0}},
      only({fall, 0})},
-    {"to the top speed", {fall, 0x3AA0}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
-    {"capped there", {fall, 0x3AA1}, {}, {etc, probe}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
+    {"to the top speed", {fall, 0x3AA0}, {}, {etc, probe_ground}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
+    {"capped there", {fall, 0x3AA1}, {}, {etc, probe_ground}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})},
     {"rising",
      {{fall, -0x1000}, {fine_y, 0x100000}},
      {},
-     {etc, probe},
+     {etc, probe_ground},
      only({{fall, -0xCA0}, {fine_y, 0x100000 - 0xCA000}})},
 };
 
@@ -157,31 +157,37 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
              {"standing, no division",
               {run_pass_count, 7},
               {},
-              {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe}},
+              {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe_ground}},
              {"every seventh frame: 0",
               {{speed, 1}, {run_pass_count, 0}},
               {},
-              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68,
+               {resident_80074590, 0, 5, 0},
+               {resident_object_change_state, self, 4, 2},
+               probe_ground}},
              {"7",
               {{speed, -1}, {run_pass_count, 7}},
               {},
-              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68,
+               {resident_80074590, 0, 5, 0},
+               {resident_object_change_state, self, 4, 2},
+               probe_ground}},
              {"0xFFFE",
               {{speed, 1}, {run_pass_count, 0xFFFE}},
               {},
-              {resident_80076D68, resident_80074590, resident_object_change_state, probe}},
+              {resident_80076D68, resident_80074590, resident_object_change_state, probe_ground}},
              {"1",
               {{speed, 1}, {run_pass_count, 1}},
               {},
-              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe_ground}},
              {"0xFFFC",
               {{speed, 1}, {run_pass_count, 0xFFFC}},
               {},
-              {resident_80076D68, resident_object_change_state, probe}},
+              {resident_80076D68, resident_object_change_state, probe_ground}},
              {"0xFFFF",
               {{speed, 1}, {run_pass_count, 0xFFFF}},
               {},
-              {resident_80076D68, resident_object_change_state, probe}},
+              {resident_80076D68, resident_object_change_state, probe_ground}},
          });
 }
 
@@ -223,9 +229,9 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
              {"it ends and the actor falls",
               {fall, 0},
               motion_step_ends,
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({{completion_flag, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
-             {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe}, only({fall, 0})},
+             {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe_ground}, only({fall, 0})},
          });
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
@@ -237,9 +243,9 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
               motion_step_ends,
-              {resident_80076D68, resident_object_change_state, probe},
+              {resident_80076D68, resident_object_change_state, probe_ground},
               only({{completion_flag, 1}, {fall, 0}})},
-             {"it runs on", {fall, 0}, {}, {resident_80076D68, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
+             {"it runs on", {fall, 0}, {}, {resident_80076D68, probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})},
          });
 }
 
@@ -256,7 +262,7 @@ TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
 }
 
 TEST(StageILargeDispatcher, SettlesAfterAFade) {
-    const Answers on_ground{probe, 1};
+    const Answers on_ground{probe_ground, 1};
     play({"stage-i-05",
           dispatch_large,
           {self},
@@ -265,14 +271,14 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
              {"in area 7 y is raised by 10 first",
               {area, 7},
               on_ground,
-              {resident_80076D68, {probe, self, with({y, 110})}},
+              {resident_80076D68, {probe_ground, self, with({y, 110})}},
               only({{y, 110}, {sub_state, 1}, {main_actor_7E, 1}, {v1, 0x800E0000}})},
              {"elsewhere",
               {area, 8},
               on_ground,
-              {resident_80076D68, {probe, self, with({y, 100})}},
+              {resident_80076D68, {probe_ground, self, with({y, 100})}},
               only({{sub_state, 1}, {main_actor_7E, 1}})},
-             {"no ground yet", {area, 7}, {}, {resident_80076D68, probe}, only({{y, 110}, {v1, 0x800E0000}})},
+             {"no ground yet", {area, 7}, {}, {resident_80076D68, probe_ground}, only({{y, 110}, {v1, 0x800E0000}})},
              {"sub-state 1 already", {sub_state, 1}, on_ground, {resident_80076D68}, only({v1, 5})},
              {"another transition", {scratch_1F800236, 4}, on_ground, {resident_80076D68}, only({v1, 4})},
              {"gate 0", {{scratch_1F800236, 4}, {gate, 0}}, {}, {resident_80076D68}, only(waits)},
@@ -284,7 +290,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
          {{"the state change sequence",
            {},
            {},
-           {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe},
+           {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe_ground},
            only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
@@ -293,7 +299,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {pending_partner, 1}}},
          {{"resident_80076D68 answered 1", {}, {}, {}, only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
-         {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
+         {{"the contact step", {}, {}, {probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},
          {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
     play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}}, {{"the parent sequence's reset",

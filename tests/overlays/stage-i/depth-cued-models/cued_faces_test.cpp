@@ -6,7 +6,7 @@ namespace {
 using namespace face_lists;
 
 constexpr Address draw_triangles = 0x801163E0, draw_quads = 0x80116708, draw_model_block = 0x80116B14,
-                  resident_draw = 0x800803DC;
+                  draw_model_whole = 0x800803DC;
 constexpr Record block = record(2);
 constexpr Place progress_byte = mem.u8(0x800BF871);
 constexpr Place rfc = gte::control(21), gfc = gte::control(22), bfc = gte::control(23);
@@ -91,7 +91,7 @@ TEST(CuedFaces, DrawsAModelBlockByTheProgressByte) {
     for (int early : {0, 3}) {
         rows += Rows{{.name = "resident drawer",
                       .given = {{progress_byte, early}, counts},
-                      .calls = {{resident_draw, block, table, with({ra, 0x80116B40})}},
+                      .calls = {{draw_model_whole, block, table, with({ra, 0x80116B40})}},
                       .holds = only(far_colour),
                       .result = 0x5151}};
     }
@@ -113,7 +113,7 @@ TEST(CuedFaces, DrawsAModelBlockByTheProgressByte) {
           draw_model_block,
           {block, table},
           far_colour,
-          {{resident_draw, 0x5151}, {draw_triangles, block + 124}, {draw_quads, block + 212}}},
+          {{draw_model_whole, 0x5151}, {draw_triangles, block + 124}, {draw_quads, block + 212}}},
          rows);
 
     // The lists themselves: a block that draws nothing ends where its faces end.

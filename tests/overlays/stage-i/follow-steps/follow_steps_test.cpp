@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), reference = record(1);
 constexpr Address turn_by_reference_speed = 0x8010B54C, close_on_target = 0x8010B5EC,
                   turn_by_angle_stepper = 0x8010B6D0, set_alternate_defaults_body = 0x8010B744;
-constexpr Address resident_sin = 0x80083E80, stepper = 0x8010A828;
+constexpr Address resident_sin = 0x80083E80, approach_angle = 0x8010A828;
 constexpr Place angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
                 divisor = reference.s16(0x15E), held = reference.u8(0x17A);
 
@@ -68,19 +68,19 @@ TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
 TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
     constexpr Place half_1C6 = mem.u16(0x1F8001C6), progress_80F = mem.u8(0x800BF80F);
     const Values start{{angle, 0x300}, {heading, 0xFF0}};
-    play({"stage-i-01", turn_by_angle_stepper, {self, reference}, start, {stepper, 0x2FF}},
+    play({"stage-i-01", turn_by_angle_stepper, {self, reference}, start, {approach_angle, 0x2FF}},
          {
              {"factor 2",
               {{half_1C6, 1}, {progress_80F, 1}, {held, 1}},
               {},
-              {{stepper, 0xFF0, 0x300, 2}},
+              {{approach_angle, 0xFF0, 0x300, 2}},
               only({angle, 0x2FF})},
-             {"factor 1", {}, {}, {{stepper, 0xFF0, 0x300, 1}}, only({angle, 0x2FF})},
+             {"factor 1", {}, {}, {{approach_angle, 0xFF0, 0x300, 1}}, only({angle, 0x2FF})},
              // Both angles go to the angle stepper as signed halves.
              {"past the half turn",
               {{angle, 0x8100}, {heading, 0xF000}},
               {},
-              {{stepper, -0x1000, -0x7F00, 1}},
+              {{approach_angle, -0x1000, -0x7F00, 1}},
               only({angle, 0x2FF})},
              {"while 0x800BF80F is set", {progress_80F, 2}, {}, {}, only()},
              {"while the reference's +0x17A is set", {held, 1}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1);
-constexpr Address cone_test = 0x8010FDD8, resident_80077EFC = 0x80077EFC, resident_8007A624 = 0x8007A624,
+constexpr Address in_range_and_cone = 0x8010FDD8, resident_80077EFC = 0x80077EFC, resident_8007A624 = 0x8007A624,
                   resident_800781E0 = 0x800781E0, resident_80077FB0 = 0x80077FB0, cue_by_heading = 0x801160A4,
                   resident_80077B38 = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
 constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
@@ -24,35 +24,39 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
     const Values running = Values{{state, 1}, {self.u32(0x6C), list}} + three + reference;
     const Values byte_0B_and_run_gate{{self.u8(0x0B), 31}, {self.u8(1), 1}};
     for (const char* module : {"stage-i-01", "stage-i-02"}) {
-        play({module, 0x8010FF0C, {self}, running, {cone_test, {1, 0, 1}}},
-             {
-                 {"all three tested",
-                  {},
-                  {},
-                  {{cone_test, entry(0)}, {cone_test, entry(1)}, {cone_test, entry(2)}, {resident_80077EFC, self}},
-                  only(copies + byte_0B_and_run_gate + Values{{count, 3}, {draw_mask, 5}})},
-                 {"a taken entry is skipped",
-                  {taken, 1},
-                  {},
-                  {{cone_test, entry(1)}, {cone_test, entry(2)}, resident_80077EFC},
-                  {{count, 3}, {draw_mask, 2}}},
-                 {"none in range",
-                  {},
-                  {cone_test, 0},
-                  {cone_test, cone_test, cone_test},
-                  only(copies + Values{{count, 3}, {draw_mask, 0}})},
-                 {"an old draw mask is rebuilt", {draw_mask, 0xFFFFFFFF}, {cone_test, 0}, {etc}, {draw_mask, 0}},
-                 {"an empty list", end_at(0), {}, {}, only(copies + Values{{count, 0}, {draw_mask, 0}})},
-                 {"idle", {state, 2}, {}, {}, only()},
-                 {"finishing", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"another state", {state, 4}, {}, {}, only()},
-             });
+        play(
+            {module, 0x8010FF0C, {self}, running, {in_range_and_cone, {1, 0, 1}}},
+            {
+                {"all three tested",
+                 {},
+                 {},
+                 {{in_range_and_cone, entry(0)},
+                  {in_range_and_cone, entry(1)},
+                  {in_range_and_cone, entry(2)},
+                  {resident_80077EFC, self}},
+                 only(copies + byte_0B_and_run_gate + Values{{count, 3}, {draw_mask, 5}})},
+                {"a taken entry is skipped",
+                 {taken, 1},
+                 {},
+                 {{in_range_and_cone, entry(1)}, {in_range_and_cone, entry(2)}, resident_80077EFC},
+                 {{count, 3}, {draw_mask, 2}}},
+                {"none in range",
+                 {},
+                 {in_range_and_cone, 0},
+                 {in_range_and_cone, in_range_and_cone, in_range_and_cone},
+                 only(copies + Values{{count, 3}, {draw_mask, 0}})},
+                {"an old draw mask is rebuilt", {draw_mask, 0xFFFFFFFF}, {in_range_and_cone, 0}, {etc}, {draw_mask, 0}},
+                {"an empty list", end_at(0), {}, {}, only(copies + Values{{count, 0}, {draw_mask, 0}})},
+                {"idle", {state, 2}, {}, {}, only()},
+                {"finishing", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                {"another state", {state, 4}, {}, {}, only()},
+            });
         // Set-up: list 2 of the table, a cleared taken mask, and the first pass in the same run.
         play({module, 0x8010FF0C, {self}, three + reference + Values{{self.u8(3), 2}, {mem.u32(0x801187D4), list}}},
              {{"set up",
                {taken, 0xFF},
-               {cone_test, 0},
-               {cone_test, cone_test, cone_test},
+               {in_range_and_cone, 0},
+               {in_range_and_cone, in_range_and_cone, in_range_and_cone},
                only(copies + Values{{state, 1}, {self.u8(0), 1}, {taken, 0}, {self.u32(0x6C), list}, {count, 3}})}});
     }
 }
@@ -64,7 +68,7 @@ TEST(StageIItemList, AnItemPassesWithinTheBandAndTheCone) {
                        {list.u16(4), {1030, 1960, 3000}}};
     const Calls both{{resident_800781E0, 30, 0}, {resident_80077FB0, 2500}};
     play({"stage-i-01 stage-i-02 stage-i-09",
-          cone_test,
+          in_range_and_cone,
           {list},
           scene,
           {{resident_800781E0, 1000}, {resident_80077FB0, 0x10000}}},

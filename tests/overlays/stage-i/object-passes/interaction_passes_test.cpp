@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record main_actor{0x800E7E80}, actor = record(0), arrays = record(31);
-constexpr Address resident_8002288C = 0x8002288C, trigger_pass = 0x8010A034, type_9_contact = 0x80109C0C,
+constexpr Address resident_8002288C = 0x8002288C, trigger_pass = 0x8010A034, mark_partner_and_post_request = 0x80109C0C,
                   meet_kind_8 = 0x801097DC, meet_kinds_14_and_15 = 0x80109AC8, resident_80020868 = 0x80020868,
                   resident_8002311C = 0x8002311C, resident_80023764 = 0x80023764, meet_kind_75 = 0x8010996C,
                   object_meets_lists = 0x80109DBC, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
@@ -50,7 +50,8 @@ const Values state_table{mem.u32(0x80108FC8),
                           stage_objects_only, full_pass}};
 
 TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlone) {
-    const Calls first_list_calls{{type_9_contact, main_actor, record(1)}, {meet_kind_8, main_actor, record(2)}};
+    const Calls first_list_calls{{mark_partner_and_post_request, main_actor, record(1)},
+                                 {meet_kind_8, main_actor, record(2)}};
     const Calls whole{{resident_8002288C, main_actor},
                       {trigger_pass, main_actor},
                       first_list_calls,
@@ -76,10 +77,10 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
               {resident_8002288C, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
              {"the first-list handler of type 9 clears it",
               {},
-              {type_9_contact, sets({cursor, 0}, 0)},
+              {mark_partner_and_post_request, sets({cursor, 0}, 0)},
               {resident_8002288C,
                trigger_pass,
-               {type_9_contact, main_actor, record(1)},
+               {mark_partner_and_post_request, main_actor, record(1)},
                second_list_calls(main_actor),
                third_list_calls}},
              {"the stage objects' walks use the inner count", {}, {object_meets_lists, sets({cursor, 0}, 0)}, whole},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1), requested = record(2), made = record(3);
 constexpr Address resident_8007E038 = 0x8007E038, spawn_child_prop = 0x80111E0C, resident_80074590 = 0x80074590,
-                  prompt = 0x80110764, set_answer_2_progress = 0x80110A34, set_answer_3_progress = 0x80110A68;
+                  two_choice_box = 0x80110764, set_answer_2_progress = 0x80110A34, set_answer_3_progress = 0x80110A68;
 constexpr Place state = self.u8(7), spawned_word = self.u32(0x10), requested_word = self.u32(0x14),
                 pause = self.u16(0x40), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
                 outcome = mem.u8(0x800BF9C3), sequence_progress = mem.u8(0x800BF8FA),
@@ -135,16 +135,16 @@ TEST(TimedSequence, FinishesAtOnceOrAsks) {
               {},
               {},
               only({{pause, 0xFFFF}, {state, 8}, {progress_800BF80F, 0x82}})},
-             {"no answer yet", {state, 8}, {prompt, 0}, {prompt}, only()},
+             {"no answer yet", {state, 8}, {two_choice_box, 0}, {two_choice_box}, only()},
              {"first answer",
               {{state, 8}, {outcome, 2}, {item_count, 40}},
-              {prompt, 1},
-              {prompt, {set_answer_2_progress, with({{state, 9}})}},
+              {two_choice_box, 1},
+              {two_choice_box, {set_answer_2_progress, with({{state, 9}})}},
               only({{state, 9}, {outcome, 128}, {item_count, 0}})},
              {"second answer",
               {{state, 8}, {outcome, 2}, {item_count, 40}},
-              {prompt, 2},
-              {prompt, set_answer_3_progress},
+              {two_choice_box, 2},
+              {two_choice_box, set_answer_3_progress},
               only({state, 9})},
              {"state 9", {state, 9}, {}, {}, only()},
          });

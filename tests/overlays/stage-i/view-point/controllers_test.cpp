@@ -8,7 +8,7 @@ constexpr Address run_orbit_controller = 0x8010AD0C, run_spot_follower = 0x8010B
 constexpr Address handlers = 0x80108FE8, set_up = 0x8010AD64, fixed = 0x8010B074, turn = 0x8010B0B4,
                   re_arm = 0x8010B1A4, approach = 0x8010B1C8;
 constexpr Address resident_8006E3B0 = 0x8006E3B0, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
-                  resident_8006CBA8 = 0x8006CBA8, resident_8006D02C = 0x8006D02C, angle_step = 0x8010A828,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006D02C = 0x8006D02C, approach_angle = 0x8010A828,
                   approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8010AB3C;
 constexpr Word main_position = 0x800E7EAC, view_point = 0x1F8000D0;
 
@@ -166,8 +166,8 @@ TEST(OrbitController, TurnsByApproachAngleOrBySpeed) {
         {
             {"progress_800BF85C 0: approach_angle toward +0x140",
              {{progress_800BF85C, 0}, {main_angle_140, -5}, {orbit_angle, 0x100}},
-             {angle_step, 0x123},
-             Calls{{angle_step, -5, 0x100, 1}} + placed(0x923),
+             {approach_angle, 0x123},
+             Calls{{approach_angle, -5, 0x100, 1}} + placed(0x923),
              only({orbit_angle, 0x123})},
             {"a gap of 0x200 at speed 80 and divisor 40", {main_heading, 0x200}, {}, placed(0x880), {orbit_angle, 128}},
             {"a negative gap", {{main_heading, 0}, {orbit_angle, 0x100}}, {}, placed(0x8C0), {orbit_angle, 0xC0}},
