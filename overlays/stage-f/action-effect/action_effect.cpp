@@ -11,7 +11,7 @@ struct LinkedHalf : Record {
 };
 
 struct ActionEffect : Actor {
-    FIELD(u8, sub_state, 0x05)  // its sub-state of main state 1, a SubState
+    FIELD(u8, byte_05, 0x05)  // its sub-state of main state 1, a SubState
     FIELD(s16, effect_heading, 0x68)
     FIELD(u16, half_6A, 0x6A)
     FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
@@ -63,7 +63,7 @@ Answer follow_action() {
 
     run:
         JOIN(0x8010DCF4, 8);
-        state = self->sub_state();
+        state = self->byte_05();
         if (state == starting) goto start;
         if (state == waiting_for_phase) goto wait_for_phase;
         goto every_run;
@@ -71,7 +71,7 @@ Answer follow_action() {
         BLOCK(0x8010DD14, 4);
         CALL(resident_80074590(0xB, -2, 0), 0x8010DD24, 4);
         CALL(resident_80074590(0x22, 0, 0), 0x8010DD34, 3);
-        self->sub_state() = waiting_for_phase;
+        self->byte_05() = waiting_for_phase;
         goto every_run;
     wait_for_phase:
         BLOCK(0x8010DD40, 4);
@@ -88,7 +88,7 @@ Answer follow_action() {
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
         CALL(resident_80031470(heading_effect_kind, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
-        self->sub_state() = fired;
+        self->byte_05() = fired;
 
     every_run:
         JOIN(0x8010DDBC, 3);

@@ -155,7 +155,7 @@ Answer routine_2_body() {
                 self->y() = place_y;
                 self->z() = routine_2_z;
                 self->heading() = front_heading;
-                self->counter() = 0;
+                self->routine_2_counter() = 0;
                 self->sub_phase() = 0;
                 self->phase() = self->phase() + 1;
             }
@@ -165,7 +165,7 @@ Answer routine_2_body() {
             BLOCK(0x80129534, 4);
             if (self->trigger_code() != accepted_trigger) goto finish;
             BLOCK(0x80129544, 3);
-            self->counter() = 0;
+            self->routine_2_counter() = 0;
             CALL(narrow_choice(routine_2_choice_value), 0x80129550, 2);
             CALL(narrow_test(), 0x80129558, 2);
             if (v0 != 0) goto narrow_holds;
@@ -234,14 +234,14 @@ Answer routine_2_body() {
         count_wait:
             // Nothing in the kind starts the count: a count of 0 stays 0.
             JOIN(0x8012966C, 4);
-            count = self->counter();
+            count = self->routine_2_counter();
             if (count == 0) goto finish;
             BLOCK(0x8012967C, 6);
             count = count + 1;
-            self->counter() = count;
+            self->routine_2_counter() = count;
             if (s16(count) < counter_limit) goto finish;
             BLOCK(0x80129694, 1);
-            self->counter() = 0;
+            self->routine_2_counter() = 0;
         }
     finish:
         JOIN(0x80129698, 5);

@@ -45,7 +45,7 @@ Answer behave() {
         progress_base = area_number.address;
         {
             const u8 life_now = self->main_state();
-            self->variant() = progress_800BF90F;
+            self->variant_byte() = progress_800BF90F;
             self->main_state() = life_now + 1;
         }
         goto finish;
@@ -56,7 +56,7 @@ Answer behave() {
         CALL(resident_80077E7C(self), 0x80120E2C, 2);
         CALL(resident_80041098(self), 0x80120E34, 2);
         CALL(resident_8004190C(self), 0x80120E3C, 4);
-        step = self->sub_state();
+        step = self->byte_05();
         if (step == SubState::first_sequence) goto first_sequence;
         BLOCK(0x80120E4C, 2);
         if (step >= 2) goto past_first;
@@ -105,7 +105,7 @@ Answer play_second_sequence_body() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto finish;
         BLOCK(0x80120F58, 4);
-        if (self->variant() != 0) goto variant_set;
+        if (self->variant_byte() != 0) goto variant_set;
         BLOCK(0x80120F68, 2);
         a1 = second_sequence_variant_0;
         goto start;
@@ -116,7 +116,7 @@ Answer play_second_sequence_body() {
         JOIN(0x80120F74, 4);
         CALL(start_sequence_table(self, a1), 0x80120F84, 4);
         self->sequence_status() = sequence_started;
-        self->sub_state() = SubState::second_sequence;
+        self->byte_05() = SubState::second_sequence;
     finish:
         JOIN(0x80120F94, 4);
         return frame.ret();
@@ -130,12 +130,12 @@ Answer end_second_sequence_body() {
     ROUTINE(0x80120FA4, 4) {
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x80120FB4, 4);
-        if (self->variant() != 0) goto back_to_waiting;
+        if (self->variant_byte() != 0) goto back_to_waiting;
         BLOCK(0x80120FC4, 1);
-        self->variant() = 1;
+        self->variant_byte() = 1;
     back_to_waiting:
         JOIN(0x80120FC8, 1);
-        self->sub_state() = SubState::waiting;
+        self->byte_05() = SubState::waiting;
     done:
         JOIN(0x80120FCC, 2);
         return ret();

@@ -9,7 +9,7 @@
 namespace stage_f_gated_interaction {
 
 struct GatedActor : Actor {
-    FIELD(u8, sub_state, 0x05)   // its sub-state while running, a SubState
+    FIELD(u8, byte_05, 0x05)     // its sub-state while running, a SubState
     FIELD(u8, event_step, 0x06)  // the scripted kind: the step byte of the scripted event
     FIELD(Ptr<Actor>, linked_record, 0x14)
     FIELD(s16, arc_frames, 0x40)
@@ -17,8 +17,8 @@ struct GatedActor : Actor {
     FIELD(s16, arc_step_y, 0x4A)
     FIELD(s16, arc_step_z, 0x4C)
     FIELD(s16, arc_vertical_speed, 0x50)
-    FIELD(u8, variant, 0x5E)   // the plain kind: the variant byte
-    FIELD(u8, progress, 0x5E)  // the scripted kind: the progress value
+    FIELD(u8, variant_byte, 0x5E)  // the plain kind: the variant byte
+    FIELD(u8, progress, 0x5E)      // the scripted kind: the progress value
 };
 
 /// Values of GatedActor::sub_state.

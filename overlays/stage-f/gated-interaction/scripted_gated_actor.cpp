@@ -16,7 +16,8 @@ constexpr u8 event_completed_bit = 0x20;  // of progress_800BF939
 
 constexpr s16 variant_bit_drop = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
-constexpr Routine start_on_event{0x801224E8}, play_second_sequence{0x80122558}, scripted_event{0x801222A4};
+constexpr Routine scripted_start_on_event{0x801224E8}, scripted_play_second_sequence{0x80122558},
+    scripted_event{0x801222A4};
 
 /// The step table of the scripted event: entries for the step bytes from 1 on.
 constexpr Table<u32> event_steps{0x80109934};
@@ -81,7 +82,7 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
         CALL(resident_8004190C(self), 0x80122204, 4);
-        step = self->sub_state();
+        step = self->byte_05();
         if (word(step) == word(one)) goto first_sequence;
         BLOCK(0x80122214, 2);
         if (step >= 2) goto past_first;
@@ -96,11 +97,11 @@ Answer behave() {
         goto after_interaction;
     waiting:
         BLOCK(0x8012223C, 2);
-        CALL(start_on_event(self), 0x80122244, 2);
+        CALL(scripted_start_on_event(self), 0x80122244, 2);
         goto after_interaction;
     first_sequence:
         BLOCK(0x8012224C, 2);
-        CALL(play_second_sequence(self), 0x80122254, 2);
+        CALL(scripted_play_second_sequence(self), 0x80122254, 2);
         goto after_interaction;
     second_sequence:
         BLOCK(0x8012225C, 2);
@@ -125,7 +126,7 @@ Answer behave() {
 }
 
 /// The first sequence is playing: when it ends, the second starts, chosen by the progress.
-Answer play_second_sequence_body() {
+Answer scripted_play_second_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GatedActor> self{s0};
 
@@ -136,7 +137,7 @@ Answer play_second_sequence_body() {
         BLOCK(0x80122578, 7);
         CALL(start_sequence_table(self, second_sequences[self->progress()]), 0x80122594, 4);
         self->sequence_status() = sequence_started;
-        self->sub_state() = SubState::second_sequence;
+        self->byte_05() = SubState::second_sequence;
     finish:
         JOIN(0x801225A4, 4);
         return frame.ret();
@@ -163,7 +164,7 @@ Answer run_scripted_event() {
         progress_800BF939 = progress_800BF939 | event_completed_bit;
     back_to_waiting:
         JOIN(0x801222F0, 2);
-        self->sub_state() = SubState::waiting;
+        self->byte_05() = SubState::waiting;
         goto finish;
 
     running:
@@ -244,5 +245,5 @@ Answer run_scripted_event() {
 }  // namespace stage_f_gated_interaction
 
 BODY(stage_f, func_801220F8, stage_f_gated_interaction::behave());
-BODY(stage_f, func_80122558, stage_f_gated_interaction::play_second_sequence_body());
+BODY(stage_f, func_80122558, stage_f_gated_interaction::scripted_play_second_sequence_body());
 BODY(stage_f, func_801222A4, stage_f_gated_interaction::run_scripted_event());

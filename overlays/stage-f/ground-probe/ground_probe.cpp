@@ -25,7 +25,7 @@ bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - headi
 
 /// Answers facing_point or faced_point when the actor stands at the target point that progress_800BF816 and
 /// progress_800BF817 pick and faces as the point wants, else 0.
-Answer test_target_point() {
+Answer target_point_test_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<TargetPoint> point{s1};
@@ -179,5 +179,5 @@ Answer probe_ground() {
 }  // namespace
 }  // namespace stage_f::ground_probe
 
-BODY(stage_f, func_8010DE18, stage_f::ground_probe::test_target_point());
+BODY(stage_f, func_8010DE18, stage_f::ground_probe::target_point_test_body());
 BODY(stage_f, func_8010DF90, stage_f::ground_probe::probe_ground());

@@ -165,7 +165,7 @@ Answer hopping_child_behaviour() {
 s32 share_of_span(s32 frames, s16 span, s32 length) { return mul(frames, span) / length; }
 
 /// One frame of a hop: along the line from its start to its end, lifted by half a sine.
-Answer step_hop() {
+Answer hop_step_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HoppingChild> self{s0};
     constexpr Int kind{a1}, left{a2};
@@ -205,4 +205,4 @@ Answer step_hop() {
 }  // namespace stage_f_hopping_child
 
 BODY(stage_f, func_80126F84, stage_f_hopping_child::hopping_child_behaviour());
-BODY(stage_f, func_801271BC, stage_f_hopping_child::step_hop());
+BODY(stage_f, func_801271BC, stage_f_hopping_child::hop_step_body());

@@ -11,7 +11,7 @@ namespace stage_f_mode_cycling_object {
 namespace {
 
 struct ModeCyclingObject : Actor {
-    FIELD(u8, sub_state, 0x05)  // its sub-state, a SubState, which only the sub-state routines change
+    FIELD(u8, byte_05, 0x05)  // its sub-state, a SubState, which only the sub-state routines change
     FIELD(u8, mode, 0x5E)
 };
 
@@ -100,7 +100,7 @@ Answer behave() {
         CALL(resident_80041098(self), 0x8011DB78, 2);
         CALL(resident_8004190C(self), 0x8011DB80, 2);
         CALL(resident_800518FC(self), 0x8011DB88, 4);
-        sub_state = self->sub_state();
+        sub_state = self->byte_05();
         if (sub_state == playing_mode) goto play;
         RUN(0x8011DB98, 0x8011DBBC, section::pass_tree_of_three(sub_state));
         SELECT(sub_state)

@@ -11,7 +11,7 @@ namespace stage_f_opening_actor {
 namespace {
 
 struct OpeningActor : Actor {
-    FIELD(u8, sub_state, 0x05)              // its sub-state of state 1, a SubState
+    FIELD(u8, byte_05, 0x05)                // its sub-state of state 1, a SubState
     FIELD(u8, opening_step, 0x06)           // its step of the opening sequence
     FIELD(Ptr<Actor>, variant_actor, 0x14)  // its own variant actor, or 0 when none could be had
     FIELD(u8, activation_byte, 0x2B)        // nonzero at rest starts the sequence
@@ -116,7 +116,7 @@ Answer set_up() {
 
     sequence_done:
         BLOCK(0x8011B6D8, 4);
-        self->sub_state() = SubState::done;
+        self->byte_05() = SubState::done;
         self->flags() = 2;
     extents:
         JOIN(0x8011B6E8, 11);
@@ -173,7 +173,7 @@ Answer run() {
         CALL(resident_800517F8(self), 0x8011B7F8);
     sub_states:
         BLOCK(0x8011B7F8, 4);
-        sub_state = self->sub_state();
+        sub_state = self->byte_05();
         if (word(sub_state) == word(one)) goto checking;
         BLOCK(0x8011B808, 2);
         if (s32(sub_state) < 2) goto at_rest;
@@ -193,14 +193,14 @@ Answer run() {
         if (opening_allowed != 0) goto start_opening;
         BLOCK(0x8011B850, 9);
         CALL(resident_8004ED94(check_code, 65), 0x8011B874, 2);
-        self->sub_state() = one;
+        self->byte_05() = one;
         goto finish;
 
     start_opening:
         BLOCK(0x8011B87C, 4);
         CALL(resident_object_set_state_table(self, 0, first_table), 0x8011B88C, 3);
         self->sequence_status() = two;
-        self->sub_state() = two;
+        self->byte_05() = two;
         goto finish;
 
     checking:
@@ -213,13 +213,13 @@ Answer run() {
         if (opening_allowed == 0) goto back_to_rest;
         BLOCK(0x8011B8D8, 4);
         self->opening_angle() = 0;
-        self->sub_state() = sub_state + 1;
+        self->byte_05() = sub_state + 1;
         goto finish;
 
     back_to_rest:
         BLOCK(0x8011B8E8, 6);
         self->flags() = sub_state;
-        self->sub_state() = SubState::at_rest;
+        self->byte_05() = SubState::at_rest;
         CALL(resident_80042310(), 0x8011B900, 2);
         goto finish;
 
@@ -285,7 +285,7 @@ Answer run() {
             CALL(resident_80041098(self), 0x8011BA88, 4);
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011BA98, 1);
-            self->sub_state() = SubState::done;
+            self->byte_05() = SubState::done;
             goto finish;
         }
         END_JUMP

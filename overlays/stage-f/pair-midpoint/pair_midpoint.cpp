@@ -16,7 +16,7 @@ enum SubState : u8 { intro, flipping, placed };
 enum IntroStep : u8 { select_first_step = 1, select_second_step = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, sub_state, 0x05)          // its sub-state of state 1
+    FIELD(u8, byte_05, 0x05)            // its sub-state of state 1
     FIELD(u8, intro_step, 0x06)         // in the intro
     FIELD(u8, companion_spawned, 0x06)  // the same byte, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
@@ -67,7 +67,7 @@ Answer behave() {
             JOIN(0x80119130, 3);
             self->run_gate() = 1;
             CALL(resident_80077B5C(self), 0x8011913C, 4);
-            sub_state = self->sub_state();
+            sub_state = self->byte_05();
             RUN(0x8011914C, 0x80119170, section::pass_tree_of_three(sub_state));
             SELECT(sub_state)
             WHEN(intro) {
@@ -102,7 +102,7 @@ Answer behave() {
                 self->flip_countdown() = flip_period;
                 self->flip_phase() = 0;
                 self->intro_step() = 0;
-                ++self->sub_state();
+                ++self->byte_05();
                 goto finish;
             }
             WHEN(flipping) goto flips_on;

@@ -60,7 +60,7 @@ Answer dispatch() {
         self->flags_0B() = (self->flags_0B() & flags_0B_kept) | flags_0B_set;
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
-        self->sub_state() = mask_wait;
+        self->byte_05() = mask_wait;
         CALL(set_part_id(self->part()[0], set_up_argument, waiting_id), 0x8011EBFC, 4);
         self->mask_pending() = one;
         self->flags() = waiting_kind_byte;
@@ -80,23 +80,23 @@ Answer dispatch() {
         chosen = program_2;
     store_choice:
         JOIN(0x8011EC40, 8);
-        self->sub_state() = chosen;
+        self->byte_05() = chosen;
         CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011EC60, 2);
         goto done;
 
     active:
         BLOCK(0x8011EC68, 5);
-        program = self->sub_state();
+        program = self->byte_05();
         if (u32(program) >= program_count) goto tail;
         BLOCK(0x8011EC7C, 7);
         JUMP(programs[program])
         CASE(0x8011EC98, 6) {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
-            ++self->sub_state();
+            ++self->byte_05();
             CALL(set_part_id(self->part()[0], set_up_argument, part_id_0), 0x8011ECC8, 5);
             CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011ECDC, 3);
-            self->sub_state() = mask_done;
+            self->byte_05() = mask_done;
             goto tail;
         }
         CASE(0x8011ECE8, 2) {
@@ -105,13 +105,13 @@ Answer dispatch() {
             BLOCK(0x8011ECFC, 2);
             if (answer != progress_800BFAEA_set) goto tail;
             BLOCK(0x8011ED04, 4);
-            self->sub_state() = program_3;
-            self->step() = one;
+            self->byte_05() = program_3;
+            self->byte_06() = one;
             goto tail;
         to_program_2:
             BLOCK(0x8011ED14, 4);
-            self->sub_state() = program_2;
-            self->step() = 0;
+            self->byte_05() = program_2;
+            self->byte_06() = 0;
             goto tail;
         }
         CASE(0x8011ED24, 2) {
@@ -122,7 +122,7 @@ Answer dispatch() {
             CALL(program_3_steps(self), 0x8011ED3C, 2);
             if (answer == 0) goto tail;
             BLOCK(0x8011ED44, 5);
-            ++self->sub_state();
+            ++self->byte_05();
             goto tail;
         }
         CASE(0x8011ED58, 2) {
@@ -135,7 +135,7 @@ Answer dispatch() {
         CALL(resident_8007778C(self), 0x8011ED68, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011ED70, 4);
-        if (self->sub_state() == 0) goto at_0x8011ED88;
+        if (self->byte_05() == 0) goto at_0x8011ED88;
         BLOCK(0x8011ED80, 2);
         CALL(resident_8004190C(self), 0x8011ED88, 2);
         CALL(resident_800518FC(self), 0x8011ED90, 2);

@@ -10,7 +10,7 @@ namespace {
 
 /// The record as the gate sees it.
 struct GateRecord : Actor {
-    FIELD(u16, countdown, 0x72)
+    FIELD(u16, wait_countdown, 0x72)
     FIELD(u16, published_value, 0x74)  // its low byte is published; bit 0 asks for the wait
     FIELD(u16, published_half, 0x76)
     FIELD(u8, gate_state, 0x78)
@@ -58,7 +58,7 @@ Answer start_counting() {
 
     ROUTINE(0x80130C70, 6) {
         v0 = gate->gate_state();
-        gate->countdown() = wait_calls;
+        gate->wait_countdown() = wait_calls;
         gate->gate_state() = v0 + 1;
         return leave(answer_wait);
     }
@@ -69,8 +69,8 @@ Answer count_down_body() {
     constexpr Ref<GateRecord> gate{a1};
 
     ROUTINE(0x80130C88, 7) {
-        v0 = u16(gate->countdown()) - 1;
-        gate->countdown() = v0;
+        v0 = u16(gate->wait_countdown()) - 1;
+        gate->wait_countdown() = v0;
         {
             const bool run_out = u16(v0) == 0;
             v0 = go_on;

@@ -15,7 +15,7 @@ namespace {
 using namespace stage_objects;
 
 struct PushTrigger : Actor {
-    FIELD(u8, step, 0x05)             // of the push sequence
+    FIELD(u8, push_step, 0x05)        // of the push sequence
     FIELD(s16, push_countdown, 0x40)  // frames of the push still to come
     FIELD(s16, push_speed, 0x44)      // raised after each push frame until it reaches push_top_speed
     FIELD(s16, push_direction, 0x60)  // 4096 to the turn
@@ -54,7 +54,7 @@ Answer push_sequence() {
         self = a0;
         main = main_actor;
         main_actor_base = follow_record;
-        step = self->step();
+        step = self->push_step();
         if (step >= PushStep::past_end) goto finish;
         BLOCK(0x8011B144, 6);
         JUMP(push_step_table[step])
@@ -80,7 +80,7 @@ Answer push_sequence() {
             if (s32(folded) > facing_limit) goto flag_call;
             BLOCK(0x8011B1FC, 10);
             self->push_direction() = fixed_push_direction;
-            self->step() = PushStep::handing_over;
+            self->push_step() = PushStep::handing_over;
             object_gate_byte = object_gate_2;
             CALL(resident_80054198(main), 0x8011B224, 9);
             take_over_main_actor(state_33);
@@ -92,7 +92,7 @@ Answer push_sequence() {
             goto finish;
         }
         CASE(0x8011B260, 16) {
-            self->step() = PushStep::waiting_for_resident;
+            self->push_step() = PushStep::waiting_for_resident;
             a0 = word(self) + 0x2C;
             main_actor_base->mode() = 1;  // main_actor +0x1EC
             main_actor_base->half_6E() = value_1F6;
@@ -107,7 +107,7 @@ Answer push_sequence() {
             BLOCK(0x8011B2B8, 6);
             self->push_countdown() = push_frames;
             self->push_speed() = 0;
-            self->step() = PushStep::pushing;
+            self->push_step() = PushStep::pushing;
             goto finish;
         }
         CASE(0x8011B2D0, 4) {
@@ -117,7 +117,7 @@ Answer push_sequence() {
             CALL(resident_80042728(), 0x8011B2E8, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x8011B2F0, 6);
-            self->step() = PushStep::done;
+            self->push_step() = PushStep::done;
             CALL(resident_8005082C(0, 0, 0), 0x8011B308, 11);
             scratch_1F800236 = 0;
             progress_800BF80F = 2;

@@ -188,7 +188,7 @@ Answer routine_1() {
     ROUTINE(0x8012397C, 13) {
         frame.open();
         self = a0;
-        sub_state = self->sub_state();
+        sub_state = self->byte_05();
         if (sub_state >= sub_state_count) goto common_exit;
         BLOCK(0x801239B0, 7);
         JUMP(sub_state_table[sub_state])
@@ -205,8 +205,8 @@ Answer routine_1() {
         settle:
             JOIN(0x80123A18, 2);
             CALL(search_ground_height(self), 0x80123A20, 2);
-            self->step() = 0;
-            self->sub_state() = SubState::waiting;
+            self->byte_06() = 0;
+            self->byte_05() = SubState::waiting;
             goto waiting;
         }
         CASE(0x80123A68, 4) {  // the introductory sequences
@@ -215,15 +215,15 @@ Answer routine_1() {
             CALL(resident_80041098(self), 0x80123A80, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
-            step = self->step();
+            step = self->byte_06();
             if (step == 1) goto turn_to_the_level;
             BLOCK(0x80123AA0, 2);
             if (step == 0) goto introduce;
             BLOCK(0x80123AA8, 3);
             if (step != 2) goto common_exit;
             BLOCK(0x80123AB4, 5);
-            self->step() = 0;
-            self->sub_state() = SubState::leaping_up;
+            self->byte_06() = 0;
+            self->byte_05() = SubState::leaping_up;
             goto common_exit;
 
         introduce:
@@ -234,7 +234,7 @@ Answer routine_1() {
             self->flags() = trigger_value;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->sequence_status() = sequence_status_2;
-            self->step() = 1;
+            self->byte_06() = 1;
             goto common_exit;
 
         later_intro:
@@ -262,7 +262,7 @@ Answer routine_1() {
             JOIN(0x80123B44, 2);
             CALL(start_sequence_table(self, a1), 0x80123B4C, 4);
             self->sequence_status() = sequence_status_2;
-            self->step() = 2;
+            self->byte_06() = 2;
             goto common_exit;
 
         turn_to_the_level:
@@ -271,13 +271,13 @@ Answer routine_1() {
             if (v0 == 0) goto common_exit;
             BLOCK(0x80123B78, 5);
             self->flags() = waiting_value;
-            self->sub_state() = SubState::waiting;
+            self->byte_05() = SubState::waiting;
             goto common_exit;
         }
         CASE(0x80123B8C, 4) {  // the leap up
             self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x80123B9C, 4);
-            step = self->step();
+            step = self->byte_06();
             if (step >= leap_steps) goto common_exit;
             BLOCK(0x80123BAC, 8);
             JUMP(leap_step_table[step])
@@ -286,7 +286,7 @@ Answer routine_1() {
                 self->event_byte() = 0;
                 CALL(start_sequence_table(self, leap_sequence), 0x80123BE8, 4);
                 self->sequence_status() = sequence_status_2;
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
                 goto take_off;
             }
             CASE(0x80123C34, 9) {  // climbing
@@ -296,7 +296,7 @@ Answer routine_1() {
                 BLOCK(0x80123C7C, 6);
                 CALL(resident_800416A8(self, -1, 0), 0x80123C94, 4);
                 CALL(resident_80041718(self, climb_code, 0), 0x80123CA4, 2);
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
                 goto common_exit;
             }
             CASE(0x80123CAC, 17) {  // the arc up to the raised level
@@ -319,12 +319,12 @@ Answer routine_1() {
                 BLOCK(0x80123D58, 4);
                 CALL(start_sequence_table(self, landing_sequence), 0x80123D68, 3);
                 self->sequence_status() = sequence_status_2;
-                self->step() = 5;
+                self->byte_06() = 5;
                 goto common_exit;
 
             no_landing_sequence:
                 BLOCK(0x80123D74, 2);
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
                 goto common_exit;
             }
             CASE(0x80123D7C, 4) {
@@ -333,8 +333,8 @@ Answer routine_1() {
                 BLOCK(0x80123D94, 2);
                 CALL(resident_8006E1E4(self), 0x80123D9C, 2);
                 CALL(resident_80042310(), 0x80123DA4, 2);
-                self->step() = 0;
-                self->sub_state() = SubState::walking_out;
+                self->byte_06() = 0;
+                self->byte_05() = SubState::walking_out;
                 goto common_exit;
             }
             CASE(0x80123DAC, 2) {
@@ -343,8 +343,8 @@ Answer routine_1() {
                 BLOCK(0x80123DC4, 2);
                 CALL(resident_8006E1E4(self), 0x80123DCC, 2);
                 CALL(resident_80042310(), 0x80123DD4, 2);
-                self->step() = 0;
-                self->sub_state() = SubState::walking_out;
+                self->byte_06() = 0;
+                self->byte_05() = SubState::walking_out;
                 goto common_exit;
             }
             ALSO(0x80123BF8);
@@ -360,15 +360,15 @@ Answer routine_1() {
             RUN(0x80123E74, 0x80123E74, point_call(false));
             BLOCK(0x80123E98, 8);
             self->hop_choices() = 0;
-            self->step() = 0;
-            self->sub_state() = SubState::choosing;
+            self->byte_06() = 0;
+            self->byte_05() = SubState::choosing;
             block_record = block_record_ptr;
             block_record->block()->flag() = 1;
             goto common_exit;
 
         walk_out_steps:
             BLOCK(0x80123EB8, 4);
-            step = self->step();
+            step = self->byte_06();
             if (step == 1) goto walking_out;
             BLOCK(0x80123EC8, 3);
             if (step == 2) goto walked_out;
@@ -389,7 +389,7 @@ Answer routine_1() {
             self->motion_z() = 0x100;
             self->air_phase() = AirPhase::on_ground;
             CALL(resident_80041768(self, walk_code, 4), 0x80123F34, 3);
-            self->step() = self->step() + 1;
+            self->byte_06() = self->byte_06() + 1;
             goto walking_out;
         }
         CASE(0x801240DC, 6) {  // choose between a walk and a hop
@@ -433,9 +433,9 @@ Answer routine_1() {
             next = SubState::walking;
         chosen_move:
             JOIN(0x801241BC, 6);
-            self->sub_state() = next;
-            self->step() = 0;
-            if (self->sub_state() != SubState::hopping) goto reset_choices;
+            self->byte_05() = next;
+            self->byte_06() = 0;
+            if (self->byte_05() != SubState::hopping) goto reset_choices;
             BLOCK(0x801241D4, 4);
             self->hop_choices() = plus(self->hop_choices(), 1);
             goto set_the_block;
@@ -456,12 +456,12 @@ Answer routine_1() {
             RUN(0x80124250, 0x80124278, main_actor_in_box());
             if (!passed()) goto lost_the_main_actor;
             BLOCK(0x801242A0, 4);
-            if (self->step() != 0) goto walk;
+            if (self->byte_06() != 0) goto walk;
             BLOCK(0x801242B0, 2);
             CALL(resident_rand(), 0x801242B8, 13);
             self->timer() = divide_by<15>(v0 & 0x200) + 20;
             CALL(resident_80041768(self, walk_code, 4), 0x801242EC, 3);
-            self->step() = self->step() + 1;
+            self->byte_06() = self->byte_06() + 1;
         walk:
             JOIN(0x801242F8, 6);
             block_record = block_record_ptr;
@@ -473,8 +473,8 @@ Answer routine_1() {
             self->timer() = plus(self->timer(), -1);
             if (self->timer() > 0) goto common_exit;
             BLOCK(0x801243B8, 3);
-            self->step() = 0;
-            self->sub_state() = SubState::choosing;
+            self->byte_06() = 0;
+            self->byte_05() = SubState::choosing;
             goto common_exit;
 
         at_an_end:
@@ -486,7 +486,7 @@ Answer routine_1() {
         clamp_to_the_end:
             JOIN(0x801243D8, 8);
             self->z() = v0;
-            self->sub_state() = SubState::choosing;
+            self->byte_05() = SubState::choosing;
             goto common_exit;
         }
         CASE(0x801243F8, 6) {  // hopping in place
@@ -496,7 +496,7 @@ Answer routine_1() {
             RUN(0x80124450, 0x80124478, main_actor_in_box());
             if (!passed()) goto lost_the_main_actor;
             BLOCK(0x801244A0, 4);
-            step = self->step();
+            step = self->byte_06();
             if (step == 1) goto hop;
             BLOCK(0x801244B0, 3);
             if (step == 0) goto start_hop;
@@ -504,8 +504,8 @@ Answer routine_1() {
 
         lost_the_main_actor:
             BLOCK(0x801244BC, 8);
-            self->sub_state() = SubState::walking_out;
-            self->step() = 0;
+            self->byte_05() = SubState::walking_out;
+            self->byte_06() = 0;
             block_record = block_record_ptr;
             block_record->block()->flag() = 1;
             goto common_exit;
@@ -518,7 +518,7 @@ Answer routine_1() {
             self->hop_phase() = 0;
             self->hop_base_y() = self->y();
             CALL(resident_80041768(self, hop_code, 4), 0x80124544, 4);
-            self->step() = self->step() + 1;
+            self->byte_06() = self->byte_06() + 1;
             goto count_down;
 
         hop:
@@ -554,8 +554,8 @@ Answer routine_1() {
             next = SubState::choosing;
         hopped:
             JOIN(0x801245F0, 8);
-            self->sub_state() = next;
-            self->step() = 0;
+            self->byte_05() = next;
+            self->byte_06() = 0;
             block_record = block_record_ptr;
             block_record->block()->y() = s32(self->y()) + block_y_offset;
             block_record->block()->flag() = 1;
@@ -571,15 +571,15 @@ Answer routine_1() {
             self->flags() = 2;
             self->air_phase() = AirPhase::on_ground;
             self->byte_0C() = 9;
-            self->step() = 0;
-            self->sub_state() = SubState::finale;
+            self->byte_06() = 0;
+            self->byte_05() = SubState::finale;
             CALL(request_record(5, 12, 3), 0x8012469C, 3);
             self->link() = v0;
             goto common_exit;
 
         leap_down:
             BLOCK(0x801246A8, 4);
-            step = self->step();
+            step = self->byte_06();
             if (step == 1) goto leaping_off;
             BLOCK(0x801246B8, 3);
             if (step == 2) goto dropping;
@@ -590,7 +590,7 @@ Answer routine_1() {
             self->air_phase() = AirPhase::rising;
             self->vertical_acceleration() = 0x280;
             CALL(resident_80041768(self, drop_code, 4), 0x801246FC, 4);
-            self->step() = self->step() + 1;
+            self->byte_06() = self->byte_06() + 1;
             goto common_exit;
 
         leaping_off:
@@ -598,7 +598,7 @@ Answer routine_1() {
             if (self->vertical_speed() <= 0) goto dropping;
             BLOCK(0x80124720, 4);
             self->air_phase() = AirPhase::falling;
-            self->step() = self->step() + 1;
+            self->byte_06() = self->byte_06() + 1;
         dropping:
             JOIN(0x80124730, 7);
             self->x() = plus(self->x(), -16);
@@ -619,8 +619,8 @@ Answer routine_1() {
             self->vertical_speed() = -0x1C00;
             self->air_phase() = AirPhase::on_ground;
             self->came_down() = 1;
-            self->step() = 0;
-            self->sub_state() = SubState::waiting;
+            self->byte_06() = 0;
+            self->byte_05() = SubState::waiting;
             self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
             goto common_exit;
         }
@@ -638,7 +638,7 @@ Answer routine_1() {
         finale_steps:
             JOIN(0x8012486C, 7);
             s0 = block_record_ptr + 0x60;
-            step = self->step();
+            step = self->byte_06();
             if (step >= finale_steps) goto common_exit;
             BLOCK(0x80124888, 8);
             JUMP_OUT(finale_step_table[step])
@@ -648,7 +648,7 @@ Answer routine_1() {
                 self->air_phase() = AirPhase::rising;
                 self->vertical_speed() = -0x3800;
                 self->vertical_acceleration() = 0x1C0;
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
                 goto common_exit;
             }
             CASE(0x801248D8, 4) {  // rising
@@ -657,7 +657,7 @@ Answer routine_1() {
                 CALL(resident_800416A8(self, -1, 0), 0x801248F4, 4);
                 CALL(resident_80041718(self, apex_code, 0), 0x80124904, 5);
                 self->air_phase() = AirPhase::falling;
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
                 goto falling;
             }
             CASE(0x801249E4, 9) {  // the swing
@@ -667,7 +667,7 @@ Answer routine_1() {
                 self->vertical_speed() = -0x3800;
                 self->vertical_acceleration() = 0x280;
                 self->swing_angle() = 0x800;
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
                 goto swing;
 
             swing_call:
@@ -691,7 +691,7 @@ Answer routine_1() {
                 if (self->swing_angle() >= -0x2FFF) goto somersault_call;
                 BLOCK(0x80124AEC, 4);
                 self->swing_angle() = 0x800;
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
                 goto drop;
 
             somersault_call:
@@ -706,7 +706,7 @@ Answer routine_1() {
                 if (self->bob_phase() <= 0x2FFF) goto bob;
                 BLOCK(0x80124C38, 4);
                 self->bob_phase() = 0;
-                self->step() = self->step() + 1;
+                self->byte_06() = self->byte_06() + 1;
             bob:
                 JOIN(0x80124C48, 5);
                 CALL(resident_sin(self->bob_phase()), 0x80124C5C, 9);
@@ -723,8 +723,8 @@ Answer routine_1() {
                 CALL(resident_80074590(0x8A, 0, 0x3C), 0x80124CB8, 4);
                 CALL(start_sequence_table(self, finale_sequence), 0x80124CC8, 6);
                 self->sequence_status() = sequence_status_2;
-                self->step() = 0;
-                self->sub_state() = SubState::walking_off;
+                self->byte_06() = 0;
+                self->byte_05() = SubState::walking_off;
                 goto common_exit;
             }
             ALSO(0x80124918);
@@ -734,7 +734,7 @@ Answer routine_1() {
         CASE(0x80124CE0, 2) {  // walking off, and the hand-over
             CALL(resident_8007778C(self), 0x80124CE8, 5);
             block_record = block_record_ptr;
-            step = self->step();
+            step = self->byte_06();
             if (step == 1) goto walk_off;
             BLOCK(0x80124CFC, 3);
             if (step == 2) goto hand_over;
@@ -755,7 +755,7 @@ Answer routine_1() {
             self->vertical_speed() = 0;
             self->motion_z() = 0x100;
             CALL(resident_80041768(self, walk_code, 4), 0x80124DC8, 3);
-            self->step() = self->step() + 1;
+            self->byte_06() = self->byte_06() + 1;
             goto common_exit;
 
         walk_off:
@@ -771,7 +771,7 @@ Answer routine_1() {
             BLOCK(0x80124EB0, 15);
             self->flags_0B() = (self->flags_0B() & top_bits) | bit_7;
             signal_byte = 1;
-            self->step() = self->step() + 1;
+            self->byte_06() = self->byte_06() + 1;
             goto common_exit;
 
         hand_over:
@@ -781,8 +781,8 @@ Answer routine_1() {
             BLOCK(0x80124F04, 5);
             reached_routine = 2;
             self->routine() = 2;
-            self->step() = 0;
-            self->sub_state() = 0;
+            self->byte_06() = 0;
+            self->byte_05() = 0;
             goto common_exit;
         }
         ALSO(0x80123A28);
@@ -797,8 +797,8 @@ Answer routine_1() {
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = sequence_status_2;
-        self->step() = 0;
-        self->sub_state() = SubState::introducing;
+        self->byte_06() = 0;
+        self->byte_05() = SubState::introducing;
         goto common_exit;
 
     take_off:
@@ -811,7 +811,7 @@ Answer routine_1() {
         self->vertical_speed() = -0x3800;
         self->vertical_acceleration() = 0x280;
         self->flags_0B() = self->flags_0B() & low_six_bits;
-        self->step() = self->step() + 1;
+        self->byte_06() = self->byte_06() + 1;
         goto common_exit;
 
     walking_out:
@@ -827,7 +827,7 @@ Answer routine_1() {
         if (self->z() < s16(walk_far_z)) goto common_exit;
         BLOCK(0x8012403C, 5);
         self->z() = walk_far_z;
-        self->step() = self->step() + 1;
+        self->byte_06() = self->byte_06() + 1;
         goto common_exit;
 
     walking_back:
@@ -836,7 +836,7 @@ Answer routine_1() {
         BLOCK(0x80124060, 8);
         self->z() = walk_far_z;
         self->flags_0B() = self->flags_0B() & low_six_bits;
-        self->step() = self->step() + 1;
+        self->byte_06() = self->byte_06() + 1;
         goto common_exit;
 
     walked_out:
@@ -867,7 +867,7 @@ Answer routine_1() {
         self->swing_angle() = 0x400;
         self->swing_radius() = plus(0x26A0, -s32(self->x()));
         block->z() = self->z();
-        self->step() = self->step() + 1;
+        self->byte_06() = self->byte_06() + 1;
         goto keep_in_view;
 
     drop:
@@ -888,7 +888,7 @@ Answer routine_1() {
         self->swing_angle() = 0;
         self->resource() = set_up_word;
         CALL(resident_80041718(self, rest_code, 0), 0x80124C04, 2);
-        self->step() = 6;
+        self->byte_06() = 6;
     keep_in_view:
         JOIN(0x80124C0C, 2);
         CALL(resident_8006CBA8(self->position()), 0x80124C14, 2);

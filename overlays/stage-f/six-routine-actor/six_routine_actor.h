@@ -12,8 +12,8 @@
 namespace stage_f_six_routine_actor {
 
 struct SixRoutineActor : Actor {
-    FIELD(u8, sub_state, 0x05)      // its sub-state of the current routine
-    FIELD(u8, step, 0x06)           // its step inside a sub-state
+    FIELD(u8, byte_05, 0x05)        // its sub-state of the current routine
+    FIELD(u8, byte_06, 0x06)        // its step inside a sub-state
     FIELD(u32, walk_area, 0x14)     // routine 5's area record
     FIELD(u32, child, 0x14)         // routine 1's child actor, made at set-up in the early progress
     FIELD(u8, saved_heading, 0x47)  // routine 5: the heading that it turns back to, in 16-unit steps
@@ -62,7 +62,7 @@ inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
         CALL(resident_80041098(self), 0x18, 4);
         if (self->sequence_status() != SequenceStatus::finished) return done(reaction_not_due);
         BLOCK(0x28, 4);
-        step = self->step();
+        step = self->byte_06();
         if (step == TurnStep::reaction) goto choose;
         BLOCK(0x38, 2);
         if (step == TurnStep::turn_back) return done(reaction_turns_back);
@@ -88,7 +88,7 @@ inline Answer turn_back_to(Ref<SixRoutineActor> self, s16 heading, u8 waiting_ph
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
         self->flags() = waiting_value;
-        self->sub_state() = waiting_phase;
+        self->byte_05() = waiting_phase;
         return done(true);
     }
 }

@@ -44,10 +44,10 @@ Answer sub_kind_actor_behaviour_body() {
                 v0 = sweep_not_armed;
                 if (progress_800BFA2C != 0) {
                     BLOCK(0x80116C2C, 2);
-                    self->step() = sweep_not_armed;
+                    self->byte_06() = sweep_not_armed;
                 } else {
                     BLOCK(0x80116C34, 1);
-                    self->step() = sweep_waiting;
+                    self->byte_06() = sweep_waiting;
                 }
                 JOIN(0x80116C38, 4);
                 CALL(resident_80051B70(self, set_up_argument, sweep_set_up_id), 0x80116C48, 3);
@@ -144,7 +144,7 @@ Answer sub_kind_actor_behaviour_body() {
         }
         ALSO(0x80116F2C);
         CASE(0x80116EDC, 4) {
-            value = self->sub_state();
+            value = self->byte_05();
             v0 = 1;
             if (value == FlagWait::flag_wait) goto wait_for_flag;
             BLOCK(0x80116EEC, 2);
@@ -156,7 +156,7 @@ Answer sub_kind_actor_behaviour_body() {
             v0 = progress_800BFA3C;
             if (v0 == 0) goto finish;
             BLOCK(0x80116F10, 2);
-            self->sub_state() = FlagWait::flag_on;
+            self->byte_05() = FlagWait::flag_on;
             goto finish;
         call_each_run:
             BLOCK(0x80116F18, 1);

@@ -29,22 +29,22 @@ Answer run_countdown() {
         frame.open();
         self = a0;
         v0 = main_actor_page;
-        step = self->sub_state();
+        step = self->byte_05();
         main = main_actor;
         v0 = u32(step) < step_count;
         if (v0 == 0) goto flag;
         BLOCK(0x80116A34, 7);
         JUMP(sequence_table[step], v0)
         CASE(0x80116A50, 13) {
-            v0 = self->sub_state();
+            v0 = self->byte_05();
             self->countdown() = first_wait;
-            self->sub_state() = v0 + 1;
+            self->byte_05() = v0 + 1;
             ENTRY(0x80116A64, 8);
             self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
             if (s16(v0) != -1) goto finish;
             BLOCK(0x80116A84, 3);
-            v0 = self->sub_state() + 1;
+            v0 = self->byte_05() + 1;
             goto next_step;
         }
         ALSO(0x80116A64);
@@ -59,12 +59,12 @@ Answer run_countdown() {
             v1 = second_countdown;
             if (v0 == 0) goto flag;
             BLOCK(0x80116AC8, 3);
-            v0 = self->sub_state();
+            v0 = self->byte_05();
             self->countdown() = second_countdown;
             v0 = v0 + 1;
         next_step:
             JOIN(0x80116AD4, 2);
-            self->sub_state() = v0;
+            self->byte_05() = v0;
             goto flag;
         }
         CASE(0x80116ADC, 8) {
@@ -73,7 +73,7 @@ Answer run_countdown() {
             a0 = lowered_call;
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
-                self->sub_state() = v0 = self->sub_state() + 1;
+                self->byte_05() = v0 = self->byte_05() + 1;
                 CALL(resident_80074590(lowered_call, lowered_call_second, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);

@@ -46,7 +46,7 @@ Answer run_follower() {
                 self->heading() = v0 = u16(parent->heading());
             } else if (mode == Placement::further_ahead_of_parent) {
                 BLOCK(0x801168D0, 4);
-                step = self->sub_state();
+                step = self->byte_05();
                 v0 = s32(step) < 2;
                 if (step != OrbitStep::closing_step) {
                     RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(step));
@@ -62,7 +62,7 @@ Answer run_follower() {
                 if (s16(v0) > closing_end) goto orbit_parent;
                 BLOCK(0x8011693C, 4);
                 self->part(1)->angle_0C() = closing_end;
-                self->sub_state() = a0 = OrbitStep::closing_done;
+                self->byte_05() = a0 = OrbitStep::closing_done;
             orbit_parent:
                 JOIN(0x8011694C, 5);
                 parent = self->parent();

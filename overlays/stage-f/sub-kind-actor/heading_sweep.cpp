@@ -17,10 +17,10 @@ Answer set_up_sweep() {
         self = a0;
         if (v0 != 0) {
             BLOCK(0x80117064, 3);
-            self->step() = v0 = sweep_not_armed;
+            self->byte_06() = v0 = sweep_not_armed;
         } else {
             BLOCK(0x80117070, 1);
-            self->step() = sweep_waiting;
+            self->byte_06() = sweep_waiting;
         }
         JOIN(0x80117074, 4);
         CALL(resident_80051B70(self, set_up_argument, sweep_set_up_id), 0x80117084, 6);

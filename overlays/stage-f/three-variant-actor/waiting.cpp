@@ -26,7 +26,7 @@ Answer waiting_variant() {
         frame.open();
         self = a0;
         one = 1;
-        sub_state = self->sub_state();
+        sub_state = self->byte_05();
         test = sub_state < 2;
         if (word(sub_state) == word(one)) goto waiting;
         BLOCK(0x8012289C, 2);
@@ -55,7 +55,7 @@ Answer waiting_variant() {
         }
         JOIN(0x801228FC, 5);
         self->y() = height;
-        self->sub_state() = self->sub_state() + 1;
+        self->byte_05() = self->byte_05() + 1;
     waiting:
         JOIN(0x80122910, 4);
         if (progress_800BF816 == 0) goto finish;
@@ -73,16 +73,16 @@ Answer waiting_variant() {
         if (v0 != 0) goto gate_opened;
         BLOCK(0x8012296C, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80122978, 3);
-        self->sub_state() = SubState::gate_closed;
+        self->byte_05() = SubState::gate_closed;
         goto mark_started;
 
     gate_opened:
         BLOCK(0x80122984, 3);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80122990, 1);
-        self->sub_state() = event;
+        self->byte_05() = event;
     mark_started:
         JOIN(0x80122994, 4);
-        self->step() = 0;
+        self->byte_06() = 0;
         self->sequence_status() = sequence_started;
         goto closing_b;
 
@@ -90,7 +90,7 @@ Answer waiting_variant() {
         BLOCK(0x801229A4, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x801229B0, 4);
-        step = self->step();
+        step = self->byte_06();
         if (step == 0) goto first_ended;
         BLOCK(0x801229C0, 2);
         if (word(step) == word(one)) goto turn_back;
@@ -101,7 +101,7 @@ Answer waiting_variant() {
         BLOCK(0x801229D0, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x801229E0, 2);
-        self->step() = one;
+        self->byte_06() = one;
         goto closing_a;
 
     turn_back:
@@ -109,7 +109,7 @@ Answer waiting_variant() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x801229F4, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x801229FC, 2);
-        self->sub_state() = one;
+        self->byte_05() = one;
         goto closing_a;
 
     gate_open:
@@ -118,7 +118,7 @@ Answer waiting_variant() {
         CALL(resident_80077E7C(self), 0x80122A0C, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80122A1C, 4);
-        step = self->step();
+        step = self->byte_06();
         if (step == 0) goto second;
         BLOCK(0x80122A2C, 2);
         if (word(step) == word(one)) goto both_ended;
@@ -146,12 +146,12 @@ Answer waiting_variant() {
         JOIN(0x80122A70, 3);
         CALL(start_sequence_table(self, second_sequence), 0x80122A7C, 6);
         self->sequence_status() = sequence_started;
-        self->step() = self->step() + 1;
+        self->byte_06() = self->byte_06() + 1;
         goto closing_a;
 
     both_ended:
         BLOCK(0x80122A94, 1);
-        self->sub_state() = step;
+        self->byte_05() = step;
     closing_a:
         JOIN(0x80122A98, 2);
         CALL(resident_80041098(self), 0x80122AA0);

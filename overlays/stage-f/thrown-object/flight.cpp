@@ -73,19 +73,19 @@ void climb() {
 
 /// Adds the acceleration to the vertical speed; the answer is the new speed.
 s16 gravity_step() {
-    const s16 speed = self->vertical_speed();
+    const s16 speed = self->half_60();
     const s16 faster = s16(speed + self->vertical_acceleration());
-    self->vertical_speed() = faster;
+    self->half_60() = faster;
     return faster;
 }
 
 void gravity_step_clamped() {
-    if (gravity_step() > fastest_fall) self->vertical_speed() = fastest_fall;
+    if (gravity_step() > fastest_fall) self->half_60() = fastest_fall;
 }
 
 void fall() {
     const s32 y = self->fine_y();
-    self->fine_y() = y + s32(self->vertical_speed()) * 256;
+    self->fine_y() = y + s32(self->half_60()) * 256;
 }
 
 bool reached_height(Ptr<TargetPoint> point) {
@@ -102,7 +102,7 @@ bool short_of(Ptr<TargetPoint> point) {
 /// The landing on the first target and on the last: it bounces back up with its spin halved.
 void rebound(Ptr<TargetPoint> point) {
     self->y() = point->y();
-    self->vertical_speed() = rebound_rise;
+    self->half_60() = rebound_rise;
     self->flight_sub_state() = self->flight_sub_state() + 1;
     self->spin_rate() = self->spin_rate() >> 1;
 }
@@ -203,7 +203,7 @@ Answer swing_and_fly() {
         JOIN(0x8012B6BC, 3);
         if (parent->target_index() != 0) goto far_throw;
         BLOCK(0x8012B6C8, 10);
-        self->vertical_speed() = throw_rise;
+        self->half_60() = throw_rise;
         self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
         self->speed() = throw_speed;
@@ -211,7 +211,7 @@ Answer swing_and_fly() {
         goto thrown;
     far_throw:
         BLOCK(0x8012B6F0, 10);
-        self->vertical_speed() = far_throw_rise;
+        self->half_60() = far_throw_rise;
         self->vertical_acceleration() = gravity;
         self->spin_rate() = throw_spin;
         self->speed() = far_throw_speed;
@@ -251,11 +251,11 @@ Answer swing_and_fly() {
         climb();
         gravity_step_clamped();
         fall();
-        if (self->vertical_speed() < 0) goto plain_tail;
+        if (self->half_60() < 0) goto plain_tail;
         BLOCK(0x8012B840, 4);
         if (!reached_height(first_target)) goto plain_tail;
         BLOCK(0x8012B850, 9);
-        self->vertical_speed() = bounce_rise;
+        self->half_60() = bounce_rise;
         self->speed() = bounce_speed;
         self->y() = first_target->y();
         self->flight_sub_state() = first_bounce_step;
@@ -266,7 +266,7 @@ Answer swing_and_fly() {
         gravity_step();
         fall();
         ahead();
-        if (self->vertical_speed() < 0) goto plain_tail;
+        if (self->half_60() < 0) goto plain_tail;
         BLOCK(0x8012B904, 4);
         if (!reached_height(first_target)) goto plain_tail;
         BLOCK(0x8012B914, 17);
@@ -301,7 +301,7 @@ Answer swing_and_fly() {
         target = last_target;
         RUN(0x8012BB0C, 0x8012BB84, aim());
         JOIN(0x8012BB90, 9);
-        self->vertical_speed() = bounce_rise;
+        self->half_60() = bounce_rise;
         self->vertical_acceleration() = gravity;
         self->speed() = onward_speed;
         self->flight_state() = self->flight_state() + 1;
@@ -327,7 +327,7 @@ Answer swing_and_fly() {
         fall();
         if (!reached_height(last_target)) goto quiet_tail;
         BLOCK(0x8012BC84, 8);
-        self->vertical_speed() = bounce_rise;
+        self->half_60() = bounce_rise;
         self->y() = last_target->y();
         self->speed() = bounce_speed;
         self->flight_sub_state() = 1;

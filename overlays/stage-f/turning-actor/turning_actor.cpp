@@ -34,10 +34,10 @@ constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_sec
 
 /// The fields that the kind gives a meaning.
 struct TurningActor : Actor {
-    FIELD(u8, sub_state, 0x05)   // its sub-state of state 1
-    FIELD(u8, step, 0x06)        // its step of the turning in sub-state 0
-    FIELD(s16, countdown, 0x40)  // frames left of the pause or of the turn
-    FIELD(s16, rate, 0x50)       // added to the heading on each turning frame
+    FIELD(u8, byte_05, 0x05)       // its sub-state of state 1
+    FIELD(u8, turning_step, 0x06)  // its step of the turning in sub-state 0
+    FIELD(s16, countdown, 0x40)    // frames left of the pause or of the turn
+    FIELD(s16, rate, 0x50)         // added to the heading on each turning frame
     FIELD(u8, progress, 0x5E)
 };
 
@@ -74,7 +74,7 @@ Answer dispatch() {
         CALL(resident_8007778C(self), 0x8011E1AC, 2);
         CALL(resident_80041098(self), 0x8011E1B4, 2);
         CALL(resident_8004190C(self), 0x8011E1BC, 6);
-        sub_state = self->sub_state();
+        sub_state = self->byte_05();
         if (sub_state == first_sequence) goto second;
         BLOCK(0x8011E1D4, 2);
         if (sub_state == second_sequence) goto finish;
@@ -164,12 +164,12 @@ Answer turn_or_wait_body() {
         BLOCK(0x8011E058, 6);
         turning_actor_stage = 1;
         self->sequence_status() = 1;
-        self->sub_state() = first_sequence;
+        self->byte_05() = first_sequence;
         goto done;
 
     turn:
         BLOCK(0x8011E070, 4);
-        step = self->step();
+        step = self->turning_step();
         if (step == pausing) goto pause;
         BLOCK(0x8011E080, 3);
         if (step == turning_round) goto turn_round;
@@ -184,7 +184,7 @@ Answer turn_or_wait_body() {
         self->rate() = (answer & 1) != 0 ? turn_rate : s16(-turn_rate);
         CALL(resident_rand(), 0x8011E0CC, 8);
         self->countdown() = s16((answer & turn_spread) + turn_base);
-        ++self->step();
+        ++self->turning_step();
         goto done;
 
     turn_round:
@@ -192,7 +192,7 @@ Answer turn_or_wait_body() {
         self->heading() = s16((u16(self->heading()) + u16(self->rate())) & heading_mask);
         if (--self->countdown() >= 0) goto done;
         BLOCK(0x8011E118, 2);
-        self->step() = pausing;
+        self->turning_step() = pausing;
         CALL(resident_rand(), 0x8011E120, 3);
         self->countdown() = s16((answer & pause_spread) + pause_base);
     done:
@@ -213,7 +213,7 @@ Answer play_second_sequence_body() {
         BLOCK(0x8011E334, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011E34C, 4);
         self->sequence_status() = 1;
-        self->sub_state() = second_sequence;
+        self->byte_05() = second_sequence;
     done:
         JOIN(0x8011E35C, 4);
         return frame.ret();
@@ -251,10 +251,10 @@ Answer restart_turning() {
     constexpr Int pause{v0};
 
     ROUTINE(0x8011E3BC, 2) {
-        self->sub_state() = turning;
+        self->byte_05() = turning;
         pause = first_pause;
         JOIN(0x8011E3C4, 2);
-        self->step() = pausing;
+        self->turning_step() = pausing;
         self->countdown() = s16(pause);
         JOIN(0x8011E3CC, 2);
         return ret();

@@ -10,8 +10,8 @@ namespace {
 using namespace stage_f;
 
 struct TwoSequenceActor : Actor {
-    FIELD(u8, sub_state, 0x05)  // its sub-state of the active state
-    FIELD(u8, step, 0x06)       // its step within sub-state 2
+    FIELD(u8, byte_05, 0x05)  // its sub-state of the active state
+    FIELD(u8, byte_06, 0x06)  // its step within sub-state 2
 };
 
 struct State {
@@ -40,7 +40,7 @@ Answer two_sequences_body() {
         frame.open();
         self = a0;
         one = 1;
-        sub_state = self->sub_state();
+        sub_state = self->byte_05();
         test = sub_state < 2;
         if (word(sub_state) == word(one)) goto turning_back;
         BLOCK(0x80121E68, 2);
@@ -66,16 +66,16 @@ Answer two_sequences_body() {
         if (v0 != 0) goto gate_open;
         BLOCK(0x80121EC4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80121ED0, 2);
-        self->sub_state() = one;
+        self->byte_05() = one;
         goto mark_started;
 
     gate_open:
         BLOCK(0x80121ED8, 3);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80121EE4, 2);
-        self->sub_state() = SubState::second_sequence;
+        self->byte_05() = SubState::second_sequence;
     mark_started:
         JOIN(0x80121EEC, 4);
-        self->step() = 0;
+        self->byte_06() = 0;
         self->sequence_status() = sequence_started;
         goto closing_b;
 
@@ -88,7 +88,7 @@ Answer two_sequences_body() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121F24, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x80121F2C, 2);
-        self->sub_state() = SubState::waiting;
+        self->byte_05() = SubState::waiting;
         goto closing_a;
 
     second_sequence:
@@ -97,7 +97,7 @@ Answer two_sequences_body() {
         CALL(resident_80077E7C(self), 0x80121F3C, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
-        step = self->step();
+        step = self->byte_06();
         if (step == 0) goto start_second;
         BLOCK(0x80121F5C, 2);
         a0 = self;
@@ -121,7 +121,7 @@ Answer two_sequences_body() {
         JOIN(0x80121F94, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80121FA0, 6);
         self->sequence_status() = sequence_started;
-        self->step() = self->step() + 1;
+        self->byte_06() = self->byte_06() + 1;
         goto closing_a;
 
     turn_after_second:
@@ -129,7 +129,7 @@ Answer two_sequences_body() {
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121FC4, 2);
         if (v0 == 0) goto closing_a;
         BLOCK(0x80121FCC, 1);
-        self->sub_state() = step;
+        self->byte_05() = step;
     closing_a:
         JOIN(0x80121FD0, 2);
         CALL(resident_80041098(self), 0x80121FD8);

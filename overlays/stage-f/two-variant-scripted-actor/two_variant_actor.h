@@ -18,12 +18,12 @@ using namespace stage_f;
 
 /// The parent that variant 0 keeps beside: a rotation in 4.12 and a translation, in the coprocessor's layout.
 struct PlacingParent : Actor {
-    TABLE(s16, rotation, 0x98)     // nine elements, row by row
-    TABLE(s32, translation, 0xAC)  // x, y, z
+    TABLE(s16, matrix_elements, 0x98)  // nine elements, row by row
+    TABLE(s32, translation, 0xAC)      // x, y, z
 };
 
 struct TwoVariantActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, sub_state, 0x05)                       // its sub-state of the run routines and of the jump arc
+    FIELD(u8, byte_05, 0x05)                         // its sub-state of the run routines and of the jump arc
     FIELD(u8, finish_step, 0x06)                     // its step of variant 1's finish
     FIELD(Ptr<PlacingParent>, placing_parent, 0x10)  // variant 0 keeps beside it
     FIELD(s16, vertical_acceleration, 0x50)          // added to vertical_speed each frame
@@ -36,7 +36,7 @@ struct Variant {
 
 /// The actor's point on the parent's local x axis, 80 units out, on one axis (0 x, 1 y, 2 z).
 inline s16 beside_parent(Ptr<PlacingParent> parent, s32 axis) {
-    const s32 element = parent->rotation(3 * axis);
+    const s32 element = parent->matrix_elements(3 * axis);
     return s16(u16(parent->translation(axis)) + ((element * 5) >> 8));
 }
 

@@ -31,7 +31,7 @@ constexpr Routine acceptance_check{0x8011DEB8};
 
 /// The fields that the kind gives a meaning.
 struct ValueAcceptor : Actor {
-    FIELD(u8, sub_state, 0x05)  // its sub-state
+    FIELD(u8, byte_05, 0x05)  // its sub-state
     FIELD(u8, progress, 0x5E)
     FIELD(u16, offered_value, 0x60)
 };
@@ -76,7 +76,7 @@ Answer wait_for_event() {
         JOIN(0x8011DCAC, 8);
         CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
         self->sequence_status() = 1;
-        self->sub_state() = first_sequence;
+        self->byte_05() = first_sequence;
     done:
         JOIN(0x8011DCD8, 5);
         return frame.ret();
@@ -94,7 +94,7 @@ Answer play_mode() {
         if (self->sequence_flags() != SequenceStatus::finished) goto done;
         BLOCK(0x8011DD10, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
-        self->sub_state() = second_sequence;
+        self->byte_05() = second_sequence;
         self->sequence_status() = 1;
     done:
         JOIN(0x8011DD38, 4);
@@ -133,7 +133,7 @@ Answer step_mode() {
         self->progress() = progress_1;
     back_to_waiting:
         JOIN(0x8011DDBC, 1);
-        self->sub_state() = waiting;
+        self->byte_05() = waiting;
     done:
         JOIN(0x8011DDC0, 4);
         return frame.ret();

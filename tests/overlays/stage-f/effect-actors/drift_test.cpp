@@ -8,7 +8,7 @@ constexpr Address drift = 0x8011490C, resident_rand = 0x8009A450, resident_8002B
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), drift_timer = self.u8(5), x = self.u16(0x2C), z = self.u16(0x30);
 constexpr Place drift_frame = self.u16(0x44), wobble = self.u32(0x50), phase = self.u32(0x54);
-constexpr Place step_x = self.s16(0x5A), step_z = self.s16(0x5C), counter = mem.u16(0x1F80017C);
+constexpr Place step_x = self.s16(0x5A), step_z = self.s16(0x5C), run_pass_count = mem.u16(0x1F80017C);
 
 TEST(Drift, SetUpAndFirstMove) {
     play({"stage-f-01", drift, {self}, fill(self, 0x60, 0xEE) + Values{{state, 0}}},

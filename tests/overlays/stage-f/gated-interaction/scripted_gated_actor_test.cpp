@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), spawned = record(2);
-constexpr Address behave = 0x801220F8, start_on_event = 0x801224E8, play_second_sequence = 0x80122558,
+constexpr Address behave = 0x801220F8, scripted_start_on_event = 0x801224E8, scripted_play_second_sequence = 0x80122558,
                   scripted_event = 0x801222A4;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
@@ -46,12 +46,12 @@ TEST(ScriptedGatedActor, Frames) {
              {"waiting, the per-object call skipped",
               {sub_state, 0},
               {},
-              per_actor + Calls{{start_on_event, self}},
+              per_actor + Calls{{scripted_start_on_event, self}},
               only({code, 0})},
              {"first sequence",
               {{sub_state, 1}, {request, 1}},
               {},
-              per_actor + Calls{{play_second_sequence, self}, {resident_800518FC, self}},
+              per_actor + Calls{{scripted_play_second_sequence, self}, {resident_800518FC, self}},
               only({code, 0})},
              {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{scripted_event, self}}, only({code, 0})},
              {"past the sub-states", {sub_state, 3}, {}, per_actor, only({code, 0})},
@@ -60,7 +60,7 @@ TEST(ScriptedGatedActor, Frames) {
 
 TEST(ScriptedGatedActor, Sequences) {
     play(
-        {"stage-f-01", start_on_event, {self}, {{code, 3}}},
+        {"stage-f-01", scripted_start_on_event, {self}, {{code, 3}}},
         {
             {"no event", {code, 1}, {}, {}, only()},
             {"the gate query answers 0", {}, {}, {wide_test, {resident_80040D68, self, 0x80134664}}, only({status, 1})},
@@ -71,7 +71,7 @@ TEST(ScriptedGatedActor, Sequences) {
              only({{status, 1}, {sub_state, 1}})},
         });
     play({"stage-f-01",
-          play_second_sequence,
+          scripted_play_second_sequence,
           {self},
           {{flags, 0xFF}, {mem.u32(0x801346CC), {0x80134700, 0x80134710, 0x80134720}}}},
          {
