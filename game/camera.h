@@ -189,6 +189,7 @@ inline constexpr Cell<s32> wedge_reach{0x800A3F90};         // stage L
 inline constexpr Cell<s32> triangle_length{0x800A3F90};     // stage M's sector cell list
 inline constexpr Cell<s32> triangle_reach{0x800A3F90};      // stage Z: the reach of the triangle in view
 inline constexpr Cell<s32> sector_distance{0x800A3F90};     // stage R's sector cell query: its distance R
+inline constexpr Cell<s32> wedge_radius{0x800A3F90};        // stage H
 inline constexpr Cell<s32> wedge_half_angle{0x800A3F94};
 inline constexpr Cell<s32> wedge_half_angle_word{0x800A3F94};   // stage B
 inline constexpr Cell<s32> view_half_angle{0x800A3F94};         // stages E, F, I, N and V

@@ -99,4 +99,5 @@ inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};   // stage B's late r
 inline constexpr psx::Cell<u16> tick_half{0x1F80017C};       // stage B's code from 80110BD0 to 801162E8
 inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};  // stage G's type handlers from 8010A6E8 to 80111184
 inline constexpr psx::Cell<u16> running_counter{0x1F80017C};  // stage Z's carriers: a running counter
+inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};     // stage H's linked object
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};

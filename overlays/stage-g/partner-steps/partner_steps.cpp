@@ -27,7 +27,7 @@ constexpr s32 step_58 = 400, limit_58 = 3072;
 constexpr s32 lowering_step = 150;
 constexpr u32 heading_mask = 0xFFF;
 
-constexpr Cell<Ptr<Partner>> published_partner{handled_object_ptr.address};
+constexpr Cell<Ptr<Partner>> partner_word{handled_object_ptr.address};
 
 Answer make_and_face() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -50,7 +50,7 @@ Answer make_and_face() {
         BLOCK(0x80121710, 3);
         CALL(look_up_record(self, partner_kind), 0x8012171C, 7);
         self->partner() = v0;
-        published_partner = v0;
+        partner_word = v0;
         partner = self->partner();
         if (partner == 0) goto not_done;
         BLOCK(0x80121738, 13);
@@ -86,7 +86,7 @@ Answer raise_half_58() {
     constexpr Ref<Partner> partner{v1};
 
     ROUTINE(0x8012167C, 12) {
-        partner = published_partner;
+        partner = partner_word;
         {
             const u16 half_58 = u16(u16(partner->half_58()) + step_58);
             partner->half_58() = s16(half_58);

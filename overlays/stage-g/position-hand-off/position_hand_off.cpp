@@ -1,5 +1,5 @@
-// A sequence step of stage G: hands the object a point level with the record at 0x1F800214 once, and then answers
-// whether that actor's variant byte has come down to 0.
+// A routine of stage G reached through a handler table: hands the object a point level with the record at 0x1F800214
+// once, and then answers whether that record's variant byte has come down to 0.
 #include "game/game.h"
 #include "game/services.h"
 
@@ -9,9 +9,9 @@ namespace {
 enum Step : u8 { handing_off, waiting };
 
 constexpr s16 hand_off_x = 9380;
-constexpr s32 hand_off_mode = 1, mode_while_waiting = 3;
+constexpr s32 call_80070F00_a1 = 1, call_800708B4_a0 = 3;
 
-/// Answers 0 on the frame of the hand-off and while it waits, 1 once the second actor's variant byte reads 0.
+/// Answers 0 on the frame of the hand-off and while it waits, 1 once the second record's variant byte reads 0.
 Answer hand_off_and_wait() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -37,8 +37,8 @@ Answer hand_off_and_wait() {
         point->x() = hand_off_x;
         point->y() = second->y();
         point->z() = second->z();
-        CALL(resident_80070F00(self, hand_off_mode, point), 0x80122A84, 2);
-        CALL(resident_800708B4(mode_while_waiting), 0x80122A8C, 5);
+        CALL(resident_80070F00(self, call_80070F00_a1, point), 0x80122A84, 2);
+        CALL(resident_800708B4(call_800708B4_a0), 0x80122A8C, 5);
         self->step_byte() = u8(self->step_byte() + 1);
         v0 = 0;
         goto leave;

@@ -1,4 +1,5 @@
-// The spawn wrapper: it spawns a record of kind 29 and clears the signal byte; stage G runs it from its tables.
+// The spawn wrapper: it spawns a record of kind 29 and clears progress byte 0x800BF9EB; stage G runs it from its
+// tables.
 #include "game/progress.h"
 #include "runtime/blocks.h"
 
@@ -16,7 +17,7 @@ Answer spawn() {
     ROUTINE(0x8011C9A0, 4) {
         frame.open();
         CALL(spawn_kind_29(a0, 0), 0x8011C9B0, 6);
-        signal_byte = 0;
+        progress_800BF9EB = 0;
         return frame.ret(1);
     }
 }

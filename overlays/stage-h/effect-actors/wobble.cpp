@@ -8,7 +8,7 @@ namespace {
 
 struct Wobble : EffectActor {
     FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanishing run, any other value holds it
-    FIELD(u8, vanish_calls, 0x06)
+    FIELD(u8, vanish_counter, 0x06)
     FIELD(u32, data, 0x34)
     FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
     TABLE(u16, accumulator, 0x48)
@@ -110,8 +110,8 @@ Answer wobble(Address default_data) {
         JOIN(0x80114234, 9);
         self->rising_word() += word_rise;
         {
-            const u8 calls = self->vanish_calls() + 1;
-            self->vanish_calls() = calls;
+            const u8 calls = self->vanish_counter() + 1;
+            self->vanish_counter() = calls;
             if (calls < vanish_calls) goto frame_flag_set;
         }
         BLOCK(0x80114258, 2);

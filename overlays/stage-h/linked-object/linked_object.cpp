@@ -113,7 +113,7 @@ Answer run_linked_state() {
             bits = control_bits;
             if (!(bits & button_bit_10)) goto bit_40_test;
             BLOCK(0x8010B690, 5);
-            if (run_pass_count & 3) goto bit_10_move;
+            if (scratch_tick & 3) goto bit_10_move;
             BLOCK(0x8010B6A4, 4);
             CALL(resident_80074590(step_call_a0, bit_10_call_a1, step_call_a2), 0x8010B6B4, 1);
         bit_10_move:
@@ -125,7 +125,7 @@ Answer run_linked_state() {
             BLOCK(0x8010B6D4, 3);
             if (!(bits & button_bit_40)) goto neither_bit;
             BLOCK(0x8010B6E0, 5);
-            if (run_pass_count & 3) goto bit_40_change;
+            if (scratch_tick & 3) goto bit_40_change;
             BLOCK(0x8010B6F4, 4);
             CALL(resident_80074590(step_call_a0, bit_40_call_a1, step_call_a2), 0x8010B704, 1);
         bit_40_change:

@@ -1,6 +1,6 @@
 // The swaying strip: an object drawn as a column of textured quads rising from a slanted foot, each segment shifted
 // sideways along a half sine whose amplitude swings with the object's phase. While +0x29 is set, the segment at
-// the reference height sets main_actor +0x152 from its x offset: the main actor coupling.
+// the reference height sets main_actor +0x152 from its x offset.
 #include "game/draw.h"
 #include "game/game.h"
 #include "game/main_actor.h"
@@ -19,8 +19,8 @@ struct SwayingStrip : Actor {
     FIELD(s16, strip_width, 0x6C)
     FIELD(s16, sway_phase, 0x7C)      // 4096 to a turn
     FIELD(s16, sway_amplitude, 0x7E)  // 0: a straight strip
-    FIELD(u16, coupling_base, 0x80)   // with the segment's offset, what the coupling writes
-    FIELD(u16, coupling_span, 0x82)   // from which that is taken while bit 0 of main_actor +0x147 is clear
+    FIELD(u16, half_80, 0x80)         // with the segment's offset, what main_actor +0x152 is set to
+    FIELD(u16, half_82, 0x82)         // from which that is taken while bit 0 of main_actor +0x147 is clear
 };
 
 /// The part record that gives the strip its length and the height that it stands on.
@@ -123,13 +123,13 @@ Answer draw_strip() {
             BLOCK(0x80117898, 4);
             if ((main_actor->side() & 1) == 0) goto bit_0_clear;
             BLOCK(0x801178A8, 6);
-            main_actor->half_152() = self->coupling_base() + lower_offset;
+            main_actor->half_152() = self->half_80() + lower_offset;
             goto draw;
         bit_0_clear:
             BLOCK(0x801178C0, 11);
             {
-                const s32 coupled = self->coupling_base() + lower_offset;
-                main_actor->half_152() = self->coupling_span() - coupled;
+                const s32 with_offset = self->half_80() + lower_offset;
+                main_actor->half_152() = self->half_82() - with_offset;
             }
         draw:
             BLOCK(0x801178EC, 4);

@@ -95,7 +95,7 @@ Answer spawn_for() {
         CALL(spawn_object(record), 0x8011838C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80118394, 5);
-        signal_byte = 0;
+        progress_800BF9EB = 0;
         record->spawned_actor() = v0;
         v0 = 1;
     leave:

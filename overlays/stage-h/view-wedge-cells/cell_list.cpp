@@ -11,13 +11,13 @@ using namespace grid_cells;
 namespace stage_h::view_wedge_cells {
 namespace {
 
-constexpr s32 depth = 32000, half_angle = 606;
+constexpr s32 radius = 32000, half_angle = 606;
 
 constexpr Routine cover_triangle{0x80115FF4};
 
 constexpr Ref<CellListRecord> list{s4};
 
-/// The first side turns by the constant, the second by the stored half angle; the depth is read again for each
+/// The first side turns by the constant, the second by the stored half angle; the radius is read again for each
 /// product.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s1, s0, s2, ra, s4};
@@ -26,7 +26,7 @@ Answer list_cells_in_view() {
     ROUTINE(0x80115DEC, 28) {
         frame.open();
         list = a0;
-        wedge_depth = depth;
+        wedge_radius = radius;
         {
             const u16 heading = view_heading;
             wedge_half_angle = half_angle;
@@ -38,13 +38,13 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x80115E5C, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = wedge_radius;
             const s32 from = corner_0->x();
             corner_1->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x80115E84, 15);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = wedge_radius;
             const s32 heading = view_heading;
             const s32 stored_half_angle = wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
@@ -53,13 +53,13 @@ Answer list_cells_in_view() {
         }
         CALL(resident_sin(angle), 0x80115EC0, 10);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = wedge_radius;
             const s32 from = corner_0->x();
             corner_2->x() = from + fixed_mul(sine, reach);
         }
         CALL(resident_cos(angle), 0x80115EE8, 59);
         {
-            const s32 reach = wedge_depth;
+            const s32 reach = wedge_radius;
             const s32 from = corner_0->z();
             corner_2->z() = from + fixed_mul(cosine, reach);
         }

@@ -5,64 +5,69 @@ namespace {
 
 constexpr Record self = record(0), handled = record(1);
 constexpr Address resident_80041098 = 0x80041098, resident_80040D68 = 0x80040D68, resident_80074590 = 0x80074590;
-constexpr Place sub_state = self.u8(6), ended = self.u8(0x71), speed = self.s16(0x44), left = self.s16(0x42),
-                handled_ptr = mem.u32(0x800BF844), passes = mem.u16(0x1F80017C);
+constexpr Place sub_state = self.u8(6), end_marker = self.u8(0x71), speed = self.s16(0x44),
+                distance_left = self.s16(0x42), handled_object_ptr = mem.u32(0x800BF844),
+                run_pass_count = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantShared, EntryWait) {
     play({"stage-g-01", 0x80119F78, {self}},
          {
              {"the table still runs", {sub_state, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"it has ended: the chosen entry starts",
-              {{ended, 0xFF}, {self.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
+              {{end_marker, 0xFF}, {self.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80130000}},
               only({{self.u8(0x70), 1}, {sub_state, 1}}),
               0},
-             {"and once it has ended too", {{ended, 0xFF}, {sub_state, 1}}, {}, {resident_80041098}, only(), 1},
-             {"other sub-states", {{ended, 0xFF}, {sub_state, 2}}, {}, {resident_80041098}, only(), 0},
+             {"and once it has ended too", {{end_marker, 0xFF}, {sub_state, 1}}, {}, {resident_80041098}, only(), 1},
+             {"other sub-states", {{end_marker, 0xFF}, {sub_state, 2}}, {}, {resident_80041098}, only(), 0},
          });
 }
 
 TEST(StageGFiveVariantShared, Move) {
-    const Values object{
-        {handled_ptr, handled}, {handled.s32(0x2C), 100 << 16}, {handled.s32(0x34), 200 << 16}, {passes, 1}};
-    play({"stage-g-01", 0x80119694, {self, 130, 160}, object},
-         {
-             {"aims",
-              {{sub_state, 0}, {speed, 99}},
-              {},
-              {etc},
-              only({{speed, 0}, {left, 50}, {self.s16(0x48), 0x99}, {self.s16(0x4C), -205}, {sub_state, 1}}),
-              0},
-             {.name = "speeds up, with the resident call on every eighth pass, testing the new speed without reading "
-                      "it again",
-              .given = {{sub_state, 1},
-                        {speed, 0x100},
-                        {left, 50},
-                        {self.s16(0x48), 0x99},
-                        {self.s16(0x4C), -0xCC},
-                        {passes, 16}},
-              .calls = {{resident_80074590, 132, 0, 0}},
-              .holds = only({{speed, 0x180},
-                             {left, 49},
-                             {handled.s32(0x2C), (100 << 16) + 0x99 * 0x180},
-                             {handled.s32(0x34), (200 << 16) - 0xCC * 0x180}}),
-              .result = 0,
-              .accesses = {etc, load(sub_state), load(speed), store(speed, 0x180), load(passes), etc}},
-             {"reaches its top speed",
-              {{sub_state, 1}, {speed, 0x780}, {left, 50}},
-              {},
-              {},
-              only({{speed, 0x800}, {sub_state, 2}, {left, 42}}),
-              0},
-             {"arrives and snaps, keeping the fractions",
-              {{sub_state, 2}, {speed, 0x800}, {left, 3}, {handled.u16(0x2C), 0x1234}},
-              {},
-              {},
-              only({{speed, 0}, {sub_state, 0}, {left, -5}, {handled.s16(0x2E), 130}, {handled.s16(0x36), 160}}),
-              1},
-             {"does nothing beyond", {sub_state, 3}, {}, {}, only(), 0},
-         });
+    const Values object{{handled_object_ptr, handled},
+                        {handled.s32(0x2C), 100 << 16},
+                        {handled.s32(0x34), 200 << 16},
+                        {run_pass_count, 1}};
+    play(
+        {"stage-g-01", 0x80119694, {self, 130, 160}, object},
+        {
+            {"aims",
+             {{sub_state, 0}, {speed, 99}},
+             {},
+             {etc},
+             only({{speed, 0}, {distance_left, 50}, {self.s16(0x48), 0x99}, {self.s16(0x4C), -205}, {sub_state, 1}}),
+             0},
+            {.name = "speeds up, with the resident call on every eighth pass, testing the new speed without reading "
+                     "it again",
+             .given = {{sub_state, 1},
+                       {speed, 0x100},
+                       {distance_left, 50},
+                       {self.s16(0x48), 0x99},
+                       {self.s16(0x4C), -0xCC},
+                       {run_pass_count, 16}},
+             .calls = {{resident_80074590, 132, 0, 0}},
+             .holds = only({{speed, 0x180},
+                            {distance_left, 49},
+                            {handled.s32(0x2C), (100 << 16) + 0x99 * 0x180},
+                            {handled.s32(0x34), (200 << 16) - 0xCC * 0x180}}),
+             .result = 0,
+             .accesses = {etc, load(sub_state), load(speed), store(speed, 0x180), load(run_pass_count), etc}},
+            {"reaches its top speed",
+             {{sub_state, 1}, {speed, 0x780}, {distance_left, 50}},
+             {},
+             {},
+             only({{speed, 0x800}, {sub_state, 2}, {distance_left, 42}}),
+             0},
+            {"arrives and snaps, keeping the fractions",
+             {{sub_state, 2}, {speed, 0x800}, {distance_left, 3}, {handled.u16(0x2C), 0x1234}},
+             {},
+             {},
+             only(
+                 {{speed, 0}, {sub_state, 0}, {distance_left, -5}, {handled.s16(0x2E), 130}, {handled.s16(0x36), 160}}),
+             1},
+            {"does nothing beyond", {sub_state, 3}, {}, {}, only(), 0},
+        });
 }
 
 }  // namespace

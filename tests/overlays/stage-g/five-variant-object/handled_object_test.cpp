@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), ramp = record(1), old_object = record(2), made = record(3);
 constexpr Address resident_8006FB0C = 0x8006FB0C, resident_8006FC34 = 0x8006FC34, spawn_two_variant_object = 0x8011C94C,
                   resident_object_set_state_table = 0x80040CDC, resident_80042354 = 0x80042354;
-constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled = mem.u32(0x800BF844), key = mem.u8(0x800BF80B),
-                progress_800BF901 = mem.u8(0x800BF901), id = self.s16(0x60);
+constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled_object_ptr = mem.u32(0x800BF844),
+                key = mem.u8(0x800BF80B), progress_800BF901 = mem.u8(0x800BF901), id = self.s16(0x60);
 
 TEST(StageGFiveVariantHandled, Ramp) {
     const Values linked{{self.u32(0xC4), ramp}, {limit, 7}};
@@ -35,7 +35,7 @@ TEST(StageGFiveVariantHandled, Ramp) {
 }
 
 TEST(StageGFiveVariantHandled, Make) {
-    play({"stage-g-01", 0x80119DEC, {self}, {{key, 0x7F}, {handled, 0x12345678}, {made.u8(0x5E), 9}}},
+    play({"stage-g-01", 0x80119DEC, {self}, {{key, 0x7F}, {handled_object_ptr, 0x12345678}, {made.u8(0x5E), 9}}},
          {
              {"made",
               {},
@@ -43,14 +43,14 @@ TEST(StageGFiveVariantHandled, Make) {
               {{resident_8006FB0C, self, 0x7F},
                {resident_object_set_state_table, self, 0x80139F38, 0x80129E18},
                {resident_80042354, 1, 1}},
-              only({{handled, made}, {made.u8(0x5E), 0}, {self.u8(0x70), 1}}),
+              only({{handled_object_ptr, made}, {made.u8(0x5E), 0}, {self.u8(0x70), 1}}),
               1},
-             {"none", {}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only({handled, 0}), 0},
+             {"none", {}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only({handled_object_ptr, 0}), 0},
          });
 }
 
 TEST(StageGFiveVariantHandled, Replace) {
-    const Values placed{{handled, old_object},
+    const Values placed{{handled_object_ptr, old_object},
                         {old_object.u16(0x2E), 0x8001},
                         {old_object.u16(0x32), 2},
                         {old_object.u16(0x36), 3},
@@ -59,7 +59,7 @@ TEST(StageGFiveVariantHandled, Replace) {
                         {made.u8(0x5F), 0x40},
                         {made.u16(0x60), 9},
                         {made.u8(5), 4}};
-    const Values moved{{self.u16(0x40), 0},      {old_object.u8(4), 2}, {handled, made},
+    const Values moved{{self.u16(0x40), 0},      {old_object.u8(4), 2}, {handled_object_ptr, made},
                        {made.u16(0x2E), 0x8001}, {made.u16(0x32), 2},   {made.u16(0x36), 3}};
     const Values marked{{made.u8(5), 1}, {made.u16(0x60), 0}, {made.u8(0x5F), 0x41}};
     play({"stage-g-01",

@@ -10,7 +10,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 id = self.s16(0x60), phase = mem.u8(0x800BF9FE), key_gate = mem.u8(0x800BF80A),
-                key = mem.u8(0x800BF80B), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
+                key = mem.u8(0x800BF80B), main_actor_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
                 pair_bits = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
 
 TEST(StageGFiveVariantSet1, Driver) {
@@ -92,7 +92,7 @@ TEST(StageGFiveVariantSet1, Choice) {
               {phase, 0},
               {},
               {{replace_handled_object, self, 0}},
-              only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {byte_76, 1}, {sub_state, 2}})},
+              only({{id, -1}, {phase, 2}, {self.u16(0x42), 6}, {main_actor_1FE, 1}, {sub_state, 2}})},
              {"key 0x80, bit 0 of 0x800BFA0F set",
               {{id, 0x80}, {pair_bits, 3}},
               {},
@@ -156,15 +156,15 @@ TEST(StageGFiveVariantSet1, Replacement) {
               {sub_state, 1},
               {resident_8006CDCC, 5},
               {resident_8006CDCC},
-              only({{byte_76, 1}, {sub_state, 2}})},
+              only({{main_actor_1FE, 1}, {sub_state, 2}})},
              {"a effect on the right; the count ends without the key bit",
-              stepping + Values{byte_76, 1},
+              stepping + Values{main_actor_1FE, 1},
               {resident_rand, 1},
               {{resident_80074590, 133, 0, 0},
                resident_rand,
                {resident_8003116C, 8, halves({any, 1180, any, -10, any, 7}), 0},
                {resident_80076D68, self}},
-              only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {byte_76, 0}, {state, 2}, {sub_state, 0}})},
+              only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {main_actor_1FE, 0}, {state, 2}, {sub_state, 0}})},
              {"on the left, with the key bit: the second sequence",
               stepping + Values{{phase, 0x80}, {passes, 8}},
               {{resident_rand, 0}, {resident_8003116C, 0}},

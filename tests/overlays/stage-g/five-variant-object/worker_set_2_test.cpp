@@ -9,7 +9,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
-                key_gate = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+                key_gate = mem.u8(0x800BF80A), main_actor_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet2, Driver) {
     play({"stage-g-01", 0x80119BAC, {self}, {trigger, 1}},
@@ -112,12 +112,16 @@ TEST(StageGFiveVariantSet2, Replacement) {
                {mem.u8(0x800BF901), 0x80}},
               {},
               {resident_8006CDCC, {resident_8003116C, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
-              only({{byte_76, 1}, {self.u32(0x10), made}, {made.u8(0x28), 0x80}, {made.u8(0x2B), 1}, {sub_state, 2}})},
+              only({{main_actor_1FE, 1},
+                    {self.u32(0x10), made},
+                    {made.u8(0x28), 0x80},
+                    {made.u8(0x2B), 1},
+                    {sub_state, 2}})},
              {"or none",
               {sub_state, 1},
               {resident_8003116C, 0},
               {resident_8006CDCC, resident_8003116C},
-              only({{byte_76, 1}, {sub_state, 2}})},
+              only({{main_actor_1FE, 1}, {sub_state, 2}})},
              {"counts resident_80076D68's answers of 1, calling the resident on every eighth pass",
               stepping + Values{{self.u16(0x42), 2}, {passes, 8}},
               {},
@@ -129,11 +133,11 @@ TEST(StageGFiveVariantSet2, Replacement) {
               {resident_80076D68},
               only()},
              {.name = "and sets the made's main state 2 at the end, reading its link once",
-              .given = stepping + Values{{passes, 1}, {byte_76, 1}},
+              .given = stepping + Values{{passes, 1}, {main_actor_1FE, 1}},
               .calls = {resident_80076D68,
                         {resident_80074590, 0x2A, 0x11, 0},
                         {resident_8006CC1C, 0x800E8008, 0x80129DE8, 30}},
-              .holds = only({{self.u16(0x42), 0}, {byte_76, 0}, {kept_record.u8(4), 2}, {sub_state, 3}}),
+              .holds = only({{self.u16(0x42), 0}, {main_actor_1FE, 0}, {kept_record.u8(4), 2}, {sub_state, 3}}),
               .accesses = {etc, resident_8006CC1C, load(self.u32(0x10)), store(kept_record.u8(4), 2), etc}},
              {"the last sequence over, the level goes up again",
               {sub_state, 3},

@@ -10,7 +10,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 key_gate = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
-                byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+                main_actor_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet3, Driver) {
     play({"stage-g-01", 0x80119C7C, {self}, {trigger, 1}},
@@ -100,7 +100,7 @@ TEST(StageGFiveVariantSet3, Replacement) {
               {sub_state, 1},
               {},
               {{resident_8006CDCC, 0x800E8008}},
-              only({{byte_76, 1}, {sub_state, 2}})},
+              only({{main_actor_1FE, 1}, {sub_state, 2}})},
              {"effects on the eighth pass, even when resident_80076D68 answers otherwise",
               stepping + Values{passes, 16},
               {resident_80076D68, 0},
@@ -109,10 +109,10 @@ TEST(StageGFiveVariantSet3, Replacement) {
                {resident_80076D68, self}},
               only({made.u8(0x28), 0x80})},
              {"the last run starts the second sequence",
-              stepping + Values{{passes, 1}, {byte_76, 1}},
+              stepping + Values{{passes, 1}, {main_actor_1FE, 1}},
               {},
               {resident_80076D68, {resident_8006CC1C, 0x800E8008, 0x80129E00, 30}},
-              only({{self.u16(0x42), 0}, {byte_76, 0}, {sub_state, 3}})},
+              only({{self.u16(0x42), 0}, {main_actor_1FE, 0}, {sub_state, 3}})},
              {"second sequence over", {sub_state, 3}, {}, {resident_8006CDCC}, only({{state, 0}, {sub_state, 1}})},
              {"beyond", {sub_state, 5}, {}, {}, only()},
          });

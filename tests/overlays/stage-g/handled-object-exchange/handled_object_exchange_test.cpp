@@ -5,35 +5,36 @@ namespace {
 
 constexpr Record self = record(0), source = record(1), held = record(2), made = record(3);
 constexpr Address resident_80074590 = 0x80074590, resident_8006FDE8 = 0x8006FDE8;
-constexpr Place step = self.u8(6), left = self.u16(0x40), signal = source.u16(4), handled = mem.u32(0x800BF844);
+constexpr Place step = self.u8(6), left = self.u16(0x40), signal = source.u16(4),
+                handled_object_ptr = mem.u32(0x800BF844);
 
 TEST(HandledObjectExchange, EightPassesEachSetTheObjectsStateAndMakeAnother) {
-    play({"stage-g-01 stage-g-02", 0x8011C810, {self}, {{self.u32(0x38), source}, {handled, held}}},
+    play({"stage-g-01 stage-g-02", 0x8011C810, {self}, {{self.u32(0x38), source}, {handled_object_ptr, held}}},
          {
              {"starts the cycle and awaits the signal", {left, 3}, {}, {}, only({{left, 8}, {step, 1}}), 0},
              {"a pass: the object gets state 2 and one of the first mode is made",
               {{step, 1}, {left, 8}, {signal, 1}},
               {resident_8006FDE8, made},
               {{resident_80074590, 8, 6, -30}, {resident_8006FDE8, self, 0}},
-              only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled, made}, {made.u8(0x5E), 1}}),
+              only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled_object_ptr, made}, {made.u8(0x5E), 1}}),
               0},
              {"any other signal gives the other mode",
               {{step, 1}, {left, 8}, {signal, 2}},
               {resident_8006FDE8, made},
               {resident_80074590, resident_8006FDE8},
-              only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled, made}, {made.u8(0x5E), 4}}),
+              only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled_object_ptr, made}, {made.u8(0x5E), 4}}),
               0},
              {"none could be made",
               {{step, 1}, {left, 8}, {signal, 2}},
               {},
               {resident_80074590, resident_8006FDE8},
-              only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled, 0}}),
+              only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled_object_ptr, 0}}),
               0},
              {"with no object held the pass sets none",
-              {{step, 1}, {left, 5}, {signal, 2}, {handled, 0}},
+              {{step, 1}, {left, 5}, {signal, 2}, {handled_object_ptr, 0}},
               {resident_8006FDE8, made},
               {resident_80074590, resident_8006FDE8},
-              only({{left, 4}, {step, 2}, {handled, made}, {made.u8(0x5E), 4}}),
+              only({{left, 4}, {step, 2}, {handled_object_ptr, made}, {made.u8(0x5E), 4}}),
               0},
              {"the eighth pass ends the cycle",
               {{step, 1}, {left, 1}, {signal, 1}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), old = record(2);
 constexpr Address resident_8006FB0C = 0x8006FB0C;
-constexpr Place linked_ptr = mem.u32(0x800BF844);
+constexpr Place linked_record_ptr = mem.u32(0x800BF844);
 
 TEST(LinkedRecord, IsPutDownAtItsSpot) {
     const Values spot{{linked.u8(5), 1},
@@ -17,7 +17,7 @@ TEST(LinkedRecord, IsPutDownAtItsSpot) {
          {
              {"none", {}, {}, {}, only(), 0},
              {.name = "there is one",
-              .given = {{linked_ptr, linked}, {linked.u16(0x60), 9}, fill(linked + 0x2C, 12, 0xEE)},
+              .given = {{linked_record_ptr, linked}, {linked.u16(0x60), 9}, fill(linked + 0x2C, 12, 0xEE)},
               .calls = {},
               .holds = only(spot),
               .result = 1,
@@ -33,25 +33,25 @@ TEST(LinkedRecord, IsPutDownAtItsSpot) {
 }
 
 TEST(LinkedRecord, IsFoundForTheNumberAndMarked) {
-    play({"stage-g-01 stage-g-02", 0x801223B4, {self}, {{linked_ptr, old}, {linked.u8(0x5F), 0x40}}},
+    play({"stage-g-01 stage-g-02", 0x801223B4, {self}, {{linked_record_ptr, old}, {linked.u8(0x5F), 0x40}}},
          {
              {"found",
               {self.u16(0x60), 124},
               {resident_8006FB0C, linked},
               {{resident_8006FB0C, self, 124}},
-              only({{linked_ptr, linked}, {linked.u8(0x5E), 2}, {linked.u8(0x5F), 0x41}}),
+              only({{linked_record_ptr, linked}, {linked.u8(0x5E), 2}, {linked.u8(0x5F), 0x41}}),
               1},
              {"already marked",
               {linked.u8(0x5F), 0xC1},
               {resident_8006FB0C, linked},
               {resident_8006FB0C},
-              only({{linked_ptr, linked}, {linked.u8(0x5E), 2}}),
+              only({{linked_record_ptr, linked}, {linked.u8(0x5E), 2}}),
               1},
              {"a refused number reaches the look-up as -1; none found forgets the old one",
               {self.u16(0x60), 0xFFFF},
               {resident_8006FB0C, 0},
               {{resident_8006FB0C, self, -1}},
-              only({linked_ptr, 0}),
+              only({linked_record_ptr, 0}),
               0},
          });
 }

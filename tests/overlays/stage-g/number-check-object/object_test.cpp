@@ -16,8 +16,9 @@ constexpr Address set_up = 0x80121C74, state_0_handler = 0x80121DA4, state_2_han
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
                 selector = self.u8(0x5E), number = self.u16(0x60), request = self.u8(0x70), status = self.u8(0x71),
                 reach = self.u16(0x80), width = self.u16(0x82);
-constexpr Place offer_gate = mem.u8(0x800BF80A), offered_number = mem.u8(0x800BF80B), linked = mem.u32(0x800BF844),
-                progress_800BF905 = mem.u8(0x800BF905), progress_800BFA1E = mem.u8(0x800BFA1E);
+constexpr Place offer_gate = mem.u8(0x800BF80A), offered_number = mem.u8(0x800BF80B),
+                linked_record_ptr = mem.u32(0x800BF844), progress_800BF905 = mem.u8(0x800BF905),
+                progress_800BFA1E = mem.u8(0x800BFA1E);
 
 TEST(NumberCheckObject, DriverRunsItsLifeAndStates) {
     const Calls before{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
@@ -120,7 +121,7 @@ TEST(NumberCheckObject, WaitingStartsOnCodeThreeOrAnAcceptedNumberAndIdlesElse) 
     const Values with_number{{event, 2},
                              {offer_gate, 1},
                              {offered_number, 120},
-                             {linked, 0x80123456},
+                             {linked_record_ptr, 0x80123456},
                              {record_2.u8(0x5E), 9},
                              {reach, 170},
                              {width, 340},
@@ -136,12 +137,12 @@ TEST(NumberCheckObject, WaitingStartsOnCodeThreeOrAnAcceptedNumberAndIdlesElse) 
               with_number,
               {{check_number, 1}, {resident_8006FB0C, record_2}},
               {{check_number, self}, {resident_8006FB0C, self, 120}, {resident_80040D68, self, 0x8012C298}},
-              only(started + Values{{linked, record_2}, {record_2.u8(0x5E), 0}})},
+              only(started + Values{{linked_record_ptr, record_2}, {record_2.u8(0x5E), 0}})},
              {"no record for it: the phase starts all the same",
               with_number,
               {{check_number, 1}, {resident_8006FB0C, 0}},
               {check_number, resident_8006FB0C, {resident_80040D68, self, 0x8012C298}},
-              only(started + Values{{linked, 0}})},
+              only(started + Values{{linked_record_ptr, 0}})},
              {"a refused number idles", with_number, {}, {{check_number, self}}, only({timer, 8})},
              {"progress_800BF80A not 1 idles", with_number + Values{{offer_gate, 2}}, {}, {}, only({timer, 8})},
              {"the timer runs down", {timer, 5}, {}, {}, only({timer, 4})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
-                lockout = self.u8(0x180), partner = parent.u8(0x2B), gate = mem.u8(0x1F800137);
+                lockout = self.u8(0x180), parent_mark = parent.u8(0x2B), gate = mem.u8(0x1F800137);
 
 const Values state_resets{{lockout, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
 
@@ -15,9 +15,14 @@ const Rows hand_over_rows{
      {},
      {resident_object_change_state, 44},
      {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({{step, 0}, {main_state, 1}})}},
-     only(state_resets + Values{{partner, 1}}),
+     only(state_resets + Values{{parent_mark, 1}}),
      44},
-    {"first call, gate byte set", {gate, 3}, {}, {{resident_80076D68, self}}, only({{partner, 1}, {sub_state, 1}}), 3},
+    {"first call, gate byte set",
+     {gate, 3},
+     {},
+     {{resident_80076D68, self}},
+     only({{parent_mark, 1}, {sub_state, 1}}),
+     3},
     {"running, gate byte clear",
      {sub_state, 1},
      {},
@@ -35,10 +40,14 @@ TEST(StageGSubStateHandOver, ReleasesTheObjectOnceTheGateByteIsClear) {
 }
 
 TEST(StageGSubStateHandOver, StoresInOrder) {
-    play({"stage-g-01", 0x8010F948, {self}, {self.u32(0x10), parent}},
-         {{.name = "first call",
-           .stores = {
-               {partner, 1}, {sub_state, 1}, {lockout, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}}}});
+    play({"stage-g-01", 0x8010F948, {self}, {self.u32(0x10), parent}}, {{.name = "first call",
+                                                                         .stores = {{parent_mark, 1},
+                                                                                    {sub_state, 1},
+                                                                                    {lockout, 20},
+                                                                                    {main_state, 1},
+                                                                                    {state, 0},
+                                                                                    {sub_state, 0},
+                                                                                    {step, 0}}}});
 }
 
 }  // namespace

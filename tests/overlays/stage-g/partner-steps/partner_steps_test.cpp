@@ -5,18 +5,18 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1), earlier = record(2);
 constexpr Address resident_8006FB0C = 0x8006FB0C;
-constexpr Place step = self.u8(0x78), link = self.u32(0x14), published = mem.u32(0x800BF844),
+constexpr Place step = self.u8(0x78), link = self.u32(0x14), partner_word = mem.u32(0x800BF844),
                 view = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
 
 TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
-    play({"stage-g-01", 0x801216E0, {self}, {{published, earlier}, {partner.u8(0x5F), 0x40}}},
+    play({"stage-g-01", 0x801216E0, {self}, {{partner_word, earlier}, {partner.u8(0x5F), 0x40}}},
          {
              {.name = "made, published and given its first values",
               .answers = {resident_8006FB0C, partner},
               .calls = {{resident_8006FB0C, self, 23}},
               .result = 0,
               .stores = {{link, partner},
-                         {published, partner},
+                         {partner_word, partner},
                          {partner.u16(0x60), 96},
                          {partner.u16(0x62), 120},
                          {partner.u8(0x5E), 1},
@@ -26,7 +26,7 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
               {link, 5},
               {resident_8006FB0C, 0},
               {{resident_8006FB0C, self, 23}},
-              only({{link, 0}, {published, 0}}),
+              only({{link, 0}, {partner_word, 0}}),
               0},
              {.name = "facing: 0",
               .given = {{step, 1}, {link, partner}, {view, 0}},
@@ -50,7 +50,7 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
 }
 
 TEST(PartnerSteps, RaisesHalf58ToItsLimit) {
-    play({"stage-g-01", 0x8012167C, {}, {published, partner}},
+    play({"stage-g-01", 0x8012167C, {}, {partner_word, partner}},
          {
              {"below the limit", {half_58, 2400}, {}, {}, only({half_58, 2800}), 0},
              {.name = "past it: the sum, then the limit",

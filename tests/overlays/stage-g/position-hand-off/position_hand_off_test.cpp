@@ -8,7 +8,7 @@ constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4
 constexpr Place step = self.u8(0x78);
 constexpr Place point = frame(40).u16(16);
 
-TEST(PositionHandOff, HandsOffOnceAndThenWaitsForTheSecondActor) {
+TEST(PositionHandOff, HandsOffOnceAndThenWaitsForTheSecondRecord) {
     const Values setting{{mem.u32(0x1F800214), second}, {second.u16(0x32), 0xF830}, {second.u16(0x36), 0x1234}};
     play({"stage-g-01 stage-g-02", 0x80122A28, {self}, setting},
          {

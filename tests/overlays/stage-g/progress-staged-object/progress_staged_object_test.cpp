@@ -15,7 +15,7 @@ constexpr Address classes = 0x80139240;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), countdown = self.u16(0x40);
 constexpr Place selector = mem.u8(0x800BF8FD), counter = mem.u8(0x800BFA04), selector_1_byte = mem.u8(0x800BFB00),
-                partner = mem.u32(0x800BF844), shifted_ptr = mem.u32(0x1F800214);
+                partner_word = mem.u32(0x800BF844), shifted_ptr = mem.u32(0x1F800214);
 
 const Values wandering_entry = {{mem.u8(0x8012AF14), 0x12}, {mem.u8(0x8012AF16), 5}};
 const Values wandering_fields = {{self.u32(0x14), 0x8012AF14}, {self.u8(0x5F), 0x12}, {self.u8(0x7B), 5}};
@@ -40,7 +40,7 @@ TEST(ProgressStagedObject, SetsUpByTheSelector) {
                {resident_80041718, self, 17, 0},
                {resident_8006FDE8, self, 1}},
               only({{self.u16(0x56), 2048},
-                    {partner, first},
+                    {partner_word, first},
                     {first.u8(0x5E), 2},
                     {first.u16(0x60), 64},
                     {first.u16(0x62), 32},
@@ -48,12 +48,12 @@ TEST(ProgressStagedObject, SetsUpByTheSelector) {
                     {variant, 3},
                     {life, 1}})},
              {"no partner made: the word is cleared and the variant still set",
-              {{selector, 0}, {partner, 0x80100000}},
+              {{selector, 0}, {partner_word, 0x80100000}},
               {resident_8006FDE8, 0},
               {{resident_object_set_state_table, self, classes, 0x8012B0C8},
                {resident_80041718, self, 17, 0},
                {resident_8006FDE8, self, 1}},
-              only({{self.u16(0x56), 2048}, {partner, 0}, {variant, 3}, {life, 1}})},
+              only({{self.u16(0x56), 2048}, {partner_word, 0}, {variant, 3}, {life, 1}})},
              {"selector 1 with the byte set",
               {{selector, 1}, {selector_1_byte, 1}},
               {},
@@ -159,7 +159,7 @@ TEST(ProgressStagedObject, EndsASequenceByVariant) {
               only({{marker, 1}, {sub, 6}})},
              {"any other value waits", {{condition, 7}, {variant, 0}}, {}, {}, only()},
              {"partnered, step 1 turns the partner",
-              {{condition, 0}, {variant, 3}, {sub, 0}, {partner, first}, {self.u16(0x56), 1234}},
+              {{condition, 0}, {variant, 3}, {sub, 0}, {partner_word, first}, {self.u16(0x56), 1234}},
               {},
               {},
               only({{marker, 1}, {sub, 1}, {first.u16(0x56), 1234}})},
@@ -278,7 +278,7 @@ TEST(ProgressStagedObject, MakesItsPartners) {
                     {first.s16(0x2E), 3380},
                     {first.s16(0x32), -1953},
                     {first.s16(0x36), 6050},
-                    {partner, second},
+                    {partner_word, second},
                     {second.u8(5), 1},
                     {second.s16(0x2E), 3380},
                     {second.s16(0x32), -1953},
@@ -293,7 +293,7 @@ TEST(ProgressStagedObject, MakesItsPartners) {
               only(),
               0},
              {"no second: the first is given back",
-              {{first.u16(0x60), 9}, {partner, 0x80100000}},
+              {{first.u16(0x60), 9}, {partner_word, 0x80100000}},
               {{resident_8006FDE8, first}, {resident_8006FB0C, 0}},
               {{resident_8006FDE8, self, 2}, {resident_8006FB0C, self, 75}},
               only({{first.u8(5), 1},
@@ -307,8 +307,8 @@ TEST(ProgressStagedObject, MakesItsPartners) {
          });
     play({"stage-g-01", 0x8011F10C, {self}},
          {
-             {"publishes the first partner", {self.u32(0x14), first}, {}, {}, only({partner, first}), 1},
-             {"or none", {{self.u32(0x14), 0}, {partner, first}}, {}, {}, only({partner, 0}), 1},
+             {"publishes the first partner", {self.u32(0x14), first}, {}, {}, only({partner_word, first}), 1},
+             {"or none", {{self.u32(0x14), 0}, {partner_word, first}}, {}, {}, only({partner_word, 0}), 1},
          });
 }
 

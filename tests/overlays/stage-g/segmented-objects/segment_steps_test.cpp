@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Record seg[9] = {record(1), record(2), record(3), record(4), record(5),
                            record(6), record(7), record(8), record(9)};
 constexpr Address swing_step = 0x801138F0, resident_80051B04 = 0x80051B04, code_of_selection = 0x801176EC;
-constexpr Place step = self.u8(6), swing_state = self.u8(5), hiding = mem.u8(0x800BF816), showing = mem.u8(0x800BF80F);
+constexpr Place step = self.u8(6), swing_state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF80F = mem.u8(0x800BF80F);
 
 // Segment i at +0xC0 + 4i; each with a model pointer, the model index 40 + i and the angle 0x100 + i.
 Values segments() {
@@ -32,13 +33,17 @@ Values hidden(std::initializer_list<int> list) {
 const Rows pair_rows{
     {"swings and hands the angle on", {}, {}, {{swing_step, self, seg[1]}}, only({seg[2].u16(0x0A), 0x101})},
     {"hides when byte 0x800BF816 set",
-     {hiding, 1},
+     {progress_800BF816, 1},
      {},
      {swing_step},
      only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
-    {"but not while 0x800BF80F is set", {{hiding, 1}, {showing, 1}}, {}, {swing_step}, only({seg[2].u16(0x0A), any})},
+    {"but not while 0x800BF80F is set",
+     {{progress_800BF816, 1}, {progress_800BF80F, 1}},
+     {},
+     {swing_step},
+     only({seg[2].u16(0x0A), any})},
     {"shows for good once 0x800BF80F is set",
-     {{step, 1}, {showing, 1}},
+     {{step, 1}, {progress_800BF80F, 1}},
      {},
      {swing_step, shown(1)},
      only({{step, 3}, {seg[2].u16(0x0A), any}})},
@@ -58,9 +63,13 @@ const Rows pair_rows{
      {swing_step},
      only(Values{{step, 1}, {seg[2].u16(0x0A), any}} + hidden({1}))},
     {"", {{step, 2}, {swing_state, 6}}, {}, {swing_step}, only({seg[2].u16(0x0A), any})},
-    {"shown for good", {{step, 3}, {hiding, 1}, {swing_state, 3}}, {}, {swing_step}, only({seg[2].u16(0x0A), any})},
+    {"shown for good",
+     {{step, 3}, {progress_800BF816, 1}, {swing_state, 3}},
+     {},
+     {swing_step},
+     only({seg[2].u16(0x0A), any})},
     {.name = "the step is written before the hiding",
-     .given = {hiding, 1},
+     .given = {progress_800BF816, 1},
      .stores = {{seg[2].u16(0x0A), 0x101}, {step, 1}, {seg[1].u32(0x40), 0}}},
     {.name = "and after it, below swing state 6",
      .given = {{step, 2}, {swing_state, 5}},
@@ -81,12 +90,12 @@ TEST(StageGSegmentSteps, ChainOfFour) {
         {
             {"three followers", {}, {}, {{swing_step, self, seg[1]}}, only(followers)},
             {"segments 1 and 3 are hidden",
-             {hiding, 1},
+             {progress_800BF816, 1},
              {},
              {swing_step},
              only(followers + Values{{step, 1}} + hidden({1, 3}))},
             {"and shown for good",
-             {{step, 1}, {showing, 1}},
+             {{step, 1}, {progress_800BF80F, 1}},
              {},
              {swing_step, shown(1), shown(3)},
              only(followers + Values{{step, 3}})},
@@ -97,7 +106,7 @@ TEST(StageGSegmentSteps, ChainOfFour) {
              only(followers + Values{{step, 2}})},
             {"", {{step, 2}, {swing_state, 0}}, {}, {swing_step}, only(followers + Values{{step, 1}} + hidden({1, 3}))},
             {.name = "followers in order, then the step, then the hiding",
-             .given = {hiding, 1},
+             .given = {progress_800BF816, 1},
              .stores = {{seg[2].u16(0x0A), 0x101},
                         {seg[3].u16(0x0A), 0x101},
                         {seg[4].u16(0x0A), 0x101},
@@ -135,12 +144,12 @@ TEST(StageGSegmentSteps, ChosenPair) {
              {"others swing nothing", {}, {code_of_selection, 0}, {code_of_selection}, only()},
              {"", {}, {code_of_selection, 7}, {code_of_selection}, only()},
              {"all four visible segments are hidden",
-              {hiding, 1},
+              {progress_800BF816, 1},
               {code_of_selection, 4},
               {code_of_selection, swing_step},
               only(Values{{step, 1}, {seg[4].u16(0x0A), any}} + hidden({1, 3, 5, 7}))},
              {.name = "the step first, then the four in order",
-              .given = {hiding, 1},
+              .given = {progress_800BF816, 1},
               .answers = {code_of_selection, 0},
               .stores = {{step, 1},
                          {seg[1].u32(0x40), 0},
@@ -148,7 +157,7 @@ TEST(StageGSegmentSteps, ChosenPair) {
                          {seg[5].u32(0x40), 0},
                          {seg[7].u32(0x40), 0}}},
              {"and shown, in two steps",
-              {{step, 1}, {showing, 1}},
+              {{step, 1}, {progress_800BF80F, 1}},
               {code_of_selection, 0},
               {code_of_selection, shown(1), shown(3), shown(5), shown(7)},
               only({step, 2})},
@@ -157,7 +166,7 @@ TEST(StageGSegmentSteps, ChosenPair) {
               {code_of_selection, 0},
               {code_of_selection},
               only()},
-             {"2 is the end", {{step, 2}, {hiding, 1}}, {code_of_selection, 0}, {code_of_selection}, only()},
+             {"2 is the end", {{step, 2}, {progress_800BF816, 1}}, {code_of_selection, 0}, {code_of_selection}, only()},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8
                   resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
-                progress = mem.u8(0x800BFA03);
+                progress_800BFA03 = mem.u8(0x800BFA03);
 
 TEST(TriggeredTableObject, SetsUpWaitsInstallsBothTablesAndEnds) {
     play({"stage-g-01", 0x8011B904, {self}, {{life, 1}}},
@@ -30,7 +30,12 @@ TEST(TriggeredTableObject, SetsUpWaitsInstallsBothTablesAndEnds) {
                     {trigger, 0},
                     {self.u16(0x54), {0, 0, 0}},
                     {life, 1}})},
-             {"the progress byte ends it, read unsigned", {{progress, 255}, {step, 1}}, {}, {}, only({life, 3}), 3},
+             {"the progress byte ends it, read unsigned",
+              {{progress_800BFA03, 255}, {step, 1}},
+              {},
+              {},
+              only({life, 3}),
+              3},
              {"the ending lifecycle hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle lifecycles, the tree's 3 left in v0", {life, 2}, {}, {}, only(), 3},
              {"above the last", {life, 4}, {}, {}, only(), 3},

@@ -11,7 +11,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
 constexpr Address drive = 0x80127EDC, set_up_parts = 0x801278D8, run_state = 0x80127A20;
 constexpr Place life = self.u8(4), state = self.u8(5), latch = self.u8(6), shown = self.u8(8), held = self.u8(9),
                 blink = self.u8(0xD), contact = self.u8(0x29), flags = self.u8(0x2B), countdown = self.u16(0x40),
-                byte_BF = self.u8(0xBF), stack_count = mem.s16(0x800ED098), pinned = mem.u8(0x800BF816),
+                byte_BF = self.u8(0xBF), stack_count = mem.s16(0x800ED098), progress_800BF816 = mem.u8(0x800BF816),
                 gate = mem.u8(0x1F800137), counter = mem.u16(0x1F80017C);
 const Values linked{{self.u32(0xC0), {first, second}}, {held, 2}};
 
@@ -28,7 +28,7 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
              {"set up: extents, and both parts start_angle", {}, {}, {{set_up_parts, self}}, only(set)},
              {"too few records: nothing more", {}, {set_up_parts, 1}, {set_up_parts}, only()},
              {"with byte 0x800BF816 set it stands at its place there",
-              {{life, 1}, {pinned, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
+              {{life, 1}, {progress_800BF816, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
               {},
               {},
               only({{self.u16(0x2E), 500}, {self.u16(0x32), 600}, {self.u16(0x36), 700}, {contact, 0}})},

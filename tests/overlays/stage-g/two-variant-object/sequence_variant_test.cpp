@@ -9,7 +9,7 @@ constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
                 handshake = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
-                handled = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
+                handled_object_ptr = mem.u32(0x800BF844), heading = mem.u16(0x800E7ED6);
 const Values over{flags, 0xFF};
 const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x80170200}};
 
@@ -34,12 +34,12 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
               {contact_value, 2},
               {resident_8006FB0C, looked_up},
               Calls{{resident_8006FB0C, self, 0x85}} + sequence_start,
-              only({{handled, looked_up}, {sub, 2}, {handshake, 1}, {phase, 1}})},
+              only({{handled_object_ptr, looked_up}, {sub, 2}, {handshake, 1}, {phase, 1}})},
              {"no record answered",
-              {{contact_value, 2}, {handled, 0x80123456}},
+              {{contact_value, 2}, {handled_object_ptr, 0x80123456}},
               {},
               Calls{resident_8006FB0C} + sequence_start,
-              only({{handled, 0}, {sub, 2}, {handshake, 1}, {phase, 1}})},
+              only({{handled_object_ptr, 0}, {sub, 2}, {handshake, 1}, {phase, 1}})},
              {"another upper half", {{contact_value, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
 }

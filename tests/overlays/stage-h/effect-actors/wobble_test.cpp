@@ -7,21 +7,21 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address wobble = 0x801140F4, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50;
-constexpr Place life = self.u8(4), run_gate = self.u8(1), gate = self.u8(5), vanish_calls = self.u8(6),
-                data = self.u32(0x34), chosen = self.u32(0x38), accumulators = self.u16(0x48), falling = self.s32(0x50),
-                rising = self.s32(0x54), passes = mem.u16(0x1F80017C);
+constexpr Place life = self.u8(4), frame_flag = self.u8(1), vanish_gate = self.u8(5), vanish_counter = self.u8(6),
+                data = self.u32(0x34), chosen = self.u32(0x38), accumulators = self.u16(0x48),
+                falling_word = self.s32(0x50), rising_word = self.s32(0x54), run_pass_count = mem.u16(0x1F80017C);
 
 TEST(Wobble, AdvancesByThreeCosines) {
-    play({"stage-h-01", wobble, {self}, {passes, 0xFFFF}},
+    play({"stage-h-01", wobble, {self}, {run_pass_count, 0xFFFF}},
          {
              {"set-up, then the first wobble; the last argument is not masked",
               {life, 0},
               {resident_cos, {0x1000, 0x800, -0x400}},
               {{resident_cos, 511}, {resident_cos, 4095}, {resident_cos, 131070}},
               only({{life, 1},
-                    {run_gate, 1},
-                    {falling, 256},
-                    {rising, 256},
+                    {frame_flag, 1},
+                    {falling_word, 256},
+                    {rising_word, 256},
                     {self.u16(0x4E), 240},
                     {self.s16(0x32), -80},
                     {data, 0x80120880},
@@ -30,24 +30,24 @@ TEST(Wobble, AdvancesByThreeCosines) {
               {{life, 1}, {chosen, 0x80150000}, {accumulators, {0xFFFF, 1, 2}}},
               {resident_cos, {0x20, -0x80, 0x40}},
               {resident_cos, resident_cos, resident_cos},
-              only({{run_gate, 1}, {data, 0x80150000}, {accumulators, {0, 0, 3}}})},
+              only({{frame_flag, 1}, {data, 0x80150000}, {accumulators, {0, 0, 3}}})},
          });
 }
 
 TEST(Wobble, VanishesOnceStarted) {
-    play({"stage-h-01", wobble, {self}, {{life, 2}, {falling, 256}, {rising, 256}}},
+    play({"stage-h-01", wobble, {self}, {{life, 2}, {falling_word, 256}, {rising_word, 256}}},
          {
              {"the first vanish call opens the gate",
               {},
               {},
               {},
-              only({{gate, 1}, {falling, 240}, {rising, 384}, {vanish_calls, 1}, {run_gate, 1}})},
+              only({{vanish_gate, 1}, {falling_word, 240}, {rising_word, 384}, {vanish_counter, 1}, {frame_flag, 1}})},
              {"the falling word stops at 0, and the 17th call ends it",
-              {{gate, 1}, {falling, 10}, {vanish_calls, 16}},
+              {{vanish_gate, 1}, {falling_word, 10}, {vanish_counter, 16}},
               {},
               {},
-              only({{falling, 0}, {rising, 384}, {vanish_calls, 17}, {life, 3}, {run_gate, 1}})},
-             {"a gate of 2 holds it", {gate, 2}, {}, {}, only()},
+              only({{falling_word, 0}, {rising_word, 384}, {vanish_counter, 17}, {life, 3}, {frame_flag, 1}})},
+             {"a gate of 2 holds it", {vanish_gate, 2}, {}, {}, only()},
              {"end call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},
          });

@@ -51,7 +51,7 @@ const Rows decision_rows{
 };
 
 TEST(LinkedObject, MakesTheSharedDecisions) {
-    const Values given{{mask_a, 0x100}, {mask_b, 0x200}, {counter, 5}};
+    const Values given{{control_mask_a, 0x100}, {control_mask_b, 0x200}, {counter, 5}};
     play({"stage-h-01", 0x8010B2F8, {self, link}, given}, decision_rows);
     play({"stage-j-01", 0x8010AA94, {self, link}, given}, decision_rows);
 }

@@ -12,7 +12,7 @@ constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8
                 speed = self.s16(0x44), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 roam_heading = self.u16(0x62), morph_frame = self.u16(0x64), saved = self.u16(0x66),
                 base_height = self.s16(0x7C), model_angle = model.u16(8), captures_left = captured.s16(0x6E),
-                proximity = mem.u8(0x1F800246), area = mem.u8(0x800BF870);
+                proximity_byte = mem.u8(0x1F800246), area = mem.u8(0x800BF870);
 
 const Values linked{{self.u32(0xC0), model}, {mem.u32(0x1F80024C), captured}};
 
@@ -75,7 +75,7 @@ TEST(MorphActorFacing, BackToRoamingWhenApart) {
 
 TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
     const Values close{
-        {proximity, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200}, {model_angle, 300}};
+        {proximity_byte, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200}, {model_angle, 300}};
     const Answers turns{{resident_800782B0, 2048}, {resident_angle_approach, {0x700, 0x40}}, {math::sin, 160}};
     const Calls turning{{resident_800782B0, self + 0x2C, 100, 200},
                         {resident_angle_approach, 1024, 0, 128},
@@ -265,14 +265,14 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
         const Values tables{
             {mem.u32(copy.steps), {pull_block, 0, 0, copy.capture + 0x24C}},
             {mem.u32(copy.releases), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
-        play({copy.module, copy.face, {self}, linked + Values{proximity, 3}}, {{"facing",
-                                                                                {},
-                                                                                {},
-                                                                                {resident_800782B0,
-                                                                                 resident_angle_approach,
-                                                                                 resident_angle_approach,
-                                                                                 {copy.morph_step, self},
-                                                                                 math::sin}}});
+        play({copy.module, copy.face, {self}, linked + Values{proximity_byte, 3}}, {{"facing",
+                                                                                     {},
+                                                                                     {},
+                                                                                     {resident_800782B0,
+                                                                                      resident_angle_approach,
+                                                                                      resident_angle_approach,
+                                                                                      {copy.morph_step, self},
+                                                                                      math::sin}}});
         play({copy.module, copy.capture, {self}, linked + tables},
              {{"pull",
                {},

@@ -12,7 +12,8 @@ constexpr Address behave = 0x80119CC0, resident_80051B70 = 0x80051B70, resident_
 constexpr Place life = self.u8(4), step = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), roam_heading = self.u16(0x62),
                 sway_angle = self.u16(0x76), base_height = self.s16(0x7C), model_angle = model.u16(8),
-                proximity = mem.u8(0x1F800246), copy = mem.s16(0x1F800240), main_y = mem.s16(0x800E7EB2);
+                proximity_byte = mem.u8(0x1F800246), morph_position_copy = mem.s16(0x1F800240),
+                main_y = mem.s16(0x800E7EB2);
 
 TEST(MorphActorDriver, SetUp) {
     const Values set_up{{self.s16(0x80), {400, 800, 100, 200}},
@@ -118,7 +119,7 @@ TEST(MorphActorDriver, Roaming) {
                          {model_angle, 4090},     {roam_heading, 4090}};
     const Values swayed{{sway_angle, 8}, {roam_heading, 2}, {z, 5224},
                         {x, 7616},       {model_angle, 58}, {bob_phase, 64},
-                        {y, -9000},      {heading, 2},      {copy, {7616, -9000, 5224}}};
+                        {y, -9000},      {heading, 2},      {morph_position_copy, {7616, -9000, 5224}}};
     play({"stage-h-01", behave, {self}, roaming, {math::sin, 0}},
          {
              {"sways and roams",
@@ -127,7 +128,7 @@ TEST(MorphActorDriver, Roaming) {
               {{math::sin, 4088}, {morph_step, self}, {math::sin, 0}, {resident_8007778C, self}},
               only(swayed)},
              {"turns to the reference point when close",
-              {{proximity, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}},
+              {{proximity_byte, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}},
               {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
               {math::sin,
                morph_step,
@@ -166,7 +167,7 @@ TEST(MorphActorDriver, Roaming) {
 
 TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
     const Values active{{life, 1}, {sway_angle, 16}, {roam_heading, 8}, {x, 1}, {z, 2}};
-    const Values copied{{copy, {1, 0, 2}}};
+    const Values copied{{morph_position_copy, {1, 0, 2}}};
     play({"stage-h-01", behave, {self}, active},
          {
              {"facing sways",
@@ -174,7 +175,11 @@ TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
               {math::sin, 0},
               {{math::sin, 16}, {face_step, self}, resident_8007778C},
               only(copied
-                   + Values{{sway_angle, 32}, {roam_heading, 16}, {x, 7616}, {z, 5224}, {copy, {7616, 0, 5224}}})},
+                   + Values{{sway_angle, 32},
+                            {roam_heading, 16},
+                            {x, 7616},
+                            {z, 5224},
+                            {morph_position_copy, {7616, 0, 5224}}})},
              {"facing holds still while 0x800BF841 is set",
               {{step, 1}, {mem.u8(0x800BF841), 1}},
               {},

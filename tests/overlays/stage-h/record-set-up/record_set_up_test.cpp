@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place first_run = mem.u8(0x800BFA1A), main_state = self.u8(4);
+constexpr Place progress_800BFA1A = mem.u8(0x800BFA1A), main_state = self.u8(4);
 
 /// The record's stores come before the calls that follow them.
 const Calls prepared{{0x8006F0E4},
@@ -20,14 +20,14 @@ Rows set_up_rows(u8 bit, bool leaves_path = false) {
     const Values stores{{mem.u8(0x1F80027E), 1}, {self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
     return {
         {.name = "bit clear",
-         .given = {first_run, u8(~bit)},
+         .given = {progress_800BFA1A, u8(~bit)},
          // The main state is stored after the last call.
          .calls = {prepared, {{0x80042354, 1, 5}}, {{0x8001CF2C, with({main_state, 7})}}},
          .holds = only(stores + Values{{main_state, 4}}),
          .result = leaves_path ? Word{4} : any,
          .stores = stores + Values{{main_state, 4}}},
         {.name = "bit set",
-         .given = {first_run, bit},
+         .given = {progress_800BFA1A, bit},
          .calls = prepared,
          .holds = only(stores),
          .result = leaves_path ? Word{bit} : any,

@@ -15,7 +15,7 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), code = mem.s16(0x1F800264), hold_flag = mem.u8(0x800BF809),
-                played = mem.u8(0x800BFA1A), state_table = mem.u32(0x801091DC);
+                progress_800BFA1A = mem.u8(0x800BFA1A), state_table = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {70, 140, 140, 240}};
@@ -56,12 +56,12 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
               {{resident_800519E0, self, 19, 0x80140000, 0x8011F198}},
               only()},
              {"played: on to the second step",
-              {played, 0x20},
+              {progress_800BFA1A, 0x20},
               {resident_actor_alloc_alt, marker},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{self.u32(0x7C), 0x80129AD4}, {state, 1}})},
              {"not played: handed to the first run, even without a marker",
-              {played, 0xDF},
+              {progress_800BFA1A, 0xDF},
               {resident_actor_alloc_alt, 0},
               {resident_800519E0,
                resident_actor_alloc_alt,
@@ -74,7 +74,7 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                             {self.u8(0x7B), 0},
                             {state, 0}})},
              {.name = "the first step's stores, in order",
-              .given = {played, 0x20},
+              .given = {progress_800BFA1A, 0x20},
               .answers = {resident_actor_alloc_alt, marker},
               .stores = {{code, 9},
                          {mem.u16(0x1F800266), 0},
@@ -108,9 +108,9 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                          {state, 1}}},
              {"another step does nothing", {state, 2}, {}, {}, only()},
              {.name = "the step is read before the state table is stored",
-              .given = {played, 0x20},
+              .given = {progress_800BFA1A, 0x20},
               .answers = {resident_actor_alloc_alt, marker},
-              .accesses = {etc, store(mem.u32(0x1F80024C)), load(played), load(state), store(self.u32(0x7C)),
+              .accesses = {etc, store(mem.u32(0x1F80024C)), load(progress_800BFA1A), load(state), store(self.u32(0x7C)),
                            store(state, 1), etc}},
          });
 }

@@ -13,9 +13,9 @@ constexpr Address first_run_sequence = 0x8011290C, resident_8006CBD0 = 0x8006CBD
                   resident_8004D604 = 0x8004D604;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
-                end_flag = self.u8(0x47), heading = self.u16(0x56), path_object = mem.u32(0x1F800254),
-                played = mem.u8(0x800BFA1A), ready = mem.u8(0x800BF80E), flag_800BF80F = mem.u8(0x800BF80F),
-                held_state = main_actor.u8(5), held_sub_state = main_actor.u8(6);
+                end_flag = self.u8(0x47), heading = self.u16(0x56), path_effect_ptr = mem.u32(0x1F800254),
+                progress_800BFA1A = mem.u8(0x800BFA1A), progress_800BF80E = mem.u8(0x800BF80E),
+                flag_800BF80F = mem.u8(0x800BF80F), held_state = main_actor.u8(5), held_sub_state = main_actor.u8(6);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 constexpr Address path_entries = 0x8011AEF0, points = 0x8011D770;
@@ -38,7 +38,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
                        point(points, 3, 40, 50, 60),
                        {mem.s16(path_entries + 12), 5},
                        {mem.s16(path_entries + 48), 0},
-                       {path_object, follower}};
+                       {path_effect_ptr, follower}};
     const Calls face{{resident_800782B0, self + 0x2C, 7, -7}};
     play({"stage-h-01",
           first_run_sequence,
@@ -47,18 +47,18 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
           {{resident_8003116C, follower}, {resident_800782B0, 0x10234}}},
          {
              {"the first frame makes the follower and follows at once",
-              {{step, 0}, {path_index, 0}, {path_object, 0}},
+              {{step, 0}, {path_index, 0}, {path_effect_ptr, 0}},
               {},
               Calls{{resident_8006CBD0, 0x800E8008, path_entries}, {resident_8003116C, 4099, self + 0x2C, 0}} + face,
               only(placed(10, 20, 30)
                    + Values{{path_index, 1},
                             {frame_flag, 1},
-                            {path_object, follower},
+                            {path_effect_ptr, follower},
                             {step, 1},
                             {follower.u16(0x2C), {10, 20, 30}},
                             {heading, 0x234}})},
              {"no follower: nothing follows",
-              placed(1, 2, 3) + Values{{step, 0}, {path_index, -1}, {path_object, 0}},
+              placed(1, 2, 3) + Values{{step, 0}, {path_index, -1}, {path_effect_ptr, 0}},
               {resident_8003116C, 0},
               Calls{resident_8003116C} + face,
               only({{frame_flag, 1}, {heading, 0x234}, {end_flag, 1}, {wait_count, 2}, {step, 2}})},
@@ -93,7 +93,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
               Calls{{resident_80041098, self}} + closing,
               only({frame_flag, 1})},
              {"hand-back to the driver",
-              {{step, 3}, {path_index, -1}, {played, 0x41}, {self.u16(0x58), 9}, {frame_flag, 1}},
+              {{step, 3}, {path_index, -1}, {progress_800BFA1A, 0x41}, {self.u16(0x58), 9}, {frame_flag, 1}},
               {},
               {resident_8006E1E4, resident_80042310},
               only({{flags, 1},
@@ -101,14 +101,14 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
                     {phase, 1},
                     {step, 0},
                     {self.u16(0x58), 0},
-                    {played, 0x61}})},
+                    {progress_800BFA1A, 0x61}})},
              {"then nothing but the frame", {{step, 4}, {path_index, -1}}, {}, closing, only({frame_flag, 1})},
          });
 }
 
 TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
     const Values given{
-        {phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(path_entries + 12), 5}, {path_object, follower}};
+        {phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(path_entries + 12), 5}, {path_effect_ptr, follower}};
     play({"stage-h-01", first_run_sequence, {self}, given},
          {{.name = "a point taken",
            .accesses = {load(phase), load(path_index), resident_8006CBD0, load(mem.u16(points)), store(self.u16(0x2E)),
@@ -156,17 +156,17 @@ Rows script_rows(const ScriptCopy& copy) {
          only({{step, 2}, {held_sub_state, 0}})},
         {"2: waits until ready", base + Values{step, 2}, {}, {}, only()},
         {"2: turns it",
-         base + Values{{step, 2}, {ready, 1}},
+         base + Values{{step, 2}, {progress_800BF80E, 1}},
          {},
          {{resident_object_change_state, main_actor, 234, 2, with({held_sub_state, 6})}},
          only({{step, 3}, {held_sub_state, 0}})},
         {"3: lets the companion rise",
-         base + Values{{step, 3}, {ready, 1}},
+         base + Values{{step, 3}, {progress_800BF80E, 1}},
          {},
          {},
          only({{step, 4}, {companion.u8(5), 1}, {timer, 10}})},
         {"3: no companion to rise",
-         base + Values{{step, 3}, {ready, 1}, {self.u32(0x14), 0}},
+         base + Values{{step, 3}, {progress_800BF80E, 1}, {self.u32(0x14), 0}},
          {},
          {},
          only({{step, 4}, {timer, 10}})},
@@ -177,7 +177,7 @@ Rows script_rows(const ScriptCopy& copy) {
          {{resident_object_change_state, main_actor, 2, 5, with({held_sub_state, 0})}},
          only({{timer, 0}, {step, 5}, {held_sub_state, 0}})},
         {"5: starts the look",
-         base + Values{{step, 5}, {ready, 1}},
+         base + Values{{step, 5}, {progress_800BF80E, 1}},
          {},
          {},
          only({{step, 6}, {held_sub_state, 0}, {timer, 100}})},
@@ -186,10 +186,14 @@ Rows script_rows(const ScriptCopy& copy) {
          {},
          {{resident_object_change_state, main_actor, 1, 5}},
          only({{step, 7}, {held_sub_state, 0}, {timer, 20}})},
-        {"7: counts first, ready or not", base + Values{{step, 7}, {timer, 20}, {ready, 1}}, {}, {}, only({timer, 19})},
+        {"7: counts first, ready or not",
+         base + Values{{step, 7}, {timer, 20}, {progress_800BF80E, 1}},
+         {},
+         {},
+         only({timer, 19})},
         {"7: then waits until ready", base + Values{{step, 7}, {timer, 0}}, {}, {}, only()},
         {"7: and ends",
-         base + Values{{step, 7}, {timer, 0}, {ready, 1}},
+         base + Values{{step, 7}, {timer, 0}, {progress_800BF80E, 1}},
          {},
          {},
          only({{step, 8}, {held_sub_state, 0}})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address draw_strip = 0x801175C0, resident_8003B320 = 0x8003B320;
 constexpr Place command = mem.u8(0x1F800007), reference_y = mem.s16(0x1F800162);
-constexpr Place side = mem.u8(0x800E7FC7), coupled = mem.u16(0x800E7FD2);
+constexpr Place side = mem.u8(0x800E7FC7), main_actor_152 = mem.u16(0x800E7FD2);
 Place vertex(int i, int coordinate) { return mem.s16(0x1F800028 + 8 * i + 2 * coordinate); }
 
 const Values strip{
@@ -22,7 +22,7 @@ Values rows_y(s32 upper, s32 lower) {
 
 TEST(SwayingStrip, StraightStripDrawsFootThenSegments) {
     Machine machine("stage-h-01");
-    machine.given(strip + Values{{self.u8(0x29), 1}, {reference_y, 100}, {self.u16(0x80), 100}, {coupled, 7}});
+    machine.given(strip + Values{{self.u8(0x29), 1}, {reference_y, 100}, {self.u16(0x80), 100}, {main_actor_152, 7}});
     machine.call(draw_strip, self);
     ASSERT_EQ(machine.count(resident_8003B320), 8);  // 300 is 3 segments of 80: the foot, six in the loop and the last
     EXPECT_EQ(machine.count(math::sin), 0);
@@ -54,7 +54,7 @@ TEST(SwayingStrip, StraightStripDrawsFootThenSegments) {
                                  {resident_8003B320, with(rows_y(-180, -100))},
                                  {resident_8003B320, with(corners_x(-40, 40, -40, 40) + rows_y(-260, -180))}}));
     // With no sway the main actor is told nothing, touched or not.
-    EXPECT_EQ(machine[coupled], 7);
+    EXPECT_EQ(machine[main_actor_152], 7);
 }
 
 TEST(SwayingStrip, SegmentCountFollowsTheLength) {
@@ -126,14 +126,14 @@ TEST(SwayingStrip, TellsTheMainActorWhereItHolds) {
                        {self.u16(0x82), 500},
                        {part.s32(0x30), 1000},
                        {side, 1},
-                       {coupled, 7}}},
+                       {main_actor_152, 7}}},
          {
-             {"pass 0 sets it", {reference_y, 1040}, {}, {etc}, {coupled, 100}},
-             {"its upper edge belongs to it", {reference_y, 1000}, {}, {etc}, {coupled, 100}},
-             {"pass 1", {reference_y, 920}, {}, {etc}, {coupled, 140}},
-             {"bit 0 of +0x147 clear", {{reference_y, 920}, {side, 2}}, {}, {etc}, {coupled, 360}},
-             {"its foot edge belongs to no pass", {reference_y, 1080}, {}, {etc}, {coupled, 7}},
-             {"+0x29 clear", {{reference_y, 1040}, {self.u8(0x29), 0}}, {}, {etc}, {coupled, 7}},
+             {"pass 0 sets it", {reference_y, 1040}, {}, {etc}, {main_actor_152, 100}},
+             {"its upper edge belongs to it", {reference_y, 1000}, {}, {etc}, {main_actor_152, 100}},
+             {"pass 1", {reference_y, 920}, {}, {etc}, {main_actor_152, 140}},
+             {"bit 0 of +0x147 clear", {{reference_y, 920}, {side, 2}}, {}, {etc}, {main_actor_152, 360}},
+             {"its foot edge belongs to no pass", {reference_y, 1080}, {}, {etc}, {main_actor_152, 7}},
+             {"+0x29 clear", {{reference_y, 1040}, {self.u8(0x29), 0}}, {}, {etc}, {main_actor_152, 7}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Address behaviour = 0x80116C2C, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   return_at_once = 0x801175B8, resident_8007703C = 0x8007703C, swing_motion = 0x80116E5C,
                   resident_800517F8 = 0x800517F8, draw_anchor_strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
-constexpr Place presence = mem.s16(0x800EE898);
+constexpr Place set_up_gate = mem.s16(0x800EE898);
 
 /// The part table, and type 1's start place (the type tables' second entries).
 Values tables() {
@@ -17,9 +17,9 @@ Values tables() {
 TEST(SwingingObject, LivesFromSetUpToRelease) {
     play({"stage-h-01", behaviour, {self}, tables()},
          {
-             {"not present", {presence, 3}, {}, {}, only({life, 3})},
+             {"the set-up gate below 4", {set_up_gate, 3}, {}, {}, only({life, 3})},
              {"set up",
-              {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {presence, 4}, {type, 1}, {life, 0}},
+              {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {set_up_gate, 4}, {type, 1}, {life, 0}},
               {resident_8007AAE8, {part0, part1, part2, part3}},
               {{resident_8007AAE8, with({a0, 1})},
                {resident_80051B04, part0, 12, 11},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1);
-constexpr Place count = list.u8(6), grid_word = mem.u32(0x800ECF78), wedge = mem.u32(0x800A3F90),
+constexpr Place count = list.u8(6), grid_word = mem.u32(0x800ECF78), wedge_radius = mem.u32(0x800A3F90),
                 heading = mem.s16(0x1F8000F2);
 constexpr Address cover_triangle = 0x80115FF4;
 
@@ -25,7 +25,7 @@ TEST(ViewWedgeCells, ListsTheCellsUnderTheWedge) {
     play({"stage-h-01",
           0x80115DEC,
           {list},
-          {{count, 9}, {wedge, {1, 1}}, {mem.s16(0x1F8000D2), -639}, {mem.s16(0x1F8000DA), 639}}},
+          {{count, 9}, {wedge_radius, {1, 1}}, {mem.s16(0x1F8000D2), -639}, {mem.s16(0x1F8000DA), 639}}},
          {
              {"corners",
               {},
@@ -35,15 +35,18 @@ TEST(ViewWedgeCells, ListsTheCellsUnderTheWedge) {
                {math::sin, 606},
                {math::cos, 606},
                {cover_triangle, list, words({0, 0}), words({24, -49}), words({-1, 1}), with({count, 0})}},
-              only({{count, 0}, {wedge, {32000, 606}}})},
+              only({{count, 0}, {wedge_radius, {32000, 606}}})},
              {"turned", {heading, 606}, {}, sides(2884, 0), {}},
              {"turned back", {heading, -1}, {}, sides(3491, 607), {}},
          });
 }
 
-// Resumed after the second side's sine, as other modules enter it, it finishes that side from the stored depth.
+// Resumed after the second side's sine, as other modules enter it, it finishes that side from the stored radius.
 TEST(ViewWedgeCells, FinishesTheSecondSideWhenResumed) {
-    play({"stage-h-01", 0x80115EC0, {}, {{v0, 4096}, {s4, list}, {wedge, 6400}, {stack.u32(16), {1280, 640, 0, 0}}}},
+    play({"stage-h-01",
+          0x80115EC0,
+          {},
+          {{v0, 4096}, {s4, list}, {wedge_radius, 6400}, {stack.u32(16), {1280, 640, 0, 0}}}},
          {{"second side",
            {},
            {{math::cos, 2048}},
