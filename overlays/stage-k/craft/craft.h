@@ -14,7 +14,7 @@ struct Craft : KindObject {
     FIELD(s16, forward_speed,
           0x48)  // x falls by this, shifted left by 8, every flying frame; nonzero also turns on the periodic effect
     FIELD(s16, spin_rate, 0x4E)          // added to the turn of parts 1 and 2 every frame
-    FIELD(s16, bob_angle, 0x50)          // 4096 to the turn
+    FIELD(s16, hover_bob_angle, 0x50)    // 4096 to the turn
     FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
 };
 

@@ -60,8 +60,8 @@ Answer bob(Int height, Int rise) {
 
     SECTION(0x80110C8C) {
         JOIN(0x80110C8C, 7);
-        angle = u16(self->bob_angle()) + bob_step;
-        self->bob_angle() = angle;
+        angle = u16(self->hover_bob_angle()) + bob_step;
+        self->hover_bob_angle() = angle;
         CALL(resident_sin(s16(angle)), 0x80110CA8, 3);
         height = self->fine_y();
         rise = s32(v0) << 5;
@@ -94,7 +94,7 @@ Answer run_phase_sequence_body() {
         JUMP(phase_handlers[phase])
         CASE(0x80110BF0, 29) {
             self->spin_rate() = 0;
-            self->bob_angle() = 0;
+            self->hover_bob_angle() = 0;
             self->forward_speed() = 0;
             advance();
             take_aboard();
@@ -128,7 +128,7 @@ Answer run_phase_sequence_body() {
                 goto advance_phase;
             }
             BLOCK(0x80110D38, 3);
-            CALL(resident_sin(self->bob_angle()), 0x80110D44, 2);
+            CALL(resident_sin(self->hover_bob_angle()), 0x80110D44, 2);
             height = self->fine_y();
             rise = s32(v0) << 4;
         add_rise:

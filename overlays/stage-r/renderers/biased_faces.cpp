@@ -88,7 +88,7 @@ Answer draw_triangle() {
     }
 }
 
-Answer draw_triangles() {
+Answer draw_biased_triangles() {
     constexpr Frame frame{24};
 
     STORES(0x8010A40C, 0x8010A41C, 0x8010A428, 0x8010A438, 0x8010A454, 0x8010A458, 0x8010A46C, 0x8010A470, 0x8010A474,
@@ -186,7 +186,7 @@ Answer draw_quad() {
     }
 }
 
-Answer draw_quads() {
+Answer draw_biased_quads() {
     constexpr Frame frame{32};
 
     STORES(0x8010A708, 0x8010A718, 0x8010A728, 0x8010A748, 0x8010A74C, 0x8010A760, 0x8010A764, 0x8010A768, 0x8010A780,
@@ -223,5 +223,5 @@ Answer draw_quads() {
 }  // namespace
 }  // namespace stage_r::renderers
 
-BODY(stage_r, func_8010A3AC, stage_r::renderers::draw_triangles());
-BODY(stage_r, func_8010A69C, stage_r::renderers::draw_quads());
+BODY(stage_r, func_8010A3AC, stage_r::renderers::draw_biased_triangles());
+BODY(stage_r, func_8010A69C, stage_r::renderers::draw_biased_quads());

@@ -52,7 +52,7 @@ Answer draw_triangle() {
     }
 }
 
-Answer draw_triangles() {
+Answer draw_block_triangles() {
     constexpr Frame frame{16};
 
     STORES(0x8010C404, 0x8010C414, 0x8010C420, 0x8010C430, 0x8010C44C, 0x8010C450, 0x8010C464, 0x8010C468, 0x8010C46C,
@@ -111,7 +111,7 @@ Answer draw_quad() {
 }
 
 /// The first colour keeps the command byte; the other three take the plain mask.
-Answer draw_quads() {
+Answer draw_block_quads() {
     constexpr Frame frame{16};
 
     STORES(0x8010C6D0, 0x8010C6E0, 0x8010C6F0, 0x8010C710, 0x8010C714, 0x8010C728, 0x8010C72C, 0x8010C730, 0x8010C748,
@@ -150,7 +150,7 @@ Answer draw_polygon_block() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PolyBlock> block{a0};
     constexpr Int face_counts{s0}, table{s1};
-    constexpr Routine draw_triangles{0x8010C3A4}, draw_quads{0x8010C664};
+    constexpr Routine draw_block_triangles{0x8010C3A4}, draw_block_quads{0x8010C664};
 
     STORES(0x8010C9B8, 0x8010C9C0, 0x8010C9C4);
     ROUTINE(0x8010C9B4, 9) {
@@ -158,8 +158,8 @@ Answer draw_polygon_block() {
         table = a1;
         frame.save_from(1);
         face_counts = block->face_counts();
-        CALL(draw_triangles(block->triangle_records(), a1, u16(face_counts)), 0x8010C9D8, 4);
-        CALL(draw_quads(v0, table, u32(face_counts) >> 16), 0x8010C9E8, 5);
+        CALL(draw_block_triangles(block->triangle_records(), a1, u16(face_counts)), 0x8010C9D8, 4);
+        CALL(draw_block_quads(v0, table, u32(face_counts) >> 16), 0x8010C9E8, 5);
         return frame.ret();
     }
 }
@@ -167,6 +167,6 @@ Answer draw_polygon_block() {
 }  // namespace
 }  // namespace stage_s::renderers
 
-BODY(stage_s, func_8010C3A4, stage_s::renderers::draw_triangles());
-BODY(stage_s, func_8010C664, stage_s::renderers::draw_quads());
+BODY(stage_s, func_8010C3A4, stage_s::renderers::draw_block_triangles());
+BODY(stage_s, func_8010C664, stage_s::renderers::draw_block_quads());
 BODY(stage_s, func_8010C9B4, stage_s::renderers::draw_polygon_block());

@@ -8,7 +8,7 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address draw_triangles = 0x8010A3AC, draw_quads = 0x8010A69C, quads_entry = 0x8010A704;
+constexpr Address draw_biased_triangles = 0x8010A3AC, draw_biased_quads = 0x8010A69C, quads_entry = 0x8010A704;
 
 // An average of 20 lands in slot 100 once it is biased, where the scene already has a packet.
 const Answers triangle_biased = {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 20}};
@@ -74,7 +74,7 @@ TEST(StageRBiasedFaces, DrawsTriangles) {
         {"rule 3 takes the average", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(100)},
         {"rule 255 takes the average", depths(255, {0, 100, 900, 400}), {}, {}, in_slot(100)},
     };
-    play({"stage-r", draw_triangles, {face, table, 1}, {scene, triangle_face}, triangle_biased},
+    play({"stage-r", draw_biased_triangles, {face, table, 1}, {scene, triangle_face}, triangle_biased},
          rows + walk_and_cull_rows(36, 40) + biased_depth_rows(gte::avsz3));
 }
 
@@ -102,7 +102,7 @@ TEST(StageRBiasedFaces, DrawsQuads) {
         {"nearest, the last vertex", depths(2, {900, 200, 100, 60}), {}, {}, in_slot(95)},
         {"rule 0x81 takes the average", depths(0x81, {900, 200, 100, 60}), {}, {}, in_slot(100)},
     };
-    play({"stage-r", draw_quads, {face, table, 1}, {scene, quad_face}, quad_biased},
+    play({"stage-r", draw_biased_quads, {face, table, 1}, {scene, quad_face}, quad_biased},
          rows + walk_and_cull_rows(44, 52) + biased_depth_rows(gte::avsz4));
 }
 
@@ -115,7 +115,7 @@ TEST(StageRBiasedFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
     const Values quad_run = {{t5, face},       {t3, face + 0x10}, {t2, packet},     {t0, packet + 0x30},
                              {t1, 0x1F800004}, {t6, 0x1F800000},  {t7, 0x00F0F0F0}, {a1, table},
                              {a2, 0},          {a0, 0x0C000000}};
-    play({"stage-r", draw_triangles, {}, {scene, triangle_face, triangle_run}},
+    play({"stage-r", draw_biased_triangles, {}, {scene, triangle_face, triangle_run}},
          {{.name = "farthest, the second against the third",
            .given = {{a3, 400}, {a0, 1200}, {v1, 1}, {stack.u32(8), 800}},
            .holds = in_slot(1200 / 4 + 80),
@@ -126,7 +126,7 @@ TEST(StageRBiasedFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
            .holds = in_slot(200 / 4 + 80),
            .result = face + 36,
            .start = 0x8010A5AC}});
-    play({"stage-r", draw_quads, {}, {scene, quad_face, quad_run}},
+    play({"stage-r", draw_biased_quads, {}, {scene, quad_face, quad_run}},
          {{.name = "farthest, the first of the front pair wins",
            .given = {{v1, 1000}, {a3, 800}, {stack.u32(8), 200}, {stack.u32(12), 300}},
            .holds = in_slot(1000 / 4 + 80),
@@ -163,22 +163,30 @@ TEST(StageRBiasedFaces, MarksEachStoreOfTheDepthWordWithItsInstruction) {
     };
     const Case cases[] = {
         {"a farthest triangle",
-         draw_triangles,
+         draw_biased_triangles,
          depths(1, {0, 400, 900, 100}),
          {},
          {0x8010A5CC, 0x8010A5F0, 0x8010A614}},
         {"a triangle on the floor",
-         draw_triangles,
+         draw_biased_triangles,
          {},
          {gte::avsz3, -41},
          {0x8010A5D4, 0x8010A5F0, 0x8010A5F8, 0x8010A614}},
-        {"a farthest quad", draw_quads, depths(1, {100, 800, 200, 300}), {}, {0x8010A948, 0x8010A96C, 0x8010A990}},
-        {"a quad on the floor", draw_quads, {}, {gte::avsz4, -41}, {0x8010A950, 0x8010A96C, 0x8010A974, 0x8010A990}},
+        {"a farthest quad",
+         draw_biased_quads,
+         depths(1, {100, 800, 200, 300}),
+         {},
+         {0x8010A948, 0x8010A96C, 0x8010A990}},
+        {"a quad on the floor",
+         draw_biased_quads,
+         {},
+         {gte::avsz4, -41},
+         {0x8010A950, 0x8010A96C, 0x8010A974, 0x8010A990}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Machine machine("stage-r");
-        const bool of_triangles = c.start == draw_triangles;
+        const bool of_triangles = c.start == draw_biased_triangles;
         machine.given(Values{scene, of_triangles ? triangle_face : quad_face} + c.given)
             .answer(of_triangles ? triangle_biased : quad_biased)
             .answer(c.answers);

@@ -8,8 +8,8 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address part_triangles = 0x8010BC40, part_quads = 0x8010BF28;
-constexpr Address block_triangles = 0x8010C3A4, block_quads = 0x8010C664, draw_polygon_block = 0x8010C9B4;
+constexpr Address draw_triangles = 0x8010BC40, draw_quads = 0x8010BF28;
+constexpr Address draw_block_triangles = 0x8010C3A4, draw_block_quads = 0x8010C664, draw_polygon_block = 0x8010C9B4;
 
 /// The rows that every list drawer of this kind shares, and the last column and row of the screen, but for the two
 /// nearest depths: here a depth from -399 to 39 is raised to 40 before it is compressed.
@@ -44,7 +44,7 @@ struct PartPair {
     int reach;
 };
 constexpr PartPair part_pairs[] = {
-    {"stage-s", part_triangles, part_quads, 399},
+    {"stage-s", draw_triangles, draw_quads, 399},
     {"stage-t", 0x8010B3DC, 0x8010B6C4, 399},
     {"stage-u", 0x8010AF58, 0x8010B240, 599},
 };
@@ -148,7 +148,7 @@ TEST(PolygonBlockFaces, DrawsTrianglesByTheirNearestCornerPastMode1) {
         {"nearest by mode 0xFF", depths(0xFF, {0, 900, 400, 800}), {}, {}, in_slot(100)},
         raised_vertex_depth,
     };
-    play({"stage-s", block_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-s", draw_block_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + near_clamp_rows(gte::avsz3) + shared_rows(gte::avsz3, 36, 40));
 }
 
@@ -179,7 +179,7 @@ TEST(PolygonBlockFaces, DrawsOnlyQuadsThatTakeTheAverageDepth) {
         {"a noted depth is not raised", depths(1, {0, 8, 8, 8, 8}), {}, {}, {dropped, {depth_word, 2}}},
         quad_words_in_order,
     };
-    play({"stage-s", block_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-s", draw_block_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + near_clamp_rows(gte::avsz4) + shared_rows(gte::avsz4, 44, 52));
 }
 
@@ -193,7 +193,7 @@ TEST(PolygonBlockFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
     const Values quad_run = {{t5, face},       {t3, face + 0x10}, {t2, packet},     {t0, packet + 0x30},
                              {t1, 0x1F800004}, {t6, 0x1F800000},  {t7, 0x00F0F0F0}, {a1, table},
                              {a2, 0},          {a0, 0x0C000000}};
-    play({"stage-s", block_triangles, {}, {scene, triangle_face, triangle_run}},
+    play({"stage-s", draw_block_triangles, {}, {scene, triangle_face, triangle_run}},
          {{.name = "farthest, the first against the third",
            .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
            .holds = {in_slot(1200 / 4), {depth_word, 1200 / 4}},
@@ -204,7 +204,7 @@ TEST(PolygonBlockFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
            .holds = {in_slot(200 / 4), {depth_word, 200 / 4}},
            .result = face + 36,
            .start = 0x8010C588}});
-    play({"stage-s", block_quads, {}, {scene, quad_face, quad_run}},
+    play({"stage-s", draw_block_quads, {}, {scene, quad_face, quad_run}},
          {{.name = "farthest, the first of the front pair wins",
            .given = {{v1, 1000}, {a3, 800}, {stack.u32(8), 200}, {stack.u32(12), 300}},
            .holds = {dropped, {depth_word, 1000 / 4}},
@@ -218,22 +218,23 @@ TEST(PolygonBlockFaces, DispatcherDrawsTheTrianglesThenTheQuads) {
           draw_polygon_block,
           {block, table},
           {{block.u32(0), 0x0002FFFF}},
-          {{block_triangles, block + 100}, {block_quads, block + 188}}},
+          {{draw_block_triangles, block + 100}, {draw_block_quads, block + 188}}},
          {
              {.name = "both lists, whole 16-bit counts",
               // the counts word stays in s0 and the table in s1 across the calls
-              .calls = {{block_triangles, block + 16, table, 0xFFFF,
+              .calls = {{draw_block_triangles, block + 16, table, 0xFFFF,
                          with({{ra, 0x8010C9D8}, {s0, 0x0002FFFF}, {s1, table}})},
-                        {block_quads, block + 100, table, 2, with({{ra, 0x8010C9E8}, {s0, 0x0002FFFF}, {s1, table}})}},
+                        {draw_block_quads, block + 100, table, 2,
+                         with({{ra, 0x8010C9E8}, {s0, 0x0002FFFF}, {s1, table}})}},
               .result = block + 188},
          });
     play({"stage-s",
           draw_polygon_block,
           {block, table},
           {{block.u16(2), 3}},
-          {{block_triangles, runs}, {block_quads, block + 148}}},
+          {{draw_block_triangles, runs}, {draw_block_quads, block + 148}}},
          {{.name = "no triangles",
-           .calls = {{block_triangles, block + 16, table, 0}, {block_quads, block + 16, table, 3}}}});
+           .calls = {{draw_block_triangles, block + 16, table, 0}, {draw_block_quads, block + 16, table, 3}}}});
     play({"stage-s", draw_polygon_block, {block, table}, {}, {{all_others, runs}}},
          {{.name = "empty block", .holds = only(), .result = block + 16}});
 }
