@@ -102,7 +102,7 @@ TEST(SegmentedSurface, DrawsWhileVisible) {
              {},
              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
              only({{self.u8(1), 1}})},
-            {"timed_move_sequence steps are visible",
+            {"the timed move sequence's steps are visible",
              {{sub, 1}, {step, 3}, {main_2A, 0}},
              {},
              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe_ground = 0x8010DF90, test_target_point = 0x8010DE18, ground_query = 0x8012F1BC,
+constexpr Address probe_ground = 0x8010DF90, target_point_test = 0x8010DE18, ground_query = 0x8012F1BC,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29),
                 fall = self.s16(0x50), heading = self.u16(0x56), probe_height = self.s16(0x62),
@@ -118,18 +118,18 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
               .result = 0x81},
              {"a target point faced",
               {},
-              {{ground_query, ground(0x40)}, {test_target_point, 1}},
-              {queried(0, 0, 0), {test_target_point, self}},
+              {{ground_query, ground(0x40)}, {target_point_test, 1}},
+              {queried(0, 0, 0), {target_point_test, self}},
               {{state, 7}, {sub_state, 0}, {step, 0}, {found_attribute, 0}, {attribute, 0}},
               0x81},
              {.name = "a target point ahead",
               .given = {},
-              .answers = {{ground_query, ground(0x40)}, {test_target_point, 2}},
+              .answers = {{ground_query, ground(0x40)}, {target_point_test, 2}},
               .holds = {{state, 7}, {sub_state, 9}},
               .result = 0x81},
              {.name = "no target point",
               .given = {},
-              .answers = {{ground_query, ground(0x40)}, {test_target_point, 0}},
+              .answers = {{ground_query, ground(0x40)}, {target_point_test, 0}},
               .holds = {{state, 0}, {attribute, 0x40}},
               .result = 0x81},
          });
@@ -140,7 +140,7 @@ TEST(TargetPoint, WantsTheActorAtThePointFacingIt) {
     const Values given{{points_open, 0xFF}, {self.s16(0x2E), 1000}, {self.s16(0x32), -20}, {self.s16(0x36), 500},
                        {reach, 50},         {self.u16(0x84), 30},   {self.s16(0x86), 40},  {a.s16(0), 1100},
                        {a.s16(2), 0},       {a.s16(4), 500},        {heading, 0}};
-    play({"stage-f-01", test_target_point, {self}, given},
+    play({"stage-f-01", target_point_test, {self}, given},
          {
              {"ahead", {}, {}, {{0x80084080, 10000}, {0x80085690, 0, -100}}, only(), 2},
              {.name = "closed", .given = {points_open, 0xFE}, .holds = only(), .result = 0},

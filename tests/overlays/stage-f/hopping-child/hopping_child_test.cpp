@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record child = record(0), parent = record(1);
-constexpr Address hopping_child_behaviour = 0x80126F84, step_hop = 0x801271BC;
+constexpr Address hopping_child_behaviour = 0x80126F84, hop_step = 0x801271BC;
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
                   set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80;
@@ -52,30 +52,30 @@ TEST(HoppingChild, Frames) {
              {"a short hop begins and takes its first step",
               {phase, 0},
               {},
-              {frame_head, {set_up_hop, child, 0}, {step_hop, child, 0}},
+              {frame_head, {set_up_hop, child, 0}, {hop_step, child, 0}},
               only({{phase, 1}, {child.u8(1), 1}})},
-             {"a short hop goes on", {phase, 1}, {}, {frame_head, {step_hop, child, 0}}, only({child.u8(1), 1})},
-             {"a short hop ends", {phase, 1}, {step_hop, 1}, {frame_head, {step_hop, child, 0}}, {phase, 2}},
+             {"a short hop goes on", {phase, 1}, {}, {frame_head, {hop_step, child, 0}}, only({child.u8(1), 1})},
+             {"a short hop ends", {phase, 1}, {hop_step, 1}, {frame_head, {hop_step, child, 0}}, {phase, 2}},
              {"a short hop ends as the parent's phase reaches 3",
               {{phase, 1}, {parent_phase, 3}},
-              {step_hop, 1},
-              {frame_head, {step_hop, child, 0}},
+              {hop_step, 1},
+              {frame_head, {hop_step, child, 0}},
               {{phase, 1}, {state, 2}}},
              {"a long hop begins with the first resident_80074590 call",
               {{phase, 2}, {alternate, 1}},
               {},
-              {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 24, -30}, {step_hop, child, 1}},
+              {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 24, -30}, {hop_step, child, 1}},
               {{phase, 3}, {alternate, 0}}},
              {"a long hop begins with the second resident_80074590 call",
               {{phase, 2}, {alternate, 0}},
               {},
-              {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 17, -30}, {step_hop, child, 1}},
+              {frame_head, {set_up_hop, child, 1}, {resident_80074590, 15, 17, -30}, {hop_step, child, 1}},
               {{phase, 3}, {alternate, 1}}},
-             {"a long hop ends", {phase, 3}, {step_hop, 1}, {frame_head, {step_hop, child, 1}}, {phase, 0}},
+             {"a long hop ends", {phase, 3}, {hop_step, 1}, {frame_head, {hop_step, child, 1}}, {phase, 0}},
              {"a long hop ends as the parent's phase reaches 3",
               {{phase, 3}, {parent_phase, 3}},
-              {step_hop, 1},
-              {frame_head, {step_hop, child, 1}},
+              {hop_step, 1},
+              {frame_head, {hop_step, child, 1}},
               {{phase, 3}, {state, 2}}},
              {"past the phases", {phase, 4}, {}, frame_head, only({child.u8(1), 1})},
              {"leaving", {{state, 2}, {children_out, 5}}, {}, {}, only({{children_out, 4}, {state, 3}})},
@@ -93,7 +93,7 @@ TEST(HoppingChild, HopSteps) {
                          {child.u16(0x2E), 1},
                          {child.u16(0x32), 1},
                          {child.u16(0x36), 1}};
-    play({"stage-f", step_hop, {child}, base},
+    play({"stage-f", hop_step, {child}, base},
          {
              {"the first short step",
               {{child.u16(0x40), 16}, {arg(1), 0}},

@@ -19,7 +19,7 @@ TEST(ThreePhaseEventActor, SetUp) {
     const Values cleared{{self.u16(0x54), {0, 0, 0}}, {life, 1}};
     play({"stage-f-01", behave, {self}, linked + stack + fill(part, 0x40, 0xEE) + fill(self + 0x54, 6, 0xEE)},
          {
-             {"the exchange_phase first",
+             {"the exchange first",
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}, {resident_80051B04, part, 33, 0}},
@@ -53,7 +53,7 @@ TEST(ThreePhaseEventActor, Frames) {
     const Values running{{life, 1}, {request, 0}};
     play({"stage-f-01", behave, {self}, running + Values{{event, 3}}},
          {
-             {"the exchange_phase", {phase, 0}, {}, {{exchange_phase, self}}, only({event, 0})},
+             {"the exchange", {phase, 0}, {}, {{exchange_phase, self}}, only({event, 0})},
              {"the scripted event", {phase, 1}, {}, {{scripted_event_phase, self}}, only({event, 0})},
              {"the last phase, and the per-object call when asked",
               {{phase, 2}, {request, 1}},

@@ -57,7 +57,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
           {.name = "second phase set, +0x80 read once",
            .given = {{main_state, 2}, {state, 9}, {z, 16869}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16870), etc}},
-          {.name = "a step_and_probe past the second phase set's, read once",
+          {.name = "a step and probe past the second phase set's, read once",
            .given = {{main_state, 2}, {state, 7}},
            .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),
                         load(self.u16(0x84)), resident_800493E8, etc}}});

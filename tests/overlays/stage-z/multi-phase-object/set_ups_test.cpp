@@ -26,7 +26,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
           {.name = "no frames, backward", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
           {.name = "overflowing", .given = {{frames, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
     play({"stage-z-01", set_up_run, {self, 640}},
-         {{.name = "set_up_run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},
+         {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},
           {.name = "top level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "no frames", .given = {{level, 19}, {progress_800BF85C, 15}}, .holds = {{speed, -1}, {accel, -1}}}});
 }
