@@ -34,8 +34,8 @@ constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of the first variant's pu
 /// The main actor's main state and state together: 2 and 3.
 constexpr u16 home_reset_state_pair = 0x0302;
 constexpr u8 reset_zone = 28, other_reset_zone = 38;
-constexpr u8 highest_closed_code = 21, view_gated_code = 23, first_closed_zone = 32;
-constexpr s16 view_z_limit = 11000;
+constexpr u8 highest_closed_code = 21, z_gated_code = 23, first_closed_zone = 32;
+constexpr s16 z_limit = 11000;
 constexpr u8 set_up_argument = 12;
 constexpr s16 half_80 = 30, half_82 = 60, half_84 = 50, half_86 = 100;
 
@@ -154,9 +154,9 @@ Answer bobbing_actor_behaviour() {
         v1 = scratch_1F800207;
         if (u32(v1) <= highest_closed_code) goto back;
         BLOCK(0x80136028, 2);
-        if (v1 != view_gated_code) goto zone_gate;
+        if (v1 != z_gated_code) goto zone_gate;
         BLOCK(0x80136030, 5);
-        if (view_origin->z() < view_z_limit) goto back;
+        if (point_p->z() < z_limit) goto back;
     zone_gate:
         BLOCK(0x8013606C, 6);
         if (!(u32(main_actor->zone()) < first_closed_zone)) goto back;

@@ -401,7 +401,7 @@ Answer control() {
             BLOCK(0x8010D63C, 4);
             if (!progress_800BF9DF) goto handler_10_tail;
             BLOCK(0x8010D64C, 4);
-            if (main->code_byte_2A() != 29) goto handler_10_join;  // read again past the scene bits
+            if (main->code_byte_2A() != 29) goto handler_10_join;  // m, read again past the byte 0x800BF9DF
             BLOCK(0x8010D65C, 5);
             if (main->y() < -2299) goto handler_10_join;
             BLOCK(0x8010D670, 6);

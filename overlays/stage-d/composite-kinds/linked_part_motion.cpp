@@ -36,7 +36,7 @@ struct FallingPart : Part {
 };
 
 // Values of the sequence byte that the motion waits for and writes.
-constexpr u8 arm_cue = 17, fall_cue = 18, second_fall_cue = 19, swings_done = 20, motion_done = 21;
+constexpr u8 arming_value = 17, falling_value = 18, second_falling_value = 19, swings_done = 20, motion_done = 21;
 // The signal that the motion gives in the main actor's signal byte: 1 while parts move, 3 once they stop.
 constexpr u8 moving_signal = 1, stopped_signal = 3;
 constexpr s16 start_height = 3000, armed_height = -3000, second_height = -2400, rebound_speed = -12;
@@ -106,7 +106,7 @@ Answer linked_part_motion() {
             goto epilogue;
         }
         CASE(0x8012C00C, 5) {
-            if (sequence_progress != arm_cue) goto epilogue;
+            if (sequence_progress != arming_value) goto epilogue;
             BLOCK(0x8012C020, 8);
             advance();
             index = 2;
@@ -130,7 +130,7 @@ Answer linked_part_motion() {
             goto epilogue;
         }
         CASE(0x8012C098, 5) {
-            if (sequence_progress < fall_cue) goto epilogue;
+            if (sequence_progress < falling_value) goto epilogue;
             BLOCK(0x8012C0AC, 5);
             if (self->reach() < 2) goto first_pace;
             BLOCK(0x8012C0C0, 4);
@@ -162,7 +162,7 @@ Answer linked_part_motion() {
             ++self->reach();
         first_wait:
             JOIN(0x8012C194, 5);
-            if (sequence_progress != second_fall_cue) goto epilogue;
+            if (sequence_progress != second_falling_value) goto epilogue;
             BLOCK(0x8012C1A8, 8);
             advance();
             index = 2;

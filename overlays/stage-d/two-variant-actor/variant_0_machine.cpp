@@ -20,7 +20,7 @@ constexpr Cell<u32> progress_word_800BF808{
     progress_flags};  // progress_800BF80A and progress_800BF80B in its upper half
 constexpr u8 code_10 = 10, trigger_value = 3, progress_limit = 10, child_variant = 2;
 constexpr u32 trigger_word_6301 = 0x63010000;
-constexpr s16 origin_x_limit = 7000;  // the view origin's x, below which the resident test is skipped
+constexpr s16 point_p_x_limit = 7000;  // P's x at 0x1F8000D2, below which the resident test is skipped
 constexpr int idle_delay = 16, follow_up_pause = 32, sequence_pause = 30;
 
 constexpr Ref<TwoVariantActor> self{s1};
@@ -78,7 +78,7 @@ Answer variant_0_machine_body() {
         BLOCK(0x8011D18C, 4);
         if (scratch_1F800207 != code_10) goto test;
         BLOCK(0x8011D19C, 5);
-        if (view_origin->x() < origin_x_limit) goto closing;
+        if (point_p->x() < point_p_x_limit) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
         CALL(resident_8007778C(self), 0x8011D1B8, 2);

@@ -89,30 +89,37 @@ TEST(BobbingActor, SetsUp) {
 TEST(BobbingActor, RunsWhenTheStageLets) {
     const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_1F800207, 22}};
     const Calls step = {{resident_8007778C, self}, {motion, self}, {resident_800517F8, self}};
-    play(
-        {"stage-d-16", 0x80135D64, {self}, running, {resident_8007778C, 1}},
-        {
-            {"runs", {}, {}, step, only()},
-            {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
-            {"code 21", {scratch_1F800207, 21}, {}, {}, only()},
-            {"code 23, the view z below 11000", {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
-            {"code 23, the view z at 11000", {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},
-            {"zone 31", {main_zone, 31}, {}, step, only()},
-            {"zone 32", {main_zone, 32}, {}, {}, only()},
-            {"zone 28 resets to the home",
-             {{main_zone, 28}, {scratch_1F800207, 0}},
-             {},
-             {},
-             only({{x, 100}, {y, -200}, {z, 300}})},
-            {"coming back",
-             {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 499}},
-             {},
-             step,
-             only({{x, 100}, {y, -200}, {z, 300}})},
-            {"not from beyond", {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 500}}, {}, step, only()},
-            {"idle", {main_state, 2}, {}, {}, only()},
-            {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-        });
+    play({"stage-d-16", 0x80135D64, {self}, running, {resident_8007778C, 1}},
+         {
+             {"runs", {}, {}, step, only()},
+             {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
+             {"code 21", {scratch_1F800207, 21}, {}, {}, only()},
+             {"code 23, the half at 0x1F8000DA below 11000",
+              {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 10999}},
+              {},
+              {},
+              only()},
+             {"code 23, the half at 0x1F8000DA at 11000",
+              {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 11000}},
+              {},
+              step,
+              only()},
+             {"zone 31", {main_zone, 31}, {}, step, only()},
+             {"zone 32", {main_zone, 32}, {}, {}, only()},
+             {"zone 28 resets to the home",
+              {{main_zone, 28}, {scratch_1F800207, 0}},
+              {},
+              {},
+              only({{x, 100}, {y, -200}, {z, 300}})},
+             {"coming back",
+              {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 499}},
+              {},
+              step,
+              only({{x, 100}, {y, -200}, {z, 300}})},
+             {"not from beyond", {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 500}}, {}, step, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+         });
 }
 
 TEST(BobbingActor, Bobs) {

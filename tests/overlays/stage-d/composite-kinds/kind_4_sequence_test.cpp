@@ -43,7 +43,7 @@ TEST(CompositeKind4Sequence, RaisingPhases) {
                     {s3.s16(8), -896},
                     {last.s16(8), -896},
                     {s0.s16(0x0E), 0}})},
-             {"waits for its cue", at(0) + Values{{sub, 1}, {sequence, 6}}, {}, {}, only()},
+             {"waits for sequence byte 7", at(0) + Values{{sub, 1}, {sequence, 6}}, {}, {}, only()},
              {"spawns a further actor",
               at(0) + Values{{sub, 1}, {sequence, 7}, {effect.s16(0x54), {9, 9, 9}}},
               {resident_actor_alloc, effect},
@@ -63,7 +63,7 @@ TEST(CompositeKind4Sequence, RaisingPhases) {
               {},
               {{resident_8006CBD0, record_800E8008, 0x8014A1D4}},
               only({{self.u16(0x42), 0}, {phase, 2}, {point_y, 900}})},
-             {"holds while the cue stands", at(2) + Values{{sequence, 7}, {s0.s16(0x0E), 3}}, {}, {}, only()},
+             {"holds while the sequence byte is 7", at(2) + Values{{sequence, 7}, {s0.s16(0x0E), 3}}, {}, {}, only()},
              {"climbs at most 32",
               at(2) + Values{{s0_offset, -2000}, {s0.s16(0x0E), 32}, {last.s16(0x3A), 2000}, {mem.u16(0x1F80017C), 8}},
               {},
@@ -289,7 +289,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
               {},
               {resident_80074590},
               only({{wait, 11}, {s0.s16(0x0A), 15}, {countdown, 32}, {phase, 20}})},
-             {"waits for the last cue", at(21) + Values{{sequence, 22}}, {}, {}, only()},
+             {"waits for a sequence byte of 23", at(21) + Values{{sequence, 22}}, {}, {}, only()},
              {"ends", at(21) + Values{{sequence, 23}}, {}, {}, only({self.u8(4), 3})},
          });
 }

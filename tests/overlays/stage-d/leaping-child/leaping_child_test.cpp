@@ -8,7 +8,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80084470 = 0x80084470, resident_cos = 0x80083F50,
                   resident_8003116C = 0x8003116C, scan_for_record_contact = 0x80110DE8, resident_80022F04 = 0x80022F04,
-                  resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, params = 0x8014E4EC;
+                  resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, driver_param_table = 0x8014E4EC;
 constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), marker = self.u8(0x70);
 
 TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
@@ -18,14 +18,14 @@ TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
              {"flips to 1 at 25",
               {toggle_level, 25},
               {},
-              {{resident_800519E0, self, 18, 0, 0x8014C02C}, {resident_80077C40, self, params, 15}},
+              {{resident_800519E0, self, 18, 0, 0x8014C02C}, {resident_80077C40, self, driver_param_table, 15}},
               only({side, 1}),
               1},
              {"refused", {toggle_level, 25}, {{resident_800519E0, 3}}, {resident_800519E0}, only(), 1},
              {"0xFF at 0x800BF8F6 picks resident_80077C40 4",
               {{toggle_level, 25}, {mem.u8(0x800BF8F6), 0xFF}},
               {},
-              {resident_800519E0, {resident_80077C40, self, params, 4}},
+              {resident_800519E0, {resident_80077C40, self, driver_param_table, 4}},
               only({side, 1}),
               1},
              {"stays 1 at 25", {{side, 1}, {toggle_level, 25}}, {}, {}, only(), 1},
@@ -46,7 +46,7 @@ TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
              {"starts",
               {mem.u8(0x800BF9EB), 5},
               {},
-              {{resident_object_set_state_table, self, params, 0x80149794, with({step, 1})}},
+              {{resident_object_set_state_table, self, driver_param_table, 0x80149794, with({step, 1})}},
               only({{step, 1}, {marker, 1}, {mem.u8(0x800BF9EB), 0}}),
               0},
              {"plays", {{step, 1}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},

@@ -34,7 +34,7 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
            {},
            {{resident_sin, 0, 1}, {resident_cos, 0}, {resident_atan2, 0, 4096}},
            {{sub_state, 1}, {fine_x, 0x00640000 + 4096}, {self.u16(0x56), 0x123}}},
-          {"flies on steeply", {self.u8(0x46), 8}, {}, {resident_sin, resident_cos}, {self.u16(0x56), 0}},
+          {"flies on in mode 8", {self.u8(0x46), 8}, {}, {resident_sin, resident_cos}, {self.u16(0x56), 0}},
           {.name = "waits", .given = {sub_state, 1}, .holds = only(watched(288, 512))},
           {.name = "waits, later on",
            .given = {{sub_state, 1}, {progress_800BF854, 3}},

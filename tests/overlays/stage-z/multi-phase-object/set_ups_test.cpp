@@ -23,7 +23,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", set_up_arc_speed, {self, 400}, {frames, 31}},
          {{.name = "across", .given = {}, .holds = only({speed, 3303})},
           {.name = "no frames", .given = {frames, 0}, .holds = {speed, -1}},
-          {.name = "no frames, backward", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
+          {.name = "no frames, a negative value", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
           {.name = "overflowing", .given = {{frames, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
     play({"stage-z-01", set_up_run, {self, 640}},
          {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},

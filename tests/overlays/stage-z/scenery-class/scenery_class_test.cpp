@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2);
 constexpr Place variant = self.u8(3), life = self.u8(4), step = self.u8(5), counter = self.s16(0x40),
-                count = mem.s16(0x800ED098), cue = mem.u8(0x800BF818);
+                count = mem.s16(0x800ED098), progress_800BF818 = mem.u8(0x800BF818);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
 
 const Values tables{{mem.u8(0x8013F300 + 2 * 3), 2},
@@ -76,9 +76,9 @@ TEST(SceneryClass, RunsItsSequence) {
            {},
            {{0x80072FE0, self, part1}, {resident_800517F8, self}},
            only({run_gate_set, {step, 1}, {part1.s16(0x0E), 99}})},
-          {"waits for the first cue", {{step, 1}, {cue, 1}}, {}, closing, only(run_gate_set)},
-          {"the first cue",
-           {{step, 1}, {cue, 2}, {counter, 8}},
+          {"waits for byte 0x800BF818 to read 2", {{step, 1}, {progress_800BF818, 1}}, {}, closing, only(run_gate_set)},
+          {"byte 0x800BF818 at 2",
+           {{step, 1}, {progress_800BF818, 2}, {counter, 8}},
            {},
            closing,
            only({run_gate_set, {counter, 0}, {step, 2}})},
@@ -93,7 +93,7 @@ TEST(SceneryClass, RunsItsSequence) {
            {{0x80073194, 1}},
            {0x80073194, resident_800517F8},
            only({run_gate_set, {counter, 31}, {step, 3}})},
-          {"the second cue", {{step, 3}, {cue, 3}}, {}, closing, only({run_gate_set, {step, 4}})},
+          {"byte 0x800BF818 at 3", {{step, 3}, {progress_800BF818, 3}}, {}, closing, only({run_gate_set, {step, 4}})},
           {"returns",
            {step, 4},
            {{0x8007302C, 1}},
