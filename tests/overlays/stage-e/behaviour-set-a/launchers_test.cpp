@@ -6,7 +6,7 @@ namespace {
 constexpr Record part0 = record(4), part1 = record(5), main_actor = Record{0x800E7E80};
 constexpr Address resident_80051844 = 0x80051844, resident_80077EBC = 0x80077EBC,
                   resident_object_change_state = 0x80054D14, resident_sin = 0x80083E80, resident_80027144 = 0x80027144,
-                  launch_sequence = 0x80114018;
+                  run_launch_sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
 
 const Calls tail{{resident_80051844, self}, {resident_80077EBC, self}};
@@ -90,13 +90,13 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
              {"handed over",
               {state, 1},
               {},
-              {tested, {0x8006E1C0, 1}, {launch_sequence, self}},
+              {tested, {0x8006E1C0, 1}, {run_launch_sequence, self}},
               only({{state, 2},
                     {mem.s16(0x800E8074), {1400, 256, 1024}},
                     {mem.s16(0x800E8042), 11},
                     {mem.s16(0x800E8046), 22},
                     {mem.s16(0x800E804A), 33}})},
-             {"launched", {state, 2}, {launch_sequence, 1}, {tested, launch_sequence}, only({state, 3})},
+             {"launched", {state, 2}, {run_launch_sequence, 1}, {tested, run_launch_sequence}, only({state, 3})},
              {"first done", {state, 3}, {}, {tested, {0x80042310}, {0x8006E1E4}}, only({{main_state, 3}, {bits, 4}})},
              {"both done", {{state, 3}, {type, 2}, {bits, 4}}, {}, {tested}, only({{main_state, 3}, {bits, 12}})},
              {"run gate set", {{state, 4}, {run_gate, 1}}, {}, {tested, {resident_800517F8, self}}, only()},
@@ -112,7 +112,7 @@ TEST(PairedLauncher, ShakesThenRunsItsArc) {
                       {resident_80074590, 12, 0, 0},
                       resident_rand};
     const Values shaken{part0.s16(0), {-12, -12}};
-    play({"stage-e-01", launch_sequence, {self}, parts},
+    play({"stage-e-01", run_launch_sequence, {self}, parts},
          {
              {"main_actor +0x1EE not 3", {}, {resident_rand, 0}, {resident_rand}, only(shaken), 0},
              {"main_actor +0x1EE at 3",

@@ -12,7 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8006FB0C = 0x8006FB0C, resident_8003116C = 0x8003116C, resident_rand = 0x8009A450,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
-constexpr Address set_up = 0x80120420, answer_trigger = 0x8011FD84, first_follow_up = 0x80120508,
+constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84, first_follow_up = 0x80120508,
                   second_follow_up = 0x80120564, make_effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
                 flags = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
@@ -32,7 +32,7 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
              {"following up", {state, 1}, {}, {steps, first_follow_up, make_effects}},
              {"closing", {state, 2}, {}, {steps, second_follow_up, make_effects}},
              {"no worker", {state, 3}, {}, {steps, make_effects}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
-             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
+             {"set-up", {life, 0}, {}, {{set_up_lookup_object, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"main state 4", {life, 4}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -41,7 +41,7 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
 
 TEST(LookupObject, SetsItselfUp) {
     const Values resources{{mem.u32(0x800ECF90), 0x111}, {mem.u32(0x800ECF94), 0x222}};
-    play({"stage-e-01", set_up, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}}},
+    play({"stage-e-01", set_up_lookup_object, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}}},
          {
              {"no parts yet",
               {},
