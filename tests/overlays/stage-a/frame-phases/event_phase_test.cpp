@@ -34,7 +34,7 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
              {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}, only()},
              {"state 2", {actor.u8(0), 2}, {}, {}, only()},
              {"+0x181 set, sub-state 2", {{flag_181, 1}, {state, 2}}, {}, {}, only()},
-             {"height-probe_ground path", probe_path, {}, {trigger_point_worker, {probe_ground, actor}}, {state, 29}},
+             {"height-probe path", probe_path, {}, {trigger_point_worker, {probe_ground, actor}}, {state, 29}},
              {"0x1F80027B set",
               {probe_path, {actor.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}},
               {},
@@ -75,7 +75,7 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
 }
 
 // The byte 0x800BF873 is read before the frame is opened, and the action's test before the step is cleared in its
-// delay slot, on the event phase and on its height-probe_ground path alone.
+// delay slot, on the event phase and on its height-probe path alone.
 TEST(ActorEventPhase, ReadsInTheOrderOfTheInstructions) {
     const Values probe_path_event{{event_word, 0x8100}, {actor.u16(0x17E), 0x100}};
     const Accesses action_first{etc, load(actor.u8(0x146)), store(actor.u8(7), 0), etc};
@@ -86,7 +86,7 @@ TEST(ActorEventPhase, ReadsInTheOrderOfTheInstructions) {
               .accesses = {load(mem.u8(0x800BF873)), save(s0), save(ra), save(s2), save(s1), etc}},
              {.name = "sub-state 29", .accesses = action_first},
          });
-    play({"stage-a", 0x8010F110, {actor}}, {{.name = "height-probe_ground path alone", .accesses = action_first}});
+    play({"stage-a", 0x8010F110, {actor}}, {{.name = "height-probe path alone", .accesses = action_first}});
 }
 
 TEST(ActorEventPhase, TheFirstTriggerPointInReachActsWhileWord4AIsNegative) {

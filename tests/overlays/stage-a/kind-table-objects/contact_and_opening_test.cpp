@@ -124,7 +124,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
     play({"stage-a", 0x8011E608, {self}, table},
          {
              {"byte 0x800BF871 not 20", {}, {}, {}, only({{state, 3}, {v1, 0}, {a0, main_actor_record}}), 3},
-             {"byte_871 20",
+             {"byte 0x800BF871 20",
               {byte_871, 20},
               {},
               {{resident_80072EFC, self}},
@@ -219,7 +219,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     const Values exit_table{mem.u32(0x80109C3C),
                             {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
     play({"stage-a", 0x8011E608, {self}, exit_table},
-         {{.name = "byte_871 20",
+         {{.name = "byte 0x800BF871 20",
            .given = {byte_871, 20},
            .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1),
                         resident_80072EFC, etc}},

@@ -56,7 +56,7 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
               {{level, 600}, {surface, 0x0210}, {extra, 0x30}, {slope, 77}}},
              {.name = "out of reach", .given = {found_level, 601}, .holds = dropped},
              {.name = "none", .answers = {probe_ground, 0}, .holds = dropped},
-             {.name = "in the order of the probe_ground's instructions",
+             {.name = "in the order of the ground probe's instructions",
               .accesses = order == ProbeOrder::height_first ? height_first : height_last},
          });
 }
