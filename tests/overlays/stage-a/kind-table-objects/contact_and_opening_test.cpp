@@ -18,7 +18,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
              {"elsewhere", {zone, 1}, {}, {}, only({{v0, 1}, {v1, 0}}), 1},
              // The event's call finds the gate's value and the scratchpad's base in v0 and v1.
              {"entered", {}, {}, {{0x80040B48, 87, with({{v0, 2}, {v1, 0x1F800000}})}}, only({{state, 1}, {gate, 2}})},
-             {"busy", {{state, 1}, {busy, 1}}, {}, {}, only({v1, 0x80109C00}), 1},
+             {"main actor +0x17B set", {{state, 1}, {main_actor_byte_17B, 1}}, {}, {}, only({v1, 0x80109C00}), 1},
              {"the resident action",
               {{state, 1}, {condition, 3}},
               {},
@@ -182,7 +182,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
                   1},
                  {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                  {"in the air", {touched, {main_actor_contact, 0}}, {}, {}, only()},
-                 {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
+                 {"main actor +0x17B set", {touched, {main_actor_byte_17B, 1}}, {}, {}, only(), 0x800C0000},
                  {"while events are held", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
                  {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
              });

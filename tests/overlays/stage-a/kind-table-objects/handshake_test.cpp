@@ -40,24 +40,27 @@ const Scene second_variant{
 
 TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
-        play(scene,
-             {
-                 {"no room yet", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
-                 {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
-                 {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
-                 {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
-                 {"busy", {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {busy, 1}}, {}, {}, only()},
-                 {"no own start back yet",
-                  {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
-                  {},
-                  {},
-                  only()},
-                 {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
-                 {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
-                 {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
-                 {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
-                 {"no such step", {step, 7}, {}, {}, only()},
-             });
+        play(scene, {
+                        {"no room yet", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
+                        {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
+                        {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+                        {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
+                        {"main actor +0x17B set",
+                         {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {main_actor_byte_17B, 1}},
+                         {},
+                         {},
+                         only()},
+                        {"no own start back yet",
+                         {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
+                         {},
+                         {},
+                         only()},
+                        {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
+                        {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
+                        {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
+                        {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
+                        {"no such step", {step, 7}, {}, {}, only()},
+                    });
 }
 
 // A claim reads the step (and the first_part) before its stores; an arrival reads the step before the flags and the
