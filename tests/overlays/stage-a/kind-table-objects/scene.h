@@ -1,4 +1,4 @@
-// What the kind_table_object tests share.
+// What the kind-table objects' tests share.
 #pragma once
 
 #include "tests/support/machine.h"

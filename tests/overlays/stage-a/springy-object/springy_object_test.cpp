@@ -103,7 +103,7 @@ TEST(SpringyObject, EndsAndIsCounted) {
 }
 
 // The set-up reads the drawn part's address before its first store, again for the second scale, and with the main
-// state for the last; the ending reads the height and the drawn_part before it lowers the object, and both counts
+// state for the last; the ending reads the height and the drawn part before it lowers the object, and both counts
 // before it stores either.
 TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0);
@@ -283,7 +283,7 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
 }
 
 // The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
-// drawn_part's address, the step and the scale in turn, and the centre and the amplitude twice.
+// drawn part's address, the step and the scale in turn, and the centre and the amplitude twice.
 TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
     const Accesses bound{load(centre), load(amplitude), load(drawn_part), load(scale_y), load(amplitude), load(centre)};
@@ -435,7 +435,7 @@ TEST(SpringyObject, AHitStartsASway) {
 }
 
 // The sway reads its stage twice, the heading and +0x46 before the first store of the turn, +0x01 before it clears
-// the event byte, and each reversal reads both values before it stores either; a swing reads the drawn_part, the speed
+// the event byte, and each reversal reads both values before it stores either; a swing reads the drawn part, the speed
 // and the swing value in that order, and the limit twice.
 TEST(SpringyObject, SwaysInTheOrderOfItsSteps) {
     constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), acceleration = self.s16(0x52),
