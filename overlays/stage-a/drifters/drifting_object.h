@@ -39,8 +39,8 @@ struct DriftingObject : PathActor {
 
 inline constexpr int set_up_argument = 12, set_up_id_106 = 106, set_up_id_105 = 105;
 
-// The values of scratch_code_byte from which the range test passes for each side.
-inline constexpr int first_side_0_code = 24, first_side_1_code = 11, single_side_1_code = 7;
+// The values of the byte 0x1F800207 from which the range test passes for each side.
+inline constexpr int side_0_range_start = 24, side_1_range_start = 11, side_1_single_value = 7;
 
 inline Call set_part_0_105(Ptr<DriftingObject> self) {
     return set_part_id(self->part(0), set_up_argument, set_up_id_105);

@@ -32,22 +32,22 @@ void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 sl
 
 /// Answers a Gate: RUN(first, first + 0x68, ...).
 Answer ask_gate(Ref<Generator> self) {
-    constexpr Int code{v1}, is_near{v0};
+    constexpr Int b{v1}, in_range{v0};
 
     SECTION(0) {
         if (self->variant() == side_0) {
             BLOCK(0x00, 5);
-            is_near = scratch_code_byte >= first_side_0_code;
-            PASS(0x14, 2, !is_near);
+            in_range = scratch_1F800207 >= side_0_range_start;
+            PASS(0x14, 2, !in_range);
         } else {
             BLOCK(0x1C, 5);
-            code = scratch_code_byte;
-            is_near = code >= first_side_1_code || code == single_side_1_code;
-            PASS(0x30, 2, code < first_side_1_code);
-            PASS(0x38, 1, is_near);
+            b = scratch_1F800207;
+            in_range = b >= side_1_range_start || b == side_1_single_value;
+            PASS(0x30, 2, b < side_1_range_start);
+            PASS(0x38, 1, in_range);
         }
         JOIN(0x3C, 2);
-        if (is_near) {
+        if (in_range) {
             BLOCK(0x44, 4);
             if (self->variant() == side_0) return done(on_side_0);
             BLOCK(0x54, 5);

@@ -11,22 +11,22 @@ constexpr Routine side_range_test{0x8012FB64};
 
 /// Takes a side. The test for side 1 is a body of its own, which is handed the scratchpad's address.
 Answer side_range_test_body() {
-    constexpr Int side{a0}, code{a0}, border{v1}, page{v0}, answer{v0};
+    constexpr Int side{a0}, b{a0}, border{v1}, page{v0}, answer{v0};
 
     ROUTINE(0x8012FB64, 3) {
         side = u8(side);
         page = scratchpad;
         if (side == side_0) {
             BLOCK(0x8012FB70, 5);
-            if ((answer = scratch_code_byte >= first_side_0_code)) goto finish;
+            if ((answer = scratch_1F800207 >= side_0_range_start)) goto finish;
             BLOCK(0x8012FB84, 2);
             return ret();
         }
         BLOCK(0x8012FB8C, 5);
-        code = at<u8>(word(page) + (scratch_code_byte.address - scratchpad));
-        border = single_side_1_code;
+        b = at<u8>(word(page) + (scratch_1F800207.address - scratchpad));
+        border = side_1_single_value;
         answer = false;
-        IF (code >= first_side_1_code, OR(0x8012FBA0, 2, code == border)) {
+        IF (b >= side_1_range_start, OR(0x8012FBA0, 2, b == border)) {
             BLOCK(0x8012FBA8, 1);
             answer = true;
         }

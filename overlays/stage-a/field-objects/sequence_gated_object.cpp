@@ -17,7 +17,7 @@ struct SequenceGatedObject : FieldObject {
     FIELD(u8, counter_63, 0x63)
     FIELD(s16, current_height, 0x64)
     FIELD(s16, target_height, 0x66)
-    FIELD(s16, finish_value, 0x68)
+    FIELD(s16, half_68, 0x68)
 };
 
 enum RunningState { before_sequence, awaiting_turn };
@@ -29,7 +29,7 @@ constexpr int ordered_count = 3, last_number = ordered_count - 1, sequence_compl
 constexpr int idle_height = 200, other_idle_height = 150, mark_1_height = 300, ordered_contact_height = 600,
               other_contact_height = 700;
 constexpr int top_margin = 64, height_margin = 464, contact_band = 600;
-constexpr int hold_time = 30, cool_down_time = 40, finish_step = 409, pause = 20;
+constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, pause = 20;
 constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, counter_63_limit = 9;
 
 constexpr Table<u8> activity_selectors{0x80146208};
@@ -279,7 +279,7 @@ Answer set_up() {
         self->counter_61() = 0;
         self->counter_62() = 0;
         self->counter_63() = 0;
-        self->finish_value() = 0;
+        self->half_68() = 0;
         self->reach() = 70;
         self->half_82() = 140;
         self->vertical_offset() = self->current_height() + top_margin;
@@ -336,7 +336,7 @@ Answer finish() {
         RUN(0x8012EC44, 0x8012EC64, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(growing) {
-            IF (AT(0x8012EC6C, 9, (self->finish_value() += finish_step) >= fixed_one)) {
+            IF (AT(0x8012EC6C, 9, (self->half_68() += half_68_step) >= fixed_one)) {
                 BLOCK(0x8012EC90, 2);
                 goto start_pause;
             }

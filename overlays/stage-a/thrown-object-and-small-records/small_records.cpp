@@ -1,5 +1,5 @@
 // Three small record handlers: the set-up, the state handler that marks the record active only while the scratchpad
-// code is 26, and the one that asks resident_80040B48 about id 137 and then releases the record.
+// byte 0x1F800207 is 26, and the one that asks resident_80040B48 about id 137 and then releases the record.
 #include "game/stage-a/routines.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -10,7 +10,7 @@ struct SmallRecord : stage_b_assets::TableSetUpActor {
     FIELD(u16, value_68, 0x68)
 };
 
-constexpr int code_26 = 26, value_163 = 163, sprite = 3, id_137 = 137;
+constexpr int value_26 = 26, value_163 = 163, table_argument = 3, id_137 = 137;
 constexpr int bit_0x80 = 0x80;  // of fourth_counted_byte
 
 constexpr Frame frame{24, 16, s0, ra};
@@ -48,26 +48,26 @@ Answer set_up() {
         self->half_5C() = 0;
         self->flags_0D() = 0;
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_a_entry_table, sprite), 0x801166B8, 15);
+        CALL(set_up_from_table(self, stage_a_entry_table, table_argument), 0x801166B8, 15);
         self->value_68() = value_163;
-        self->byte_2A() = code_26;
+        self->byte_2A() = value_26;
         set_extents(self, 100, 200, 40, 80);
         CALL(resident_8004B354(self, 0), 0x801166F4, 4);
         return frame.ret();
     }
 }
 
-Answer mark_by_code() {
-    constexpr Int flags{v0}, code{v1};
+Answer mark_by_byte_207() {
+    constexpr Int flags{v0}, value{v1};
 
     STORES(0x80116708, 0x8011670C, 0x80116730);
     ROUTINE(0x80116704, 5) {
         frame.open();
         self = a0;
         CALL(resident_8007778C(self), 0x80116718, 5);
-        code = scratch_code_byte;
+        value = scratch_1F800207;
         flags = ActorFlag::dealt_with;
-        if (code == code_26) {
+        if (value == value_26) {
             BLOCK(0x8011672C, 1);
             flags = ActorFlag::active;
         }
@@ -82,4 +82,4 @@ Answer mark_by_code() {
 
 BODY(stage_a, func_8011661C, ask_about_137());
 BODY(stage_a, func_80116674, set_up());
-BODY(stage_a, func_80116704, mark_by_code());
+BODY(stage_a, func_80116704, mark_by_byte_207());

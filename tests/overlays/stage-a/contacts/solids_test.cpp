@@ -103,7 +103,7 @@ TEST(Solids, TheDistanceCallFindsBothSquares) {
     }
 }
 
-// The solid at a linked position, the solid object and the landing counter object, contact_byte at the resume points
+// The solid at a linked position, the solid object and the landing counter object, entered at the resume points
 // whose registers the console carries in from the block before: the bands of the height test, and later terms of the
 // choice. Memory holds no bands, and the saved registers hold what the console would have replaced, so a body that
 // reads either instead fails.

@@ -10,8 +10,8 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), side = self.u8(3), li
                 phase = self.u16(0x50), tip_step = self.s16(0x52), heading = self.s16(0x56), tip_angle = self.s16(0x58),
                 rest_height = self.s16(0x7A), drop_level = self.s16(0x7C), target_x = self.s16(0x7E),
                 facing_flag = self.u8(0xBE);
-constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), progress_800BF809 = mem.u8(0x800BF809),
-                gate = mem.u8(0x1F800137);
+constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+                progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address drifting_object_behaviour = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4,
                   drop_spawn = 0x8012FC74, fly_off = 0x8012F5F0;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
@@ -65,7 +65,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
               {},
               {resident_8007778C, {fly_off, self}, resident_800517F8},
               only({self.u8(0x29), 0})},
-             {"hold_kind", {life, {2, 1}}, {}, {resident_8007778C}, only()},
+             {"hold kind", {life, {2, 1}}, {}, {resident_8007778C}, only()},
              {"the hold's one-time call",
               {{life, {2, 1}}, {byte_145, 1}},
               {},
@@ -126,8 +126,8 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
               {},
               {{drop_spawn, self, 10}},
               only({{vertical_speed, 10240}, {y, 850}, {state, 3}})},
-             {"last drop_spawn", {{state, 2}, {y, 900}}, {}, {drop_spawn}, {drop_level, 1320}},
-             {"no drop_spawn below", {{state, 2}, {side, 1}, {y, 900}}, {}, {}, {{drop_level, 1000}, {state, 3}}},
+             {"last drop spawn", {{state, 2}, {y, 900}}, {}, {drop_spawn}, {drop_level, 1320}},
+             {"no drop spawn below", {{state, 2}, {side, 1}, {y, 900}}, {}, {}, {{drop_level, 1000}, {state, 3}}},
              {"sinks for good", {{state, 3}, {vertical_speed, 512}, {y, 998}}, {}, {}, only({{y, 1000}, {life, 3}})},
              {"sinks to return",
               {{state, 3}, {y, 1000}, {second_pass, 1}},
@@ -269,7 +269,7 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
              {"no room", {}, {}, {spawn_2327_record, math::sin}, only({{phase, 64}, {y, -302}}), 1},
              {"+1 clear", {run_gate, 0}, {}, {math::sin}, {}, 1},
              {"between", {phase, 64}, {}, {math::sin}, {}, 0},
-             {.name = "drop_spawn",
+             {.name = "drop spawn",
               .given = {a1, 10},
               .calls = {{0x8011BD98, 9, halves({1, 900, 3}), 10}, {resident_80074590, 7, 7, -40}},
               .start = drop_spawn},
@@ -283,17 +283,18 @@ constexpr Place wait = self.s16(8), pattern_index = self.s16(0x0A), slots = self
 
 TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
     const struct {
-        int side, zone;
-        bool is_near;
+        int side, value;
+        bool in_range;
     } cases[] = {{0, 7, false}, {0, 23, false}, {0, 24, true}, {1, 7, true}, {1, 10, false}, {1, 11, true}};
     for (const auto& c : cases) {
         Machine machine("stage-a");
-        machine.given({{side, c.side}, {code_byte, c.zone}, {life, {1, 1}}, {progress, 255}}).answer(0x8012FB64, runs);
+        machine.given({{side, c.side}, {scratch_1F800207, c.value}, {life, {1, 1}}, {progress, 255}})
+            .answer(0x8012FB64, runs);
         machine.call(trigger_test, self);
-        EXPECT_EQ(machine.count(resident_8007778C), c.is_near) << c.zone;
-        EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
+        EXPECT_EQ(machine.count(resident_8007778C), c.in_range) << c.value;
+        EXPECT_EQ(machine.call(find_slot, self), c.in_range ? 0 : -1) << c.value;
         machine.call(generator, self);
-        EXPECT_EQ(machine.count(resident_actor_alloc), c.is_near) << c.zone;
+        EXPECT_EQ(machine.count(resident_actor_alloc), c.in_range) << c.value;
     }
 }
 
@@ -312,7 +313,7 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
     const Values generator_given{{side, 1},
                                  {life, {1, 1}},
                                  {progress, 255},
-                                 {code_byte, 30},
+                                 {scratch_1F800207, 30},
                                  {ref_x, 11360},
                                  {slots, {7, 7, 0, 7, 0}},
                                  {wait, 1},

@@ -392,7 +392,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                resident_rand,
                resident_80027A4C,
                {resident_80029664, any, 3, words({0, 0, 0})}}},
-             {.name = "a second_colour_call's z before its y",
+             {.name = "the second colour call's z before its y",
               .given = {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
               .answers = {{resident_rand, 0x205}, {resident_800317CC, {0, 1, 0}}},
               .accesses = {etc, resident_800329E0, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},

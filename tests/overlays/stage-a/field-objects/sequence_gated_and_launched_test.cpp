@@ -115,7 +115,7 @@ constexpr Place order = mem.u8(0x800BFA42), current_height = self.s16(0x64), tar
 
 TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
     constexpr Address call_8007778C_if_active = 0x8012E168;
-    constexpr Place finish_value = self.s16(0x68);
+    constexpr Place half_68 = self.s16(0x68);
     play({"stage-a", 0x8012EA68, {self}},
          {
              {"set up",
@@ -135,16 +135,12 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               {},
               {proximity_step, animation_step, call_8007778C_if_active},
               only()},
-             {"finish value grows",
-              {{life, 2}, {finish_value, 3686}},
+             {"+0x68 grows", {{life, 2}, {half_68, 3686}}, {}, {resident_8007778C}, only({half_68, 4095})},
+             {"+0x68 reaches 4096",
+              {{life, 2}, {half_68, 3687}},
               {},
               {resident_8007778C},
-              only({finish_value, 4095})},
-             {"finish value full",
-              {{life, 2}, {finish_value, 3687}},
-              {},
-              {resident_8007778C},
-              only({{finish_value, 4096}, {timer, 20}, {state, 1}})},
+              only({{half_68, 4096}, {timer, 20}, {state, 1}})},
              {"hands on",
               {{life, {2, 1}}, {variant, 1}, {timer, 1}},
               {},

@@ -18,7 +18,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
              {"elsewhere", {zone, 1}, {}, {}, only({{v0, 1}, {v1, 0}}), 1},
              // The event's call finds the gate's value and the scratchpad's base in v0 and v1.
              {"entered", {}, {}, {{0x80040B48, 87, with({{v0, 2}, {v1, 0x1F800000}})}}, only({{state, 1}, {gate, 2}})},
-             {"busy", {{state, 1}, {busy, 1}}, {}, {}, only({v1, 0x80109C00}), 1},
+             {"main actor +0x17B set", {{state, 1}, {main_actor_byte_17B, 1}}, {}, {}, only({v1, 0x80109C00}), 1},
              {"the resident action",
               {{state, 1}, {condition, 3}},
               {},
@@ -124,7 +124,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
     play({"stage-a", 0x8011E608, {self}, table},
          {
              {"byte 0x800BF871 not 20", {}, {}, {}, only({{state, 3}, {v1, 0}, {a0, main_actor_record}}), 3},
-             {"byte_871 20",
+             {"byte 0x800BF871 20",
               {byte_871, 20},
               {},
               {{resident_80072EFC, self}},
@@ -182,7 +182,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
                   1},
                  {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                  {"in the air", {touched, {main_actor_contact, 0}}, {}, {}, only()},
-                 {"busy", {touched, {busy, 1}}, {}, {}, only(), 0x800C0000},
+                 {"main actor +0x17B set", {touched, {main_actor_byte_17B, 1}}, {}, {}, only(), 0x800C0000},
                  {"while events are held", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
                  {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
              });
@@ -219,7 +219,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     const Values exit_table{mem.u32(0x80109C3C),
                             {0x8011E650, 0x8011E69C, 0x8011E6C4, 0x8011E6F4, 0x8011E7A0, 0x8011E830}};
     play({"stage-a", 0x8011E608, {self}, exit_table},
-         {{.name = "byte_871 20",
+         {{.name = "byte 0x800BF871 20",
            .given = {byte_871, 20},
            .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1),
                         resident_80072EFC, etc}},

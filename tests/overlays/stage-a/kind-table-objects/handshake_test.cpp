@@ -40,28 +40,31 @@ const Scene second_variant{
 
 TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
-        play(scene,
-             {
-                 {"no room yet", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
-                 {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
-                 {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
-                 {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
-                 {"busy", {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {busy, 1}}, {}, {}, only()},
-                 {"no own start back yet",
-                  {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
-                  {},
-                  {},
-                  only()},
-                 {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
-                 {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
-                 {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
-                 {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
-                 {"no such step", {step, 7}, {}, {}, only()},
-             });
+        play(scene, {
+                        {"no room yet", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
+                        {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
+                        {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
+                        {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
+                        {"main actor +0x17B set",
+                         {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {main_actor_byte_17B, 1}},
+                         {},
+                         {},
+                         only()},
+                        {"no own start back yet",
+                         {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {transition, 1}},
+                         {},
+                         {},
+                         only()},
+                        {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
+                        {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
+                        {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
+                        {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
+                        {"no such step", {step, 7}, {}, {}, only()},
+                    });
 }
 
-// A claim reads the step (and the first_part) before its stores; an arrival reads the step before the flags and the
-// object_parameter before storing the step (a pair's kind_table_object after it, storing the lead between), and both
+// A claim reads the step (and the first part) before its stores; an arrival reads the step before the flags and the
+// sequence parameter before storing the step (a pair's other object after it, storing the lead between), and both
 // reaches before either.
 TEST(Handshake, PassesInTheOrderOfItsInstructions) {
     constexpr Place bottom = self.s16(0x86);
@@ -85,8 +88,8 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                        .answers = {resident_80072F14, 1},
                        .accesses = {etc, resident_80072F14, load(object_parameter), store(flags, 1), store(step, 0),
                                     store(object_parameter, 1), reaches}}});
-    // A pair's follower whose second flip completes on the first call reads the object_parameter before it marks the
-    // first_part.
+    // A pair's follower whose second flip completes on the first call reads the sequence parameter before it marks the
+    // first part.
     play(second_variant, {{.name = "second flip on the first call",
                            .given = {step, 5},
                            .answers = {resident_80072F14, 1},
@@ -97,9 +100,9 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                        .accesses = {etc, load(step), store(flags, 2), store(step, 1), resident_80054198, etc}}});
 }
 
-// A claim tells the stage of it with the object_parameter read before the handshake is stored, and the gate byte before
-// the entry byte, whose store waits in the gate test's delay slot; a claim on the second half reads the gate before the
-// handshake.
+// A claim tells the stage of it with the sequence parameter read before the handshake byte is stored, and the gate byte
+// before the entry byte, whose store waits in the gate test's delay slot; a claim on the second half reads the gate
+// before the handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
     const Accesses told{load(object_parameter), store(handshake), store(side_flag_byte, 16),
                         load(kind_byte),        load(gate),       store(entry_byte, 7)};

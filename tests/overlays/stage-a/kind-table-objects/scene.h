@@ -1,4 +1,4 @@
-// What the kind_table_object tests share.
+// What the kind-table objects' tests share.
 #pragma once
 
 #include "tests/support/machine.h"
@@ -15,7 +15,7 @@ constexpr Address resident_80072E60 = 0x80072E60, resident_80072EFC = 0x80072EFC
 constexpr Place flags = self.u8(0), kind_byte = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E), object_parameter = self.u8(0x5F);
 constexpr Place countdown = self.s16(0x42), claim_call_flag = self.u8(0xBF);
-constexpr Place main_actor_contact = main_actor_record.u8(0x29), busy = main_actor_record.u8(0x17B),
+constexpr Place main_actor_contact = main_actor_record.u8(0x29), main_actor_byte_17B = main_actor_record.u8(0x17B),
                 flag_181 = main_actor_record.u8(0x181);
 constexpr Place condition = main_actor_record.u8(0x174);
 constexpr Place transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);

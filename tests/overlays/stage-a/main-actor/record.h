@@ -33,7 +33,7 @@ inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_
 /// The position that an effect is asked for.
 inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
-/// Plays a routine with a probe that finds a surface just in reach, one just out of reach, and none.
+/// Plays a routine with a ground probe that finds a surface just in reach, one just out of reach, and none.
 /// The routines of state 29 clear the surface words before they read the height; the others read it first.
 enum class ProbeOrder { height_first, height_last };
 
@@ -56,7 +56,7 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
               {{level, 600}, {surface, 0x0210}, {extra, 0x30}, {slope, 77}}},
              {.name = "out of reach", .given = {found_level, 601}, .holds = dropped},
              {.name = "none", .answers = {probe_ground, 0}, .holds = dropped},
-             {.name = "in the order of the probe's instructions",
+             {.name = "in the order of the ground probe's instructions",
               .accesses = order == ProbeOrder::height_first ? height_first : height_last},
          });
 }

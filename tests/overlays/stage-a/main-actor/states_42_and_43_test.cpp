@@ -30,7 +30,7 @@ TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
     }
 }
 
-// The branch on the probe's answer loads the scratchpad's address into a2 in its delay slot, so a probe
+// The branch on the ground probe's answer loads the scratchpad's address into a2 in its delay slot, so a ground probe
 // that finds nothing leaves it there too where the run ends on it.
 TEST(States42And43, TheFourteenStateProbeLeavesTheScratchpadInA2) {
     for (const int number : {2, 3, 6, 10, 11, 12, 13}) {

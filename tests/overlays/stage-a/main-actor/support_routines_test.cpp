@@ -17,7 +17,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
             {.name = "the margin before the ground level",
              .given = {{step, 7}, {self.s16(0x62), -3}, {y, 0}},
              .accesses = {etc, load(self.u16(0x62)), load(level), load(y), store(airborne), etc}},
-            {.name = "the probe's height before the slide speed is cleared",
+            {.name = "the ground probe's height before the slide speed is cleared",
              .given = {{half_4A, 17800}, {slide_speed, 5}},
              .accesses = {etc, load(y), store(slide_speed, 0), {probe_ground, self, 0}, etc}},
             {"margin rounds to zero", {{step, 7}, {self.s16(0x62), -3}, {y, -1}, {airborne, 1}}, {}, {}, {airborne, 0}},

@@ -1,4 +1,4 @@
-// What the tests of the multi_actor share.
+// What the tests of the multi-kind actor share.
 #pragma once
 
 #include "tests/support/machine.h"

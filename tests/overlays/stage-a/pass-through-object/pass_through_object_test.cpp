@@ -48,8 +48,8 @@ TEST(PassThroughObject, StartsLowOrRaised) {
                          {contact, 0, marked(0x801215EC)},
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
              {"rises", {life, 1}, {}, {{resident_8007778C, self}, {rise, self}}},
-             {"with the code byte at 6", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
-             // The first call finds the code byte and the 6 it was compared with.
+             {"with the byte 0x1F800207 at 6", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
+             // The first call finds the byte 0x1F800207 and the 6 it was compared with.
              {"rises, its registers",
               {{life, 1}, {mem.u8(0x1F800207), 2}},
               {},

@@ -103,7 +103,7 @@ TEST(SpringyObject, EndsAndIsCounted) {
 }
 
 // The set-up reads the drawn part's address before its first store, again for the second scale, and with the main
-// state for the last; the ending reads the height and the drawn_part before it lowers the object, and both counts
+// state for the last; the ending reads the height and the drawn part before it lowers the object, and both counts
 // before it stores either.
 TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0);
@@ -283,7 +283,7 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
 }
 
 // The next pulse reads its index again and its last scale before it stores either; each half-swing reads the
-// drawn_part's address, the step and the scale in turn, and the centre and the amplitude twice.
+// drawn part's address, the step and the scale in turn, and the centre and the amplitude twice.
 TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0), index = self.s16(0x7A), centre = self.s16(0x74);
     const Accesses bound{load(centre), load(amplitude), load(drawn_part), load(scale_y), load(amplitude), load(centre)};
@@ -303,7 +303,7 @@ TEST(SpringyObject, OscillatesInTheOrderOfItsSteps) {
     }
 }
 
-TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfAreaB) {
+TEST(SpringyObject, SplitsItsStepsOnlyInTheFullModuleOfStageB) {
     for (const char* modules : {"stage-b-01", "stage-b-25", "stage-b-26"}) {
         SCOPED_TRACE(modules);
         const bool split = std::string(modules) == "stage-b-01";
@@ -370,11 +370,11 @@ TEST(SpringyObject, StepsReadInTheOrderOfTheirInstructions) {
                            store(amplitude),      load(self.s16(0x4E)),      store(self.s16(0x74)),
                            store(self.s16(0x50)), store(self.s16(0x4E))};
     play({"stage-a", 0x8011CB58, {self, 2}}, {{.name = "strength 2", .accesses = {etc, rebound}}});
-    play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "strength 2 in area B", .accesses = {etc, rebound}}});
+    play({"stage-b-01", 0x8011D414, {self, 2}}, {{.name = "strength 2 in stage B", .accesses = {etc, rebound}}});
     const Accesses size_values{load(self.u32(0xC0)),  load(scale_x), load(self.u32(0xC0)),  store(self.u16(0x80)),
                                store(self.u16(0x82)), load(scale_y), store(self.u16(0x84)), store(self.u16(0x86))};
     play({"stage-a", 0x8011CCAC, {self}, linked}, {{.name = "size values", .accesses = size_values}});
-    play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "size values in area B", .accesses = size_values}});
+    play({"stage-b-01", 0x8011D568, {self}, linked}, {{.name = "size values in stage B", .accesses = size_values}});
     // A hop reads the drawn part's address before it stores its mode.
     play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), -1}}},
          {{.name = "a hop",
@@ -398,11 +398,12 @@ TEST(SpringyObject, APressAtSpeedStartsAHop) {
          });
 }
 
-TEST(SpringyObject, SizeValuesFollowItsScale) {
+TEST(SpringyObject, SizeValuesFollowItsScales) {
     const Values huge{linked, {scale_x, {65535, 65535}}};
     play({"stage-a", 0x8011CCAC, {self}, huge},
-         {{"mirrored", {}, {}, {}, only({{self.u16(0x80), {2047, 4094, 4399, 8798}}, {v1, 65535}}), 8798}});
-    play({"stage-b-13", 0x8011D568, {self}, huge}, {{"shallow", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
+         {{"the largest scales", {}, {}, {}, only({{self.u16(0x80), {2047, 4094, 4399, 8798}}, {v1, 65535}}), 8798}});
+    play({"stage-b-13", 0x8011D568, {self}, huge},
+         {{"+0x86 is +0x84 plus 50", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
 }
 
 TEST(SpringyObject, AHitStartsASway) {
@@ -428,12 +429,13 @@ TEST(SpringyObject, AHitStartsASway) {
               {{mem.u32(0x800BF858), 1}, {self.s16(0x48), 512}}},
              {"a later one", {mem.u32(0x800BF858), 1}, {}, {resident_turn_direction}},
          });
-    play({"stage-b-01", 0x8011CA8C, {self}, starting},
-         {{"in area B", {}, {}, {{resident_8004CBD8, self, 7, 1}, resident_turn_direction}, {mem.u32(0x800BF864), 1}}});
+    play(
+        {"stage-b-01", 0x8011CA8C, {self}, starting},
+        {{"in stage B", {}, {}, {{resident_8004CBD8, self, 7, 1}, resident_turn_direction}, {mem.u32(0x800BF864), 1}}});
 }
 
 // The sway reads its stage twice, the heading and +0x46 before the first store of the turn, +0x01 before it clears
-// the event byte, and each reversal reads both values before it stores either; a swing reads the drawn_part, the speed
+// the event byte, and each reversal reads both values before it stores either; a swing reads the drawn part, the speed
 // and the swing value in that order, and the limit twice.
 TEST(SpringyObject, SwaysInTheOrderOfItsSteps) {
     constexpr Place stage = self.s16(0x76), speed = self.s16(0x4C), acceleration = self.s16(0x52),

@@ -7,9 +7,9 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
 constexpr Place state = self.u8(5), speed = self.s16(0x44), vertical_component = self.s16(0x4A);
 
-TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
-    constexpr Address ask_about_137 = 0x8011661C, mark_by_code = 0x80116704, resident_80040B48 = 0x80040B48;
-    constexpr Place progress = mem.u8(0x800BF93D), scratch_code_byte = mem.u8(0x1F800207);
+TEST(SmallRecords, AreSetUpMarkedByTheScratchByteAndReleased) {
+    constexpr Address ask_about_137 = 0x8011661C, mark_by_byte_207 = 0x80116704, resident_80040B48 = 0x80040B48;
+    constexpr Place progress = mem.u8(0x800BF93D), scratch_1F800207 = mem.u8(0x1F800207);
     play({"stage-a", ask_about_137, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
          {
              {.name = "set up",
@@ -23,15 +23,15 @@ TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
                              {self.u16(0x68), 163},
                              {self.u16(0x80), {100, 200, 40, 80}}}),
               .start = 0x80116674},
-             {.name = "code 26",
-              .given = {scratch_code_byte, 26},
+             {.name = "the byte at 26",
+              .given = {scratch_1F800207, 26},
               .calls = {{resident_8007778C, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
               .holds = only({self.u8(0), 1}),
-              .start = mark_by_code},
-             {.name = "another code",
-              .given = {scratch_code_byte, 27},
+              .start = mark_by_byte_207},
+             {.name = "another value",
+              .given = {scratch_1F800207, 27},
               .holds = only({self.u8(0), 2}),
-              .start = mark_by_code},
+              .start = mark_by_byte_207},
              {"id 137 answered",
               {},
               {resident_80040B48, 0},

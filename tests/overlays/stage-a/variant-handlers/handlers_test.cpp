@@ -434,7 +434,7 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
 
 TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
     // the four-variant object's +0x0B before it sets its extents; its state and the two-worker object's phase before
-    // the sequence wait_byte
+    // the sequence's wait byte
     play({"stage-a", 0x8013BCAC, {self}, fresh},
          {{.name = "set up", .accesses = {etc, resident_80041718, load(flags_0B), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},

@@ -16,7 +16,7 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
 constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place value_6A = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), facing_flag = self.u8(0xBE);
-constexpr Place code_byte = mem.u8(0x1F800207);
+constexpr Place scratch_code_byte = mem.u8(0x1F800207);
 
 const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C, 0x80138848, 0x80138860}},
                        {mem.u32(0x8010A364), {0x801388C8, 0x801389B0, 0x80138A34, 0x80138A64, 0x80138AC0, 0x80138AD8}},
@@ -335,8 +335,8 @@ TEST(Watcher, PassesItsVariantsThresholds) {
     const int cases[][3] = {{0, 3, 1},  {0, 4, 0}, {1, 6, 0},  {1, 7, 1},  {1, 10, 0},
                             {1, 11, 1}, {2, 0, 1}, {4, 24, 0}, {4, 25, 1}, {5, 0, 1}};
     for (const auto& [which, where, active] : cases) {
-        play({"stage-a", test_watcher_variant, {self}, {{variant, which}, {code_byte, where}}},
-             {{.name = "code_byte", .result = active}});
+        play({"stage-a", test_watcher_variant, {self}, {{variant, which}, {scratch_code_byte, where}}},
+             {{.name = "by scratch_code_byte", .result = active}});
     }
     play({"stage-a", test_watcher_variant, {self}},
          {{.name = "host's case", .given = {variant, 3}, .result = 0x1F800000, .exit = 0x80139198}});
