@@ -1,5 +1,5 @@
-// Sets the nine kinds of the nine-kind actor up and runs them. The kinds with states of their own are in machines.cpp
-// and progress_sequences.cpp.
+// Sets the nine kinds of the nine-kind actor up and runs them. The kinds with states of their own are in
+// kind_routines.cpp and progress_sequences.cpp.
 #include "overlays/stage-b/nine-kind-actor/nine_kind_actor.h"
 
 #include "game/compare_tree.h"

@@ -1,4 +1,5 @@
-// The stage set-up routine: it sets the stage up and then keeps it populated.
+// The stage set-up routine: it sets the stage up, and then on every update spawns from its list when resident_80026AD0
+// answers nonzero.
 #include "game/compare_tree.h"
 #include "overlays/stage-b/stage-set-up/set_up.h"
 

@@ -1,4 +1,4 @@
-// What the tests of stage B's fixed objects share.
+// What the tests of stage B's actor handlers share.
 #pragma once
 
 #include "tests/support/machine.h"

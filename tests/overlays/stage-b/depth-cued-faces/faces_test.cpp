@@ -5,11 +5,11 @@ namespace test {
 namespace {
 
 constexpr Record face = record(0), packet = record(1), table = record(8);
-constexpr Place buffer = mem.u32(0x800BF544), flags = face.u8(7);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = face.u8(7);
 constexpr u32 avsz4_alt = 0x158002E, overflow = 0x80000000;
 
-Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
-const Values not_drawn = {buffer, packet};
+Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + size}}; }
+const Values not_drawn = {prim_buffer_ptr, packet};
 
 Answers points(u32 first, u32 second, u32 third) { return {gte::rtpt, sets({gte::sxy0, {first, second, third}})}; }
 
@@ -18,7 +18,7 @@ Scene triangles(Modules modules, Address start) {
     return {modules,
             start,
             {face, table, 1},
-            {{buffer, packet},
+            {{prim_buffer_ptr, packet},
              {face.u32(0), {0x34112233, 0x0012AB7F, 0xA0A1, 0xB0B1, 0x10011, 0x20021, 0x30031, 0x40041, 0xC0C10051}},
              {gte::sz1, {800, 1200, 400}},
              {table.u32(800), 0x123456}},
@@ -30,7 +30,7 @@ Scene quads(Modules modules, Address start) {
         modules,
         start,
         {face, table, 1},
-        {{buffer, packet},
+        {{prim_buffer_ptr, packet},
          {face.u32(0),
           {0x3C12AB7F, 0x00345678, 0xA0A1, 0xB0B1, 0xD0D1C0C1, 0x10011, 0x20021, 0x30031, 0x40041, 0x60051, 0x70071}},
          {table.u32(800), 0x123456}},
@@ -58,7 +58,7 @@ Rows common_cases(int face_size, int size, Address average) {
          {},
          {{table.u32(800), packet + size},
           {packet.u32(size), packet.address | (size / 4 - 1) << 24},
-          {buffer, packet + 2 * size}},
+          {prim_buffer_ptr, packet + 2 * size}},
          face + 3 * face_size},
     };
 }
@@ -128,8 +128,8 @@ TEST(CornerDepthCue, DrawsTriangles) {
 }
 
 /// Both quad drawers read the first three corners in the order of their words.
-const Accesses first_corners = {load(buffer),         load(face.u32(0x14)), load(face.u32(0x18)),
-                                load(face.u32(0x1C)), load(face.u32(0x20)), load(face.u32(0x24))};
+const Accesses first_corners = {load(prim_buffer_ptr), load(face.u32(0x14)), load(face.u32(0x18)),
+                                load(face.u32(0x1C)),  load(face.u32(0x20)), load(face.u32(0x24))};
 
 TEST(CornerDepthCue, DrawsQuads) {
     const Scene scene = quads("stage-b-01", 0x8013D568);

@@ -10,7 +10,7 @@ constexpr Address burst_behaviour = 0x8013B7A0, cluster_behaviour = 0x8013B94C, 
 constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624,
                   resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
-                ticks = mem.u16(0x1F80017C);
+                frame_counter = mem.u16(0x1F80017C);
 
 TEST(Effects, AreReleasedAtTheirEnd) {
     for (const Address start : {burst_behaviour, cluster_behaviour, shade_cycling_behaviour, falling_fade_behaviour,
@@ -178,12 +178,12 @@ TEST(FallingEffect, FallsPastTheMainActorToItsYLimitAndFades) {
               {resident_8002B278},
               {{state, 2}, {main_actor_7, 0}}},
              {"fading",
-              {{state, 2}, {byte_fade_level, 0x30}, {ticks, 8}},
+              {{state, 2}, {byte_fade_level, 0x30}, {frame_counter, 8}},
               {},
               {effect_0x506(-64), resident_8002B278},
               only({{byte_fade_level, 0x2C}, {shade_word, 0x302C30}, animated})},
              {"faded",
-              {{state, 2}, {byte_fade_level, 12}, {ticks, 4}},
+              {{state, 2}, {byte_fade_level, 12}, {frame_counter, 4}},
               {},
               {resident_8002B278},
               {{life, 2}, {shade_word, 0x300830}}},
@@ -242,7 +242,7 @@ TEST(TimedModelEffect, CountsOddFramesAndGrows) {
              .given = {life, 0},
              .stores =
                  {{life, 1}, {growth, 0}, {odd_frames, 0}, {self.s16(0x32), -50}, {odd_frames, 1}, {run_gate, 1}}},
-            {.name = "even frame", .given = {{ticks, 2}, {odd_frames, 24}}, .stores = {run_gate, 1}},
+            {.name = "even frame", .given = {{frame_counter, 2}, {odd_frames, 24}}, .stores = {run_gate, 1}},
             {.name = "25th odd frame",
              .given = {odd_frames, 24},
              .stores = {{odd_frames, 25}, {mem.u8(task), 2}, {life, 2}, {run_gate, 1}}},
@@ -253,8 +253,8 @@ TEST(TimedModelEffect, CountsOddFramesAndGrows) {
             {.name = "unsigned", .given = {{life, 2}, {growth, 0x80000000}}, .holds = {life, 3}},
         };
     };
-    play({"stage-b-01", count_and_grow, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF917));
-    play({"stage-e-11", 0x8012EB1C, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF916));
+    play({"stage-b-01", count_and_grow, {self}, {{life, 1}, {frame_counter, 1}}}, cases(0x800BF917));
+    play({"stage-e-11", 0x8012EB1C, {self}, {{life, 1}, {frame_counter, 1}}}, cases(0x800BF916));
 }
 
 TEST(LineEffect, GrowsByItsStep) {

@@ -108,14 +108,14 @@ TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
 }
 
 constexpr Address resident_80083DE0 = 0x80083DE0;
-constexpr Place buffer = mem.u32(0x800BF544), size = self.s16(0x50), colour = packets.u32(4);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), size = self.s16(0x50), colour = packets.u32(4);
 
 /// Of the seven pieces only the second is in range.
 Scene line_effect(Modules modules, Address start, Address points) {
     return {modules,
             start,
             {self},
-            {{buffer, packets},
+            {{prim_buffer_ptr, packets},
              {mem.u32(0x800ED8C8), table},
              {table.u32(4 * 1262), 0x123456},
              {size, 100},
@@ -142,7 +142,7 @@ TEST(LineEffect, IsDrawnAsLinesWithAMovedCopy) {
                          {0x05000000 | (first + 24), 0x4A4D4D4D, xy(3, 3), xy(1, 0), xy(7, 7), 0x55555555,
                           0x02000000 | (first + 36)}},
                         {table.u32(4 * 1262), packets + 60},
-                        {buffer, packets + 72}},
+                        {prim_buffer_ptr, packets + 72}},
               .commands = second_piece},
              {.name = "transform",
               .given = {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}},
@@ -188,22 +188,24 @@ TEST(LineEffect, IsDrawnAsLinesWithAMovedCopy) {
                            etc}},
              {.name = "smallest", .given = {size, 0}, .holds = {colour, 0x4A8C8C8C}},
              {.name = "largest", .given = {size, 221}, .holds = {colour, 0x4A000000}},
-             {.name = "range", .answers = {gte::avsz3, {103, 104, 4195, 4196, 0}}, .holds = {buffer, packets + 144}},
+             {.name = "range",
+              .answers = {gte::avsz3, {103, 104, 4195, 4196, 0}},
+              .holds = {prim_buffer_ptr, packets + 144}},
              {.name = "all seven",
               .answers = {gte::avsz3, 200},
-              .holds = {{buffer, packets + 504}, {v1, table + 4 * 100}},
+              .holds = {{prim_buffer_ptr, packets + 504}, {v1, table + 4 * 100}},
               .result = 0x800C0000},
              // A piece dropped by its depth leaves the bias that it added in v1.
              {.name = "all too far",
               .answers = {gte::avsz3, 4196},
-              .holds = {{buffer, packets}, {v1, -100}},
+              .holds = {{prim_buffer_ptr, packets}, {v1, -100}},
               .result = 0x800C0000},
              // The set-up's bases, the last piece's second point and its flags stay in the registers.
              {"overflow",
               {},
               {gte::rtpt, sets({gte::flag, 0x80000000})},
               {},
-              {{buffer, packets},
+              {{prim_buffer_ptr, packets},
                {v1, 0x801442E0 + 6 * 16 + 8},
                {a0, 0x1F8000D0},
                {a1, 0x4A4D4D00},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record packet = record(4), table = record(8);
-constexpr Place buffer = mem.u32(0x800BF544);
-const Values drawing = {{buffer, packet}, {mem.u32(0x800ED8C8), table}};
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544);
+const Values drawing = {{prim_buffer_ptr, packet}, {mem.u32(0x800ED8C8), table}};
 
 TEST(FadeLevels, BlendAPaletteTowardTheFogColour) {
     constexpr Address resident_read_vram_rect = 0x80081278, resident_80081218 = 0x80081218,
@@ -65,15 +65,16 @@ TEST(FadeLevels, SaveTheirFramesInTheCompiledOrder) {
 TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
     constexpr Address resident_setup_rect_primitive = 0x80083CE0;
     const int slots[] = {256, 311, 366, 421, 477, 532, 587, 642, 698, 753, 808, 863, 919, 974, 1029, 1084, 2047};
-    Values given = drawing, linked = {buffer, packet + 17 * 48};
+    Values given = drawing, linked = {prim_buffer_ptr, packet + 17 * 48};
     Calls calls;
     for (int i = 0; i < 17; ++i) {
         const Record first = packet + 48 * i, second = first + 24;
         const int x = i < 16 ? 640 + 16 * i : 880;
         given += {table.u32(4 * slots[i]), 0x77123456};
-        calls +=
-            Calls{{resident_setup_rect_primitive, first, halves({x, 256, 16, 75}), 752, 181, with({buffer, first})},
-                  {resident_setup_rect_primitive, second, halves({x, 384, 16, 79}), 560, 433, with({buffer, second})}};
+        calls += Calls{
+            {resident_setup_rect_primitive, first, halves({x, 256, 16, 75}), 752, 181, with({prim_buffer_ptr, first})},
+            {resident_setup_rect_primitive, second, halves({x, 384, 16, 79}), 560, 433,
+             with({prim_buffer_ptr, second})}};
         linked += {{first.u32(0), 0x05123456},
                    {second.u32(0), 0x05000000 | (first & 0xFFFFFF)},
                    {table.u32(4 * slots[i]), 0x77000000 | (second & 0xFFFFFF)}};
@@ -102,7 +103,7 @@ TEST(Backdrop, Band) {
               {},
               {{resident_80084700, 0x80140BD4, frame(48) + 16, frame(48) + 32, frame(48) + 36}},
               {points_stored,
-               {buffer, packet + 156},
+               {prim_buffer_ptr, packet + 156},
                {table.u32(36), packet + 104},
                {packet.s16(104 + 8), 240},
                {texture_offsets, {64, 128, 1}},
@@ -112,7 +113,7 @@ TEST(Backdrop, Band) {
              {.name = "turned", .given = {heading, 1000}, .holds = {packet.s16(8), -87}},
              {.name = "off to the right",
               .given = {{view_z, 10591 - 2560}, {texture_offsets, {64, 128, 1}}},
-              .holds = {{buffer, packet}, {texture_offsets, {128, 128, 2}}}},
+              .holds = {{prim_buffer_ptr, packet}, {texture_offsets, {128, 128, 2}}}},
              {.name = "the next texture row",
               .given = {texture_offsets, {192, 128, 0}},
               .holds = {texture_offsets, {0, 192, 2}}},
@@ -137,14 +138,14 @@ TEST(Backdrop, Gradient) {
              {"level",
               {},
               {},
-              {{0x80083DE0, packet + 144, 0, 1, 0, 0, with({buffer, packet + 144})}},
+              {{0x80083DE0, packet + 144, 0, 1, 0, 0, with({prim_buffer_ptr, packet + 144})}},
               only({strip(0, pale, pale, -200, 0),
                     strip(1, pale, middle, 0, 120),
                     strip(2, middle, deep, 120, 360),
                     strip(3, deep, deep, 360, 600),
                     {packet.u32(144), 0x02000000 | (packet + 108)},
                     {table.u32(4 * 2047), packet + 144},
-                    {buffer, packet + 156}})},
+                    {prim_buffer_ptr, packet + 156}})},
              {.name = "tilted", .given = {mem.s16(0x1F8000F0), 100}, .holds = {packet.s16(72 + 10), 64}},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record list = record(0), first_block = record(1), second_block = record(2), face = record(3),
                  packet = record(4), table = record(8);
 constexpr Place areas = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
-                ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), buffer = mem.u32(0x800BF544);
+                ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), prim_buffer_ptr = mem.u32(0x800BF544);
 constexpr Address draw_triangles = 0x801175FC, draw_quads = 0x801178A0;
 
 const Values blocks = {{mem.u32(0x800ECF78), first_block},
@@ -129,8 +129,8 @@ TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
         });
 }
 
-Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
-const Values not_drawn = {buffer, packet};
+Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, packet + size}}; }
+const Values not_drawn = {prim_buffer_ptr, packet};
 constexpr Place face_flags = face.u8(7);
 
 /// What both drawers do alike. The scenes give an average depth of 200 and corner depths from 400 to 1200.
@@ -157,7 +157,7 @@ Rows common_cases(int size, Address average) {
         {.name = "packets stay together",
          .given = {a2, 3},
          .answers = {gte::nclip, {1, -1, 1}},
-         .holds = {{buffer, packet + 2 * size}, {table.u32(800), packet + size}}},
+         .holds = {{prim_buffer_ptr, packet + 2 * size}, {table.u32(800), packet + size}}},
     };
 }
 
@@ -168,7 +168,7 @@ TEST(PlainFaces, Triangles) {
     const Scene scene{"stage-b-01",
                       draw_triangles,
                       {face, table, 1},
-                      {{buffer, packet},
+                      {{prim_buffer_ptr, packet},
                        {table.u32(800), 0x123456},
                        {face.u32(0), {0x34010203, 0x00A1B2C3, 0x1111, 0x2222}},
                        {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x3333}},
@@ -202,7 +202,7 @@ TEST(PlainFaces, Quads) {
     play({"stage-b-01",
           draw_quads,
           {face, table, 1},
-          {{buffer, packet},
+          {{prim_buffer_ptr, packet},
            {table.u32(800), 0x123456},
            {face.u32(0), {0x3CD4E5F6, 0x00A1B2C3, 0x1111, 0x2222, 0x44443333}},
            {face.s16(20), {1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},

@@ -107,7 +107,7 @@ TEST(LineEndpoint, KeepsItsPoints) {
 
 TEST(LineEndpoint, IsDrawn) {
     constexpr Address resident_8003F7A0 = 0x8003F7A0, draw_endpoint_line = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
-    constexpr Place buffer = mem.u32(0x800BF544);
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544);
     const auto end_depth = [](int depth) {
         return Answers{resident_8003F7A0, {sets({behind(a1).u32(0), 11}, 50), sets({behind(a1).u32(0), 22}, depth)}};
     };
@@ -124,7 +124,7 @@ TEST(LineEndpoint, IsDrawn) {
     play({"stage-b-01",
           draw_endpoint_line,
           {xy(16, 100), xy(32, 101), 10},
-          {{buffer, packet}, {mem.u32(0x800ED8C8), table}, {table.u32(40), 0x77123456}},
+          {{prim_buffer_ptr, packet}, {mem.u32(0x800ED8C8), table}, {table.u32(40), 0x77123456}},
           {resident_80083DE0, sets({behind(a0).u8(3), 2})}},
          {
              {"two packets",
@@ -135,7 +135,7 @@ TEST(LineEndpoint, IsDrawn) {
                      {0x07123456, 0x5A000000, xy(16, 100), 0x405060, xy(0x8018, 100), 0x80A0C0, xy(32, 101), 0x55555555,
                       0x02000000 | (packet & 0xFFFFFF)}},
                     {table.u32(40), 0x77000000 | ((packet + 32) & 0xFFFFFF)},
-                    {buffer, packet + 44}})},
+                    {prim_buffer_ptr, packet + 44}})},
              {.name = "the middle rounds toward zero", .given = {{a0, -3}, {a1, 0}}, .holds = {packet.u32(16), -1}},
          });
 }
@@ -144,7 +144,7 @@ TEST(LineEndpoint, IsDrawn) {
 // before it moves the buffer on, and again after the call.
 TEST(LineEndpoint, ReadsItsSlotInOrder) {
     constexpr Address resident_8003F7A0 = 0x8003F7A0, draw_endpoint_line = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
-    constexpr Place buffer = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8);
     constexpr Place index = frame(56).s32(0x20);
     play({"stage-b-01", 0x8011BE5C, {self}, {}, {resident_8003F7A0, {50, 1000}}},
          {
@@ -158,13 +158,13 @@ TEST(LineEndpoint, ReadsItsSlotInOrder) {
     play({"stage-b-01",
           draw_endpoint_line,
           {xy(16, 100), xy(32, 101), 10},
-          {{buffer, packet}, {ordering_table, table}, {table.u32(40), 0x77123456}}},
+          {{prim_buffer_ptr, packet}, {ot_base_ptr, table}, {table.u32(40), 0x77123456}}},
          {
              {.name = "two packets",
-              .accesses = {etc, store(packet.u8(7), 0x5A), load(ordering_table), load(buffer),
-                           store(buffer, packet + 32), load(packet.u32(0)), etc, store(table.u32(40)),
-                           resident_80083DE0, load(ordering_table), load(packet.u32(32)), etc, store(table.u32(40)),
-                           load(buffer), store(buffer, packet + 44)}},
+              .accesses = {etc, store(packet.u8(7), 0x5A), load(ot_base_ptr), load(prim_buffer_ptr),
+                           store(prim_buffer_ptr, packet + 32), load(packet.u32(0)), etc, store(table.u32(40)),
+                           resident_80083DE0, load(ot_base_ptr), load(packet.u32(32)), etc, store(table.u32(40)),
+                           load(prim_buffer_ptr), store(prim_buffer_ptr, packet + 44)}},
          });
 }
 

@@ -93,7 +93,7 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
 
 TEST(Backdrop, CoversTheScreenWithTiles) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
-    constexpr Place class_byte = mem.u8(0x800E7EAA), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place class_byte = mem.u8(0x800E7EAA), prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     play(
         {"stage-b-01",
@@ -101,7 +101,7 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
          {self},
          {{areas, 0x10},
           {class_byte, 43},
-          {buffer, packets},
+          {prim_buffer_ptr, packets},
           {mem.u32(0x800ED8C8), table},
           {slot, 0x123456},
           {self.u16(4), {0x8015, 0x1000}},
@@ -124,7 +124,7 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
               {sprite(15, 21).u32(0), 0x03123456},
               {mode.u32(0), 0x02000000 | packets.address},
               {slot, mode},
-              {buffer, packets + 5644},
+              {prim_buffer_ptr, packets + 5644},
               {v1, packets + 5644},
               {a0, table}},
              0x800C0000},
@@ -139,13 +139,14 @@ TEST(Backdrop, CoversTheScreenWithTiles) {
 
 TEST(Backdrop, StageZLeavesItOutWhileProgressIs1To3) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
-    constexpr Place progress_800BF871 = mem.u8(0x800BF871), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place progress_800BF871 = mem.u8(0x800BF871), prim_buffer_ptr = mem.u32(0x800BF544),
+                    slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
-    const Values drawn = {{mode.u32(0), 0x02000000 | packets.address}, {slot, mode}, {buffer, packets + 5644}};
+    const Values drawn = {{mode.u32(0), 0x02000000 | packets.address}, {slot, mode}, {prim_buffer_ptr, packets + 5644}};
     play({"stage-z-01",
           0x80136F28,
           {self},
-          {{buffer, packets},
+          {{prim_buffer_ptr, packets},
            {mem.u32(0x800ED8C8), table},
            {self.u16(4), {0x8015, 0x1000}},
            {self.u8(0x10), {1, 1}},
@@ -172,12 +173,12 @@ TEST(Backdrop, StageZLeavesItOutWhileProgressIs1To3) {
 // Stage D keeps the top byte of the last sprite's tag, which the unmasked address has raised.
 TEST(Backdrop, StageDDrawsItEverywhere) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
-    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     play({"stage-d-12",
           0x80115598,
           {self},
-          {{buffer, packets},
+          {{prim_buffer_ptr, packets},
            {mem.u32(0x800ED8C8), table},
            {slot, 0x123456},
            {self.u16(4), {0x8015, 0x1000}},
@@ -194,7 +195,7 @@ TEST(Backdrop, StageDDrawsItEverywhere) {
                {sprite(15, 21).u32(0), ((0x03000000 | packets.address) & 0xFF000000) | 0x123456},
                {mode.u32(0), 0x02000000 | packets.address},
                {slot, mode},
-               {buffer, packets + 5644}}},
+               {prim_buffer_ptr, packets + 5644}}},
              {.name = "tiles",
               .holds = {shows(0, 0, -8, -8, 0x10402830), shows(0, 1, 8, -8, 0x13C0F8F0),
                         shows(0, 3, 40, -8, 0x10402830), shows(1, 2, 24, 8, 0x10000850),
@@ -205,7 +206,8 @@ TEST(Backdrop, StageDDrawsItEverywhere) {
 
 // Every store of a drawing call over a one-tile map scrolled to (0, 0), in order: nine per sprite, at the instructions
 // that `marks` names when it is given, then the chain's closing, the mode packet's link, the slot and the buffer.
-Values every_store(u32 tile, u32 palette_base, Place slot, Place buffer, const std::array<Address, 9>& marks = {}) {
+Values every_store(u32 tile, u32 palette_base, Place slot, Place prim_buffer_ptr,
+                   const std::array<Address, 9>& marks = {}) {
     constexpr Record mode = packets + 5632;
     const auto at = [&](int i) { return StoreMark{marks[i]}; };
     Values stores;
@@ -226,16 +228,16 @@ Values every_store(u32 tile, u32 palette_base, Place slot, Place buffer, const s
     stores += {{sprite(15, 21).u32(0), 0x03123456},
                {mode.u32(0), 0x02000000 | packets.address},
                {slot, mode},
-               {buffer, packets + 5644}};
+               {prim_buffer_ptr, packets + 5644}};
     return stores;
 }
 
 // Stage F draws it always: no gate, the same sprites as stage B.
 TEST(Backdrop, StageFDrawsItAlways) {
     constexpr Address resident_80083DE0 = 0x80083DE0;
-    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
-    const Values layer = {{buffer, packets},
+    const Values layer = {{prim_buffer_ptr, packets},
                           {mem.u32(0x800ED8C8), table},
                           {slot, 0x123456},
                           {self.u16(4), {0x8015, 0x1000}},
@@ -253,7 +255,7 @@ TEST(Backdrop, StageFDrawsItAlways) {
                {sprite(15, 21).u32(0), 0x03123456},
                {mode.u32(0), 0x02000000 | packets.address},
                {slot, mode},
-               {buffer, packets + 5644}},
+               {prim_buffer_ptr, packets + 5644}},
               0x800C0000},
              {.name = "from the corner",
               .holds = {shows(0, 0, -8, -16, 0x10000050), shows(0, 1, 8, -16, 0x10000030),
@@ -266,7 +268,7 @@ TEST(Backdrop, StageFDrawsItAlways) {
               .holds = {shows(0, 0, -8, -16, 0x1280B0C0), shows(15, 21, 328, 224, 0x1280B0C0)}},
              {.name = "every store",
               .given = single_tile,
-              .stores = every_store(0x0ABC, 0x1000, slot, buffer,
+              .stores = every_store(0x0ABC, 0x1000, slot, prim_buffer_ptr,
                                     {0x8012FB2C, 0x8012FB3C, 0x8012FB48, 0x8012FB4C, 0x8012FB58, 0x8012FB60, 0x8012FB68,
                                      0x8012FB74, 0x8012FB90})},
          });
@@ -274,18 +276,18 @@ TEST(Backdrop, StageFDrawsItAlways) {
 
 // Stage Z, too, links the mode packet into the slot before it moves the buffer on.
 TEST(Backdrop, StageZLinksTheSlotBeforeTheBuffer) {
-    constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
+    constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     play({"stage-z-01",
           0x80136F28,
           {self},
-          {{buffer, packets},
+          {{prim_buffer_ptr, packets},
            {mem.u32(0x800ED8C8), table},
            {slot, 0x123456},
            {self.u16(6), 0x1000},
            {self.u8(0x10), {1, 1}},
            {self.u32(0x14), data},
            {data.u16(0), 0x0ABC}}},
-         {{.name = "every store", .stores = every_store(0x0ABC, 0x1000, slot, buffer)}});
+         {{.name = "every store", .stores = every_store(0x0ABC, 0x1000, slot, prim_buffer_ptr)}});
 }
 
 }  // namespace
