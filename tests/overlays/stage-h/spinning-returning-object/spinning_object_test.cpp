@@ -19,8 +19,8 @@ constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), sta
 // ---- the driver ----
 
 TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
-    constexpr Place decelerations = mem.u8(0x8011A9E4);
-    play({"stage-h-01", drive, {self}, {fill(self, 0x80, 0xEE), {decelerations, {9, 8, 7, 6}}}},
+    constexpr Place variant_byte76_table = mem.u8(0x8011A9E4);
+    play({"stage-h-01", drive, {self}, {fill(self, 0x80, 0xEE), {variant_byte76_table, {9, 8, 7, 6}}}},
          {
              {"set-up",
               {{life, 0}, {variant, 2}, {self.u16(0x56), 0x321}},
