@@ -12,6 +12,7 @@ inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};   // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> scratch_point_a{0x1F8000C0};  // stage D's four strip actor: a strip's start
 inline constexpr Ptr<ShortVector> grid_query_offset{0x1F8000C0};  // stage F's settling and move steps
+inline constexpr Ptr<ShortVector> probe_offset{0x1F8000C0};       // stage G's ground and wall queries and floor probe
 // Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
 // parent-relative placement and the riding worker); elsewhere its role is not known.
@@ -147,6 +148,7 @@ inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
+inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
 /// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
 /// surface, bit 15 read by stage B's state step and stage M's and O's objects.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
@@ -156,6 +158,7 @@ inline constexpr Cell<u16> probe_code{0x1F8001A6};            // stage L's routi
 inline constexpr Cell<u16> probe_result_flags{0x1F8001A6};    // stage M's rolling objects, runners and probes
 inline constexpr Cell<u16> grid_ground_flags{0x1F8001A6};     // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<u16> chosen_surface_flags{0x1F8001A6};  // stage A's ground probe: the chosen entry's flags
+inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's ground query
 /// A second surface word, which stage A's probes copy after a successful probe; stage A's contact tests read the flags
 /// that resident_80047B5C leaves there.
 inline constexpr Cell<u16> ground_extra{0x1F8001A8};

@@ -7,9 +7,12 @@
 
 /// The three tables of one map.
 struct SurfaceMapDesc : Record {
-    FIELD(Address, list_pool, 0x00)   // u16 region numbers, each cell's list ended by no_more_regions
-    FIELD(Address, cell_table, 0x04)  // one u16 per cell, 64 to a row: the place of its list, or empty_cell
+    FIELD(Address, list_pool, 0x00)            // u16 region numbers, each cell's list ended by no_more_regions
+    FIELD(Address, surface_index_lists, 0x00)  // stage G's surface maps
+    FIELD(Address, cell_table, 0x04)           // one u16 per cell, 64 to a row: the place of its list, or empty_cell
+    FIELD(Address, surface_cell_grid, 0x04)    // stage G's surface maps
     FIELD(Address, regions, 0x08)
+    FIELD(Address, first_surface_region, 0x08)  // stage G's surface maps
 };
 /// Stage I calls the map its collision_map, and its regions collision_polygon records: push-out polygons.
 using CollisionMap = SurfaceMapDesc;

@@ -33,6 +33,7 @@ struct Backdrop : Record {
     FIELD(u32, last_section_copy, 0x34)  // the same address as +0x1C
     FIELD(s8, countdown, 0x38)
 };
+using TileBackdropRecord = Backdrop;  // stage H's name
 
 /// Three sections follow, of which the second is the tile map.
 struct BackdropData : Record {
@@ -44,10 +45,12 @@ struct BackdropData : Record {
     FIELD(u16, tile_map_bytes, 0x0E)
     FIELD(u16, first_section_bytes, 0x10)
 };
+using BackdropDescriptor = BackdropData;  // stage H's name
 
 enum State { set_up_pending, running };
 
 inline constexpr Cell<u32> backdrop_data = resource_ptr_table[11];
+inline constexpr Cell<u32> backdrop_descriptor = resource_ptr_table[11];  // stage H's name
 /// The set-up's wrap sizes are the tile counts times the spans, divided by this.
 inline constexpr s32 wrap_divisor = 144;
 

@@ -16,7 +16,7 @@ struct StartPoint : Record {
 };
 
 /// The start point lists, one per variant byte.
-constexpr Table<u32> start_point_lists{0x80129B6C};
+constexpr Table<u32> start_point_table{0x80129B6C};
 
 /// The variant byte whose view takes its point by the band of the actor's start bits.
 constexpr u8 banded_variant = 4;
@@ -32,7 +32,7 @@ constexpr s32 orbit_adjustment = 352;
 
 /// The start point that number n and bits 4 to 7 of the record's start index bits name.
 Ptr<StartPoint> start_point(Ref<MainActor> record, s32 n) {
-    const u32 list = start_point_lists[progress_800BF817];
+    const u32 list = start_point_table[progress_800BF817];
     return Ptr<StartPoint>{list + 8 * n + ((record->start_index_bits() & 0xF0) >> 1)};
 }
 

@@ -69,13 +69,13 @@ Answer drift_or_hold() {
             self->fine_x() = self->fine_x() + along_x;
             self->fine_z() = self->fine_z() - along_z;
         }
-        scratch_offset_vector->x() = 0;
+        probe_offset->x() = 0;
         {
             const u16 height = u16(self->probe_height());
-            scratch_offset_vector->z() = 0;
-            scratch_offset_vector->y() = height;
+            probe_offset->z() = 0;
+            probe_offset->y() = height;
         }
-        CALL(wall_push_out(word(self->position()), scratch_offset_vector), 0x8010BC04, 2);
+        CALL(wall_push_out(word(self->position()), probe_offset), 0x8010BC04, 2);
         CALL(resident_80076D68(self), 0x8010BC0C, 5);
         self->y() = self->y() + y_raise;
         CALL(probe_ground(self), 0x8010BC20, 4);

@@ -59,9 +59,9 @@ s32 heading_step(s32 factor) { return mul(factor, self->speed()) >> 4; }
 
 /// The probe offset of the floor query: straight below, at the object's probe height.
 void set_floor_probe() {
-    scratch_offset_vector->x() = 0;
-    scratch_offset_vector->y() = u16(self->probe_height());
-    scratch_offset_vector->z() = 0;
+    probe_offset->x() = 0;
+    probe_offset->y() = u16(self->probe_height());
+    probe_offset->z() = 0;
 }
 
 Answer move_at_fixed_spot() {
@@ -170,7 +170,7 @@ Answer move_at_fixed_spot() {
             BLOCK(0x8010E6B8, 11);
             self->y() = self->y() + vertical_step;
             set_floor_probe();
-            CALL(stage_g::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x8010E6E4, 4);
+            CALL(stage_g::ground_query(self + 0x2C, probe_offset, 0), 0x8010E6E4, 4);
             self->contact() = v0;
             if (u8(v0) == 0) goto effect_step;
             BLOCK(0x8010E6F4, 6);
@@ -269,7 +269,7 @@ Answer move_at_fixed_spot() {
             self->fine_y() += self->vertical_speed() << 8;
             CALL(resident_80076D68(self), 0x8010E994, 9);
             set_floor_probe();
-            CALL(stage_g::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x8010E9B8, 4);
+            CALL(stage_g::ground_query(self + 0x2C, probe_offset, 0), 0x8010E9B8, 4);
             self->contact() = v0;
             if (u8(v0) == 0) goto leave;
             BLOCK(0x8010E9C8, 3);

@@ -40,7 +40,7 @@ Answer probe_ground() {
         frame.open();
         self = a0;
         scratch_base = scratchpad;
-        offsets = scratch_offset_vector;
+        offsets = probe_offset;
         footing = self->contact();
         self->surface_code() = 0;
         if (footing != 0) goto standing;

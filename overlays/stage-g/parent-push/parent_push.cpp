@@ -144,10 +144,10 @@ Answer push_parent() {
 
         probe_parent:
             JOIN(0x8010DDA4, 10);
-            scratch_offset_vector->x() = 0;
-            scratch_offset_vector->z() = 0;
-            scratch_offset_vector->y() = parent->half_86() - parent->half_84();
-            CALL(stage_g::wall_push_out(parent + 0x2C, scratch_offset_vector), 0x8010DDCC, 3);
+            probe_offset->x() = 0;
+            probe_offset->z() = 0;
+            probe_offset->y() = parent->half_86() - parent->half_84();
+            CALL(stage_g::wall_push_out(parent + 0x2C, probe_offset), 0x8010DDCC, 3);
 
             // The object keeps beside the parent, then both are kept out of walls as a pair.
             CALL(resident_cos(beside_angle(parent)), 0x8010DDD8, 12);
@@ -156,10 +156,10 @@ Answer push_parent() {
             side_z = mul(v0, spacing(self, parent)) >> 12;
             self->x() = parent->x() + side_x;
             self->z() = parent->z() - side_z;
-            scratch_offset_vector->x() = 0;
-            scratch_offset_vector->z() = 0;
-            scratch_offset_vector->y() = u16(self->probe_height());
-            CALL(stage_g::wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010DE5C, 12);
+            probe_offset->x() = 0;
+            probe_offset->z() = 0;
+            probe_offset->y() = u16(self->probe_height());
+            CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010DE5C, 12);
             parent->x() = self->x() - side_x;
             parent->z() = self->z() + side_z;
             if ((pad_buttons & action_button_mask) == 0) goto leave;

@@ -63,13 +63,13 @@ Answer stand() {
             self->fine_x() += move_x;
             self->fine_z() -= move_z;
         }
-        scratch_offset_vector->x() = 0;
+        probe_offset->x() = 0;
         {
             const u16 height = u16(self->probe_height());
-            scratch_offset_vector->z() = 0;
-            scratch_offset_vector->y() = height;
+            probe_offset->z() = 0;
+            probe_offset->y() = height;
         }
-        CALL(stage_g::wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D388, 8);
+        CALL(stage_g::wall_push_out(self + 0x2C, probe_offset), 0x8010D388, 8);
 
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto type_change;

@@ -12,14 +12,15 @@ constexpr u16 near_mark_flag = RegionFlags::never_chosen;
 constexpr s32 ground_chosen = 1, no_ground = 0;
 
 /// (position, offsets, wants flags): 1 and the position's integer y on the ground under position + offsets, with
-/// ground_height and, asked for in the low half of a2, scratch_1F8001A6; 0 for none; 255 over a cell without a list.
+/// ground_height_out and, asked for in the low half of a2, ground_flags_out; 0 for none; 255 over a cell without a
+/// list.
 Answer ground_query() {
     constexpr Frame frame{24, 0, s1, s0, s3, s4, s2};
     constexpr Ref<Position> position{s1};
     constexpr Ref<ShortVector> offsets{s0};
     constexpr Ref<SurfaceMapDesc> map{a0};
     constexpr Ref<SurfaceRegion> choice{t7}, region{t3};
-    constexpr Int wants_flags{s3}, list_pool{t0}, cell_table{a3}, regions{a2}, best_height{t6}, choice_flags{t9};
+    constexpr Int wants_flags{s3}, list_base{t0}, grid_base{a3}, region_base{a2}, best_height{t6}, choice_flags{t9};
     constexpr Int near_mark{t8}, list{t4}, edge_values{s2}, edge{t1}, shape{a1}, edge_out{t0}, number{v1};
     constexpr Int entry{v0}, inside{v0}, dividend{v0}, divisor{v1};
     constexpr Int below_best{t2}, below_point{t1}, within_band{a3}, region_flags{v1};
@@ -47,9 +48,9 @@ Answer ground_query() {
         map = area_map;
     map_chosen:
         JOIN(0x80125CD0, 22);
-        list_pool = map->list_pool();
-        cell_table = map->cell_table();
-        regions = map->regions();
+        list_base = map->surface_index_lists();
+        grid_base = map->surface_cell_grid();
+        region_base = map->first_surface_region();
         place_probe_point(position, offsets);
         v0 = probe_point->x();
         if (s32(v0) >= 0) goto x_rounded;
@@ -64,17 +65,17 @@ Answer ground_query() {
         v0 = v0 + cell_rounding;
     z_rounded:
         JOIN(0x80125D3C, 9);
-        entry = Table<u16>{u32(cell_table)}[(s32(v0) >> cell_shift) * cells_per_row + s32(v1)];
+        entry = Table<u16>{u32(grid_base)}[(s32(v0) >> cell_shift) * cells_per_row + s32(v1)];
         best_height = highest_choice;
         if (entry != empty_cell) goto walk_list;
         BLOCK(0x80125D60, 4);
-        ground_height = 0;
+        ground_height_out = 0;
         v0 = over_empty_cell;
         goto leave;
 
     walk_list:
         BLOCK(0x80125D70, 6);
-        list = list_pool + 2 * entry;
+        list = list_base + 2 * entry;
         choice = 0;
         number = at<u16>(list);
         if (number == no_more_regions) goto end_of_list;
@@ -85,7 +86,7 @@ Answer ground_query() {
     next_region:
         JOIN(0x80125D9C, 6);
         edge_out = edge_values;
-        region = regions + number * SurfaceRegion::size;
+        region = region_base + number * SurfaceRegion::size;
         shape = region;
     next_edge:
         JOIN(0x80125DB4, 15);
@@ -162,22 +163,22 @@ Answer ground_query() {
         if ((wants_flags << 16) == 0) goto set_height;
         BLOCK(0x80125F24, 3);
         v0 = choice->low_flags();
-        scratch_1F8001A6 = u16(v0);
+        ground_flags_out = u16(v0);
         if (near_mark == 0) goto set_height;
         BLOCK(0x80125F30, 2);
         v0 = v0 | near_mark_flag;
-        scratch_1F8001A6 = u16(v0);
+        ground_flags_out = u16(v0);
     set_height:
         JOIN(0x80125F38, 7);
         v1 = offsets->y();
         v0 = ground_chosen;
-        ground_height = s16(best_height);
+        ground_height_out = s16(best_height);
         position->y() = s16(best_height - v1);
         goto leave;
 
     none_chosen:
         BLOCK(0x80125F54, 3);
-        ground_height = 0;
+        ground_height_out = 0;
         v0 = no_ground;
     leave:
         JOIN(0x80125F60, 7);

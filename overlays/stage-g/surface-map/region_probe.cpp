@@ -17,7 +17,7 @@ Answer floor_probe() {
     constexpr Ref<ShortVector> offsets{a1};
     constexpr Ref<SurfaceMapDesc> map{a2};
     constexpr Ref<SurfaceRegion> push_choice{t6}, ground_choice{t7}, region{t1};
-    constexpr Int list_pool{t1}, cell_table{t0}, regions{t8}, push_height{t4}, ground_height_best{t5}, list{t2};
+    constexpr Int list_base{t1}, grid_base{t0}, region_base{t8}, push_height{t4}, ground_height_best{t5}, list{t2};
     constexpr Int edge_values{t9}, edge{t0}, shape{a1}, edge_out{a3}, number{v1}, entry{v0}, inside{v0};
     constexpr Int dividend{v0}, divisor{v1}, height{a0};
 
@@ -39,9 +39,9 @@ Answer floor_probe() {
         map = area_map;
     map_chosen:
         JOIN(0x80125FCC, 22);
-        list_pool = map->list_pool();
-        cell_table = map->cell_table();
-        regions = map->regions();
+        list_base = map->surface_index_lists();
+        grid_base = map->surface_cell_grid();
+        region_base = map->first_surface_region();
         place_probe_point(position, offsets);
         v0 = probe_point->x();
         if (s32(v0) >= 0) goto x_rounded;
@@ -56,7 +56,7 @@ Answer floor_probe() {
         v0 = v0 + cell_rounding;
     z_rounded:
         JOIN(0x80126038, 9);
-        entry = Table<u16>{u32(cell_table)}[(s32(v0) >> cell_shift) * cells_per_row + s32(v1)];
+        entry = Table<u16>{u32(grid_base)}[(s32(v0) >> cell_shift) * cells_per_row + s32(v1)];
         ground_height_best = highest_choice;
         if (entry != empty_cell) goto walk_list;
         BLOCK(0x8012605C, 4);
@@ -69,7 +69,7 @@ Answer floor_probe() {
         push_height = highest_choice;
         ground_choice = 0;
         push_choice = 0;
-        list = list_pool + 2 * entry;
+        list = list_base + 2 * entry;
         number = at<u16>(list);
         if (number == no_more_regions) goto answer;
         BLOCK(0x8012608C, 5);
@@ -79,7 +79,7 @@ Answer floor_probe() {
     next_region:
         JOIN(0x801260A0, 6);
         edge_out = edge_values;
-        region = regions + number * SurfaceRegion::size;
+        region = region_base + number * SurfaceRegion::size;
         shape = region;
     next_edge:
         JOIN(0x801260B8, 15);

@@ -17,14 +17,14 @@ Answer probe_wall_ahead() {
         CALL(resident_sin(self->heading()), 0x8010A7F8, 7);
         ahead_z = mul(-s32(v0), self->reach()) >> 12;
         CALL(resident_cos(self->heading()), 0x8010A814, 15);
-        scratch_offset_vector->x() = mul(v0, self->reach()) >> 12;
+        probe_offset->x() = mul(v0, self->reach()) >> 12;
         {
             const u16 bottom = u16(self->height());
             const u16 offset = u16(self->vertical_offset());
-            scratch_offset_vector->z() = ahead_z;
-            scratch_offset_vector->y() = bottom - offset;
+            probe_offset->z() = ahead_z;
+            probe_offset->y() = bottom - offset;
         }
-        CALL(wall_push_out(word(self->position()), scratch_offset_vector), 0x8010A850, 6);
+        CALL(wall_push_out(word(self->position()), probe_offset), 0x8010A850, 6);
         v0 = v0 != 0 ? 1 : 0;
         return frame.ret();
     }

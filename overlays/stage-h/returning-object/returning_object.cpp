@@ -12,7 +12,7 @@ namespace stage_h::returning_object {
 namespace {
 
 /// The state bodies by ReturningObject::body; which word leads to which body is overlay data.
-constexpr Table<u32> state_bodies{0x80108FDC};
+constexpr Table<u32> returning_object_state_table{0x80108FDC};
 constexpr u32 body_count = 9;
 /// The first body after which the object flies.
 constexpr u8 first_flying_body = 3;
@@ -132,7 +132,7 @@ Answer run_state() {
         flight = self + flight_halves;
         if (v1 == 0) goto anchor_check;
         BLOCK(0x8010C488, 8);
-        JUMP_OUT(state_bodies[body], v0)
+        JUMP_OUT(returning_object_state_table[body], v0)
         END_JUMP
 
         // ---- the launch body ----

@@ -14,7 +14,7 @@ struct WarpTables {
     Table<u32> lifts_below_ref;  // by pattern, for the placement that stays below the reference point
     Table<u32> lifts_on_ground;  // by pattern, for the placement on the ground
     Table<u32> next_states;      // by pattern
-    Array<WarpPoint> points;
+    Array<WarpPoint> warp_point_table;
 };
 
 enum WarpStep : u8 { start, wait_for_sequence, rise, hidden, sink, finish };
@@ -173,7 +173,7 @@ Answer warp(WarpTables tables) {
 
         // Below the reference point while the main actor is not in a jump, and never below the ground.
         BLOCK(0x8010EFE0, 21);
-        take_point(tables.points[point_index]);
+        take_point(tables.warp_point_table[point_index]);
         if (main_actor->byte_145() != 0) goto ground_below_ref;
         BLOCK(0x8010F034, 7);
         limit = ref_position->y();
@@ -201,7 +201,7 @@ Answer warp(WarpTables tables) {
 
         // On the ground under the point.
         BLOCK(0x8010F0C8, 17);
-        take_point(tables.points[point_index]);
+        take_point(tables.warp_point_table[point_index]);
         CALL(resident_80048894(self), 0x8010F10C, 8);
         limit = ground_height;
         if (s16(limit) >= self->y()) goto lift_on_ground;
@@ -239,7 +239,7 @@ Answer warp(WarpTables tables) {
         // At the point itself.
         BLOCK(0x8010F1E4, 20);
         {
-            const Ptr<WarpPoint> point = tables.points[point_index];
+            const Ptr<WarpPoint> point = tables.warp_point_table[point_index];
             self->x() = point->x();
             self->z() = point->z();
             const s16 y = point->y();

@@ -10,7 +10,7 @@ namespace {
 /// What each stage that holds the routine has of its own: its warp points, and the tables of its data that pick the
 /// search per area from 10 on and the start slot rule of each search per pattern index.
 struct WarpTables {
-    u32 points;
+    u32 warp_point_table;
     s32 point_count;
     Table<u32> searches;
     Table<u32> ground_start_rules, spatial_start_rules;
@@ -207,7 +207,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         ground_distances_too = sp + 16;
         ground_indices = spot_candidates.address;
         index = 0;
-        entry = stage.points;
+        entry = stage.warp_point_table;
     ground_entry:
         RUN(ground_filter, 0x8010E880,
             passes_zone_limit(zone_limited, ground_one, entry, ground_distances, ground_indices, slot, distance, index,
@@ -289,7 +289,7 @@ Answer choose_warp_point(const WarpTables& stage) {
         spatial_distances = sp + 16;
         spatial_indices = spot_candidates.address;
         index = 0;
-        entry = stage.points;
+        entry = stage.warp_point_table;
     spatial_entry:
         RUN(spatial_filter, 0x8010EB64,
             passes_zone_limit(zone_limited, spatial_one, entry, spatial_distances, spatial_indices, slot, distance,

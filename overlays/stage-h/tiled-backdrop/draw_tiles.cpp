@@ -8,7 +8,7 @@ namespace {
 
 Answer draw_tiles() {
     constexpr Frame frame{80, 40, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
-    constexpr Ref<Backdrop> layer{a0};
+    constexpr Ref<TileBackdropRecord> layer{a0};
     constexpr Int row_bytes{s0}, map_bytes{s3}, left{s5}, top{s4};
     constexpr Int row{t1}, row_offset{t1}, column{t2}, first_column_offset{t2};
     constexpr Int scroll_x{a2}, scroll_y{a1}, to_screen_x{a2}, to_screen_y{a1}, x_bias{t9}, y_bias{s7};

@@ -12,7 +12,7 @@ constexpr s32 turn_width = 640, span_y = 2280;
 void set_up_one_turn_wide() {
     self->state() = running;
     self->ready() = false;
-    for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
+    for (int i = 0; i < BackdropDescriptor::header_halves; ++i) self->header(i) = data->header(i);
     self->columns() = data->columns();
     const s32 rows = data->rows();
     self->rows() = rows;
@@ -24,7 +24,7 @@ void set_up_one_turn_wide() {
     self->wrap_width() = turn_width;
     const s32 wrap_height = divide_by<wrap_divisor>(height);
 
-    const Address first_section = word(data) + BackdropData::size;
+    const Address first_section = word(data) + BackdropDescriptor::size;
     self->first_section() = first_section;
     self->span_y() = span_y;
     self->countdown() = 1;
@@ -64,7 +64,7 @@ Answer run(Address bare_return, StepForm form = stage_h_form) {
     ROUTINE(0x80116560, 7) {
         self = a0;
         state = self->state();
-        data = backdrop_data;
+        data = backdrop_descriptor;
         if (state == running) {
             frame.open();
             BLOCK(0x80116664, 12);

@@ -11,7 +11,7 @@ constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026A68 = 0x80026A68
                   resident_80026A1C = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5);
 constexpr Place progress_800BF817 = mem.u8(0x800BF817), event_phase = mem.u8(0x800BF818),
-                wait_flag = mem.u8(0x800BF80F), mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
+                wait_flag = mem.u8(0x800BF80F), mode_record_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
 
 TEST(StageController, FirstFrameSpawnsTheBaseList) {
     play({"stage-g-01 stage-g-08", stage_event_behaviour, {self}},
@@ -44,13 +44,13 @@ TEST(StageController, LaterFrames) {
 
 TEST(EventSequence, EntersAfterThePhaseWrite) {
     // The host comes back after the hand-over with the object in s0 and the progress base in s1.
-    play({"stage-g-08", 0x80112DA0, {}, {{s0, self}, {s1, 0x800BF808}, {mode_ptr, mode}, {step, 1}}},
+    play({"stage-g-08", 0x80112DA0, {}, {{s0, self}, {s1, 0x800BF808}, {mode_record_ptr, mode}, {step, 1}}},
          {{"phase 2 written", {}, {}, {}, only({{mode_step, 2}, {step, 2}, {event_phase, 2}}), 1}});
 }
 
 TEST(EventSequence, StepsByTheTable) {
     const Values table{{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
-                       {mode_ptr, mode}};
+                       {mode_record_ptr, mode}};
     auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
     const Rows rows{
         {"event phase 1 starts it",
@@ -93,7 +93,7 @@ TEST(EventSequence, OneFlagClearsAndTheListComesTheSameFrame) {
     Machine machine("stage-g-01");
     machine
         .given({{mem.u32(0x801093D0), {0x80112D4C, 0x80112D80, 0x80112DC8, 0x80112DEC, 0x80112E10, 0x80112E60}},
-                {mode_ptr, mode},
+                {mode_record_ptr, mode},
                 {life, 1},
                 {step, 1},
                 {list, 6},

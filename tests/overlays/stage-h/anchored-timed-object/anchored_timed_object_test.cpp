@@ -8,16 +8,20 @@ constexpr Address resident_80074590 = 0x80074590, resident_80031558 = 0x80031558
                   resident_800495DC = 0x800495DC, resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
-                offset = mem.s16(0x1F8000C0), rotated = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
+                scratch_offset_vector = mem.s16(0x1F8000C0), scratch_rotated_vector = mem.s16(0x1F8000C8),
+                object_end_flag = mem.u16(0x1F800266);
 
 // The anchor's translation is (0xFFFE, 2000, 3000) and the offset rotates to (5, -7, 9): x wraps to 3.
 const Values anchored{{mem.u32(0x1F80024C), anchor},
                       {anchor.u32(0xE4), coordinates},
                       {anchor.u16(0x56), 0x345},
                       {coordinates.u32(0x2C), {0xFFFE, 2000, 3000}}};
-const Answers rotating{{resident_800844C0, sets({rotated, {5, -7, 9}}, 0)}};
-const Values placed{
-    {offset, {0, any, 0}}, {rotated, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
+const Answers rotating{{resident_800844C0, sets({scratch_rotated_vector, {5, -7, 9}}, 0)}};
+const Values placed{{scratch_offset_vector, {0, any, 0}},
+                    {scratch_rotated_vector, {5, -7, 9}},
+                    {self.u16(0x2E), 3},
+                    {self.u16(0x32), 1993},
+                    {self.u16(0x36), 3009}};
 
 TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
     const Argument before_rotate = with({{s2, self}, {s3, anchor}, {s0, self + 0x60}});
@@ -145,8 +149,8 @@ TEST(AnchoredTimedObject, EndsWithoutPlacing) {
               {life, 2},
               {},
               {{resident_8007A624, self}},
-              only({end_flag, 1})},
-             {"so in state 3", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
+              only({object_end_flag, 1})},
+             {"so in state 3", {life, 3}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
              {"idle from 4", {life, 4}, {}, {}, only()},
              {"up to 255", {life, 255}, {}, {}, only()},
          });
@@ -183,7 +187,8 @@ TEST(AnchoredTimedObject, TheSpinningPlacementTakesTheAnchorAfterTheOffsetsHeigh
 // gives the translation (100, 200, 300).
 TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
     constexpr Record swapped = record(3);
-    const Answers swapping{{resident_800844C0, sets({{rotated, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
+    const Answers swapping{
+        {resident_800844C0, sets({{scratch_rotated_vector, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
     const Values given{anchored, {swapped.u32(0x2C), {100, 200, 300}}, {counter, 9}, {life, 1}};
     const Values moved{{self.u16(0x2E), 105}, {self.u16(0x32), 193}, {self.u16(0x36), 309}};
     for (const Address routine : {0x8010D4B8u, 0x8010DAC4u, 0x8010DB90u})
@@ -199,7 +204,7 @@ TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
 // Back from the rotation, the spinning placement relies only on s0 (the anchor), s3 (the record) and the rotated
 // offset.
 TEST(AnchoredTimedObject, SpinningPlacementResumesAfterTheTurn) {
-    play({"stage-h-01", 0x8010DBE4, {}, {anchored, {s0, anchor}, {s3, self}, {rotated, {5, -7, 9}}}},
+    play({"stage-h-01", 0x8010DBE4, {}, {anchored, {s0, anchor}, {s3, self}, {scratch_rotated_vector, {5, -7, 9}}}},
          {{"places from the rotated offset",
            {},
            {},

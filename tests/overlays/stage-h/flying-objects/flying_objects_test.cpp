@@ -10,7 +10,7 @@ constexpr Address set_up_flying_object = 0x8010D394, launch_returning_object = 0
                   resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
 constexpr Place variant = self.u8(3), flags = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
                 y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
-                offset_z = mem.s16(0x1F8000C4), rotated = mem.s16(0x1F8000C8);
+                offset_z = mem.s16(0x1F8000C4), scratch_rotated_vector = mem.s16(0x1F8000C8);
 
 // Variants 0 to 2 take set-up case A, 3 to 5 case B.
 const Values set_up_cases{
@@ -58,7 +58,7 @@ TEST(FlyingObjects, CommonSetUp) {
 const Values placement{{mem.u32(0x1F80024C), current}, {current.u32(0xE4), coordinates},
                        {coordinates.u16(0x2C), 1000},  {coordinates.u16(0x30), 2000},
                        {coordinates.u16(0x34), 3000},  {mem.u16(0x8011A9D8), {90, 91, 92, 93}}};
-const Answers rotated_offset{resident_800844C0, sets({rotated, {10, 20, 30}}, 0)};
+const Answers rotated_offset{resident_800844C0, sets({scratch_rotated_vector, {10, 20, 30}}, 0)};
 Call rotated_from(s32 offset) {
     return {resident_800844C0, coordinates + 0x18, 0x1F8000C0, 0x1F8000C8,
             with({{offset_x, 0}, {offset_y, offset}, {offset_z, 0}})};

@@ -12,7 +12,7 @@ constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x80077
                   resident_800782B0 = 0x800782B0;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), body = self.u8(6), step = self.u8(7),
                 event = self.u8(0x2B), countdown = self.u16(0x40), speed = self.u16(0x44), mode = self.u16(0x66),
-                pitch = self.u16(0x6A), homing = self.u16(0x72), end_flag = mem.u16(0x1F800266);
+                pitch = self.u16(0x6A), homing = self.u16(0x72), object_end_flag = mem.u16(0x1F800266);
 
 TEST(ReturningObject, DriverRunsTheLifecycle) {
     const Calls run{{resident_8007778C, self}, {run_state, self}};
@@ -43,8 +43,8 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                          {self.u16(0x76), 9}}},
              {"running, first variant", {life, 1}, {}, run, only()},
              {"running, other variant", {{life, 1}, {variant, 1}}, {}, {run, {resident_80051844, self}}, only()},
-             {"arrived", {life, 2}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
-             {"ended by the anchor check", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
+             {"arrived", {life, 2}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
+             {"ended by the anchor check", {life, 3}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
              {"inert from 4", {life, 4}, {}, {}, only()},
              {"inert up to 255", {life, 255}, {}, {}, only()},
          });

@@ -14,13 +14,13 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
                 hit = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42), speed = self.s16(0x44),
                 bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70), homing = self.s16(0x72),
-                end_flag = mem.u16(0x1F800266);
+                object_end_flag = mem.u16(0x1F800266);
 
 // ---- the driver ----
 
 TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
-    constexpr Place decelerations = mem.u8(0x8011A9E4);
-    play({"stage-h-01", drive, {self}, {fill(self, 0x80, 0xEE), {decelerations, {9, 8, 7, 6}}}},
+    constexpr Place variant_byte76_table = mem.u8(0x8011A9E4);
+    play({"stage-h-01", drive, {self}, {fill(self, 0x80, 0xEE), {variant_byte76_table, {9, 8, 7, 6}}}},
          {
              {"set-up",
               {{life, 0}, {variant, 2}, {self.u16(0x56), 0x321}},
@@ -43,8 +43,8 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
               {},
               {{resident_8007778C, self}, {run_flight_state, self}, {resident_80051844, self}},
               only()},
-             {"end", {life, 2}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
-             {"end again", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
+             {"end", {life, 2}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
+             {"end again", {life, 3}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
              {"nothing above", {life, 4}, {}, {}, only()},
              {"nor at 0xFF", {life, 0xFF}, {}, {}, only()},
          });
@@ -61,14 +61,14 @@ const Values family{
 const Answers level{{math::sin, 0}, {math::cos, 0}};
 
 TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
-    const Values rotated{mem.s16(0x1F8000C8), {10, -200, 0x7FFF}};
+    const Values scratch_rotated_vector{mem.s16(0x1F8000C8), {10, -200, 0x7FFF}};
     play({"stage-h-01", run_flight_state, {self}, family, level},
          {
              // Before the stop the flight step returns at once, leaving the state byte in v0.
              {"launch, no flight yet", {state, 0}, {}, {{launch_spinning_object, self}}, only({state, 1}), 1},
              {"hold at the actor",
               {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
-              {{resident_800844C0, sets(rotated)}},
+              {{resident_800844C0, sets(scratch_rotated_vector)}},
               {{resident_800844C0, anchor + 0x18, 0x1F8000C0, 0x1F8000C8, with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
                {resident_80074590, 11, 3, 20},
                {check_contact, self}},

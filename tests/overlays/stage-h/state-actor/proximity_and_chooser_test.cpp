@@ -3,42 +3,38 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), other{0x800E7E80};
+constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address resident_rand = 0x8009A450;
-constexpr Place gate = other.u8(0x144), area = mem.u8(0x800BF870);
+constexpr Place contact_gate = main_actor.u8(0x144), area = mem.u8(0x800BF870);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), pattern = self.s16(0x64), cursor = self.u16(0x66),
                 counter = self.s16(0x6E);
 
-const Values touching{{gate, 1},
-                      {other.s16(0x80), 10},
-                      {self.s16(0x80), 20},
-                      {other.u16(0x84), 140},
-                      {self.u16(0x84), 140},
-                      {other.s16(0x86), 240}};
+const Values touching{{contact_gate, 1},           {main_actor.s16(0x80), 10}, {self.s16(0x80), 20},
+                      {main_actor.u16(0x84), 140}, {self.u16(0x84), 140},      {main_actor.s16(0x86), 240}};
 
 const Rows proximity_rows = {
-    {"the gate closed", {gate, 2}, {}, {}, only(), 0},
-    {"at the summed reaches plus 290", {other.s16(0x2E), 320}, {}, {{math::isqrt, 320 * 320}}, only(), 1},
-    {"one further", {other.s16(0x36), 321}, {}, {{math::isqrt, 321 * 321}}, only(), 0},
+    {"the gate closed", {contact_gate, 2}, {}, {}, only(), 0},
+    {"at the summed reaches plus 290", {main_actor.s16(0x2E), 320}, {}, {{math::isqrt, 320 * 320}}, only(), 1},
+    {"one further", {main_actor.s16(0x36), 321}, {}, {{math::isqrt, 321 * 321}}, only(), 0},
     {"the difference is taken in 16 bits",
-     {{other.s16(0x2E), 30000}, {self.s16(0x2E), -30000}},
+     {{main_actor.s16(0x2E), 30000}, {self.s16(0x2E), -30000}},
      {},
      {{math::isqrt, 5536 * 5536}},
      only(),
      0},
     {"only the low half of the root counts", {}, {math::isqrt, 0x10005}, {math::isqrt}, only(), 1},
-    {"at the upper bound", {other.s16(0x32), 100}, {}, {math::isqrt}, only(), 1},
-    {"above it", {other.s16(0x32), 101}, {}, {math::isqrt}, only(), 0},
+    {"at the upper bound", {main_actor.s16(0x32), 100}, {}, {math::isqrt}, only(), 1},
+    {"above it", {main_actor.s16(0x32), 101}, {}, {math::isqrt}, only(), 0},
     {"at the lower bound", {self.s16(0x32), 880}, {}, {math::isqrt}, only(), 1},
     {"below it the sum wraps", {self.s16(0x32), 881}, {}, {math::isqrt}, only(), 0},
     // The record's own +0x84 cancels from the upper bound and only widens the lower; its +0x86 is not read.
     {"a taller record, at the upper bound",
-     {{self.u16(0x84), 200}, {self.s16(0x86), 5000}, {other.s16(0x32), 100}},
+     {{self.u16(0x84), 200}, {self.s16(0x86), 5000}, {main_actor.s16(0x32), 100}},
      {},
      {math::isqrt},
      only(),
      1},
-    {"a taller record, above it", {{self.u16(0x84), 200}, {other.s16(0x32), 101}}, {}, {math::isqrt}, only(), 0},
+    {"a taller record, above it", {{self.u16(0x84), 200}, {main_actor.s16(0x32), 101}}, {}, {math::isqrt}, only(), 0},
     {"a taller record, at its lower bound",
      {{self.u16(0x84), 200}, {self.s16(0x32), 940}},
      {},

@@ -7,10 +7,12 @@ constexpr Record self = record(0);
 constexpr Address choose_warp_point = 0x8010E74C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_zone = mem.u8(0x800E7EAA),
                 kept = mem.u8(0x1F80025C);
-constexpr u32 points = 0x8011EBAC;
+constexpr u32 warp_point_table = 0x8011EBAC;
 
 /// Point i at (x, y, z) with its zone word.
-Values point(int i, int x, int y, int z, int zone = 0) { return {{mem.s16(points + 8 * i), {x, y, z, zone}}}; }
+Values point(int i, int x, int y, int z, int zone = 0) {
+    return {{mem.s16(warp_point_table + 8 * i), {x, y, z, zone}}};
+}
 
 const Values tables{
     {mem.u32(0x80109054), {0x8010E7F4, 0x8010E7F4, 0x8010EADC, 0x8010EADC, 0x8010EADC, 0x8010EADC}},
@@ -55,7 +57,7 @@ TEST(WarpDestination, TheZoneLimitsTheSearchInItsAreas) {
              {"area 11, main actor in zone 1", {{area, 11}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
              {"area 11, any other zone", {{area, 11}, {main_zone, 2}}, {}, {}, {kept, {3, 255, 255, 255}}, 3},
              {"a zone word with a high byte is not 1",
-              {{area, 11}, {main_zone, 1}, {mem.u16(points + 8 * 9 + 6), 0x0101}},
+              {{area, 11}, {main_zone, 1}, {mem.u16(warp_point_table + 8 * 9 + 6), 0x0101}},
               {},
               {},
               {chosen, 0},
@@ -117,13 +119,13 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
     struct Copy {
         const char* module;
         Address entry;
-        u32 points, count, searches, ground_rules;
+        u32 warp_point_table, count, searches, ground_rules;
     };
     for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
                              Copy{"stage-o-01", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
         const s32 shift = s32(copy.entry - choose_warp_point);
         const auto at = [&](int i, int x, int y, int z) {
-            return Values{{mem.s16(copy.points + 8 * i), {x, y, z, 0}}};
+            return Values{{mem.s16(copy.warp_point_table + 8 * i), {x, y, z, 0}}};
         };
         const Values own{{mem.u32(copy.searches), u32(0x8010E7F4 + shift)},
                          {mem.u32(copy.ground_rules + 4), u32(0x8010EA40 + shift)},
