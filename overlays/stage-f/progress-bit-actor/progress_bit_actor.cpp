@@ -32,7 +32,7 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[18], actor_resource = resou
 constexpr Address part_layout = 0x80133210;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
-constexpr u8 activating_value = 1, variant_5 = 5, repeating_part = 4;
+constexpr u8 activating_value = 1, variant_5 = 5, sub_sequence_start = 4;
 /// The codes passed to resident_8004ED94: the first while layout_choice is nonzero (the bit was clear at set-up).
 constexpr s32 bit_clear_code = 97, bit_set_code = 98;
 
@@ -84,7 +84,7 @@ Answer progress_bit_actor() {
         a0 = self;
         a1 = animation_set_8001B7B0;
         a2 = 0;
-        goto animate;
+        goto call_resident_80077C40;
 
     bit_clear:
         BLOCK(0x8011C0FC, 5);
@@ -92,7 +92,7 @@ Answer progress_bit_actor() {
         a0 = self;
         a1 = animation_set_8001B7B0;
         a2 = 1;
-    animate:
+    call_resident_80077C40:
         JOIN(0x8011C120, 2);
         CALL(resident_80077C40(a0.as<Record>(), a1, a2), 0x8011C128, 15);
         self->flags() = 1;
@@ -103,7 +103,7 @@ Answer progress_bit_actor() {
         self->main_state() = self->main_state() + 1;
         if (self->layout_choice() != 0) goto spawn;
         BLOCK(0x8011C164, 2);
-        self->sub_sequence() = repeating_part;
+        self->sub_sequence() = sub_sequence_start;
         goto spawn;
 
     retire:

@@ -12,7 +12,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
-constexpr Place byte_800BF90F = mem.u8(0x800BF90F), variant_half = mem.u16(0x800BFE56);
+constexpr Place byte_800BF90F = mem.u8(0x800BF90F), progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
     play({"stage-f-01", behave, {self}, {{life, 0}, {byte_800BF90F, 4}, {self.u16(0x32), 10}}},
@@ -22,8 +22,8 @@ TEST(GatedActor, SetUpAndStates) {
               {},
               {{resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
               only({{variant, 4}, {life, 1}})},
-             {"lower with the variant bit",
-              {variant_half, 0x80},
+             {"bit 0x80 of 0x800BFE56 takes 25 off y",
+              {progress_800BFE56, 0x80},
               {},
               {resident_object_set_state_table, resident_80041718},
               only({{variant, 4}, {life, 1}, {self.u16(0x32), -15}})},

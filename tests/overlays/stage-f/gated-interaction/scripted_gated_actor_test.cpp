@@ -14,7 +14,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
 constexpr Place life = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
                 code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
                 link = self.u32(0x14);
-constexpr Place completed = mem.u8(0x800BF939), progress_BFB48 = mem.u8(0x800BFB48), variant_half = mem.u16(0x800BFE56);
+constexpr Place completed = mem.u8(0x800BF939), progress_BFB48 = mem.u8(0x800BFB48),
+                progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(ScriptedGatedActor, SetUpAndStates) {
     play({"stage-f-01", behave, {self}, {{life, 0}, {self.u16(0x32), 100}}},
@@ -30,7 +31,7 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
               {resident_object_set_state_table, resident_80041718},
               only({{progress, 1}, {life, 1}})},
              {"progress 2 once completed, whatever 0x800BFB48 holds",
-              {{completed, 0x20}, {progress_BFB48, 1}, {variant_half, 0x80}},
+              {{completed, 0x20}, {progress_BFB48, 1}, {progress_800BFE56, 0x80}},
               {},
               {resident_object_set_state_table, resident_80041718},
               only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},

@@ -11,7 +11,7 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), g
                 attribute = self.u16(0x6A), reach = self.s16(0x80), flag_bits = self.u16(0x17E),
                 offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4),
                 found_height = mem.s16(0x1F8001A4), found_attribute = mem.u16(0x1F8001A6),
-                last_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), points_open = mem.u8(0x800BF8DC);
+                last_height = mem.s16(0x1F80019E), gate = mem.u8(0x1F800137), progress_800BF8DC = mem.u8(0x800BF8DC);
 
 Call queried(int dx, int dy, int dz) {
     return {ground_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
@@ -137,13 +137,21 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
 
 TEST(TargetPoint, WantsTheActorAtThePointFacingIt) {
     const Record a{0x80131C88}, b{0x80131C90};
-    const Values given{{points_open, 0xFF}, {self.s16(0x2E), 1000}, {self.s16(0x32), -20}, {self.s16(0x36), 500},
-                       {reach, 50},         {self.u16(0x84), 30},   {self.s16(0x86), 40},  {a.s16(0), 1100},
-                       {a.s16(2), 0},       {a.s16(4), 500},        {heading, 0}};
+    const Values given{{progress_800BF8DC, 0xFF},
+                       {self.s16(0x2E), 1000},
+                       {self.s16(0x32), -20},
+                       {self.s16(0x36), 500},
+                       {reach, 50},
+                       {self.u16(0x84), 30},
+                       {self.s16(0x86), 40},
+                       {a.s16(0), 1100},
+                       {a.s16(2), 0},
+                       {a.s16(4), 500},
+                       {heading, 0}};
     play({"stage-f-01", target_point_test, {self}, given},
          {
              {"ahead", {}, {}, {{0x80084080, 10000}, {0x80085690, 0, -100}}, only(), 2},
-             {.name = "closed", .given = {points_open, 0xFE}, .holds = only(), .result = 0},
+             {.name = "0x800BF8DC below 0xFF", .given = {progress_800BF8DC, 0xFE}, .holds = only(), .result = 0},
              {.name = "behind", .given = {a.s16(0), 900}, .holds = only(), .result = 0},
              {.name = "512 off", .given = {heading, 0x200}, .holds = only(), .result = 2},
              {.name = "513 off", .given = {heading, 0x201}, .holds = only(), .result = 0},

@@ -14,11 +14,11 @@ constexpr Place state = self.u8(4), countdown_sub_state = self.u8(6), activation
 constexpr Place progress_800BF873 = mem.u8(0x800BF873), bits = mem.u8(0x800BFA13);
 
 const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 300}};
-const Values dressed{{variant.u32(0x1C), 0x80116B88},
-                     {variant.u8(3), 5},
-                     {variant.u16(0x2E), 100},
-                     {variant.u16(0x32), 0xFF00},
-                     {variant.u16(0x36), 300}};
+const Values variant_actor{{variant.u32(0x1C), 0x80116B88},
+                           {variant.u8(3), 5},
+                           {variant.u16(0x2E), 100},
+                           {variant.u16(0x32), 0xFF00},
+                           {variant.u16(0x36), 300}};
 
 TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
     const Values start = placed + Values{{mem.u32(0x800ECFA4), 0x80160000}, {self.u8(3), 2}};
@@ -36,10 +36,10 @@ TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
                                {activation, 0},
                                {state, 1},
                                {self.u8(5), 4}}
-                        + spawned + dressed},
+                        + spawned + variant_actor},
              {.name = "retired",
               .given = {progress_800BF873, 1},
-              .stores = Values{{self.u32(0x3C), 0x80160000}, {state, 3}} + spawned + dressed},
+              .stores = Values{{self.u32(0x3C), 0x80160000}, {state, 3}} + spawned + variant_actor},
          });
 }
 
@@ -60,7 +60,7 @@ TEST(ProgressBitActor, SetUp) {
                {lay_out_parts, self, 1, 18},
                {resident_80077C40, self, 0x8001B7B0, 1},
                spawn},
-              only(dressed
+              only(variant_actor
                    + Values{{self.u32(0x3C), 0x80160000},
                             {self.u8(0), 1},
                             {self.u16(0x80), {240, 480, 180, 180}},
@@ -88,7 +88,7 @@ TEST(ProgressBitActor, SetUp) {
               {progress_800BF873, 1},
               {},
               {resident_800519E0, spawn},
-              only(dressed + Values{{self.u32(0x3C), 0x80160000}, {self.u16(0x80), {240, 480}}, {state, 3}})},
+              only(variant_actor + Values{{self.u32(0x3C), 0x80160000}, {self.u16(0x80), {240, 480}}, {state, 3}})},
              {"no variant to be had",
               {},
               {resident_actor_alloc, 0},
@@ -165,7 +165,11 @@ TEST(ProgressBitActor, OtherStates) {
 TEST(ProgressBitActor, SpawnsItsVariantForAnyRecord) {
     play({"stage-f-01", spawn_variant_here, {self}, placed, {{resident_actor_alloc, variant}}},
          {
-             {"a variant where the record stands", {}, {}, {{resident_actor_alloc, self, 1, 3, 16}}, only(dressed)},
+             {"a variant where the record stands",
+              {},
+              {},
+              {{resident_actor_alloc, self, 1, 3, 16}},
+              only(variant_actor)},
              {"none to be had", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
          });
 }

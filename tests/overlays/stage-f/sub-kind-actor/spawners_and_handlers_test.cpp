@@ -130,7 +130,7 @@ TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x8011725C, {self}},
          {
              {"byte 0x800BF816 clear", {}, {}, {}, only({life, 3}), 3},
-             {"inside", {progress_800BF816, 1}, {}, {{resident_8007778C, self}}, only()},
+             {"byte 0x800BF816 set", {progress_800BF816, 1}, {}, {{resident_8007778C, self}}, only()},
          });
     play({"stage-f-01", 0x80117294, {self}},
          {

@@ -11,8 +11,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04
 constexpr Address six_step_sequence = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0,
                   branching_machine = 0x80119F74, sequence_phase_only = 0x8011A174;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), number = self.u8(3);
-constexpr Place code = main_actor.u16(0x6A), inside = mem.u8(0x800BF816), progress_800BF873 = mem.u8(0x800BF873),
-                gate = mem.u8(0x1F800137);
+constexpr Place code = main_actor.u16(0x6A), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF873 = mem.u8(0x800BF873), gate = mem.u8(0x1F800137);
 
 /// Numbers 1 to 5 take the set-up steps in order, numbers 1 to 6 the frame steps.
 const Values tables{
@@ -64,17 +64,17 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
               {},
               {resident_80051B70, {resident_80051B04, part, 12, 57}, resident_800517F8},
               only(common + Values{{self.u8(0x46), 0}, {self.u8(0xBF), 1}, {self.u8(0x0D), 5}, {part.u8(0x3F), 20}})},
-             {"inside number 12, the six-step sequence goes on inside",
-              {{number, 4}, {inside, 1}, {mem.u8(0x800BF817), 12}, {state, 7}},
+             {"progress_800BF816 set with number 12: the six-step sequence goes on",
+              {{number, 4}, {progress_800BF816, 1}, {mem.u8(0x800BF817), 12}, {state, 7}},
               {},
               {resident_80051B70, resident_800517F8},
               only(common + Values{{state, 0}, {sub_state, 2}})},
-             {"inside another number",
-              {{number, 4}, {inside, 1}, {mem.u8(0x800BF817), 4}, {state, 7}},
+             {"progress_800BF816 set with another number",
+              {{number, 4}, {progress_800BF816, 1}, {mem.u8(0x800BF817), 4}, {state, 7}},
               {},
               {resident_80051B70, resident_800517F8},
               only(common)},
-             {"not inside",
+             {"progress_800BF816 clear",
               {{number, 4}, {mem.u8(0x800BF817), 12}, {state, 7}},
               {},
               {resident_80051B70, resident_800517F8},
@@ -91,7 +91,7 @@ TEST(TriggerDispatcher, OtherMainStates) {
              {"unknown", {main_state, 4}, {}, {}, only(), 3},
              {"handed over", {main_state, 3}, {resident_8007A624, 8}, {{resident_8007A624, self}}, only(), 8},
              {"running without a frame step",
-              {{main_state, 1}, {self.u8(0x29), 1}, {self.u8(1), 1}, {inside, 4}},
+              {{main_state, 1}, {self.u8(0x29), 1}, {self.u8(1), 1}, {progress_800BF816, 4}},
               {},
               {},
               only({{self.u8(0x29), 0}, {self.u8(1), 0}}),

@@ -65,7 +65,7 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
                          {mem.u8(0x800BF80F), 2},
                          {mem.u8(0x800BF839), 1},
                          {mem.u16(0x800BF83A), 285}}},
-             {"not open yet", {sub_state, 4}, {}, {resident_80072E60}, only(), 0},
+             {"resident_80072E60 answers 0", {sub_state, 4}, {}, {resident_80072E60}, only(), 0},
              {"finished", {sub_state, 5}, {}, {}, only(), 0x80110000},
          });
 }

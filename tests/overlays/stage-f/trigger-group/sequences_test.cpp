@@ -9,8 +9,8 @@ constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590
                   resident_80072E60 = 0x80072E60, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B);
-constexpr Place phase = mem.u8(0x800BF818), trigger_number = mem.u8(0x800BF817), inside = mem.u8(0x800BF816),
-                screen = mem.u8(0x800BF80F), cleared = mem.u16(0x1F8001C6);
+constexpr Place phase = mem.u8(0x800BF818), trigger_number = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816),
+                progress_800BF80F = mem.u8(0x800BF80F), cleared = mem.u16(0x1F8001C6);
 
 Place start_of(int trigger) { return mem.s16(0x801330E0 + 2 * trigger); }
 
@@ -24,7 +24,7 @@ const Values actor_7_triggered{{number, 7},           {code, 0x2007},        {ma
 const Values main_actor_halted{
     {main_actor.u8(0x145), 0}, {main_actor.u8(5), 0}, {main_actor.u8(6), 0}, {main_actor.u8(7), 0}};
 
-TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
+TEST(SixStepSequence, WaitsForTheTriggerAndStarts) {
     play({"stage-f-01",
           six_step_sequence,
           {self},
@@ -39,7 +39,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
                {resident_8007E038, 40, 2}},
               main_actor_halted + Values{{step, 1}, {cleared, 1}, {phase, 1}, {trigger_number, 7}, {handle, linked}},
               0},
-             {"walking in leaves the main actor running; without a linked object the handle is cleared",
+             {"phase 5 leaves the main actor running; without a linked object the handle is cleared",
               {{phase, 5}, {start_of(7), -1}, {handle, 0x80100000}},
               {},
               {},
@@ -56,19 +56,24 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
 TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
     play({"stage-f-01", six_step_sequence, {self}, six_step_table + actor_7_triggered},
          {
-             {"open but the main actor not inside",
+             {"resident_80072E60 answers while progress_800BF816 is 0",
               {step, 1},
               {resident_80072E60, 1},
               {{resident_80072E60, self}},
               only(),
               0},
-             {"open with the main actor inside",
-              {{step, 1}, {inside, 1}},
+             {"resident_80072E60 answers and progress_800BF816 is set",
+              {{step, 1}, {progress_800BF816, 1}},
               {resident_80072E60, 1},
               {resident_80072E60, {resident_80072EFC, self, with({step, 2})}},
               only({step, 2}),
               0},
-             {"not open yet", {{step, 1}, {inside, 1}}, {resident_80072E60, 0}, {resident_80072E60}, only(), 0},
+             {"resident_80072E60 answers 0",
+              {{step, 1}, {progress_800BF816, 1}},
+              {resident_80072E60, 0},
+              {resident_80072E60},
+              only(),
+              0},
              {"phase 2 ends the linked object",
               {{step, 2}, {phase, 2}, {handle, linked}},
               {},
@@ -76,17 +81,22 @@ TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
               only({{step, 3}, {handle, 0}, {linked.u8(4), 2}}),
               0},
              {"no linked object", {{step, 2}, {phase, 2}}, {}, {}, only({step, 3}), 0},
-             {"the screen still changing", {{step, 2}, {phase, 2}, {screen, 1}}, {}, {}, only(), 0},
-             {"going out halts the main actor again",
+             {"progress_800BF80F still set", {{step, 2}, {phase, 2}, {progress_800BF80F, 1}}, {}, {}, only(), 0},
+             {"the second trigger halts the main actor again",
               {{step, 3}, {cue, 1}},
               {},
               {resident_80054198, {resident_80074590, 23, 0, 15}},
               main_actor_halted + Values{{step, 4}, {phase, 3}}},
-             {"walking out leaves it running", {{step, 3}, {phase, 6}}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
+             {"phase 6 leaves it running", {{step, 3}, {phase, 6}}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
              {"phase 4", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 0},
              {"the wrong phase", {{step, 4}, {phase, 2}}, {}, {}, only(), 0},
-             {"closed at last", {step, 5}, {resident_80072F14, 7}, {{resident_80072F14, self}}, only({step, 0}), 1},
-             {"not closed yet", {step, 5}, {}, {resident_80072F14}, only(), 0},
+             {"the closing test answers",
+              {step, 5},
+              {resident_80072F14, 7},
+              {{resident_80072F14, self}},
+              only({step, 0}),
+              1},
+             {"the closing test answers 0", {step, 5}, {}, {resident_80072F14}, only(), 0},
              {.name = "a foreign table word", .given = {mem.u32(0x80109650), 0x80100000}, .exit = 0x80100000},
          });
 }
@@ -98,13 +108,13 @@ TEST(SequencePhaseOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
           sequence_table + actor_7_triggered + Values{{start_of(7), 40}},
           {resident_8007E038, linked}},
          {
-             {"in, with the cue and a linked object",
+             {"step 0, with the cue and a linked object",
               {cue, 1},
               {},
               {{resident_80074590, 23, 0, 15}, {resident_8007E038, 40, 2}},
               {{step, 1}, {cleared, 1}, {phase, 1}, {trigger_number, 7}, {handle, linked}, {main_actor.u8(5), 4}},
               linked},
-             {"in, walking or not, without a linked object",
+             {"step 0 with phase 6, without a linked object",
               {{phase, 6}, {start_of(7), -1}, {handle, 0x80100000}},
               {},
               {},
@@ -112,19 +122,19 @@ TEST(SequencePhaseOnly, NeverHaltsTheMainActorAndAnswersAsItsStepsLeaveIt) {
               -1},
              {"another number", {code, 0x2003}, {}, {}, only(), 3},
              {"busy", {busy, 4}, {}, {}, only(), 4},
-             {"inside", {{step, 1}, {inside, 1}}, {}, {}, only({step, 2}), 2},
-             {"not inside", {step, 1}, {}, {}, only(), 0},
-             {"the wrong phase inside", {step, 2}, {}, {}, only(), 2},
-             {"the screen changing", {{step, 2}, {phase, 2}, {screen, 6}}, {}, {}, only(), 6},
+             {"progress_800BF816 set", {{step, 1}, {progress_800BF816, 1}}, {}, {}, only({step, 2}), 2},
+             {"progress_800BF816 clear", {step, 1}, {}, {}, only(), 0},
+             {"step 2 in the wrong phase", {step, 2}, {}, {}, only(), 2},
+             {"progress_800BF80F set", {{step, 2}, {phase, 2}, {progress_800BF80F, 6}}, {}, {}, only(), 6},
              {"phase 2",
               {{step, 2}, {phase, 2}, {handle, linked}},
               {},
               {},
               only({{step, 3}, {handle, 0}, {linked.u8(4), 2}}),
               3},
-             {"out without the cue", {step, 3}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
+             {"step 3 without the cue", {step, 3}, {}, {}, only({{step, 4}, {phase, 3}}), 0},
              {"phase 4", {{step, 4}, {phase, 4}}, {}, {}, only({step, 5}), 5},
-             {"the wrong phase outside", {step, 4}, {}, {}, only(), 4},
+             {"step 4 in the wrong phase", {step, 4}, {}, {}, only(), 4},
              {"armed again at once", {step, 5}, {}, {}, only({step, 0}), 0x8011A384},
              {"idle", {step, 6}, {}, {}, only(), 0x80110000},
          });
