@@ -18,7 +18,7 @@ struct MoveStepRecord : Actor {
     FIELD(s16, offset_x, 0x48)  // from the start to the target
     FIELD(s16, offset_y, 0x4A)  // the walk's; the jump keeps its vertical speed here (Actor::vertical_speed)
     FIELD(s16, offset_z, 0x4C)
-    FIELD(s16, step, 0x64)  // the frame count, then the step of progress a frame
+    FIELD(s16, progress_step, 0x64)  // the frame count, then the step of progress a frame
     FIELD(u16, cue_flags, 0x68)
     FIELD(s16, cue_test, 0x68)  // the same word, tested for zero
     FIELD(u8, cue_id, 0x6A)
@@ -63,7 +63,7 @@ constexpr s32 top_variant = 47;
 /// The progress after this frame's step, at least 0.
 bool still_going(Ref<MoveStepRecord> self) {
     const u16 left = u16(self->progress());
-    const u16 step = u16(self->step());
+    const u16 step = u16(self->progress_step());
     self->progress() = s16(left - step);
     return s16(left - step) > 0;
 }
@@ -129,19 +129,19 @@ Answer walk() {
         CALL(resident_isqrt(a0), 0x8010ECF8, 14);
         {
             const s32 count = divide_by<28>(s16(v0));
-            self->step() = s16(count);
+            self->progress_step() = s16(count);
             if (s16(count) != 0) goto counted;
         }
         BLOCK(0x8010ED30, 1);
-        self->step() = 1;
+        self->progress_step() = 1;
     counted:
         JOIN(0x8010ED34, 5);
         dividend = full_progress;
-        divisor = self->step();
+        divisor = self->progress_step();
         RUN(0x8010ED48, 0x8010ED60, checked_divide(dividend, divisor));
         JOIN(0x8010ED64, 7);
         self->progress() = full_progress;
-        self->step() = s16(quotient());
+        self->progress_step() = s16(quotient());
         a0 = -s32(self->offset_z());
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010ED80, 6);
@@ -263,19 +263,19 @@ Answer jump() {
         CALL(resident_isqrt(a0), 0x8010EFEC, 13);
         {
             const s32 count = divide_by<24>(s16(v0));
-            self->step() = s16(count);
+            self->progress_step() = s16(count);
             if (s16(count) != 0) goto counted;
         }
         BLOCK(0x8010F020, 1);
-        self->step() = one;
+        self->progress_step() = one;
     counted:
         JOIN(0x8010F024, 5);
         dividend = full_progress;
-        divisor = self->step();
+        divisor = self->progress_step();
         RUN(0x8010F038, 0x8010F050, checked_divide(dividend, divisor));
         JOIN(0x8010F054, 7);
         self->progress() = full_progress;
-        self->step() = s16(quotient());
+        self->progress_step() = s16(quotient());
         a0 = -s32(self->offset_z());
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010F070, 6);

@@ -13,9 +13,9 @@ struct QuadModelActor : Actor {
     FIELD(u8, byte_03, 0x03)       // 8 selects the second sprite descriptor table
     FIELD(s8, frame_number, 0x41)  // the high byte of the frame counter at +0x40
     NESTED(ShortVector, sprite_point, 0x60)
-    FIELD(s16, scale_x, 0x68)
-    FIELD(s16, scale_y, 0x6A)
-    FIELD(s16, scale_z, 0x6C)
+    FIELD(s16, model_scale_x, 0x68)
+    FIELD(s16, model_scale_y, 0x6A)
+    FIELD(s16, model_scale_z, 0x6C)
     FIELD(s16, factor_70, 0x70)  // applied to the word at 0x1F800084; 2048 leaves it unchanged
 };
 
@@ -80,9 +80,9 @@ Answer draw_quad_model() {
 
         BLOCK(0x8010C22C, 5);
         CALL(resident_80085480(self->rotation(), work_matrix), 0x8010C240, 10);
-        scale_factors->x() = self->scale_x();
-        scale_factors->y() = self->scale_y();
-        scale_factors->z() = self->scale_z();
+        scale_factors->x() = self->model_scale_x();
+        scale_factors->y() = self->model_scale_y();
+        scale_factors->z() = self->model_scale_z();
         CALL(resident_80084520(work_matrix, scale_factors.get()), 0x8010C268, 122);
         load_rotation(camera_matrix);
         rotate_matrix(work_matrix, work_matrix);

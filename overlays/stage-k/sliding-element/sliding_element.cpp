@@ -9,7 +9,7 @@ namespace {
 
 struct SlidingElement : Actor {
     // step, +0x07: the index into element_steps
-    FIELD(s16, position, 0x60)
+    FIELD(s16, element_position, 0x60)
     FIELD(s16, level, 0x62)
 };
 
@@ -52,7 +52,7 @@ void set_up_element(u8 level) {
     position_block->half_6() = 0;
     a1 = element_word;
     a2 = resource_800ECF80;
-    position_block->x() = u16(self->position());
+    position_block->x() = u16(self->element_position());
 }
 
 Answer run_sliding_element() {
@@ -68,25 +68,25 @@ Answer run_sliding_element() {
         BLOCK(0x8010D0E4, 7);
         JUMP(element_steps[step])
         CASE(0x8010D100, 4) {
-            self->position() = start_x;
+            self->element_position() = start_x;
             v0 = self->step();
             goto advance;
         }
         CASE(0x8010D110, 8) {
-            slide = (s32(self->position()) - rest_x) >> 2;
+            slide = (s32(self->element_position()) - rest_x) >> 2;
             if (slide < least_slide) {
                 BLOCK(0x8010D130, 2);
                 slide = least_slide;
             }
             JOIN(0x8010D138, 6);
             {
-                const u16 x = self->position();
+                const u16 x = self->element_position();
                 v0 = x - slide;
             }
-            self->position() = v0;
+            self->element_position() = v0;
             if (s16(v0) < rest_x + 1) {
                 BLOCK(0x8010D150, 6);
-                self->position() = rest_x;
+                self->element_position() = rest_x;
                 v1 = self->step();
                 self->level() = full_level;
                 self->step() = v1 + 1;

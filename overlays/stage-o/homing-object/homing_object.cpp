@@ -181,10 +181,10 @@ Answer run_homing_object() {
         self->depth() = half_84_value;
         self->height() = half_86_value;
         CALL(spawn_effect(companion_argument, 0), 0x80118554, 2);
-        self->companion() = Ptr<Actor>(u32(v0));
+        self->companion_record() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 2);
-        v0.as<HomingObject>()->companion() = self;
+        v0.as<HomingObject>()->companion_record() = self;
         goto leave;
 
     run:
@@ -313,7 +313,7 @@ Answer run_homing_object() {
 
     release:
         BLOCK(0x801189F8, 4);
-        companion = self->companion();
+        companion = self->companion_record();
         if (!companion) goto released;
         BLOCK(0x80118A08, 1);
         companion->main_state() = Life::state_2;

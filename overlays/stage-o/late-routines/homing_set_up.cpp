@@ -69,7 +69,7 @@ Answer set_up_homing_object() {
         self->depth() = half_84_value;
         self->height() = half_86_value;
         CALL(spawn_effect(companion_argument, 0), 0x80118C0C, 2);
-        self->companion() = v0;
+        self->companion_record() = v0;
         if (v0 == 0) goto leave;
 
         BLOCK(0x80118C14, 1);

@@ -47,12 +47,12 @@ Answer meet_tilted_slab() {
         BLOCK(0x80109E9C, 3);
         CALL(resident_cos(link->tilt()), 0x80109EA8, 7);
         run = fixed_mul(slab->half_length(), v0);
-        if (slab->slope_sense() == 0) goto rising;
+        if (slab->slope_sense() == 0) goto plain_rise;
         BLOCK(0x80109EC4, 3);
         CALL(resident_sin(link->tilt()), 0x80109ED0, 7);
         rise = (0 - mul(slab->half_length(), v0)) >> 12;
         goto rise_found;
-    rising:
+    plain_rise:
         BLOCK(0x80109EEC, 3);
         CALL(resident_sin(link->tilt()), 0x80109EF8, 5);
         rise = fixed_mul(slab->half_length(), v0);
@@ -101,7 +101,7 @@ Answer meet_tilted_slab() {
             if (!(subject_y - slab_half_thickness < line_y - face_offset)) goto underside;
         }
 
-        // On the top face, unless the feet are still above it or the subject is rising.
+        // On the top face, unless the feet are still above it or bit 0 of the subject's +0x145 refuses the landing.
         BLOCK(0x80109FE4, 11);
         {
             const s32 depth = subject->depth();

@@ -9,8 +9,8 @@ constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, resident_isqrt = 0x80084
                   resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
                   spawn_answering = 0x80111F3C, resident_actor_alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
-                offset_z = self.s16(0x4C), step = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
-                main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
+                offset_z = self.s16(0x4C), progress_step = self.s16(0x64), cue_flags = self.u16(0x68),
+                phase = self.u8(0x78), main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
                 main_heading = main.u16(0x56), tick = mem.u16(0x1F80017C);
 
 /// Entry 2 of the target table, (400, 80, 600), and the main actor at (100, 50, 200): 500 units on the ground.
@@ -19,37 +19,41 @@ const Values walk_from_start{
 
 TEST(MainActorWalk, SetUpPlansTheWay) {
     const s32 heading = *math::compute(math::atan2, -400, 300) & 0xFFF;
-    play(
-        {"stage-k", walk, {self}, walk_from_start + fill(main, 8, 0xEE)},
-        {
-            {"500 units",
-             {},
-             {},
-             {{resident_isqrt, 400 * 400 + 300 * 300}, {resident_atan2, -400, 300}, {resident_80054DAC, main, 12, 4}},
-             only({{main.u8(5), {33, 0}},
-                   {offset_x, 300},
-                   {offset_y, 30},
-                   {offset_z, 400},
-                   {progress, 4096},
-                   {step, 240},
-                   {main_heading, heading},
-                   {phase, 1}}),
-             0},
-            {"shorter than a frame", {mem.u16(0x801163F8), {110, 50, 200}}, {}, {resident_isqrt, etc}, {step, 4096}, 0},
-            {"an unknown phase", {phase, 2}, {}, {}, only(), 0},
-            // The frame count (500 / 28) is stored before the step replaces it.
-            {.name = "the stores in order",
-             .stores = {{main.u8(5), 33},
-                        {main.u8(6), 0},
-                        {offset_x, 300},
-                        {offset_y, 30},
-                        {offset_z, 400},
-                        {step, 17},
-                        {progress, 4096},
-                        {step, 240},
-                        {main_heading, heading},
-                        {phase, 1}}},
-        });
+    play({"stage-k", walk, {self}, walk_from_start + fill(main, 8, 0xEE)},
+         {
+             {"500 units",
+              {},
+              {},
+              {{resident_isqrt, 400 * 400 + 300 * 300}, {resident_atan2, -400, 300}, {resident_80054DAC, main, 12, 4}},
+              only({{main.u8(5), {33, 0}},
+                    {offset_x, 300},
+                    {offset_y, 30},
+                    {offset_z, 400},
+                    {progress, 4096},
+                    {progress_step, 240},
+                    {main_heading, heading},
+                    {phase, 1}}),
+              0},
+             {"shorter than a frame",
+              {mem.u16(0x801163F8), {110, 50, 200}},
+              {},
+              {resident_isqrt, etc},
+              {progress_step, 4096},
+              0},
+             {"an unknown phase", {phase, 2}, {}, {}, only(), 0},
+             // The frame count (500 / 28) is stored before the step replaces it.
+             {.name = "the stores in order",
+              .stores = {{main.u8(5), 33},
+                         {main.u8(6), 0},
+                         {offset_x, 300},
+                         {offset_y, 30},
+                         {offset_z, 400},
+                         {progress_step, 17},
+                         {progress, 4096},
+                         {progress_step, 240},
+                         {main_heading, heading},
+                         {phase, 1}}},
+         });
 }
 
 TEST(MainActorWalk, MovesInSteps) {
@@ -57,7 +61,7 @@ TEST(MainActorWalk, MovesInSteps) {
     Machine machine("stage-k");
     machine.given(walk_from_start + Values{{mem.u16(0x801163F8), {380, 20, 200}}, {cue_flags, 7}});
     EXPECT_EQ(machine.call(walk, self), 0);
-    EXPECT_THAT(machine, Holds({{step, 409}, {phase, 1}}));
+    EXPECT_THAT(machine, Holds({{progress_step, 409}, {phase, 1}}));
     for (int call = 1; call <= 10; ++call) {
         EXPECT_EQ(machine.call(walk, self), 0) << call;
     }
@@ -73,13 +77,13 @@ TEST(MainActorWalk, StepsRoundTowardZero) {
     play({"stage-k", walk, {self}, walk_from_start},
          {
              {"a step",
-              {{phase, 1}, {progress, 2048}, {step, 1024}, {offset_x, 300}, {offset_y, -30}, {offset_z, -401}},
+              {{phase, 1}, {progress, 2048}, {progress_step, 1024}, {offset_x, 300}, {offset_y, -30}, {offset_z, -401}},
               {},
               {},
               only({{progress, 1024}, {main_x, 400 - 75}, {main_y, 80 + 7}, {main_z, 600 + 100}}),
               0},
              {"one step of 4096",
-              {{phase, 1}, {progress, 4096}, {step, 4096}, {offset_x, 10}, {offset_y, -30}, {offset_z, 5}},
+              {{phase, 1}, {progress, 4096}, {progress_step, 4096}, {offset_x, 10}, {offset_y, -30}, {offset_z, 5}},
               {},
               {},
               only({{progress, 0}, {main_x, 400}, {main_y, 80}, {main_z, 600}}),
@@ -91,7 +95,7 @@ TEST(MainActorWalk, Cues) {
     const Values moving{walk_from_start
                         + Values{{phase, 1},
                                  {progress, 4096},
-                                 {step, 16},
+                                 {progress_step, 16},
                                  {self.u8(0x6A), 0x91},
                                  {self.u8(0x6B), 0xFE},
                                  {main.u32(0x38), gate}}};
@@ -123,7 +127,7 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
                     {offset_z, 400},
                     {offset_y, -11264},
                     {progress, 4096},
-                    {step, 204},
+                    {progress_step, 204},
                     {main_heading, heading},
                     {phase, 1}}),
               0},
@@ -131,7 +135,7 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
               {{main_x, 7924 - 10}, {main_z, 13946}},
               {},
               {resident_isqrt, etc},
-              {step, 4096},
+              {progress_step, 4096},
               0},
              {"an unknown phase", {phase, 4}, {}, {}, only(), 0},
              {.name = "the stores in order",
@@ -141,9 +145,9 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
                          {offset_x, 300},
                          {offset_z, 400},
                          {offset_y, -11264},
-                         {step, 20},
+                         {progress_step, 20},
                          {progress, 4096},
-                         {step, 204},
+                         {progress_step, 204},
                          {main_heading, heading},
                          {phase, 1}}},
          });
@@ -201,7 +205,7 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
     play({"stage-k",
           jump,
           {self},
-          {{phase, 1}, {offset_y, 0}, {progress, 4096}, {step, 204}, {main.u32(0xC0), {part, first, second}}}},
+          {{phase, 1}, {offset_y, 0}, {progress, 4096}, {progress_step, 204}, {main.u32(0xC0), {part, first, second}}}},
          {
              {"three parts",
               {main.u8(9), 3},
@@ -223,7 +227,7 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
 }
 
 TEST(MainActorJump, FallsOntoTheFloorHeight) {
-    const Values falling{{phase, 3}, {step, 204}, {offset_x, 300}, {offset_z, 400}, {offset_y, 5120}};
+    const Values falling{{phase, 3}, {progress_step, 204}, {offset_x, 300}, {offset_z, 400}, {offset_y, 5120}};
     play({"stage-k", jump, {self}, falling},
          {
              {"lands as the way ends",

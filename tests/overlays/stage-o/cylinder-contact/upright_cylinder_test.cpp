@@ -90,7 +90,7 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
               .calls = {etc, resident_atan2, resident_80022C78},
               .holds = only({{byte_78, 1}, {y, 0xA0}}),
               .result = 2},
-             {.name = "rising, a landing is refused",
+             {.name = "bit 0 of +0x145: a landing is refused",
               .given = {above, {vertical_motion, 1}},
               .calls = {etc, resident_atan2},
               .holds = only(),

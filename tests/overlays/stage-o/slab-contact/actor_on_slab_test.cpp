@@ -6,14 +6,14 @@ namespace {
 constexpr Record actor = record(0), slab = record(1), link = record(2);
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8001E860 = 0x8001E860,
                   facing_table = 0x80118C38;
-constexpr Place cursor = mem.u8(0x1F800182), y = actor.u16(0x32), mode = actor.u8(0x5F), bits = actor.u8(0x46),
-                speed = slab.s16(0x44);
+constexpr Place cursor = mem.u8(0x1F800182), y = actor.u16(0x32), under_slab_enable = actor.u8(0x5F),
+                direction = actor.u8(0x46), speed = slab.s16(0x44);
 
 // A slab 200 long each way of its link point (1000, 500, 2000), with a bounding window of 400; an actor 100 high and
 // 20 deep at that point, which faces 0x40.
 const Values level_slab{{actor.u16(0x2E), 800},  {y, 500},
                         {actor.u16(0x36), 2000}, {actor.u16(0x84), 20},
-                        {actor.u16(0x86), 100},  {bits, 8},
+                        {actor.u16(0x86), 100},  {direction, 8},
                         {slab.u8(2), 8},         {slab.u16(0x80), 200},
                         {slab.u16(0x82), 400},   {link.u16(0x2C), 1000},
                         {link.u16(0x30), 500},   {link.u16(0x34), 2000},
@@ -36,13 +36,17 @@ TEST(StageOActorOnSlab, PushesTheSlabByTheActorsFacing) {
               {{speed, 0xA00}, {cursor, 0}}},
              {"a nonzero +0x5E pushes harder", {actor.u8(0x5E), 1}, {}, handed, only(met(500, 0xE00))},
              {"a difference of 0x80 pushes back",
-              {{bits, 1}, {mem.u8(facing_table + 1), 0x80}},
+              {{direction, 1}, {mem.u8(facing_table + 1), 0x80}},
               {},
               handed,
               only(met(500, -0xA00))},
-             {"0x7F pushes forward", {{bits, 1}, {mem.u8(facing_table + 1), 0x7F}}, {}, handed, only(met(500, 0xA00))},
+             {"0x7F pushes forward",
+              {{direction, 1}, {mem.u8(facing_table + 1), 0x7F}},
+              {},
+              handed,
+              only(met(500, 0xA00))},
              {"bit 3 faces 0x40 whatever bits 0-2 hold",
-              {{bits, 0x0F}, {mem.u8(facing_table + 7), 0x80}},
+              {{direction, 0x0F}, {mem.u8(facing_table + 7), 0x80}},
               {},
               handed,
               only(met(500, 0xA00))},
@@ -83,41 +87,41 @@ TEST(StageOActorOnSlab, MissesWriteNothing) {
 }
 
 TEST(StageOActorOnSlab, TheUnderSlabRule) {
-    const Values rule{mode, 0x10};
+    const Values rule{under_slab_enable, 0x10};
     play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab + rule, level},
          {
              {"off unless +0x5F is 0x10",
-              {{mode, 0x11}, {bits, 6}},
+              {{under_slab_enable, 0x11}, {direction, 6}},
               {},
               {etc, {resident_8001E860, actor, slab, link, 0}},
               only(met(500, 0xA00))},
              {"k = 3 puts it under even above the centre line",
-              {{bits, 6}, {y, 420}},
+              {{direction, 6}, {y, 420}},
               {},
               {etc, {resident_8001E860, actor, slab, link, 0x200}},
               only(met(644, 0xA00))},
              {"k = 0 puts it under below the centre line",
-              {{bits, 0}, {y, 501}},
+              {{direction, 0}, {y, 501}},
               {},
               {etc, {resident_8001E860, actor, slab, link, 0x200}},
               only(met(644, 0xA00))},
              {"but not on it",
-              {{bits, 1}, {y, 500}},
+              {{direction, 1}, {y, 500}},
               {},
               {etc, {resident_8001E860, actor, slab, link, 0}},
               only(met(500, 0xA00))},
              {"k = 2 from 63 units above it",
-              {{bits, 4}, {y, 437}},
+              {{direction, 4}, {y, 437}},
               {},
               {etc, {resident_8001E860, actor, slab, link, 0x200}},
               only(met(644, 0xA00))},
              {"not from 64",
-              {{bits, 5}, {y, 436}},
+              {{direction, 5}, {y, 436}},
               {},
               {etc, {resident_8001E860, actor, slab, link, 0}},
               only(met(436, 0xA00))},
              {"k of 4 or more never",
-              {{bits, 9}, {y, 600}},
+              {{direction, 9}, {y, 600}},
               {},
               {etc, {resident_8001E860, actor, slab, link, 0}},
               only(met(600, 0xA00))},
@@ -127,7 +131,7 @@ TEST(StageOActorOnSlab, TheUnderSlabRule) {
 TEST(StageOActorOnSlab, ASlopedSlabPlacesTheCentreLineAlongZ) {
     // Cosine and sine of one half: run 100, rise 100 (or -100 with the sense byte), so h = dz on the slab.
     const Answers half{{resident_cos, 2048}, {resident_sin, 2048}};
-    const Values sloped{{mode, 0x10}, {bits, 6}, {actor.u16(0x36), 2050}};
+    const Values sloped{{under_slab_enable, 0x10}, {direction, 6}, {actor.u16(0x36), 2050}};
     play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab + sloped, half},
          {
              {"the centre line lies h above the link point",
@@ -160,17 +164,21 @@ TEST(StageOActorOnSlab, OnASlopedSlabTheBandAndTheRuleUseTheCentreLineAtZ) {
     const auto under = [](s32 a3) {
         return Calls{resident_cos, resident_sin, {resident_8001E860, actor, slab, link, a3}};
     };
-    play({"stage-o-02", 0x8010A138, {actor, slab, link}, sloped + Values{mode, 0x10}, half},
+    play({"stage-o-02", 0x8010A138, {actor, slab, link}, sloped + Values{under_slab_enable, 0x10}, half},
          {
-             {"k = 0 below the centre line", {{bits, 0}, {y, 451}}, {}, under(0x200), only(met(594, 0xA00))},
-             {"k = 1 on it", {{bits, 3}, {y, 450}}, {}, under(0), only(met(450, 0xA00))},
-             {"k = 2 from 63 units above it", {{bits, 4}, {y, 387}}, {}, under(0x200), only(met(594, 0xA00))},
-             {"not from 64", {{bits, 5}, {y, 386}}, {}, under(0), only(met(386, 0xA00))},
-             {"k = 3 above it", {{bits, 7}, {y, 400}}, {}, under(0x200), only(met(594, 0xA00))},
-             {"k of 4 or more never", {{bits, 9}, {y, 500}}, {}, under(0), only(met(500, 0xA00))},
-             {"off unless +0x5F is 0x10", {{mode, 0x11}, {bits, 6}, {y, 451}}, {}, under(0), only(met(451, 0xA00))},
+             {"k = 0 below the centre line", {{direction, 0}, {y, 451}}, {}, under(0x200), only(met(594, 0xA00))},
+             {"k = 1 on it", {{direction, 3}, {y, 450}}, {}, under(0), only(met(450, 0xA00))},
+             {"k = 2 from 63 units above it", {{direction, 4}, {y, 387}}, {}, under(0x200), only(met(594, 0xA00))},
+             {"not from 64", {{direction, 5}, {y, 386}}, {}, under(0), only(met(386, 0xA00))},
+             {"k = 3 above it", {{direction, 7}, {y, 400}}, {}, under(0x200), only(met(594, 0xA00))},
+             {"k of 4 or more never", {{direction, 9}, {y, 500}}, {}, under(0), only(met(500, 0xA00))},
+             {"off unless +0x5F is 0x10",
+              {{under_slab_enable, 0x11}, {direction, 6}, {y, 451}},
+              {},
+              under(0),
+              only(met(451, 0xA00))},
              {"negative dz lowers the centre line and turns the direction",
-              {{actor.u16(0x36), 1950}, {bits, 6}, {y, 600}},
+              {{actor.u16(0x36), 1950}, {direction, 6}, {y, 600}},
               {},
               under(0x200),
               only(met(550 + 144, -0xA00))},

@@ -55,7 +55,7 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
               .given = {y, 437},
               .calls = {resident_cos, resident_sin},
               .holds = only()},
-             {.name = "rising, nothing",
+             {.name = "bit 0 of +0x145 refuses the landing",
               .given = {vertical_motion, 1},
               .calls = {resident_cos, resident_sin},
               .holds = only()},

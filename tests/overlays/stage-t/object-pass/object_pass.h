@@ -173,16 +173,16 @@ inline void play_chain_rows(const PassCopy& pass) {
 }
 
 inline void play_height_rows(const PassCopy& pass) {
-    const Values room{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
+    const Values clamp_on{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
     const Calls passed = pass.frame_step() + pass.pairings();
     const Calls limited{{resident_80022C78, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
-    play(pass.scene(pass.step_table({0x80109974}) + room + Values{state, 0}),
+    play(pass.scene(pass.step_table({0x80109974}) + clamp_on + Values{state, 0}),
          {
              {"on the limit", {y, 90}, {}, passed + limited, only({y, 90})},
              {"one above it", {y, 89}, {}, passed, only()},
              {"below it", {y, 95}, {}, passed + limited, only({y, 90})},
-             // The limit is in a1 before the test of a rising actor.
-             {"rising", {{y, 95}, {main_record.u8(0x145), 1}}, {}, passed, only({a1, 100})},
+             // The limit is in a1 before the test of bit 0 of +0x145.
+             {"bit 0 of +0x145 switches it off", {{y, 95}, {main_record.u8(0x145), 1}}, {}, passed, only({a1, 100})},
              {"no limit", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, passed, only()},
              {"a limit below the range",
               {{mem.u16(0x800BF812), 0x8000}, {main_record.s16(0x62), 1}, {y, -0x8000}},
