@@ -97,7 +97,7 @@ inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait
 inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objects
 /// Its high nibble is the side flag that the main actor takes: stage A's placement writes the main actor's side flag
 /// there, and its kind-table objects 1 minus their sequence parameter as they claim it; stage B's turning step writes
-/// 16, stage D's side routines and phased worker and stage E's countdown their side, stage S's arrival 0.
+/// 16, stage D's side routines and phased worker and stage E's countdown their side.
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF81F{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them

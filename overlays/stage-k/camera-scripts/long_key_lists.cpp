@@ -29,8 +29,8 @@ constexpr u16 single_key_hold = 60;
 constexpr s32 resident_8003116C_a0 = 0x1600;
 constexpr s16 last_key = 221;  // the second list writes the progress cells once it has played this many
 constexpr u8 wait_value_1 = 1, wait_value_2 = 2;  // what it writes to camera_wait_byte
-constexpr u8 request_value = 3;
-constexpr u16 request_code_value = 0x1502;
+constexpr u8 progress_800BF839_value = 3;
+constexpr u16 progress_800BF83A_value = 0x1502;
 
 /// a0: the camera record.
 Answer play_long_lists() {
@@ -159,8 +159,8 @@ Answer play_long_lists() {
             self->cam_substep() = SecondStep::start;
             self->cam_step() += 1;
             camera_wait_byte = wait_value_2;
-            progress_800BF839 = request_value;
-            progress_800BF83A = request_code_value;
+            progress_800BF839 = progress_800BF839_value;
+            progress_800BF83A = progress_800BF83A_value;
             goto tail;
         }
         WHEN(SecondStep::playing_on) {

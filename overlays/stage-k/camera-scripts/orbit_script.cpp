@@ -24,7 +24,7 @@ constexpr s16 height_limit = 200, point_y_limit = 400;  // below the target's y
 struct Reached {
     enum : u8 { cam_height = 1, point_y = 2, both = 3 };
 };
-constexpr u8 request_value = 8;  // progress_800BF839
+constexpr u8 progress_800BF839_value = 8;
 
 /// a0: the camera record.
 Answer play_orbit() {
@@ -216,7 +216,7 @@ Answer play_orbit() {
             BLOCK(0x8010A634, 9);
             self->cam_step() += 1;
             camera_wait_byte = 2;
-            progress_800BF839 = request_value;
+            progress_800BF839 = progress_800BF839_value;
         }
         END_JUMP
 

@@ -18,7 +18,7 @@ constexpr s32 centre_x = 160, centre_y = 120, farthest_outside = -50;
 constexpr s32 first_level = 48, last_level = 40, level_random_mask = 0x1F;
 constexpr s32 chain_clut_row = 6, last_clut_row = 7;
 constexpr s32 small_half_size = 12, middle_half_size = 32, large_half_size = 48;
-constexpr s32 unit_scale = 256, sphere_blue = 1020, ring_step = 256, last_ring_end = 2048;
+constexpr s32 unit_scale = 256, sphere_far_b = 1020, ring_step = 256, last_ring_end = 2048;
 constexpr u32 frame_random_mask = 0x3FF, point_random_mask = 0x7FF;
 
 constexpr LocalRecord<ShortVector> centre{32}, sphere_point{48};
@@ -162,7 +162,7 @@ Answer draw_chain_and_sphere() {
         effect = self;
         self->next_data_word() = v0;
         t0 = t1 = 0;
-        t2 = sphere_blue;
+        t2 = sphere_far_b;
         set_far_colour(t0, t1, t2);
         CALL(resident_800329E0(6), 0x8010DC34, 7);
 

@@ -51,7 +51,7 @@ constexpr u8 below_progress_step = 5, answered_step = 6, after_two_stages_step =
 constexpr u16 wait_frames = 15;
 /// From this value of progress_800BFA40 on, the body at 0x8010A490 advances; below it, it sets below_progress_step.
 constexpr u8 progress_to_advance = 3;
-constexpr u16 request_value = 0x0120;  // for progress_839_writes
+constexpr u16 progress_800BF83A_value = 0x0120;  // for progress_839_writes
 constexpr s32 first_call_value = 52, first_call_argument = 15;
 
 /// The two stages of the two-stage body, in sub_state.
@@ -239,7 +239,7 @@ Answer run_type_0_sequence() {
         BLOCK(0x8010A514, 12);
         self->state() = next;
         scratch_1F800236 = 0;
-        stage_objects::progress_839_writes(request_value);
+        stage_objects::progress_839_writes(progress_800BF83A_value);
         goto finish;
 
         // ---- two stages: resident_8004ED94 and resident_80074590, then the wait for byte +0x29 to clear on the

@@ -100,7 +100,7 @@ struct ZoneActor : TimedSpawner {
     FIELD(u8, watch_phase, 0x05)
     FIELD(u16, cleared_half, 0x50)    // cleared at set-up
     FIELD(s16, set_up_heading, 0x5A)  // the heading that it was set up with
-    FIELD(u8, point_code, 0x5F)
+    FIELD(u8, byte_5f, 0x5F)
     // A point that its placement gives: x and z from the actor, y as it stands.
     FIELD(s16, point_dx, 0x60)
     FIELD(s16, point_y, 0x62)
@@ -121,26 +121,26 @@ struct VariantPlacement : Record {
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
-    FIELD(u8, code, 6)
+    FIELD(u8, byte_6, 6)
     FIELD(s16, extent_a, 8)
     FIELD(s16, extent_b, 10)
 };
 
 // By variant.
-constexpr Array<VariantPair> variant_pairs{0x8010D81C};
-constexpr Array<VariantPlacement> variant_placements{0x8010D820};
+constexpr Array<VariantPair> variant_pair_table{0x8010D81C};
+constexpr Array<VariantPlacement> variant_record_table{0x8010D820};
 
 enum Variant : u8 { zone_watch, resident_pair_only };
 
 constexpr s32 set_up_id = 12;  // every variant's, beside the variant's own
-constexpr s32 zone_left_event = 59;
+constexpr s32 zone_left_argument = 59;
 constexpr s32 spawned_kind = 109;
-constexpr u8 child_flag = 0x80;
+constexpr u8 top_bit = 0x80;
 
 // What variant 0 writes once the main actor is back in its zone with its state at 0. What the values mean lies with
 // the resident program, which reads them.
-constexpr u8 request_value = 1, handshake_value = 2;
-constexpr u16 request_code = 2059;
+constexpr u8 progress_800BF839_value = 1, handshake_value = 2;
+constexpr u16 progress_800BF83A_value = 2059;
 
 /// The pair entry of the actor's variant, through the table's address in `table`.
 Ptr<VariantPair> pair_of(Ptr<ZoneActor> self, Int table) {
@@ -167,7 +167,7 @@ Answer run_zone_actor() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010C64C, 8);
-            pair_table = variant_pairs.address;
+            pair_table = variant_pair_table.address;
             CALL(resident_80051B70(self, set_up_id, pair_of(self, pair_table)->id()), 0x8010C66C, 2);
             // No part record was free: the set-up is tried again on the next call.
             if (v0 != 0) goto leave;
@@ -176,13 +176,13 @@ Answer run_zone_actor() {
             self->cleared_half() = 0;
             self->main_state() = self->main_state() + 1;
             self->set_up_heading() = self->heading();
-            self->spawn_flags() = self->spawn_flags() | child_flag;
+            self->spawn_flags() = self->spawn_flags() | top_bit;
             zone = pair_of(self, pair_table)->zone();
             if (zone == 0) goto set_up_done;
 
             BLOCK(0x8010C6B8, 61);
             self->zone() = zone;
-            placement = variant_placements[self->variant()];
+            placement = variant_record_table[self->variant()];
             value = placement->x();
             coordinate = u16(self->x());
             self->point_dx() = value - coordinate;
@@ -190,7 +190,7 @@ Answer run_zone_actor() {
             value = placement->z();
             coordinate = u16(self->z());
             self->point_dz() = value - coordinate;
-            self->point_code() = placement->code();
+            self->byte_5f() = placement->byte_6();
             extent = placement->extent_a();
             self->extent_a() = extent;
             self->half_extent_a() = extent / 2;
@@ -230,7 +230,7 @@ Answer run_zone_actor() {
             BLOCK(0x8010C814, 3);
             self->watch_phase() = one;
             self->flags() = one;
-            CALL(resident_80040C00(zone_left_event), 0x8010C820, 2);
+            CALL(resident_80040C00(zone_left_argument), 0x8010C820, 2);
             self->spawn_phase() = one;
             goto timed_spawn;
 
@@ -246,8 +246,8 @@ Answer run_zone_actor() {
             object_gate_byte = object_gate_2;
             scratch_1F800236 = watch;  // the phase, 1, still in a0
             transfer_handshake = handshake_value;
-            progress_800BF839 = request_value;
-            progress_800BF83A = request_code;
+            progress_800BF839 = progress_800BF839_value;
+            progress_800BF83A = progress_800BF83A_value;
 
             // The step that run_timed_spawn runs, here for kind 109 and with the step's phase in a0.
         timed_spawn:

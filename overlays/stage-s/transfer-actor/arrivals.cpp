@@ -31,7 +31,7 @@ void place_main_actor(Ptr<TransferActor> self) {
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;
     main_actor->sub_state() = received_sub_state;
-    side_flag_byte = 0;
+    progress_800BF81F = 0;
     main_actor->z() = self->z();
 }
 

@@ -220,7 +220,7 @@ Answer run_sided_transfer() {
                 main->main_state() = received_main_state;
                 main->state() = received_state;
                 main->sub_state() = received_sub_state;
-                side_flag_byte = 0;
+                progress_800BF81F = 0;
                 object_gate_byte = 0;
                 goto out;
             }

@@ -163,7 +163,7 @@ Answer run_transfer_or_hold() {
         BLOCK(0x8010B01C, 15);
         ++self->sequence_step();
         stage_objects::take_over_main_actor(state_36);
-        side_flag_byte = 0;
+        progress_800BF81F = 0;
         object_gate_byte = 0;
         goto out;
     wait_for_zone_change:

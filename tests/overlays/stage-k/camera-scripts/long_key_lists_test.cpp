@@ -85,7 +85,7 @@ TEST(LongKeyLists, SecondStepAndAfter) {
               .holds = only({cam_key_index, 220}),
               .accesses = {etc, load(cam_substep, 2), load(cam_key_index, 219), resident_8006CBD0,
                            load(cam_key_index, 219), etc}},
-             {.name = "the 221st key writes the progress request",
+             {.name = "the 221st key writes 0x800BF839 and 0x800BF83A",
               .given = {{cam_substep, 2}, {cam_key_index, 220}, {first_half(second_list, 221), 1}},
               .calls = {{resident_8006CBD0, cam, second_list + 12 * 220}, tail},
               .stores = {{cam_key_index, 221},

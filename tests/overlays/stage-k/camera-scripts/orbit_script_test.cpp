@@ -63,7 +63,7 @@ TEST(OrbitScript, KeysAndWaits) {
               .given = {{cam_step, 6}, {cam_timer, 2}},
               .calls = {tail},
               .holds = only({cam_timer, 1})},
-             {.name = "ends: the wait byte and the progress request are written",
+             {.name = "ends: the wait byte and byte 0x800BF839 are written",
               .given = {{cam_step, 6}, {cam_timer, 1}},
               .calls = {tail},
               .stores = {{cam_timer, 0}, {cam_step, 7}, {camera_wait_byte, 2}, {byte_800BF839, 8}}},

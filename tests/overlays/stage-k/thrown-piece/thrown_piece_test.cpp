@@ -9,8 +9,8 @@ constexpr Address resident_80084470 = 0x80084470, resident_8004B0D8 = 0x8004B0D8
 constexpr Address turned_at = 0x1F8000A0;
 constexpr Word turned = turned_at;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
-                speed = self.s16(0x4A), gain = self.s16(0x50), fine_y = self.s32(0x30), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36);
+                vertical_speed = self.s16(0x4A), vertical_acceleration = self.s16(0x50), fine_y = self.s32(0x30),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place step = mem.u8(0x800BFA58);
 
 const Values placed{{self.u32(0x10), parent}, {parent.u32(0xDC), position_record}, {life, 1}};
@@ -19,8 +19,8 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     Machine m("stage-k");
     m.given(placed).given({{phase, 0}, {fine_y, 0x00500000}, {z, 200}, {x, 11}, {step, 1}});
     m.call(move_thrown_piece, self);
-    EXPECT_THAT(m, Stored({{speed, -12288},
-                           {gain, 640},
+    EXPECT_THAT(m, Stored({{vertical_speed, -12288},
+                           {vertical_acceleration, 640},
                            {frames_left, 32},
                            {self.s16(0x60), 64},
                            {phase, 1},
@@ -28,7 +28,7 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
                            {self.s16(0x64), 0},
                            {z, 195},
                            {fine_y, 0x00500000 - 12288 * 256},
-                           {speed, -11648},
+                           {vertical_speed, -11648},
                            {frames_left, 31},
                            {run_gate, 1}}));
     EXPECT_THAT(m, Called({}));
@@ -51,7 +51,7 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
     }
     EXPECT_EQ(lowest_call, 20);  // the 20th call still lowers y by 128 × 256
     EXPECT_EQ(last_y, 33 * -12288 * 256 + 640 * 256 * (32 * 33 / 2));
-    EXPECT_EQ(s16(m[speed]), -12288 + 33 * 640);
+    EXPECT_EQ(s16(m[vertical_speed]), -12288 + 33 * 640);
 }
 
 TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {

@@ -8,8 +8,8 @@ constexpr Address set_up_ballistic_object = 0x80117BF4, spawn_flyer = 0x80117AC8
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_800495DC = 0x800495DC,
                   resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
-                speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
-                no_spawn = object.u8(0x5E), direction = object.s16(0x60);
+                speed = object.s16(0x4E), vertical_speed = object.s16(0x50), heading = object.u16(0x56),
+                spin = object.u16(0x58), no_spawn = object.u8(0x5E), direction = object.s16(0x60);
 constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
                 count = mem.u8(0x1F80025A), held = mem.u8(0x800BF809);
 
@@ -56,7 +56,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
           {{state, 1},
            {direction, 0x123},
            {speed, 7},
-           {rise, -100},
+           {vertical_speed, -100},
            {angle, 0x321},
            {object.s32(0x2C), 1000},
            {object.s32(0x30), 0x100000},
@@ -68,20 +68,21 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
               {},
               {{math::cos, 0x123},
                {math::sin, 0x123},
-               {resident_8004766C, object, -100 << 12, with({{object.s32(0x30), 0x100000 - (100 << 12)}, {rise, -55}})},
+               {resident_8004766C, object, -100 << 12,
+                with({{object.s32(0x30), 0x100000 - (100 << 12)}, {vertical_speed, -55}})},
                {resident_80049760, object},
                {resident_800495DC, object, 0, 0, with({{direction, 0x321}, {heading, 0x321}})},
                {resident_8007778C, object}},
               only({{object.s32(0x2C), 1021},
                     {object.s32(0x30), 0x100000 - (100 << 12)},
                     {object.s32(0x34), 1000 - 35},
-                    {rise, -55},
+                    {vertical_speed, -55},
                     {direction, 0x321},
                     {heading, 0x321},
                     {spin, 0x111}}),
               any,
               {{object.s32(0x30), 0x100000 - (100 << 12)},
-               {rise, -55},
+               {vertical_speed, -55},
                {object.s32(0x2C), 1021},
                {object.s32(0x34), 1000 - 35},
                {direction, 0x321},
@@ -92,10 +93,14 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
               {phase, 1},
               {},
               {etc},
-              {{object.s32(0x2C), 1021}, {object.s32(0x34), 965}, {rise, -55}, {heading, 0x321}, {spin, 0x111}},
+              {{object.s32(0x2C), 1021},
+               {object.s32(0x34), 965},
+               {vertical_speed, -55},
+               {heading, 0x321},
+               {spin, 0x111}},
               any,
               {{object.s32(0x30), 0x100000 - (100 << 12)},
-               {rise, -55},
+               {vertical_speed, -55},
                {object.s32(0x2C), 1021},
                {object.s32(0x34), 965},
                {direction, 0x321},
@@ -127,40 +132,51 @@ const Rows touch_downs{
 };
 
 TEST(BallisticObject, BurstsWhereItTouchesDown) {
-    const Values rising{{state, 1}, {rise, -200}};
+    const Values rising{{state, 1}, {vertical_speed, -200}};
     play({"stage-o-06", 0x80117DF8, {object}, rising}, touch_downs);
     play({"stage-o-06", 0x80117DF8, {object}, rising + Values{{phase, 1}}}, touch_downs);
 }
 
 TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
-    play(
-        {"stage-o-06", 0x80117DF8, {object}, {state, 1}},
-        {
-            {"falling at 128", {rise, 83}, {}, {etc}, {{rise, 128}, {state, 1}, {phase, 0}, {no_spawn, 0}}},
-            {"falling at 129",
-             {{rise, 84}, {count, 3}},
-             {},
-             {etc},
-             {{rise, 129}, {state, 2}, {kind, 2}, {phase, 0}, {no_spawn, 0}}},
-            {"no flyer to come",
-             {{rise, 84}, {no_spawn, 7}},
-             {},
-             {etc},
-             {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}},
-             any,
-             {{object.s32(0x30), 84 << 12},
-              {rise, 129},
-              {object.s32(0x2C), 0},
-              {object.s32(0x34), 0},
-              {direction, 0},
-              {heading, 0},
-              {touched, 0},
-              {no_spawn, 1},
-              {phase, 1},
-              {spin, 0x111}}},
-            {"four live", {{rise, 84}, {count, 4}}, {}, {etc}, {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
-            {"the second phase falls on", {{rise, 84}, {phase, 1}}, {}, {etc}, {{state, 1}, {phase, 1}, {no_spawn, 0}}},
-        });
+    play({"stage-o-06", 0x80117DF8, {object}, {state, 1}},
+         {
+             {"falling at 128",
+              {vertical_speed, 83},
+              {},
+              {etc},
+              {{vertical_speed, 128}, {state, 1}, {phase, 0}, {no_spawn, 0}}},
+             {"falling at 129",
+              {{vertical_speed, 84}, {count, 3}},
+              {},
+              {etc},
+              {{vertical_speed, 129}, {state, 2}, {kind, 2}, {phase, 0}, {no_spawn, 0}}},
+             {"no flyer to come",
+              {{vertical_speed, 84}, {no_spawn, 7}},
+              {},
+              {etc},
+              {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}},
+              any,
+              {{object.s32(0x30), 84 << 12},
+               {vertical_speed, 129},
+               {object.s32(0x2C), 0},
+               {object.s32(0x34), 0},
+               {direction, 0},
+               {heading, 0},
+               {touched, 0},
+               {no_spawn, 1},
+               {phase, 1},
+               {spin, 0x111}}},
+             {"four live",
+              {{vertical_speed, 84}, {count, 4}},
+              {},
+              {etc},
+              {{state, 1}, {kind, 0}, {phase, 1}, {no_spawn, 1}}},
+             {"the second phase falls on",
+              {{vertical_speed, 84}, {phase, 1}},
+              {},
+              {etc},
+              {{state, 1}, {phase, 1}, {no_spawn, 0}}},
+         });
 }
 
 TEST(BallisticObject, WithoutSpawnTurnsToTheSecondPhaseInItsFourteenthFrame) {

@@ -8,7 +8,7 @@ constexpr Address meet_upright_cylinder = 0x80109AA0, resident_isqrt = 0x8008408
                   resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), speed = subject.s16(0x44),
-                vertical = subject.s16(0x4A), byte_78 = subject.u8(0x78), vertical_motion = subject.u8(0x145),
+                vertical = subject.s16(0x4A), byte_78 = subject.u8(0x78), byte_145 = subject.u8(0x145),
                 landing_side = subject.u8(0x16A), bump = mem.u8(0x1F800253);
 
 // Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its axis point
@@ -91,7 +91,7 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
               .holds = only({{byte_78, 1}, {y, 0xA0}}),
               .result = 2},
              {.name = "bit 0 of +0x145: a landing is refused",
-              .given = {above, {vertical_motion, 1}},
+              .given = {above, {byte_145, 1}},
               .calls = {etc, resident_atan2},
               .holds = only(),
               .result = 0},

@@ -8,8 +8,8 @@ constexpr Address meet_tilted_slab = 0x80109E04, resident_cos = 0x80083F50, resi
                   resident_80022C78 = 0x80022C78;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), motion_x = subject.s16(0x48),
                 vertical = subject.s16(0x4A), motion_z = subject.s16(0x4C), slope = subject.u16(0x142),
-                vertical_motion = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
-                subject_offset = slab.s16(0x60), bump = mem.u8(0x1F800253);
+                byte_145 = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
+                subject_offset = slab.s16(0x60), scratch_1F800253 = mem.u8(0x1F800253);
 
 // A slab of half-length 100 and window 200 through the point (1000, 512, 300), tilted by 0x200. The cosine and the
 // sine are answered 2048 and 1024, so the run is 50 and the rise 25. The subject, 20 units along z and 300 back in x,
@@ -56,7 +56,7 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
               .calls = {resident_cos, resident_sin},
               .holds = only()},
              {.name = "bit 0 of +0x145 refuses the landing",
-              .given = {vertical_motion, 1},
+              .given = {byte_145, 1},
               .calls = {resident_cos, resident_sin},
               .holds = only()},
          });
@@ -69,10 +69,10 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
              {.name = "a position on the underside counts as under the slab",
               .given = {y, 534},
               .calls = {resident_cos, resident_sin},
-              .holds = only({{bump, 4}, {y, 598}, {vertical, 0}}),
-              .stores = {{bump, 4}, {y, 598}, {vertical, 0}}},
-             {"the top just against it", {y, 598}, {}, {etc}, only({{bump, 4}, {y, 598}, {vertical, 0}})},
-             {"a downward speed stays", {{y, 560}, {vertical, 5}}, {}, {etc}, only({{bump, 4}, {y, 598}})},
+              .holds = only({{scratch_1F800253, 4}, {y, 598}, {vertical, 0}}),
+              .stores = {{scratch_1F800253, 4}, {y, 598}, {vertical, 0}}},
+             {"the top just against it", {y, 598}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}, {vertical, 0}})},
+             {"a downward speed stays", {{y, 560}, {vertical, 5}}, {}, {etc}, only({{scratch_1F800253, 4}, {y, 598}})},
              {.name = "the top one unit below it, nothing", .given = {y, 599}, .calls = {etc}, .holds = only()},
          });
 }

@@ -15,7 +15,7 @@ constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state 
 constexpr Place main_byte_29 = mem.u8(0x800E7EA9), main_147 = mem.u8(0x800E7FC7), main_17B = mem.u8(0x800E7FFB),
                 progress = mem.u8(0x800BFA40), gate = mem.u8(0x1F800137), scratch_1F800236 = mem.u8(0x1F800236),
                 progress_800BF80F = mem.u8(0x800BF80F), progress_800BF839 = mem.u8(0x800BF839),
-                request_value = mem.u16(0x800BF83A);
+                progress_800BF83A = mem.u16(0x800BF83A);
 
 /// The set-up pair and the placement of a type, with the record's position and heading.
 Values type_tables(int t, int placed) {
@@ -125,7 +125,7 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
                          {scratch_1F800236, 0},
                          {progress_800BF80F, 2},
                          {progress_800BF839, 1},
-                         {request_value, 0x0120}}},
+                         {progress_800BF83A, 0x0120}}},
              {"beyond the table", {state, 7}, {}, {}, only()},
              {"far beyond it", {state, 255}, {}, {}, only()},
          });

@@ -7,7 +7,7 @@ constexpr Record self = record(0), spawned = record(1);
 constexpr Address run_zone_actor = 0x8010C5F0, run_timed_spawn = 0x8010C958;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Address pairs = 0x8010D81C, placements = 0x8010D820;
+constexpr Address variant_pair_table = 0x8010D81C, variant_record_table = 0x8010D820;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), watch = self.u8(5),
                 sub_phase = self.u8(7), countdown = self.u16(0x0E), held = self.u32(0x14), byte_29 = self.u8(0x29),
@@ -17,10 +17,14 @@ constexpr Place main_state = mem.u8(0x800E7E85), main_zone = mem.u8(0x800E7EAA);
 // ---- set-up ----
 
 TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
-    const Values given{{self.u16(0x2E), 100},          {self.u16(0x36), 0xFFF0},
-                       {self.u16(0x56), 0x300},        {self.u8(0x28), 0x01},
-                       {mem.u8(pairs), {7, 4}},        {mem.u16(placements), {90, 0xFF00, 10}},
-                       {mem.u8(placements + 6), 0x33}, {mem.u16(placements + 8), {9, 0xFFFB}}};
+    const Values given{{self.u16(0x2E), 100},
+                       {self.u16(0x36), 0xFFF0},
+                       {self.u16(0x56), 0x300},
+                       {self.u8(0x28), 0x01},
+                       {mem.u8(variant_pair_table), {7, 4}},
+                       {mem.u16(variant_record_table), {90, 0xFF00, 10}},
+                       {mem.u8(variant_record_table + 6), 0x33},
+                       {mem.u16(variant_record_table + 8), {9, 0xFFFB}}};
     // The differences wrap in 16 bits; the extents are halved toward zero.
     play({"stage-r", run_zone_actor, {self}, given}, {{.name = "variant 0",
                                                        .calls = {{resident_80051B70, self, 12, 7}},
@@ -49,25 +53,26 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
 TEST(StageRZoneActor, SetUpWithoutAZone) {
     // Every byte that the set-up does not write stays 0xEE.
     const Values blank = fill(self.address, 0xC0, 0xEE) + Values{{state, 0}, {self.u16(0x56), 0x300}};
-    const Values placement{{mem.u16(placements), {1, 2, 3, 4, 5, 6}}, {mem.u16(placements + 12), {1, 2, 3, 4, 5, 6}}};
+    const Values placement{{mem.u16(variant_record_table), {1, 2, 3, 4, 5, 6}},
+                           {mem.u16(variant_record_table + 12), {1, 2, 3, 4, 5, 6}}};
     const Values set_up{{self.u8(0xBF), 1},    {self.u16(0x50), 0}, {state, 1},        {self.u16(0x5A), 0x300},
                         {self.u8(0x28), 0xEE}, {byte_29, 0},        {self.u8(0x5E), 0}};
     play({"stage-r", run_zone_actor, {self}, blank + placement},
          {
              {"variant 1",
-              {{variant, 1}, {mem.u8(pairs + 2), {8, 0}}},
+              {{variant, 1}, {mem.u8(variant_pair_table + 2), {8, 0}}},
               {},
               {{resident_80051B70, self, 12, 8}},
               only(set_up),
               1},
              {"variant 0",
-              {{variant, 0}, {mem.u8(pairs), {7, 0}}},
+              {{variant, 0}, {mem.u8(variant_pair_table), {7, 0}}},
               {},
               {{resident_80051B70, self, 12, 7}},
               only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
               2},
              {"the set-up call refuses: tried again next time",
-              {{variant, 0}, {mem.u8(pairs), {7, 4}}},
+              {{variant, 0}, {mem.u8(variant_pair_table), {7, 4}}},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 7}},
               only()},

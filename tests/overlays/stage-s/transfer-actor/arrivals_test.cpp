@@ -8,9 +8,9 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address arrive_until_zone_left = 0x8010A36C, arrive_until_handshake_clear = 0x8010A4F4;
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
-constexpr Place step = self.u8(5), timer = self.u16(0x40), mark = self.u16(0x50), zone = self.u8(0x2A),
+constexpr Place step = self.u8(5), timer = self.u16(0x40), half_50 = self.u16(0x50), zone = self.u8(0x2A),
                 link = self.u8(3);
-constexpr Place gate = mem.u8(0x1F800137), side_flag_byte = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
+constexpr Place gate = mem.u8(0x1F800137), progress_800BF81F = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
                 handshake = mem.u8(0x800BF80F);
 
 // The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its offset entry's second half, the
@@ -26,17 +26,17 @@ const Values standing{{link, 3},
                       {main_actor.s16(0x84), 30},
                       {main_actor.u32(0x2C), 0x0005AAAA},
                       {main_actor.u32(0x34), 0x0006BBBB},
-                      {side_flag_byte, 0x10}};
+                      {progress_800BF81F, 0x10}};
 
 Values placed_at(s32 y) {
     return {{timer, 15},
             {step, 1},
-            {mark, 1024},
+            {half_50, 1024},
             {main_actor.u8(0x2A), 7},
             {main_actor.u16(0x2E), 100},
             {main_actor.u16(0x32), y},
             {main_actor.u8(4), {4, 36, 0}},
-            {side_flag_byte, 0},
+            {progress_800BF81F, 0},
             {main_actor.u16(0x36), 300}};
 }
 
@@ -53,14 +53,14 @@ const Rows shared_steps{
      .result = 0,
      .stores = {{timer, 15},
                 {step, 1},
-                {mark, 1024},
+                {half_50, 1024},
                 {main_actor.u8(0x2A), 7},
                 {main_actor.u16(0x2E), 100},
                 {main_actor.u16(0x32), 240},
                 {main_actor.u8(4), 4},
                 {main_actor.u8(5), 36},
                 {main_actor.u8(6), 0},
-                {side_flag_byte, 0},
+                {progress_800BF81F, 0},
                 {main_actor.u16(0x36), 300}}},
     {"the height wraps above 0xFFFF",
      standing + Values{{self.u16(0x32), 0xFFF0}, {entry_y, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},

@@ -15,7 +15,7 @@ constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8
 constexpr Place main_actor_zone = main_actor.u8(0x2A), main_actor_state = main_actor.u8(5),
                 condition = main_actor.u8(0x174);
 constexpr Place go = mem.u8(0x800BF80E), handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850),
-                target_id = mem.u32(0x800BF854), gate = mem.u8(0x1F800137), side_flag_byte = mem.u8(0x800BF81F);
+                target_id = mem.u32(0x800BF854), gate = mem.u8(0x1F800137), progress_800BF81F = mem.u8(0x800BF81F);
 
 const Values cases{mem.u32(0x801090C8), {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8010A9B4, 0x8010AAD0, 0x8010AAF8}};
 
@@ -179,10 +179,10 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
               only({{step, 1}, {timer, 8}})},
              {"the hold", {{state, 5}, {step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
              {"its end gives the main actor its arrival state in place",
-              {{state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {side_flag_byte, 0x10}},
+              {{state, 5}, {step, 1}, {timer, 0}, {gate, 2}, {progress_800BF81F, 0x10}},
               {},
               {},
-              only({{timer, 0xFFFF}, {step, 2}, {main_actor.u8(4), {4, 36, 0}}, {side_flag_byte, 0}, {gate, 0}})},
+              only({{timer, 0xFFFF}, {step, 2}, {main_actor.u8(4), {4, 36, 0}}, {progress_800BF81F, 0}, {gate, 0}})},
              {.name = "the hold's end, in this order",
               .given = {{state, 5}, {step, 1}, {timer, 0}},
               .calls = {},
@@ -191,7 +191,7 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
                          {main_actor.u8(4), 4},
                          {main_actor_state, 36},
                          {main_actor.u8(6), 0},
-                         {side_flag_byte, 0},
+                         {progress_800BF81F, 0},
                          {gate, 0}}},
              {"the main actor still in the zone", {{state, 5}, {step, 2}}, {}, {}, only()},
              {"gone: back to the watch",
