@@ -168,7 +168,7 @@ Answer draw_face() {
     }
 }
 
-Answer draw() {
+Answer draw_depth_cued_triangles() {
     constexpr Frame frame{64, 24, s7, s6, s4, s5, ra, fp, s3, s2, s1, s0};
     ROUTINE(0x80129BAC, 27) {
         frame.open();
@@ -341,7 +341,7 @@ Answer draw_face() {
     }
 }
 
-Answer draw() {
+Answer draw_depth_cued_quads() {
     constexpr Frame frame{64, 24, s7, fp, s6, s5, ra, s4, s3, s2, s1, s0};
     ROUTINE(0x8012A06C, 27) {
         frame.open();
@@ -369,10 +369,10 @@ Answer draw() {
 }  // namespace quads
 }  // namespace
 
-BODY(stage_a, func_80129BAC, triangles::draw());
-BODY(stage_z, func_8013544C, triangles::draw());
-BODY(stage_f, func_8012CDF4, triangles::draw());
+BODY(stage_a, func_80129BAC, triangles::draw_depth_cued_triangles());
+BODY(stage_z, func_8013544C, triangles::draw_depth_cued_triangles());
+BODY(stage_f, func_8012CDF4, triangles::draw_depth_cued_triangles());
 
-BODY(stage_a, func_8012A06C, quads::draw());
-BODY(stage_z, func_8013590C, quads::draw());
-BODY(stage_f, func_8012D2B4, quads::draw());
+BODY(stage_a, func_8012A06C, quads::draw_depth_cued_quads());
+BODY(stage_z, func_8013590C, quads::draw_depth_cued_quads());
+BODY(stage_f, func_8012D2B4, quads::draw_depth_cued_quads());

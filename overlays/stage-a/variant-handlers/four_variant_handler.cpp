@@ -25,8 +25,9 @@ constexpr VariantValues variant_2_values{progress_800BFB51, 0x80147AF4, 12, 0x80
 constexpr int code_43 = 43, code_45 = 45;
 constexpr int offset_192 = 192, height_384 = 384;
 
-constexpr Routine variant_0_worker{0x8013B1DC}, variant_1_worker{0x8013B32C}, variant_2_worker{0x8013B9F8};
-constexpr Routine variant_3_worker{0x8013BB64};
+constexpr Routine four_variant_worker_0{0x8013B1DC}, four_variant_worker_1{0x8013B32C},
+    four_variant_worker_2{0x8013B9F8};
+constexpr Routine four_variant_worker_3{0x8013BB64};
 
 /// The four routines of the stages save s0, ra, s1, unlike the other handlers' workers.
 constexpr Frame stage_frame{32, 16, s0, ra, s1};
@@ -50,7 +51,7 @@ void hand_over_to_variant_1() {
     self->selector() = variant_1;
 }
 
-Answer variant_0_worker_body() {
+Answer four_variant_worker_0_body() {
     enum { sub_state_0, sub_state_1, sub_state_2 };
     constexpr Int is_free{v0};
 
@@ -137,7 +138,7 @@ Answer run_phases(VariantValues values) {
     }
 }
 
-Answer variant_1_worker_body() {
+Answer four_variant_worker_1_body() {
     STORES(0x8013B330, 0x8013B344, 0x8013B34C, 0x8013B35C, 0x8013B3BC, 0x8013B3C4, 0x8013B3CC, 0x8013B3D4, 0x8013B44C,
            0x8013B460, 0x8013B464, 0x8013B470, 0x8013B474, 0x8013B478, 0x8013B47C);
     ROUTINE(0x8013B32C, 13) {
@@ -159,7 +160,7 @@ Answer variant_1_worker_body() {
 }
 
 /// The state table of the timed eight-step sequence moves progress_800BFA43 on.
-Answer variant_2_worker_body() {
+Answer four_variant_worker_2_body() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
     ROUTINE(0x8013B9F8, 13) {
@@ -179,7 +180,7 @@ Answer variant_2_worker_body() {
     }
 }
 
-Answer variant_3_worker_body() {
+Answer four_variant_worker_3_body() {
     constexpr int bit_100 = 0x100;
 
     STORES(0x8013BB68, 0x8013BB7C, 0x8013BB84, 0x8013BB94, 0x8013BBF4, 0x8013BBFC, 0x8013BC04, 0x8013BC0C, 0x8013BC64,
@@ -260,19 +261,19 @@ Answer run_variant() {
         SELECT(self->selector())
         WHEN(variant_0) {
             BLOCK(0x8013BEB8, 2);
-            CALL(variant_0_worker(self), 0x8013BEC0, 2);
+            CALL(four_variant_worker_0(self), 0x8013BEC0, 2);
         }
         WHEN(variant_1) {
             BLOCK(0x8013BEC8, 2);
-            CALL(variant_1_worker(self), 0x8013BED0, 2);
+            CALL(four_variant_worker_1(self), 0x8013BED0, 2);
         }
         WHEN(variant_2) {
             BLOCK(0x8013BED8, 2);
-            CALL(variant_2_worker(self), 0x8013BEE0, 2);
+            CALL(four_variant_worker_2(self), 0x8013BEE0, 2);
         }
         WHEN(variant_3) {
             BLOCK(0x8013BEE8, 2);
-            CALL(variant_3_worker(self), 0x8013BEF0);
+            CALL(four_variant_worker_3(self), 0x8013BEF0);
         }
         BLOCK(0x8013BEF0, 4);
         if (self->run_gate()) {
@@ -320,8 +321,8 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_8013B1DC, variant_0_worker_body());
-BODY(stage_a, func_8013B32C, variant_1_worker_body());
-BODY(stage_a, func_8013B9F8, variant_2_worker_body());
-BODY(stage_a, func_8013BB64, variant_3_worker_body());
+BODY(stage_a, func_8013B1DC, four_variant_worker_0_body());
+BODY(stage_a, func_8013B32C, four_variant_worker_1_body());
+BODY(stage_a, func_8013B9F8, four_variant_worker_2_body());
+BODY(stage_a, func_8013BB64, four_variant_worker_3_body());
 BODY(stage_a, func_8013BCAC, behaviour());

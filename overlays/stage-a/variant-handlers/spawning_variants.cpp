@@ -14,7 +14,7 @@ enum Phase { phase_0, phase_1, phase_2 };
 constexpr Address coded_table = 0x80147434;
 constexpr int variant_1_heading = 680;
 
-constexpr Routine variant_0_worker{0x80139E58}, variant_1_worker{0x8013A208};
+constexpr Routine spawning_variant_worker_0{0x80139E58}, spawning_variant_worker_1{0x8013A208};
 constexpr Routine spawn_variant_11{0x801291BC};
 
 // ---- variant 0 ----
@@ -164,7 +164,7 @@ Answer run_variant_0_phase() {
     }
 }
 
-Answer variant_0_worker_body() {
+Answer spawning_variant_worker_0_body() {
     constexpr Frame handler_frame{32, 16, s1, ra, s2, s0};
     constexpr Int state{s0};
 
@@ -234,7 +234,7 @@ Answer run_variant_1_phase(Ref<Actor> self) {
     }
 }
 
-Answer variant_1_worker_body() {
+Answer spawning_variant_worker_1_body() {
     constexpr Frame worker_frame{32, 16, s1, ra, s0};  // the shared frame, saved in another order
     constexpr Ref<Actor> self{s1};
     constexpr Int state{s0};
@@ -317,7 +317,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x8013A500, 6);
             role = self->variant();
-            RUN(0x8013A520, 0x8013A548, work_as(self, role, variant_0_worker, variant_1_worker));
+            RUN(0x8013A520, 0x8013A548, work_as(self, role, spawning_variant_worker_0, spawning_variant_worker_1));
             BLOCK(0x8013A550, 2);
             self->trigger_byte() = 0;
         }
@@ -332,6 +332,6 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_80139E58, variant_0_worker_body());
-BODY(stage_a, func_8013A208, variant_1_worker_body());
+BODY(stage_a, func_80139E58, spawning_variant_worker_0_body());
+BODY(stage_a, func_8013A208, spawning_variant_worker_1_body());
 BODY(stage_a, func_8013A398, behaviour());

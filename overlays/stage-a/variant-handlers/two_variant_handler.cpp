@@ -19,7 +19,7 @@ enum Step { step_0, step_1, step_2, step_3 };
 constexpr SetUpArgs set_up_args{28, 0x80141434};
 constexpr Address step_0_table = 0x80146EA8;
 
-constexpr Routine variant_0_worker{0x8013924C}, variant_1_worker{0x80139458};
+constexpr Routine two_variant_worker_0{0x8013924C}, two_variant_worker_1{0x80139458};
 
 // ---- the worker for variant 0 ----
 
@@ -82,7 +82,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
     }
 }
 
-Answer variant_0_worker_body() {
+Answer two_variant_worker_0_body() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<Actor> self{s1};
 
@@ -206,7 +206,7 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
 }
 
 /// While the progress byte 0x800BF816 is not 0 it holds back: it takes no trigger and is not shown.
-Answer variant_1_worker_body() {
+Answer two_variant_worker_1_body() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<VariantOneActor> self{s0};
 
@@ -301,7 +301,7 @@ Answer behaviour() {
         WHEN(Life::running) {
             BLOCK(0x80139848, 6);
             variant = self->variant();
-            RUN(0x80139868, 0x80139890, work_as(self, variant, variant_0_worker, variant_1_worker));
+            RUN(0x80139868, 0x80139890, work_as(self, variant, two_variant_worker_0, two_variant_worker_1));
             BLOCK(0x80139898, 2);
             self->trigger_byte() = 0;
         }
@@ -317,7 +317,7 @@ Answer behaviour() {
 
 }  // namespace
 
-BODY(stage_a, func_8013924C, variant_0_worker_body());
-BODY(stage_a, func_80139458, variant_1_worker_body());
+BODY(stage_a, func_8013924C, two_variant_worker_0_body());
+BODY(stage_a, func_80139458, two_variant_worker_1_body());
 BODY(stage_a, func_80139710, behaviour());
 BODY(stage_a, func_801398E0, cue_progress_bit());

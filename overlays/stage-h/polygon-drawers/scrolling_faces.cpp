@@ -114,7 +114,7 @@ Answer draw_triangle() {
     }
 }
 
-Answer draw_triangles() {
+Answer draw_scrolling_triangles() {
     constexpr Frame frame{40, 24, s0, s1, s2};
 
     ROUTINE(0x80114A5C, 14) {
@@ -204,7 +204,7 @@ Answer draw_quad() {
     }
 }
 
-Answer draw_quads() {
+Answer draw_scrolling_quads() {
     constexpr Frame frame{48, 32, s0, s1, s2};
 
     ROUTINE(0x80114E70, 14) {
@@ -265,7 +265,7 @@ Answer draw_scrolling_model() {
     constexpr Ref<PartedModel> model{s0};
     constexpr Int position{s1}, positions_end{s2}, table{s3}, header{s4}, next{v1}, old{t0}, stepped{t1};
     constexpr Ref<ModelPart> part{a0};
-    constexpr Routine draw_triangles{0x80114A5C}, draw_quads{0x80114E70};
+    constexpr Routine draw_scrolling_triangles{0x80114A5C}, draw_scrolling_quads{0x80114E70};
 
     ROUTINE(0x80115364, 12) {
         frame.open();
@@ -289,8 +289,8 @@ Answer draw_scrolling_model() {
                         part = model->part_data() + 4 * index;
                     }
                     header = part->counts();
-                    CALL(moved(draw_triangles)(part->faces(), table, header & 0xFF), 0x8011554C, 5);
-                    CALL(moved(draw_quads)(v0, table, header >> 16 & 0xFF), 0x80115560, 3);
+                    CALL(moved(draw_scrolling_triangles)(part->faces(), table, header & 0xFF), 0x8011554C, 5);
+                    CALL(moved(draw_scrolling_quads)(v0, table, header >> 16 & 0xFF), 0x80115560, 3);
                     position = word(position) + 2;
                 } while (word(position) < word(positions_end));
                 BLOCK(0x8011556C, 1);
@@ -352,6 +352,6 @@ Answer draw_scrolling_model() {
 }  // namespace
 }  // namespace stage_h::polygon_drawers
 
-BODY(stage_h, func_80114A5C, polygon_drawers::draw_triangles());
-BODY(stage_h, func_80114E70, polygon_drawers::draw_quads());
+BODY(stage_h, func_80114A5C, polygon_drawers::draw_scrolling_triangles());
+BODY(stage_h, func_80114E70, polygon_drawers::draw_scrolling_quads());
 BODY(stage_h, func_80115364, polygon_drawers::draw_scrolling_model());

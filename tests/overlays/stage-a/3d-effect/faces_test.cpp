@@ -8,8 +8,8 @@ namespace {
 constexpr Record list = record(0), model = record(1), actor = record(2), face = record(3), packet = record(4),
                  table = record(8);
 constexpr Place buffer = mem.u32(0x800BF544), face_flags = face.u8(7), cued = mem.u8(0x800BF873);
-constexpr Address triangles = 0x80129BAC, quads = 0x8012A06C, draw_triangles = 0x80140FBC, draw_quads = 0x801411D8,
-                  resident_80078240 = 0x80078240;
+constexpr Address draw_depth_cued_triangles = 0x80129BAC, draw_depth_cued_quads = 0x8012A06C,
+                  draw_triangles = 0x80140FBC, draw_quads = 0x801411D8, resident_80078240 = 0x80078240;
 
 const Values main_actor_record = {mem.s16(0x1F800160), {100, 200, -300}};
 const Values not_drawn = {buffer, packet};
@@ -77,7 +77,7 @@ TEST(CuedFaces, Triangles) {
         rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 40)}};
     }
     for (const auto& [module, start] :
-         {std::pair{"stage-a", triangles}, {"stage-z-01", 0x8013544C}, {"stage-f-01", 0x8012CDF4}}) {
+         {std::pair{"stage-a", draw_depth_cued_triangles}, {"stage-z-01", 0x8013544C}, {"stage-f-01", 0x8012CDF4}}) {
         play({module,
               start,
               {face, table, 1, 0},
@@ -132,7 +132,7 @@ TEST(CuedFaces, Quads) {
         rows = rows + Rows{{.name = "nearest", .given = {face_flags, 2}, .answers = order, .holds = drawn_in(100, 52)}};
     }
     for (const auto& [module, start] :
-         {std::pair{"stage-a", quads}, {"stage-z-01", 0x8013590C}, {"stage-f-01", 0x8012D2B4}}) {
+         {std::pair{"stage-a", draw_depth_cued_quads}, {"stage-z-01", 0x8013590C}, {"stage-f-01", 0x8012D2B4}}) {
         play({module,
               start,
               {face, table, 1, 0},
@@ -147,7 +147,7 @@ TEST(CuedFaces, Quads) {
     }
 }
 
-const Answers past_triangles = {{triangles, face}, {draw_triangles, face}};
+const Answers past_triangles = {{draw_depth_cued_triangles, face}, {draw_triangles, face}};
 const Values bright = {gte::far_colour, {9, 9, 9}}, black = {gte::far_colour, {0, 0, 0}};
 
 TEST(StageADrawers, PartModel) {
@@ -176,7 +176,10 @@ TEST(StageADrawers, PartModel) {
              {"cued",
               {cued, 1},
               {},
-              {{triangles, model + 44, table, 772, 0}, {quads, face, table, 258, 0}, {triangles, model + 4}, quads},
+              {{draw_depth_cued_triangles, model + 44, table, 772, 0},
+               {draw_depth_cued_quads, face, table, 258, 0},
+               {draw_depth_cued_triangles, model + 4},
+               draw_depth_cued_quads},
               black},
              {.name = "next row",
               .given = {scroll, {0x80, 0x40}},
@@ -195,11 +198,12 @@ TEST(StageADrawers, PartModel) {
 TEST(StageADrawers, Model) {
     struct Stage {
         const char* module;
-        Address entry, draw_triangles, draw_quads, triangles, quads;
+        Address entry, draw_triangles, draw_quads, draw_depth_cued_triangles, draw_depth_cued_quads;
     };
-    for (const Stage& stage : {Stage{"stage-a", 0x8012A9DC, draw_triangles, draw_quads, triangles, quads},
-                               Stage{"stage-f-01", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4},
-                               Stage{"stage-f-02", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4}}) {
+    for (const Stage& stage :
+         {Stage{"stage-a", 0x8012A9DC, draw_triangles, draw_quads, draw_depth_cued_triangles, draw_depth_cued_quads},
+          Stage{"stage-f-01", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4},
+          Stage{"stage-f-02", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4}}) {
         SCOPED_TRACE(stage.module);
         play({stage.module,
               stage.entry,
@@ -209,7 +213,7 @@ TEST(StageADrawers, Model) {
                {model.u32(0), 0x01020304},
                {mem.u32(0x1F80028C), actor},
                {actor.s16(0x2E), {1, 0, 2, 0, 3}}},
-              Answers{{stage.triangles, face}, {stage.draw_triangles, face}}},
+              Answers{{stage.draw_depth_cued_triangles, face}, {stage.draw_triangles, face}}},
              {
                  {"plain",
                   {},
@@ -221,8 +225,8 @@ TEST(StageADrawers, Model) {
                   {cued, 1},
                   {resident_80078240, 0x3000},
                   {{resident_80078240, -99, -198, 303},
-                   {stage.triangles, model + 16, table, 772, 0x6000},
-                   {stage.quads, face, table, 258, 0x6000}},
+                   {stage.draw_depth_cued_triangles, model + 16, table, 772, 0x6000},
+                   {stage.draw_depth_cued_quads, face, table, 258, 0x6000}},
                   black},
                  {.name = "reads the mode between the saves",
                   .accesses = {save(s2), save(s3), save(s1), load(cued), save(ra), save(s0), etc}},

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address draw_triangles = 0x80114A5C, draw_quads = 0x80114E70, draw_scrolling_model = 0x80115364;
+constexpr Address draw_scrolling_triangles = 0x80114A5C, draw_scrolling_quads = 0x80114E70,
+                  draw_scrolling_model = 0x80115364;
 constexpr Record face = record(0), packet = record(1), table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004);
 constexpr Place a_x = mem.u16(0x80120928), a_y = mem.u16(0x8012092A), a_u = mem.u16(0x8012092E),
@@ -62,7 +63,7 @@ TEST(ScrollingFaces, DrawsTriangles) {
          dropped},
     };
     play({"stage-h-01",
-          draw_triangles,
+          draw_scrolling_triangles,
           {face, table, 1},
           {scene,
            {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111111FA, 0x2222FC22}},
@@ -110,7 +111,7 @@ TEST(ScrollingFaces, DrawsQuads) {
         {"scrolled but too near", {flags, 4}, {gte::avsz4, 3}, {}, {dropped, {depth_word, -1}}},
     };
     play({"stage-h-01",
-          draw_quads,
+          draw_scrolling_quads,
           {face, table, 1},
           {scene,
            {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111111FA, 0x2222FC22, 0x44FA3320}},
@@ -142,8 +143,8 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
                              {b_u, 0},
                              {b_v, 65},
                              {mem.u32(0x1F8000F8), {0x10002, 3, 4, 5, 6, 7, 8, 9}}};
-    const Calls drawn = {{draw_triangles, parts + 16, table, 5, with({ra, 0x8011554C})},
-                         {draw_quads, parts + 16 + 36 * 5, table, 2, with({ra, 0x80115560})}};
+    const Calls drawn = {{draw_scrolling_triangles, parts + 16, table, 5, with({ra, 0x8011554C})},
+                         {draw_scrolling_quads, parts + 16 + 36 * 5, table, 2, with({ra, 0x80115560})}};
     const Values windows = {// opened empty in both slots, closed behind the parts with each window's rectangle
                             {packet.u32(0), 0x02002043},
                             {packet.u32(4), 0xE2000000},
@@ -164,8 +165,8 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
           draw_scrolling_model,
           {model},
           one_part,
-          {{draw_triangles, parts + 16 + 36 * 5},
-           {draw_quads,
+          {{draw_scrolling_triangles, parts + 16 + 36 * 5},
+           {draw_scrolling_quads,
             [](Machine& m) {
                 m.set(next_packet, packet + 100);
                 return 0;

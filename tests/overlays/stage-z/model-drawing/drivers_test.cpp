@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1), table = record(4), model = record(5), actor = record(6);
-constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, draw_triangles = 0x8013484C,
-                  draw_quads = 0x80134B74, cued_triangles = 0x8013AC90, cued_quads = 0x8013AF0C,
-                  link_band_moves = 0x801351DC, resident_8007FDB0 = 0x8007FDB0, resident_8008007C = 0x8008007C,
-                  resident_80078240 = 0x80078240;
+constexpr Address draw_depth_cued_triangles = 0x8013544C, draw_depth_cued_quads = 0x8013590C,
+                  draw_triangles = 0x8013484C, draw_quads = 0x80134B74, cued_triangles = 0x8013AC90,
+                  cued_quads = 0x8013AF0C, link_band_moves = 0x801351DC, resident_8007FDB0 = 0x8007FDB0,
+                  resident_8008007C = 0x8008007C, resident_80078240 = 0x80078240;
 constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), byte_2A = mem.u8(0x800E7EAA),
                 progress_800BF816 = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
@@ -19,7 +19,7 @@ TEST(ModelDrivers, DrawTheListedCells) {
                        {list.u16(16), {8, 8}},
                        {grid.u32(32), 0x01030205},
                        {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}};
-    const Answers after{{greyed_triangles, past}, {draw_triangles, past}, {cued_triangles, past}};
+    const Answers after{{draw_depth_cued_triangles, past}, {draw_triangles, past}, {cued_triangles, past}};
     const auto cell = [](Address triangles, Address quads, int tri, int quad, int cue) {
         return Calls{{triangles, grid + 36, table, tri, cue}, {quads, past, table, quad}};
     };
@@ -29,10 +29,10 @@ TEST(ModelDrivers, DrawTheListedCells) {
     play({"stage-z-01", 0x8013606C, {list}, cells + Values{mem.u32(0x800ED8C8), table}, after},
          {
              {.name = "nothing listed", .given = {list.u8(6), 0}, .calls = {}, .commands = {}},
-             {.name = "greyed",
+             {.name = "byte 0x800BF873 set",
               .given = {{grey_mode, 1}, {areas, 0x20}},
-              .calls = {cell(greyed_triangles, greyed_quads, 0x0205, 0x0103, 0),
-                        cell(greyed_triangles, greyed_quads, 0x0205, 0x0103, 0)},
+              .calls = {cell(draw_depth_cued_triangles, draw_depth_cued_quads, 0x0205, 0x0103, 0),
+                        cell(draw_depth_cued_triangles, draw_depth_cued_quads, 0x0205, 0x0103, 0)},
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}}},
              {.name = "cued",
               .given = {byte_2A, 11},
@@ -59,13 +59,16 @@ TEST(ModelDrivers, DrawOneModel) {
           0x801362CC,
           {model, table},
           scene,
-          {{resident_80078240, 700}, {greyed_triangles, past}, {cued_triangles, past}, {resident_8007FDB0, past}}},
+          {{resident_80078240, 700},
+           {draw_depth_cued_triangles, past},
+           {cued_triangles, past},
+           {resident_8007FDB0, past}}},
          {
-             {.name = "greyed",
+             {.name = "byte 0x800BF873 set",
               .given = {grey_mode, 1},
               .calls = {{resident_80078240, 90, -70, 0, -50},
-                        {greyed_triangles, model + 16, table, 0x0205, 1400},
-                        {greyed_quads, past, table, 0x0103, 1400}},
+                        {draw_depth_cued_triangles, model + 16, table, 0x0205, 1400},
+                        {draw_depth_cued_quads, past, table, 0x0103, 1400}},
               .holds = {gte::control(21), {0, 0, 0}},
               .accesses = {save(s2), save(s3), save(s1), load(mem.u8(0x800BF873)), save(ra), save(s0), etc}},
              {.name = "reads each of the actor's halves once, before the reference's",
