@@ -219,7 +219,8 @@ struct MainActor : Actor {
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
     FIELD(u8, flag_181, 0x181)
-    FIELD(u8, trigger_byte, 0x181)  // stage L's level contact watch; stage D's trigger step latches it
+    FIELD(u8, trigger_byte_181,
+          0x181)                    // stage L's level contact watch: the trigger byte that its waiting state latches
     FIELD(s16, slide_speed, 0x182)  // 0x800E8002
 };
 

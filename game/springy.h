@@ -12,11 +12,11 @@ struct DrawnPart : Part {
 };
 
 struct Springy : Actor {
-    FIELD(s16, amplitude, 0x40)      // at rest, this is the timer
-    FIELD(u8, sway_direction, 0x46)  // 256 to the turn
-    FIELD(u8, direction_byte, 0x46)  // stage Z
-    FIELD(s16, sway_limit, 0x48)     // stage A
-    FIELD(s16, swing_limit, 0x48)    // stage Z
+    FIELD(s16, amplitude, 0x40)            // at rest, this is the timer
+    FIELD(u8, sway_direction, 0x46)        // 256 to the turn
+    FIELD(u8, swing_direction_byte, 0x46)  // stage Z: the direction byte, times 16 the target angle of the swing
+    FIELD(s16, sway_limit, 0x48)           // stage A
+    FIELD(s16, swing_limit, 0x48)          // stage Z
     FIELD(s16, amplitude_step, 0x4A)
     FIELD(s16, sway_speed, 0x4C)   // stage A
     FIELD(s16, swing_speed, 0x4C)  // stage Z

@@ -39,7 +39,7 @@ Answer run_level_contact_state() {
         BLOCK(0x8010B260, 8);
         JUMP_OUT(state_blocks[state])
         CASE(0x8010B280, 4) {  // waiting
-            if ((trigger = other->trigger_byte()) != 0) {
+            if ((trigger = other->trigger_byte_181()) != 0) {
                 BLOCK(0x8010B290, 4);
                 if (self->trigger_latch() != 0) goto finish;
             }

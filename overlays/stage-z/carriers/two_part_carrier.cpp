@@ -22,7 +22,7 @@ enum Building : u8 { building, arriving };
 constexpr Array<PartEntry> part_entries{0x8013EFDC};
 constexpr int part_total = 2, part_a1 = 12, value_4096 = 4096, half_B8_value = 3584, part_1_half_38 = 1024;
 constexpr int part_0_byte_3F = 48, byte_0B_value = 15, byte_0D_value = 4;
-constexpr Routine carry_on_arrival{0x8012999C}, carry_on_boarding{0x80129BF8};
+constexpr Routine two_part_arrival_carry{0x8012999C}, two_part_boarding_carry{0x80129BF8};
 
 constexpr Ref<Carrier> self{s2};
 
@@ -93,7 +93,7 @@ Answer two_part_carrier() {
         life = self->main_state();
         if (life == Life::running) {
             BLOCK(0x8012A078, 2);
-            CALL(carry_on_boarding(self), 0x8012A080, 2);
+            CALL(two_part_boarding_carry(self), 0x8012A080, 2);
             CALL(resident_8007778C(self), 0x8012A088, 2);
             if (test_answer) {
                 BLOCK(0x8012A090, 2);
@@ -115,7 +115,7 @@ Answer two_part_carrier() {
             if (building_state != arriving) goto exit;
             BLOCK(0x80129EE4, 2);
             BLOCK(0x8012A044, 2);
-            CALL(carry_on_arrival(self), 0x8012A04C, 2);
+            CALL(two_part_arrival_carry(self), 0x8012A04C, 2);
             if (ended) {
                 BLOCK(0x8012A054, 3);
                 self->main_state() = Life::running;

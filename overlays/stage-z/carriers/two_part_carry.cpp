@@ -37,7 +37,7 @@ void place_on_arrival(Ptr<Position> spot) {
 }
 
 /// Answers 1 once the arrival carry has ended, or when it does not apply.
-Answer carry_on_arrival() {
+Answer two_part_arrival_carry() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr LocalRecord<Position> spot{16};
     constexpr Int one{s1};
@@ -114,7 +114,7 @@ Answer carry_on_arrival() {
 constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6;
 constexpr int value_800BF83A = 0x0406, value_1F800236 = 4;
 
-Answer carry_on_boarding() {
+Answer two_part_boarding_carry() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Carrier> carrier{s2};
     constexpr Ref<MainActor> main{s1};
@@ -205,5 +205,5 @@ Answer carry_on_boarding() {
 
 }  // namespace
 
-BODY(stage_z, func_8012999C, carry_on_arrival());
-BODY(stage_z, func_80129BF8, carry_on_boarding());
+BODY(stage_z, func_8012999C, two_part_arrival_carry());
+BODY(stage_z, func_80129BF8, two_part_boarding_carry());

@@ -61,7 +61,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
             BLOCK(0x30, 4);
             CALL(contact_response(record, other, other->part(0), quarter_turn), 0x40, 10);
             other->byte_2B() = byte_2B_1;
-            other->direction_byte() = to_byte_angle(contact_angle);
+            other->contact_direction_byte() = to_byte_angle(contact_angle);
             if (record->byte_5E()) {
                 BLOCK(0x68, 1);
                 other->byte_2B() = byte_2B_0x81;

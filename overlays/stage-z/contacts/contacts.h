@@ -40,7 +40,8 @@ struct Stacking {
 /// An object whose position is held in a second record, the link record that its +0xC0 points to: contacts go by
 /// that record unless +0x62 is 0, which leaves them to the resident alternative.
 struct LinkedObject : Actor {
-    FIELD(u8, direction_byte, 0x46)   // the contact_angle shifted right by 4, written by the kind-3 pass handler
+    FIELD(u8, contact_direction_byte,
+          0x46)  // the direction byte: the contact_angle shifted right by 4, written by the kind-3 pass handler
     FIELD(u8, top_contact_end, 0x5E)  // how the last contact on top ended
     FIELD(u8, direct_switch, 0x5F)    // 1 switches a main actor met from the side into state 19 at once
     FIELD(s16, half_62, 0x62)         // 0 selects the resident alternative

@@ -15,7 +15,7 @@ struct CountingActor : Actor {
     FIELD(u8, count, 0x18)
     FIELD(u8, byte_19, 0x19)  // both receive the value of `count`
     FIELD(u8, byte_1A, 0x1A)
-    FIELD(u8, step, 0x78)
+    FIELD(u8, step_78, 0x78)  // the step of the three-step machine
 };
 
 enum Step { setting_up, counting, answering };
@@ -35,13 +35,13 @@ Answer count_up_to_full() {
     ROUTINE(0x801159B0, 8) {
         frame.open();
         self = a0;
-        if ((step = self->step()) == counting) goto count_up;
+        if ((step = self->step_78()) == counting) goto count_up;
         BLOCK(0x801159D0, 2);
         if (step == setting_up) {
             BLOCK(0x801159F8, 5);
             CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115A0C, 4);
             CALL(resident_80041718(self, first_a1, 0), 0x80115A1C, 3);
-            ++self->step();
+            ++self->step_78();
             goto count_up;
         }
         BLOCK(0x801159D8, 2);
@@ -87,7 +87,7 @@ Answer count_up_to_full() {
         self->flags_0D() = self->flags_0D() & ~bit_1;
         CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
         CALL(resident_80041718(self, full_a1, 0), 0x80115AE4, 4);
-        ++self->step();
+        ++self->step_78();
     nothing:
         BLOCK(0x80115B34, 1);
         answer = 0;

@@ -6,7 +6,7 @@ namespace {
 
 /// Keeps the common 16.16 position: y's whole part is at +0x32.
 struct CountdownObject : Actor {
-    FIELD(u8, countdown, 0x05)
+    FIELD(u8, frame_countdown, 0x05)  // the 30-frame countdown
     FIELD(u32, growth, 0x50)
     FIELD(u32, random_word, 0x54)  // always odd
 };
@@ -44,7 +44,7 @@ Answer count_down_from_start() {
             BLOCK(0x8013A808, 6);
             self->y() = result;
             self->main_state() = a0;
-            self->countdown() = frames;
+            self->frame_countdown() = frames;
             self->growth() = 0;
             CALL(resident_rand(), 0x8013A820, 2);
             first_random = v0;
@@ -53,8 +53,8 @@ Answer count_down_from_start() {
             self->random_word() = first_random;
         }
         JOIN(0x8013A838, 6);
-        count = self->countdown();
-        self->countdown() = count + 255;
+        count = self->frame_countdown();
+        self->frame_countdown() = count + 255;
         if (count == 0) {
             BLOCK(0x8013A850, 2);
             self->main_state() = Life::state_2;

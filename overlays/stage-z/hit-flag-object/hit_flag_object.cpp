@@ -14,8 +14,8 @@ struct LinkedRecord : Record {
 };
 
 struct HitFlagObject : Actor {
-    FIELD(Ptr<Actor>, companion, 0x10)  // the variant 0 companion, which counts its hits
-    FIELD(u8, test_phase, 0x05)         // the hit test runs in phases 2 and 3
+    FIELD(Ptr<Actor>, variant_0_companion, 0x10)  // which counts its hits
+    FIELD(u8, test_phase, 0x05)                   // the hit test runs in phases 2 and 3
     FIELD(u16, value_58, 0x58)
     FIELD(Ptr<LinkedRecord>, link, 0xC0)
 };
@@ -75,7 +75,7 @@ Answer behave() {
             if (!(flags & HitFlag::hit)) {
                 BLOCK(0x801201C8, 3);
                 CALL(spawn_four_variant_object(self, companion_variant_0), 0x801201D4, 2);
-                self->companion() = companion;
+                self->variant_0_companion() = companion;
                 BLOCK(0x80120220, 4);
                 CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80120230, 2);
                 if (answer) goto leave;
@@ -115,7 +115,7 @@ Answer behave() {
             CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
-            if (Ptr<Actor> counter = self->companion()) ++counter->byte_5E();
+            if (Ptr<Actor> counter = self->variant_0_companion()) ++counter->byte_5E();
             CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8012031C, 11);
             self->main_state() = released;
             progress_800BF9BA = progress_800BF9BA | HitFlag::hit;

@@ -9,7 +9,7 @@ struct SequencedObject : Actor {
     FIELD(s16, step_index, 0x0E)
     FIELD(u16, wait, 0x40)
     FIELD(u16, half_cycle_length, 0x64)
-    FIELD(u16, step_timer, 0x66)
+    FIELD(u16, part_step_timer, 0x66)  // the step timer: runs between part steps
     FIELD(u32, part_record, 0xC8)
 };
 
@@ -97,7 +97,7 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CB10, 7);
             if ((self->wait() = u16(self->wait() - 1)) != 0) goto exit;
             BLOCK(0x8012CB2C, 9);
-            self->step_timer() = step_frames;
+            self->part_step_timer() = step_frames;
             self->step_index() = 0;
             ++self->step();
             RUN(0x8012CB50, 0x8012CBBC, check_call(first_call, 2));
@@ -105,7 +105,7 @@ Answer four_phase_sequence_body() {
             goto exit;
         }
         CASE(0x8012CBC4, 7) {
-            if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
+            if ((self->part_step_timer() = u16(self->part_step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CBE0, 8);
             a0 = self->part_record(), a1 = set_up_argument, a2 = phase_1_part_steps[self->step_index()];
             CALL(set_part_id(), 0x8012CC00, 8);
@@ -128,7 +128,7 @@ Answer four_phase_sequence_body() {
                 if (u32(progress_800BF858) >= park_limit) goto exit;
             }
             BLOCK(0x8012CC90, 9);
-            self->step_timer() = step_frames;
+            self->part_step_timer() = step_frames;
             ++self->step();
             RUN(0x8012CCB4, 0x8012CD20, check_call(second_call, 1));
             if (!passed()) goto exit;
@@ -139,7 +139,7 @@ Answer four_phase_sequence_body() {
             goto exit;
         }
         CASE(0x8012CD34, 7) {
-            if ((self->step_timer() = u16(self->step_timer() - 1)) != 0) goto exit;
+            if ((self->part_step_timer() = u16(self->part_step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CD50, 8);
             a0 = self->part_record(), a1 = set_up_argument, a2 = phase_3_part_steps[self->step_index()];
             CALL(set_part_id(), 0x8012CD70, 9);
@@ -147,7 +147,7 @@ Answer four_phase_sequence_body() {
             if (index == 1) {
                 BLOCK(0x8012CE08, 3);
                 self->byte_5E() = 1;
-                self->step_timer() = step_frames;
+                self->part_step_timer() = step_frames;
                 goto exit;
             }
             if (index != steps) goto next_step;
@@ -174,7 +174,7 @@ Answer four_phase_sequence_body() {
         END_JUMP_WITH_WORD
     next_step:
         BLOCK(0x8012CE14, 2);
-        self->step_timer() = step_frames;
+        self->part_step_timer() = step_frames;
         goto exit;
     restart:
         BLOCK(0x8012CE1C, 1);

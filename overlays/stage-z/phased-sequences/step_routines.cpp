@@ -5,9 +5,9 @@
 namespace stage_z::phased_sequences {
 namespace {
 
-/// The step of a longer routine, counted up as it goes.
+/// The timer: counted up by the burst; spawn_or_end_child tests it against 0.
 struct Stepped : Actor {
-    FIELD(u16, step_timer, 0x72)
+    FIELD(u16, timer_72, 0x72)
 };
 
 /// The record that create_record asks the resident program for.
@@ -57,7 +57,7 @@ Answer count_down_after_bits() {
 }
 
 /// How many effects a burst makes: it grows with the timer.
-s32 burst_size(Ptr<Stepped> self) { return (s16(self->step_timer()) >> 2) + 1; }
+s32 burst_size(Ptr<Stepped> self) { return (s16(self->timer_72()) >> 2) + 1; }
 
 /// (actor): a burst of effects on every second call, growing with the timer, then a wait.
 Answer burst_then_wait() {
@@ -77,12 +77,12 @@ Answer burst_then_wait() {
         SELECT(step)
         WHEN(0) {
             BLOCK(0x8011A6C4, 4);
-            self->step_timer() = 0;
+            self->timer_72() = 0;
             self->step_byte() = 1;
         }
         WHEN(2) {
             BLOCK(0x8011A778, 9);
-            v0 = s16(++self->step_timer()) >= wait_calls;
+            v0 = s16(++self->timer_72()) >= wait_calls;
             goto out;
         }
         else {
@@ -92,7 +92,7 @@ Answer burst_then_wait() {
         }
     burst:
         JOIN(0x8011A6D4, 5);
-        if ((self->step_timer() & 1) == 0) {
+        if ((self->timer_72() & 1) == 0) {
             BLOCK(0x8011A6E8, 4);
             count = 0;
             if (burst_size(self) > 0) {
@@ -111,9 +111,9 @@ Answer burst_then_wait() {
         }
         BLOCK(0x8011A740, 9);
         v0 = 0;
-        if (s16(++self->step_timer()) >= burst_calls) {
+        if (s16(++self->timer_72()) >= burst_calls) {
             BLOCK(0x8011A764, 5);
-            self->step_timer() = 0;
+            self->timer_72() = 0;
             self->step_byte() = 2;
         }
     out:
@@ -209,7 +209,7 @@ Answer spawn_or_end_child() {
     ROUTINE(0x8011A8D8, 8) {
         frame.open();
         self = a0;
-        if (s16(self->step_timer()) == 0) {
+        if (s16(self->timer_72()) == 0) {
             BLOCK(0x8011A8F8, 2);
             CALL(spawn_prop_variant_17(self), 0x8011A900, 2);
             self->spawned_object() = Ptr<Actor>(v0);

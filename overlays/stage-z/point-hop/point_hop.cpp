@@ -17,7 +17,7 @@ constexpr Array<HopPoint> hop_point_table{0x8013F4D4};
 
 /// The parent counts the frames that a hop takes down.
 struct HopParent : Actor {
-    FIELD(u8, countdown, 0xBF)
+    FIELD(u8, countdown_BF, 0xBF)
 };
 
 struct PointHop : Actor {
@@ -124,7 +124,7 @@ Answer set_off() {
 
     SECTION(0x80133AAC) {
         BLOCK(0x80133AAC, 4);
-        if (parent->countdown() == 0) return done();
+        if (parent->countdown_BF() == 0) return done();
         BLOCK(0x80133ABC, 22);
         self->x() = start->x();
         self->y() = start->y();
@@ -147,7 +147,7 @@ Answer set_off() {
         distance = v0;
         self->start_distance() = distance;
         dividend = s16(distance) << 8;
-        divisor = parent->countdown();
+        divisor = parent->countdown_BF();
         RUN(0x80133B74, 0x80133B8C, checked_divide(dividend, divisor));
         JOIN(0x80133B90, 7);
         ++self->state();
@@ -183,7 +183,7 @@ Answer travel() {
         angle = mul(quotient(), divisor - s4);
         CALL(resident_sin(angle), 0x80133C88, 8);
         self->y() = target->y() - (s32(v0) >> 4);
-        if (parent->countdown() == 0) {
+        if (parent->countdown_BF() == 0) {
             BLOCK(0x80133CA8, 1);
             self->main_state() = Life::ending;
         }

@@ -69,7 +69,7 @@ Answer swing() {
     aim:
         JOIN(0x80127804, 6);
         self->swing_acceleration() = -swing_acceleration;
-        CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->heading(), 1), 0x8012781C, 2);
+        CALL(resident_turn_direction(from_byte_angle(self->swing_direction_byte()), self->heading(), 1), 0x8012781C, 2);
         if (turn_answer) {
             BLOCK(0x80127824, 6);
             reverse(self);

@@ -6,16 +6,16 @@ namespace stage_z_swinging_object {
 namespace {
 
 struct Arm : Actor {
-    FIELD(s16, speed, 0x4A)
+    FIELD(s16, bounce_speed, 0x4A)
     FIELD(s16, next_speed, 0x4E)
     FIELD(s16, acceleration, 0x50)
     FIELD(s16, rest_length, 0x66)
     FIELD(s16, length, 0x68)
     FIELD(s16, target, 0x6A)
-    FIELD(s16, state, 0x76)
+    FIELD(s16, bounce_state, 0x76)
 };
 
-/// Values of Arm::state.
+/// Values of Arm::bounce_state.
 struct Bounce {
     enum : s16 {
         idle = -1,
@@ -34,19 +34,19 @@ constexpr s16 beyond_rest = 30, first_speed = 8, first_next_speed = -8, first_ac
 /// The length is read before the speed.
 s16 moved_length(Ref<Arm> self) {
     const s16 length = self->length();
-    return s16(length + self->speed());
+    return s16(length + self->bounce_speed());
 }
 
 /// One step of the oscillation. The new length and the target are read back before the speed's store, which lies
 /// in the delay slot of the test; answers whether the length is still on its side of the target.
 bool oscillate(Ref<Arm> self, bool above) {
     const s16 length = self->length();
-    const s16 speed = self->speed();
+    const s16 speed = self->bounce_speed();
     self->length() = length + speed;
     const s16 next = speed + self->acceleration();
     const s16 new_length = self->length();
     const s16 target = self->target();
-    self->speed() = next;
+    self->bounce_speed() = next;
     return above ? target < new_length : new_length < target;
 }
 
@@ -63,22 +63,22 @@ Answer bounce() {
 
     ROUTINE(0x8012DBA0, 6) {
         self = a0;
-        state = self->state();
+        state = self->bounce_state();
         if (word(state) >= step_count) goto closing;
         BLOCK(0x8012DBB8, 7);
         JUMP(bounce_steps[state], v0)
         CASE(0x8012DBD4, 8) {
-            state = self->state();
-            self->speed() = first_speed;
+            state = self->bounce_state();
+            self->bounce_speed() = first_speed;
             self->next_speed() = first_next_speed;
             self->acceleration() = first_acceleration;
             if (state == Bounce::start_to_rest_and_30) {
                 BLOCK(0x8012DBF4, 6);
-                self->state() = Bounce::approach;
+                self->bounce_state() = Bounce::approach;
                 self->target() = u16(self->rest_length()) + beyond_rest;
             } else {
                 BLOCK(0x8012DC0C, 5);
-                self->state() = Bounce::above_target;
+                self->bounce_state() = Bounce::above_target;
                 self->target() = u16(self->rest_length());
             }
             goto closing;
@@ -88,7 +88,7 @@ Answer bounce() {
             self->length() = length;
             if (length < self->target()) goto closing;
             BLOCK(0x8012DC4C, 5);
-            ++self->state();
+            ++self->bounce_state();
             goto closing;
         }
         CASE(0x8012DC60, 11) {
@@ -108,15 +108,15 @@ Answer bounce() {
         JOIN(0x8012DCD0, 10);
         {
             const s16 next = self->next_speed(), acceleration = self->acceleration();
-            self->state() = turn_to;
+            self->bounce_state() = turn_to;
             self->next_speed() = -next;
-            self->speed() = next;
+            self->bounce_speed() = next;
             self->acceleration() = -acceleration;
             self->next_speed() = acceleration - next;
         }
     closing:
         JOIN(0x8012DCF8, 4);
-        v0 = self->state();
+        v0 = self->bounce_state();
         if (v0 <= 0) goto finish;
         BLOCK(0x8012DD08, 7);
         v0 = -1;
@@ -124,10 +124,10 @@ Answer bounce() {
         BLOCK(0x8012DD24, 6);
         {
             const s16 target = self->target();
-            self->speed() = 0;
+            self->bounce_speed() = 0;
             self->next_speed() = 0;
             self->acceleration() = 0;
-            self->state() = Bounce::idle;
+            self->bounce_state() = Bounce::idle;
             self->length() = target;
         }
     finish:

@@ -8,13 +8,13 @@ namespace {
 struct SwingRecord : Actor {
     FIELD(u8, push_direction, 0x2B)  // in 256ths of a turn, 0 = no push
     FIELD(s16, next_speed, 0x48)
-    FIELD(s16, speed, 0x4C)
+    FIELD(s16, swing_speed, 0x4C)
     FIELD(s16, acceleration, 0x52)
     FIELD(s16, angle, 0x58)
-    FIELD(s16, state, 0x74)
+    FIELD(s16, swing_state, 0x74)
 };
 
-/// Values of SwingRecord::state.
+/// Values of SwingRecord::swing_state.
 struct Swing {
     enum : s16 {
         idle = -1,
@@ -40,11 +40,11 @@ Call ask_push_side(Ref<SwingRecord> self) {
 /// speed's store, which lies in the delay slot of the caller's test.
 s16 sway(Ref<SwingRecord> self) {
     const s16 angle_now = self->angle();
-    const s16 speed = self->speed();
+    const s16 speed = self->swing_speed();
     self->angle() = angle_now + speed;
     const s16 next = speed + self->acceleration();
     const s16 angle = self->angle();
-    self->speed() = next;
+    self->swing_speed() = next;
     return angle;
 }
 
@@ -63,7 +63,7 @@ Answer swing() {
     ROUTINE(0x8012D908, 12) {
         frame.open();
         self = a0;
-        state = self->state();
+        state = self->swing_state();
         if (word(state) >= step_count) goto closing;
         BLOCK(0x8012D938, 7);
         JUMP(swing_steps[state], v0)
@@ -96,7 +96,7 @@ Answer swing() {
             if (v0 != 0) {
                 BLOCK(0x8012D9D4, 5);
                 self->next_speed() = -first_next_speed;
-                self->speed() = first_speed;
+                self->swing_speed() = first_speed;
                 self->acceleration() = -acceleration_size;
                 turn_to = Swing::positive_swing;
                 if (lean_side != push_side) {
@@ -106,7 +106,7 @@ Answer swing() {
                 JOIN(0x8012D9F0, 2);
             } else {
                 BLOCK(0x8012D9F8, 7);
-                self->speed() = 0 - first_speed;
+                self->swing_speed() = 0 - first_speed;
                 self->next_speed() = first_next_speed;
                 self->acceleration() = acceleration_size;
                 turn_to = Swing::negative_swing;
@@ -116,7 +116,7 @@ Answer swing() {
                 }
             }
             JOIN(0x8012DA18, 5);
-            self->state() = turn_to;
+            self->swing_state() = turn_to;
             if (self->contact() == 0) goto closing;
             BLOCK(0x8012DA2C, 5);
             self->acceleration() = u16(self->acceleration()) << 1;
@@ -125,7 +125,7 @@ Answer swing() {
         CASE(0x8012DA40, 11) {
             if (sway(self) < 0) goto closing;
             BLOCK(0x8012DA6C, 3);
-            self->state() = Swing::positive_swing;
+            self->swing_state() = Swing::positive_swing;
             goto closing;
         }
         CASE(0x8012DA78, 11) {
@@ -137,7 +137,7 @@ Answer swing() {
         CASE(0x8012DAB0, 11) {
             if (sway(self) > 0) goto closing;
             BLOCK(0x8012DADC, 3);
-            self->state() = Swing::negative_swing;
+            self->swing_state() = Swing::negative_swing;
             goto closing;
         }
         CASE(0x8012DAE8, 11) {
@@ -151,25 +151,25 @@ Answer swing() {
         JOIN(0x8012DB1C, 10);
         {
             const s16 next = self->next_speed(), acceleration = self->acceleration();
-            self->state() = turn_to;
+            self->swing_state() = turn_to;
             self->next_speed() = -next;
-            self->speed() = next;
+            self->swing_speed() = next;
             self->acceleration() = -acceleration;
             self->next_speed() = acceleration - next;
         }
     closing:
         JOIN(0x8012DB44, 4);
-        v0 = self->state();
+        v0 = self->swing_state();
         if (v0 <= 0) goto finish;
         BLOCK(0x8012DB54, 7);
         v0 = -1;
         if (next_speed_keeps_sign(self)) goto finish;
         BLOCK(0x8012DB70, 5);
         self->angle() = 0;
-        self->speed() = 0;
+        self->swing_speed() = 0;
         self->next_speed() = 0;
         self->acceleration() = 0;
-        self->state() = Swing::idle;
+        self->swing_state() = Swing::idle;
     finish:
         BLOCK(0x8012DB84, 7);
         return frame.ret();

@@ -9,9 +9,9 @@
 namespace {
 
 struct TwoRunModeObject : Actor {
-    FIELD(u8, mode, 0x5E)      // RunMode
-    FIELD(u8, selector, 0x5F)  // copied from progress_800BF80B
-    FIELD(u8, count, 0x18)     // the three counts that the count-up step raises to full
+    FIELD(u8, mode, 0x5E)             // RunMode
+    FIELD(u8, copied_selector, 0x5F)  // the selector, copied from progress_800BF80B
+    FIELD(u8, count, 0x18)            // the three counts that the count-up step raises to full
     FIELD(u8, second_count, 0x19)
     FIELD(u8, third_count, 0x1A)
 };
@@ -77,7 +77,7 @@ Answer await_release_or_selector(Int one, Int motion_started) {
         if (byte_2B != taking_selector) return done();
         BLOCK(0x80115C10, 6);
         selector = progress_800BF80B;
-        self->selector() = selector;  // kept even when it does not take it
+        self->copied_selector() = selector;  // kept even when it does not take it
         if (selector < 89) return done();
         RUN(0x80115C28, 0x80115C38, test_selector(selector));
         if (!passed()) return done();
@@ -151,7 +151,7 @@ Answer answer(Int one, Int finished, Int motion_started) {
         SELECT(step)
         WHEN(choosing) {
             BLOCK(0x80115D7C, 4);
-            if (self->selector() == mode_changing_selector) {
+            if (self->copied_selector() == mode_changing_selector) {
                 BLOCK(0x80115D8C, 4);
                 CALL(start_sequence_table(self, mode_change_answer), 0x80115D9C, 2);
                 next_step = handed_on;
@@ -171,7 +171,7 @@ Answer answer(Int one, Int finished, Int motion_started) {
         }
         WHEN(answered) {
             BLOCK(0x80115DC8, 3);
-            CALL(resident_8004D4F4(self->selector(), 1), 0x80115DD4);
+            CALL(resident_8004D4F4(self->copied_selector(), 1), 0x80115DD4);
         wait_again:
             BLOCK(0x80115DD4, 1);
             self->state() = waiting;

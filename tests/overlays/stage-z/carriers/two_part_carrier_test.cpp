@@ -7,7 +7,8 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), main{0x800E7E80};
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_80051844 = 0x80051844;
-constexpr Address carry_on_arrival = 0x8012999C, carry_on_boarding = 0x80129BF8, resident_8007A624 = 0x8007A624;
+constexpr Address two_part_arrival_carry = 0x8012999C, two_part_boarding_carry = 0x80129BF8,
+                  resident_8007A624 = 0x8007A624;
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
@@ -38,22 +39,22 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
           {"arriving",
            {sub_state, 1},
            {},
-           {{carry_on_arrival, self}, {resident_8007778C, self}, {resident_80051844, self}},
+           {{two_part_arrival_carry, self}, {resident_8007778C, self}, {resident_80051844, self}},
            only()},
           {"arrived",
            {{sub_state, 1}, {step, 3}},
-           {carry_on_arrival, 1},
-           {carry_on_arrival, resident_8007778C, resident_80051844},
+           {two_part_arrival_carry, 1},
+           {two_part_arrival_carry, resident_8007778C, resident_80051844},
            only({{life, 1}, {sub_state, 0}, {step, 0}})},
           {"boarding, resident_8007778C answers 0",
            {{life, 1}, {self.u8(0x29), 1}},
            {},
-           {{carry_on_boarding, self}, {resident_8007778C, self}},
+           {{two_part_boarding_carry, self}, {resident_8007778C, self}},
            only({self.u8(0x29), 0})},
           {"boarding, resident_8007778C answers 1",
            {life, 1},
            {resident_8007778C, 1},
-           {carry_on_boarding, resident_8007778C, {resident_80051844, self}},
+           {two_part_boarding_carry, resident_8007778C, {resident_80051844, self}},
            only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -62,7 +63,7 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
 
 TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
     const Scene scene{"stage-z-01",
-                      carry_on_arrival,
+                      two_part_arrival_carry,
                       {self},
                       {parts,
                        {self.s16(0x2E), 100},
@@ -129,7 +130,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
 TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
     const Values boarding_ready{{main.u8(0x2A), 1}, {main.s16(0x36), 200}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01",
-                      carry_on_boarding,
+                      two_part_boarding_carry,
                       {self},
                       {parts, {self.s16(0x36), 300}, {offset_y, 50}, {main_y, 100}, {running_counter, 3}}};
     play(

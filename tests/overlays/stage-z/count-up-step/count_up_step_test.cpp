@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), record_844 = record(1);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
-constexpr Place step = self.u8(0x78), bytes_18 = self.u8(0x18), scratch_1F80017C = mem.u16(0x1F80017C);
+constexpr Place step_78 = self.u8(0x78), bytes_18 = self.u8(0x18), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(CountUpStep, CountsUpThenAnswers) {
     const Values counted{self.u8(0x18), {49, 49, 49}};
@@ -14,23 +14,23 @@ TEST(CountUpStep, CountsUpThenAnswers) {
            {},
            {},
            {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 17, 0}},
-           only({counted, {step, 1}}),
+           only({counted, {step_78, 1}}),
            0},
           {"counts with a resident_80074590 call",
-           {{step, 1}, {scratch_1F80017C, 12}},
+           {{step_78, 1}, {scratch_1F80017C, 12}},
            {},
            {{resident_80074590, 8, 6, -30}},
            only(counted),
            0},
           {"a scratchpad value of 0 is a multiple of 6",
-           {{step, 1}, {scratch_1F80017C, 0}},
+           {{step_78, 1}, {scratch_1F80017C, 0}},
            {},
            {resident_80074590},
            only(counted),
            0},
-          {"a count of 255 wraps", {{step, 1}, {bytes_18, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
+          {"a count of 255 wraps", {{step_78, 1}, {bytes_18, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
           {.name = "at 127",
-           .given = {{step, 1},
+           .given = {{step_78, 1},
                      {bytes_18, 126},
                      {self.u8(0xD), 0xFF},
                      {mem.u32(0x800BF844), record_844},
@@ -40,22 +40,22 @@ TEST(CountUpStep, CountsUpThenAnswers) {
                           {record_844.u8(4), {2, 0}},
                           {record_844.u16(0x60), 0},
                           {self.u8(0xD), 0xFD},
-                          {step, 2}}),
+                          {step_78, 2}}),
            .result = 0},
           {"at 127, no record at 0x800BF844",
-           {{step, 1}, {bytes_18, 200}},
+           {{step_78, 1}, {bytes_18, 200}},
            {},
            {resident_800416A8, resident_80041718},
-           only({{self.u8(0x18), {201, 201, 201}}, {step, 2}}),
+           only({{self.u8(0x18), {201, 201, 201}}, {step_78, 2}}),
            0},
-          {"step 2, +0x79 not 1", {step, 2}, {}, {}, only(), 0},
+          {"step 2, +0x79 not 1", {step_78, 2}, {}, {}, only(), 0},
           {"+0x79 at 1",
-           {{step, 2}, {self.u8(0x79), 1}},
+           {{step_78, 2}, {self.u8(0x79), 1}},
            {},
            {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 4, 0}},
            only(),
            1},
-          {"beyond", {step, 3}, {}, {}, only(), 0}});
+          {"beyond", {step_78, 3}, {}, {}, only(), 0}});
 }
 
 }  // namespace

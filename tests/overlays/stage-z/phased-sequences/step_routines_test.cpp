@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), created = self.u32(0x14);
+constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer_72 = self.s16(0x72), created = self.u32(0x14);
 constexpr Address resident_800310F4 = 0x800310F4, resident_8006FB0C = 0x8006FB0C, spawn_post_object = 0x8011FB18,
                   spawn_prop_variant_17 = 0x801310F8;
 
@@ -27,18 +27,18 @@ TEST(StepRoutines, BurstThenWait) {
               {},
               {},
               {{resident_800310F4, 0x608, -20}},
-              only({{other.u8(0x28), 0x80}, {timer, 1}, {step, 1}}),
+              only({{other.u8(0x28), 0x80}, {timer_72, 1}, {step, 1}}),
               0},
-             {"an odd timer", {{step, 1}, {timer, 3}}, {}, {}, only({timer, 4}), 0},
+             {"an odd timer", {{step, 1}, {timer_72, 3}}, {}, {}, only({timer_72, 4}), 0},
              {"the last burst",
-              {{step, 1}, {timer, 34}},
+              {{step, 1}, {timer_72, 34}},
               {},
               {resident_800310F4, resident_800310F4, resident_800310F4, resident_800310F4, resident_800310F4,
                resident_800310F4, resident_800310F4, resident_800310F4, resident_800310F4},
-              only({{other.u8(0x28), 0x80}, {timer, 0}, {step, 2}}),
+              only({{other.u8(0x28), 0x80}, {timer_72, 0}, {step, 2}}),
               0},
-             {"waiting", {{step, 2}, {timer, 59}}, {}, {}, only({timer, 60}), 0},
-             {"waited", {{step, 2}, {timer, 60}}, {}, {}, only({timer, 61}), 1},
+             {"waiting", {{step, 2}, {timer_72, 59}}, {}, {}, only({timer_72, 60}), 0},
+             {"waited", {{step, 2}, {timer_72, 60}}, {}, {}, only({timer_72, 61}), 1},
              {"past the steps", {step, 3}, {}, {}, only(), 0},
          });
 }
@@ -65,8 +65,8 @@ TEST(StepRoutines, OneCallSteps) {
          {
              {"spawns", {}, {spawn_prop_variant_17, other}, {{spawn_prop_variant_17, self}}, only({created, other}), 1},
              {"no child", {}, {spawn_prop_variant_17, 0}, {{spawn_prop_variant_17, self}}, only({created, 0}), 1},
-             {"ends it", {{timer, 2}, {created, other}}, {}, {}, only({other.u8(4), 3}), 1},
-             {"nothing to end", {timer, 2}, {}, {}, only(), 1},
+             {"ends it", {{timer_72, 2}, {created, other}}, {}, {}, only({other.u8(4), 3}), 1},
+             {"nothing to end", {timer_72, 2}, {}, {}, only(), 1},
          });
     play({"stage-z-01", 0x8011A930, {self}},
          {

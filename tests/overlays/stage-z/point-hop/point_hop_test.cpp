@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624,
                   hop_step = 0x80133A3C, resident_atan2 = 0x80085690, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_8007778C = 0x8007778C;
-constexpr Place life = self.u8(4), phase = self.u8(5), countdown = parent.u8(0xBF);
+constexpr Place life = self.u8(4), phase = self.u8(5), countdown_BF = parent.u8(0xBF);
 
 TEST(PointHop, IsSpawnedByKindBit) {
     const auto spawned = [](int bit, int kind) {
@@ -67,9 +67,9 @@ TEST(PointHop, HopsFromPointToPoint) {
           points,
           {{resident_atan2, 1024}, {resident_cos, 0}, {resident_sin, 4096}, {resident_isqrt, 100}}},
          {
-             {"waits for the countdown", {{phase, 0}, {countdown, 0}}, {}, {}, only()},
+             {"waits for the countdown", {{phase, 0}, {countdown_BF, 0}}, {}, {}, only()},
              {"sets off",
-              {{phase, 0}, {countdown, 4}},
+              {{phase, 0}, {countdown_BF, 4}},
               {},
               {{resident_atan2, 0, 100}, {resident_cos, 1024}, {resident_sin, 1024}, {resident_isqrt, 100 * 100}},
               only({{self.s16(0x2E), 1000},
@@ -82,7 +82,7 @@ TEST(PointHop, HopsFromPointToPoint) {
                     {self.s16(0x44), 6400}})},
              {"travels",
               {{phase, 1},
-               {countdown, 3},
+               {countdown_BF, 3},
                {self.s32(0x2C), 1000 << 16},
                {self.s32(0x34), 2000 << 16},
                {self.s16(0x48), 256},
@@ -93,16 +93,16 @@ TEST(PointHop, HopsFromPointToPoint) {
               {{resident_8007778C, self}, {resident_isqrt, 75 * 75}, {resident_sin, 20 * 25}},
               only({{self.s32(0x2C), (1000 << 16) + 256 * 6400}, {self.s16(0x32), 400 - 128}})},
              {.name = "takes each gap at the start from the target's half",
-              .given = {{phase, 0}, {countdown, 4}},
+              .given = {{phase, 0}, {countdown_BF, 4}},
               .accesses = {etc, load(mem.u16(0x8013F4DA)), load(mem.u16(0x8013F4D4)), load(mem.u16(0x8013F4DE)),
                            load(mem.u16(0x8013F4D8)), resident_atan2, etc}},
              {.name = "takes each gap on the way from the target's half",
-              .given = {{phase, 1}, {countdown, 3}},
+              .given = {{phase, 1}, {countdown_BF, 3}},
               .accesses = {etc, store(self.s32(0x34)), load(mem.u16(0x8013F4DA)), load(self.u16(0x2E)),
                            load(mem.u16(0x8013F4DE)), load(self.u16(0x36)), resident_isqrt, etc}},
              {.name = "reads each step's share before the speed, and its start distance once",
               .given =
-                  {{phase, 1}, {countdown, 3}, {self.s16(0x48), 256}, {self.s16(0x44), 6400}, {self.s16(0x4A), 100}},
+                  {{phase, 1}, {countdown_BF, 3}, {self.s16(0x48), 256}, {self.s16(0x44), 6400}, {self.s16(0x4A), 100}},
               .answers = {{resident_isqrt, 75}, {resident_sin, 2048}},
               .accesses = {etc,
                            {resident_8007778C, self},
@@ -118,11 +118,11 @@ TEST(PointHop, HopsFromPointToPoint) {
                            {resident_sin, 20 * 25},
                            etc}},
              {.name = "lands",
-              .given = {{phase, 1}, {countdown, 0}, {self.s16(0x4A), 100}},
+              .given = {{phase, 1}, {countdown_BF, 0}, {self.s16(0x4A), 100}},
               .answers = {{resident_isqrt, 0}, {resident_sin, 0}},
               .holds = {{life, 3}, {self.s16(0x32), 400}}},
              {"same spot",
-              {{phase, 1}, {countdown, 1}, {self.s16(0x4A), 0}},
+              {{phase, 1}, {countdown_BF, 1}, {self.s16(0x4A), 0}},
               {{resident_isqrt, 0}, {resident_sin, 0}},
               {resident_8007778C, resident_isqrt, {resident_sin, 0}},
               {}},
