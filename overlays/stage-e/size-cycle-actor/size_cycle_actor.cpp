@@ -9,7 +9,7 @@ namespace {
 
 struct SizeCycleActor : Actor {
     FIELD(u8, wait_countdown, 0x07)  // of the wait and hold steps
-    FIELD(u16, phase, 0x40)     // of the animation: 0 to 1280 in steps of 256
+    FIELD(u16, phase, 0x40)          // of the animation: 0 to 1280 in steps of 256
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
     // What its drawing routine reads.
