@@ -19,7 +19,7 @@ struct WindowedActor : Actor {
     FIELD(s16, travel_speed, 0x4E)              // the speed of the travel step: while it glides, falls or roams
     FIELD(u16, half_50, 0x50)                   // cleared by the set-up
     FIELD(s16, base_heading, 0x50)              // while it settles
-    FIELD(s16, vertical_speed, 0x50)            // while it glides or falls
+    FIELD(s16, vertical_speed_50, 0x50)         // while it glides or falls
     FIELD(s16, manoeuvre_speed, 0x50)           // along the path angle, in the turn-back manoeuvre
     FIELD(u16, new_z, 0x52)                     // the new z of the set-up's fourth and fifth placements
     FIELD(s16, turn_offset, 0x52)               // added to the base heading while it settles, dying away

@@ -35,7 +35,7 @@ struct RollingObject : Actor {
     FIELD(u8, pause_kick, 0x46)            // pause_flag as it was when the pause began
     FIELD(s16, y_speed, 0x50)              // y grows by it << 12 each moving frame
     FIELD(u16, spin, 0x58)                 // advances by the distance covered over object_height
-    FIELD(u8, countdown, 0x5E)             // 4 at set-up; the object passes count it down
+    FIELD(u8, countdown_5E, 0x5E)          // 4 at set-up; the object passes count it down
     FIELD(u8, stop_flags, 0x5F)            // RollStop
     FIELD(s16, direction_of_travel, 0x60)  // the travel direction, 4096 to the turn
     FIELD(s16, slope_angle, 0x62)

@@ -13,7 +13,7 @@ struct RunningActor : MainActor {
     FIELD(Ptr<Actor>, finish_record, 0x14)    // what request_linked_record handed out at the finish; 0: none
     FIELD(u8, touched_markers, 0x2B)          // bit i: path marker i was touched on this run
     FIELD(u16, run_clock, 0x40)               // frames, compared as s16
-    FIELD(u16, countdown, 0x42)               // of the finish sequence's timed steps
+    FIELD(u16, finish_countdown, 0x42)        // of the finish sequence's timed steps
     FIELD(s16, hop_speed, 0x4A)               // 1/256 of a height unit a frame
     FIELD(s16, hop_height, 0x84)              // along the linked path actor's second axis
     NESTED(ShortVector, offset_vector, 0x88)  // handed to turn_offset with the transform

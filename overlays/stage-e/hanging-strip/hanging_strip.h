@@ -16,7 +16,7 @@ struct StripAnchor : Record {
 struct HangingStrip : Actor {
     FIELD(s16, pulse, 0x40)            // 0 down to -160 and back
     FIELD(u16, pulse_direction, 0x42)  // 0 counts down
-    FIELD(u8, mode_byte, 0x47)         // `mode_b` (0x3D, raw texture), any other value mode A
+    FIELD(u8, attachment_mode, 0x47)   // `mode_b` (0x3D, raw texture), any other value mode A
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
     TABLE(u16, texture_corner, 0x64)  // four uv pairs

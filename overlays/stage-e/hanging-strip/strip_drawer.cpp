@@ -64,7 +64,7 @@ Answer draw_strip() {
         vertex[2]->x() = s16(minus_half_width);
         vertex[3]->x() = s16(half_width);
         segments = divide_unsigned_by<segment_height>(anchor->length()) & 0xFFFF;
-        if (self->mode_byte() == mode_b) goto mode_b_strip;
+        if (self->attachment_mode() == mode_b) goto mode_b_strip;
 
         BLOCK(0x80128BB4, 43);
         quad->command() = mode_a_command;

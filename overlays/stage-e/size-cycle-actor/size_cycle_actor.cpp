@@ -8,8 +8,8 @@ namespace stage_e::size_cycle_actor {
 namespace {
 
 struct SizeCycleActor : Actor {
-    FIELD(u8, countdown, 0x07)  // of the wait and hold steps
-    FIELD(u16, phase, 0x40)     // of the animation: 0 to 1280 in steps of 256
+    FIELD(u8, wait_countdown, 0x07)  // of the wait and hold steps
+    FIELD(u16, phase, 0x40)          // of the animation: 0 to 1280 in steps of 256
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
     // What its drawing routine reads.
@@ -86,7 +86,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->main_state() = one;
         self->state() = 0;
         self->sub_state() = 0;
-        self->countdown() = 0;
+        self->wait_countdown() = 0;
         self->phase() = 0;
         self->size() = 0;
         self->contact() = 0;
@@ -97,8 +97,8 @@ Answer size_cycle_actor_behaviour_body() {
         if (u32(self->state()) >= sub_state_count) goto phase;
         JUMP(sub_state_table[self->state()])
         CASE(0x801330A0, 10) {  // waits, then starts to grow
-            value = self->countdown();
-            self->countdown() = value - 1;
+            value = self->wait_countdown();
+            self->wait_countdown() = value - 1;
             if (value == 0) {
                 self->state() = 1;
                 self->flags() = ActorFlag::active;
@@ -111,12 +111,12 @@ Answer size_cycle_actor_behaviour_body() {
             if (s16(value) >= full_size) {
                 self->size() = full_size;
                 self->state() = 2;
-                self->countdown() = hold_frames;
+                self->wait_countdown() = hold_frames;
             }
             goto phase;
         }
         CASE(0x80133104, 5) {  // holds
-            self->countdown() = self->countdown() - 1;
+            self->wait_countdown() = self->wait_countdown() - 1;
             goto phase;
         }
         CASE(0x80133118, 11) {  // shrink and restart: it waits again
@@ -125,7 +125,7 @@ Answer size_cycle_actor_behaviour_body() {
             if (s16(value) <= 0) {
                 self->size() = 0;
                 self->state() = 0;
-                self->countdown() = hold_frames;
+                self->wait_countdown() = hold_frames;
             }
             goto phase;
         }

@@ -1,4 +1,4 @@
-// Small, short-lived objects, one step a frame: a pair that slide along x while another word keeps their depth, a
+// Small, short-lived objects, one step a frame: a pair that slide along x while another word gives their z, a
 // colour word that brightens in shrinking steps, and an object that walks a table of two words once.
 #include "game/effects.h"
 #include "game/game.h"
@@ -11,8 +11,8 @@ enum ObjectState : u8 { setting_up, running, ending, released };
 
 struct SlidingObject : Actor {
     FIELD(u16, whole_x, 0x2E)
-    FIELD(u32, depth, 0x34)
-    FIELD(u32, depth_source, 0x38)  // written by others; 0 ends the object
+    FIELD(u32, z_word, 0x34)    // the 16.16 z
+    FIELD(u32, z_source, 0x38)  // written by others; 0 ends the object
 };
 
 struct ColourObject : ColourRampEffect {
@@ -49,7 +49,7 @@ Answer slide(s32 step) {
     run:
         JOIN(0x8012E6CC, 7);
         self->whole_x() -= step;
-        if ((self->depth() = self->depth_source()) != 0) goto show;
+        if ((self->z_word() = self->z_source()) != 0) goto show;
         BLOCK(0x8012E6E8, 3);
         self->main_state() = ending;
         goto leave;

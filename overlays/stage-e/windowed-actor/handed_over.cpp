@@ -194,7 +194,7 @@ Answer run_handed_over_body() {
             self->hold_flags() = self->hold_flags() & ~hold_bit;
             CALL(resident_80074590(144, 0, 0), 0x80116D68, 10);
             self->travel_speed() = 256;
-            self->vertical_speed() = 0;
+            self->vertical_speed_50() = 0;
             self->flags() = gliding_flags;
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
             self->bob_phase() = 0;
@@ -229,7 +229,7 @@ Answer run_handed_over_body() {
             self->x() = 9082;
         rise:
             JOIN(0x80116E20, 8);
-            self->fine_y() = self->fine_y() + (s32(self->vertical_speed()) << 8);
+            self->fine_y() = self->fine_y() + (s32(self->vertical_speed_50()) << 8);
             CALL(resident_sin(s16(self->bob_phase())), 0x80116E40, 6);
             self->fine_y() = self->fine_y() + (s32(v0) << 7);
             CALL(resident_8004766C(self), 0x80116E58, 2);
@@ -250,14 +250,14 @@ Answer run_handed_over_body() {
         ease:
             JOIN(0x80116ED4, 17);
             self->travel_speed() = self->travel_speed() - ((self->travel_speed() - 64) >> 4);
-            angle = u16(self->vertical_speed()) - (self->vertical_speed() >> 4);
-            self->vertical_speed() = s16(angle);
+            angle = u16(self->vertical_speed_50()) - (self->vertical_speed_50() >> 4);
+            self->vertical_speed_50() = s16(angle);
             if (s16(angle) < -31) goto glided;
             BLOCK(0x80116F18, 1);
             JOIN(0x80116F1C, 3);
             if (s16(angle) >= 32) goto glided;
             BLOCK(0x80116F28, 1);
-            self->vertical_speed() = 0;
+            self->vertical_speed_50() = 0;
         glided:
             JOIN(0x80116F2C, 8);
             self->bob_phase() = self->bob_phase() + 64;
@@ -317,7 +317,7 @@ Answer run_handed_over_body() {
         fall_set_up:
             JOIN(0x80117080, 16);
             self->travel_speed() = -512;
-            self->vertical_speed() = -40;
+            self->vertical_speed_50() = -40;
             self->contact() = 0;
             self->sub_state() = 1;
             self->hold_flags() = self->hold_flags() & ~hold_bit;
@@ -326,7 +326,7 @@ Answer run_handed_over_body() {
         falling:
             BLOCK(0x801170C8, 2);
             CALL(travel_step(self), 0x801170D0, 10);
-            self->y() = u16(self->y()) + u16(self->vertical_speed());
+            self->y() = u16(self->y()) + u16(self->vertical_speed_50());
             self->climb_angle() = u16(self->climb_angle()) + 204;
             if (self->contact()) goto touched;
             BLOCK(0x801170F8, 4);
@@ -339,11 +339,11 @@ Answer run_handed_over_body() {
             goto return_now;
         speed_up:
             BLOCK(0x80117120, 9);
-            angle = u16(self->vertical_speed()) + 4;
-            self->vertical_speed() = s16(angle);
+            angle = u16(self->vertical_speed_50()) + 4;
+            self->vertical_speed_50() = s16(angle);
             if (s16(angle) <= 60) goto tail;
             BLOCK(0x80117144, 2);
-            self->vertical_speed() = 60;
+            self->vertical_speed_50() = 60;
             goto tail;
         refused:
             self->main_state() = ending_state;

@@ -15,7 +15,7 @@ namespace {
 enum Phase : u8 { waiting, falling, landed };
 
 struct FallingObject : Actor {
-    FIELD(Ptr<effect_records::FollowingModelEffect>, companion, 0x10)  // 0 when none could be made
+    FIELD(Ptr<effect_records::FollowingModelEffect>, companion_record, 0x10)  // 0 when none could be made
     FIELD(u8, phase, 0x05)
     FIELD(s16, runs_left, 0x40)  // the delay, then the longest fall, then the wait after landing
     FIELD(u8, has_landed, 0x5E)  // the draw routine at +0x7C draws only while it is 0
@@ -182,7 +182,7 @@ Answer place_above_main_actor_body() {
         self->stop_height() = ground_height - stop_margin;
         CALL(spawn_effect(probe_effect, 0), 0x80118954, 3);
         companion = v0;
-        self->companion() = companion;
+        self->companion_record() = companion;
         if (!companion) goto done;
         BLOCK(0x80118960, 13);
         companion->parent() = self;

@@ -46,7 +46,7 @@ inline Answer knock_up_reaction() {
             JOIN(0x8010D930, 10);
             reacting->flags() = at_throw;
             trigger_byte = 0;
-            reacting->contact_flag() = 0;
+            reacting->contact_flag_5E() = 0;
             rush_flag = 0;
             if (reacting->state() != main_actor_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);

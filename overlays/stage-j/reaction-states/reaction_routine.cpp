@@ -53,7 +53,7 @@ Answer reaction_dispatch(Address reaction_table, Address spin_table) {
     frame_end:
         JOIN(0x8010E540, 5);
         flag = reacting->frame_update_flag();
-        reacting->contact_flag() = 0;
+        reacting->contact_flag_5E() = 0;
         reacting->floor_flag() = 0;
         reacting->blocked_side() = 0;
         if (flag != 0) goto leave;

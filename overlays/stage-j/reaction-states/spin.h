@@ -123,7 +123,7 @@ inline Answer spin_reaction(Address step_table) {
             CALL(moved(ease_behind_target)(record_800E8008, reacting, reacting->view_offset_angle()), 0x8010E070);
         followed:
             BLOCK(0x8010E070, 4);
-            if (reacting->contact_flag() == 0) goto not_struck;
+            if (reacting->contact_flag_5E() == 0) goto not_struck;
             BLOCK(0x8010E080, 3);
             trigger_byte = 0;
             v0 = bounce;

@@ -15,7 +15,7 @@ constexpr Array<SetUpEntry> set_up_table{0x8011ED0C};
 
 struct TableObject : Actor {
     FIELD(u8, table_index, 0x03)
-    FIELD(u8, start_flag, 0x2B)
+    FIELD(u8, wobble_start_flag, 0x2B)
     TABLE(u16, set_up_value, 0x80)  // four
 };
 
@@ -28,7 +28,7 @@ void set_up(Ptr<TableObject> self) {
     self->second_part_count() = 0;
     self->flags() = ActorFlag::active;
     self->flags_0B() = 0;
-    self->start_flag() = 0;
+    self->wobble_start_flag() = 0;
     self->main_state() = self->main_state() + 1;
     self->set_up_value(3) = u16(set_up_table[self->table_index()]->value(3));
 }

@@ -15,7 +15,7 @@ struct WobbleSource : Record {
 enum Mode : u8 { stopped = 2 };
 
 struct WobblingRecord : Actor {
-    FIELD(u8, start_flag, 0x2B)
+    FIELD(u8, wobble_start_flag, 0x2B)
     FIELD(u8, mode, 0x47)
     FIELD(u16, wobble_phase, 0x7C)      // 4096 to a turn
     FIELD(u16, wobble_amplitude, 0x7E)  // a multiple of 8
@@ -39,7 +39,7 @@ Answer wobble() {
         if (self->mode() == stopped) goto leave;
 
         BLOCK(0x801160DC, 4);
-        if (self->start_flag() == 0) goto turn;
+        if (self->wobble_start_flag() == 0) goto turn;
 
         BLOCK(0x801160EC, 10);
         // The compiler's multiply for a division by 320.

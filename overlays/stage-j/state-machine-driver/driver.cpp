@@ -60,7 +60,7 @@ Answer set_up_first_stage() {
         self->cleared_47() = 0;
         self->state_timer() = 0;
         self->floor_flag() = 0;
-        self->contact_flag() = 0;
+        self->contact_flag_5E() = 0;
         self->frame_update_flag() = 0;
         self->tint(2) = normal_tint;
         self->tint(1) = normal_tint;

@@ -8,7 +8,7 @@ namespace {
 
 /// The record whose countdown byte is counted; only the fields that the call reads.
 struct CountedObject : Actor {
-    FIELD(u8, countdown, 0x5E)  // 1 to 255 here
+    FIELD(u8, countdown_5E, 0x5E)  // 1 to 255 here
 };
 
 /// The word for each count, from a count of 1 upward; as long as the largest count that the callers store.
@@ -26,7 +26,7 @@ Answer countdown_step_call() {
     ROUTINE(0x80117720, 13) {
         frame.open();
         linked_word = self->part(0);
-        count = self->countdown();
+        count = self->countdown_5E();
         a2 = countdown_id_table[s32(count) - 1];
         CALL(set_part_id(linked_word, id_call_constant, a2), 0x80117754, 4);
         CALL(resident_80074590(count_call, 0, 0), 0x80117764, 4);

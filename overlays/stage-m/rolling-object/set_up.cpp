@@ -17,7 +17,7 @@ void reset_motion() {
     self->ground_contact() = 0;
     self->stop_flags() = 0;
     self->pause_flag() = 0;
-    self->countdown() = start_countdown;
+    self->countdown_5E() = start_countdown;
     self->pause_timer() = 0;
     self->byte_BF() = 0;
     self->half_54() = 0;

@@ -74,8 +74,8 @@ void hop_height_step() {
 
 /// Counts a timed step's frames down; true while some are left.
 bool frames_left() {
-    const u16 left = u16(actor->countdown() - 1);
-    actor->countdown() = left;
+    const u16 left = u16(actor->finish_countdown() - 1);
+    actor->finish_countdown() = left;
     return left != 0;
 }
 
@@ -111,7 +111,7 @@ Answer drive_frame() {
         CALL(resident_80077C40(actor, pose_table, rest_pose), 0x801090D0);
     set_up_posed:
         BLOCK(0x801090D0, 10);
-        actor->countdown() = first_countdown;
+        actor->finish_countdown() = first_countdown;
         actor->run_clock() = 0;
         finish_flag = 0;
         actor->hop_state() = riding;
@@ -328,7 +328,7 @@ Answer drive_frame() {
         BLOCK(0x80109608, 7);
         JUMP(finish_steps[step])
         CASE(0x80109624, 4) {
-            actor->countdown() = step_frames;
+            actor->finish_countdown() = step_frames;
             ++actor->phase();
             goto tail;
         }
@@ -365,7 +365,7 @@ Answer drive_frame() {
             goto tail;
         }
         CASE(0x801096F0, 4) {
-            actor->countdown() = step_frames;
+            actor->finish_countdown() = step_frames;
             ++actor->phase();
             goto tail;
         }
@@ -373,7 +373,7 @@ Answer drive_frame() {
             if (frames_left()) goto tail;
             BLOCK(0x80109718, 5);
             CALL(resident_80074590(end_call, 0, 0), 0x8010972C, 5);
-            actor->countdown() = step_frames;
+            actor->finish_countdown() = step_frames;
             if (sequence_selector != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);
             actor->phase() = back_to_step;

@@ -9,7 +9,7 @@ constexpr Address size_cycle_actor_behaviour = 0x80132FD0, spawn_size_cycle_acto
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
                   shrink_on = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
-constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.u8(7), phase = self.u16(0x40),
+constexpr Place main_state = self.u8(4), step = self.u8(5), wait_countdown = self.u8(7), phase = self.u16(0x40),
                 size = self.s16(0x42), pulse = self.s16(0x44), contact = self.u8(0x29), place = self.u8(3);
 
 /// The sub-state table gives each step its own block; the place tables pick one rule per place.
@@ -32,7 +32,7 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
     play({"stage-e-01",
           size_cycle_actor_behaviour,
           {self},
-          {tables, {main_state, 0}, {countdown, 9}, {pulse, 70}, {contact, 1}}},
+          {tables, {main_state, 0}, {wait_countdown, 9}, {pulse, 70}, {contact, 1}}},
          {{"set up",
            {},
            {},
@@ -40,7 +40,7 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
            only({{self.u8(0), 1},
                  {main_state, 1},
                  {step, 1},
-                 {countdown, 255},
+                 {wait_countdown, 255},
                  {phase, 256},
                  {self.u8(0x0B), 32},
                  {self.u32(0x18), 0x8012D9E8},
@@ -60,11 +60,11 @@ TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
           .given = tables,
           .ignore = {resident_8007703C}},
          {
-             {"waiting", {countdown, 3}, {}, {}, {{countdown, 2}, {step, 0}}},
+             {"waiting", {wait_countdown, 3}, {}, {}, {{wait_countdown, 2}, {step, 0}}},
              {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
-             {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {countdown, 40}}},
-             {"holding", {{step, 2}, {countdown, 0}}, {}, {}, {{countdown, 255}, {step, 2}}},
-             {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {countdown, 40}}},
+             {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {wait_countdown, 40}}},
+             {"holding", {{step, 2}, {wait_countdown, 0}}, {}, {}, {{wait_countdown, 255}, {step, 2}}},
+             {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {wait_countdown, 40}}},
              {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
              {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
              {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},

@@ -18,7 +18,7 @@ constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state =
                 hold_frames = self.u8(0x2B), fine_x = self.s32(0x2C), x = self.s16(0x2E), fine_y = self.s32(0x30),
                 z = self.s16(0x36), state_timer = self.s16(0x40), move_speed = self.s16(0x44),
                 vertical_speed = self.s16(0x4A), vertical_accel = self.s16(0x50), rotation_x = self.s16(0x54),
-                heading = self.s16(0x56), rotation_z = self.s16(0x58), contact_flag = self.u8(0x5E),
+                heading = self.s16(0x56), rotation_z = self.s16(0x58), contact_flag_5E = self.u8(0x5E),
                 blocked_side = self.u8(0x5F), axis_angle = self.u16(0x60), view_offset_angle = self.s16(0x6A),
                 remaining_count = self.s16(0x6E), body_radius = self.s16(0x80), outer_radius = self.s16(0x82),
                 height_low = self.s16(0x84), height_high = self.s16(0x86), scale_x = self.s16(0xB8),
@@ -36,26 +36,26 @@ const Values tables{{mem.u32(0x801090CC), {knock_up, capture, knock_up, spin}},
 /// With the frame flag set the frame's end makes no calls.
 const Values scene =
     tables + Values{{main_state, 2}, {frame_update_flag, 1}, {body_radius, 90}, {height_low, 170}, {height_high, 270}};
-const Values tail_clears{{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}};
+const Values tail_clears{{contact_flag_5E, 0}, {floor_flag, 0}, {blocked_side, 0}};
 
 TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
     play({"stage-j-01",
           reaction_dispatch,
           {self, main},
-          tables + Values{{main_state, 2}, {kind, 12}, {contact_flag, 1}, {blocked_side, 3}}},
+          tables + Values{{main_state, 2}, {kind, 12}, {contact_flag_5E, 1}, {blocked_side, 3}}},
          {
              {"frame flag clear: the three closing calls",
               {},
               {},
               {{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}},
-              only({{contact_flag, 0}, {blocked_side, 0}, {frame_update_flag, 1}})},
+              only({{contact_flag_5E, 0}, {blocked_side, 0}, {frame_update_flag, 1}})},
              {"frame flag set: only the clears", {{kind, 255}, {frame_update_flag, 2}}, {}, {}, only(tail_clears)},
          });
 }
 
 TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
     const Values start =
-        scene + Values{{step, 0}, {hold_flag, 1}, {rush, 1}, {trigger, 1}, {contact_flag, 1}, {axis_angle, 0x123}};
+        scene + Values{{step, 0}, {hold_flag, 1}, {rush, 1}, {trigger, 1}, {contact_flag_5E, 1}, {axis_angle, 0x123}};
     play({"stage-j-01", reaction_dispatch, {self, main}, start},
          {
              {"kind 2 by the main actor's side 0, the progress bytes cleared",
@@ -67,7 +67,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
                     {progress_841, 0},
                     {trigger, 0},
                     {rush, 0},
-                    {contact_flag, 0},
+                    {contact_flag_5E, 0},
                     {axis_reverse, 1},
                     {move_speed, 4096},
                     {vertical_speed, -13312},
@@ -305,7 +305,7 @@ TEST(Spin, SetsUpAndWalks) {
               {resident_cos, resident_sin},
               {{x, 42}, {state_timer, 4}}},
              {"struck: the bounce, the state_timer kept",
-              {{state_timer, 5}, {contact_flag, 1}, {trigger, 2}, {count, 3}},
+              {{state_timer, 5}, {contact_flag_5E, 1}, {trigger, 2}, {count, 3}},
               {},
               {resident_cos, resident_sin, ease_behind_target},
               {{trigger, 0}, {step, 4}, {count, 0}, {state_timer, 5}}},
@@ -314,7 +314,7 @@ TEST(Spin, SetsUpAndWalks) {
               {},
               {resident_cos, resident_sin, ease_behind_target},
               {{flags, 8}, {step, 7}, {count, 0}}},
-             {"steps 10 and up: only the frame end", {{step, 10}, {contact_flag, 1}}, {}, {}, only(tail_clears)},
+             {"steps 10 and up: only the frame end", {{step, 10}, {contact_flag_5E, 1}}, {}, {}, only(tail_clears)},
          });
 }
 
