@@ -210,7 +210,7 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
 
 TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
     constexpr Address resident_8007778C = 0x8007778C;
-    constexpr Place timer = self.s16(0x40), held = mem.u8(0x800BF809);
+    constexpr Place timer = self.s16(0x40), progress_800BF809 = mem.u8(0x800BF809);
     const Calls before{resident_8007778C, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
     play({"stage-a", 0x801205F8, {self}, {life, 1}, {resident_8007778C, 1}},
          {
@@ -223,18 +223,22 @@ TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
               {{event, 3}, {configuration, 1}},
               {},
               {before, {resident_8004ED94, 97, 65}, after},
-              only({{event, 0}, {step, 1}, {timer, 30}, {held, 1}})},
+              only({{event, 0}, {step, 1}, {timer, 30}, {progress_800BF809, 1}})},
              {"time is up",
               {{step, 1}, {timer, 1}},
               {},
               {before, after},
               only({{step, 2}, {timer, 0}, {self.u8(0), 2}})},
-             {"ends", {{step, 2}, {held, 1}}, {}, {before, after}, only({{step, 0}, {held, 0}, {self.u8(0), 1}})},
+             {"ends",
+              {{step, 2}, {progress_800BF809, 1}},
+              {},
+              {before, after},
+              only({{step, 0}, {progress_800BF809, 0}, {self.u8(0), 1}})},
              {"contact 1, and again at once",
               {{step, 2}, {event, 3}},
               {},
               {before, {resident_8004ED94, 98, 65}, after},
-              {{step, 1}, {held, 1}}},
+              {{step, 1}, {progress_800BF809, 1}}},
              // The step is read before the stores of its block.
              {.name = "event 3, in order",
               .given = {{event, 3}, {configuration, 1}},
