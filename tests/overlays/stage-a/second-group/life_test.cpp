@@ -20,7 +20,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
            {ground, -100},
            {ground_heading, 3000}}},
          {
-             {"the set-up gate not ready",
+             {"resident_800519E0 answering nonzero",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x111, 0x801416E4}},

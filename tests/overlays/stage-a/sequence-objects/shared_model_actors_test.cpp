@@ -11,7 +11,7 @@ TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
         play({"stage-a", start, {self}},
              {
-                 {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+                 {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });

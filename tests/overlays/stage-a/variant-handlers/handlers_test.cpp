@@ -7,7 +7,7 @@ TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
         play({"stage-a", behaviour, {self}, fresh},
              {
-                 {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+                 {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
              });
