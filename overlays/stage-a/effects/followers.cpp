@@ -56,7 +56,7 @@ void keep_with_main_actor() {
 
 /// Derives a size pair and a level from the magnitude of the main actor's speed.
 Answer match_speed() {
-    constexpr Int speed{v1}, size{v1}, excess{v1}, fade{v0};
+    constexpr Int speed{v1}, size{v1}, excess{v1}, level{v0};
 
     SECTION(0x80116EAC) {
         JOIN(0x80116EAC, 6);
@@ -79,15 +79,15 @@ Answer match_speed() {
         excess = abs(speed) - slowest_seen;
         if (excess > fixed_one) {
             BLOCK(0x80116F2C, 2);
-            fade = 0;
+            level = 0;
         } else {
             BLOCK(0x80116F34, 2);
             PASS(0x80116F3C, 2, excess < 0);
             PASS(0x80116F44, 1, excess >= 0);
-            fade = fixed_one - max(excess, 0);
+            level = fixed_one - max(excess, 0);
         }
         JOIN(0x80116F48, 4);
-        self->fade() = fade;
+        self->speed_level() = level;
         return done();
     }
 }
@@ -259,14 +259,14 @@ struct ParentFollower : EffectActor {
     TABLE(u16, half_44, 0x44)  // the halves of the data's front word
     FIELD(u32, size, 0x50)     // the drawer takes it for an angle, whose sine scales its drawing words
     FIELD(u32, pulse_angle, 0x54)
-    FIELD(u32, fade, 0x58)
+    FIELD(u32, word_58, 0x58)  // 4096 at set-up, halved as it grows, 512 more each shrinking call
 };
 
 enum State { growing, pulsing };
 
 constexpr FrameTable linked_data{0x80143CF8};
 constexpr int depth_offset = -40, lifetime = 50, height = 110, setback = 40;
-constexpr u32 growing_speed = 34, shrinking_speed = 102, shrunk_size = 128, pulse_speed = 409, fading_speed = 512;
+constexpr u32 growing_speed = 34, shrinking_speed = 102, shrunk_size = 128, pulse_speed = 409, word_58_step = 512;
 constexpr s32 full_size = 1024, pulse_reach = 512;
 
 constexpr Ref<ParentFollower> self{s0};
@@ -284,7 +284,7 @@ void set_up() {
     self->time_left() = lifetime;
     self->state() = growing;
     self->size() = 0;
-    self->fade() = fixed_one;
+    self->word_58() = fixed_one;
     self->half_44()[0] = a0;
     self->half_44()[1] = v1;
 }
@@ -313,7 +313,7 @@ Answer grow_and_pulse() {
         WHEN(growing) {
             BLOCK(0x80117054, 10);
             size = self->size() += growing_speed;
-            self->fade() >>= 1;
+            self->word_58() >>= 1;
             if (word(size) >= full_size) {
                 BLOCK(0x8011707C, 5);
                 self->pulse_angle() = 0;
@@ -357,7 +357,7 @@ Answer shrink() {
 
     SECTION(0x80117144) {
         BLOCK(0x80117144, 7);
-        self->fade() += fading_speed;
+        self->word_58() += word_58_step;
         if (word(size = self->size()) <= shrunk_size) {
             BLOCK(0x80117160, 2);
             self->main_state() = Life::ending;
@@ -413,14 +413,14 @@ Answer run() {
 /// The three words for the drawing call: W to parameter_word_90, twice S times the sine to scale_word_88, and S times
 /// (4096 - W) to scale_word_84. The sine is in v0, and the call finds the terms where they were worked.
 void prepare_draw_words() {
-    constexpr Int sine{v0}, scale{a0}, fade{v1}, half_height{a1}, width{a3};
+    constexpr Int sine{v0}, scale{a0}, w{v1}, half_height{a1}, width{a3};
     scale = scale_word_84;
     half_height = mul(scale, sine);
-    fade = self->fade();
-    v0 = fixed_one - fade;
+    w = self->word_58();
+    v0 = fixed_one - w;
     width = mul(scale, v0);
     v0 = scratchpad;
-    parameter_word_90 = fade;
+    parameter_word_90 = w;
     v0 = s32(u32(half_height) * 2) >> 12;
     v1 = scratchpad;
     scale_word_88 = v0;
