@@ -189,9 +189,9 @@ struct MainActor : Actor {
     // 0x800E7FEB  8: start_point_y bears it; stage B: nonzero skips a resident call; stage D's sloped objects take it
     // as their mode: bit 0 the band clamp, 3 the wide band
     FIELD(u8, byte_16B, 0x16B)
-    FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
-    FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
-    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, where its role is not known: `probe_extra` after a probe
+    FIELD(u8, support_flag, 0x16B)   // stage D's contacts: the flag byte; nonzero selects the support stage
+    FIELD(u16, surface_word, 0x16C)  // 0x800E7FEC  from second_surface_word
+    FIELD(u16, half_16C, 0x16C)      // stage L's bobbing, where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)

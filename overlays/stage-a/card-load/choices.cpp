@@ -1,4 +1,4 @@
-// The modes of the card load mode that wait for the player: choosing a slot, confirming the load, dismissing a message.
+// The modes of the card load mode that wait for the pad: choosing a slot, confirming the load, dismissing a message.
 #include "overlays/stage-a/card-load/workers.h"
 
 using namespace stage_a::card_load;

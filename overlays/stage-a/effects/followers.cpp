@@ -259,7 +259,7 @@ struct ParentFollower : EffectActor {
     TABLE(u16, half_44, 0x44)  // the halves of the data's front word
     FIELD(u32, size, 0x50)     // the drawer takes it for an angle, whose sine scales its drawing words
     FIELD(u32, pulse_angle, 0x54)
-    FIELD(u32, word_58, 0x58)
+    FIELD(u32, word_58, 0x58)  // 4096 at set-up, halved as it grows, 512 more each shrinking call
 };
 
 enum State { growing, pulsing };

@@ -13,7 +13,7 @@ struct ModelEffect : EffectActor {
     FIELD(s16, level, 0x4E)           // stage A's effects
     FIELD(u32, size_pair, 0x50)       // two halves, which the drawers hand on to the resident program
     FIELD(s32, fade, 0x54)            // the single-model drawer's parameter_word_90
-    FIELD(s32, speed_level, 0x54)     // the main actor follower's level, from the magnitude of the main actor's speed
+    FIELD(s32, speed_level, 0x54)     // the main actor follower's: 0 to 4096, from the main actor's speed
 };
 
 }  // namespace model_effects

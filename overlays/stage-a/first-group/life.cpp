@@ -16,7 +16,7 @@ constexpr Routine run_handler_0{0x801310D8}, run_handler_1{0x80131BC4}, run_hand
 
 constexpr Ref<FirstGroupObject> self{s0};
 
-Call call_set_up_gate(int count) {
+Call call_800519E0(int count) {
     return resident_800519E0(self, count, resource_ptr_table[set_up_word], part_table_8014168C);
 }
 
@@ -31,14 +31,14 @@ Answer build_parts() {
         SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x8013229C, 6);
-            CALL(call_set_up_gate(variant_0_count), 0x801322B4, 2);
+            CALL(call_800519E0(variant_0_count), 0x801322B4, 2);
             if (refused) return done(false);
             BLOCK(0x801322BC, 6);
             self->reach() = 170, self->half_82() = 340, self->half_84() = 340, height = 940;
         }
         WHEN(variant_1) {
             BLOCK(0x801322D4, 5);
-            CALL(call_set_up_gate(variant_1_count), 0x801322E8, 2);
+            CALL(call_800519E0(variant_1_count), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
             CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_word, last_part_id), 0x80132310, 6);

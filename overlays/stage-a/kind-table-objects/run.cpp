@@ -215,7 +215,7 @@ Answer run_opening_case(Ref<KindTableObject> self) {
     SECTION(0x8011FBC0) {
         if (gate_clear_readying_scratchpad(self)) {
             BLOCK(0x8011FBC0, 4);
-            zone = scratch_code_byte;
+            zone = scratch_1F800207;
             v0 = second_zone_code;  // the second value is readied in the first test's delay slot
             IF (zone == first_zone_code, OR(0x8011FBD0, 2, zone == second_zone_code)) {
                 BLOCK(0x8011FBD8, 4);

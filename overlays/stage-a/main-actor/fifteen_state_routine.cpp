@@ -9,7 +9,7 @@ namespace stage_a_main_actor {
 namespace {
 
 enum SubState { no_op = 4, speed_set_up = 6, horizontal_speed_set_up = 9, after_attach = 11, sub_states = 15 };
-/// The selector bits: bits 4-7 of surface_extra in case 1, bits 8-11 in case 3.
+/// The selector bits: bits 4-7 of surface_word in case 1, bits 8-11 in case 3.
 enum Selector { larger_start = 4, to_sub_state_9 = 8 };
 
 constexpr int change_mode = 6, horizontal_speed = 5120, larger_start_speed = -14336, smaller_start_speed = -10240;
@@ -45,12 +45,12 @@ Answer take_odd_case() {
             BLOCK(0x80110C60, 8);
             self->code_61() = code_61_16 + 1;
             progress_800BF840 = case_1_progress;
-            selector = self->surface_extra() >> 4 & 0xF;
+            selector = self->surface_word() >> 4 & 0xF;
         } else {
             BLOCK(0x80110C80, 7);
             self->code_61() = code_61_32 + 1;
             progress_800BF840 = case_3_progress;
-            selector = self->surface_extra() >> 8 & 0xF;
+            selector = self->surface_word() >> 8 & 0xF;
         }
         JOIN(0x80110C9C, 3);
         if (selector & to_sub_state_9) {

@@ -11,8 +11,8 @@ namespace stage_a_main_actor {
 /// The vertical state, `step`, of vertical_motion.
 enum VerticalState { launch, rise, apex, fall, slow_fall, bounce, rest, vertical_states };
 
-/// Bits of `surface_extra`, the surface word: both bits of `marked` make a marked surface. run_contact_routine
-/// leaves its contact result flags in ground_extra, one for each case of surface_contact_switch.
+/// Bits of the surface word `surface_word`: both bits of `marked` make a marked surface. run_contact_routine
+/// leaves its contact result flags in second_surface_word, one for each case of surface_contact_switch.
 struct ContactFlags {
     enum : u16 { case_3_flag = 0x0002, case_1_flag = 0x0004, case_2_flag = 0x0008, marked = 0xC000 };
 };
@@ -33,11 +33,11 @@ inline constexpr int hand_over_sub_state = 1;  // the sub-state in which other s
 inline constexpr Routine surface_contact_switch{0x8010F98C}, vertical_motion{0x8010FB44};
 
 inline Call resident_call_51() { return resident_80074590(51, 0, 0); }
-/// One of the resident contact routines, which leaves its contact result flags in ground_extra.
+/// One of the resident contact routines, which leaves its contact result flags in second_surface_word.
 inline Call run_contact_routine(Ptr<Actor> self, s32 selector) { return resident_80047B5C(self, selector); }
 
 inline bool is_on_marked_surface(Ptr<MovedRecord> self) {
-    return (self->surface_extra() & ContactFlags::marked) == ContactFlags::marked;
+    return (self->surface_word() & ContactFlags::marked) == ContactFlags::marked;
 }
 
 /// The parameter word and the two 12-bit angles of a case.
@@ -63,14 +63,14 @@ enum SurfaceFind { no_surface, out_of_reach, surface_taken };
 /// The height is read before the surface words are cleared, the second of them in the call's delay slot.
 inline Call probe_ground_under(Ptr<MovedRecord> self) {
     const s32 y = self->y();
-    self->surface_extra() = 0;
+    self->surface_word() = 0;
     self->surface_flags() = 0;
     return probe_ground(self, y);
 }
 
 /// The same with the surface words cleared before the height is read, as the routines of state 29 have it.
 inline Call probe_ground_under_after_clearing(Ptr<MovedRecord> self) {
-    self->surface_extra() = 0;
+    self->surface_word() = 0;
     self->surface_flags() = 0;
     return probe_ground(self, self->y());
 }
@@ -98,7 +98,7 @@ inline Call take_surface(Ptr<MovedRecord> self, SurfaceReads reads = SurfaceRead
     const u16 height = reads == SurfaceReads::level_first ? u16(ground_height) : u16(kept_height);
     ground_level = height;
     self->surface_flags() = scratch_1F8001A6;
-    self->surface_extra() = ground_extra;
+    self->surface_word() = second_surface_word;
     return resident_80049674(self, height, scratchpad);
 }
 

@@ -341,7 +341,7 @@ Answer run() {
     SECTION(0x80121600) {
         BLOCK(0x80121600, 5);
         // The code byte and the 6 it is compared with stay in v1 and v0, and the calls find them.
-        v1 = scratch_code_byte, v0 = other_code;
+        v1 = scratch_1F800207, v0 = other_code;
         if (v1 == v0) {
             BLOCK(0x80121614, 2);
             CALL(resident_8007703C(self), 0x8012161C, 2);

@@ -286,7 +286,7 @@ Answer one_shot_step() {
 Answer take_off() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
-        self->ground_code() = scratch_code_byte;
+        self->ground_code() = scratch_1F800207;
         self->status_flags() &= ~hit_call_made;
         CALL(set_part_1(self, Part1Id::id_15), 0x8013460C, 4);
         CALL(set_animation(self, Animation::animation_20, 0), 0x8013461C, 5);

@@ -33,7 +33,7 @@ Answer test_active_body() {
             BLOCK(0x8013539C, 7);
             JUMP_OUT(cases[variant])
             CASE(0x801353D8, 6) {
-                value = scratch_code_byte;
+                value = scratch_1F800207;
                 if (value < value_11) {
                     BLOCK(0x801353F0, 2);
                     active = value == value_7;
@@ -43,7 +43,7 @@ Answer test_active_body() {
             }
             CASE(0x80135400, 6) {
                 active = false;
-                if (scratch_code_byte < value_25) goto finish;
+                if (scratch_1F800207 < value_25) goto finish;
             }
             END_JUMP
         }

@@ -90,7 +90,7 @@ Answer set_up(Ref<SequencedObject> self) {
             clear_halfwords_54_and_58(self);
             self->main_state() = life + 1;
         }
-        if (scratch_code_byte != start_code) return done();
+        if (scratch_1F800207 != start_code) return done();
         BLOCK(0x8012CBD8, 5);
         self->state() = sub_state_3;
         CALL(start_sequence_table(self, sub_state_3_sequence), 0x8012CBEC, 5);

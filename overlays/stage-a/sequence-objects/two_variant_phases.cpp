@@ -36,14 +36,14 @@ Answer variant_0_phase_0() {
                 self->state() = SequencePhase::trigger_sequence;
                 goto finish;
             }
-            IF (AT(0x801303D8, 4, scratch_code_byte != own_zone)) {
+            IF (AT(0x801303D8, 4, scratch_1F800207 != own_zone)) {
                 BLOCK(0x801303E8, 5);
                 self->flags() = kind_active_2;
                 self->sub_state() = step + 1;  // the step read on entry
             }
         }
         WHEN(outside_zone) {
-            IF (AT(0x801303FC, 4, scratch_code_byte == own_zone)) {
+            IF (AT(0x801303FC, 4, scratch_1F800207 == own_zone)) {
                 BLOCK(0x8013040C, 2);
                 self->flags() = kind_active_9;
                 self->sub_state() = within_zone;

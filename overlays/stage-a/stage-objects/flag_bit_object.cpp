@@ -234,7 +234,7 @@ Answer follow_and_interact() {
 }
 
 Answer run() {
-    constexpr int call_choice_6 = 6, call_choice_15 = 15;  // of scratch_code_byte: the per-frame call
+    constexpr int call_choice_6 = 6, call_choice_15 = 15;  // of scratch_1F800207: the per-frame call
     constexpr Int ended{v0}, code{v1};
 
     SECTION(0x801226B4) {
@@ -250,7 +250,7 @@ Answer run() {
             }
         }
         JOIN(0x801227B0, 7);
-        code = scratch_code_byte;
+        code = scratch_1F800207;
         if (code == call_choice_6 || code == call_choice_15) {
             BLOCK(0x801227CC, 4);
             CALL(open_run_gate_and_call(self), 0x801227DC, 2);

@@ -110,7 +110,7 @@ Answer take_place() {
 Answer run_event_trigger() {
     SECTION(0x80135948) {
         IF (AT(0x80135948, 4, self->state() == State::proximity_trigger),
-            OR(0x80135958, 4, scratch_code_byte != trigger_code)) {
+            OR(0x80135958, 4, scratch_1F800207 != trigger_code)) {
             return done();
         }
         BLOCK(0x80135968, 8);

@@ -97,7 +97,7 @@ Answer proximity_trigger_handler() {
         WHEN(ProximityStep::sequence) RUN(0x80135D74, 0x80135E48, run_sequence());
         WHEN(ProximityStep::holding) {
             BLOCK(0x80135E60, 4);
-            if (scratch_code_byte == trigger_code) {
+            if (scratch_1F800207 == trigger_code) {
                 BLOCK(0x80135E70, 2);
                 self->timer() = hold_time;
                 goto turn;

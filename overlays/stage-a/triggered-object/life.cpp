@@ -40,7 +40,7 @@ Answer run_first_phase() {
         SELECT(step)
         WHEN(awaiting_trigger) {
             IF (AT(0x8013D228, 6, !(main_actor->half_17E() & MainStatus::blocks_range_tests)),
-                AND(0x8013D240, 4, scratch_code_byte == trigger_code),
+                AND(0x8013D240, 4, scratch_1F800207 == trigger_code),
                 AND(0x8013D250, 6, ref_position->z() >= trigger_z))
                 self->sub_state() = awaiting_answer;
         }
@@ -73,7 +73,7 @@ Answer run_second_phase() {
         SELECT(self->sub_state())
         WHEN(awaiting_progress) {
             BLOCK(0x8013D2EC, 5);
-            if (scratch_code_byte == trigger_code) {
+            if (scratch_1F800207 == trigger_code) {
                 BLOCK(0x8013D300, 3);
                 CALL(set_run_gate_and_call_80077E7C(), 0x8013D30C, 2);
             } else {

@@ -144,33 +144,31 @@ TEST(CardLoadMode, LetsAUsableSlotBeChosen) {
          });
 }
 
-TEST(CardLoadMode, AsksWhetherToLoad) {
-    const Values declines = {shows(48),
-                             {card_file_record.u8(0x4B), 252},
-                             {card_file_record.u8(0x4A), 252},
-                             {slot, 255},
-                             {return_mode, 100},
-                             {timer, 0},
-                             {card_file_record.u8(0x47), 0},
-                             {mode, 109},
-                             {selected, 2}};
-    play({"stage-a", 0x8013FEEC, {card_file_record}, {usual(), {card_file_record.u8(0x45), 2}}},
+TEST(CardScreen, OffersTwoChoices) {
+    const Values takes_choice_1 = {shows(48),          {card.u8(0x4B), 252}, {card.u8(0x4A), 252},
+                                   {slot, 255},        {return_mode, 100},   {timer, 0},
+                                   {card.u8(0x47), 0}, {mode, 109},          {selected, 2}};
+    play({"stage-a", 0x8013FEEC, {card}, {usual(), {card.u8(0x45), 2}}},
          {
-             {.name = "card pulled",
-              .given = {{card_file_record.u8(0x4B), 254}, {buttons, 0x4020}},
+             {.name = "slot status nonzero",
+              .given = {{card.u8(0x4B), 254}, {buttons, 0x4020}},
               .calls = {copies(48)},
               .stores = {shows(48), starts_over(0)}},
-             {"left", {{cursor, 1}, {buttons, 0x80}}, {}, {{resident_80074590, 21, 0, 0}}, only({cursor, 0})},
+             {"0x80 moves the cursor to 0",
+              {{cursor, 1}, {buttons, 0x80}},
+              {},
+              {{resident_80074590, 21, 0, 0}},
+              only({cursor, 0})},
              {"both", {buttons, 0xA0}, {}, {{resident_80074590, 21, 0, 0}}, only({cursor, 1})},
-             {.name = "yes wins over back",
+             {.name = "0x4000 takes the cursor's choice before 0x2000",
               .given = {buttons, 0x6000},
               .calls = {{resident_80074590, 17, 0, 0}, copies(83)},
               .stores = {shows(83), {mode, 106}, {request, 101}}},
-             {.name = "no",
+             {.name = "choice 1 through 0x4000",
               .given = {{cursor, 1}, {buttons, 0x4000}},
               .calls = {{resident_80074590, 20, 0, 0}, copies(48)},
-              .stores = declines},
-             {.name = "back", .given = {buttons, 0x2000}, .stores = declines},
+              .stores = takes_choice_1},
+             {.name = "choice 1 through 0x2000", .given = {buttons, 0x2000}, .stores = takes_choice_1},
              {"stray cursor", {{cursor, 2}, {buttons, 0x6000}}, {}, {}, only()},
          });
 }

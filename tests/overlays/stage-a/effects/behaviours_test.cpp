@@ -24,7 +24,7 @@ TEST(Effects, AreReleasedOnceTheyHaveEnded) {
 
 TEST(MainActorFollower, FollowsTheMainActor) {
     constexpr Place speed = main_actor.s16(0x44), smoothed = self.s16(0x4E), size = self.u32(0x50),
-                    fade = self.u32(0x54);
+                    speed_level = self.u32(0x54);
     const Values following{{life, 1},
                            {main_actor.u8(0x181), 1},
                            {main_actor.u8(1), 1},
@@ -51,8 +51,8 @@ TEST(MainActorFollower, FollowsTheMainActor) {
               {{speed, -1040}, {smoothed, 1320}},
               {},
               {},
-              {{smoothed, 1220}, {size, xy(23, 23)}, {fade, 3096}}},
-             {"flat out", {{speed, 12000}, {smoothed, 6000}}, {}, {}, {{size, xy(31, 31)}, {fade, 0}}},
+              {{smoothed, 1220}, {size, xy(23, 23)}, {speed_level, 3096}}},
+             {"flat out", {{speed, 12000}, {smoothed, 6000}}, {}, {}, {{size, xy(31, 31)}, {speed_level, 0}}},
              {"its side changes",
               {{main_actor.u8(0x147), 1}, {smoothed, 6000}},
               {},
@@ -62,7 +62,8 @@ TEST(MainActorFollower, FollowsTheMainActor) {
 }
 
 TEST(ParentFollower, GrowsPulsesAndShrinks) {
-    constexpr Place timer = self.u8(6), size = self.u32(0x50), angle = self.u32(0x54), fade = self.u32(0x58);
+    constexpr Place countdown = self.u8(6), size = self.u32(0x50), pulse_angle = self.u32(0x54),
+                    word_58 = self.u32(0x58);
     const Values given{{self.u32(0x10), parent},
                        {parent.u8(1), 1},
                        {parent.s16(0x2E), {100, 0, 200, 0, 300}},
@@ -70,8 +71,8 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
                        {parent.s16(0xA4), -2048},
                        {mem.u16(0x80143CF8), {7, 8}},
                        {self.u32(0x38), 0x80143D00},
-                       {timer, 9},
-                       {angle, 1024}};
+                       {countdown, 9},
+                       {pulse_angle, 1024}};
     play({"stage-a", 0x80116F70, {self}, given},
          {
              {"set up",
@@ -84,13 +85,13 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
                     {self.u32(0x34), {0x80143CFC, 0x80143CFC}},
                     {self.u16(0x44), {7, 8}},
                     {size, 34},
-                    {fade, 2048},
+                    {word_58, 2048},
                     {a0, 7}})},
              {"grown", {{life, 1}, {size, 990}}, {}, {}, {{state, 1}, {size, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
              {"pulses", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {size, {512, 1433}}},
              {"time is up", {life, {1, 2, 0}}, {}, {}, {{life, {2, 2, 255}}, {self.s16(0x2C), 0}, {run_gate, 1}}, 2},
-             {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {timer, 9}}, 2},
-             {"shrinks", {{life, 2}, {size, 129}}, {}, {}, {{life, 2}, {size, 27}, {fade, 512}, {run_gate, 1}}},
+             {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {countdown, 9}}, 2},
+             {"shrinks", {{life, 2}, {size, 129}}, {}, {}, {{life, 2}, {size, 27}, {word_58, 512}, {run_gate, 1}}},
              {"shrunk", {{life, 2}, {size, 128}}, {}, {}, {{life, 3}, {size, 128}, {run_gate, 0}}},
          });
 }

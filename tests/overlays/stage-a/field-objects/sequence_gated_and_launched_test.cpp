@@ -33,7 +33,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
          {{math::cos, 160}, {math::sin, 33}},
          {math::cos, math::sin}},
         {
-            {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only({flags, 1})},
+            {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only({flags, 1})},
             {"variant 0",
              {},
              {},

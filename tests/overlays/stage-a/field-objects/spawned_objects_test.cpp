@@ -84,7 +84,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
           {{life, {2, 3}}, {self.s16(0x84), {190, 276}}},
           {{resident_8007778C, 1}, {resident_8004766C, 1}}},
          {
-             {"the set-up gate not ready", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answering nonzero", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"set up",
               {{life, 0}, fill(self + 0x80, 8, 0)},
               {},

@@ -33,8 +33,12 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
                             {resident_80041718, self, 0, 0}};
     play({"stage-a", 0x80132228, {self}, {{mem.u32(0x800ECFA0), 0x111}, {mem.u32(0x800ECFA8), 0x222}}},
          {
-             {"the set-up gate not ready for variant 0", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-             {"the set-up gate not ready for variant 1",
+             {"resident_800519E0 answering nonzero for variant 0",
+              {},
+              {resident_800519E0, 1},
+              {resident_800519E0},
+              only()},
+             {"resident_800519E0 answering nonzero for variant 1",
               {self.u8(3), 1},
               {resident_800519E0, 1},
               {resident_800519E0},

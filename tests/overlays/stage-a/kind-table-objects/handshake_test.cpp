@@ -6,13 +6,13 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place signal = mem.u32(0x800BF850), own_half = self.s16(0x68), top = self.s16(0x84);
+constexpr Place progress_800BF850 = mem.u32(0x800BF850), own_half = self.s16(0x68), top = self.s16(0x84);
 
 const Values flipped_in{{flags, 1}, {step, 3}, {object_parameter, 1}, {top, {800, 800}}};
 const Values flipped_out{{flags, 1}, {object_parameter, 1}, {top, {-800, -800}}};
 const Values first_claimed{{flags, 2}, {step, 1}, {handshake, 1}, {side_flag_byte, 16}, {entry_byte, 7}, {gate, 2}};
 const Values second_claimed{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
-const Values starts_own_half{{signal, 1}, {own_half, 1}};
+const Values starts_own_half{{progress_800BF850, 1}, {own_half, 1}};
 
 const Scene either_way{
     "stage-a",
@@ -300,10 +300,10 @@ TEST(Handshake, OfAPairTheOtherObjectFollows) {
         play(scene,
              {
                  {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
-                 {"in", {{zone, 1}, {signal, 1}}, {}, {}, only({{step, 1}, {signal, 0}}), 0},
+                 {"in", {{zone, 1}, {progress_800BF850, 1}}, {}, {}, only({{step, 1}, {progress_800BF850, 0}}), 0},
                  {"the lead ends on arrival", {{step, 2}, {handshake, 2}, {own_half, 1}}, {}, {}, {own_half, 0}, 0},
-                 {"out", {{step, 3}, {signal, 1}}, {}, {}, only({{step, 4}, {signal, 0}}), 0},
-                 {"not while it is touched", {{step, 3}, {signal, 1}, {contact, 1}}, {}, {}, only(), 0},
+                 {"out", {{step, 3}, {progress_800BF850, 1}}, {}, {}, only({{step, 4}, {progress_800BF850, 0}}), 0},
+                 {"not while it is touched", {{step, 3}, {progress_800BF850, 1}, {contact, 1}}, {}, {}, only(), 0},
                  {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
                  {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
              });

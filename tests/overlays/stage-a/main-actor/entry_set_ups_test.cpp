@@ -6,7 +6,7 @@ namespace {
 constexpr Record main_actor{0x800E7E80}, mode = record(1);
 constexpr Address place_main_actor = 0x80113780, resident_80044BD4 = 0x80044BD4;
 constexpr Place progress_871 = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
-                ready = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
+                progress_800BF80E = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
 
 Values at_spot(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main_actor.s16(0x36), at_z}}; }
 
@@ -71,10 +71,14 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
                     {main_actor.u8(0x16B), 0},
                     {mem.s16(0x1F800210), 77}})},
              {"flag_181 set",
-              {{entry_byte, 2}, {main_actor.u8(0x181), 5}, {ready, 1}},
+              {{entry_byte, 2}, {main_actor.u8(0x181), 5}, {progress_800BF80E, 1}},
               {},
               plain,
-              {{main_actor.u8(0), 7}, {main_actor.u8(0x181), 1}, {main_actor.u8(5), 44}, {ready, 0}, at_spot(0, 0)}},
+              {{main_actor.u8(0), 7},
+               {main_actor.u8(0x181), 1},
+               {main_actor.u8(5), 44},
+               {progress_800BF80E, 0},
+               at_spot(0, 0)}},
              {"0", {}, {}, plain, at_spot(8187, 11838)},
              {"1", {entry_byte, 1}, {}, plain, {at_spot(6746, 10574), {main_actor.u8(0x16B), 8}}},
              {"2", {entry_byte, 2}, {}, plain, at_spot(11277, 5531)},
@@ -100,7 +104,7 @@ TEST(EntrySetUps, StartSetUpByTheEntryByte) {
                       {word_184, value},   {main_actor.u8(6), value},   {main_actor.u8(0x16B), value}};
     };
     const Values left{all(0), {main_actor.u8(5), 36}, {main_actor.u8(7), 0}};
-    play({"stage-a", 0x8011399C, {}, {all(1), {main_actor.u8(7), 1}, {ready, 1}}},
+    play({"stage-a", 0x8011399C, {}, {all(1), {main_actor.u8(7), 1}, {progress_800BF80E, 1}}},
          {
              {"0", {}, {}, {{resident_80054198, main_actor}}, only({left, at_spot(7771, 11630)})},
              {"1", {entry_byte, 1}, {}, {resident_80054198}, at_spot(6823, 10417)},
@@ -116,7 +120,11 @@ TEST(EntrySetUps, StartSetUpByTheEntryByte) {
               {{entry_byte, 2}, {main_actor.u8(0x181), 5}},
               {},
               {resident_80054198},
-              only({all(0), {main_actor.u8(0), 7}, {main_actor.u8(0x181), 1}, {ready, 0}, {main_actor.u8(5), 44}})},
+              only({all(0),
+                    {main_actor.u8(0), 7},
+                    {main_actor.u8(0x181), 1},
+                    {progress_800BF80E, 0},
+                    {main_actor.u8(5), 44}})},
          });
 }
 

@@ -13,13 +13,13 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub = self.u8(6),
                        code_61 = self.u8(0x61), surface = self.u16(0x6A), angle_140 = self.s16(0x140),
                        slope = self.s16(0x142), contact_mode = self.u8(0x144), byte_145 = self.u8(0x145),
                        byte_146 = self.u8(0x146), side = self.u8(0x147), flags_14A = self.u8(0x14A),
-                       extra = self.u16(0x16C), timer_172 = self.s16(0x172), flag_181 = self.u8(0x181),
+                       surface_word = self.u16(0x16C), timer_172 = self.s16(0x172), flag_181 = self.u8(0x181),
                        slide_speed = self.s16(0x182);
-inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), target = mem.u16(0x1F800194),
-                       second_angle = mem.u16(0x1F800196), level = mem.s16(0x1F80019E),
-                       found_heading = mem.u16(0x1F8001A0), found_slope = mem.u16(0x1F8001A2),
-                       found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
-                       found_extra = mem.u16(0x1F8001A8);
+inline constexpr Place tick = mem.u16(0x1F80017C), parameter_word = mem.u16(0x1F80018E),
+                       target_angle = mem.u16(0x1F800194), second_target_angle = mem.u16(0x1F800196),
+                       level = mem.s16(0x1F80019E), found_heading = mem.u16(0x1F8001A0),
+                       found_slope = mem.u16(0x1F8001A2), found_level = mem.s16(0x1F8001A4),
+                       found_flags = mem.u16(0x1F8001A6), found_surface_word = mem.u16(0x1F8001A8);
 
 inline constexpr Address vertical_motion = 0x8010FB44, surface_contact_switch = 0x8010F98C,
                          regulate_slide_speed = 0x8010FF9C, probe_ground = 0x8012DE84;
@@ -38,11 +38,12 @@ inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, 
 enum class ProbeOrder { height_first, height_last };
 
 inline void expect_surface_followed(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {
-    const Accesses height_first{etc, load(y), store(extra, 0), store(surface, 0), etc, {probe_ground, self, -5}, etc};
-    const Accesses height_last{etc, store(extra, 0), store(surface, 0), load(y), {probe_ground, self, -5}, etc};
-    const Values old{{level, 100}, {surface, 0x0100}, {extra, 7}, {slope, 9}};
-    const Values found{{found_level, 600}, {found_flags, 0x0210}, {found_extra, 0x30}};
-    const Values dropped{{level, 100}, {surface, 0}, {extra, 0}, {slope, 9}};
+    const Accesses height_first{etc, load(y), store(surface_word, 0), store(surface, 0), etc, {probe_ground, self, -5},
+                                etc};
+    const Accesses height_last{etc, store(surface_word, 0), store(surface, 0), load(y), {probe_ground, self, -5}, etc};
+    const Values old{{level, 100}, {surface, 0x0100}, {surface_word, 7}, {slope, 9}};
+    const Values found{{found_level, 600}, {found_flags, 0x0210}, {found_surface_word, 0x30}};
+    const Values dropped{{level, 100}, {surface, 0}, {surface_word, 0}, {slope, 9}};
     play({"stage-a",
           routine,
           {self},
@@ -53,7 +54,7 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
               {},
               {},
               {etc, {probe_ground, self, -5}, {resident_80049674, self, 600, 0x1F800000}, etc},
-              {{level, 600}, {surface, 0x0210}, {extra, 0x30}, {slope, 77}}},
+              {{level, 600}, {surface, 0x0210}, {surface_word, 0x30}, {slope, 77}}},
              {.name = "out of reach", .given = {found_level, 601}, .holds = dropped},
              {.name = "none", .answers = {probe_ground, 0}, .holds = dropped},
              {.name = "in the order of the ground probe's instructions",

@@ -7,7 +7,7 @@ constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4,
                   timed_hand_over = 0x801125E4;
 constexpr Address resident_80056878 = 0x80056878, resident_80055284 = 0x80055284, resident_80056D44 = 0x80056D44,
                   resident_80055390 = 0x80055390, resident_800552B8 = 0x800552B8;
-constexpr Place presses = self.s16(0x42), ready = mem.u8(0x800BF80E);
+constexpr Place presses = self.s16(0x42), progress_800BF80E = mem.u8(0x800BF80E);
 
 Calls actor_step(int pace) {
     return {{resident_80056B48, self, 0},
@@ -175,30 +175,32 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
 TEST(HandOvers, TurningTowardTheTargetAngle) {
     constexpr Place goal = mem.u16(0x1F800192);
     const Calls tail{resident_80076D68, {vertical_motion, self, 0}, probe_ground};
-    play({"stage-a", turn_and_hand_over, {self}, {angle_140, 100}},
-         {
-             {"starts",
-              {{half_50, 9}, {half_4A, 9}, {heading, 5}},
-              {{resident_80055E28, 3}, {resident_angle_approach, 261}},
-              {{resident_object_change_state, self, 221, 6},
-               {resident_80055E28, self, 0},
-               resident_80054198,
-               {resident_angle_approach, 2148, 5, 256},
-               tail},
-              only({{flag_181, 1}, {half_50, 0}, {half_4A, 0}, {sub, 1}, {side, 1}, {goal, 2148}, {heading, 261}})},
-             {"arrives",
-              {{sub, 1}, {goal, 0x1FFF}},
-              {resident_angle_approach, 0xFFF},
-              {resident_angle_approach, tail},
-              {sub, 2}},
-             {"-1 is not 4095", {{sub, 1}, {goal, 0xFFF}}, {resident_angle_approach, 0xFFFF}, {etc}, {sub, 1}},
-             {"hands over",
-              {{sub, 2}, {ready, 1}},
-              {},
-              {resident_80055D5C, tail},
-              only({{ready, 0}, {flags, 3}, {timer_172, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
-             {"no such sub-state", {sub, 3}, {}, tail, only()},
-         });
+    play(
+        {"stage-a", turn_and_hand_over, {self}, {angle_140, 100}},
+        {
+            {"starts",
+             {{half_50, 9}, {half_4A, 9}, {heading, 5}},
+             {{resident_80055E28, 3}, {resident_angle_approach, 261}},
+             {{resident_object_change_state, self, 221, 6},
+              {resident_80055E28, self, 0},
+              resident_80054198,
+              {resident_angle_approach, 2148, 5, 256},
+              tail},
+             only({{flag_181, 1}, {half_50, 0}, {half_4A, 0}, {sub, 1}, {side, 1}, {goal, 2148}, {heading, 261}})},
+            {"arrives",
+             {{sub, 1}, {goal, 0x1FFF}},
+             {resident_angle_approach, 0xFFF},
+             {resident_angle_approach, tail},
+             {sub, 2}},
+            {"-1 is not 4095", {{sub, 1}, {goal, 0xFFF}}, {resident_angle_approach, 0xFFFF}, {etc}, {sub, 1}},
+            {"hands over",
+             {{sub, 2}, {progress_800BF80E, 1}},
+             {},
+             {resident_80055D5C, tail},
+             only(
+                 {{progress_800BF80E, 0}, {flags, 3}, {timer_172, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
+            {"no such sub-state", {sub, 3}, {}, tail, only()},
+        });
     expect_surface_followed(turn_and_hand_over, {sub, 3});
 }
 
@@ -206,14 +208,19 @@ TEST(HandOvers, TheTimedPhase) {
     play({"stage-a", timed_hand_over, {self}, {found_level, 40}},
          {
              {"starts",
-              {{ready, 1}, {mem.u8(0x800BF81F), 0x10}, {byte_146, 1}, {byte_145, 1}, {half_50, 1}, {half_4A, 1}},
+              {{progress_800BF80E, 1},
+               {mem.u8(0x800BF81F), 0x10},
+               {byte_146, 1},
+               {byte_145, 1},
+               {half_50, 1},
+               {half_4A, 1}},
               {},
               {resident_80053D90,
                resident_80054198,
                {resident_object_change_state, self, 219, 0},
                resident_800551C4,
                probe_ground},
-              only({{ready, 0},
+              only({{progress_800BF80E, 0},
                     {timer, 28},
                     {byte_146, 0},
                     {byte_145, 0},
@@ -249,7 +256,7 @@ TEST(HandOvers, TheTimedPhase) {
               {sub, 2},
               {},
               {probe_ground, resident_80054198, {resident_object_change_state, self, 221, 6}, resident_800551C4},
-              only({{flags, 3}, {timer_172, 30}, {state, 29}, {sub, 1}, {ready, 1}})},
+              only({{flags, 3}, {timer_172, 30}, {state, 29}, {sub, 1}, {progress_800BF80E, 1}})},
              {"no such sub-state", {sub, 3}, {}, {}, only()},
          });
 }

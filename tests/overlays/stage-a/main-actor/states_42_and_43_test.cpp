@@ -68,7 +68,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
         {"stage-a",
          fifteen_state_routine,
          {self},
-         {fifteen_table, {sub, 2}, {tick, 1}, {target, 0x1100}, {second_angle, 0x100}}},
+         {fifteen_table, {sub, 2}, {tick, 1}, {target_angle, 0x1100}, {second_target_angle, 0x100}}},
         {
             {"starts",
              {{sub, 0}, {half_58, 9}},
@@ -83,9 +83,9 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
              {{flags_14A, 3}, {angle_140, 100}, {code_61, 16}},
              {surface_contact_switch, 2},
              {{resident_80055E28, self, 0}, surface_contact_switch, resident_80054198, resident_80076D68, probe_ground},
-             only({{code_61, 0}, {sub, 3}, {side, 1}, {target, 2148}})},
+             only({{code_61, 0}, {sub, 3}, {side, 1}, {target_angle, 2148}})},
             {"case 1 to sub-state 9",
-             {extra, 0x0480},
+             {surface_word, 0x0480},
              {surface_contact_switch, 1},
              {resident_80055E28,
               surface_contact_switch,
@@ -96,7 +96,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               probe_ground},
              {{flags, 4}, {side, 1}, {code_61, 17}, {progress_byte, 128}, {sub, 9}, {timer, 10}, {angle_140, 0x100}}},
             {"case 3, the larger start speed",
-             {{extra, 0x0480}, {code, 0x1100}, {target, 0x100}, {side, 1}},
+             {{surface_word, 0x0480}, {parameter_word, 0x1100}, {target_angle, 0x100}, {side, 1}},
              {surface_contact_switch, 3},
              {etc, {resident_8004960C, self, 1}, etc},
              {{side, 0}, {code_61, 33}, {progress_byte, 129}, {sub, 6}, {timer, 0xC800}}},
@@ -118,7 +118,7 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               resident_80049674},
              {{speed, 4096}, {sub, 10}, {timer, 2}}},
             {"bit 0x10 set",
-             {{sub, 10}, {found_extra, 0xC000}, {tick, 14}},
+             {{sub, 10}, {found_surface_word, 0xC000}, {tick, 14}},
              {probe_ground, 1},
              {motion_calls, resident_80049674, {resident_80074590, 51, 0, 0}},
              {{code_61, 33}, {state, 43}, {sub, 1}}},
@@ -254,8 +254,8 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
 
 TEST(FourteenStateRoutine, TurnsAndHandsOver) {
     constexpr Address resident_80055C9C = 0x80055C9C;
-    const Values marked{{sub, 1}, {found_extra, 0xC008}, {found_slope, 0x1234}, {found_heading, 0x5678}};
-    play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {tick, 1}, {second_angle, 0x1100}}},
+    const Values marked{{sub, 1}, {found_surface_word, 0xC008}, {found_slope, 0x1234}, {found_heading, 0x5678}};
+    play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {tick, 1}, {second_target_angle, 0x1100}}},
          {
              {"starts",
               {half_58, 1},
@@ -282,12 +282,16 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {probe_ground, 1},
               {motion_calls, resident_80049674},
               {{timer, 1}, {sub, 1}}},
-             {"target set up",
+             {"target angles set up",
               marked,
               {probe_ground, 1},
               {etc, {resident_80047B5C, self, 0}},
-              {{code, 8192}, {target, 0x234}, {second_angle, 0x678}, {sub, 2}}},
-             {"bit 8 clear", {marked, {found_extra, 0xC000}}, {probe_ground, 1}, {etc, resident_80047B5C}, {sub, 1}},
+              {{parameter_word, 8192}, {target_angle, 0x234}, {second_target_angle, 0x678}, {sub, 2}}},
+             {"bit 8 clear",
+              {marked, {found_surface_word, 0xC000}},
+              {probe_ground, 1},
+              {etc, resident_80047B5C},
+              {sub, 1}},
              {"aims",
               {sub, 2},
               {},
@@ -296,9 +300,9 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
                {resident_80055E28, self, 0},
                resident_80054198,
                vertical_and_probe},
-              only({{sub, 3}, {target, 0x1100}})},
+              only({{sub, 3}, {target_angle, 0x1100}})},
              {"turns",
-              {{sub, 3}, {target, 0x1100}},
+              {{sub, 3}, {target_angle, 0x1100}},
               {resident_angle_approach, 0x100},
               {resident_80076D68, resident_angle_approach, vertical_and_probe},
               only({{heading, 0x100}, {sub, 4}})},
@@ -348,9 +352,9 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {{sub, 11}, {timer, 1}},
               {resident_80055E28, 1},
               {resident_80076D68, resident_80055C9C, resident_80055E28, resident_80054198, vertical_and_probe},
-              only({{timer, 0}, {sub, 12}, {side, 1}, {target, 0x900}})},
+              only({{timer, 0}, {sub, 12}, {side, 1}, {target_angle, 0x900}})},
              {"ends the second turn",
-              {{sub, 13}, {target, 0x1100}, {side, 1}},
+              {{sub, 13}, {target_angle, 0x1100}, {side, 1}},
               {},
               {resident_80076D68, resident_80054198, vertical_and_probe},
               only({{code_61, 32}, {side, 0}, {sub, 14}})},
@@ -361,8 +365,9 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
 TEST(FourteenStateRoutine, States9And10) {
     const Calls state_10_calls{
         resident_80076D68, {resident_80056B48, self, 1}, resident_80055D5C, {resident_800574E0, self, 17}};
-    const Values marked{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
-    const Values target_taken{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {angle_140, 0x300}};
+    const Values marked{{surface_word, 0xC000}, {found_surface_word, 8}, {found_heading, 0x1300}, {speed, 9}};
+    const Values target_taken{{sub, 11},     {speed, 0}, {parameter_word, 8192},
+                              {code_61, 32}, {timer, 2}, {angle_140, 0x300}};
     play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub, 10}}},
          {
              {"sub-state 9",
@@ -389,7 +394,7 @@ TEST(FourteenStateRoutine, States9And10) {
               {state_10_calls, resident_object_change_state, resident_80047B5C, {resident_8004960C, self, 0}},
               {target_taken, {state, 11}}},
              {"contact, bit 8 clear",
-              {marked, {byte_29, 1}, {found_extra, 0}},
+              {marked, {byte_29, 1}, {found_surface_word, 0}},
               {},
               {state_10_calls, resident_object_change_state, resident_80047B5C},
               {{sub, 11}, {timer, 0}}},

@@ -168,7 +168,7 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
     const Values run_gate_set = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
-             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "set-up",
               .calls = {{resident_80051B70, self, 12, 65}, {resident_800517F8, self}},
               .stores = {{self.u16(0x80), {60, 120, 160}},

@@ -20,7 +20,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
            {ground, -100},
            {ground_heading, 3000}}},
          {
-             {"the set-up gate not ready",
+             {"resident_800519E0 answering nonzero",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x111, 0x801416E4}},
@@ -82,18 +82,18 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
 TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
     constexpr Address knock_down_and_recover = 0x8013404C, knock_away_flight = 0x801345B4,
                       spawn_settling_object = 0x8012E1A4, resident_80080750 = 0x80080750;
-    constexpr Place hold_byte = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
+    constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
     const Values cleared = {{byte_29, 0}, {push, 0}};
     play({"stage-a", run_second_group, {self}, {parts, table, {life, 2}, {run_gate, 1}, {byte_29, 1}, {push, 2}}},
          {
              {"counts +0x2B down while held",
-              {{life, 1}, {self.u8(0x2B), 3}, {hold_byte, 1}},
+              {{life, 1}, {self.u8(0x2B), 3}, {progress_800BF809, 1}},
               {},
               {active_object_service, resident_800518FC},
               only({cleared, {self.u8(0x2B), 2}})},
-             {"held by 0x800BF809", {{life, 1}, {hold_byte, 1}}, {}, {active_object_service}, only()},
+             {"held by 0x800BF809", {{life, 1}, {progress_800BF809, 1}}, {}, {active_object_service}, only()},
              {"held by the object gate", {{life, 1}, {gate, 1}}, {}, {active_object_service}, only()},
              {"no such state",
               {{life, 1}, {state, 11}},

@@ -158,7 +158,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     play(
         {"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
         {
-            {"the set-up gate not ready", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+            {"resident_80051B70 answering nonzero", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
             {"set up and run",
              {{life, 0}, {other.u8(1), 1}},
              {},

@@ -11,7 +11,7 @@ TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
         play({"stage-a", start, {self}},
              {
-                 {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+                 {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
@@ -311,7 +311,7 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
     play({"stage-a", 0x8012C3A4, {self}, {{step, 1}, {progress_4E, 40}}},
          {
              {"trigger byte 3", {{step, 0}, {trigger_byte, 3}}, {}, {{resident_80042354, 1, 3}}, only({step, 1}), 0},
-             {"stage below 40",
+             {"byte 0x800BFA4E below 40",
               {progress_4E, 39},
               {},
               {{resident_object_set_state_table, self, table_8001B4DC, 0x80145EC0}},

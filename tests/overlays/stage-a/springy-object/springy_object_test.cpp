@@ -50,7 +50,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
           {self},
           {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
-             {"the set-up gate not ready",
+             {"resident_80051B70 answering nonzero",
               {},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 103}},
@@ -178,7 +178,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
               {{resident_80051B70, self, 12, 34}, {0x8011D568, self}, {resident_80048894, self}, resident_800518FC},
               {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
              {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
-             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "ends",
               .calls = {{resident_80027144, any, any, 2560, 36}, etc},
               .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),

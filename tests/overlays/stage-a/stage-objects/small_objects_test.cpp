@@ -65,7 +65,11 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
          {
-             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 111}}, only()},
+             {"resident_80051B70 answering nonzero",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 111}},
+              only()},
              {"set-up",
               flags_set,
               {},

@@ -17,7 +17,11 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
     play({"stage-a", behaviour, {self}},
          {
-             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 59}}, only()},
+             {"resident_80051B70 answering nonzero",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 59}},
+              only()},
              {"phase 0 set-up",
               {},
               {resident_actor_alloc, other},

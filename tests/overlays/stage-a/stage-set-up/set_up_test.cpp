@@ -6,37 +6,37 @@ namespace {
 constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
 constexpr Address spawn_list = 0x80114CF8, step_row_upload_streams = 0x801152F0, resident_actor_alloc = 0x80072DDC,
                   resident_8007ADD0 = 0x8007ADD0;
-constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
+constexpr Place life = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(AreaClassCallback, GoesByTheAreaClass) {
     constexpr Address resident_80044BD4 = 0x80044BD4, resident_8007778C = 0x8007778C;
-    constexpr Place last_code = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
+    constexpr Place last_code = mem.u8(0x800BFE60), scratch_1F80019C = mem.u8(0x1F80019C);
     const struct {
-        int section, area_class, code;
+        int progress_value, area_class, code;
         Address list;
     } cases[] = {{8, 0, 34, 0x80141928},  {9, 1, 38, 0x801419C8},  {15, 1, 38, 0x801419C8},
                  {16, 2, 36, 0x80141A28}, {20, 2, 36, 0x80141A28}, {21, 3, 40, 0x80141AD8}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.section);
+        SCOPED_TRACE(c.progress_value);
         play(
-            {"stage-a", 0x80114B90, {self}, {section, c.section}, {resident_8007778C, 7}},
+            {"stage-a", 0x80114B90, {self}, {progress_800BF871, c.progress_value}, {resident_8007778C, 7}},
             {
                 {"registers",
                  {},
                  {},
-                 {{resident_80044BD4, 0x80114CB8, c.code, 0, 3, with({status, 3})}},
+                 {{resident_80044BD4, 0x80114CB8, c.code, 0, 3, with({scratch_1F80019C, 3})}},
                  only({last_code, c.code})},
                 {"has it already", {last_code, c.code}, {}, {}, only()},
                 {.name = "resident_8007778C answers",
                  .given = {a1, c.area_class},
-                 .calls = {{resident_8007778C, self, c.area_class, c.section, with({v1, c.area_class})}},
+                 .calls = {{resident_8007778C, self, c.area_class, c.progress_value, with({v1, c.area_class})}},
                  .result = 7,
                  .start = 0x80114C1C},
                 {.name = "elsewhere",
                  .given = {a1, c.area_class + 1},
                  .calls = {},
-                 .holds = {{v1, c.area_class}, {a2, c.section}},
+                 .holds = {{v1, c.area_class}, {a2, c.progress_value}},
                  .result = 0,
                  .start = 0x80114C1C},
                 {.name = "its base list",
@@ -57,16 +57,16 @@ TEST(StageController, SetsUpAndRunsTheStage) {
     play({"stage-a", 0x80115428, {self}},
          {
              {"sets up",
-              {{section, 8}, {entry_byte, 7}},
+              {{progress_800BF871, 8}, {entry_byte, 7}},
               {},
               {{spawn_list, self, 0}, {resident_8004D8D8, 23, 0}, rest},
               only({life, 1})},
              {"other entry bytes",
-              {{section, 15}, {entry_flag, 1}, {entry_byte, 10}},
+              {{progress_800BF871, 15}, {entry_flag, 1}, {entry_byte, 10}},
               {},
               {spawn_list, {resident_8004D8D8, 26, 0}, rest}},
              {"entry byte 7, entry flag set",
-              {{section, 16}, {entry_flag, 1}, {entry_byte, 7}},
+              {{progress_800BF871, 16}, {entry_flag, 1}, {entry_byte, 7}},
               {},
               {spawn_list, {resident_8004D8D8, 28, 0}, {spawn_list, self, 8}, rest},
               only({self.u8(3), {8, 1, 3}})},
@@ -211,10 +211,11 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
 
 TEST(Palettes, FollowTheirScripts) {
     constexpr Record timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, stream_bytes = record(3);
-    constexpr Address resident_80081218 = 0x80081218, bank = 0x80150000;
-    const Values streams{
-        fill(timers, 26, 2), {last.u32(0), {stream_bytes, bank, xy(640, 480)}}, {stream_bytes.u8(0), {3, 9, 255, 2}}};
-    const Calls uploaded{{resident_80081218, halves({640, 480, 16, 1}), bank + 96, bank}};
+    constexpr Address resident_80081218 = 0x80081218, colours = 0x80150000;
+    const Values streams{fill(timers, 26, 2),
+                         {last.u32(0), {stream_bytes, colours, xy(640, 480)}},
+                         {stream_bytes.u8(0), {3, 9, 255, 2}}};
+    const Calls uploaded{{resident_80081218, halves({640, 480, 16, 1}), colours + 96, colours}};
     const Values stepped{{timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
     play({"stage-a", step_row_upload_streams, {1}, streams},
          {
@@ -317,20 +318,25 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
 }
 
 TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
-    constexpr Place step = self.u8(5), word = mem.u32(0x800BF854), change = mem.u8(0x800BF80F),
+    constexpr Place step = self.u8(5), word_800BF854 = mem.u32(0x800BF854), progress_800BF80F = mem.u8(0x800BF80F),
                     gate = mem.u8(0x1F800137);
     play({"stage-a",
           0x8011597C,
           {self},
-          {{life, 1}, {entry_flag, 1}, {entry_byte, 3}, {word, 0x100}, {gate, 2}, {main_actor.u8(5), {1, 1, 1}}}},
+          {{life, 1},
+           {entry_flag, 1},
+           {entry_byte, 3},
+           {word_800BF854, 0x100},
+           {gate, 2},
+           {main_actor.u8(5), {1, 1, 1}}}},
          {
              {"sets up", {life, 0}, {}, {}, only({life, 1})},
              {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {main_actor.u8(5), {0, 0, 0}}})},
-             {"the word clear", {word, 0}, {}, {}, only()},
+             {"the word clear", {word_800BF854, 0}, {}, {}, only()},
              {"other entry byte", {entry_byte, 2}, {}, {}, only()},
              {"step 1", {step, 1}, {}, {}, only()},
-             {"0x800BF80F is 2", {{step, 1}, {change, 2}}, {}, {}, only({{step, 2}, {word, 0}})},
-             {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {change, 1}}, {}, {}, only()},
+             {"0x800BF80F is 2", {{step, 1}, {progress_800BF80F, 2}}, {}, {}, only({{step, 2}, {word_800BF854, 0}})},
+             {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {progress_800BF80F, 1}}, {}, {}, only()},
              {"entry flag and 0x800BF80F 0", {{step, 2}, {entry_flag, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
              {"0x800BF922 done", {mem.u8(0x800BF922), 255}, {}, {}, only({life, 3})},
              {"released", {life, 3}, {}, {{resident_8007ADD0, self}}},

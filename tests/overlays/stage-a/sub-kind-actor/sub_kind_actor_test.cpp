@@ -27,16 +27,17 @@ void play_step(int main_state, int which, Address alone, const Rows& rows) {
 
 TEST(SubKindActor, SetUp) {
     const Values set_up{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
-    play_step(0, 0, 0x801161C4,
-              {
-                  {"not flying",
-                   {},
-                   {},
-                   {{resident_80051B70, self, 23, 5}, {resident_8004B354, self, 1}},
-                   only({set_up, {flags, 1}})},
-                  {"flying", {flying, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
-                  {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
-              });
+    play_step(
+        0, 0, 0x801161C4,
+        {
+            {"not flying",
+             {},
+             {},
+             {{resident_80051B70, self, 23, 5}, {resident_8004B354, self, 1}},
+             only({set_up, {flags, 1}})},
+            {"flying", {flying, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
+            {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
+        });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {
         Address alone;

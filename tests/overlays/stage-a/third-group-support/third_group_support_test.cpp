@@ -190,7 +190,7 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
     play({"stage-a", 0x801371CC, {self}, given, {resident_actor_alloc, other}},
          {
              {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
-             {"the set-up gate not ready",
+             {"resident_800519E0 answering nonzero",
               {},
               {resident_800519E0, 1},
               {resident_actor_alloc, resident_800519E0},

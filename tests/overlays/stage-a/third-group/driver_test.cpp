@@ -25,7 +25,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
            {ground, -100},
            {mem.s16(0x1F8001A0), 3000}}},
          {
-             {"the set-up gate not ready",
+             {"resident_800519E0 answering nonzero",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 18, 0x111, 0x8014175C}},

@@ -18,7 +18,7 @@ TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
     constexpr Address resident_800519E0 = 0x800519E0, phase_worker = 0x8013D178;
     play({"stage-a", 0x8013D3C0, {self}, {{self.u32(0xD8), part}, {mem.u32(0x800ECFDC), {77, 88}}}},
          {
-             {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+             {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {.name = "set-up",
               .calls = {{resident_800519E0, self, 7, 77, 0x80141814},
                         {resident_80051B04, part, 33, 7},

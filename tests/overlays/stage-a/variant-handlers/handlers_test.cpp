@@ -7,7 +7,7 @@ TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
         play({"stage-a", behaviour, {self}, fresh},
              {
-                 {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+                 {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
              });
@@ -111,7 +111,8 @@ TEST(TwoVariantHandler, Variant0Worker) {
 }
 
 TEST(TwoVariantHandler, Variant1Worker) {
-    constexpr Place progress = mem.u8(0x800BF937), held = mem.u8(0x800BFAD8), given = mem.u8(0x800BFA46);
+    constexpr Place progress = mem.u8(0x800BF937), progress_800BFAD8 = mem.u8(0x800BFAD8),
+                    progress_800BFA46 = mem.u8(0x800BFA46);
     constexpr Place byte_47 = self.u8(0x47), entry_flag = mem.u8(0x800BF816), tick = mem.u16(0x1F80017C);
     const Values selector_23 = {playing(0), {self.u8(0x46), 23}};
     play({"stage-a", 0x80139458, {self}, {byte_47, 9}},
@@ -136,30 +137,34 @@ TEST(TwoVariantHandler, Variant1Worker) {
               plays(0x80146ED8),
               only({playing(2), {choice, 7}})},
              {"phase 2, first byte",
-              {ended_in(2), {held, {1, 1, 1}}},
+              {ended_in(2), {progress_800BFAD8, {1, 1, 1}}},
               {},
               plays(0x801471D0),
               only({playing(2), {byte_47, 0}})},
              {"phase 2, second byte",
-              {ended_in(2), {held, {0, 1, 1}}},
+              {ended_in(2), {progress_800BFAD8, {0, 1, 1}}},
               {},
               plays(0x80147210),
               only({playing(2), {byte_47, 1}})},
              {"phase 2, third byte",
-              {ended_in(2), {held, {0, 0, 1}}},
+              {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
               {},
               plays(0x80147250),
               only({playing(2), {byte_47, 2}})},
-             {"phase 2, 0x800BFA46 7", {ended_in(2), {given, 7}}, {}, plays(0x80147290), only(playing(3))},
-             {"phase 2, 0x800BFA46 0x1F", {ended_in(2), {given, 0x1F}}, {}, plays(0x801472A8), only(playing(3))},
+             {"phase 2, 0x800BFA46 7", {ended_in(2), {progress_800BFA46, 7}}, {}, plays(0x80147290), only(playing(3))},
+             {"phase 2, 0x800BFA46 0x1F",
+              {ended_in(2), {progress_800BFA46, 0x1F}},
+              {},
+              plays(0x801472A8),
+              only(playing(3))},
              {.name = "phase 3", .given = ended_in(3), .holds = only({state, 0})},
          });
-    play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {given, 0x11}}},
+    play({"stage-a", 0x801398E0, {self}, {{byte_47, 34}, {progress_800BFA46, 0x11}}},
          {{.name = "+0x47 34",
            .calls = {{resident_80074590, 26, 27, 0}},
-           .holds = only({given, 5}),
+           .holds = only({progress_800BFA46, 5}),
            .result = 1,
-           .accesses = {load(byte_47), load(given), store(given, 5), resident_80074590}}});
+           .accesses = {load(byte_47), load(progress_800BFA46), store(progress_800BFA46, 5), resident_80074590}}});
 }
 
 TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
@@ -192,15 +197,15 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
                                                           {wait_byte, 2, marked(0x8013942C)}}},
                                           });
     // and each byte that variant 1's step 2 tests notes its number in a block of its own
-    constexpr Place held = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
+    constexpr Place progress_800BFAD8 = mem.u8(0x800BFAD8), byte_47 = self.u8(0x47);
     play({"stage-a", 0x80139458, {self}}, {
                                               {.name = "phase 2, second byte",
-                                               .given = {ended_in(2), {held, {0, 1}}},
+                                               .given = {ended_in(2), {progress_800BFAD8, {0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 1, marked(0x80139658)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
                                               {.name = "phase 2, third byte",
-                                               .given = {ended_in(2), {held, {0, 0, 1}}},
+                                               .given = {ended_in(2), {progress_800BFAD8, {0, 0, 1}}},
                                                .stores = {{run_gate, 1, marked(0x801394F8)},
                                                           {byte_47, 2, marked(0x80139678)},
                                                           {wait_byte, 2, marked(0x801396EC)}}},
@@ -378,7 +383,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
 }
 
-constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
+constexpr Place variant_byte = mem.u8(0x800BFA43), scratch_code_byte = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
@@ -409,11 +414,11 @@ TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
 TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
     constexpr Address resident_8005308C = 0x8005308C;
     constexpr Place ref_x = mem.s16(0x1F800160);
-    play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {code, 43}, {ref_x, 14250}}},
+    play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {scratch_code_byte, 43}, {ref_x, 14250}}},
          {
              {"trigger holds", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only({state, 1})},
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
-             {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
+             {.name = "code 45", .given = {scratch_code_byte, 45}, .holds = only({flags, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
              {"answer 0", {state, 1}, {}, {resident_8007778C, resident_8005308C, resident_8004190C}, only()},
              {"answer nonzero",
@@ -449,20 +454,20 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
 }
 
 TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
-    play({"stage-a", 0x8013B32C, {self}, {code, 43}},
+    play({"stage-a", 0x8013B32C, {self}, {scratch_code_byte, 43}},
          {
              {"selector value 4", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 4}, {flags, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFA38), 1}}, {}, plays(0x80147A3C), {playing(2)}},
              {.name = "phase 1", .given = ended_in(1), .holds = only({{state, 0}, {flags, 9}})},
              {.name = "phase 2", .given = ended_in(2), .holds = {{state, 0}, {role, 2}, {variant_byte, 2}}},
          });
-    play({"stage-a", 0x8013B9F8, {self}, {code, 45}},
+    play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}},
          {
              {"selector value 12", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 12}, {flags, 9}})},
              {"test byte set", {ended_in(0), {mem.u8(0x800BFB51), 1}}, {}, plays(0x80147AF4), {playing(2)}},
              {.name = "phase 2", .given = ended_in(2), .holds = only({{state, 0}, {role, 3}, {flags, 9}})},
          });
-    play({"stage-a", 0x8013BB64, {self}, {code, 45}},
+    play({"stage-a", 0x8013BB64, {self}, {scratch_code_byte, 45}},
          {
              {"choice 16", ended_in(0), {}, plays(0x8014795C), only({playing(1), {choice, 16}, {flags, 9}})},
              {"choice 17", {ended_in(0), {mem.u16(0x800BFE56), 0x100}}, {}, plays(0x8014795C), {choice, 17}},
@@ -471,33 +476,34 @@ TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
 }
 
 TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
-    play({"stage-a", 0x8013B32C, {self}, {code, 43}}, {
-                                                          {.name = "phase 2",
-                                                           .given = ended_in(2),
-                                                           .stores = {{flags, 9, marked(0x8013B35C)},
-                                                                      {run_gate, 1, marked(0x8013B3D4)},
-                                                                      {variant_byte, 2, marked(0x8013B474)},
-                                                                      {role, 2, marked(0x8013B478)},
-                                                                      {state, 0, marked(0x8013B47C)}}},
-                                                          {.name = "phase 1",
-                                                           .given = ended_in(1),
-                                                           .stores = {{flags, 9, marked(0x8013B35C)},
-                                                                      {run_gate, 1, marked(0x8013B3D4)},
-                                                                      {state, 0, marked(0x8013B47C)}}},
-                                                      });
-    play({"stage-a", 0x8013B9F8, {self}, {code, 45}}, {
-                                                          {.name = "phase 2",
-                                                           .given = ended_in(2),
-                                                           .stores = {{flags, 9, marked(0x8013BA28)},
-                                                                      {run_gate, 1, marked(0x8013BAA0)},
-                                                                      {role, 3, marked(0x8013BB40)},
-                                                                      {state, 0, marked(0x8013BB44)}}},
-                                                          {.name = "phase 1",
-                                                           .given = ended_in(1),
-                                                           .stores = {{flags, 9, marked(0x8013BA28)},
-                                                                      {run_gate, 1, marked(0x8013BAA0)},
-                                                                      {state, 0, marked(0x8013BB44)}}},
-                                                      });
+    play({"stage-a", 0x8013B32C, {self}, {scratch_code_byte, 43}},
+         {
+             {.name = "phase 2",
+              .given = ended_in(2),
+              .stores = {{flags, 9, marked(0x8013B35C)},
+                         {run_gate, 1, marked(0x8013B3D4)},
+                         {variant_byte, 2, marked(0x8013B474)},
+                         {role, 2, marked(0x8013B478)},
+                         {state, 0, marked(0x8013B47C)}}},
+             {.name = "phase 1",
+              .given = ended_in(1),
+              .stores = {{flags, 9, marked(0x8013B35C)},
+                         {run_gate, 1, marked(0x8013B3D4)},
+                         {state, 0, marked(0x8013B47C)}}},
+         });
+    play({"stage-a", 0x8013B9F8, {self}, {scratch_code_byte, 45}}, {
+                                                                       {.name = "phase 2",
+                                                                        .given = ended_in(2),
+                                                                        .stores = {{flags, 9, marked(0x8013BA28)},
+                                                                                   {run_gate, 1, marked(0x8013BAA0)},
+                                                                                   {role, 3, marked(0x8013BB40)},
+                                                                                   {state, 0, marked(0x8013BB44)}}},
+                                                                       {.name = "phase 1",
+                                                                        .given = ended_in(1),
+                                                                        .stores = {{flags, 9, marked(0x8013BA28)},
+                                                                                   {run_gate, 1, marked(0x8013BAA0)},
+                                                                                   {state, 0, marked(0x8013BB44)}}},
+                                                                   });
     play({"stage-a", 0x8013BCAC, {self}, {{mem.u32(0x800ECF90), 14}, {variant_byte, 2}}},
          {{.name = "sets up variant 2",
            .stores = {{self.u32(0x3C), 14, marked(0x8013BD44)},
@@ -519,7 +525,7 @@ TEST(FourVariantObject, MarksItsHandOversAndPhase1WithTheirOwnStores) {
                       {self.u8(0x5E), 2, marked(0x8013BE4C)},
                       {self.u8(0x2B), 0, marked(0x8013BE68)},
                       {self.u8(4), 1, marked(0x8013BE74)}}}});
-    play({"stage-a", 0x8013BB64, {self}, {code, 45}},
+    play({"stage-a", 0x8013BB64, {self}, {scratch_code_byte, 45}},
          {{.name = "phase 1",
            .given = ended_in(1),
            .stores = {
@@ -644,19 +650,19 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 }
 
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
-    constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
+    constexpr Place progress = mem.u8(0x800BF93D), progress_800BFB59 = mem.u8(0x800BFB59);
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x80141614},
                                 {resident_object_set_state_table, self, table_80148790, 0x800A3D90},
                                 {resident_80041718, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
              {"phase 0",
-              {{progress, 0xBF}, {held, 1}},
+              {{progress, 0xBF}, {progress_800BFB59, 1}},
               {},
               set_up_calls,
               only({set_up, {role, 0}, {self.u8(0x29), 0}, {heading, 2048}, {extents, {140, 280, 80, 144}}})},
              {"phase 1", {progress, 0x40}, {}, set_up_calls, {role, 1}},
-             {"phase 2", {{progress, 0x40}, {held, 1}}, {}, set_up_calls, {role, 2}},
+             {"phase 2", {{progress, 0x40}, {progress_800BFB59, 1}}, {}, set_up_calls, {role, 2}},
              {"phase 3",
               {progress, 255},
               {},

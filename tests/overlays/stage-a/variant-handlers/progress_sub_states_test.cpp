@@ -4,7 +4,7 @@ namespace test::variant_handlers {
 namespace {
 
 constexpr Address behaviour = 0x8013A9F8, five_step_sequence = 0x8013A7D4;
-constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
+constexpr Place progress = mem.u8(0x800BF922), progress_800BFB04 = mem.u8(0x800BFB04), gate = mem.u8(0x1F800137),
                 word_800BF854 = mem.u32(0x800BF854);
 
 const Values first_progress_bit = {mem.u16(0x800BF89E), 0x200}, second_progress_bit = {mem.u8(0x800BF881), 4};
@@ -17,7 +17,7 @@ Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
 TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
     const Values after_set_up = {set_up, {self.u8(0x29), 0}, {heading, 2048}, {extents, {80, 160, 192, 342}}};
-    play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {held, 1}}},
+    play({"stage-a", behaviour, {self}, {fresh, {state, 9}, {self.u8(0x29), 9}, {progress, 7}, {progress_800BFB04, 1}}},
          {
              {"first",
               {progress, 0},
@@ -28,7 +28,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
               .given = {progress, 255},
               .holds = only({after_set_up, {state, 3}, {y, -3870}, {z, 5634}})},
              {.name = "sub-state 2", .holds = {state, 2}},
-             {.name = "0x800BFB04 clear", .given = {held, 0}, .holds = {state, 1}},
+             {.name = "0x800BFB04 clear", .given = {progress_800BFB04, 0}, .holds = {state, 1}},
              {.name = "first progress bit", .given = first_progress_bit, .holds = {state, 1}},
              {.name = "second progress bit", .given = second_progress_bit, .holds = {state, 1}},
          });
@@ -55,11 +55,13 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                            {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
                            {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
                            {self.u8(0x29), 0, marked(0x8013AAD8)},    {life, 1, marked(0x8013AAE0)}};
-    play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {held, 1}}},
+    play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {progress_800BFB04, 1}}},
          {
              {.name = "first", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
              {.name = "sub-state 2", .stores = {posted, {state, 2, marked(0x8013AB58)}}},
-             {.name = "sub-state 1", .given = {held, 0}, .stores = {posted, {state, 1, marked(0x8013AB60)}}},
+             {.name = "sub-state 1",
+              .given = {progress_800BFB04, 0},
+              .stores = {posted, {state, 1, marked(0x8013AB60)}}},
          });
     play({"stage-a", behaviour, {self}, {{life, {1, 1}}, ended(1)}},
          {{.name = "writes 0x800BF854",
@@ -104,10 +106,10 @@ TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
              goes_on(0x80147664),
              only({started(2), {second_table_flag, 1}}),
              0},
-            {"answers 2", {ended(2), {held, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
+            {"answers 2", {ended(2), {progress_800BFB04, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
             {"0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
             {"second table was started",
-             {ended(2), {held, 1}, {second_table_flag, 1}},
+             {ended(2), {progress_800BFB04, 1}, {second_table_flag, 1}},
              {},
              goes_on(0x8014766C),
              only(started(3)),

@@ -34,7 +34,7 @@ TEST(Watcher, SetsUpAtItsHome) {
                           {self.s16(0x2C), {0, 1, 0, 2, 0, 3}}};
     play({"stage-a", behaviour, {self}, given},
          {
-             {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+             {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"ready",
               {},
               {},
