@@ -83,7 +83,7 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
                          {other.u8(0x2B), 3},
                          {other.u32(0x10), mover},
                          {cursor, 0}}},
-             {"the gate byte set", {hold_allowed, {gate, 1}}, {}, {test_linked_point}, only()},
+             {"the gate byte set", {hold_allowed, {object_gate_byte, 1}}, {}, {test_linked_point}, only()},
              {"the fallback",
               hold_allowed,
               {test_linked_point, -1},

@@ -23,7 +23,7 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
                   .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {progress_byte, 0x43}}},
                  {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
                  {"close, with the gate byte set",
-                  {{distance, 280}, {gate, 1}},
+                  {{distance, 280}, {object_gate_byte, 1}},
                   {},
                   {resident_8002300C},
                   only({mark, 2})},

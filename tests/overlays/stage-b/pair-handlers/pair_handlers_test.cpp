@@ -6,7 +6,7 @@ namespace {
 constexpr Record first = record(0), second = record(1), part = record(2), main_actor{0x800E7E80};
 constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860,
                   resident_80022D08 = 0x80022D08, resident_turn_direction = 0x80077768;
-constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
+constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), object_gate_byte = mem.u8(0x1F800137),
                 request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
                 side = first.u8(0x147);
 const Values ends_walk{cursor, 0};
@@ -225,7 +225,7 @@ TEST(StateHandlers, SetState24OnAnswer3WhenTheBytesAllow) {
              only(ends_walk)},
             // a refusal leaves the flag and the bytes that it read, with the second record readied for the call
             {"count 0x16E at 0", {first.s16(0x16E), 0}, {}, {resident_8001F40C}, only(declined), 0x1F800000},
-            {"object gate set", {gate, 1}, {}, {resident_8001F40C}, only(declined), 1},
+            {"object gate set", {object_gate_byte, 1}, {}, {resident_8001F40C}, only(declined), 1},
             {"bit 0x200 set", {status, 0x200}, {}, {resident_8001F40C}, only(declined), 3},
         });
 }
@@ -377,8 +377,11 @@ TEST(AcceptanceHandlers, WriteTheContact) {
             {.name = "others", .given = {second.u8(3), 97}, .holds = only(accepted(9))},
             {.name = "code 99",
              .given = {second.u8(3), 99},
-             .holds =
-                 only({accepted(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
+             .holds = only({accepted(1),
+                            {object_gate_byte, 2},
+                            {first.u8(4), 4},
+                            {mem.u16(0x1F800166), 0},
+                            {mem.u16(0x1F800190), 0}})},
         });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
               {{.name = "code 0x81", .holds = only({accepted(0x81), {request_allowed, 0}}), .result = 0x1F800000}});
@@ -410,7 +413,7 @@ TEST(AcceptanceHandlers, WriteTheContact) {
                    .result = 5120},
                   {.name = "speed -5120", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
                   {.name = "no bit of 0x30", .given = {status, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
-                  {.name = "object gate set", .given = {gate, 1}, .holds = only({a2, 1}), .result = 8},
+                  {.name = "object gate set", .given = {object_gate_byte, 1}, .holds = only({a2, 1}), .result = 8},
                   {.name = "answer 2", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
               });
 }

@@ -9,7 +9,7 @@ constexpr Address projectile_behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resi
                   resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
-                place = self.s32(0x2C), gate = mem.u8(0x1F800137);
+                place = self.s32(0x2C), object_gate_byte = mem.u8(0x1F800137);
 
 const Values ended = {{self.u8(0), 2}, {life, 2}};
 
@@ -37,7 +37,7 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
               {{resident_80051B70, self, 12, 33}},
               only()},
              {.name = "set-up with the gate byte set",
-              .given = {{life, 0}, {gate, 1}},
+              .given = {{life, 0}, {object_gate_byte, 1}},
               .calls = {resident_80051B70},
               .stores = {{self.s16(0x80), {56, 112, 140}},
                          {self.u8(0), 1},

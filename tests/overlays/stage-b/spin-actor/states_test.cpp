@@ -66,7 +66,7 @@ TEST(SpinActor, ReadsItsVariantBeforeItClearsItsBytes) {
 TEST(SpinActor, Dispatches) {
     constexpr Address resident_80076D68 = 0x80076D68, zone_group_test = 0x80116B48, resident_8007778C = 0x8007778C,
                       resident_800518FC = 0x800518FC, resident_80080750 = 0x80080750, launch_state = 0x80134CB4;
-    constexpr Place gate = mem.u8(0x1F800137);
+    constexpr Place object_gate_byte = mem.u8(0x1F800137);
     play(
         {"stage-b-08",
          0x80133A88,
@@ -88,18 +88,18 @@ TEST(SpinActor, Dispatches) {
           {z, 6654}},
          {"state 2, run gate clear", {{state, 2}, {run_gate, 0}}, {}, {zone_group_test, resident_80076D68, 0x80134350}},
          {"gate byte set, event 3",
-          {{event, 3}, {gate, 1}},
+          {{event, 3}, {object_gate_byte, 1}},
           {},
           {resident_800518FC},
           only({{event, 2}, {contact, 0}, {z, 6653}})},
-         {"gate byte set", {gate, 1}, {}, {}, only()},
+         {"gate byte set", {object_gate_byte, 1}, {}, {}, only()},
          {"main state 2",
           {life, 2},
           {resident_80076D68, 1},
           {resident_8007778C, resident_80076D68, {0x80134998, self}, resident_800518FC},
           only({{answer_76D68, 1}, {contact, 0}, {z, 6653}})},
          {"main state 2, gate byte set",
-          {{life, 2}, {gate, 1}},
+          {{life, 2}, {object_gate_byte, 1}},
           {},
           {resident_8007778C, resident_800518FC},
           only({contact, 0})},
