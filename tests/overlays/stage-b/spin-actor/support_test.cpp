@@ -4,7 +4,7 @@ namespace test::spin {
 namespace {
 
 constexpr Address resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674;
-constexpr Place ref = mem.s16(0x1F800160), main_status = mem.u16(0x800E7FFE);
+constexpr Place ref_position = mem.s16(0x1F800160), main_status = mem.u16(0x800E7FFE);
 const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
 
 TEST(SpinActor, MovesFallsAndLands) {
@@ -153,7 +153,7 @@ TEST(SpinActor, LooksBehindAndStartsItsEffect) {
     play({"stage-b-01",
           must_turn,
           {self},
-          {{ref, {30, 0, 40}}, {z, 50}, {heading, 7}},
+          {{ref_position, {30, 0, 40}}, {z, 50}, {heading, 7}},
           {{math::atan2, 100}, {resident_turn_direction, 5}}},
          {{"behind", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
           {"bit 0x8000 of main_actor +0x17E", {main_status, 0x8000}, {}, {}, only(), 0}});
