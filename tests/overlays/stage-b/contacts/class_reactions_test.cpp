@@ -10,7 +10,7 @@ Scene meeting(Address start, int flag = 0) {
     return {"stage-b-01",
             start,
             {mover, other, flag},
-            {sizes(), other_at_centre(), {other.u8(0), 1}, {angle, direction}},
+            {sizes(), other_at_centre(), {other.u8(0), 1}, {contact_angle, direction}},
             fixed_angles()};
 }
 

@@ -8,7 +8,7 @@ constexpr Place distance = mem.u16(0x1F80008C), mark = other.u8(0x2B);
 
 TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
     constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_angle = mem.s16(0x1F80018C);
-    const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 281}};
+    const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {contact_angle, 0x7900}, {distance, 281}};
     const auto check = [&](const char* module, Address start, int flag) {
         play({module, start, {mover, other}, scene, {fixed_angles(), {resident_8002300C, 1}, {math::atan2, facing}}},
              {
@@ -43,7 +43,7 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
 }
 
 TEST(ContactPlacement, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
-    const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 200}};
+    const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {contact_angle, 0x7900}, {distance, 200}};
     const Accesses order = {
         etc, load(other.u16(0x36)), load(mover.u16(0x36)), load(other.u16(0x2E)), load(mover.u16(0x2E)), math::atan2,
         etc, load(mover.s16(0x80)), load(other.s16(0x80)), load(distance),        store(mark, 2),        etc};

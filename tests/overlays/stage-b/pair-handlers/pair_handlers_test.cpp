@@ -6,16 +6,16 @@ namespace {
 constexpr Record first = record(0), second = record(1), part = record(2), main_actor{0x800E7E80};
 constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860,
                   resident_80022D08 = 0x80022D08, resident_turn_direction = 0x80077768;
-constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), object_gate_byte = mem.u8(0x1F800137),
-                request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
-                side = first.u8(0x147);
-const Values ends_walk{cursor, 0};
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_angle = mem.s32(0x1F80009C),
+                object_gate_byte = mem.u8(0x1F800137), request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E),
+                turn_code = first.u8(0x5F), side = first.u8(0x147);
+const Values ends_walk{object_pass_cursor, 0};
 
 void play_pair(Address handler, Values given, Answers answers, Rows rows) {
     play({"stage-b-01",
           handler,
           {first, second, part},
-          {{cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), part}, given},
+          {{object_pass_cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), part}, given},
           answers},
          rows);
 }
@@ -105,16 +105,16 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
         Values stores;
     } cases[] = {
         {0x80110BD0, {second.u8(0), 4}, {}, {second.u8(0x2B), 4, marked(0x80110C20)}},
-        {0x80110BD0, {}, {}, {cursor, 0, marked(0x80110C40)}},
-        {0x80110C58, {}, {}, {cursor, 0, marked(0x80110CB8)}},
-        {0x80110F88, {}, {}, {cursor, 0, marked(0x80110FC0)}},
+        {0x80110BD0, {}, {}, {object_pass_cursor, 0, marked(0x80110C40)}},
+        {0x80110C58, {}, {}, {object_pass_cursor, 0, marked(0x80110CB8)}},
+        {0x80110F88, {}, {}, {object_pass_cursor, 0, marked(0x80110FC0)}},
         {0x801110B8,
          {},
          {resident_8001DC9C, 0x80},
-         {{first.u8(0x2B), 2, marked(0x801110F8)}, {cursor, 0, marked(0x80111100)}}},
-        {0x8011118C, {}, {}, {{second.u8(0x2B), 2, marked(0x801111CC)}, {cursor, 0, marked(0x801111D4)}}},
+         {{first.u8(0x2B), 2, marked(0x801110F8)}, {object_pass_cursor, 0, marked(0x80111100)}}},
+        {0x8011118C, {}, {}, {{second.u8(0x2B), 2, marked(0x801111CC)}, {object_pass_cursor, 0, marked(0x801111D4)}}},
         {0x80111118,
-         {angle, 0xFFF},
+         {contact_angle, 0xFFF},
          {},
          {{first.u8(0x2B), 0xFF, marked(0x8011116C)}, {second.u8(0x2B), 1, marked(0x80111174)}}},
     };
@@ -231,7 +231,7 @@ TEST(StateHandlers, SetState24OnAnswer3WhenTheBytesAllow) {
 }
 
 TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
-    const Values from{angle, 0xFFF}, noted{first.u8(0x2B), 0xFF},
+    const Values from{contact_angle, 0xFFF}, noted{first.u8(0x2B), 0xFF},
         switched{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}}, gate_8BFAD5{mem.u8(0x800BFAD5), 1};
     const Row bit_0x200{"bit 0x200 set", {status, 0x200}, {}, {}, only(), 0x200};
     const Calls reports{resident_80022F04, {resident_80022D08, first, second, 1, 1, with(noted)}};
@@ -314,7 +314,7 @@ TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
     const auto input_or_turn = [](int value) { return Values{first.s16(0x142), value}; };
     const auto vertical_value = [&](int value) { return only({input_or_turn(value), {first.u8(0x16A), 10}}); };
     play_pair(
-        0x80110D6C, {{angle, 0x1F800}, {first.s16(0x140), -5}}, {height_and_reach_contact, 2},
+        0x80110D6C, {{contact_angle, 0x1F800}, {first.s16(0x140), -5}}, {height_and_reach_contact, 2},
         {
             {"beside",
              {turn_code, 3},
@@ -420,7 +420,8 @@ TEST(AcceptanceHandlers, WriteTheContact) {
 
 TEST(TurningHandlers, TurnOrSetTheContactFlag) {
     constexpr Address resident_80023A04 = 0x80023A04;
-    const Values given{{angle, 0x10800}, {first.s16(0x60), -7}}, turned{turn_code, 3}, flag_set{first.u8(0x29), 1};
+    const Values given{{contact_angle, 0x10800}, {first.s16(0x60), -7}}, turned{turn_code, 3},
+        flag_set{first.u8(0x29), 1};
     const auto turns = [](int mode) {
         return Calls{{resident_80023A04, first, second, mode}, {resident_turn_direction, 0x800, -7, 1}};
     };
@@ -474,22 +475,24 @@ TEST(Kind8Pass, MeetsTheActiveKind8RecordsOfTheList) {
         {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 4}, {list.u32(), {second, idle, other, last}},
         {second.u8(), {1, 0, 8}},    {idle.u8(), {2, 0, 8}},  {other.u8(), {1, 0, 7}},
         {last.u8(), {3, 0, 8}}};
-    play_pair(0x80111710, list_entries, {},
-              {
-                  {"all",
-                   {},
-                   {},
-                   {{resident_8002423C, first, second, with({cursor, 3})}, {resident_8002423C, first, last}},
-                   only(ends_walk),
-                   0},
-                  {"ended early", {}, {resident_8002423C, sets(ends_walk)}, {resident_8002423C}},
-                  {"empty", {mem.u8(0x1F800144), 0}, {}, {}, only(ends_walk), 0},
-                  // Each entry: the count, the entry, the new count; v1 holds the scratchpad's page.
-                  {.name = "in order",
-                   .holds = {v1, 0x1F800000},
-                   .accesses = {etc, store(cursor, 4), load(cursor), load(list.u32()), store(cursor, 3),
-                                load(second.u8()), etc, load(cursor), load(list.u32(4)), store(cursor, 2), etc}},
-              });
+    play_pair(
+        0x80111710, list_entries, {},
+        {
+            {"all",
+             {},
+             {},
+             {{resident_8002423C, first, second, with({object_pass_cursor, 3})}, {resident_8002423C, first, last}},
+             only(ends_walk),
+             0},
+            {"ended early", {}, {resident_8002423C, sets(ends_walk)}, {resident_8002423C}},
+            {"empty", {mem.u8(0x1F800144), 0}, {}, {}, only(ends_walk), 0},
+            // Each entry: the count, the entry, the new count; v1 holds the scratchpad's page.
+            {.name = "in order",
+             .holds = {v1, 0x1F800000},
+             .accesses = {etc, store(object_pass_cursor, 4), load(object_pass_cursor), load(list.u32()),
+                          store(object_pass_cursor, 3), load(second.u8()), etc, load(object_pass_cursor),
+                          load(list.u32(4)), store(object_pass_cursor, 2), etc}},
+        });
 }
 
 }  // namespace
