@@ -100,11 +100,12 @@ TEST(ActorsOverObjects, ActByType) {
 }
 
 TEST(ActorsOverObjects, TurnAType27Record) {
-    constexpr Place distance = mem.s32(0x1F80008C);
+    constexpr Place contact_distance = mem.s32(0x1F80008C);
     const auto type_27 = [](Address entry) {
         return Values{{mover.u8(2), 27}, {other.u8(2), 73}, {mover.u8(0xBE), 4}, CaseWord{0x80109000, 72}(entry)};
     };
-    const Values sub_kind_4 = {type_27(0x8010EB20), {mover.u8(3), 4}, {distance, 160}}, fallback = only({turn_code, 6});
+    const Values sub_kind_4 = {type_27(0x8010EB20), {mover.u8(3), 4}, {contact_distance, 160}},
+                 fallback = only({turn_code, 6});
     const Call turns = {resident_turn_direction, direction, 11, 1};
     play(over_objects,
          {
@@ -121,7 +122,7 @@ TEST(ActorsOverObjects, TurnAType27Record) {
              {"answer 3", sub_kind_4, {resident_80023A04, 3}, {resident_80023A04}, only()},
              {"answer 2 at the range limit", sub_kind_4, {resident_80023A04, 2}, {resident_80023A04}, fallback},
              {"answer 2 within range",
-              {sub_kind_4, {distance, 159}},
+              {sub_kind_4, {contact_distance, 159}},
               {resident_80023A04, 2},
               {resident_80023A04},
               only(contact_flag)},

@@ -40,7 +40,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
         {"rising through the top", {offset(0, -150), jumping}, {}, {math::isqrt, math::atan2}, only(noted), -1},
         {"under it, rising", {offset(0, 320), jumping}, {}, {etc}, only({noted, underneath, {vertical_speed, 0}}), 3},
         {"no plain jump", {offset(0, 300), jumping, {vertical_motion, 3}}, {}, {etc}, only({noted, underneath}), 3},
-        {"ceilings off", {offset(0, 300), {ceiling_gate, 0x100}}, {}, {etc}, only(noted), 3},
+        {"ceilings off", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(part_at_centre(), 0x8010A9A8), rows);
@@ -103,7 +103,12 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
          only({{contact_flag, 1}, on_top}),
          2},
         {"rising", {offset(0, -1), jumping}, {}, {math::isqrt}, only(), -1},
-        {"below", {offset(0, 0), jumping, {ceiling_gate, 1}}, {}, {etc}, only({underneath, {vertical_speed, 0}}), 3},
+        {"below",
+         {offset(0, 0), jumping, {ceiling_bump_gate, 1}},
+         {},
+         {etc},
+         only({underneath, {vertical_speed, 0}}),
+         3},
     };
     play(around(other_at_centre(), 0x8010A834), rows);
     play(around(other_at_centre(), 0x80109648, "stage-o-02"), rows);
@@ -112,7 +117,7 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
 
 TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
     const Values running = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
-    const Values fast = {running, {mover.u8(0x165), 1}, {ceiling_gate, 1}, {mover.s16(0x44), -0x1A01}};
+    const Values fast = {running, {mover.u8(0x165), 1}, {ceiling_bump_gate, 1}, {mover.s16(0x44), -0x1A01}};
     const Values beside = {noted, pushed(), {flag_60, 1}, {turn_code, 3}};
     play(
         around(part_at_centre(), 0x8010B45C),
@@ -139,7 +144,7 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
              {{contact_angle, 0x7FF}, {other.u8(0x2B), 2}}},
             {"too slow", {fast, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
             {"a speed without a magnitude", {fast, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
-            {"another gate value", {fast, {ceiling_gate, 2}}, {}, {etc}, only(beside)},
+            {"another gate value", {fast, {ceiling_bump_gate, 2}}, {}, {etc}, only(beside)},
         });
 }
 
