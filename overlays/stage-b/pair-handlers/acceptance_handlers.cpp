@@ -25,7 +25,7 @@ void set_contact_reach(Ptr<MainActor> first, Ptr<Actor> second, bool second_firs
 
 void accept(Ptr<MainActor> first, Ptr<Actor> second) {
     first->hold_mode() = 0;
-    selected_object_ptr = second;
+    contact_result_ptr = second;
     end_walk();
 }
 

@@ -9,16 +9,16 @@ constexpr Address resident_rand = 0x8009A450, draw_dot_field = 0x8013AD90, draw 
 constexpr Place life = self.u8(4), swell_mode = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
 constexpr Place last_dot = self.s16(0x52), z_step = self.s16(0x54), element_phase = self.s16(0x56),
                 element_level = self.s16(0x58);
-constexpr Place gate = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
+constexpr Place main_actor_2A = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
 
 const Values bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
 TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
-    const Values given = {{life, 1}, {gate, 43}, {mode_timer, 8}, {last_dot, 500}, {z_step, -20}};
+    const Values given = {{life, 1}, {main_actor_2A, 43}, {mode_timer, 8}, {last_dot, 500}, {z_step, -20}};
     play({"stage-b-01", 0x8013AB0C, {self}, given, {math::sin, {4096, -4096}}, {math::sin}},
          {
              {"set up with main_actor +0x2A at 44",
-              {{life, 0}, {gate, 44}},
+              {{life, 0}, {main_actor_2A, 44}},
               {},
               {},
               only({{self.u8(1), 1},
@@ -121,7 +121,8 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
 
 TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
     constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, rotation = 0x800A1CCC;
-    Values given = {{gate, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
+    Values given = {
+        {main_actor_2A, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
     Calls elements = {{draw_dot_field, self}, resident_rand};
     for (int i = 0; i < 6; ++i) {
         given = given + Values{{mem.u32(0x8010A434 + 8 * i), 50 + i}, {mem.u32(0x8010A464 + 4 * i), 60 + i}};
@@ -170,7 +171,7 @@ TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
     constexpr Place size = mem.s32(0x1F800084);
     Machine machine("stage-b-01");
     // The last listed point's word index lies beyond the four words, in the copy of the first point.
-    machine.given({{gate, 44},
+    machine.given({{main_actor_2A, 44},
                    {size, 5},
                    {mem.u8(0x1F800207), 2},
                    {mem.u32(0x8010A3DC), {10, 11, 12, 13}},

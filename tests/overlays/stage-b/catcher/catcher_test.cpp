@@ -21,7 +21,7 @@ constexpr Place contact = self.u8(0x29), z = self.s16(0x36), timer = self.s16(0x
 constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_angle = self.s16(0x58),
                 flag_byte = self.u8(0x5E);
 constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), side_flag = self.u8(0xBE);
-constexpr Place tick = mem.u16(0x1F80017C), pad = mem.u16(0x800E7E68), fade_value = part.u16(0x3A);
+constexpr Place tick = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68), fade_value = part.u16(0x3A);
 
 Values at(Record actor, int x, int y, int depth) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), depth}};
@@ -410,11 +410,15 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {throttle, hold},
               {state, {2, 0}}},
              {"freed by presses",
-              {{state, 2}, {presses, 0x408}, {pad, 0x10}, {tick, 16}},
+              {{state, 2}, {presses, 0x408}, {pad_buttons, 0x10}, {tick, 16}},
               {},
               {throttle, resident_8003116C, {hold, self, with({outcome, 2})}},
               {presses, 0x500}},
-             {"presses late", {{state, 2}, {presses, 0x409}, {pad, 0x10}}, {}, {throttle, hold}, only({presses, 0})},
+             {"presses late",
+              {{state, 2}, {presses, 0x409}, {pad_buttons, 0x10}},
+              {},
+              {throttle, hold},
+              only({presses, 0})},
              {"slows down", {{state, 3}, {speed, -300}}, {}, per_actor_calls, only({{speed, 44}, {spin_angle, 1}})},
              {"speed reaches 0",
               {{state, {3, 1}}, {speed, 256}},
@@ -435,9 +439,9 @@ TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
               .given = {{state, {1, 1}}, {counter, 15}},
               .accesses = {etc, load(counter), store(counter, 16), store(state, 2), store(sub_state, 0), etc}},
              {.name = "presses",
-              .given = {{state, 2}, {presses, 0x408}, {pad, 0x10}},
+              .given = {{state, 2}, {presses, 0x408}, {pad_buttons, 0x10}},
               .accesses = {etc, store(presses, 0x409), load(mem.u16(0x1F800174)), load(mem.u16(0x1F800172)),
-                           load(mem.u16(0x1F800170)), load(pad), etc}},
+                           load(mem.u16(0x1F800170)), load(pad_buttons), etc}},
          });
     play({"stage-b-01", charge, {self}, standing},
          {{.name = "speeds up",
@@ -549,10 +553,14 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
 
 TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
     constexpr Address bare_return = 0x8012CBCC;
-    play({"stage-b-01", 0x8012CB18, {self}, {{mem.u16(0x1F800170), 0x8000}, {pad, 0x8000}}, {bare_return, stops}},
+    play({"stage-b-01",
+          0x8012CB18,
+          {self},
+          {{mem.u16(0x1F800170), 0x8000}, {pad_buttons, 0x8000}},
+          {bare_return, stops}},
          {
              {.name = "no presses",
-              .given = {{pad, 1}, {presses, 0x280}},
+              .given = {{pad_buttons, 1}, {presses, 0x280}},
               .holds = only({presses, 0x280}),
               .exit = bare_return},
              {.name = "fourth", .given = {presses, 0x308}, .holds = only({presses, 0x400}), .exit = bare_return},

@@ -11,7 +11,7 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
     const Call first = {0x8002288C, main_actor}, second = {0x80022760, main_actor}, actors = {0x8010F1CC, main_actor},
                objects = {0x8010F75C, main_actor};
     const Calls rest = {0x80022554, 0x8010FBEC, 0x8010FF6C, 0x8010E0FC, 0x8010E9AC, 0x8010EDB0};
-    play({"stage-b-01", 0x80110608, {}, {{main_actor.u8(0), 8}, {gate, 1}, start(0x80110694)}},
+    play({"stage-b-01", 0x80110608, {}, {{main_actor.u8(0), 8}, {object_gate_byte, 1}, start(0x80110694)}},
          {
              {"beyond the table", {{main_actor.u8(0), 9}, {held, 1}}, {}, {first, second, actors, objects, rest}},
              {"+0x158 holding a record", {start(0x80110668), {held, other}}, {}, {first, second, actors, rest}},
@@ -21,7 +21,10 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
               {progress_800BF816, 1},
               {},
               {first, rest, {apply_position_limits, main_actor}}},
-             {"0x800BF816 clear: the trigger checks", {gate, 0}, {}, {first, rest, {check_triggers, main_actor}}},
+             {"0x800BF816 clear: the trigger checks",
+              {object_gate_byte, 0},
+              {},
+              {first, rest, {check_triggers, main_actor}}},
              {.name = "foreign case", .given = start(nowhere), .calls = {first}, .result = nowhere, .exit = nowhere},
          });
 }
@@ -30,11 +33,11 @@ TEST(ContactPass, ClosesOnItsOwn) {
     play({"stage-b-01", 0x80110900, {mover}},
          {
              {"0x800BF816 set: the position limits",
-              {{progress_800BF816, 1}, {gate, 1}},
+              {{progress_800BF816, 1}, {object_gate_byte, 1}},
               {},
               {{apply_position_limits, mover}}},
              {"0x800BF816 clear: the trigger checks", {}, {}, {{check_triggers, mover}}},
-             {"the gate byte set", {gate, 1}, {}, {}},
+             {"the gate byte set", {object_gate_byte, 1}, {}, {}},
          });
 }
 

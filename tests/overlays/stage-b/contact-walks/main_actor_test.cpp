@@ -9,7 +9,8 @@ constexpr CaseWord actor_case{0x801092E8, 199}, object_case{0x80109608, 100};
 constexpr Place input_or_turn = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = mover.u8(0x164),
                 phase = other.u8(0x5E);
 const Values hit_direction = {mover.u8(0x2B), direction >> 4};
-const Values both = {sizes(), {angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
+const Values both = {
+    sizes(), {contact_angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
 
 const Scene over_actors = {
     "stage-b-01", 0x8010F1CC, {mover}, {both, listed(actor_list, {other}), active(other, 207)}, {resident_80022F04, 1}};
@@ -23,20 +24,21 @@ TEST(MainActorOverActors, WalksTheList) {
     constexpr Address resident_800205CC = 0x800205CC;
     const Values three = {actor_case(0x8010F2C4), listed(actor_list, {other, third, other})};
     const Values byte_0C_9 = {other.u8(0xC), 9};
-    play(over_actors, {
-                          {"empty", {{mem.u8(0x1F800144), 0}, {cursor, 7}}, {}, {}, only({cursor, 0})},
-                          {"skips the inactive",
-                           three,
-                           {},
-                           {{resident_800205CC, with({cursor, 2})}, {resident_800205CC, with({cursor, 0})}}},
-                          {"is ended by a handler", three, {resident_800205CC, sets({cursor, 0})}, {resident_800205CC}},
-                          {"type too low", {other.u8(2), 7}, {}, {}},
-                          {"type too high", {other.u8(2), 208}, {}, {}},
-                          {"no contact", actor_case(0x8010F724), {}, {}},
-                          {"byte +0xC at 9", byte_0C_9, {}, {{0x8010DEF0, mover, other}}},
-                          {"byte +0xC at 9, with status bit 0x8000", {byte_0C_9, {status, 0x8000}}, {}, {}},
-                          {.name = "foreign case", .given = actor_case(nowhere), .exit = nowhere},
-                      });
+    play(over_actors,
+         {
+             {"empty", {{mem.u8(0x1F800144), 0}, {object_pass_cursor, 7}}, {}, {}, only({object_pass_cursor, 0})},
+             {"skips the inactive",
+              three,
+              {},
+              {{resident_800205CC, with({object_pass_cursor, 2})}, {resident_800205CC, with({object_pass_cursor, 0})}}},
+             {"is ended by a handler", three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
+             {"type too low", {other.u8(2), 7}, {}, {}},
+             {"type too high", {other.u8(2), 208}, {}, {}},
+             {"no contact", actor_case(0x8010F724), {}, {}},
+             {"byte +0xC at 9", byte_0C_9, {}, {{0x8010DEF0, mover, other}}},
+             {"byte +0xC at 9, with status bit 0x8000", {byte_0C_9, {status, 0x8000}}, {}, {}},
+             {.name = "foreign case", .given = actor_case(nowhere), .exit = nowhere},
+         });
 }
 
 TEST(MainActorWalks, HandThePairOn) {
@@ -99,12 +101,22 @@ TEST(MainActorOverActors, EntersState24InTheEngagement) {
               bottom_contact,
               {resident_8001F40C, resident_8001F40C},
               only()},
-             {"gate set", {selector_1, {gate, 1}}, bottom_contact, {resident_8001F40C, resident_8001F40C}, only()},
+             {"gate set",
+              {selector_1, {object_gate_byte, 1}},
+              bottom_contact,
+              {resident_8001F40C, resident_8001F40C},
+              only()},
              {.name = "state 24",
               .given = selector_1,
               .answers = bottom_contact,
               .calls = {resident_8001F40C},
-              .stores = {{cursor, 2}, {cursor, 1}, {flags, 3}, {other.u8(0), 2}, {phase, 2}, state(24), {cursor, 0}}},
+              .stores = {{object_pass_cursor, 2},
+                         {object_pass_cursor, 1},
+                         {flags, 3},
+                         {other.u8(0), 2},
+                         {phase, 2},
+                         state(24),
+                         {object_pass_cursor, 0}}},
          });
 }
 
@@ -222,8 +234,8 @@ TEST(MainActorOverObjects, TakesHoldOfARecord) {
              .given = code_8,
              .answers = beside,
              .calls = {resident_8001F650, {0x80074590, 5, 0, 0}},
-             .stores = {{cursor, 2},
-                        {cursor, 1},
+             .stores = {{object_pass_cursor, 2},
+                        {object_pass_cursor, 1},
                         {mover.s16(0x156), 40},
                         {hold, 1},
                         {mover.u8(0x15C), 0},
@@ -235,7 +247,7 @@ TEST(MainActorOverObjects, TakesHoldOfARecord) {
                         state(4),
                         {mover.u32(0x10), part},
                         {request_allowed, 0},
-                        {cursor, 0}}},
+                        {object_pass_cursor, 0}}},
         });
 }
 
@@ -307,7 +319,7 @@ TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
 }
 
 constexpr Address resident_80024BD8 = 0x80024BD8;
-const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {cursor, 0}};
+const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {object_pass_cursor, 0}};
 
 TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
     const Accesses reaches = {load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152))};
@@ -326,8 +338,8 @@ TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
 }
 
 TEST(ListBHits, EndTheWalkAtTheFirstHit) {
-    const Values begun = {{cursor, 2}, {cursor, 1}}, hold_distance_set = {mover.s16(0x152), 188},
-                 mode = {mover.u8(0x15C), 0};
+    const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}},
+                 hold_distance_set = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};
     const auto type_1 = [](int sub_kind) { return Values{active(other, 1), {other.u8(3), sub_kind}}; };
     const Call test = {resident_80024BD8, mover, other, part};
     const Call board = {0x8010D700, mover, other, part};
@@ -357,7 +369,7 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
               {begun,
                touched,
                hold_distance_set,
-               {gate, 2},
+               {object_gate_byte, 2},
                {mover.u8(4), 4},
                {hold, 1},
                {mem.u16(0x1F800166), 0},
@@ -375,26 +387,26 @@ TEST(ListBHits, EndTheWalkAtTheFirstHit) {
              {.name = "type 53, marked",
               .given = active(other, 53),
               .result = other,
-              .stores = {{cursor, 2, marked(0x80110424)},
-                         {cursor, 1, marked(0x8011044C)},
+              .stores = {{object_pass_cursor, 2, marked(0x80110424)},
+                         {object_pass_cursor, 1, marked(0x8011044C)},
                          {request_allowed, 0, marked(0x80110598)},
                          {other.u8(0x29), 1, marked(0x801105A0)},
                          {hold, 0x81, marked(0x801105AC)},
                          {mover.u8(0x15C), 0, marked(0x801105B0)},
                          {selected, other, marked(0x801105B4)},
-                         {cursor, 0, marked(0x801105B8)},
+                         {object_pass_cursor, 0, marked(0x801105B8)},
                          {mover.s16(0x152), 188, marked(0x801105C4)}}},
              {.name = "other sub-kind, marked",
               .given = type_1(1),
               .result = other,
-              .stores = {{cursor, 2, marked(0x80110424)},
-                         {cursor, 1, marked(0x8011044C)},
+              .stores = {{object_pass_cursor, 2, marked(0x80110424)},
+                         {object_pass_cursor, 1, marked(0x8011044C)},
                          {other.u8(0x29), 1, marked(0x801104C0)},
                          {mover.s16(0x152), 188, marked(0x801104D4)},
                          {hold, 9, marked(0x80110528)},
                          {mover.u8(0x15C), 0, marked(0x80110530)},
                          {selected, other, marked(0x80110558)},
-                         {cursor, 0, marked(0x80110560)}}},
+                         {object_pass_cursor, 0, marked(0x80110560)}}},
          });
 }
 

@@ -10,18 +10,19 @@ constexpr CaseWord actor_case{0x801097A0, 59}, object_case{0x801098C0, 100};
 constexpr Place mover_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);
 
 // Each list holds its target twice, so the calls show whether the walk was stopped.
-const Values begun = {{cursor, 2}, {cursor, 1}}, ended = {cursor, 0};
+const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}}, ended = {object_pass_cursor, 0};
 const Values primary = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
 const Scene over_actors = {"stage-b-01",
                            0x8010FBEC,
                            {},
                            {primary, listed(actor_list, {other, other}), active(other, 67)},
                            {resident_80022F04, 1}};
-const Scene over_objects = {"stage-b-01",
-                            0x8010FF6C,
-                            {},
-                            {primary, listed(object_list, {other, other}), active(other, 101), {angle, direction}},
-                            {fixed_angles(), {resident_80022F04, 1}}};
+const Scene over_objects = {
+    "stage-b-01",
+    0x8010FF6C,
+    {},
+    {primary, listed(object_list, {other, other}), active(other, 101), {contact_angle, direction}},
+    {fixed_angles(), {resident_80022F04, 1}}};
 const Call touches = {resident_80022F04, mover, other}, reacts = {resident_8001DC9C, mover, other, 0, 0},
            responds = {resident_8001E860, mover, other, 0, 0};
 
@@ -39,7 +40,11 @@ TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
         {"inactive", {two, {flags, 2}}, {}, {second, second}},
         {"list record dealt with", two, {resident_800216B4, sets({other.u8(0), 2})}, {first}},
         {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
-        {"no entries", {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {cursor, 9}}, {}, {}, ended},
+        {"no entries",
+         {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {object_pass_cursor, 9}},
+         {},
+         {},
+         ended},
         {"type too low", {other.u8(2), 0}, {}, {}},
         {"type too high", {other.u8(2), 102}, {}, {}},
     };
@@ -231,7 +236,7 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
 
     const Values midway = {{s0, mover}, {s1, other}};
     play(
-        {"stage-b-01", 0x8010E6DC, {mover, other}, {cursor, 5}},
+        {"stage-b-01", 0x8010E6DC, {mover, other}, {object_pass_cursor, 5}},
         {
             {"apart", {}, {}, {touches}, only()},
             {.name = "by type, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
@@ -259,16 +264,18 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
              {
                  {.name = "ends the walk",
                   .given = reaction(first),
-                  .stores = {{dealt_with, 2, marked(first + 0x1C)}, {cursor, 0, marked(first + 0x84)}}},
+                  .stores = {{dealt_with, 2, marked(first + 0x1C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
                  {.name = "dealt with too",
                   .given = reaction(first + 0x20),
-                  .stores = {{dealt_with, 2, marked(first + 0x3C)}, {cursor, 0, marked(first + 0x84)}}},
-                 {.name = "responds", .given = reaction(first + 0x40), .stores = {cursor, 0, marked(first + 0x84)}},
+                  .stores = {{dealt_with, 2, marked(first + 0x3C)}, {object_pass_cursor, 0, marked(first + 0x84)}}},
+                 {.name = "responds",
+                  .given = reaction(first + 0x40),
+                  .stores = {object_pass_cursor, 0, marked(first + 0x84)}},
                  {.name = "is marked",
                   .given = reaction(first + 0x5C),
                   .stores = {{dealt_with, 2, marked(first + 0x74)},
                              {mover_mark, 2, marked(first + 0x78)},
-                             {cursor, 0, marked(first + 0x84)}}},
+                             {object_pass_cursor, 0, marked(first + 0x84)}}},
                  {.name = "goes through",
                   .given = reaction(first + 0x88),
                   .stores = {dealt_with, 2, marked(first + 0xA0)}},
@@ -290,15 +297,15 @@ TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
     const Values marked_by_type = {actor_case(0x8010FD40), CaseWord{0x80109890, 10}(0x8010FDC4)};
     play(over_actors, {{.name = "marked",
                         .given = marked_by_type,
-                        .stores = {{cursor, 2, marked(0x8010FC60)},
-                                   {cursor, 1, marked(0x8010FC7C)},
+                        .stores = {{object_pass_cursor, 2, marked(0x8010FC60)},
+                                   {object_pass_cursor, 1, marked(0x8010FC7C)},
                                    {other.u8(0), 2, marked(0x8010FDD8)},
                                    {mover_mark, 2, marked(0x8010FDE0)},
-                                   {cursor, 0, marked(0x8010FDA4)}}}});
+                                   {object_pass_cursor, 0, marked(0x8010FDA4)}}}});
     play(over_objects, {{.name = "linked by class",
                          .given = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},
-                         .stores = {{cursor, 2, marked(0x8010FFE8)},
-                                    {cursor, 1, marked(0x80110004)},
+                         .stores = {{object_pass_cursor, 2, marked(0x8010FFE8)},
+                                    {object_pass_cursor, 1, marked(0x80110004)},
                                     {flags, 2, marked(0x801102F4)},
                                     {mover.u8(4), 2, marked(0x801102F8)},
                                     {mover.u8(5), 2, marked(0x801102FC)},
@@ -306,7 +313,7 @@ TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
                                     {other.u8(4), 2, marked(0x80110304)},
                                     {other.u8(5), 0, marked(0x80110308)},
                                     {other.u8(6), 0, marked(0x80110310)},
-                                    {cursor, 0, marked(0x80110340)}}}});
+                                    {object_pass_cursor, 0, marked(0x80110340)}}}});
 
     // With empty lists the saves of the frame are the only stores.
     const auto save_marks = [](Address entry) {
@@ -333,7 +340,7 @@ TEST(PrimaryReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
 }
 
 TEST(PrimaryReactions, EndTheWalkUnlessTheSecondAnswerHasBit0x80) {
-    play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {resident_80022F04, 1}},
+    play({"stage-b-01", 0x80110950, {mover, other}, {object_pass_cursor, 5}, {resident_80022F04, 1}},
          {
              {"apart", {}, {resident_80022F04, 0}, {touches}, only()},
              {"walk ended", {}, {resident_8001E860, 0x7F}, {touches, responds}, only({{contact_mark, 1}, ended})},

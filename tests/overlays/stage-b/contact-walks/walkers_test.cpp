@@ -5,7 +5,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Address push_actors_apart = 0x8010E554, resident_80023A04 = 0x80023A04, resident_800240FC = 0x800240FC;
-const Values headings = {{angle, direction}, {mover.s16(0x60), 11}, {other.s16(0x60), 22}};
+const Values headings = {{contact_angle, direction}, {mover.s16(0x60), 11}, {other.s16(0x60), 22}};
 const Values turned = {turn_code, 3}, contact_flag = {mover.u8(0x29), 1};
 
 TEST(ThirdListOverActors, PairsSomeTypesWithType8) {
@@ -19,15 +19,15 @@ TEST(ThirdListOverActors, PairsSomeTypesWithType8) {
              {.name = "type 0",
               .calls = all,
               // each inner walk reads the count before the list's address
-              .accesses = {etc, load(mem.u8(0x1F800144)), load(mem.u32(0x1F80013C)), store(cursor), etc}},
+              .accesses = {etc, load(mem.u8(0x1F800144)), load(mem.u32(0x1F80013C)), store(object_pass_cursor), etc}},
              {"type 4", {mover.u8(2), 4}, {}, all},
              {"type 1, subtype 1", {mover.u8(2), {1, 1}}, {}, all},
              {"type 1, subtype 0", {mover.u8(2), 1}, {}, {}},
              {"type 2", {mover.u8(2), {2, 1}}, {}, {}},
              {"bit 0x02 set", {flags, 3}, {}, {}},
              {"inactive first-list record", {other.u8(0), 2}, {}, {}},
-             {"inner walk ended", {}, {resident_8002423C, sets({cursor, 0})}, {once, once}},
-             {"both ended", {}, {resident_8002423C, sets({{cursor, 0}, {outer_cursor, 0}})}, {once}},
+             {"inner walk ended", {}, {resident_8002423C, sets({object_pass_cursor, 0})}, {once, once}},
+             {"both ended", {}, {resident_8002423C, sets({{object_pass_cursor, 0}, {outer_cursor, 0}})}, {once}},
              {"an empty third list", {mem.u8(0x1F80015C), 0}, {}, {}},
              {"an empty first list", {mem.u8(0x1F800144), 0}, {}, {}},
          });
@@ -100,11 +100,12 @@ TEST(ActorsOverObjects, ActByType) {
 }
 
 TEST(ActorsOverObjects, TurnAType27Record) {
-    constexpr Place distance = mem.s32(0x1F80008C);
+    constexpr Place contact_distance = mem.s32(0x1F80008C);
     const auto type_27 = [](Address entry) {
         return Values{{mover.u8(2), 27}, {other.u8(2), 73}, {mover.u8(0xBE), 4}, CaseWord{0x80109000, 72}(entry)};
     };
-    const Values sub_kind_4 = {type_27(0x8010EB20), {mover.u8(3), 4}, {distance, 160}}, fallback = only({turn_code, 6});
+    const Values sub_kind_4 = {type_27(0x8010EB20), {mover.u8(3), 4}, {contact_distance, 160}},
+                 fallback = only({turn_code, 6});
     const Call turns = {resident_turn_direction, direction, 11, 1};
     play(over_objects,
          {
@@ -121,7 +122,7 @@ TEST(ActorsOverObjects, TurnAType27Record) {
              {"answer 3", sub_kind_4, {resident_80023A04, 3}, {resident_80023A04}, only()},
              {"answer 2 at the range limit", sub_kind_4, {resident_80023A04, 2}, {resident_80023A04}, fallback},
              {"answer 2 within range",
-              {sub_kind_4, {distance, 159}},
+              {sub_kind_4, {contact_distance, 159}},
               {resident_80023A04, 2},
               {resident_80023A04},
               only(contact_flag)},
@@ -202,7 +203,7 @@ TEST(ActorPairs, PushTurnOrFlagOneOfTheTwo) {
 // The moved record's window takes its extent toward larger y first: the two touch from 220 above to 300 below.
 
 TEST(MovedRecord, IsPushedOutOfAnother) {
-    const Values moved = {{angle, direction}, pushed()};
+    const Values moved = {{contact_angle, direction}, pushed()};
     play({"stage-b-01",
           push_actors_apart,
           {mover, other},
@@ -245,7 +246,7 @@ TEST(MovedRecord, IsPlacedAroundAnOffsetPoint) {
 }
 
 TEST(MovedRecord, ReadsItsContactInTheOrderOfTheSums) {
-    const Place angle_half = mem.s16(0x1F80009C);
+    const Place contact_angle_half = mem.s16(0x1F80009C);
     play({"stage-b-01",
           push_actors_apart,
           {mover, other},
@@ -254,8 +255,8 @@ TEST(MovedRecord, ReadsItsContactInTheOrderOfTheSums) {
          {{.name = "turned",
            .given = {offset(0, 300), {mover.u8(0xC), 2}},
            .accesses = {etc, math::isqrt, load(mover.s16(0x80)), load(other.s16(0x80)), load(y), load(other.s16(0x32)),
-                        load(other.s16(0x84)), load(mover.s16(0x86)), load(mover.s16(0x84)), etc, load(angle_half),
-                        load(mover.s16(0x60)), resident_turn_direction, etc}}});
+                        load(other.s16(0x84)), load(mover.s16(0x86)), load(mover.s16(0x84)), etc,
+                        load(contact_angle_half), load(mover.s16(0x60)), resident_turn_direction, etc}}});
     const Values anchor = {sizes(),
                            {other.s16(0x2E), 990},
                            {other.s16(0x32), 1980},

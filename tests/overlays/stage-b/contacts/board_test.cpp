@@ -12,7 +12,7 @@ Scene board(Address start) {
     return {"stage-b-01",
             start,
             {mover, other, part},
-            {sizes(), part_at_centre(), {part.s16(0xC), tilt}, {other.s16(0x80), {400, 800}}, {cursor, 5}},
+            {sizes(), part_at_centre(), {part.s16(0xC), tilt}, {other.s16(0x80), {400, 800}}, {object_pass_cursor, 5}},
             shallow};
 }
 
@@ -50,7 +50,7 @@ TEST(Board, PutsTheMainActorOnItUnderItOrBesideIt) {
              {offset(0, 64), {vertical_speed, -1}},
              {},
              {etc},
-             only({{ceiling_bump, 4}, {y, 2134}, {vertical_speed, 0}})},
+             only({{ceiling_bump_byte, 4}, {y, 2134}, {vertical_speed, 0}})},
             {"below", offset(0, 135), {}, {etc}, only()},
             {"before a steep one", offset(0, 200, 100), steep, {etc}, only({z, 2964})},
             {"behind a steep one", offset(0, 200, 101), steep, {etc}, only({z, 3246})},
@@ -66,16 +66,16 @@ TEST(Board, PutsTheMainActorOnItUnderItOrBesideIt) {
 }
 
 TEST(Board, ReadsTheRisingSpeedBeforeItPutsTheMainActorUnderneath) {
-    play(board(0x8010CDB4),
-         {{.name = "on the underside",
-           .given = {offset(0, 64), {vertical_speed, -1}},
-           .accesses = {etc, store(ceiling_bump, 4), load(vertical_speed), store(y), store(vertical_speed, 0), etc}}});
+    play(board(0x8010CDB4), {{.name = "on the underside",
+                              .given = {offset(0, 64), {vertical_speed, -1}},
+                              .accesses = {etc, store(ceiling_bump_byte, 4), load(vertical_speed), store(y),
+                                           store(vertical_speed, 0), etc}}});
 }
 
 TEST(Board, TakesItsSpeedFromAPrimaryRecord) {
     constexpr Place direction_code = mover.u8(0x46);
     const Values straight = {direction_code, 8}, placeable = {straight, {mover.u8(0x5F), 16}};
-    const auto steered = [](int speed) { return Values{{other.s16(0x44), speed}, {cursor, 0}}; };
+    const auto steered = [](int speed) { return Values{{other.s16(0x44), speed}, {object_pass_cursor, 0}}; };
     const auto by_table = [&](int byte_angle) {
         return Values{{direction_code, 0x15}, {mem.u8(0x8013FF4D), byte_angle}};
     };
@@ -122,9 +122,9 @@ TEST(Board, IsCaughtAtItsEnds) {
         return Values{{mover.s16(0x14C), {1000, 2000 + dy, 3000 + dz}}, {side, side_bit}};
     };
     const auto at_end = [](int dz, int distance) {
-        return Values{
-            {other.u8(0x29), 1},         {other.s16(0x60), dz}, {mover.s16(0x156), -32}, {mover.s16(0x152), distance},
-            {mem.u32(0x1F800084), part}, {selected, other},     {mover.u8(0x164), 8},    {cursor, 0}};
+        return Values{{other.u8(0x29), 1},          {other.s16(0x60), dz},       {mover.s16(0x156), -32},
+                      {mover.s16(0x152), distance}, {mem.u32(0x1F800084), part}, {selected, other},
+                      {mover.u8(0x164), 8},         {object_pass_cursor, 0}};
     };
     play(board(0x8010D700),
          {

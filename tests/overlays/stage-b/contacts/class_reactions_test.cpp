@@ -10,7 +10,7 @@ Scene meeting(Address start, int flag = 0) {
     return {"stage-b-01",
             start,
             {mover, other, flag},
-            {sizes(), other_at_centre(), {other.u8(0), 1}, {angle, direction}},
+            {sizes(), other_at_centre(), {other.u8(0), 1}, {contact_angle, direction}},
             fixed_angles()};
 }
 
@@ -60,8 +60,8 @@ TEST(ClassReaction, WithReset) {
              {"handed over",
               handing_over,
               {},
-              {resident_8001F40C, {resident_8001FDB4, other, 2, 16, 30, with({gate, 0})}},
-              only({gate, 2})},
+              {resident_8001F40C, {resident_8001FDB4, other, 2, 16, 30, with({object_gate_byte, 0})}},
+              only({object_gate_byte, 2})},
              {.name = "reset",
               .given = {fixed, {flags, 4}},
               .answers = {resident_8001F40C, 1},
@@ -79,11 +79,11 @@ TEST(ClassReaction, WithPairing) {
         meeting(0x8010BA18),
         {
             {"gate byte set",
-             {gate, 1},
+             {object_gate_byte, 1},
              {resident_80022F04, 1},
              {{resident_80022F04, mover, other}},
              only(retired(other))},
-            {"gate byte set, no contact", {gate, 1}, {}, {resident_80022F04}, only()},
+            {"gate byte set, no contact", {object_gate_byte, 1}, {}, {resident_80022F04}, only()},
             {"handed over",
              {handing_over, {status, 0x200}},
              {},

@@ -35,7 +35,7 @@ TEST(PositionLimits, HoldThePointOrTheMainActor) {
               .calls = {},
               .stores = {{z, 13690, marked(0x8010AFC0)}}},
              {"y not below -11820", {at_wall, {y, -11820}}, {}, {}, only()},
-             {"the wall with the gate byte set", {at_wall, {gate, 1}}, {}, {}, only()},
+             {"the wall with the gate byte set", {at_wall, {object_gate_byte, 1}}, {}, {}, only()},
              {"no wall in other modes", {at_wall, {mode, 2}}, {}, {}, only()},
          });
 }
@@ -43,7 +43,7 @@ TEST(PositionLimits, HoldThePointOrTheMainActor) {
 TEST(TriggerChecks, ActOnKind7Codes) {
     constexpr Place code = mover.u16(0x6A), code_value = mem.u16(0x800BF83A);
     const Values branch_7 = {mem.u8(0x800BF871), 7};
-    const Values branch_7_stores = {{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}};
+    const Values branch_7_stores = {{object_gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}};
     const Values last_test = {{status, 0x40}, {mover.u8(0x2A), 39}, {code, 0x0700}};
     play({"stage-b-01", 0x8010B024, {mover}, {request_allowed, 1}},
          {
@@ -56,7 +56,7 @@ TEST(TriggerChecks, ActOnKind7Codes) {
              {.name = "branch 7, another selector",
               .given = {branch_7, {code, 0x9700}},
               .calls = {etc},
-              .stores = {{gate, 2, marked(0x8010B074)},
+              .stores = {{object_gate_byte, 2, marked(0x8010B074)},
                          {mem.u8(0x800BF80F), 2, marked(0x8010B078)},
                          {mem.u8(0x800BF839), 3, marked(0x8010B094)},
                          {code_value, 0x402, marked(0x8010B0B4)}}},

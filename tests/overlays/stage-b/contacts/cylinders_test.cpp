@@ -4,8 +4,8 @@ namespace test::contacts {
 namespace {
 
 constexpr Place contact_flag = other.u8(0x29);
-const Values noted = {angle, direction}, on_top = {fine_y, 1800 << 16};
-const Values underneath = {{ceiling_bump, 4}, {fine_y, 2320 << 16}};
+const Values noted = {contact_angle, direction}, on_top = {fine_y, 1800 << 16};
+const Values underneath = {{ceiling_bump_byte, 4}, {fine_y, 2320 << 16}};
 const Values jumping = {{vertical_motion, 1}, {vertical_speed, -9}};
 
 Scene around(const Values& centre, Address start, Modules modules = "stage-b-01") {
@@ -40,7 +40,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
         {"rising through the top", {offset(0, -150), jumping}, {}, {math::isqrt, math::atan2}, only(noted), -1},
         {"under it, rising", {offset(0, 320), jumping}, {}, {etc}, only({noted, underneath, {vertical_speed, 0}}), 3},
         {"no plain jump", {offset(0, 300), jumping, {vertical_motion, 3}}, {}, {etc}, only({noted, underneath}), 3},
-        {"ceilings off", {offset(0, 300), {ceiling_gate, 0x100}}, {}, {etc}, only(noted), 3},
+        {"ceilings off", {offset(0, 300), {ceiling_bump_gate, 0x100}}, {}, {etc}, only(noted), 3},
     };
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(part_at_centre(), 0x8010A9A8), rows);
@@ -49,11 +49,11 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
 }
 
 TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
-    constexpr Place angle_half = mem.s16(0x1F80009C), facing_cell = mover.s16(0x140);
+    constexpr Place contact_angle_half = mem.s16(0x1F80009C), facing_cell = mover.s16(0x140);
     const Rows rows = {
         {.name = "at the rim",
          .given = offset(120, -55, 160),
-         .accesses = {etc, store(z), load(angle_half), load(facing_cell), resident_turn_direction, etc}}};
+         .accesses = {etc, store(z), load(contact_angle_half), load(facing_cell), resident_turn_direction, etc}}};
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(part_at_centre(), 0x8010A9A8), rows);
     play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
@@ -62,8 +62,8 @@ TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
     play(around(part_at_centre(), 0x8010B45C),
          {{.name = "on the rim",
            .given = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}},
-           .accesses = {etc, load(angle_half), load(facing_cell), resident_turn_direction, etc, load(mover.s16(0x56)),
-                        load(angle_half), resident_turn_direction, etc}}});
+           .accesses = {etc, load(contact_angle_half), load(facing_cell), resident_turn_direction, etc,
+                        load(mover.s16(0x56)), load(contact_angle_half), resident_turn_direction, etc}}});
 }
 
 // The height test loads both extents of both records, and the choice of side works from those loads.
@@ -71,7 +71,7 @@ TEST(Cylinder, ChoosesItsSideFromTheHeightTestsLoads) {
     const Rows rows = {{.name = "at the rim",
                         .given = offset(120, -55, 160),
                         .accesses = {etc, load(mover.s16(0x84)), load(other.s16(0x84)), load(mover.s16(0x86)),
-                                     load(other.s16(0x86)), math::atan2, store(angle), etc}}};
+                                     load(other.s16(0x86)), math::atan2, store(contact_angle), etc}}};
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(part_at_centre(), 0x8010A9A8), rows);
     play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
@@ -103,7 +103,12 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
          only({{contact_flag, 1}, on_top}),
          2},
         {"rising", {offset(0, -1), jumping}, {}, {math::isqrt}, only(), -1},
-        {"below", {offset(0, 0), jumping, {ceiling_gate, 1}}, {}, {etc}, only({underneath, {vertical_speed, 0}}), 3},
+        {"below",
+         {offset(0, 0), jumping, {ceiling_bump_gate, 1}},
+         {},
+         {etc},
+         only({underneath, {vertical_speed, 0}}),
+         3},
     };
     play(around(other_at_centre(), 0x8010A834), rows);
     play(around(other_at_centre(), 0x80109648, "stage-o-02"), rows);
@@ -112,7 +117,7 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
 
 TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
     const Values running = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}};
-    const Values fast = {running, {mover.u8(0x165), 1}, {ceiling_gate, 1}, {mover.s16(0x44), -0x1A01}};
+    const Values fast = {running, {mover.u8(0x165), 1}, {ceiling_bump_gate, 1}, {mover.s16(0x44), -0x1A01}};
     const Values beside = {noted, pushed(), {flag_60, 1}, {turn_code, 3}};
     play(
         around(part_at_centre(), 0x8010B45C),
@@ -130,12 +135,16 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
              fast,
              {},
              {etc},
-             only({beside, state_19_set(), {angle, 0xD23}, {other.u8(0x2B), 3}}),
+             only({beside, state_19_set(), {contact_angle, 0xD23}, {other.u8(0x2B), 3}}),
              1},
-            {"second rule, other side", fast, {math::atan2, 0xBFF}, {etc}, {{angle, 0x7FF}, {other.u8(0x2B), 2}}},
+            {"second rule, other side",
+             fast,
+             {math::atan2, 0xBFF},
+             {etc},
+             {{contact_angle, 0x7FF}, {other.u8(0x2B), 2}}},
             {"too slow", {fast, {mover.s16(0x44), 0x1A00}}, {}, {etc}, only(beside)},
             {"a speed without a magnitude", {fast, {mover.s16(0x44), -32768}}, {}, {etc}, only(beside)},
-            {"another gate value", {fast, {ceiling_gate, 2}}, {}, {etc}, only(beside)},
+            {"another gate value", {fast, {ceiling_bump_gate, 2}}, {}, {etc}, only(beside)},
         });
 }
 
@@ -245,7 +254,7 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
               {offset(180, 248), {vertical_speed, -1}, {y, 2200}},
               {},
               {etc},
-              only({{ceiling_bump, 4}, {y, 2248}, {vertical_speed, 0}}),
+              only({{ceiling_bump_byte, 4}, {y, 2248}, {vertical_speed, 0}}),
               3},
              {"rising", {offset(0, -128), jumping}, {}, {etc, math::atan2}, only(), 0},
              {"a landing",
@@ -281,7 +290,7 @@ TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereTheGameDoes) {
                            load(part.u16(0x2C)), store(x), store(mover.u16(0x44)), load(part.u16(0x34)), store(z)}},
              {.name = "underneath",
               .given = {offset(180, 248), {vertical_speed, -1}},
-              .accesses = {etc, load(count_16E), rim, store(ceiling_bump, 4), load(part.u16(0x30)),
+              .accesses = {etc, load(count_16E), rim, store(ceiling_bump_byte, 4), load(part.u16(0x30)),
                            load(vertical_speed), store(y), store(vertical_speed, 0), etc}},
          });
 }

@@ -4,7 +4,7 @@ namespace test::contacts {
 namespace {
 
 constexpr Address test_linked_point = 0x8010BE1C;
-const Values noted = {angle, direction}, hit_direction = {mover.u8(0x2B), direction >> 4};
+const Values noted = {contact_angle, direction}, hit_direction = {mover.u8(0x2B), direction >> 4};
 
 TEST(LinkedPoint, ClassifiesAndResolves) {
     // It is touched at a distance of 130, and in height from 140 above to 160 below.
@@ -20,9 +20,9 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
          {offset(130, 160), {vertical_motion, 1}, {vertical_speed, -1}},
          {},
          {etc},
-         only({noted, {ceiling_bump, 4}, {y, 2140}, {vertical_speed, 0}}),
+         only({noted, {ceiling_bump_byte, 4}, {y, 2140}, {vertical_speed, 0}}),
          3},
-        {"ceilings off", {offset(0, 160), {ceiling_gate, 1}}, {}, {etc}, only(noted), 3},
+        {"ceilings off", {offset(0, 160), {ceiling_bump_gate, 1}}, {}, {etc}, only(noted), 3},
     };
     play({"stage-b-01", test_linked_point, {mover, other, part, 0}, point, fixed_angles()}, rows);
     play({"stage-e-01", 0x8010CF68, {mover, other, part, 0}, point, fixed_angles()}, rows);
@@ -82,8 +82,8 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
                          {mover.u8(5), {24, 4}},
                          {other.u8(0x2B), 3},
                          {other.u32(0x10), mover},
-                         {cursor, 0}}},
-             {"the gate byte set", {hold_allowed, {gate, 1}}, {}, {test_linked_point}, only()},
+                         {object_pass_cursor, 0}}},
+             {"the gate byte set", {hold_allowed, {object_gate_byte, 1}}, {}, {test_linked_point}, only()},
              {"the fallback",
               hold_allowed,
               {test_linked_point, -1},
@@ -96,13 +96,16 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
 TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
     constexpr Place class_byte = mem.u8(0x8013FF3C + 10), class_case = mem.u32(0x80108FA0 + 40);
     const Values linking_phase = {{other.u32(0xCC), part}, {other.u8(0x5E), 2},      {mover.u8(2), 10},
-                                  {class_byte, 0x50},      {class_case, 0x8010C660}, {cursor, 5}};
-    const Values stopped = only({cursor, 0});
+                                  {class_byte, 0x50},      {class_case, 0x8010C660}, {object_pass_cursor, 5}};
+    const Values stopped = only({object_pass_cursor, 0});
     // Each store of the link carries the address of its own instruction.
-    const Values linked = {{flags, 2, marked(0x8010C6C0)},          {mover.u8(0x2B), 2, marked(0x8010C6C4)},
-                           {mover.u8(4), 2, marked(0x8010C6C8)},    {mover.u8(5), 2, marked(0x8010C6CC)},
-                           {other.u8(0x2B), 2, marked(0x8010C6D0)}, {other.u32(0x10), mover, marked(0x8010C6DC)},
-                           {cursor, 0, marked(0x8010C6F4)}};
+    const Values linked = {{flags, 2, marked(0x8010C6C0)},
+                           {mover.u8(0x2B), 2, marked(0x8010C6C4)},
+                           {mover.u8(4), 2, marked(0x8010C6C8)},
+                           {mover.u8(5), 2, marked(0x8010C6CC)},
+                           {other.u8(0x2B), 2, marked(0x8010C6D0)},
+                           {other.u32(0x10), mover, marked(0x8010C6DC)},
+                           {object_pass_cursor, 0, marked(0x8010C6F4)}};
     const Calls responds = {etc, {resident_8001E860, mover, other, 0, 0}};
     const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
     play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {resident_80022F04, 1}},

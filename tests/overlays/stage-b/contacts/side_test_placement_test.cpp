@@ -4,11 +4,12 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8002300C = 0x8002300C;
-constexpr Place distance = mem.u16(0x1F80008C), mark = other.u8(0x2B);
+constexpr Place contact_distance = mem.u16(0x1F80008C), mark = other.u8(0x2B);
 
 TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
     constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_angle = mem.s16(0x1F80018C);
-    const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 281}};
+    const Values scene = {
+        sizes(), other_at_centre(), offset(-30, 0, -40), {contact_angle, 0x7900}, {contact_distance, 281}};
     const auto check = [&](const char* module, Address start, int flag) {
         play({module, start, {mover, other}, scene, {fixed_angles(), {resident_8002300C, 1}, {math::atan2, facing}}},
              {
@@ -23,16 +24,16 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
                   .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {progress_byte, 0x43}}},
                  {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
                  {"close, with the gate byte set",
-                  {{distance, 280}, {gate, 1}},
+                  {{contact_distance, 280}, {object_gate_byte, 1}},
                   {},
                   {resident_8002300C},
                   only({mark, 2})},
                  {"touching",
-                  {distance, 200},
+                  {contact_distance, 200},
                   {},
                   {etc, {math::cos, -0x7F00}, {math::sin, -0x7F00}},
                   only({{mark, 2}, pushed()})},
-                 {"immovable", {{distance, 200}, {flags, 4}}, {}, {etc}, only({mark, 2})},
+                 {"immovable", {{contact_distance, 200}, {flags, 4}}, {}, {etc}, only({mark, 2})},
              });
     };
     check("stage-b-01", 0x8010AC8C, 1);
@@ -43,10 +44,11 @@ TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
 }
 
 TEST(ContactPlacement, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
-    const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 200}};
+    const Values scene = {
+        sizes(), other_at_centre(), offset(-30, 0, -40), {contact_angle, 0x7900}, {contact_distance, 200}};
     const Accesses order = {
-        etc, load(other.u16(0x36)), load(mover.u16(0x36)), load(other.u16(0x2E)), load(mover.u16(0x2E)), math::atan2,
-        etc, load(mover.s16(0x80)), load(other.s16(0x80)), load(distance),        store(mark, 2),        etc};
+        etc, load(other.u16(0x36)), load(mover.u16(0x36)), load(other.u16(0x2E)),  load(mover.u16(0x2E)), math::atan2,
+        etc, load(mover.s16(0x80)), load(other.s16(0x80)), load(contact_distance), store(mark, 2),        etc};
     for (const auto& [module, start] : {std::pair{"stage-b-01", 0x8010AC8C},
                                         {"stage-b-01", 0x8010DEF0},
                                         {"stage-z-01", 0x8010B724},

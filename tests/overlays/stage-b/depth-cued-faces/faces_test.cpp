@@ -84,7 +84,7 @@ Rows quad_screen_cases() {
 
 // ---- depth cue by corner ----
 
-constexpr Place cue_range = mem.s32(0x80143D2C);
+constexpr Place depth_cue_near = mem.s32(0x80143D2C);
 
 Call cues(u32 colour, s32 factor) { return {gte::dpcs, with({{gte::rgbc, colour}, {gte::ir0, factor}})}; }
 
@@ -113,18 +113,18 @@ TEST(CornerDepthCue, DrawsTriangles) {
     play(scene, common_cases(36, 40, gte::avsz3));
     play(scene, triangle_screen_cases());
     play(scene, corner_cue_cases(40, gte::avsz3));
-    play(
-        scene,
-        {
-            {.name = "packet",
-             .given = {{cue_range, {600, 1000}}, {packet.u16(0x26), 0xEEEE}},
-             .answers = {gte::dpcs, {71, 72, 73}},
-             .holds = {packet.u32(0),
-                       {0x09123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xEEEEC0C1}},
-             .commands = {project_three, gte::nclip, gte::avsz3, cues(0x34112233, 2048), cues(0x0010A070, 4096),
-                          cues(0x0120B0F0, 0)}},
-            {.name = "empty depth-cue range", .given = {cue_range, {100, 100}}, .commands = {etc, cues(0x0120B0F0, 0)}},
-        });
+    play(scene, {
+                    {.name = "packet",
+                     .given = {{depth_cue_near, {600, 1000}}, {packet.u16(0x26), 0xEEEE}},
+                     .answers = {gte::dpcs, {71, 72, 73}},
+                     .holds = {packet.u32(0),
+                               {0x09123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xEEEEC0C1}},
+                     .commands = {project_three, gte::nclip, gte::avsz3, cues(0x34112233, 2048), cues(0x0010A070, 4096),
+                                  cues(0x0120B0F0, 0)}},
+                    {.name = "empty depth-cue range",
+                     .given = {depth_cue_near, {100, 100}},
+                     .commands = {etc, cues(0x0120B0F0, 0)}},
+                });
 }
 
 /// Both quad drawers read the first three corners in the order of their words.
@@ -139,7 +139,7 @@ TEST(CornerDepthCue, DrawsQuads) {
     play(scene,
          {
              {.name = "packet",
-              .given = {cue_range, {600, 1000}},
+              .given = {depth_cue_near, {600, 1000}},
               .answers = {gte::dpcs, {71, 72, 73, 74}},
               .holds = {packet.u32(0),
                         {0x0C123456, 71, xy(1, 2), 0xA0A1, 72, xy(3, 4), 0xB0B1, 73, xy(5, 6), 0xD0D1C0C1, 74, xy(7, 8),

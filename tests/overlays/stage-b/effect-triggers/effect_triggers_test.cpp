@@ -9,7 +9,7 @@ constexpr Address first_trigger_test = 0x80115708, second_trigger_test = 0x80115
                   resident_rand = 0x8009A450, spawn_item_actor = 0x8013EBE4;
 constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
                 state = self.u8(5), sub_state = self.u8(6), delay = self.u8(7), hold = self.u16(0xE),
-                cooldown = self.u8(0x2B), gate = mem.u8(0x1F800137);
+                cooldown = self.u8(0x2B), object_gate_byte = mem.u8(0x1F800137);
 const Values places{{self.s16(0x2E), {10, 0, 20, 0, 30}},
                     {watched.s16(0x2E), {11, 0, 500, 0, 33}},
                     {watched.s16(0x84), 21},
@@ -54,7 +54,7 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
              {"+0x61 set", {runs, {watched.u8(0x61), 1}}, {}, {resident_rand}, only(), 0},
              {"too slow", {runs, {speed, 3088}}, {}, {}, only(), 0},
              {"too soon", {runs, {cooldown, 1}}, {}, {}, only(), 0},
-             {"object_gate_byte set", {runs, {gate, 1}}, {}, {}, only(), 0},
+             {"object_gate_byte set", {runs, {object_gate_byte, 1}}, {}, {}, only(), 0},
              {"bits 12 to 15 set", {runs, {half_6A, 0x1300}}, {}, {}, only(), 0},
              {"+0x6A is 0", {runs, {half_6A, 0}}, {}, {}, only(), 0},
              {.name = "effect 1301 alone",
@@ -97,7 +97,7 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
               only(),
               1},
              {"object_gate_byte set",
-              {{half_6A, 0x500}, {gate, 1}},
+              {{half_6A, 0x500}, {object_gate_byte, 1}},
               {},
               {resident_800489E4, resident_8003116C, resident_rand},
               only(),

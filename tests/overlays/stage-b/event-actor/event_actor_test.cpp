@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40), heading = self.s16(0x56),
                 flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
                 extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
-constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
+constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref_position = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
 constexpr Address resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_turn_direction = 0x80077768,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C;
@@ -106,7 +106,7 @@ TEST(EventActor, DecidesByRangeAndSide) {
     play({"stage-b-01",
           0x801326D0,
           {self},
-          {{run_gate, 1}, {ref, {30, 0, 40}}, {base, 77}},
+          {{run_gate, 1}, {ref_position, {30, 0, 40}}, {base, 77}},
           {{resident_rand, 0x35}, {math::atan2, -1}}},
          {{"+0x01 is 0", {run_gate, 0}, {}, {}, only()},
           {"close",
@@ -240,7 +240,7 @@ TEST(EventActor, Aims) {
           0x80132B14,
           {self},
           {{held, held_record},
-           {ref, {40, 50, 60}},
+           {ref_position, {40, 50, 60}},
            {held_record.s16(0x2E), 10},
            {held_record.s16(0x32), 5},
            {held_record.s16(0x36), 20}},

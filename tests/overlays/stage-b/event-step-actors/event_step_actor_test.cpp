@@ -13,7 +13,7 @@ constexpr Address first_worker = 0x80137108, first_idle_loop = 0x80136F24, secon
 constexpr Place life = self.u8(4), state = self.u8(5), idle_state = self.u8(6), probe = self.u8(0x18),
                 probe_switch = self.u8(0xBF);
 constexpr Place y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), tilt = self.s16(0x54);
-constexpr Place heading = self.s16(0x56), event = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
+constexpr Place heading = self.s16(0x56), event_step = mem.u8(0x800BF9BB), frame_tick = mem.u16(0x1F80017C);
 
 const Values tables = {
     {mem.u32(0x8010A2FC), {0x80136F5C, 0x80136F74, 0x80136FE8, 0x80137044, 0x801370AC}},
@@ -51,17 +51,20 @@ TEST(EventStepActor, SetsUpAndRunsItsWorker) {
 }
 
 TEST(EventStepActor, FirstVariantFollowsEventStep) {
-    play({"stage-b-01", first_worker, {self}, {tables, {probe_switch, 1}, {tick, 8}, {y, 100}, {self.s16(0x4E), 7}}},
+    play({"stage-b-01",
+          first_worker,
+          {self},
+          {tables, {probe_switch, 1}, {frame_tick, 8}, {y, 100}, {self.s16(0x4E), 7}}},
          {
              {"event_step 0", {}, {}, table_call(0), only({{state, 1}, {tilt, -768}})},
              {"event_step past 0",
-              {event, 2},
+              {event_step, 2},
               {},
               table_call(4),
               only({{state, 6}, {tilt, {448, 3072}}, {self.s16(0x4E), 0}})},
-             {"only 2 leaves state 1", {{state, 1}, {event, 3}}, {}, {}, only()},
+             {"only 2 leaves state 1", {{state, 1}, {event_step, 3}}, {}, {}, only()},
              {"event_step 2",
-              {{state, 1}, {event, 2}},
+              {{state, 1}, {event_step, 2}},
               {},
               {table_call(3), event_call(151)},
               only({{state, 2}, {tilt, {448, 1024}}})},
@@ -70,9 +73,9 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
               .accesses = {etc, store(self.u32(0x30)), load(y, 100), load(self.s16(0x60), 90), load(state),
                            store(state, 4), etc}},
              {"the hop ends", {state, 4}, {}, table_call(1), only({{state, 5}, {heading, 3072}})},
-             {"the probe byte clear", {{state, 5}, {event, 4}}, {}, {}, only()},
+             {"the probe byte clear", {{state, 5}, {event_step, 4}}, {}, {}, only()},
              {"leaves state 5",
-              {{state, 5}, {event, 4}, {probe, 1}, {tick, 16}},
+              {{state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 16}},
               {},
               {table_call(2), event_call(150)},
               only({state, 6})},
@@ -85,7 +88,7 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 2}, {event, 3}, {y, 100}});
+    machine.given({tables, {state, 2}, {event_step, 3}, {y, 100}});
     for (int frame = 0; frame <= 16; ++frame) machine.call(first_worker, self);
     EXPECT_THAT(machine, Holds({{y, 32}, {self.s16(0x4A), 0}, {self.s16(0x50), 128}}));
     for (int frame = 17; frame < 29; ++frame) machine.call(first_worker, self);
@@ -99,15 +102,15 @@ TEST(EventStepActor, SecondVariantFollowsEventStep) {
         {"stage-b-01", second_worker, {self}, {tables, {probe_switch, 1}, {y, 100}, {tilt, 9}}},
         {
             {"event_step 0", {}, {}, table_call(4), only({{state, 1}, {tilt, {1856, 3072}}, {y, 20}, {z, -150}})},
-            {"event_step past 0", {event, 1}, {}, table_call(2), only({{state, 6}, {heading, 3072}})},
+            {"event_step past 0", {event_step, 1}, {}, table_call(2), only({{state, 6}, {heading, 3072}})},
             {"event_step 2",
-             {{state, 1}, {event, 2}},
+             {{state, 1}, {event_step, 2}},
              {},
              table_call(3),
              only({{state, 2}, {tilt, {0, 3072}}, {timer, 8}})},
             {"a timed move", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {y, 110}, {self.u32(0x34), 0x64000}})},
             {"the first timed move ends", {state, 2}, {}, {}, {{state, 3}, {timer, -1}}},
-            {"event_step 3", {{state, 3}, {event, 3}}, {}, table_call(1), only({{state, 4}, {timer, 16}})},
+            {"event_step 3", {{state, 3}, {event_step, 3}}, {}, table_call(1), only({{state, 4}, {timer, 16}})},
             {"the second timed move ends",
              {state, 4},
              {},
@@ -117,7 +120,11 @@ TEST(EventStepActor, SecondVariantFollowsEventStep) {
              .given = {state, 4},
              .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)), load(state),
                           store(state, 5), etc}},
-            {"leaves state 5", {{state, 5}, {event, 4}, {probe, 1}, {tick, 0}}, {}, table_call(2), only({state, 6})},
+            {"leaves state 5",
+             {{state, 5}, {event_step, 4}, {probe, 1}, {frame_tick, 0}},
+             {},
+             table_call(2),
+             only({state, 6})},
             {"runs its idle loop", {state, 6}, {}, {{second_idle_loop, self}}},
         });
 }
@@ -130,7 +137,7 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
     };
     const auto follow = [](Address idle, const std::vector<Leg>& legs) {
         Machine machine("stage-b-01");
-        machine.given({tables, {tick, 8}});
+        machine.given({tables, {frame_tick, 8}});
         int next = 0;
         for (const Leg& leg : legs) {
             SCOPED_TRACE(next);
@@ -151,12 +158,12 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
                               {5, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
                               {15, {}, {timer, 0}}});
 
-    play({"stage-b-01", first_idle_loop, {self}, {tables, {timer, 9}, {tick, 8}}},
+    play({"stage-b-01", first_idle_loop, {self}, {tables, {timer, 9}, {frame_tick, 8}}},
          {
              {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, event_call(150)},
-             {"not the eighth count", {{idle_state, 2}, {tick, 4}}, {}, {}},
+             {"not the eighth count", {{idle_state, 2}, {frame_tick, 4}}, {}, {}},
              {"not the sixteenth count in state 4", {idle_state, 4}, {}, {}},
-             {"call 150 in state 4", {{idle_state, 4}, {tick, 32}}, {}, event_call(150)},
+             {"call 150 in state 4", {{idle_state, 4}, {frame_tick, 32}}, {}, event_call(150)},
          });
 }
 

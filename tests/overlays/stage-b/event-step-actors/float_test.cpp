@@ -13,7 +13,7 @@ constexpr Address resident_80041438 = 0x80041438, resident_8004BD64 = 0x8004BD64
 
 constexpr Place sub_type = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
-constexpr Place event = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = main_actor.s16(0x16E);
+constexpr Place event_step = mem.u8(0x800BF9BB), input = mem.u16(0x1F800190), count_16E = main_actor.s16(0x16E);
 
 const Values tables = {
     {mem.u32(0x8010A368),
@@ -187,7 +187,7 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
               {state, 7},
               {},
               {{resident_8006CBA8, self + 0x2C}, finish_calls},
-              {{sub_type, 3}, {state, 0}, {event, 3}}},
+              {{sub_type, 3}, {state, 0}, {event_step, 3}}},
              {"unknown step", {state, 8}, {}, finish_calls, only()},
          });
 
@@ -196,15 +196,15 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
         .ignore({resident_8007778C, resident_800517F8});
     machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
-    EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
+    EXPECT_THAT(machine, Holds({{event_step, 1}, {y, -11253}}));
     for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{resident_object_change_state, main_actor, 2, 0}}));
-    EXPECT_THAT(machine, Holds({{event, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
+    EXPECT_THAT(machine, Holds({{event_step, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
     play({"stage-b-09", 0x80137FC8, {self}, given, {resident_80041438, 1}},
          {
-             {"waits", {event, 5}, {}, {}, only()},
-             {"event_step 6", {event, 6}, {}, {}, only({{state, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
+             {"waits", {event_step, 5}, {}, {}, only()},
+             {"event_step 6", {event_step, 6}, {}, {}, only({{state, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
              {"turns the main actor",
               {state, 1},
               {},
@@ -221,7 +221,7 @@ TEST(FloatActor, RunsItsSequencesWithTheMainActor) {
               {{resident_object_change_state, main_actor, 2, 0}, resident_8006CBA8},
               only({{state, 3}, state_30})},
              {"turns it again", {state, 3}, {}, {{resident_80041438, main_actor, 2048, 256}}, only({state, 4})},
-             {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},
+             {"ends", {state, 4}, {}, {}, only({{event_step, 128}, {life, 3}})},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
 constexpr Address resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
-constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event = mem.u8(0x800BF9BB);
+constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event_step = mem.u8(0x800BF9BB);
 
 const Values with_area_bit = {{mem.u8(0x800BF870), 4}, {mem.u16(0x800BFE56), 0x10}};
 
@@ -56,20 +56,21 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
 TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
     const Calls tail = {0x80041098, 0x8004190C},
                 responses = {resident_80077E7C, {resident_80040D68, self, 0x801421D8}, tail};
-    const Values first_ended = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
+    const Values first_ended = {{state, 1}, {status, 255}},
+                 progress_done = {{event_step, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {resident_8007778C, 1}},
          {
-             {"resident_8007778C answers 0", {event, 5}, {resident_8007778C, 0}, {resident_8007778C}, only()},
+             {"resident_8007778C answers 0", {event_step, 5}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"the stage-5 run",
-              {event, 5},
+              {event_step, 5},
               {},
               {resident_8007778C, {resident_80040D68, self, 0x801421FC}, tail},
               only({{state, {1, 1}}, {status, 2}})},
              {"event_step 5 with 0x800BFAC3 set",
-              {{event, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
+              {{event_step, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
               {},
               {resident_8007778C, tail},
-              only({event, 6})},
+              only({event_step, 6})},
              {"the flag run",
               {{flag, 3}, {stage, 1}},
               {},
@@ -77,11 +78,11 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
               only({{state, {1, 0}}, {status, 2}})},
              {"a sequence running", {{state, 1}, {status, 2}}, {}, {resident_80077E7C, tail}, only({self.u8(1), 1})},
              {"below event_step 4",
-              {first_ended, progress_done, {event, 3}},
+              {first_ended, progress_done, {event_step, 3}},
               {},
               responses,
               {{response, 8}, {stage, 1}, {status, 2}}},
-             {"0x800BF8CD not done", {first_ended, with_area_bit, {event, 128}}, {}, responses, {response, 10}},
+             {"0x800BF8CD not done", {first_ended, with_area_bit, {event_step, 128}}, {}, responses, {response, 10}},
              {"without the area bit", {first_ended, progress_done}, {}, responses, {response, 11}},
              {"area bit set", {first_ended, progress_done, with_area_bit}, {}, responses, {response, 12}},
              {"the last sequence ended", {first_ended, {stage, 1}}, {}, {resident_80077E7C, tail}, {state, 0}},

@@ -71,7 +71,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
          {self},
          {built,
           {variant, {99, 1}},
-          {gate, 2},
+          {object_gate_byte, 2},
           {part_0_scale, 0x7FFF},
           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
         {
@@ -92,14 +92,16 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
             {.name = "height release, not yet",
              .given = {{state, 4}, {main_y, -9700}},
              .holds = only({{input, 16}, part_1_on_top})},
-            {.name = "height release", .given = {{state, 4}, {main_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
+            {.name = "height release",
+             .given = {{state, 4}, {main_y, -9701}},
+             .holds = {{object_gate_byte, 0}, {state, 3}}},
             {.name = "waits while the main actor is bound",
              .given = {{state, 5}, {main_actor_record.u8(5), 4}},
              .holds = only({{input, 64}, part_1_on_top})},
             {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
             {.name = "counted down",
              .given = {{state, {5, 1}}, {timer, 1}},
-             .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
+             .holds = {{input, 32}, {object_gate_byte, 0}, {state, {1, 0}}}},
         });
 }
 
@@ -142,7 +144,7 @@ TEST(ExtendingColumn, RunsItsTriggerSteps) {
 TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     constexpr Address resident_80042728 = 0x80042728;
     Machine machine("stage-b-06");
-    machine.given({built, position(self, 1, 2, 3), {part_0_scale, 4096}, {gate, 2}});
+    machine.given({built, position(self, 1, 2, 3), {part_0_scale, 4096}, {object_gate_byte, 2}});
     int creaks = 0;
     const auto run = [&](int frames) {
         while (frames--) {
@@ -163,10 +165,10 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     run(65);
     EXPECT_THAT(machine, Called({{0x80040C00, 111}}));
     run(1);
-    EXPECT_THAT(machine, Holds({{part_0_scale, 16512}, {part_1_y, -2048}, {gate, 2}}));
+    EXPECT_THAT(machine, Holds({{part_0_scale, 16512}, {part_1_y, -2048}, {object_gate_byte, 2}}));
     EXPECT_EQ(creaks, 6);
     EXPECT_EQ(machine.answer(resident_80042728, 1).call(extension, self), 1);
-    EXPECT_THAT(machine, Holds({extended_sizes, {gate, 0}}));
+    EXPECT_THAT(machine, Holds({extended_sizes, {object_gate_byte, 0}}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), motion_frame_record = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
 
@@ -53,7 +53,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {},
            {zone_group_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
-          {"object gate set", {{gate, 1}, {run_gate, 1}}, {}, {zone_group_test}, only()}});
+          {"object gate set", {{object_gate_byte, 1}, {run_gate, 1}}, {}, {zone_group_test}, only()}});
 }
 
 TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {

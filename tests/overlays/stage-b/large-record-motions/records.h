@@ -19,7 +19,7 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.
                        fine_y = self.s32(0x30), timer = self.s16(0x40), counter = self.s16(0x42),
                        speed = self.s16(0x44), heading = self.s16(0x56), roll = self.s16(0x58), side = self.u8(0x147),
                        flags_177 = self.u8(0x177), status = self.u16(0x17E), areas = mem.u16(0x800BFE56),
-                       buttons = mem.u16(0x800ECF54), pressed = mem.u16(0x800E7E68);
+                       buttons = mem.u16(0x800ECF54), pad_buttons = mem.u16(0x800E7E68);
 
 /// Linked to `linked` at +0x158, with `parent` at +0x10 at (1000, 2000, 3000).
 inline Values linked_to() {

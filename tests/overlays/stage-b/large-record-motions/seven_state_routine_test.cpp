@@ -146,7 +146,7 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
 }
 
 TEST(SevenStateRoutine, FivePressesEndState3) {
-    const Values press{{pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}};
+    const Values press{{pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}};
     play({"stage-b-01", 0x80112B50, {self}, {table, {sub_state, 3}, {saved_58, 100}, {flags_177, 1}}},
          {
              {"no press",
@@ -159,7 +159,7 @@ TEST(SevenStateRoutine, FivePressesEndState3) {
               .answers = {resident_rand, 0xFF},
               .holds = {{timer, 0x400}, {roll, 160}, {sub_state, 3}}},
              {.name = "more than nine runs apart",
-              .given = {{pressed, 0x10}, {timer, 0x409}},
+              .given = {{pad_buttons, 0x10}, {timer, 0x409}},
               .holds = {{timer, 0}, {roll, 36}}},
              {.name = "the fifth press", .given = {press, {timer, 0x400}}, .holds = {{sub_state, 0}, {flags_177, 2}}},
          });
@@ -215,7 +215,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
               .given = {{sub_state, 2}, {counter, 110}, {roll, 33}},
               .accesses = {etc, load(roll, 33), store(sub_state, 3), store(timer, 0), store(saved_58, 33), etc}},
              {.name = "state 3",
-              .given = {{sub_state, 3}, {timer, 0x308}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .given = {{sub_state, 3}, {timer, 0x308}, {pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
               .accesses = {load(sub_state),
                            etc,
                            load(timer),
@@ -228,7 +228,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
                            load(mem.u16(0x1F800170)),
                            load(mem.u16(0x1F800172)),
                            load(mem.u16(0x1F800174)),
-                           load(pressed),
+                           load(pad_buttons),
                            resident_rand,
                            load(saved_58),
                            load(timer),
@@ -239,7 +239,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
                            store(y),
                            etc}},
              {.name = "the fifth press",
-              .given = {{sub_state, 3}, {timer, 0x400}, {pressed, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
+              .given = {{sub_state, 3}, {timer, 0x400}, {pad_buttons, 0x8000}, {mem.u16(0x1F800174), 0x8000}},
               .accesses = {etc, store(timer, 0x500), load(flags_177), store(sub_state, 0), store(flags_177), etc}},
              {.name = "state 4",
               .given = {sub_state, 4},

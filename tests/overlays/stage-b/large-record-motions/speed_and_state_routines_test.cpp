@@ -306,7 +306,7 @@ TEST(SpeedRoutines, BothChangeTheSpeedAndEndAlike) {
                   // the input once for its size and once to be added, around the status
                   .accesses = {etc, resident_8005444C, load(input), load(status), load(input), etc}},
                  {"new direction bits",
-                  {{buttons, 0x10}, {pressed, 0x20}, {side, 1}},
+                  {{buttons, 0x10}, {pad_buttons, 0x20}, {side, 1}},
                   {},
                   {{resident_80054E24, self, routine.style, 1}, etc},
                   {speed, -212}},

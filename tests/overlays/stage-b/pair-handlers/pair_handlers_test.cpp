@@ -6,16 +6,16 @@ namespace {
 constexpr Record first = record(0), second = record(1), part = record(2), main_actor{0x800E7E80};
 constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860,
                   resident_80022D08 = 0x80022D08, resident_turn_direction = 0x80077768;
-constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
-                request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
-                side = first.u8(0x147);
-const Values ends_walk{cursor, 0};
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_angle = mem.s32(0x1F80009C),
+                object_gate_byte = mem.u8(0x1F800137), request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E),
+                turn_code = first.u8(0x5F), side = first.u8(0x147);
+const Values ends_walk{object_pass_cursor, 0};
 
 void play_pair(Address handler, Values given, Answers answers, Rows rows) {
     play({"stage-b-01",
           handler,
           {first, second, part},
-          {{cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), part}, given},
+          {{object_pass_cursor, 9}, {request_allowed, 1}, {second.u32(0xC0), part}, given},
           answers},
          rows);
 }
@@ -105,16 +105,16 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
         Values stores;
     } cases[] = {
         {0x80110BD0, {second.u8(0), 4}, {}, {second.u8(0x2B), 4, marked(0x80110C20)}},
-        {0x80110BD0, {}, {}, {cursor, 0, marked(0x80110C40)}},
-        {0x80110C58, {}, {}, {cursor, 0, marked(0x80110CB8)}},
-        {0x80110F88, {}, {}, {cursor, 0, marked(0x80110FC0)}},
+        {0x80110BD0, {}, {}, {object_pass_cursor, 0, marked(0x80110C40)}},
+        {0x80110C58, {}, {}, {object_pass_cursor, 0, marked(0x80110CB8)}},
+        {0x80110F88, {}, {}, {object_pass_cursor, 0, marked(0x80110FC0)}},
         {0x801110B8,
          {},
          {resident_8001DC9C, 0x80},
-         {{first.u8(0x2B), 2, marked(0x801110F8)}, {cursor, 0, marked(0x80111100)}}},
-        {0x8011118C, {}, {}, {{second.u8(0x2B), 2, marked(0x801111CC)}, {cursor, 0, marked(0x801111D4)}}},
+         {{first.u8(0x2B), 2, marked(0x801110F8)}, {object_pass_cursor, 0, marked(0x80111100)}}},
+        {0x8011118C, {}, {}, {{second.u8(0x2B), 2, marked(0x801111CC)}, {object_pass_cursor, 0, marked(0x801111D4)}}},
         {0x80111118,
-         {angle, 0xFFF},
+         {contact_angle, 0xFFF},
          {},
          {{first.u8(0x2B), 0xFF, marked(0x8011116C)}, {second.u8(0x2B), 1, marked(0x80111174)}}},
     };
@@ -225,13 +225,13 @@ TEST(StateHandlers, SetState24OnAnswer3WhenTheBytesAllow) {
              only(ends_walk)},
             // a refusal leaves the flag and the bytes that it read, with the second record readied for the call
             {"count 0x16E at 0", {first.s16(0x16E), 0}, {}, {resident_8001F40C}, only(declined), 0x1F800000},
-            {"object gate set", {gate, 1}, {}, {resident_8001F40C}, only(declined), 1},
+            {"object gate set", {object_gate_byte, 1}, {}, {resident_8001F40C}, only(declined), 1},
             {"bit 0x200 set", {status, 0x200}, {}, {resident_8001F40C}, only(declined), 3},
         });
 }
 
 TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
-    const Values from{angle, 0xFFF}, noted{first.u8(0x2B), 0xFF},
+    const Values from{contact_angle, 0xFFF}, noted{first.u8(0x2B), 0xFF},
         switched{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}}, gate_8BFAD5{mem.u8(0x800BFAD5), 1};
     const Row bit_0x200{"bit 0x200 set", {status, 0x200}, {}, {}, only(), 0x200};
     const Calls reports{resident_80022F04, {resident_80022D08, first, second, 1, 1, with(noted)}};
@@ -314,7 +314,7 @@ TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
     const auto input_or_turn = [](int value) { return Values{first.s16(0x142), value}; };
     const auto vertical_value = [&](int value) { return only({input_or_turn(value), {first.u8(0x16A), 10}}); };
     play_pair(
-        0x80110D6C, {{angle, 0x1F800}, {first.s16(0x140), -5}}, {height_and_reach_contact, 2},
+        0x80110D6C, {{contact_angle, 0x1F800}, {first.s16(0x140), -5}}, {height_and_reach_contact, 2},
         {
             {"beside",
              {turn_code, 3},
@@ -377,8 +377,11 @@ TEST(AcceptanceHandlers, WriteTheContact) {
             {.name = "others", .given = {second.u8(3), 97}, .holds = only(accepted(9))},
             {.name = "code 99",
              .given = {second.u8(3), 99},
-             .holds =
-                 only({accepted(1), {gate, 2}, {first.u8(4), 4}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}})},
+             .holds = only({accepted(1),
+                            {object_gate_byte, 2},
+                            {first.u8(4), 4},
+                            {mem.u16(0x1F800166), 0},
+                            {mem.u16(0x1F800190), 0}})},
         });
     play_pair(0x80111320, reaches, {0x80024BD8, 1},
               {{.name = "code 0x81", .holds = only({accepted(0x81), {request_allowed, 0}}), .result = 0x1F800000}});
@@ -410,14 +413,15 @@ TEST(AcceptanceHandlers, WriteTheContact) {
                    .result = 5120},
                   {.name = "speed -5120", .given = {side, 2}, .holds = only({first.s16(0x44), -5120}), .result = -5120},
                   {.name = "no bit of 0x30", .given = {status, 0xFFCF}, .holds = only({a2, 1}), .result = 0},
-                  {.name = "object gate set", .given = {gate, 1}, .holds = only({a2, 1}), .result = 8},
+                  {.name = "object gate set", .given = {object_gate_byte, 1}, .holds = only({a2, 1}), .result = 8},
                   {.name = "answer 2", .answers = {0x8001F650, 2}, .holds = only({a2, 2}), .result = 0x1F800000},
               });
 }
 
 TEST(TurningHandlers, TurnOrSetTheContactFlag) {
     constexpr Address resident_80023A04 = 0x80023A04;
-    const Values given{{angle, 0x10800}, {first.s16(0x60), -7}}, turned{turn_code, 3}, flag_set{first.u8(0x29), 1};
+    const Values given{{contact_angle, 0x10800}, {first.s16(0x60), -7}}, turned{turn_code, 3},
+        flag_set{first.u8(0x29), 1};
     const auto turns = [](int mode) {
         return Calls{{resident_80023A04, first, second, mode}, {resident_turn_direction, 0x800, -7, 1}};
     };
@@ -471,22 +475,24 @@ TEST(Kind8Pass, MeetsTheActiveKind8RecordsOfTheList) {
         {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 4}, {list.u32(), {second, idle, other, last}},
         {second.u8(), {1, 0, 8}},    {idle.u8(), {2, 0, 8}},  {other.u8(), {1, 0, 7}},
         {last.u8(), {3, 0, 8}}};
-    play_pair(0x80111710, list_entries, {},
-              {
-                  {"all",
-                   {},
-                   {},
-                   {{resident_8002423C, first, second, with({cursor, 3})}, {resident_8002423C, first, last}},
-                   only(ends_walk),
-                   0},
-                  {"ended early", {}, {resident_8002423C, sets(ends_walk)}, {resident_8002423C}},
-                  {"empty", {mem.u8(0x1F800144), 0}, {}, {}, only(ends_walk), 0},
-                  // Each entry: the count, the entry, the new count; v1 holds the scratchpad's page.
-                  {.name = "in order",
-                   .holds = {v1, 0x1F800000},
-                   .accesses = {etc, store(cursor, 4), load(cursor), load(list.u32()), store(cursor, 3),
-                                load(second.u8()), etc, load(cursor), load(list.u32(4)), store(cursor, 2), etc}},
-              });
+    play_pair(
+        0x80111710, list_entries, {},
+        {
+            {"all",
+             {},
+             {},
+             {{resident_8002423C, first, second, with({object_pass_cursor, 3})}, {resident_8002423C, first, last}},
+             only(ends_walk),
+             0},
+            {"ended early", {}, {resident_8002423C, sets(ends_walk)}, {resident_8002423C}},
+            {"empty", {mem.u8(0x1F800144), 0}, {}, {}, only(ends_walk), 0},
+            // Each entry: the count, the entry, the new count; v1 holds the scratchpad's page.
+            {.name = "in order",
+             .holds = {v1, 0x1F800000},
+             .accesses = {etc, store(object_pass_cursor, 4), load(object_pass_cursor), load(list.u32()),
+                          store(object_pass_cursor, 3), load(second.u8()), etc, load(object_pass_cursor),
+                          load(list.u32(4)), store(object_pass_cursor, 2), etc}},
+        });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
-constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
+constexpr Place life = self.u8(4), state = self.u8(5), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374;
 
@@ -38,8 +38,8 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
              {"main actor +5 at 18",
               {main_actor.u8(5), 18},
               {0x800782B0, 700},
-              {{0x80054198, main_actor, with({gate, 2})}, {0x800782B0, 0x800E7EAC, -5, 6}},
-              only({{state, 1}, {gate, 2}, {self.u16(0x4E), 700}})},
+              {{0x80054198, main_actor, with({object_gate_byte, 2})}, {0x800782B0, 0x800E7EAC, -5, 6}},
+              only({{state, 1}, {object_gate_byte, 2}, {self.u16(0x4E), 700}})},
              {.name = "at 18, the partner's x is read before its z",
               .given = {main_actor.u8(5), 18},
               .accesses = {etc, 0x80054198, load(other.s16(0x2E)), load(other.s16(0x36)), 0x800782B0, etc}},
@@ -256,10 +256,10 @@ TEST(DropActor, FallsUntilStoppedThenWaits) {
               only({{state, 3}, {timer, 30}})},
              {"waits", {{state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
              {"wait ends",
-              {{state, 3}, {timer, 1}, {gate, 2}},
+              {{state, 3}, {timer, 1}, {object_gate_byte, 2}},
               {},
               {0x8006E1E4, closing_calls},
-              only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {gate, 0}})},
+              only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {object_gate_byte, 0}})},
              {"idle", {state, 4}, {}, closing_calls, only()},
              {"unknown state", {state, 5}, {}, closing_calls, only()},
          });

@@ -10,7 +10,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
                 status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), word_0x800BF860 = mem.u32(0x800BF860),
-                ref = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
+                ref_position = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
@@ -248,7 +248,7 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
     constexpr Place climb = self.s16(0x50);
     const auto squares = with({{v1, 900}, {a3, 1600}});  // of dx and dz, still where the root's call finds them
     play(
-        {"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref, {100, 0, 200}}}},
+        {"stage-b-01", 0x80135AC4, {self}, {{self.u32(0x14), attached}, {ref_position, {100, 0, 200}}}},
         {{"starts",
           {{word_0x800BF860, other}, {timer, 9}},
           {},
@@ -302,7 +302,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {self},
           {{self.u32(0x14), attached},
            {scratch_actor, other},
-           {ref, {100, 0, 200}},
+           {ref_position, {100, 0, 200}},
            {tick, 1},
            {self.s16(0x98), 4096},
            {self.s16(0x9E), -16},
@@ -430,7 +430,7 @@ TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {
     play({"stage-b-01",
           0x80136E68,
           {self},
-          {{scratch_actor, other}, {ref, {9, 0, 0x7FFF}}, at(other, 2, 0, 0x8000)},
+          {{scratch_actor, other}, {ref_position, {9, 0, 0x7FFF}}, at(other, 2, 0, 0x8000)},
           {math::atan2, -1}},
          {{"spawn step", {}, {}, {{0x80120260, self, 2}}, only({progress, 1}), 0},
           {"facing step",

@@ -8,8 +8,8 @@ constexpr Address resident_80054198 = 0x80054198, resident_object_change_state =
                   resident_80044BD4 = 0x80044BD4, resident_80074F24 = 0x80074F24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 scratch_1F80019C = mem.u8(0x1F80019C), scratch_1F800184 = mem.u32(0x1F800184),
-                scratch_1F800210 = mem.u16(0x1F800210), byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137),
-                byte_16B = main_actor_record.u8(0x16B);
+                scratch_1F800210 = mem.u16(0x1F800210), byte_841 = mem.u8(0x800BF841),
+                object_gate_byte = mem.u8(0x1F800137), byte_16B = main_actor_record.u8(0x16B);
 const Values before{{area, 4},
                     {scratch_1F800184, 1},
                     {byte_841, 1},
@@ -178,7 +178,7 @@ TEST(SecondSetUpByStep, SetsTheMainActorUp) {
 TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
     const Values common_stores{
         {main_actor_record.u8(1), 1}, {main_actor_record.s16(0x142), 0}, {main_actor_record.s16(0x58), 0}},
-        state_33{common_stores, {gate, 2}, {main_actor_record.u8(4), {4, 33, 0}}};
+        state_33{common_stores, {object_gate_byte, 2}, {main_actor_record.u8(4), {4, 33, 0}}};
     const Calls state_calls{{resident_80054198, main_actor_record},
                             {0x80055284, main_actor_record},
                             {resident_object_change_state, main_actor_record, 2, 0}};
@@ -216,7 +216,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              {},
              {},
              {0x8006F0E4, {0x80055D5C, main_actor_record}, state_calls, 0x8003315C},
-             only({common_stores, {gate, 2}, {main_actor_record.u8(4), 4}}),
+             only({common_stores, {object_gate_byte, 2}, {main_actor_record.u8(4), 4}}),
              1},
             {.name = "7", .given = {byte_871, 7}, .holds = only(state_33)},
             {.name = "8, another step", .given = {{byte_871, 8}, {progress_800BF816, {1, 2}}}, .holds = only(state_33)},
@@ -231,7 +231,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
             {.name = "marks on the first path",
              .given = {progress_800BF816, 1},
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
-                        {gate, 2, marked(0x80112840)},
+                        {object_gate_byte, 2, marked(0x80112840)},
                         {scratch_1F800184, 0, marked(0x80112848)},
                         {byte_16B, 8, marked(0x80112854)},
                         {scratch_1F800210, 3072, marked(0x8011285C)},
@@ -251,7 +251,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
                         {main_actor_record.s16(0x142), 0, marked(0x801128FC)},
                         {main_actor_record.s16(0x58), 0, marked(0x80112904)},
-                        {gate, 2, marked(0x80112960)},
+                        {object_gate_byte, 2, marked(0x80112960)},
                         {main_actor_record.u8(4), 4, marked(0x80112968)},
                         {main_actor_record.u8(5), 33, marked(0x80112970)},
                         {main_actor_record.u8(6), 0, marked(0x80112974)},
@@ -260,7 +260,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              .stores = {{main_actor_record.u8(1), 1, marked(0x8011280C)},
                         {main_actor_record.s16(0x142), 0, marked(0x801128FC)},
                         {main_actor_record.s16(0x58), 0, marked(0x80112904)},
-                        {gate, 2, marked(0x8011293C)},
+                        {object_gate_byte, 2, marked(0x8011293C)},
                         {main_actor_record.u8(4), 4, marked(0x80112948)}}},
         });
 }

@@ -8,22 +8,23 @@ constexpr Address projectile_behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resi
                   resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC, zone_group_test = 0x80116B48,
                   resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80, resident_actor_alloc_alt = 0x8007A980;
-constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
-                place = self.s32(0x2C), gate = mem.u8(0x1F800137);
+constexpr Place life = self.u8(4), state = self.u8(5), flight_timer = self.s16(0x40), velocity = self.s16(0x4E),
+                place = self.s32(0x2C), object_gate_byte = mem.u8(0x1F800137);
 
 const Values ended = {{self.u8(0), 2}, {life, 2}};
 
 TEST(Projectile, FliesStraightForThirtyFrames) {
     const Values moved = {place, {1 + 50 * 256, 2 - 65536, 3 - 100 * 256}};
     for (const Address start : {projectile_behaviour, Address{0x8013E1DC}}) {
-        play({"stage-b-01", start, {self}, {{life, 1}, {place, {1, 2, 3}}, {velocity, {50, -256, -100}}}},
-             {
-                 {.name = "set-up",
-                  .stores = {{timer, 30}, {self.s16(0x54), {1024, 0, 0}}, {state, 1}, {timer, 29}, moved}},
-                 {.name = "last step", .given = {{state, 1}, {timer, 1}}, .stores = {{timer, 0}, moved}},
-                 {.name = "runs out", .given = {state, 1}, .stores = {{timer, -1}, ended}},
-                 {.name = "unknown state", .given = {state, 2}, .stores = {}},
-             });
+        play(
+            {"stage-b-01", start, {self}, {{life, 1}, {place, {1, 2, 3}}, {velocity, {50, -256, -100}}}},
+            {
+                {.name = "set-up",
+                 .stores = {{flight_timer, 30}, {self.s16(0x54), {1024, 0, 0}}, {state, 1}, {flight_timer, 29}, moved}},
+                {.name = "last step", .given = {{state, 1}, {flight_timer, 1}}, .stores = {{flight_timer, 0}, moved}},
+                {.name = "runs out", .given = {state, 1}, .stores = {{flight_timer, -1}, ended}},
+                {.name = "unknown state", .given = {state, 2}, .stores = {}},
+            });
     }
 }
 
@@ -37,7 +38,7 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
               {{resident_80051B70, self, 12, 33}},
               only()},
              {.name = "set-up with the gate byte set",
-              .given = {{life, 0}, {gate, 1}},
+              .given = {{life, 0}, {object_gate_byte, 1}},
               .calls = {resident_80051B70},
               .stores = {{self.s16(0x80), {56, 112, 140}},
                          {self.u8(0), 1},
@@ -48,7 +49,7 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
               {life, 0},
               {},
               {resident_80051B70, resident_8004766C, resident_800495DC, zone_group_test},
-              {timer, 29}},
+              {flight_timer, 29}},
              {"arc variant, the zone group test answers",
               {self.u8(3), 1},
               {zone_group_test, 1},
@@ -66,7 +67,8 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
 }
 
 TEST(Projectile, RisesAndFallsOnItsArc) {
-    constexpr Place velocity_y = self.s16(0x50), phase = self.s16(0x42), swing = self.s16(0x54), y = self.s32(0x30);
+    constexpr Place velocity_y = self.s16(0x50), phase_angle = self.s16(0x42), swing = self.s16(0x54),
+                    y = self.s32(0x30);
     play({"stage-b-01", arc_step, {self}, {self.u8(0), 1}},
          {
              {"arc set-up",
@@ -75,7 +77,7 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
               {{resident_sin, -990}},
               only({{self.u8(0), 9},
                     {state, 1},
-                    {phase, -990},
+                    {phase_angle, -990},
                     {velocity_y, -14848},
                     {swing, {0, 0, 0}},
                     {y, -14848 * 256}})},
@@ -84,7 +86,7 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
               {resident_sin, 0},
               {{resident_sin, 34}},
               {{state, 1}, {velocity_y, 512}, {swing, {64, 0, 2560}}}},
-             {"at the top", {{state, 1}, {velocity_y, 512}}, {}, {}, only({{state, 2}, {phase, 34}})},
+             {"at the top", {{state, 1}, {velocity_y, 512}}, {}, {}, only({{state, 2}, {phase_angle, 34}})},
              {"falls",
               {{state, 2}, {velocity_y, 512}},
               {resident_sin, 4096},

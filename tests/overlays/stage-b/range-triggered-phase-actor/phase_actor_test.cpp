@@ -39,12 +39,12 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
 
 // The range is measured along x, y and z in turn, each the reference's coordinate less the actor's.
 TEST(RangeTriggeredPhaseActor, MeasuresTheRangeAlongEachAxisInTurn) {
-    constexpr Place ref = mem.s16(0x1F800160);
-    play({"stage-b-03", 0x80123CB0, {self}, {{state, 2}, position(self, 1, 2, 3), {ref, {10, -20, 30}}}},
+    constexpr Place ref_position = mem.s16(0x1F800160);
+    play({"stage-b-03", 0x80123CB0, {self}, {{state, 2}, position(self, 1, 2, 3), {ref_position, {10, -20, 30}}}},
          {{.name = "waiting",
            .accesses = {etc,
                         load(self.u8(5)),
-                        load(ref),
+                        load(ref_position),
                         load(self.u16(0x2E)),
                         load(mem.u16(0x1F800162)),
                         load(self.u16(0x32)),

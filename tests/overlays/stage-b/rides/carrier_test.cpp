@@ -83,7 +83,8 @@ TEST(Carrier, ArrivalSteps) {
 
 TEST(Carrier, ThrowsTheMainActorInAnArc) {
     Machine machine("stage-b-13");
-    machine.given({built, {step, 3}, {timer, 32}, {gate, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
+    machine.given(
+        {built, {step, 3}, {timer, 32}, {object_gate_byte, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
     for (int frame = 0; frame < 17; ++frame) machine.call(arrival, self);
     EXPECT_THAT(machine, Holds({{step, 3}, {main_actor_record.s16(0x32), -34 - 272}}));
     for (int frame = 17; frame < 33; ++frame) machine.call(arrival, self);
@@ -91,7 +92,7 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
     EXPECT_THAT(machine, Holds({{step, 5}, position(main_actor_record, 33, -66, 99)}));
     for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(machine.call(arrival, self), 0);
     EXPECT_EQ(machine.call(arrival, self), 1);
-    EXPECT_EQ(machine[gate], 0);
+    EXPECT_EQ(machine[object_gate_byte], 0);
 }
 
 TEST(Carrier, Departure) {
@@ -106,7 +107,10 @@ TEST(Carrier, Departure) {
               aboard,
               {},
               {{resident_object_change_state, main_actor_record, 2, 6}},
-              only({{step, 1}, {gate, 2}, {main_actor_record.u8(4), {4, 33}}, position(main_actor_record, 0, 75, 500)}),
+              only({{step, 1},
+                    {object_gate_byte, 2},
+                    {main_actor_record.u8(4), {4, 33}},
+                    position(main_actor_record, 0, 75, 500)}),
               0},
              {"not far enough on", {aboard, {main_z, 501}}, {}, {}, only()},
              {"0x800BF839 set", {aboard, {mem.u8(0x800BF839), 1}}, {}, {}, only({main_z, 500})},
@@ -128,7 +132,7 @@ TEST(Carrier, Departure) {
               {step, 2},
               {},
               {resident_angle_approach, resident_8005082C},
-              only({{timer, -1}, {step, 3}, {gate, 2}, {scratch_1F800236, 2}, progress_code(520)})},
+              only({{timer, -1}, {step, 3}, {object_gate_byte, 2}, {scratch_1F800236, 2}, progress_code(520)})},
              {"step 3 keeps the main actor's z", {step, 3}, {}, {}, only({main_z, 500})},
          });
 }

@@ -4,69 +4,74 @@ namespace test::spin {
 namespace {
 
 constexpr Address resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674;
-constexpr Place ref = mem.s16(0x1F800160), main_status = mem.u16(0x800E7FFE);
+constexpr Place ref_position = mem.s16(0x1F800160), main_status = mem.u16(0x800E7FFE);
 const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
 
 TEST(SpinActor, MovesFallsAndLands) {
     constexpr Place surface = mem.u16(0x1F8001A6);
-    play({"stage-b-32", motion_step, {self, 0}, standing},
-         {{"walks",
-           {{speed, -2}, {direction, {3, 4, -5}}},
-           {resident_80049250, 1},
-           {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049674},
-           only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
-           1},
-          {"loses the ground",
-           {dir_y, 5},
-           {resident_8004954C, 1},
-           {etc, resident_80049760},
-           {{air, 2}, {dir_y, 0}, {gravity, 1024}},
-           16},
-          {"rises",
-           {{air, 1}, {dir_y, -1024}, {gravity, 1024}},
-           {},
-           {resident_8004766C, resident_8004954C, resident_80049760},
-           only({dir_y, 0}),
-           0},
-          {"tops out", {{air, 1}, {gravity, -1}}, {}, {etc, resident_80049250, etc}, {{air, 2}, {y, -1}}, 0},
-          {"falls fastest",
-           {{air, 2}, {dir_y, 10000}, {gravity, 1024}},
-           {resident_80049250, 1},
-           {etc},
-           only({{dir_y, 10240}, {y, 40}, {air, 0}}),
-           1},
-          {"lands on an object",
-           {{air, 2}, {dir_y, 5}, {contact, 1}},
-           {},
-           {etc, resident_80049760},
-           {{dir_y, 0}, {air, 0}},
-           2},
-          {"at the z limit",
-           {{z, 6000}, {facing, 1}},
-           {resident_80049250, 1},
-           {resident_8004766C, resident_80049250, resident_80049674},
-           {z, 6653},
-           17},
-          {"away from the end", {{z, 6000}, {facing, 2}}, {resident_80049250, 1}, {etc}, {z, 6000}, 1},
-          {"surface class 7", {surface, 0x8700}, {resident_80049250, 2}, {etc, resident_80049250}, {life, 3}, -1},
-          {"surface class 6", {{surface, 0x600}, {contact, 1}}, {resident_80049250, 2}, {etc}, {life, 0}, 0},
-          // On the ground the speed is read before each factor, for y as for x and z.
-          {.name = "speed first",
-           .given = {{speed, -2}, {direction, {3, 4, -5}}},
-           .accesses = {etc, load(speed), load(direction), load(self.s16(0x4C)), etc, load(speed), load(dir_y),
-                        load(self.s32(0x30)), store(self.s32(0x30)), etc}}});
+    play(
+        {"stage-b-32", motion_step, {self, 0}, standing},
+        {{"walks",
+          {{move_speed, -2}, {direction, {3, 4, -5}}},
+          {resident_80049250, 1},
+          {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049674},
+          only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
+          1},
+         {"loses the ground",
+          {dir_y, 5},
+          {resident_8004954C, 1},
+          {etc, resident_80049760},
+          {{air_state, 2}, {dir_y, 0}, {gravity, 1024}},
+          16},
+         {"rises",
+          {{air_state, 1}, {dir_y, -1024}, {gravity, 1024}},
+          {},
+          {resident_8004766C, resident_8004954C, resident_80049760},
+          only({dir_y, 0}),
+          0},
+         {"tops out", {{air_state, 1}, {gravity, -1}}, {}, {etc, resident_80049250, etc}, {{air_state, 2}, {y, -1}}, 0},
+         {"falls fastest",
+          {{air_state, 2}, {dir_y, 10000}, {gravity, 1024}},
+          {resident_80049250, 1},
+          {etc},
+          only({{dir_y, 10240}, {y, 40}, {air_state, 0}}),
+          1},
+         {"lands on an object",
+          {{air_state, 2}, {dir_y, 5}, {contact, 1}},
+          {},
+          {etc, resident_80049760},
+          {{dir_y, 0}, {air_state, 0}},
+          2},
+         {"at the z limit",
+          {{z, 6000}, {facing_flag, 1}},
+          {resident_80049250, 1},
+          {resident_8004766C, resident_80049250, resident_80049674},
+          {z, 6653},
+          17},
+         {"away from the end", {{z, 6000}, {facing_flag, 2}}, {resident_80049250, 1}, {etc}, {z, 6000}, 1},
+         {"surface class 7", {surface, 0x8700}, {resident_80049250, 2}, {etc, resident_80049250}, {life, 3}, -1},
+         {"surface class 6", {{surface, 0x600}, {contact, 1}}, {resident_80049250, 2}, {etc}, {life, 0}, 0},
+         // On the ground the speed is read before each factor, for y as for x and z.
+         {.name = "speed first",
+          .given = {{move_speed, -2}, {direction, {3, 4, -5}}},
+          .accesses = {etc, load(move_speed), load(direction), load(self.s16(0x4C)), etc, load(move_speed), load(dir_y),
+                       load(self.s32(0x30)), store(self.s32(0x30)), etc}}});
 }
 
 TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
     for (const Address resident_80077C40 : {motion_step, ground_step})
-        play({"stage-b-01", resident_80077C40, {self, 0}, {standing, {turn, -1}, {angle, 9}}, {resident_80049250, 1}},
+        play({"stage-b-01",
+              resident_80077C40,
+              {self, 0},
+              {standing, {turn_phase, -1}, {spin_angle, 9}},
+              {resident_80049250, 1}},
              {{.name = "forward",
                .holds = only({{y, 8}, {heading, {3000, -4}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 3000}})},
               {.name = "reversed",
-               .given = {facing, 1},
+               .given = {facing_flag, 1},
                .holds = {{heading, {952, 4100}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 952}}},
-              {.name = "keeps its spin", .given = {{facing, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
-              {.name = "turning", .given = {turn, 0}, .holds = only({y, 8})}});
+              {.name = "keeps its spin", .given = {{facing_flag, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
+              {.name = "turning", .given = {turn_phase, 0}, .holds = only({y, 8})}});
     play({"stage-b-01", ground_step, {self, 0}, standing},
          {{"in the air",
            {},
@@ -98,26 +103,26 @@ TEST(SpinActor, RangeWholeAndCut) {
 }
 
 TEST(SpinActor, HalfTurnWholeAndCut) {
-    constexpr Place turn_step = self.s16(0x4E), target = self.s16(0x6C);
-    const Values last_step = {{turn, 1}, {turn_step, 256}, {target, 6048}, {heading, {5900, 96}}};
+    constexpr Place turn_step = self.s16(0x4E), turn_target = self.s16(0x6C);
+    const Values last_step = {{turn_phase, 1}, {turn_step, 256}, {turn_target, 6048}, {heading, {5900, 96}}};
     const Rows rows = {
-        {"idle", {turn, -1}, {}, {}, only(), 0},
-        {"starts", {heading, 4000}, {}, {}, only({{turn_step, 256}, {target, {6048, 1}}, {heading, 4256}}), 0},
+        {"idle", {turn_phase, -1}, {}, {}, only(), 0},
+        {"starts", {heading, 4000}, {}, {}, only({{turn_step, 256}, {turn_target, {6048, 1}}, {heading, 4256}}), 0},
         {"starts back",
-         {{heading, 1000}, {facing, 1}},
+         {{heading, 1000}, {facing_flag, 1}},
          {},
          {},
-         only({{turn_step, -256}, {target, {-1048, 1}}, {heading, 744}}),
+         only({{turn_step, -256}, {turn_target, {-1048, 1}}, {heading, 744}}),
          0},
         {"ends back",
-         {{facing, 1}, {turn_step, -256}, {target, {-1048, 1}}, {heading, {-792, 96}}},
+         {{facing_flag, 1}, {turn_step, -256}, {turn_target, {-1048, 1}}, {heading, {-792, 96}}},
          {},
          {},
-         only({{heading, {-1048, 4000}}, {turn, -1}}),
+         only({{heading, {-1048, 4000}}, {turn_phase, -1}}),
          1},
     };
     play({"stage-b-08", half_turn_step, {self, 256}},
-         rows + Rows{{"ends", last_step, {}, {}, only({{heading, {6048, 4000}}, {turn, -1}}), 1}});
+         rows + Rows{{"ends", last_step, {}, {}, only({{heading, {6048, 4000}}, {turn_phase, -1}}), 1}});
     play({"stage-b-01", half_turn_step, {self, 256}}, rows
                                                           + Rows{{.name = "leaves the end to the host",
                                                                   .given = last_step,
@@ -127,21 +132,21 @@ TEST(SpinActor, HalfTurnWholeAndCut) {
 
 TEST(SpinActor, SetsItsPartsAndShape) {
     constexpr Record motion_record = record(3);
-    constexpr Place selection = motion_record.u16(4), current = self.u16(0x6A);
+    constexpr Place selection = motion_record.u16(4), part_select = self.u16(0x6A);
     constexpr Address resident_80077C40 = 0x80077C40;
     play({"stage-b-24", set_parts, {self, 2}, {{self.u32(0x38), motion_record}, {parts, {first_part, second_part}}}},
          {{"both",
-           {{current, 0xFFFF}, {selection, 0x123}},
+           {{part_select, 0xFFFF}, {selection, 0x123}},
            {},
            {{resident_80077C40, self, 0x80145770, 2},
             {resident_80051B04, first_part, 25, 3},
             {resident_80051B04, second_part, 25, 18}},
-           only({current, 0x123})},
+           only({part_select, 0x123})},
           {"the second",
-           {{current, 0x123}, {selection, 0xFFF3}},
+           {{part_select, 0x123}, {selection, 0xFFF3}},
            {},
            {resident_80077C40, {resident_80051B04, second_part, 25, -1}}},
-          {"neither", {{current, 0xFFF3}, {selection, 0xFFF3}}, {}, {resident_80077C40}},
+          {"neither", {{part_select, 0xFFF3}, {selection, 0xFFF3}}, {}, {resident_80077C40}},
           {.name = "shape",
            .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
            .holds = only({extents, {1, 2, 3, 4}}),
@@ -153,7 +158,7 @@ TEST(SpinActor, LooksBehindAndStartsItsEffect) {
     play({"stage-b-01",
           must_turn,
           {self},
-          {{ref, {30, 0, 40}}, {z, 50}, {heading, 7}},
+          {{ref_position, {30, 0, 40}}, {z, 50}, {heading, 7}},
           {{math::atan2, 100}, {resident_turn_direction, 5}}},
          {{"behind", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
           {"bit 0x8000 of main_actor +0x17E", {main_status, 0x8000}, {}, {}, only(), 0}});

@@ -17,24 +17,28 @@ Call quad(s32 from, s32 to, s32 left = -20) {
 }
 
 TEST(Strip, IsCutIntoQuads) {
-    constexpr Place length = link.u16(0x3A), width = owner.s16(0x6C), step = owner.s16(0x6E);
-    play({"stage-b-01", draw_strip, {owner, link}, {{owner.u16(0x60), {1, 2, 3, 4, 5, 6, 41, 120, -7}}, {length, 300}}},
-         {
-             {"with a remainder", {}, {}, {quad(180, 300), quad(60, 180), quad(0, 60)}},
-             {"without one", {length, 240}, {}, {quad(120, 240), quad(0, 120), quad(0, 0)}},
-             {"no step", {step, 0}, {}, {quad(0, 300)}},
-             {"negative sizes", {{step, -120}, {width, -41}}, {}, {quad(0, 300, 20)}},
-             {"unsigned length", {{length, 40000}, {step, 30000}}, {}, {quad(10000, 40000), quad(0, 10000)}},
-             {.name = "the width first", .accesses = {load(width), load(step), load(length), etc}},
-             {"texture",
-              {length, 50},
-              {},
-              {{resident_8003B320, points_to({{pointee.u32(4), 0x2D808080},
-                                              {pointee.u16(0xC), {3, 2}},
-                                              {pointee.u16(0x14), {4, 1}},
-                                              {pointee.u16(0x1C), 5},
-                                              {pointee.u16(0x24), 6}})}}},
-         });
+    constexpr Place strip_length = link.u16(0x3A), strip_width = owner.s16(0x6C), strip_step = owner.s16(0x6E);
+    play(
+        {"stage-b-01",
+         draw_strip,
+         {owner, link},
+         {{owner.u16(0x60), {1, 2, 3, 4, 5, 6, 41, 120, -7}}, {strip_length, 300}}},
+        {
+            {"with a remainder", {}, {}, {quad(180, 300), quad(60, 180), quad(0, 60)}},
+            {"without one", {strip_length, 240}, {}, {quad(120, 240), quad(0, 120), quad(0, 0)}},
+            {"no step", {strip_step, 0}, {}, {quad(0, 300)}},
+            {"negative sizes", {{strip_step, -120}, {strip_width, -41}}, {}, {quad(0, 300, 20)}},
+            {"unsigned length", {{strip_length, 40000}, {strip_step, 30000}}, {}, {quad(10000, 40000), quad(0, 10000)}},
+            {.name = "the width first", .accesses = {load(strip_width), load(strip_step), load(strip_length), etc}},
+            {"texture",
+             {strip_length, 50},
+             {},
+             {{resident_8003B320, points_to({{pointee.u32(4), 0x2D808080},
+                                             {pointee.u16(0xC), {3, 2}},
+                                             {pointee.u16(0x14), {4, 1}},
+                                             {pointee.u16(0x1C), 5},
+                                             {pointee.u16(0x24), 6}})}}},
+        });
 }
 
 TEST(Strip, IsDrawnForEachLink) {

@@ -35,7 +35,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               {{0x80054198, main_actor_record},
                {resident_object_change_state, main_actor_record, 2, 0},
                {resident_80040B48, 124}},
-              only({{state, 1}, {gate, 2}, {main_actor_record.u8(4), {4, 33}}})},
+              only({{state, 1}, {object_gate_byte, 2}, {main_actor_record.u8(4), {4, 33}}})},
              {"state 1",
               {{state, 1}, {mem.s16(0x801003F8), 350}},
               {},

@@ -136,11 +136,14 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                {"first phase", {phase, 1}, {}, {{turn_first_phase, self}, {resident_800735F4, self, 107}}},
                {"second phase", {phase, 2}, {}, {{turn_second_phase, self}, {resident_800735F4, self, 107}}},
                {"no such phase", {phase, 3}, {}, {}}});
-    play_step(
-        4, 0x8011E6AC,
-        {{"contact", {contact, 1}, {}, {{resident_8005082C, 0, 0, 0}}, {{step, 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
-         {"byte 0x800BF80D set", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
-         {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
+    play_step(4, 0x8011E6AC,
+              {{"contact",
+                {contact, 1},
+                {},
+                {{resident_8005082C, 0, 0, 0}},
+                {{step, 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}}},
+               {"byte 0x800BF80D set", {{contact, 1}, {mem.u8(0x800BF80D), 1}}, {}, {}, {step, 0}},
+               {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
 }
 
 const Values both_contacts = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
@@ -205,7 +208,7 @@ TEST(TurningPhases, TheSecondWaitsOnItsBytesAndTurnsAtAContact) {
               .given = {state, 1},
               .answers = {0x80072F14, 1},
               .holds = only({{flags, 1}, {state, 2}, {progress_800BF871, 1}})},
-             {"contact", {{state, 2}, both_contacts}, {}, {}, only({{state, 3}, {gate, 2}})},
+             {"contact", {{state, 2}, both_contacts}, {}, {}, only({{state, 3}, {object_gate_byte, 2}})},
              {"turning",
               {{state, 3}, {direction, 1}, {turning_offset, 752}},
               {},

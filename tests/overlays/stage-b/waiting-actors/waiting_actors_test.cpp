@@ -8,7 +8,7 @@ constexpr Address resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0
 TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     constexpr Address sequence = 0x801217F8;
     constexpr Place progress = mem.u8(0x800BF929);
-    const Values ending = {{state, 2}, {gate, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
+    const Values ending = {{state, 2}, {object_gate_byte, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
     const auto end_point = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
          {{"set-up", {}, {}, {}, only({{sizes, {118, 236, 200, 400}}, ready_again})},
@@ -20,7 +20,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {mem.s16(0x1F8000EE), -900},
               {},
               {{resident_8006E1C0, 1}, {resident_8006CBA8, self + 0x2C}, {resident_8003116C, 1284, self + 0x2C, -50}},
-              only({{gate, 2},
+              only({{object_gate_byte, 2},
                     {main_actor_record.s16(0x1F4), {900, 288, 512}},
                     {speed, 7168},
                     {timer, 20},
@@ -30,7 +30,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {{progress_800BF9B4, 4}, {areas, 0x10}},
               {},
               {{resident_8003116C, 0}},
-              {gate, 0}},
+              {object_gate_byte, 0}},
              {"drives",
               {{state, 1}, {timer, 1}, {speed, 100}, {child.s16(0x48), {3, 0, -2}}},
               {},
@@ -50,7 +50,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {ending, {progress_800BF9B4, 4}},
               {},
               {resident_8003116C, resident_8006E1E4},
-              only({ready_again, {gate, 0}})},
+              only({ready_again, {object_gate_byte, 0}})},
              {"byte 0x800BF929 positive",
               {ending, {progress, 1}},
               {},
@@ -60,7 +60,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
               {ending, {progress, 9}},
               {},
               {resident_8003116C, resident_8006E1E4},
-              {gate, 0}},
+              {object_gate_byte, 0}},
          });
 }
 
@@ -257,10 +257,10 @@ TEST(RollingAndFallingActor, ReleasesItsProgressBytes) {
               only({{fall_speed, 1024}, {y, -5799}, {timer, 60}, {state, 2}})},
              {"waits", {{state, 2}, {timer, 1}}, {}, {}, only({{timer, 0}, {state, 3}})},
              {"releases",
-              {{state, 3}, rolling_bytes(1), {gate, 2}},
+              {{state, 3}, rolling_bytes(1), {object_gate_byte, 2}},
               {},
               {resident_8006E1E4},
-              only({rolling_bytes(0), {gate, 0}, {mem.u8(0x800BFA0C), 0x80}, {life, 3}})},
+              only({rolling_bytes(0), {object_gate_byte, 0}, {mem.u8(0x800BFA0C), 0x80}, {life, 3}})},
          });
 }
 
