@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), mode = record(1);
 constexpr Address hand_over = 0x80113C50, resident_80042310 = 0x80042310;
 constexpr Place step = self.u8(7), progress_800BF818 = mem.u8(0x800BF818), progress_800BF80F = mem.u8(0x800BF80F),
-                progress = mem.u8(0x800BF8FA), progress_850 = mem.u32(0x800BF850), counter = mem.u16(0x800BFA26),
-                flag_byte = mem.u8(0x800BF9C3), progress_871 = mem.u8(0x800BF871),
+                progress_800BF8FA = mem.u8(0x800BF8FA), progress_850 = mem.u32(0x800BF850),
+                counter = mem.u16(0x800BFA26), flag_byte = mem.u8(0x800BF9C3), progress_871 = mem.u8(0x800BF871),
                 progress_800BF880 = mem.u8(0x800BF880), gate = mem.u8(0x1F800137), mode_ptr = mem.u32(0x1F800138),
                 count_16E = mem.u16(0x800E7FEE), count_16E_copy = mem.u16(0x1F800194);
 
@@ -17,17 +17,17 @@ TEST(StageIHandOver, StepsOneACall) {
     play({"stage-i-01", hand_over, {self}, given},
          {
              {.name = "raises 0x800BF818, 0x800BF8FA at 255",
-              .given = {{step, 0}, {progress, 255}},
+              .given = {{step, 0}, {progress_800BF8FA, 255}},
               .calls = {{resident_80042310, with({a0, self})}},
               .result = 0,
               .stores = raised + Values{{progress_850, 2}}},
              {.name = "raises 0x800BF818, 0x800BF8FA below 255",
-              .given = {{step, 0}, {progress, 254}},
+              .given = {{step, 0}, {progress_800BF8FA, 254}},
               .calls = {resident_80042310},
               .result = 0,
               .stores = raised + Values{{progress_850, 1}}},
              {.name = "0x800BF8FA at 0 too",
-              .given = {{step, 0}, {progress, 0}},
+              .given = {{step, 0}, {progress_800BF8FA, 0}},
               .holds = {progress_850, 1},
               .result = 0},
              {.name = "waits while 0x800BF818 is up",
