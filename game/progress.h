@@ -447,8 +447,8 @@ inline constexpr Cell<u8> progress_800BF8FF{0x800BF8FF};  // 255: the set-up cho
 /// early with 255, and the sixth variant moves to its second phase once progress_800BFA52 is set. The stage
 /// hand-over writes 2 into progress_800BF850 while it is done, else 1.
 inline constexpr Cell<u8> progress_800BF8FA{0x800BF8FA};
-/// Stage I: 0xFF selects the speed profiles' first base; the variant object's mode choice reads it too.
-inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};
+inline constexpr Cell<u8> progress_800BF8FB{0x800BF8FB};
+inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};  // stage I's steered movement: 0xFF picks the first base
 /// Stage I: at 255 the multi-part object gives its parts 5 and 6 the id 8 (set_part_id). The variant object's mode
 /// choice (its byte A), its sixth variant's code and the timed sequence's state 4 read it too.
 inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};

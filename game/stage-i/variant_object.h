@@ -40,7 +40,7 @@ inline constexpr u8 cycle_cue = 3;
 inline constexpr s32 cycle_start_a1 = 3;
 
 /// Bit 7 of outcome_flag_byte bars all but the fifth variant at set-up. The variants also read progress_800BF8FC,
-/// profile_base_choice and progress_800BF8FA (progress.h).
+/// progress_800BF8FB and progress_800BF8FA (progress.h).
 inline constexpr u8 barred_bit = 0x80;
 
 struct VariantObject : Actor {

@@ -21,7 +21,7 @@ struct GatedActor : Actor {
     FIELD(u8, progress, 0x5E)      // the scripted kind: the progress value
 };
 
-/// Values of GatedActor::sub_state.
+/// Values of GatedActor::byte_05, its sub-state.
 struct SubState {
     enum : u8 { waiting, first_sequence, second_sequence };
 };

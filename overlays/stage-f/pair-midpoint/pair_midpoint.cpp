@@ -10,7 +10,7 @@
 namespace stage_f_pair_midpoint {
 namespace {
 
-/// Values of PairMidpoint::sub_state (byte +5); the parent writes `placed`.
+/// Values of PairMidpoint::byte_05, its sub-state; the parent writes `placed`.
 enum SubState : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::intro_step (byte +6) in the intro. The even steps wait for the parent to step on.
 enum IntroStep : u8 { select_first_step = 1, select_second_step = 3, start_flipping = 5 };

@@ -8,7 +8,7 @@
 
 namespace stage_f::progress_stage_actor {
 
-/// Values of ProgressStageActor::sub_state while the actor is active: the mask wait, the four programs, and the wait's
+/// Values of ProgressStageActor::byte_05 while the actor is active: the mask wait, the four programs, and the wait's
 /// end.
 enum SubState : u8 { mask_wait, program_1, program_2, program_3, program_4, mask_done = 9 };
 

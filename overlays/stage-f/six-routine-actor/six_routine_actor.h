@@ -40,7 +40,7 @@ inline constexpr u8 common_set_up_code = 23;               // each routine's set
 inline constexpr s32 turn_step = 256;                      // turning back after a reaction
 inline constexpr u8 trigger_value = 3, waiting_value = 9;  // values of the flags byte
 
-/// The steps of a reaction, on SixRoutineActor::step.
+/// The steps of a reaction, on SixRoutineActor::byte_06.
 struct TurnStep {
     enum : u8 { reaction, turn_back };
 };

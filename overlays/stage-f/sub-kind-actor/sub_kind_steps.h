@@ -9,7 +9,7 @@
 
 namespace stage_f_sub_kind {
 
-/// SubKindActor::sub_state (+0x05) of the update that waits for progress_800BFA3C: 0 wait, 1 on.
+/// SubKindActor::byte_05, the sub-state of the update that waits for progress_800BFA3C: 0 wait, 1 on.
 enum FlagWait : u8 { flag_wait, flag_on };
 
 /// The entries of stage_f::stage_f_overlay_table that the resource set-ups take, named for what each set-up

@@ -247,7 +247,7 @@ Answer dispatch_large() {
             if (self->speed() == 0) goto change_object_state;
             BLOCK(0x8010F3F0, 16);
             {
-                const u32 frames = u16(run_pass_count);
+                const u32 frames = u16(frame_counter);
                 const u32 periods = divide_unsigned_by<call_period>(frames);
                 v1 = periods;
                 a0 = (frames - periods * call_period) & 0xFFFF;

@@ -66,7 +66,7 @@ Answer walk() {
         JOIN(0x8010E4FC, 2);
         if (self->steering() != Steering::turnaround_braking) goto steps;
         BLOCK(0x8010E504, 5);
-        if ((run_pass_count & turn_around_pacing) == 0) goto steps;
+        if ((frame_counter & turn_around_pacing) == 0) goto steps;
         BLOCK(0x8010E518, 12);
         CALL(spawn_at_actor_position(self, spot), 0x8010E548, 3);
         if (answer != 0) {

@@ -163,7 +163,7 @@ Answer variant_object_behaviour_body() {
             if (progress_800BF8FC != 0) goto store_mode;
             BLOCK(0x80114C60, 6);
             v0 = 4;
-            if (profile_base_choice != 0) goto store_mode;
+            if (progress_800BF8FB != 0) goto store_mode;
             BLOCK(0x80114C78, 6);
             v0 = 1;
             if (progress_800BF8FA != 0) goto store_mode;

@@ -12,7 +12,7 @@ enum CycleStep { awaiting_cue, installing, running_table };
 enum ShortCycleStep { installing_now, running_now, table_ended };
 
 /// The value that an installation stores at +0x7A, by the first of the progress bytes A (progress_800BF8FC) and B
-/// (profile_base_choice) that holds: A 255, else A nonzero, else B nonzero, else neither.
+/// (progress_800BF8FB) that holds: A 255, else A nonzero, else B nonzero, else neither.
 struct ChoiceRow {
     u8 a_done, a_nonzero, b_nonzero, neither;
 };
@@ -91,7 +91,7 @@ Answer first_variant_step_body() {
         if (progress != 0) goto store_choice;
         BLOCK(0x8011357C, 4);
         choice = first_choices.b_nonzero;
-        if (profile_base_choice != 0) goto store_choice;
+        if (progress_800BF8FB != 0) goto store_choice;
         BLOCK(0x8011358C, 1);
         choice = first_choices.neither;
     store_choice:
@@ -211,7 +211,7 @@ Answer second_variant_step_body() {
         if (progress != 0) goto store_choice;
         BLOCK(0x801137D0, 5);
         choice = second_choices.b_nonzero;
-        if (profile_base_choice != 0) goto store_choice;
+        if (progress_800BF8FB != 0) goto store_choice;
         BLOCK(0x801137E4, 1);
         choice = second_choices.neither;
     store_choice:
@@ -296,7 +296,7 @@ Answer fourth_variant_step_body() {
         if (progress != 0) goto store_choice;
         BLOCK(0x80113B84, 4);
         choice = fourth_choices.b_nonzero;
-        if (profile_base_choice != 0) goto store_choice;
+        if (progress_800BF8FB != 0) goto store_choice;
         BLOCK(0x80113B94, 1);
         choice = fourth_choices.neither;
     store_choice:

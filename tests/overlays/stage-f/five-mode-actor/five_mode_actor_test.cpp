@@ -171,7 +171,7 @@ TEST(FiveModeActor, ModeOne) {
 
 TEST(FiveModeActor, FirstPointMode) {
     const Calls tail = {{resident_8004190C, self}};
-    const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
+    const Values progress_800BF817_at_6 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", first_point_mode, {self}, {{self.u32(0xC4), part}, {trigger_code, 3}}},
          {
              {"progress byte 0x800BF9D7 moves it on mid-run",
@@ -198,12 +198,12 @@ TEST(FiveModeActor, FirstPointMode) {
               {},
               only()},
              {"another trigger code",
-              in_room + Values{{sub_state, 1}, {trigger_code, 1}},
+              progress_800BF817_at_6 + Values{{sub_state, 1}, {trigger_code, 1}},
               {},
               {{resident_8007778C, self}, tail},
               only()},
              {"a trigger",
-              in_room + Values{{sub_state, 1}, {step, 7}},
+              progress_800BF817_at_6 + Values{{sub_state, 1}, {step, 7}},
               {},
               {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D18}, tail},
               only({{kind_byte, 3}, {status, 2}, {step, 0}, {sub_state, 2}})},

@@ -95,7 +95,7 @@ TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
          });
 }
 
-TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
+TEST(SecondList, TheInlineBlockMarksTheObjectWithinItsRadiusAndHeightWindow) {
     // Reach 20 + 200 = 220 in the plane; 320 above and the actor's height 100 below.
     const Values near = listed(list_1, {first})
                         + Values{active(first, 9),

@@ -186,7 +186,7 @@ TEST(ProgressRoutineActor, Routine1) {
 }
 
 TEST(ProgressRoutineActor, Routine2) {
-    const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
+    const Values progress_800BF817_at_10 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 10}};
     const Calls reaction = {
         {resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
     const Values choosing = {{phase, 2}, {status, 255}, {step, 0}};
@@ -205,7 +205,7 @@ TEST(ProgressRoutineActor, Routine2) {
                     {self.u8(0x28), 0x81},
                     {phase, 1}})},
              {"at its progress_800BF817, event code 3",
-              in_room + Values{{phase, 1}},
+              progress_800BF817_at_10 + Values{{phase, 1}},
               {gate_byte_test, 1},
               {{gate_byte_test, self}, {narrow_choice, 1, with({flags, 3})}, {resident_80040D68, self, 0x800A3D18}},
               only({{flags, 3}, {status, 2}, {step, 0}, {phase, 2}})},

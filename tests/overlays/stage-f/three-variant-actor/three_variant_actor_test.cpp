@@ -16,7 +16,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
                 countdown = self.u16(0x40), length = self.u16(0x42);
-constexpr Place waiting_progress = mem.u8(0x800BF8D8), variant_2_bit = mem.u16(0x800BFE56);
+constexpr Place waiting_progress = mem.u8(0x800BF8D8), progress_800BFE56 = mem.u16(0x800BFE56);
 
 TEST(ThreeVariantActor, Dispatcher) {
     const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
@@ -25,7 +25,7 @@ TEST(ThreeVariantActor, Dispatcher) {
     play({"stage-f-01", three_variant_actor, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
          {
              {"bit 0x80 of 0x800BFE56",
-              {{variant_2_bit, 0x80}, {waiting_progress, 1}},
+              {{progress_800BFE56, 0x80}, {waiting_progress, 1}},
               {},
               set_up,
               only(cleared + Values{{self.u8(0), 3}, {variant, 2}})},
@@ -37,7 +37,7 @@ TEST(ThreeVariantActor, Dispatcher) {
               {},
               {{waiting_variant, self}, {resident_800518FC, self}},
               only({event, 0})},
-             {"variant_2_bit roaming frame",
+             {"variant 2's roaming frame",
               {{state, 1}, {variant, 2}},
               {},
               {{unchanging_roaming_variant, self}},
@@ -170,11 +170,11 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
     };
 }
 
-TEST(ThreeVariantActor, LowRoaming) {
+TEST(ThreeVariantActor, Variant0Roaming) {
     play({"stage-f-01", roaming_variant, {self}}, roaming_rows(0x80109978, -2864, 1, 0x8012268C));
 }
 
-TEST(ThreeVariantActor, RaisedRoaming) {
+TEST(ThreeVariantActor, Variant2RoamingWithoutTheVariantChange) {
     play({"stage-f-01", unchanging_roaming_variant, {self}, {{waiting_progress, 1}}},
          roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
 }
@@ -182,11 +182,11 @@ TEST(ThreeVariantActor, RaisedRoaming) {
 TEST(ThreeVariantActor, Waiting) {
     const Calls closing_a = {{resident_80041098, self}, {resident_8004190C, self}},
                 closing_b = {{resident_8004190C, self}};
-    const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", waiting_variant, {self}, in_room + Values{{step, 7}}},
+    const Values progress_event_6 = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
+    play({"stage-f-01", waiting_variant, {self}, progress_event_6 + Values{{step, 7}}},
          {
              {"placed with bit 0x80 set, then triggered",
-              {{variant_2_bit, 0x80}, {event, 3}},
+              {{progress_800BFE56, 0x80}, {event, 3}},
               {resident_8007778C, 1},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, closing_b},
               only({{self.u16(0x56), 3072},

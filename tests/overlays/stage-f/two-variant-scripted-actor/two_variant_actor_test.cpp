@@ -88,10 +88,10 @@ TEST(TwoVariantActor, Dispatcher) {
 
 TEST(TwoVariantActor, FirstVariantSetUp) {
     // The parent's first column and translation, with high halves that only the low halves may be taken from.
-    const Values leader = {{self.u32(0x10), parent},        {parent.s16(0x98), -1},
-                           {parent.s16(0x9E), 4096},        {parent.s16(0xA4), -4096},
-                           {parent.u32(0xAC), 0x1234'0000}, {parent.u32(0xB0), 0x0001'0100},
-                           {parent.u32(0xB4), 0x0000'0200}, {mem.u32(0x800ECF80), 0x80155550}};
+    const Values parent_block = {{self.u32(0x10), parent},        {parent.s16(0x98), -1},
+                                 {parent.s16(0x9E), 4096},        {parent.s16(0xA4), -4096},
+                                 {parent.u32(0xAC), 0x1234'0000}, {parent.u32(0xB0), 0x0001'0100},
+                                 {parent.u32(0xB4), 0x0000'0200}, {mem.u32(0x800ECF80), 0x80155550}};
     const Values common = {{self.u32(0x3C), 0x80155550},
                            {self.u8(0xB), 16},
                            {self.u16(0x80), {40, 80, 40, 80}},
@@ -105,7 +105,7 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
     play({"stage-f-01",
           set_up_beside_parent,
           {self},
-          leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
+          parent_block + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
          {
              {.name = "beside the parent, taken before the record is marked",
               .given = {variant_0_scene_step, 7},

@@ -9,15 +9,15 @@ constexpr Address spawn_link_request_actor = 0x80109788, resident_8003315C = 0x8
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), roll = self.u16(0x58),
                 attribute = self.u16(0x6A), travel = self.u16(0x140), limit = self.u16(0x15E), turn = self.u16(0x172);
-constexpr Place progress_871 = mem.u8(0x800BF871), phase_mark = mem.u8(0x800BFA53), gate = mem.u8(0x1F800137),
+constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53), gate = mem.u8(0x1F800137),
                 offset = mem.u16(0x1F800240), cleared = mem.u16(0x1F8001C6);
 
 const Values common{{run_gate, 1}, {heading, 0xC00}, {travel, 0xC00}, {attribute, 0},
                     {roll, 0},     {turn, 0},        {cleared, 0},    {y, 0x16}};
 
 TEST(ActorSetUp, ByTheSection) {
-    const Values base{{y, 0xFFD0},     {heading, 0x123}, {travel, 0x456}, {attribute, 7}, {roll, 8}, {turn, 9},
-                      {cleared, 0x55}, {phase_mark, 9},  {state, 7},      {sub_state, 7}, {step, 7}};
+    const Values base{{y, 0xFFD0},     {heading, 0x123},       {travel, 0x456}, {attribute, 7}, {roll, 8}, {turn, 9},
+                      {cleared, 0x55}, {progress_800BFA53, 9}, {state, 7},      {sub_state, 7}, {step, 7}};
     const Rows rows{
         {.name = "0x800BF871 below 4: a spawner and a resident record",
          .given = {progress_871, 3},
@@ -42,7 +42,7 @@ TEST(ActorSetUp, ByTheSection) {
          .holds = only(common
                        + Values{{gate, 2},
                                 {offset, 0x320},
-                                {phase_mark, 0},
+                                {progress_800BFA53, 0},
                                 {limit, 0x3C00},
                                 {parent, companion},
                                 {state, 2},
@@ -55,7 +55,7 @@ TEST(ActorSetUp, ByTheSection) {
          .holds = only(common
                        + Values{{gate, 2},
                                 {offset, 0},
-                                {phase_mark, 2},
+                                {progress_800BFA53, 2},
                                 {limit, 0x3C00},
                                 {parent, 0},
                                 {state, 2},

@@ -22,7 +22,8 @@ const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E)
 const Values pushed_out{{x, 970}, {z, 500}};
 
 TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
-    const Values faced_tie{{facing_target_code, 0x1400}, {facing_target_ptr, object}, {facing_target_mark, 75}};
+    const Values facing_target_0x1400{
+        {facing_target_code, 0x1400}, {facing_target_ptr, object}, {facing_target_mark, 75}};
     for (const char* module : holders)
         play({module, 0x801097DC, {self, object}, met, touching(0)},
              {
@@ -31,7 +32,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                   {},
                   {},
                   {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
-                  only({faced_tie, pushed_out})},
+                  only({facing_target_0x1400, pushed_out})},
                  {.name = "the facing before the push",
                   .stores = {{facing_target_code, 0x1400},
                              {facing_target_ptr, object},
@@ -39,7 +40,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                              {x, 970},
                              {z, 500}}},
                  {"small: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
-                 {"bit 9 of +0x17E is no bar", {status, 0x200}, {}, {etc}, only({faced_tie, pushed_out})},
+                 {"bit 9 of +0x17E is no bar", {status, 0x200}, {}, {etc}, only({facing_target_0x1400, pushed_out})},
                  {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
                  {"512 either way is ahead", {}, touching(512), {etc}, {facing_target_code, 0x1400}},
                  {"-512, with a heading above 12 bits",
@@ -52,8 +53,12 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                  {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1400}},
                  {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
                  {"half a turn is not", {}, touching(2048), {etc}, {facing_target_code, 0}},
-                 {"at the reaches' sum", {}, touching(0, 30), {etc}, only({faced_tie, pushed_out})},
-                 {"beyond it", {}, touching(0, 31), {{resident_8002300C, self, object, 170}}, only(faced_tie)},
+                 {"at the reaches' sum", {}, touching(0, 30), {etc}, only({facing_target_0x1400, pushed_out})},
+                 {"beyond it",
+                  {},
+                  touching(0, 31),
+                  {{resident_8002300C, self, object, 170}},
+                  only(facing_target_0x1400)},
                  // A zone is never faced and never pushed against: only marked while the contact lies within its reach.
                  {"zone within reach",
                   {flags, 2},
@@ -65,25 +70,29 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
 }
 
 TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
-    const Values front_tie{{facing_target_code, 0x1200}, {facing_target_ptr, object}, {facing_target_mark, 75}};
-    play(
-        {"stage-i-01 stage-i-02 stage-i-08", 0x8010996C, {self, object}, met, touching(0)},
-        {
-            {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 170}}, only(), any},
-            {"ahead",
-             {},
-             {},
-             {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
-             only({front_tie, pushed_out})},
-            {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
-            {"small is no bar", {status, 0x8000}, {}, {etc}, only({front_tie, pushed_out})},
-            {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
-            {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
-            {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
-            {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
-            {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
-            {"beyond the reaches' sum", {}, touching(0, 31), {{resident_8002300C, self, object, 170}}, only(front_tie)},
-        });
+    const Values facing_target_0x1200{
+        {facing_target_code, 0x1200}, {facing_target_ptr, object}, {facing_target_mark, 75}};
+    play({"stage-i-01 stage-i-02 stage-i-08", 0x8010996C, {self, object}, met, touching(0)},
+         {
+             {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 170}}, only(), any},
+             {"ahead",
+              {},
+              {},
+              {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
+              only({facing_target_0x1200, pushed_out})},
+             {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
+             {"small is no bar", {status, 0x8000}, {}, {etc}, only({facing_target_0x1200, pushed_out})},
+             {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
+             {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
+             {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
+             {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
+             {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
+             {"beyond the reaches' sum",
+              {},
+              touching(0, 31),
+              {{resident_8002300C, self, object, 170}},
+              only(facing_target_0x1200)},
+         });
 }
 
 TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {

@@ -10,8 +10,8 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194, resident_8007302C = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), changed = self.s16(0x60), stack_count = mem.s16(0x800ED098),
-                progress_871 = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
-                progress_818 = mem.u8(0x800BF818), progress_850 = mem.u32(0x800BF850);
+                progress_871 = mem.u8(0x800BF871), progress_800BF8FC = mem.u8(0x800BF8FC),
+                event_step = mem.u8(0x800BFA28), progress_818 = mem.u8(0x800BF818), progress_850 = mem.u32(0x800BF850);
 
 Values linked_parts() {
     return {{self.u32(0xC0), {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]}}};
@@ -55,7 +55,8 @@ TEST(StageIMultiPartObject, TakesItsPartsOrGivesUp) {
 }
 
 TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
-    const Values seven{{mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 7}, {stack_count, 7}, {part_progress, 255}};
+    const Values seven{
+        {mem.u32(0x8011CA2C), list}, {mem.u8(0x8011CA30), 7}, {stack_count, 7}, {progress_800BF8FC, 255}};
     play({"stage-i-01", 0x80111074, {self}, seven},
          {
              {"at set-up",
@@ -65,7 +66,7 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
               {changed, 1}},
          });
     play(
-        {"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {part_progress, 255}}},
+        {"stage-i-01", 0x80111074, {self}, linked_parts() + Values{{life, 1}, {progress_800BF8FC, 255}}},
         {
             {"on a run",
              {},
@@ -77,7 +78,7 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
              only({{self.u8(1), 1}, {changed, 1}})},
             {"done before", {changed, 1}, {}, {{run_machines, self}, {resident_800517F8, self}}, only({self.u8(1), 1})},
             {"not yet",
-             {part_progress, 254},
+             {progress_800BF8FC, 254},
              {},
              {{run_machines, self}, {resident_800517F8, self}},
              only({self.u8(1), 1})},

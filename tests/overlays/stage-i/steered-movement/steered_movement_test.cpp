@@ -14,7 +14,8 @@ constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), 
                 top_speed = self.s16(0x15E);
 constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53),
                 control_word = mem.u32(0x800BF85C), frame_counter = mem.u16(0x1F80017C), report_x = mem.u16(0x1F80026C),
-                report_z = mem.u16(0x1F800270), base_choice = mem.u8(0x800BF8FB), view = mem.u16(0x1F8000F2);
+                report_z = mem.u16(0x1F800270), base_choice = mem.u8(0x800BF8FB),
+                input_relative_angle = mem.u16(0x1F8000F2);
 
 // Two entries of the first base and two of the second: start, acceleration, profile speed, braking.
 const Values profiles{{mem.u16(0x801186C8), {100, 200, 0x1800, 600, 110, 210, 0x1900, 610}},
@@ -136,8 +137,9 @@ TEST(SteeringStep, TimedProfile) {
 }
 
 TEST(SteeringStep, Steering) {
-    // The heading and the direction (times 32, less the view's angle) put the target ahead or behind.
-    const Values base = profiles + Values{{base_choice, 0xFF}, {strength, 3}, {view, 0}};
+    // The heading and the direction (times 32, less the angle that input directions are relative to) put the target
+    // ahead or behind.
+    const Values base = profiles + Values{{base_choice, 0xFF}, {strength, 3}, {input_relative_angle, 0}};
     play({"stage-i-01", steer_and_pace, {self}, base},
          {
              {.name = "1536 from the heading is ahead",

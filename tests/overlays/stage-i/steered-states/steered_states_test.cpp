@@ -16,7 +16,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 phase = self.u8(0x146), direction = self.u8(0x147), walk_mode = self.u8(0x149),
                 strength = self.u8(0x14B), cleared_14E = self.u16(0x14E), button_flag = self.u8(0x165),
                 walk_frames = self.u8(0x167);
-constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), run_pass_count = mem.u16(0x1F80017C),
+constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), frame_counter = mem.u16(0x1F80017C),
                 substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
                 completion_flag = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
 
@@ -174,7 +174,7 @@ TEST(Standing, ActionCheck) {
 }
 
 TEST(Walking, WalksStopsAndTurnsRound) {
-    const Values base{{state, 1}, {sub_state, 1}, {run_pass_count, 1}, {x, 100}, {y, 200}, {top, 50}, {z, 300}};
+    const Values base{{state, 1}, {sub_state, 1}, {frame_counter, 1}, {x, 100}, {y, 200}, {top, 50}, {z, 300}};
     play({"stage-i-01", 0x8010E3B8, {self}, base},
          {
              {.name = "first frame",
@@ -224,7 +224,7 @@ TEST(Walking, WalksStopsAndTurnsRound) {
               .answers = {check_hand_over, 1},
               .calls = {etc, check_hand_over, resident_8003116C, time_contact_effect, probe_ground}},
              {.name = "braking for the turn-around on a paced-out frame",
-              .given = {{walk_mode, 4}, {run_pass_count, 4}},
+              .given = {{walk_mode, 4}, {frame_counter, 4}},
               .calls = {etc, resident_80076D68, time_contact_effect, probe_ground}},
              {.name = "beyond its sub-states does nothing", .given = {sub_state, 2}, .calls = {}, .holds = only()},
          });

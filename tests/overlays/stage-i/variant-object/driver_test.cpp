@@ -11,8 +11,8 @@ constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x8
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80074590 = 0x80074590,
                   resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
-                status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_progress = mem.u8(0x800BF8FC),
-                second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA),
+                status = self.u8(0x70), flags = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
+                progress_800BF8FB = mem.u8(0x800BF8FB), progress_800BF8FA = mem.u8(0x800BF8FA),
                 item_count_high = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
                 countdown = mem.u32(0x800BF858), set_up_word = mem.u32(0x800ECFA0), resource = mem.u32(0x800ECFA4);
 
@@ -94,18 +94,19 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
               {},
               calls,
               only(set_up_stores + Values{{mode, 99}, {countdown, 1800}, {self.u16(0x56), 1536}})},
-             picks("A and B nonzero", {{first_progress, 1}, {second_progress, 1}}, 5),
-             picks("B nonzero", {second_progress, 1}, 4),
-             picks("D nonzero", {third_progress, 1}, 1),
+             picks("A and B nonzero", {{progress_800BF8FC, 1}, {progress_800BF8FB, 1}}, 5),
+             picks("B nonzero", {progress_800BF8FB, 1}, 4),
+             picks("D nonzero", {progress_800BF8FA, 1}, 1),
              picks("none nonzero", {}, 0),
-             picks("first flag, A 255", {{flags, 1}, {first_progress, 255}}, 8),
+             picks("first flag, A 255", {{flags, 1}, {progress_800BF8FC, 255}}, 8),
              picks("first flag, A 0", {flags, 1}, 2),
              picks("third flag, A 0", {flags, 3}, 2),
              picks("second flag, A 0", {flags, 2}, 3),
-             picks("other flag, A 255", {{flags, 0x40}, {first_progress, 255}}, 8),
-             picks("item_count_high below 200", {{flags, 1}, {first_progress, 4}, {item_count_high, 199}}, 7),
-             picks("item_count_high at 200", {{flags, 1}, {first_progress, 4}, {item_count_high, 200}}, 6),
-             picks("another flag byte, item_count_high 0", {{flags, 2}, {first_progress, 4}, {item_count_high, 0}}, 7),
+             picks("other flag, A 255", {{flags, 0x40}, {progress_800BF8FC, 255}}, 8),
+             picks("item_count_high below 200", {{flags, 1}, {progress_800BF8FC, 4}, {item_count_high, 199}}, 7),
+             picks("item_count_high at 200", {{flags, 1}, {progress_800BF8FC, 4}, {item_count_high, 200}}, 6),
+             picks("another flag byte, item_count_high 0", {{flags, 2}, {progress_800BF8FC, 4}, {item_count_high, 0}},
+                   7),
          });
 }
 

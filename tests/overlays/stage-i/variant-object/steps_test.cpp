@@ -9,8 +9,8 @@ constexpr Address first_variant_step = 0x80113488, second_variant_step = 0x80113
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   spawn_type_3_prop = 0x80112350, resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
-                choice = self.u8(0x7A), first_progress = mem.u8(0x800BF8FC), second_progress = mem.u8(0x800BF8FB),
-                third_progress = mem.u8(0x800BF8FA), event_step = mem.u8(0x800BFA28),
+                choice = self.u8(0x7A), progress_800BF8FC = mem.u8(0x800BF8FC), progress_800BF8FB = mem.u8(0x800BF8FB),
+                progress_800BF8FA = mem.u8(0x800BF8FA), event_step = mem.u8(0x800BFA28),
                 progress_800BFA52 = mem.u8(0x800BFA52), x = self.u16(0x2E), z = self.u16(0x36),
                 heading = self.u16(0x56), timer = self.u16(0x40), saved = self.u16(0x60);
 
@@ -25,17 +25,17 @@ Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int nei
          {{resident_object_set_state_table, self, resident_8001B4DC, table, with({sub, 2})}},
          only({{sub, 2}, {choice, neither}, {status, 1}})},
         {"install, A done",
-         {{sub, 1}, {first_progress, 255}, {second_progress, 1}},
+         {{sub, 1}, {progress_800BF8FC, 255}, {progress_800BF8FB, 1}},
          {},
          {resident_object_set_state_table},
          only({{sub, 2}, {choice, a_done}, {status, 1}})},
         {"install, A nonzero",
-         {{sub, 1}, {first_progress, 254}},
+         {{sub, 1}, {progress_800BF8FC, 254}},
          {},
          {resident_object_set_state_table},
          only({{sub, 2}, {choice, a_nonzero}, {status, 1}})},
         {"install, B nonzero",
-         {{sub, 1}, {second_progress, 1}},
+         {{sub, 1}, {progress_800BF8FB, 1}},
          {},
          {resident_object_set_state_table},
          only({{sub, 2}, {choice, b_nonzero}, {status, 1}})},
@@ -114,17 +114,17 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CC5C, with({sub, 1})}},
               only({{sub, 1}, {choice, 1}, {status, 1}})},
              {"install, A done",
-              {{mode, 2}, {first_progress, 255}},
+              {{mode, 2}, {progress_800BF8FC, 255}},
               {},
               {resident_object_set_state_table},
               only({{sub, 1}, {choice, 12}, {status, 1}})},
              {"install, A nonzero",
-              {{mode, 2}, {first_progress, 1}},
+              {{mode, 2}, {progress_800BF8FC, 1}},
               {},
               {resident_object_set_state_table},
               only({{sub, 1}, {choice, 8}, {status, 1}})},
              {"install, B nonzero",
-              {{mode, 2}, {second_progress, 1}},
+              {{mode, 2}, {progress_800BF8FB, 1}},
               {},
               {resident_object_set_state_table},
               only({{sub, 1}, {choice, 6}, {status, 1}})},
@@ -140,13 +140,13 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
 }
 
 TEST(StageIVariantSteps, FourthVariantCyclesUntilItsLastTable) {
-    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}, {third_progress, 255}, {progress_800BFA52, 1}}},
+    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}, {progress_800BF8FA, 255}, {progress_800BFA52, 1}}},
          full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
     play({"stage-i-01", fourth_variant_step, {self}},
          {
              {"leaves its cycle",
-              {{progress_800BFA52, 1}, {third_progress, 254}, {event, 3}},
+              {{progress_800BFA52, 1}, {progress_800BF8FA, 254}, {event, 3}},
               {},
               {},
               only({{mode, 1}, {self.u8(0), 2}})},
