@@ -144,14 +144,20 @@ TEST(CardLoadMode, LetsAUsableSlotBeChosen) {
          });
 }
 
-TEST(CardScreen, OffersTwoChoices) {
-    const Values takes_choice_1 = {shows(48),          {card.u8(0x4B), 252}, {card.u8(0x4A), 252},
-                                   {slot, 255},        {return_mode, 100},   {timer, 0},
-                                   {card.u8(0x47), 0}, {mode, 109},          {selected, 2}};
-    play({"stage-a", 0x8013FEEC, {card}, {usual(), {card.u8(0x45), 2}}},
+TEST(CardLoadMode, OffersTwoChoices) {
+    const Values takes_choice_1 = {shows(48),
+                                   {card_file_record.u8(0x4B), 252},
+                                   {card_file_record.u8(0x4A), 252},
+                                   {slot, 255},
+                                   {return_mode, 100},
+                                   {timer, 0},
+                                   {card_file_record.u8(0x47), 0},
+                                   {mode, 109},
+                                   {selected, 2}};
+    play({"stage-a", 0x8013FEEC, {card_file_record}, {usual(), {card_file_record.u8(0x45), 2}}},
          {
              {.name = "slot status nonzero",
-              .given = {{card.u8(0x4B), 254}, {buttons, 0x4020}},
+              .given = {{card_file_record.u8(0x4B), 254}, {buttons, 0x4020}},
               .calls = {copies(48)},
               .stores = {shows(48), starts_over(0)}},
              {"0x80 moves the cursor to 0",
