@@ -42,7 +42,6 @@ struct ClassObject : Actor {
           0x70)  // the sequence handshake: set whenever the class hands a sequence to start_sequence_table
     FIELD(u8, status_byte, 0x71)  // the sequence handshake: set outside the class; 255 lets a waiting handler go on
     FIELD(u8, byte_71, 0x71)      // the same, where a class gives it no role
-    FIELD(u8, step, 0x78)         // progress of a sequence step routine
     FIELD(u8, stop_index, 0x7B)   // handed to resident_80041718 at set-up and to resident_80041768 when walking stops
 };
 

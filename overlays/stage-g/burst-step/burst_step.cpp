@@ -42,7 +42,7 @@ Answer step() {
     ROUTINE(0x80120D1C, 11) {
         frame.open();
         self = a0;
-        step = self->step();
+        step = self->step_byte();
         if (step == bursting) goto burst_run;
         BLOCK(0x80120D48, 2);
         if (step == waiting_for_record) goto wait_for_record;
@@ -113,7 +113,7 @@ Answer step() {
         camera_record->byte_76() = 0;
     next_step:
         JOIN(0x80120F28, 5);
-        self->step() = u8(self->step() + 1);
+        self->step_byte() = u8(self->step_byte() + 1);
         goto not_finished;
 
     wait_for_progress:

@@ -14,9 +14,9 @@ struct WobblingObject : Actor {
     FIELD(u8, shrink_calls, 0x06)
     FIELD(u32, data, 0x34)
     FIELD(u32, data_source, 0x38)
-    FIELD(u16, first_angle, 0x48)
-    FIELD(u16, second_angle, 0x4A)
-    FIELD(u16, third_angle, 0x4C)
+    FIELD(u16, first_wobble_angle, 0x48)
+    FIELD(u16, second_wobble_angle, 0x4A)
+    FIELD(u16, third_wobble_angle, 0x4C)
     FIELD(u16, fixed_half, 0x4E)
     FIELD(s32, shrinking_word, 0x50)
     FIELD(s32, growing_word, 0x54)
@@ -64,9 +64,9 @@ Answer wobble() {
         self->growing_word() = v0;
         self->run_gate() = u8(a0);
         self->main_state() = u8(a0);
-        self->first_angle() = 0;
-        self->second_angle() = 0;
-        self->third_angle() = 0;
+        self->first_wobble_angle() = 0;
+        self->second_wobble_angle() = 0;
+        self->third_wobble_angle() = 0;
         self->fixed_half() = fixed_half_value;
 
     wobble_on:
@@ -82,19 +82,19 @@ Answer wobble() {
         CALL(resident_cos(u32(run_pass_count) >> 7), 0x80126F50, 7);
         // Each angle is stored in the delay slot of the next call, once that call's count has been read.
         {
-            const u16 first = self->first_angle();
+            const u16 first = self->first_wobble_angle();
             a0 = u32(run_pass_count) >> 4;
-            self->first_angle() = first + (s32(v0) >> 5);
+            self->first_wobble_angle() = first + (s32(v0) >> 5);
         }
         CALL(resident_cos(a0), 0x80126F6C, 7);
         {
-            const u16 second = self->second_angle();
+            const u16 second = self->second_wobble_angle();
             a0 = u32(run_pass_count) << 1;
-            self->second_angle() = second + (s32(v0) >> 7);
+            self->second_wobble_angle() = second + (s32(v0) >> 7);
         }
         CALL(resident_cos(a0), 0x80126F88, 7);
         self->run_gate() = 1;
-        self->third_angle() = u16(self->third_angle()) + (s32(v0) >> 6);
+        self->third_wobble_angle() = u16(self->third_wobble_angle()) + (s32(v0) >> 6);
         goto leave;
 
     shrink:

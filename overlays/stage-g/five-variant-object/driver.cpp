@@ -321,7 +321,7 @@ Answer spawning_step_body() {
         BLOCK(0x80119A44, 6);
         spawner->frame_phase() = (spawner->frame_phase() + 1) & 7;
         CALL(advance_later_scrolls(32), 0x80119A5C, 7);
-        if (--spawner->countdown() != 0) goto epilogue;
+        if (--spawner->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
         CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
         if (spawned == 0) goto reload;
@@ -336,7 +336,7 @@ Answer spawning_step_body() {
         next_countdown = (next_countdown & 0xFF) + first_countdown;
     store_countdown:
         JOIN(0x80119AC4, 1);
-        spawner->countdown() = u16(next_countdown);
+        spawner->countdown_42() = u16(next_countdown);
     epilogue:
         JOIN(0x80119AC8, 5);
         return frame.ret();

@@ -35,7 +35,7 @@ struct FiveVariantObject : Actor {
     FIELD(u8, limit_reached, 0x47)   // 1 once the ramp has reached its top, 0 once it is back at the bottom
     FIELD(u16, frame_phase, 0x40)    // the spawning variant's frame counter, 0 to 7
     FIELD(s16, move_mode, 0x40)      // nonzero: the next move goes to the object's own x and z
-    FIELD(u16, countdown, 0x42)      // frames to the next spawn, or answers of 1 from resident_80076D68 still to count
+    FIELD(u16, countdown_42, 0x42)   // frames to the next spawn, or answers of 1 from resident_80076D68 still to count
     FIELD(s16, distance_left, 0x42)  // of the handled object's move
     FIELD(u8, entry_index, 0x5E)     // of the table entry that the entry wait starts
     FIELD(s16, object_id, 0x60)      // what the handled object is to be replaced by

@@ -168,7 +168,7 @@ Answer replace_object_body() {
         CALL(replace_handled_object(object, Maker::spawner), 0x80118CE0, 9);
         object->object_id() = -1;
         progress_phase_byte = replaced_without_key;
-        object->countdown() = counted_answers;
+        object->countdown_42() = counted_answers;
         sequence->byte_76() = u8(one_or_two);
         object->sub_state() = Replacement::counting_80076D68;
         goto epilogue;
@@ -268,7 +268,7 @@ Answer replace_object_body() {
         JOIN(0x80118EBC, 2);
         CALL(replace_handled_object(object, mode), 0x80118EC4, 7);
         a1 = first_parameters;
-        object->countdown() = counted_answers;
+        object->countdown_42() = counted_answers;
         goto start_sequence;
 
     wait_first_sequence:
@@ -306,7 +306,7 @@ Answer replace_object_body() {
         CALL(resident_80076D68(object), 0x80118F94, 3);
         if (v0 != 1) goto epilogue;
         BLOCK(0x80118FA0, 7);
-        if (--object->countdown() != 0) goto epilogue;
+        if (--object->countdown_42() != 0) goto epilogue;
         BLOCK(0x80118FBC, 5);
         sequence->byte_76() = 0;
         if (progress_phase_byte & key_branch_bit) goto second_sequence_start;

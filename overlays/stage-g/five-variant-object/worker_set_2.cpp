@@ -154,7 +154,7 @@ Answer replace_with_made_record() {
     replace:
         BLOCK(0x80119218, 2);
         CALL(replace_handled_object(a0, Maker::by_key_id), 0x80119220, 7);
-        self->countdown() = counted_answers;
+        self->countdown_42() = counted_answers;
         CALL(resident_8006CC1C(sequence, first_parameters, sequence_frames), 0x8011923C, 2);
         goto next_sub_state;
 
@@ -185,7 +185,7 @@ Answer replace_with_made_record() {
         CALL(resident_80076D68(self), 0x801192EC, 2);
         if (v0 != one) goto epilogue;
         BLOCK(0x801192F4, 7);
-        if (--self->countdown() != 0) goto epilogue;
+        if (--self->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119310, 3);
         CALL(resident_80074590(done_call, done_call_second, 0), 0x8011931C, 6);
         sequence->byte_76() = 0;

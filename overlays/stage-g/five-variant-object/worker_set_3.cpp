@@ -161,7 +161,7 @@ Answer set_3_replacing() {
         BLOCK(0x80119574, 4);
         self->object_id() = replacement_id;
         CALL(replace_handled_object(self, Maker::by_key_id), 0x80119584, 7);
-        self->countdown() = counted_answers;
+        self->countdown_42() = counted_answers;
         parameters = first_parameters;
         goto start_sequence;
 
@@ -187,7 +187,7 @@ Answer set_3_replacing() {
         CALL(resident_80076D68(self), 0x80119610, 3);
         if (v0 != constant_one) goto epilogue;
         BLOCK(0x8011961C, 7);
-        if (--self->countdown() != 0) goto epilogue;
+        if (--self->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119638, 4);
         parameters = second_parameters;
         sequence->byte_76() = 0;

@@ -9,7 +9,7 @@ namespace stage_g::flag_wait {
 namespace {
 
 struct WaitingObject : Actor {
-    FIELD(u16, countdown, 0x72)
+    FIELD(u16, wait_countdown, 0x72)
     FIELD(u16, half_74, 0x74)  // bit 0: wait before reporting done
     FIELD(u8, byte_74, 0x74)   // the low byte, which goes to progress_800BF818
     FIELD(u16, half_76, 0x76)  // copied to scratch_1F8001C6
@@ -49,14 +49,14 @@ Answer copy_and_wait() {
     start_wait:
         BLOCK(0x80126CE4, 6);
         v0 = self->step_byte();
-        self->countdown() = wait_calls;
+        self->wait_countdown() = wait_calls;
         self->step_byte() = u8(v0 + 1);
         goto not_yet;
 
     count_down:
         BLOCK(0x80126CFC, 7);
-        state = u16(self->countdown()) - 1;
-        self->countdown() = u16(state);
+        state = u16(self->wait_countdown()) - 1;
+        self->wait_countdown() = u16(state);
         v0 = 1;
         if (u16(state) == 0) goto leave;
     not_yet:

@@ -37,7 +37,7 @@ Answer make_and_face() {
     ROUTINE(0x801216E0, 8) {
         frame.open();
         self = a0;
-        v0 = self->step();
+        v0 = self->step_byte();
         v1 = facing;
         if (v0 == making_partner) goto make;
         BLOCK(0x80121700, 2);
@@ -61,7 +61,7 @@ Answer make_and_face() {
             partner->variant_byte() = value_5E;
             partner->byte_5F() = u8(flags | creation_bit);
         }
-        self->step() = u8(self->step() + 1);
+        self->step_byte() = u8(self->step_byte() + 1);
         goto not_done;
 
     face:

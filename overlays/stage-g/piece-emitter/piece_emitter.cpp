@@ -15,7 +15,7 @@ namespace {
 struct Piece : table_set_up_actor::TableSetUpActor {
     FIELD(u16, countdown, 0x40)  // the emitter's delay; the piece's shrinking frames
     FIELD(s16, z_step, 0x42)     // how far a piece moves along -z each frame
-    FIELD(s16, vertical_speed, 0x44)
+    FIELD(s16, vertical_speed_44, 0x44)
 };
 
 /// Values of Actor::variant.
@@ -174,7 +174,7 @@ Answer run() {
         }
         BLOCK(0x80122CE0, 4);
         self->contact_latch() = 0;
-        self->vertical_speed() = 0;
+        self->vertical_speed_44() = 0;
         goto next_phase;
 
     fall:
@@ -188,16 +188,16 @@ Answer run() {
     speed_step:
         JOIN(0x80122D1C, 9);
         {
-            const s16 speed = s16(self->vertical_speed() + speed_gain);
-            self->vertical_speed() = speed;
+            const s16 speed = s16(self->vertical_speed_44() + speed_gain);
+            self->vertical_speed_44() = speed;
             if (speed <= top_vertical_speed) goto move_down;
         }
         BLOCK(0x80122D40, 1);
-        self->vertical_speed() = top_vertical_speed;
+        self->vertical_speed_44() = top_vertical_speed;
     move_down:
         JOIN(0x80122D44, 9);
         {
-            const s16 speed = self->vertical_speed();
+            const s16 speed = self->vertical_speed_44();
             self->fine_y() = self->fine_y() + (s32(speed) << 8);
         }
         v0 = self->factors_7A()->y();

@@ -13,7 +13,6 @@ namespace {
 
 /// The two records that the nine-step sequence makes; the second becomes the stage's partner record.
 struct Partner : ClassObject {
-    FIELD(u8, variant, 0x5E)
     FIELD(u16, half_60, 0x60)
     FIELD(u16, half_62, 0x62)
 };
@@ -21,7 +20,6 @@ struct Partner : ClassObject {
 struct StagedObject : ClassObject {
     FIELD(s16, push_x, 0x48)  // the step vector of the push, 4096 to one
     FIELD(s16, push_z, 0x4C)
-    FIELD(u8, variant, 0x5E)
 };
 
 /// The record in scratch_actor_ptr, which the nine-step sequence turns and pushes.
@@ -102,7 +100,7 @@ Answer run() {
             self->x() = variant_255_x;
             self->z() = variant_255_z;
             self->heading() = variant_255_heading;
-            self->variant() = variant_255;
+            self->variant_byte() = variant_255;
             self->state() = nine_step_sequence;
             goto next_life;
 
@@ -115,13 +113,13 @@ Answer run() {
             handled_object_ptr = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
-            partner->variant() = wandering;
+            partner->variant_byte() = wandering;
             partner->half_60() = partner_half_60;
             partner->half_62() = partner_half_62;
             partner->heading() = self->heading();
         partnered_variant:
             JOIN(0x8011E920, 3);
-            self->variant() = partnered;
+            self->variant_byte() = partnered;
             goto next_life;
 
         selected:
@@ -129,12 +127,12 @@ Answer run() {
             if (progress_800BFB00 == 0) goto variant_0_set_up;
             BLOCK(0x8011E940, 6);
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E958, 3);
-            self->variant() = wandering_next;
+            self->variant_byte() = wandering_next;
             goto selected_set_up;
         variant_0_set_up:
             BLOCK(0x8011E964, 4);
             CALL(resident_object_set_state_table(self, stage_g_class_table, variant_0_table), 0x8011E974, 1);
-            self->variant() = variant_0;
+            self->variant_byte() = variant_0;
         selected_set_up:
             JOIN(0x8011E978, 4);
             CALL(resident_80041718(self, selected_code, 0), 0x8011E988, 2);
@@ -144,7 +142,7 @@ Answer run() {
             BLOCK(0x8011E990, 5);
             CALL(resident_object_set_state_table(self, stage_g_class_table, wandering_table), 0x8011E9A4, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E9B4, 9);
-            self->variant() = wandering;
+            self->variant_byte() = wandering;
             parameters = wandering_parameters;
             self->parameters() = parameters;
             self->mode() = parameters->mode();
@@ -156,7 +154,7 @@ Answer run() {
         }
         WHEN(class_running) {
             BLOCK(0x8011E9EC, 5);
-            if (self->variant() == none) goto step;
+            if (self->variant_byte() == none) goto step;
             BLOCK(0x8011EA00, 4);
             self->run_gate() = 1;
             CALL(resident_80077E7C(self), 0x8011EA10);
@@ -216,7 +214,7 @@ Answer wait_for_flag() {
             goto leave;
         }
         BLOCK(0x8011EFA4, 3);
-        if (self->variant() != wandering) goto leave;
+        if (self->variant_byte() != wandering) goto leave;
         BLOCK(0x8011EFB0, 2);
         CALL(wander(self), 0x8011EFB8);
     leave:
@@ -240,7 +238,7 @@ Answer end_sequence() {
         if (condition != SequenceStatus::finished) goto running;
         BLOCK(0x8011EAF4, 4);
         self->flags() = 1;
-        variant = self->variant();
+        variant = self->variant_byte();
         if (variant == wandering_next) goto turned_wandering;
         BLOCK(0x8011EB04, 2);
         if (variant > wandering_next) goto above_wandering_next;
@@ -267,7 +265,7 @@ Answer end_sequence() {
 
     turned_wandering:
         BLOCK(0x8011EB60, 1);
-        self->variant() = wandering;
+        self->variant_byte() = wandering;
     wandering_end:
         JOIN(0x8011EB64, 4);
         CALL(resident_80041768(self, 0, ending_argument), 0x8011EB74, 4);
@@ -282,7 +280,7 @@ Answer end_sequence() {
 
     partnered_end:
         BLOCK(0x8011EBA8, 11);
-        self->variant() = variant_255;
+        self->variant_byte() = variant_255;
         stage_counter = stage_counter + 1;
         CALL(resident_object_set_state_table(self, stage_g_class_table, variant_255_table), 0x8011EBD4, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011EBE4, 4);
@@ -299,7 +297,7 @@ Answer end_sequence() {
 
     partner_steps:
         JOIN(0x8011EC0C, 4);
-        if (self->variant() != partnered) goto leave;
+        if (self->variant_byte() != partnered) goto leave;
         BLOCK(0x8011EC1C, 4);
         step = self->sub_state();
         if (step == 3) goto set_byte_1EC_8;
@@ -366,7 +364,7 @@ Answer nine_step_sequence_step() {
             BLOCK(0x8011ED5C, 9);
             self->flags() = 2;
             self->marker_byte() = 1;
-            self->variant() = variant_0;
+            self->variant_byte() = variant_0;
             self->countdown() = make_wait;
             goto advance;
         }

@@ -11,12 +11,11 @@ namespace stage_g::relay_object {
 namespace {
 
 struct RelayObject : ClassObject {
-    FIELD(u8, type, 0x03)     // second_type or any other
-    FIELD(u8, variant, 0x5E)  // Variant
+    FIELD(u8, type, 0x03)  // second_type or any other
 };
 
-/// RelayObject::variant: the second type takes 3 or 5, any other type the rest. Finishing moves 0 to 1, 2 to 4
-/// and 3 to 5.
+/// Values of the variant byte, Actor::variant_byte: the second type takes 3 or 5, any other type the rest. Finishing
+/// moves 0 to 1, 2 to 4 and 3 to 5.
 struct Variant {
     enum : u8 { first_fresh, first_begun, first_advanced, second_early, first_late, second_late, count };
 };
@@ -143,7 +142,7 @@ Answer set_up() {
         second_variant = Variant::second_late;
     second_type_chosen:
         JOIN(0x801217E4, 8);
-        self->variant() = u8(second_variant);
+        self->variant_byte() = u8(second_variant);
         CALL(resident_800519E0(self, part_count, second_type_set_up_word, second_type_parts), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
@@ -174,8 +173,8 @@ Answer set_up() {
         variant = Variant::first_fresh;
     variant_chosen:
         JOIN(0x80121884, 6);
-        self->variant() = u8(variant);
-        if (self->variant() >= Variant::first_advanced) goto later_variants;
+        self->variant_byte() = u8(variant);
+        if (self->variant_byte() >= Variant::first_advanced) goto later_variants;
         BLOCK(0x8012189C, 2);
         a2 = early_set_up_word;
         goto set_up_word_chosen;
@@ -226,7 +225,7 @@ Answer waiting_handler_body() {
         one = 1;
         if (self->flag_byte() != triggered) goto by_relay;
         BLOCK(0x80121974, 5);
-        variant = self->variant();
+        variant = self->variant_byte();
         if (u32(variant) >= Variant::count) goto to_playing;
         BLOCK(0x80121988, 6);
         JUMP(waiting_cases[variant])
@@ -240,7 +239,7 @@ Answer waiting_handler_body() {
             goto to_playing;
         }
         CASE(0x801219DC, 8) {
-            CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x801219FC, 5);
+            CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x801219FC, 5);
             self->marker_byte() = u8(one);
             self->state() = finishing;
             relay = relay_passed;
@@ -270,7 +269,7 @@ Answer waiting_handler_body() {
 
     relayed_start:
         BLOCK(0x80121A3C, 8);
-        CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121A5C, 5);
+        CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x80121A5C, 5);
         self->marker_byte() = u8(one);
         self->state() = finishing;
         relay = relay_passed;
@@ -297,7 +296,7 @@ Answer playing_handler_body() {
         self = a0;
         if (self->condition_byte() != done) goto leave;
         BLOCK(0x80121BD4, 7);
-        CALL(start_sequence_table(self, variant_sequences[self->variant()]), 0x80121BF0, 4);
+        CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x80121BF0, 4);
         self->marker_byte() = 1;
         self->state() = finishing;
     leave:
@@ -317,7 +316,7 @@ Answer finishing_handler_body() {
         v0 = 2;
         if (v1 != done) goto tail_return;
         BLOCK(0x80121C20, 4);
-        variant = self->variant();
+        variant = self->variant_byte();
         v0 = 1;
         if (variant == Variant::first_fresh) goto store_variant;
         BLOCK(0x80121C30, 2);
@@ -341,10 +340,10 @@ Answer finishing_handler_body() {
         relay = relay_idle;
     add_two:
         ENTRY(0x80121C58, 4);
-        v0 = self->variant() + 2;
+        v0 = self->variant_byte() + 2;
     store_variant:
         ENTRY(0x80121C64, 1);
-        self->variant() = u8(v0);
+        self->variant_byte() = u8(v0);
     back_to_waiting:
         JOIN(0x80121C68, 3);
         self->state() = waiting;

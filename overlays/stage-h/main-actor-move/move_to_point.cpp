@@ -20,7 +20,7 @@ struct MoveRecord : Actor {
     FIELD(s16, dz, 0x4C)
     /// The speed in its upper byte; the first call leaves the number of calls there, then the step per call.
     FIELD(u16, speed_or_step, 0x64)  // the speed in its upper byte, then the calls, then the step per call
-    FIELD(s8, speed, 0x65)
+    FIELD(s8, units_per_call, 0x65)  // the speed, as the first call reads it; 0 is the default
     FIELD(s16, heading_to_target, 0x66)
     FIELD(u16, event_flags, 0x68)
     FIELD(u8, event_call_a0, 0x6A)
@@ -72,7 +72,7 @@ Answer move_to_point() {
         BLOCK(0x8011A67C, 34);
         main_actor->state() = taken_over_state;
         main_actor->sub_state() = 0;
-        speed = self->speed();
+        speed = self->units_per_call();
         if (speed == 0) speed = default_speed;
         {
             const u16 x = self->target_x();

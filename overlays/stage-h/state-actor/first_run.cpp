@@ -35,12 +35,8 @@ constexpr Routine play_script{0x80110D4C};
 constexpr int path_effect = 4099;
 constexpr u8 path_end_wait = 2;
 
-/// The path object, which follows the record's whole halves.
-struct PathObject : Actor {
-    FIELD(u16, x, 0x2C)
-    FIELD(u16, y, 0x2E)
-    FIELD(u16, z, 0x30)
-};
+/// The path object, which resident_8003116C makes: its x, y and z follow the record's whole halves.
+struct PathObject : EffectActor {};
 
 /// Phases of the first run, in `running_state`.
 enum Phase : u8 { script_phase, path_phase };

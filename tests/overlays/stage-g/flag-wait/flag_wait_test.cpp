@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address copy_and_wait = 0x80126C94;
-constexpr Place countdown = self.u16(0x72), state = self.u8(0x78);
+constexpr Place wait_countdown = self.u16(0x72), state = self.u8(0x78);
 constexpr Place progress_800BF818 = mem.u8(0x800BF818), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
 TEST(FlagWait, CopiesTheValuesAndReportsDone) {
@@ -21,10 +21,15 @@ TEST(FlagWait, CopiesTheValuesAndReportsDone) {
               {self.u16(0x74), 0x0107},
               {},
               {},
-              only({{progress_800BF818, 7}, {scratch_1F8001C6, 0x1234}, {countdown, 16}, {state, 1}}),
+              only({{progress_800BF818, 7}, {scratch_1F8001C6, 0x1234}, {wait_countdown, 16}, {state, 1}}),
               0},
              {"a state of 2 or more is idle", {{state, 2}, {self.u16(0x74), 1}}, {}, {}, only(), 0},
-             {"a countdown found at 0 wraps", {{state, 1}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 0},
+             {"a countdown found at 0 wraps",
+              {{state, 1}, {wait_countdown, 0}},
+              {},
+              {},
+              only({wait_countdown, 0xFFFF}),
+              0},
          });
 }
 
@@ -37,7 +42,7 @@ TEST(FlagWait, WaitsSixteenCalls) {
     EXPECT_EQ(machine[state], 1);
     // Past the end the countdown wraps and the wait goes on.
     EXPECT_EQ(machine.call(copy_and_wait, self), 0);
-    EXPECT_EQ(machine[countdown], 0xFFFF);
+    EXPECT_EQ(machine[wait_countdown], 0xFFFF);
 }
 
 TEST(FlagWait, TheTailStubsClearOrKeepTheAnswer) {
