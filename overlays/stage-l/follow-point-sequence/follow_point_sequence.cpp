@@ -20,7 +20,7 @@ struct FollowSequence : Actor {
     NESTED(Position, target_point, 0x38)  // only its integer halves are written
     FIELD(u8, follow_flags, 0x64)         // bit 7 while it follows
     FIELD(u8, point_flags, 0x66)          // bit 0: the floor check held the follow point
-    FIELD(u16, timer, 0x68)
+    FIELD(u16, timer_68, 0x68)
 };
 
 enum Phase : u8 { prepare, wait_for_mode, follow, pause, path, hold, phase_count };
@@ -116,7 +116,7 @@ Answer run_follow_point_sequence() {
             self->target_point()->x() = boundary->x();
             self->target_point()->y() = u16(boundary->y()) - target_rise;
             self->target_point()->z() = boundary->z();
-            self->timer() = path_time;
+            self->timer_68() = path_time;
             places = places_by_area[area_number];
             actor->fine_x() = s32(places->place(start_place)->x()) << 16;
             JOIN(0x8010B93C, 9);
@@ -148,7 +148,7 @@ Answer run_follow_point_sequence() {
             self->follow_flags() &= u8(~following_bit);
             ++self->phase();
             CALL(resident_8006EA00(), 0x8010BA0C, 3);
-            self->timer() = pause_time;
+            self->timer_68() = pause_time;
             goto finish;
 
         mode_tests:
@@ -181,7 +181,7 @@ Answer run_follow_point_sequence() {
             goto finish;
         }
         CASE(0x8010BAB4, 7) {
-            if (--self->timer() != 0) goto late_floor_check;
+            if (--self->timer_68() != 0) goto late_floor_check;
             BLOCK(0x8010BAD0, 6);
             if (progress_800BF841 == 0) goto rearm;
             BLOCK(0x8010BAE8, 2);
@@ -213,9 +213,9 @@ Answer run_follow_point_sequence() {
             path_point->y() = path_y;
             path_point->z() = path_z;
             CALL(resident_8006CEC4(follow_point, path_point, path_speed), 0x8010BB98, 4);
-            if (self->timer() == 0) goto check_button;
+            if (self->timer_68() == 0) goto check_button;
             BLOCK(0x8010BBA8, 5);
-            --self->timer();
+            --self->timer_68();
             goto finish;
         check_button:
             BLOCK(0x8010BBBC, 5);
@@ -228,7 +228,7 @@ Answer run_follow_point_sequence() {
             JOIN(0x8010BBEC, 3);
             if (progress_800BF850 != to_phase_5) goto finish;
             BLOCK(0x8010BBF8, 2);
-            self->timer() = hold_time;
+            self->timer_68() = hold_time;
             JOIN(0x8010BC00, 2);
             ++self->phase();
             goto finish;
@@ -242,7 +242,7 @@ Answer run_follow_point_sequence() {
             self->target_point()->y() = u16(boundary->y()) - target_rise;
             self->target_point()->z() = boundary->z();
             CALL(resident_8006E3B0(self, self->target_point()), 0x8010BC5C, 7);
-            if (--self->timer() != 0) goto finish;
+            if (--self->timer_68() != 0) goto finish;
             BLOCK(0x8010BC78, 11);
             path_skip_allowed = 1;
             progress_800BF850 = floor_check_applies;

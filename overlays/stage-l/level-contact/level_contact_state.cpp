@@ -9,7 +9,7 @@ namespace {
 struct LevelContactRecord : Actor {
     FIELD(u8, slow_flag, 0x06)      // the second record was slow when the timer was set
     FIELD(u16, timer_0E, 0x0E)      // frames left in a timed state
-    FIELD(u8, counter, 0x2B)        // frames left in the counter state, which others set
+    FIELD(u8, counter_2B, 0x2B)     // frames left in the counter state, which others set
     FIELD(u8, trigger_latch, 0x5F)  // the trigger value last seen
 };
 
@@ -104,7 +104,7 @@ Answer run_level_contact_state() {
             goto count_ended;
         }
         CASE(0x8010B3B4, 5) {  // the counter state
-            left = u8(--self->counter());
+            left = u8(--self->counter_2B());
         count_ended:
             JOIN(0x8010B3C8, 2);
             if (left != 0) goto finish;

@@ -6,7 +6,7 @@ namespace stage_l::state_byte_objects {
 namespace {
 
 struct ParentFollower : Actor {
-    FIELD(u8, countdown, 0x05)  // 10 at set-up; counts the runs of an object without a parent
+    FIELD(u8, countdown_05, 0x05)  // 10 at set-up; counts the runs of an object without a parent
     // The parent's position, copied here instead of the 16.16 position of other kinds.
     FIELD(u16, held_x, 0x2C)
     FIELD(u16, held_y, 0x2E)
@@ -46,7 +46,7 @@ Answer run_parent_follower() {
         self->half_48() = set_up_half;
         self->half_4A() = set_up_half;
         self->main_state() = Life::running;
-        self->countdown() = lasting_runs;
+        self->countdown_05() = lasting_runs;
     run:
         JOIN(0x801135E8, 4);
         value = self->data_address();
@@ -67,8 +67,8 @@ Answer run_parent_follower() {
 
     count_down:
         BLOCK(0x80113630, 5);
-        value = self->countdown();
-        self->countdown() = u8(value - 1);
+        value = self->countdown_05();
+        self->countdown_05() = u8(value - 1);
         if (value == 0) goto end;
         BLOCK(0x80113644, 2);
         goto test;

@@ -59,7 +59,7 @@ Answer set_up_step() {
     cleared:
         JOIN(0x80117694, 13);
         self->flags_0D() = byte_0D_value;
-        self->ground_code() = 0;
+        self->ground_code_29() = 0;
         self->obstacle_flag() = 0;
         self->direction_byte() = 0;
         self->byte_5E() = 0;
@@ -225,7 +225,7 @@ Answer type_208_behaviour() {
         self->main_state() = ended;
     ground_code_cleared:
         JOIN(0x8011791C, 2);
-        self->ground_code() = 0;
+        self->ground_code_29() = 0;
         goto finish;
 
     ended_state:
@@ -253,7 +253,7 @@ Answer slope_and_fall_step_body() {
     ROUTINE(0x801174E0, 8) {
         frame.open();
         self = a0;
-        if (self->ground_code() != 0) goto slope_push;
+        if (self->ground_code_29() != 0) goto slope_push;
         BLOCK(0x80117500, 8);
         {
             const u16 value_86 = self->half_86();
@@ -261,7 +261,7 @@ Answer slope_and_fall_step_body() {
             a2 = s16(value_86 - value_84);
         }
         CALL(probe_for_ground(self, 0, a2), 0x80117520, 4);
-        self->ground_code() = u8(v0);
+        self->ground_code_29() = u8(v0);
         if (u8(v0) == 0) goto code_known;
         BLOCK(0x80117530, 2);
         CALL(resident_80049674(self), 0x80117538, 6);
@@ -275,7 +275,7 @@ Answer slope_and_fall_step_body() {
         }
     code_known:
         JOIN(0x80117550, 3);
-        code = self->ground_code();
+        code = self->ground_code_29();
         if (code != ground_ends_record) goto not_ending;
         BLOCK(0x8011755C, 3);
         self->life_timer() = 0;
@@ -316,7 +316,7 @@ Answer slope_and_fall_step_body() {
         self->vertical_speed() = slope_vertical_speed;
     answer:
         JOIN(0x801175E8, 1);
-        v0 = self->ground_code();
+        v0 = self->ground_code_29();
     leave:
         JOIN(0x801175EC, 5);
         return frame.ret();
@@ -364,7 +364,7 @@ Answer move_alone() {
     fall:
         JOIN(0x80117CDC, 12);
         add_vertical_speed_to_y();
-        v0 = self->ground_code();
+        v0 = self->ground_code_29();
         return frame.ret();
     }
 }

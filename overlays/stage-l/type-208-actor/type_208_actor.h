@@ -23,7 +23,7 @@ enum State : u8 { set_up, active, ended, refused };
 /// looks ahead. +0x86 - +0x84 is what the ground query is handed; the pulsing sub-kind swells both, and its drawer
 /// reads +0x84.
 struct Type208Actor : PathActor {
-    FIELD(u8, ground_code, 0x29)
+    FIELD(u8, ground_code_29, 0x29)
     FIELD(u16, pulse_phase, 0x5A)   // read signed
     FIELD(u8, obstacle_flag, 0x5F)  // 0 while the way is free
     FIELD(s16, life_timer, 0x64)

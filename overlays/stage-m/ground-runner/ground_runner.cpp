@@ -20,9 +20,10 @@ struct RunnerSource : Actor {
 };
 
 struct GroundRunner : Actor {
-    FIELD(Ptr<Actor>, companion, 0x10)  // the companion record, 0 when there is none; it links back from its own +0x10
-    FIELD(u8, blocking, 0x5E)           // read together with blocked, never set here
-    FIELD(u8, blocked, 0x5F)            // a blocking test hit in this step
+    FIELD(Ptr<Actor>, companion_record,
+          0x10)                // the companion record, 0 when there is none; it links back from its own +0x10
+    FIELD(u8, blocking, 0x5E)  // read together with blocked, never set here
+    FIELD(u8, blocked, 0x5F)   // a blocking test hit in this step
     FIELD(u16, ground_heading, 0x60)
     FIELD(u16, cleared_64, 0x64)
     FIELD(u16, cleared_66, 0x66)
@@ -128,11 +129,11 @@ Answer set_up() {
         if (companion) {
             BLOCK(0x80117A90, 4);
             companion->parent() = self;
-            self->companion() = companion;
+            self->companion_record() = companion;
             self->main_state() = Life::running;
         } else {
             BLOCK(0x80117AA0, 4);
-            self->companion() = nullptr;
+            self->companion_record() = nullptr;
             self->main_state() = Life::ending;
         }
         return done();
@@ -395,11 +396,11 @@ Answer behave() {
         WHEN(Life::running) RUN(0x80117AB0, 0x80117F80, run());
         WHEN(Life::state_2) {
             BLOCK(0x80117F88, 4);
-            companion = self->companion();
+            companion = self->companion_record();
             if (!companion) goto release;
             BLOCK(0x80117F98, 3);
             companion->main_state() = Life::state_2;
-            self->companion() = nullptr;
+            self->companion_record() = nullptr;
         }
         WHEN(Life::ending) {
             BLOCK(0x80117FA4, 1);

@@ -10,9 +10,9 @@ namespace {
 /// The object: it moves by speed along its heading (with the reverse byte set, the probes look half a turn round),
 /// until a probe's hit sets its stop byte.
 struct HeadingMover : Actor {
-    FIELD(u8, probe_byte, 0x29)       // the answer of resident_800455C0, then only its bit 0; while set, no such probe
-    FIELD(u16, half_40, 0x40)         // cleared by that probe when bit 15 of probe_result_flags is set
-    FIELD(s16, vertical_speed, 0x50)  // moved up 12 bits and added to y on every step
+    FIELD(u8, probe_byte, 0x29)  // the answer of resident_800455C0, then only its bit 0; while set, no such probe
+    FIELD(u16, half_40, 0x40)    // cleared by that probe when bit 15 of probe_result_flags is set
+    FIELD(s16, vertical_speed_50, 0x50)  // moved up 12 bits and added to y on every step
     FIELD(u8, stop_byte, 0x5F)    // set by the two resident_80045CAC probes; while set, no probe and no horizontal move
     FIELD(s16, heading_60, 0x60)  // the heading that it moves and probes along
     FIELD(u16, extent, 0x80)      // the reach of the probe along the line of motion
@@ -87,7 +87,7 @@ Answer step_motion() {
     vertical:
         JOIN(0x80117874, 11);
         {
-            const s32 vertical = self->vertical_speed();
+            const s32 vertical = self->vertical_speed_50();
             self->fine_y() += s32(u32(vertical) << 12);
         }
         return frame.ret();

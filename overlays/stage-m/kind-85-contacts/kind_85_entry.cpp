@@ -16,7 +16,6 @@ namespace {
 struct Kind85Entry : Actor {
     static constexpr u8 launched = 2;  // in `flags`
 
-    FIELD(u8, contact_mark, 0x5E)     // 1 after every frame of contact
     FIELD(u16, contact_frames, 0x64)  // consecutive frames of contact; 0 after one without
 };
 
@@ -177,7 +176,7 @@ Answer meet_kind_85_entry() {
 
     finish_contact:
         BLOCK(0x8010AC70, 2);
-        entry->contact_mark() = 1;
+        entry->byte_5E() = 1;  // 1 after every frame of contact
     restore_box:
         BLOCK(0x8010AC78, 3);
         entry->vertical_offset() = top;

@@ -66,7 +66,7 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
          });
 }
 
-constexpr Place state = self.u8(5), slow = self.u8(6), timer = self.u16(0x0E), counter = self.u8(0x2B),
+constexpr Place state = self.u8(5), slow = self.u8(6), timer_0E = self.u16(0x0E), counter_2B = self.u8(0x2B),
                 latch = self.u8(0x5F), speed = other.s16(0x44), ends = other.u8(0x145), trigger = other.u8(0x181);
 constexpr Address run_level_contact_state = 0x8010B238;
 
@@ -74,43 +74,52 @@ const Values tables{{mem.u32(0x80108FE0), {0x8010B280, 0x8010B338, 0x8010B39C, 0
                     {mem.u8(0x80118034), {20, 19, 18, 17, 16, 15, 14, 13}}};
 
 TEST(StageLLevelContact, WaitHasTheEffectsMadeAndSetsATimer) {
-    play({"stage-l-02", run_level_contact_state, {self, other}, tables},
-         {
-             {"beyond the states", {state, 6}, {}, {}, only()},
-             {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
-             {"trigger new", {trigger, 3}, {}, {{test_and_emit, self, other}}, only({latch, 3})},
-             {"no trigger", {latch, 5}, {}, {{test_and_emit, self, other}}, only({latch, 0})},
-             {"result 2: timer 10", {slow, 1}, {test_and_emit, 2}, {test_and_emit}, only({{state, 2}, {timer, 10}})},
-             {"slow", {speed, -2048}, {test_and_emit, 3}, {test_and_emit}, only({{state, 3}, {timer, 19}, {slow, 1}})},
-             {"fast",
-              {{speed, 0x7000}, {slow, 1}},
-              {test_and_emit, 1},
-              {test_and_emit},
-              only({{state, 1}, {timer, 13}, {slow, 0}})},
-             {"just too fast", {speed, 0x3801}, {test_and_emit, 4}, {test_and_emit}, only({{state, 4}, {timer, 13}})},
-             // The magnitude of -32768 reads as negative: the index falls before the table.
-             {"slowest negative",
-              {{speed, -32768}, {mem.u8(0x80118024), 77}},
-              {test_and_emit, 4},
-              {test_and_emit},
-              only({{state, 4}, {timer, 77}, {slow, 1}})},
-         });
+    play(
+        {"stage-l-02", run_level_contact_state, {self, other}, tables},
+        {
+            {"beyond the states", {state, 6}, {}, {}, only()},
+            {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
+            {"trigger new", {trigger, 3}, {}, {{test_and_emit, self, other}}, only({latch, 3})},
+            {"no trigger", {latch, 5}, {}, {{test_and_emit, self, other}}, only({latch, 0})},
+            {"result 2: timer 10", {slow, 1}, {test_and_emit, 2}, {test_and_emit}, only({{state, 2}, {timer_0E, 10}})},
+            {"slow",
+             {speed, -2048},
+             {test_and_emit, 3},
+             {test_and_emit},
+             only({{state, 3}, {timer_0E, 19}, {slow, 1}})},
+            {"fast",
+             {{speed, 0x7000}, {slow, 1}},
+             {test_and_emit, 1},
+             {test_and_emit},
+             only({{state, 1}, {timer_0E, 13}, {slow, 0}})},
+            {"just too fast", {speed, 0x3801}, {test_and_emit, 4}, {test_and_emit}, only({{state, 4}, {timer_0E, 13}})},
+            // The magnitude of -32768 reads as negative: the index falls before the table.
+            {"slowest negative",
+             {{speed, -32768}, {mem.u8(0x80118024), 77}},
+             {test_and_emit, 4},
+             {test_and_emit},
+             only({{state, 4}, {timer_0E, 77}, {slow, 1}})},
+        });
 }
 
 /// The states after the state_routine, which both modules hold.
 const Rows timed_states{
-    {"slow timer", {{state, 1}, {timer, 5}, {slow, 1}, {speed, 2048}}, {}, {}, only({timer, 4})},
-    {"slow timer sped up", {{state, 3}, {timer, 5}, {slow, 1}, {speed, -2049}}, {}, {}, only({{state, 0}, {timer, 4}})},
-    {"slow timer ended", {{state, 4}, {timer, 5}, {slow, 1}, {ends, 1}}, {}, {}, only({{state, 0}, {timer, 4}})},
-    {"fast timer not ended", {{state, 1}, {timer, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({timer, 4})},
-    {"slow timer over", {{state, 1}, {timer, 1}, {slow, 1}}, {}, {}, only({{state, 0}, {timer, 0}})},
-    {"slow timer wraps", {{state, 1}, {timer, 0}}, {}, {}, only({timer, 65535})},
-    {"result 2: timer 10", {{state, 2}, {timer, 2}}, {}, {}, only({timer, 1})},
-    {"brief timer over", {{state, 2}, {timer, 1}}, {}, {}, only({{state, 0}, {timer, 0}})},
-    {"brief timer wraps", {{state, 2}, {timer, 0}}, {}, {}, only({timer, 65535})},
-    {"counted", {{state, 5}, {counter, 2}}, {}, {}, only({counter, 1})},
-    {"count over", {{state, 5}, {counter, 1}}, {}, {}, only({{state, 0}, {counter, 0}})},
-    {"count wraps", {{state, 5}, {counter, 0}}, {}, {}, only({counter, 255})},
+    {"slow timer", {{state, 1}, {timer_0E, 5}, {slow, 1}, {speed, 2048}}, {}, {}, only({timer_0E, 4})},
+    {"slow timer sped up",
+     {{state, 3}, {timer_0E, 5}, {slow, 1}, {speed, -2049}},
+     {},
+     {},
+     only({{state, 0}, {timer_0E, 4}})},
+    {"slow timer ended", {{state, 4}, {timer_0E, 5}, {slow, 1}, {ends, 1}}, {}, {}, only({{state, 0}, {timer_0E, 4}})},
+    {"fast timer not ended", {{state, 1}, {timer_0E, 5}, {ends, 1}, {speed, 4000}}, {}, {}, only({timer_0E, 4})},
+    {"slow timer over", {{state, 1}, {timer_0E, 1}, {slow, 1}}, {}, {}, only({{state, 0}, {timer_0E, 0}})},
+    {"slow timer wraps", {{state, 1}, {timer_0E, 0}}, {}, {}, only({timer_0E, 65535})},
+    {"result 2: timer 10", {{state, 2}, {timer_0E, 2}}, {}, {}, only({timer_0E, 1})},
+    {"brief timer over", {{state, 2}, {timer_0E, 1}}, {}, {}, only({{state, 0}, {timer_0E, 0}})},
+    {"brief timer wraps", {{state, 2}, {timer_0E, 0}}, {}, {}, only({timer_0E, 65535})},
+    {"counted", {{state, 5}, {counter_2B, 2}}, {}, {}, only({counter_2B, 1})},
+    {"count over", {{state, 5}, {counter_2B, 1}}, {}, {}, only({{state, 0}, {counter_2B, 0}})},
+    {"count wraps", {{state, 5}, {counter_2B, 0}}, {}, {}, only({counter_2B, 255})},
 };
 
 TEST(StageLLevelContact, PausesEndAlike) {

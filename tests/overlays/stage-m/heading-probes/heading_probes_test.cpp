@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place probe_byte = self.u8(0x29), half_40 = self.u16(0x40), speed = self.s16(0x44),
-                vertical_speed = self.s16(0x50), stop_byte = self.u8(0x5F), heading = self.u16(0x60),
+                vertical_speed_50 = self.s16(0x50), stop_byte = self.u8(0x5F), heading = self.u16(0x60),
                 extent = self.u16(0x80), reverse_byte = self.u8(0xBE);
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
 constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_flags = mem.u16(0x1F8001A6);
@@ -39,7 +39,7 @@ TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
 }
 
 TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalSpeed) {
-    const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {vertical_speed, -1}};
+    const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {vertical_speed_50, -1}};
     const Calls turned{{resident_cos, -0x8000, with({ra, 0x80117834})},
                        {resident_sin, -0x8000, with({ra, 0x8011784C})}};
     play({"stage-m", 0x80117800, {self}, placed, {{resident_cos, 3000}, {resident_sin, 1000}}},
@@ -50,9 +50,9 @@ TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalSpeed) {
               {},
               turned,
               only({{x, 0x10000 - 9000}, {z, 0x20000 + 3000}, {y, 0x30000 - 4096}})},
-             {"speed 0 still turns", {{speed, 0}, {vertical_speed, 2}}, {}, turned, only({y, 0x30000 + 8192})},
+             {"speed 0 still turns", {{speed, 0}, {vertical_speed_50, 2}}, {}, turned, only({y, 0x30000 + 8192})},
              {"x wraps",
-              {{speed, 1}, {x, 0x7FFFFFFF}, {vertical_speed, 0}},
+              {{speed, 1}, {x, 0x7FFFFFFF}, {vertical_speed_50, 0}},
               {},
               turned,
               only({{x, 0x80000BB7}, {z, 0x20000 - 1000}})},

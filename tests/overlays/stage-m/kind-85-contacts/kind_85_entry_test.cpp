@@ -15,8 +15,7 @@ constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
                 byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
                 flags_177 = actor.u8(0x177), status = actor.u16(0x17E);
-constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64),
-                contact_mark = entry.u8(0x5E);
+constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), byte_5E = entry.u8(0x5E);
 
 // Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 with the smaller enlargement.
 const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1}, {flag_byte, 9}};
@@ -58,7 +57,7 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
               {},
               {resident_80022F04, 1},
               {resident_80022F04, {resident_80074590, 37, 0, 0}},
-              only({{frames, 31}, {contact_mark, 1}, {request_allowed, 0}, {flag_byte, 1}, {vertical, -1000}})},
+              only({{frames, 31}, {byte_5E, 1}, {request_allowed, 0}, {flag_byte, 1}, {vertical, -1000}})},
          });
 }
 
@@ -133,7 +132,7 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
 }
 
 const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, {flags, 0x0D},
-                      {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {contact_mark, 1}};
+                      {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {byte_5E, 1}};
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
@@ -166,7 +165,7 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
 
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
-    const Values held{{frames, 62}, {contact_mark, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
+    const Values held{{frames, 62}, {byte_5E, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
              {"+0x16E at 0", {count_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
