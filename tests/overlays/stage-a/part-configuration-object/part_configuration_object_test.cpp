@@ -16,7 +16,7 @@ constexpr Place configuration = self.u8(0x5E), configuration_0 = mem.u8(0x800BFA
 
 constexpr struct {
     const char* modules;
-    Address change_shape, used_places, unused_places, sequence, states;
+    Address configure_parts, used_places, unused_places, step_sequence, states;
 } copies[] = {
     {"stage-a", 0x8012022C, 0x80145400, 0x80145418, 0x80120338, 0x80109CFC},
     {"stage-z-02", 0x8012BBDC, 0x8013F1B8, 0x8013F1D0, 0x8012BCE8, 0x80109DD0},
@@ -30,7 +30,7 @@ TEST(PartConfigurationObject, TakesEitherConfiguration) {
                            {mem.s16(copy.used_places + 16), {9, 1, 2, 3}},
                            {mem.s16(copy.unused_places), {9, 4, 5, 6}},
                            {configuration, 7}};
-        play({copy.modules, copy.change_shape, {self, 0, 31}, given},
+        play({copy.modules, copy.configure_parts, {self, 0, 31}, given},
              {
                  {"configuration 0",
                   {},
@@ -52,10 +52,10 @@ TEST(PartConfigurationObject, MarksEachStoreOfThePartConfiguratorWithItsOwnInstr
     for (const auto& copy : copies) {
         Machine machine(copy.modules);
         machine.given({{self.u32(0xC0), {first, second, third}}});
-        machine.call(copy.change_shape, self, 0, 31);
+        machine.call(copy.configure_parts, self, 0, 31);
         std::vector<Address> marks;
         for (const ScriptedHost::Write& write : machine.host().writes)
-            if (write.by_guest) marks.push_back(write.mark - copy.change_shape + 0x8012022C);
+            if (write.by_guest) marks.push_back(write.mark - copy.configure_parts + 0x8012022C);
         EXPECT_EQ(marks, (std::vector<Address>{0x80120230, 0x80120238, 0x80120240, 0x80120248, 0x80120254, 0x8012025C,
                                                0x80120268, 0x80120270, 0x80120294, 0x801202A4, 0x801202B4, 0x80120294,
                                                0x801202A4, 0x801202B4, 0x80120294, 0x801202A4, 0x801202B4, 0x8012030C}))
@@ -66,7 +66,7 @@ TEST(PartConfigurationObject, MarksEachStoreOfThePartConfiguratorWithItsOwnInstr
 TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
     constexpr Place pulse = self.u16(0x50), swing = self.u16(0x52), amplitude = self.s16(0x44), height = self.u16(0xBA);
     for (const auto& copy : copies) {
-        const Address at = copy.sequence;
+        const Address at = copy.step_sequence;
         const Values table{
             mem.u32(copy.states),
             {at + 0x48, at + 0xB0, at + 0xE4, at + 0x198, at + 0x1C0, at + 0x1E4, at + 0x24C, at + 0x290}};
@@ -87,7 +87,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {"first contact",
                   {{contact, 1}, {configuration_0, 1}},
                   {},
-                  {{copy.change_shape, self, 0, 18, with({{v0, 1}, {v1, copy.states}})},
+                  {{copy.configure_parts, self, 0, 18, with({{v0, 1}, {v1, copy.states}})},
                    {resident_80077C40, self, animations, 0},
                    {resident_8004ED94, 91, 65, with({{v0, 4}, {v1, 5}})}},
                   only({{state, 1}, {configuration_0, 5}})},
