@@ -1,7 +1,7 @@
 // The three-part object that shows one of two part configurations and keeps which in a progress bit. Its first contact
 // switches it to configuration 0 and runs a pulse that spawns a child actor; after that each contact swings it. The
-// driver is this area's; three other areas share the part configurator (change_shape, as their callers name it) and the
-// state routine (sequence).
+// driver is this area's; three other areas share the part configurator (configure_parts) and the state routine
+// (step_sequence).
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -30,7 +30,7 @@ constexpr int sub_sequence_event = 3, sub_sequence_time = 30, code_91 = 91, code
 
 constexpr Address stage_a_part_table = 0x80145400;
 
-constexpr Routine change_shape_routine{0x8012022C}, run_sequence{0x80120338};
+constexpr Routine configure_parts_routine{0x8012022C}, step_sequence_routine{0x80120338};
 
 constexpr int effect_8 = 8;
 
@@ -54,7 +54,7 @@ void place_part(Cell<Ptr<Part>> slot, Ptr<PartPlacement> place) {
 }
 
 /// `places` lists the parts of configuration 0 and then those of configuration 1, in the order of their ids.
-Answer change_shape(Array<PartPlacement> places) {
+Answer configure_parts(Array<PartPlacement> places) {
     constexpr Frame frame{48, 16, s6, s5, s4, s3, s2, s0, s1, ra};
     constexpr Ref<ConfiguredObject> self{s6}, slot{s0};  // the second moves on by a word a part
     constexpr Cursor<PartPlacement> place_0{s1}, place_1{s2};
@@ -161,7 +161,7 @@ Answer swing(Ref<ConfiguredObject> self) {
 /// A child that could not be made counts as in its state 3: the state is held until then.
 bool child_is_gone(Ptr<Actor> child) { return !child || child->main_state() == Life::ending; }
 
-Answer sequence(Table<u32> states) {
+Answer step_sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ConfiguredObject> self{s0};
     constexpr Int state{v1}, argument{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
@@ -188,7 +188,7 @@ Answer sequence(Table<u32> states) {
             BLOCK(0x80120390, 5);
             next_state = self->state() + 1;
             self->state() = next_state;
-            CALL(moved(change_shape_routine)(self, configuration_0, argument), 0x801203A4, 5);
+            CALL(moved(configure_parts_routine)(self, configuration_0, argument), 0x801203A4, 5);
             CALL(resident_80077C40(self, animation_set_8001B7B0, configuration_0), 0x801203B8, 10);
             bit = self->bit_number();
             bits = activation_bits;
@@ -300,7 +300,7 @@ Answer set_up(Ref<ConfiguredObject> self) {
             animation = self->configuration() = configuration_0;
         } else {
             BLOCK(0x801206D0, 3);
-            CALL(change_shape_routine(self, configuration_1, part_argument), 0x801206DC, 4);
+            CALL(configure_parts_routine(self, configuration_1, part_argument), 0x801206DC, 4);
             animation = configuration_1;
         }
         JOIN(0x801206EC, 2);
@@ -393,7 +393,7 @@ Answer behaviour() {
                 CALL(resident_80076D68(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
-                CALL(run_sequence(self, part_argument), 0x80120818, 2);
+                CALL(step_sequence_routine(self, part_argument), 0x80120818, 2);
                 CALL(resident_800518FC(self), 0x80120820);
             }
             BLOCK(0x80120820, 3);
@@ -409,20 +409,16 @@ Answer behaviour() {
     }
 }
 
-/// Stage F's copies, under the names that its own callers give them.
-Answer lay_out_parts() { return change_shape({0x80133210}); }
-Answer step_sequence() { return sequence({0x80109738}); }
-
 }  // namespace
 
-BODY(stage_a, func_8012022C, change_shape({stage_a_part_table}));
-BODY(stage_e, func_8012C4F4, change_shape({0x80137A1C}));
-BODY(stage_f, func_8011BC60, lay_out_parts());
-BODY(stage_z, func_8012BBDC, change_shape({0x8013F1B8}));
+BODY(stage_a, func_8012022C, configure_parts({stage_a_part_table}));
+BODY(stage_e, func_8012C4F4, configure_parts({0x80137A1C}));
+BODY(stage_f, func_8011BC60, configure_parts({0x80133210}));
+BODY(stage_z, func_8012BBDC, configure_parts({0x8013F1B8}));
 
-BODY(stage_a, func_80120338, sequence({0x80109CFC}));
-BODY(stage_e, func_8012C600, sequence({0x80109DB4}));
-BODY(stage_f, func_8011BD6C, step_sequence());
-BODY(stage_z, func_8012BCE8, sequence({0x80109DD0}));
+BODY(stage_a, func_80120338, step_sequence({0x80109CFC}));
+BODY(stage_e, func_8012C600, step_sequence({0x80109DB4}));
+BODY(stage_f, func_8011BD6C, step_sequence({0x80109738}));
+BODY(stage_z, func_8012BCE8, step_sequence({0x80109DD0}));
 
 BODY(stage_a, func_801205F8, behaviour());

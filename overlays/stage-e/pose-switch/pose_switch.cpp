@@ -23,7 +23,7 @@ constexpr int cooldown_event = 3, cooldown_time = 30, activated_id = 98, not_act
 
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
-constexpr Routine change_shape{0x8012C4F4}, sequence{0x8012C600};
+constexpr Routine configure_parts{0x8012C4F4}, step_sequence{0x8012C600};
 
 constexpr Ref<PoseSwitch> self{s1};
 
@@ -48,7 +48,7 @@ Answer set_up() {
             entry = self->pose() = activated;
         } else {
             BLOCK(0x8012C998, 3);
-            CALL(change_shape(self, not_activated, part_code), 0x8012C9A4, 4);
+            CALL(configure_parts(self, not_activated, part_code), 0x8012C9A4, 4);
             entry = not_activated;
         }
         JOIN(0x8012C9B4, 2);
@@ -135,7 +135,7 @@ Answer behave() {
                 CALL(resident_80076D68(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
-                CALL(sequence(self, part_code), 0x8012CAF8, 2);
+                CALL(step_sequence(self, part_code), 0x8012CAF8, 2);
                 CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);

@@ -37,7 +37,7 @@ constexpr u8 activating_value = 1, variant_5 = 5, sub_sequence_start = 4;
 constexpr s32 bit_clear_code = 97, bit_set_code = 98;
 
 /// (actor, layout choice, value): lays the parts out and writes the choice into layout_choice.
-constexpr Routine lay_out_parts{0x8011BC60};
+constexpr Routine configure_parts{0x8011BC60};
 /// (actor, value): one frame of the sub-sequence on byte +5.
 constexpr Routine step_sequence{0x8011BD6C};
 
@@ -88,7 +88,7 @@ Answer progress_bit_actor() {
 
     bit_clear:
         BLOCK(0x8011C0FC, 5);
-        CALL(lay_out_parts(self, 1, sequence_value), 0x8011C110, 4);
+        CALL(configure_parts(self, 1, sequence_value), 0x8011C110, 4);
         a0 = self;
         a1 = animation_set_8001B7B0;
         a2 = 1;

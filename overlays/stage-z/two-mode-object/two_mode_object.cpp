@@ -8,14 +8,14 @@ namespace {
 
 struct TwoModeObject : Actor {
     FIELD(s16, contact_timer, 0x40)
-    FIELD(u8, mode, 0x5E)  // 1 after change_shape with mode 1; 0 when the kind's progress bit is set
+    FIELD(u8, mode, 0x5E)  // 1 after configure_parts with mode 1; 0 when the kind's progress bit is set
 };
 
 enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact sub-state
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[36], data_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
-constexpr Routine change_shape{0x8012BBDC}, sequence{0x8012BCE8};
+constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};
 
 constexpr int part_total = 3, sequence_id = 36, mode_1 = 1, done_type_state = 4;
 constexpr u8 touched = 3;
@@ -47,7 +47,7 @@ Answer set_up() {
             a2 = 0;
         } else {
             BLOCK(0x8012C080, 3);
-            CALL(change_shape(self, mode_1, sequence_id), 0x8012C08C, 4);
+            CALL(configure_parts(self, mode_1, sequence_id), 0x8012C08C, 4);
             a2 = 1;
         }
         JOIN(0x8012C09C, 2);
@@ -118,7 +118,7 @@ Answer run() {
         BLOCK(0x8012C1BC, 1);
     play_sequence:
         BLOCK(0x8012C1C0, 2);
-        CALL(sequence(self, sequence_id), 0x8012C1C8, 2);
+        CALL(step_sequence(self, sequence_id), 0x8012C1C8, 2);
         CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);

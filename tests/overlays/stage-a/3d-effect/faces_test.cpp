@@ -11,7 +11,7 @@ constexpr Place buffer = mem.u32(0x800BF544), face_flags = face.u8(7), cued = me
 constexpr Address draw_depth_cued_triangles = 0x80129BAC, draw_depth_cued_quads = 0x8012A06C,
                   draw_triangles = 0x80140FBC, draw_quads = 0x801411D8, resident_80078240 = 0x80078240;
 
-const Values main_actor_record = {mem.s16(0x1F800160), {100, 200, -300}};
+const Values ref_position = {mem.s16(0x1F800160), {100, 200, -300}};
 const Values not_drawn = {buffer, packet};
 Values drawn_in(int slot, int size) { return {{table.u32(4 * slot), packet}, {buffer, packet + size}}; }
 Calls cue(int factor, Address colour) { return {{gte::dpcs, with({{gte::ir0, factor}, {gte::rgbc, colour}})}}; }
@@ -44,7 +44,7 @@ Rows common_cases(int size, Address average) {
     };
 }
 
-const Values buffers = {main_actor_record, {buffer, packet}, {table.u32(800), 0x123456}};
+const Values buffers = {ref_position, {buffer, packet}, {table.u32(800), 0x123456}};
 
 TEST(CuedFaces, Triangles) {
     const auto projects = [](Address first, int a, int b, int c) {
@@ -209,7 +209,7 @@ TEST(StageADrawers, Model) {
               stage.entry,
               {model, table},
               {bright,
-               main_actor_record,
+               ref_position,
                {model.u32(0), 0x01020304},
                {mem.u32(0x1F80028C), actor},
                {actor.s16(0x2E), {1, 0, 2, 0, 3}}},

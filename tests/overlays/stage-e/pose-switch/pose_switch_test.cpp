@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012C8C0, resident_800519E0 = 0x800519E0, change_shape = 0x8012C4F4,
+constexpr Address behave = 0x8012C8C0, resident_800519E0 = 0x800519E0, configure_parts = 0x8012C4F4,
                   resident_80077C40 = 0x80077C40;
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
-                  sequence = 0x8012C600;
+                  step_sequence = 0x8012C600;
 constexpr Address resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
 constexpr Place flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
@@ -27,7 +27,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
               {pose, 1},
               {},
               {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C},
-               {change_shape, self, 1, 30},
+               {configure_parts, self, 1, 30},
                {resident_80077C40, self, 0x8001B7B0, 1}},
               only(set_up)},
              {"activated before",
@@ -38,7 +38,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
              {"bit number beyond the byte",
               {{self.u8(3), 10}, {activation_bits, 0xFF}, {pose, 1}},
               {},
-              {etc, {change_shape, self, 1, 30}, etc},
+              {etc, {configure_parts, self, 1, 30}, etc},
               {}},
              {"byte 0x800BF873 set",
               {{mem.u8(0x800BF873), 1}, {self.s16(0x84), {100, -3}}},
@@ -55,7 +55,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
 
 TEST(PoseSwitch, StartsACooldownOnEventThree) {
     const Calls in_view = {{resident_8007778C, self}, {resident_80076D68, self}};
-    const Calls tail = {{sequence, self, 30}, {resident_800518FC, self}};
+    const Calls tail = {{step_sequence, self, 30}, {resident_800518FC, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), variant = record(1);
 constexpr Address progress_bit_actor = 0x8011C02C, spawn_variant_here = 0x8011C2D0;
-constexpr Address resident_800519E0 = 0x800519E0, lay_out_parts = 0x8011BC60, resident_80077C40 = 0x80077C40,
+constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8011BC60, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, step_sequence = 0x8011BD6C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
@@ -55,9 +55,9 @@ TEST(ProgressBitActor, SetUp) {
          {
              {"its bit clear",
               {bits, 0x03},
-              {lay_out_parts, sets({choice, 1}, 0)},
+              {configure_parts, sets({choice, 1}, 0)},
               {{resident_800519E0, self, 3, 0x80150000, 0x80133210},
-               {lay_out_parts, self, 1, 18},
+               {configure_parts, self, 1, 18},
                {resident_80077C40, self, 0x8001B7B0, 1},
                spawn},
               only(variant_actor
@@ -76,7 +76,7 @@ TEST(ProgressBitActor, SetUp) {
              {"an instance number past the byte reads the bit clear",
               {{bits, 0xFF}, {self.u8(3), 9}},
               {},
-              {resident_800519E0, lay_out_parts, {resident_80077C40, self, 0x8001B7B0, 1}, resident_actor_alloc},
+              {resident_800519E0, configure_parts, {resident_80077C40, self, 0x8001B7B0, 1}, resident_actor_alloc},
               {state, 1}},
              {"and one of 32 or more is taken modulo 32",
               {{bits, 0x04}, {self.u8(3), 34}},
@@ -92,7 +92,7 @@ TEST(ProgressBitActor, SetUp) {
              {"no variant to be had",
               {},
               {resident_actor_alloc, 0},
-              {resident_800519E0, lay_out_parts, resident_80077C40, resident_actor_alloc},
+              {resident_800519E0, configure_parts, resident_80077C40, resident_actor_alloc},
               {{state, 1}, {variant.u8(3), 0}}},
          });
 }

@@ -8,7 +8,7 @@ constexpr Address draw_depth_cued_triangles = 0x8013544C, draw_depth_cued_quads 
                   draw_triangles = 0x8013484C, draw_quads = 0x80134B74, cued_triangles = 0x8013AC90,
                   cued_quads = 0x8013AF0C, link_band_moves = 0x801351DC, resident_8007FDB0 = 0x8007FDB0,
                   resident_8008007C = 0x8008007C, resident_80078240 = 0x80078240;
-constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), byte_2A = mem.u8(0x800E7EAA),
+constexpr Place progress_800BF873 = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), byte_2A = mem.u8(0x800E7EAA),
                 progress_800BF816 = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
 constexpr Record past = record(7);
@@ -30,7 +30,7 @@ TEST(ModelDrivers, DrawTheListedCells) {
          {
              {.name = "nothing listed", .given = {list.u8(6), 0}, .calls = {}, .commands = {}},
              {.name = "byte 0x800BF873 set",
-              .given = {{grey_mode, 1}, {areas, 0x20}},
+              .given = {{progress_800BF873, 1}, {areas, 0x20}},
               .calls = {cell(draw_depth_cued_triangles, draw_depth_cued_quads, 0x0205, 0x0103, 0),
                         cell(draw_depth_cued_triangles, draw_depth_cued_quads, 0x0205, 0x0103, 0)},
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}}},
@@ -65,14 +65,14 @@ TEST(ModelDrivers, DrawOneModel) {
            {resident_8007FDB0, past}}},
          {
              {.name = "byte 0x800BF873 set",
-              .given = {grey_mode, 1},
+              .given = {progress_800BF873, 1},
               .calls = {{resident_80078240, 90, -70, 0, -50},
                         {draw_depth_cued_triangles, model + 16, table, 0x0205, 1400},
                         {draw_depth_cued_quads, past, table, 0x0103, 1400}},
               .holds = {gte::control(21), {0, 0, 0}},
               .accesses = {save(s2), save(s3), save(s1), load(mem.u8(0x800BF873)), save(ra), save(s0), etc}},
              {.name = "reads each of the actor's halves once, before the reference's",
-              .given = {grey_mode, 1},
+              .given = {progress_800BF873, 1},
               .accesses = {etc,
                            load(mem.u32(0x1F80028C)),
                            load(actor.s16(0x2E)),

@@ -5,10 +5,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800519E0 = 0x800519E0, change_shape = 0x8012BBDC, resident_80077C40 = 0x80077C40,
+constexpr Address resident_800519E0 = 0x800519E0, configure_parts = 0x8012BBDC, resident_80077C40 = 0x80077C40,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
-                  sequence = 0x8012BCE8;
+                  step_sequence = 0x8012BCE8;
 constexpr Address resident_800518FC = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809);
@@ -20,29 +20,30 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
                       {{mem.u32(0x800ECFE8), 0x1234}, {mem.u32(0x800ECFEC), 0x5678}, {self.u8(3), 2}}};
     const Values set_up{
         {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {byte_2B, 0}, {life, 1}};
-    play(scene, {{"resident_800519E0 answering nonzero",
-                  {},
-                  {resident_800519E0, 1},
-                  {{resident_800519E0, self, 3, 0x1234, 0x8013F1B8}},
-                  only()},
-                 {"byte 0x800BF873 set",
-                  {mem.u8(0x800BF873), 1},
-                  {},
-                  {resident_800519E0},
-                  only({{self.u32(0x3C), 0x5678}, {life, 3}})},
-                 {.name = "progress bit clear",
-                  .answers = {change_shape, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
-                  .calls = {resident_800519E0, {change_shape, self, 1, 36}, {resident_80077C40, self, 0x8001B7B0, 1}},
-                  .holds = {set_up, {self.u8(5), 0}}},
-                 {.name = "progress bit set",
-                  .given = {mem.u8(0x800BFA13), 4},
-                  .calls = {resident_800519E0, {resident_80077C40, self, 0x8001B7B0, 0}},
-                  .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
+    play(scene,
+         {{"resident_800519E0 answering nonzero",
+           {},
+           {resident_800519E0, 1},
+           {{resident_800519E0, self, 3, 0x1234, 0x8013F1B8}},
+           only()},
+          {"byte 0x800BF873 set",
+           {mem.u8(0x800BF873), 1},
+           {},
+           {resident_800519E0},
+           only({{self.u32(0x3C), 0x5678}, {life, 3}})},
+          {.name = "progress bit clear",
+           .answers = {configure_parts, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
+           .calls = {resident_800519E0, {configure_parts, self, 1, 36}, {resident_80077C40, self, 0x8001B7B0, 1}},
+           .holds = {set_up, {self.u8(5), 0}}},
+          {.name = "progress bit set",
+           .given = {mem.u8(0x800BFA13), 4},
+           .calls = {resident_800519E0, {resident_80077C40, self, 0x8001B7B0, 0}},
+           .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
 }
 
 TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
     const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}};
-    const Calls tail{{sequence, self, 36}, {resident_800518FC, self}};
+    const Calls tail{{step_sequence, self, 36}, {resident_800518FC, self}};
     play(scene,
          {{"unseen",
            {byte_2B, 3},
