@@ -21,7 +21,7 @@ constexpr int set_up_argument = 12, set_up_id = 41;
 constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
 constexpr int first_falling_value = 15, after_the_pause = 20, interaction_value = 40;  // progress_800BFA4E
 constexpr int call_50 = 50, call_17 = 17;
-constexpr int interaction_case_count = 6, trigger_value = 3, message_88 = 88, message_top = 80;
+constexpr int interaction_case_count = 6, interaction_event = 3, message_88 = 88, message_top = 80;
 constexpr int mode_entry_state = 10;  // the enter step selector with which the flow controller runs the mode
 constexpr int animation_count = 4;
 
@@ -316,7 +316,7 @@ Answer run_interaction() {
             self->flags() = ActorFlag::active;
             self->state() = 0;
             ENTRY(0x80120E4C, 4);
-            if (self->event() != trigger_value) goto draw;
+            if (self->event() != interaction_event) goto draw;
             BLOCK(0x80120E5C, 11);
             ++self->state();
             if (progress_800BFA4E >= interaction_value) goto draw;

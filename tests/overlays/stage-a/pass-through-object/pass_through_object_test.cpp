@@ -226,7 +226,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
 
 TEST(PassThroughObject, RisesWithAJitter) {
     constexpr Address resident_rand = 0x8009A450, resident_8003116C = 0x8003116C, resident_800521F4 = 0x800521F4;
-    constexpr Place height = self.s16(0x60), burst_counter = self.s16(0x64), tick = mem.u16(0x1F80017C);
+    constexpr Place rise_height = self.s16(0x60), burst_counter = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {
         return Calls{{resident_8003116C, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
     };
@@ -245,13 +245,13 @@ TEST(PassThroughObject, RisesWithAJitter) {
               {{step, 1}, {timer, 1}, {burst_counter, 9}},
               {},
               {{0x80051B04, part, 12, 58}},
-              only({{step, 2}, {timer, 0}, {height, {-6496, 1000, 0}}})},
+              only({{step, 2}, {timer, 0}, {rise_height, {-6496, 1000, 0}}})},
              {"exactly up",
-              {{step, 2}, {height, {-6910, 500}}},
+              {{step, 2}, {rise_height, {-6910, 500}}},
               {},
               {{resident_800521F4, 0, 0, 129, 2}, resident_800517F8},
-              only({{height, -6912}, {y, -6916}, {x, 503}})},
-             {"past it", {{step, 2}, {height, -6912}}, {}, {etc}, {{step, 3}, {height, -6912}}},
+              only({{rise_height, -6912}, {y, -6916}, {x, 503}})},
+             {"past it", {{step, 2}, {rise_height, -6912}}, {}, {etc}, {{step, 3}, {rise_height, -6912}}},
              {"a burst",
               {{step, 2}, {tick, 8}, {burst_counter, 1}},
               {},
@@ -267,22 +267,22 @@ TEST(PassThroughObject, RisesWithAJitter) {
                resident_800517F8},
               {burst_counter, 2}},
              {"finishes",
-              {{step, 3}, {height, {-6912, 500}}},
+              {{step, 3}, {rise_height, {-6912, 500}}},
               {},
               {{resident_800517F8, self}},
               only({{state, {1, 0}}, {flags, 1}, {progress, 2}, {part_byte_3F, 30}, {y, -6912}, {x, 500}})},
              // Each step reads what it stores later before its first store.
              {.name = "starts, reading the place and the step first",
               .given = {{step, 1}, {timer, 1}},
-              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(burst_counter, 0), store(height),
+              .accesses = {etc, 0x80051B04, load(y), load(x), load(step), store(burst_counter, 0), store(rise_height),
                            store(self.s16(0x62)), store(step, 2), etc}},
-             {.name = "exactly up, reading the step before the height is held",
-              .given = {{step, 2}, {height, -6912}},
-              .accesses = {etc, store(height, -6914), load(step), store(height, -6912), store(step, 3), etc}},
+             {.name = "exactly up, reading the step before the rise_height is held",
+              .given = {{step, 2}, {rise_height, -6912}},
+              .accesses = {etc, store(rise_height, -6914), load(step), store(rise_height, -6912), store(step, 3), etc}},
              {.name = "finishes, reading the place and the state before the flags",
-              .given = {{step, 3}, {height, {-6912, 500}}},
-              .accesses = {etc, store(progress, 2), load(height), load(self.s16(0x62)), load(state), store(flags, 1),
-                           store(step, 0), store(y), store(x), store(state, 1), etc}},
+              .given = {{step, 3}, {rise_height, {-6912, 500}}},
+              .accesses = {etc, store(progress, 2), load(rise_height), load(self.s16(0x62)), load(state),
+                           store(flags, 1), store(step, 0), store(y), store(x), store(state, 1), etc}},
          });
 }
 
