@@ -11,7 +11,7 @@ struct CompositeActor : Actor {
     FIELD(u16, countdown, 0x40)
     FIELD(s16, calls, 0x40)  // stage D's composite kinds
     // stage D's composite kinds: the last position or index that falls; later a countdown
-    FIELD(s16, reach, 0x40)          // stage D's composite kinds
+    FIELD(s16, fall_reach, 0x40)     // stage D's composite kinds: the reach
     FIELD(s16, colour_set, 0x42)     // kind 3: the colour block that it uploads next, 0 to 2
     FIELD(u16, fall_counter, 0x42)   // stage D's composite kinds
     FIELD(u16, restarted, 0x42)      // kind 4: 1 once the rise of its parts has started again

@@ -123,7 +123,7 @@ Answer linked_part_motion() {
             if (inside_row(index)) goto arm;
         armed:
             BLOCK(0x8012C078, 8);
-            self->reach() = 2;
+            self->fall_reach() = 2;
             self->fall_counter() = 0;
             self->motion_mark() = 0;
             self->signal_flag() = 0;
@@ -132,7 +132,7 @@ Answer linked_part_motion() {
         CASE(0x8012C098, 5) {
             if (sequence_progress < falling_value) goto epilogue;
             BLOCK(0x8012C0AC, 5);
-            if (self->reach() < 2) goto first_pace;
+            if (self->fall_reach() < 2) goto first_pace;
             BLOCK(0x8012C0C0, 4);
             index = 2;
         first_fall_test:
@@ -154,12 +154,12 @@ Answer linked_part_motion() {
         first_next:
             JOIN(0x8012C150, 5);
             index = index + 1;
-            if (s32(index) <= self->reach()) goto first_fall_test;
+            if (s32(index) <= self->fall_reach()) goto first_fall_test;
         first_pace:
             BLOCK(0x8012C164, 9);
             if ((++self->fall_counter() & 3) != 0) goto first_wait;
             BLOCK(0x8012C188, 3);
-            ++self->reach();
+            ++self->fall_reach();
         first_wait:
             JOIN(0x8012C194, 5);
             if (sequence_progress != second_falling_value) goto epilogue;
@@ -182,7 +182,7 @@ Answer linked_part_motion() {
             if (inside_row(index)) goto second_arm;
         second_armed:
             BLOCK(0x8012C234, 10);
-            self->reach() = 2;
+            self->fall_reach() = 2;
             self->fall_counter() = 0;
             self->motion_mark() = 0;
             self->signal_flag() = 0;
@@ -191,7 +191,7 @@ Answer linked_part_motion() {
         }
         CASE(0x8012C25C, 6) {
             self->motion_mark() = 0;
-            if (self->reach() < 2) goto pace;
+            if (self->fall_reach() < 2) goto pace;
             BLOCK(0x8012C274, 2);
             index = 2;
         fall_test:
@@ -223,10 +223,10 @@ Answer linked_part_motion() {
         next_fall:
             BLOCK(0x8012C3E4, 5);
             index = index + 1;
-            if (s32(index) <= self->reach()) goto fall_test;
+            if (s32(index) <= self->fall_reach()) goto fall_test;
         swings:
             BLOCK(0x8012C3F8, 4);
-            if (self->reach() < 2) goto pace;
+            if (self->fall_reach() < 2) goto pace;
             BLOCK(0x8012C408, 1);
             index = 2;
         swing_test:
@@ -281,14 +281,14 @@ Answer linked_part_motion() {
         next_swing:
             JOIN(0x8012C58C, 5);
             index = index + 1;
-            if (s32(index) <= self->reach()) goto swing_test;
+            if (s32(index) <= self->fall_reach()) goto swing_test;
         pace:
             BLOCK(0x8012C5A0, 8);
             v0 = u16(self->fall_counter() + 1);
             self->fall_counter() = v0;
             if ((v0 & self->pace_mask()) != 0) goto signal;  // the count is stored before the mask is read
             BLOCK(0x8012C5C0, 7);
-            v1 = ++self->reach();
+            v1 = ++self->fall_reach();
             if (s16(v1) >= 8) goto fast_pace;
             BLOCK(0x8012C5DC, 2);
             if (s16(v1) < 5) goto signal;
@@ -321,12 +321,12 @@ Answer linked_part_motion() {
             goto epilogue;
         }
         CASE(0x8012C660, 6) {
-            self->reach() = 20;
+            self->fall_reach() = 20;
             advance();
             goto epilogue;
         }
         CASE(0x8012C678, 7) {
-            if (--self->reach() != 0) goto epilogue;
+            if (--self->fall_reach() != 0) goto epilogue;
             BLOCK(0x8012C694, 6);
             advance();
             sequence_progress = motion_done;

@@ -158,7 +158,7 @@ Answer move() {
         z_step = self->horizontal_speed();
         z_step = mul(z_step, self->z_factor());
         self->y() = self->y() + (self->vertical_speed() >> 8);
-        self->spin_angle() = self->spin_angle() + self->spin();
+        self->spin_angle_54() = self->spin_angle_54() + self->spin();
         self->fine_x() = self->fine_x() + x_step;
         self->fine_z() = self->fine_z() + z_step;
         CALL(run_fall(self), 0x8012E7C8, 3);
@@ -193,7 +193,7 @@ Answer launch() {
         goto launch;
     no_spin:
         BLOCK(0x8012E82C, 2);
-        self->spin_angle() = 0;
+        self->spin_angle_54() = 0;
         self->spin() = 0;
     launch:
         JOIN(0x8012E834, 18);

@@ -30,7 +30,7 @@ struct HoppingObject : Actor {
     FIELD(s16, z_factor, 0x4C)
     FIELD(s16, spin, 0x4E)
     FIELD(s16, vertical_acceleration, 0x50)
-    FIELD(u16, spin_angle, 0x54)
+    FIELD(u16, spin_angle_54, 0x54)  // the spin angle: plus the spin at each step
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
     FIELD(u8, role, 0x5E)

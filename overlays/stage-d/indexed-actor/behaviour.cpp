@@ -136,7 +136,7 @@ Answer behave() {
         CALL(hop(self), 0x801326DC, 2);
         CALL(sway(self), 0x801326E4, 4);
         v0 = self->run_gate();
-        self->trigger_flag() = 0;
+        self->trigger_flag_29() = 0;
         if (v0 == 0) goto back;
         BLOCK(0x801326F4, 2);
         CALL(resident_800518FC(self), 0x801326FC, 2);

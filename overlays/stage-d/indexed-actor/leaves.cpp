@@ -21,7 +21,7 @@ Answer test_trigger() {
 
     ROUTINE(0x80133700, 4) {
         v0 = no_trigger;
-        if (!self->trigger_flag()) goto back;
+        if (!self->trigger_flag_29()) goto back;
         BLOCK(0x80133710, 4);
         if (self->hop_mode() != hop_none) goto answer;
         BLOCK(0x80133720, 4);

@@ -48,7 +48,7 @@ void start_running() {
     self->sway_stage() = springy::sway_idle;
     self->hop_mode() = springy::hop_none;
     self->pulse_index() = 0;
-    self->trigger_flag() = 0;
+    self->trigger_flag_29() = 0;
     self->sway_request() = 0;
     self->rebound() = 0;
     self->strong_sway() = 0;

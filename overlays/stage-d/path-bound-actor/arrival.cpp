@@ -26,7 +26,7 @@ Answer sub_state_2_worker() {
         frame.open();
         self = a0;
         one = 1;
-        step = self->step();
+        step = self->step_06();
         parent = self->parent();
         if (step == ArrivalStep::rising) goto rising;
         RUN(0x8012582C, 0x80125854, section::pass_short_tree_of_four(step));
@@ -55,7 +55,7 @@ Answer sub_state_2_worker() {
             self->vertical_mode() = 1;
             self->reach() = 30;
             self->half_82() = 60;
-            ++self->step();
+            ++self->step_06();
             goto tail;
         }
         WHEN(ArrivalStep::closing_in) {
@@ -94,7 +94,7 @@ Answer sub_state_2_worker() {
             JOIN(0x80125AEC, 3);
             self->countdown() = 45;
             JOIN(0x80125AF8, 2);
-            ++self->step();
+            ++self->step_06();
             goto tail;
         counted_steps:
             BLOCK(0x80125B00, 7);
@@ -174,7 +174,7 @@ Answer sub_state_2_worker() {
         parent->target_index() |= 4;
     next_step:
         JOIN(0x80125A04, 4);
-        ++self->step();
+        ++self->step_06();
     heights:
         JOIN(0x80125A14, 9);
         v0 = (self->step_y() >> 5) + 100;

@@ -67,7 +67,7 @@ Answer launch() {
         self->contact() = 0;
         self->path_mode() = 1;
         self->state() = SubState::on_path;
-        self->step() = 0;
+        self->step_06() = 0;
         self->rise_step() = 0;
         if (progress_event_mask != 0) goto no_event;
         BLOCK(0x80125DC8, 7);

@@ -34,7 +34,7 @@ Answer sub_state_1_worker() {
         target = parent->target()[2 + self->target()];
         target->marks() |= 0x40;
         self->state() = SubState::arrived;
-        self->step() = 0;
+        self->step_06() = 0;
         self->rise_step() = 0;
         goto out;
 
@@ -43,13 +43,13 @@ Answer sub_state_1_worker() {
         if (self->turn_flag() == 0) goto by_step;
         BLOCK(0x80125654, 2);
         CALL(turn(self), 0x8012565C, 3);
-        self->step() = 0;
+        self->step_06() = 0;
         self->rise_step() = 0;
         goto out;
 
     by_step:
         BLOCK(0x80125668, 4);
-        step = self->step();
+        step = self->step_06();
         if (step == PathStep::running) goto running;
         BLOCK(0x80125678, 2);
         if (step == PathStep::rising) goto rising;
@@ -62,7 +62,7 @@ Answer sub_state_1_worker() {
         BLOCK(0x80125698, 7);
         CALL(resident_sin(linked_record(self)->angle_08()), 0x801256B4, 6);
         self->step_y() = s32(v0) >> 4;
-        ++self->step();
+        ++self->step_06();
         goto tilt;
     running:
         BLOCK(0x801256CC, 2);

@@ -8,7 +8,7 @@
 namespace stage_d::path_bound_actor {
 
 struct PathBoundActor : Actor {
-    FIELD(u8, step, 0x06)
+    FIELD(u8, step_06, 0x06)  // the step byte of the sub-state workers' sequences
     FIELD(u8, rise_step, 0x07)
     FIELD(u8, turn_flag, 0x2B)  // turn flag: non-zero turns it at the next run
     FIELD(s16, countdown, 0x40)

@@ -29,10 +29,10 @@ Answer dispatcher() {
         WHEN(first_states) {
             BLOCK(0x8011D9EC, 2);
             CALL(resident_8007778C(self), 0x8011D9F4, 4);
-            wait = self->countdown();
+            wait = self->main_state_1_countdown();
             if (wait) {
                 BLOCK(0x8011DA04, 3);
-                self->countdown() = wait - 1;
+                self->main_state_1_countdown() = wait - 1;
                 return continue_at(common_tail);
             }
             BLOCK(0x8011DA10, 5);

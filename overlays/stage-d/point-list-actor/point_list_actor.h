@@ -28,9 +28,9 @@ struct PointListActor : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)
     FIELD(u8, flags_1B, 0x1B)  // release_delayed holds back the closing by one run
     FIELD(u8, mark_value, 0x2A)
-    FIELD(u8, countdown, 0x2B)     // main state 1 waits while it is nonzero
-    FIELD(s16, dir_x, 0x48)        // 256 for a unit direction
-    FIELD(s16, climb_speed, 0x48)  // the starting vertical speed of a climb
+    FIELD(u8, main_state_1_countdown, 0x2B)  // the countdown of main state 1, which waits while it is nonzero
+    FIELD(s16, dir_x, 0x48)                  // 256 for a unit direction
+    FIELD(s16, climb_speed, 0x48)            // the starting vertical speed of a climb
     FIELD(s16, dir_y, 0x4A)
     FIELD(s16, vertical_speed, 0x4A)  // 8.8
     FIELD(s16, dir_z, 0x4C)

@@ -64,7 +64,7 @@ Answer count_down() {
         return continue_at(closing_step);
 
         BLOCK(0x80120728, 4);
-        self->countdown() = 0;
+        self->main_state_1_countdown() = 0;
         self->flag_5E() = 0;
         if (self->run_gate()) {
             BLOCK(0x80120738, 4);
@@ -233,7 +233,7 @@ Answer arc() {
         }
         BLOCK(0x80120ABC, 5);
         CALL(resident_80077C40(self, param_table_d, 8), 0x80120AD0, 5);
-        a0 = self->countdown() * 16;
+        a0 = self->main_state_1_countdown() * 16;
         CALL(resident_turn_direction(a0, self->heading(), 0), 0x80120AE4, 3);
         if (v0) {
             BLOCK(0x80120AF0, 2);

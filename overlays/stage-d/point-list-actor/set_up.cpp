@@ -141,7 +141,7 @@ Answer set_up_point_list_actor() {
         self->roll() = 0;
         self->half_58() = 0;
         self->roll_rate() = 0;
-        self->countdown() = 0;
+        self->main_state_1_countdown() = 0;
         CALL(resident_800518FC(self), 0x8011DFAC);
     finish:
         BLOCK(0x8011DFAC, 5);

@@ -7,7 +7,7 @@ namespace stage_d::point_list_actor {
 namespace {
 
 struct TurnAndBobView : PointListActor {
-    FIELD(s16, countdown, 0x40)  // its countdown, not the record's at +0x2B
+    FIELD(s16, countdown, 0x40)  // its countdown, not main state 1's at +0x2B
 };
 
 enum : u8 { aiming, turning, bobbing, counting_down };

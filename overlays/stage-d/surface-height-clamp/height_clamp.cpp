@@ -12,11 +12,11 @@ struct Segment : SurfaceSegment {
 };
 
 struct ClampedSurface : SegmentedSurface {
-    FIELD(u8, contact_flag, 0x29)  // the mark value when the main actor has been set onto one of its segments
+    FIELD(u8, contact_mark_29, 0x29)  // the contact mark, set once the main actor is set onto one of its segments
 };
 
 constexpr u8 first_zone = 16, zones = 3;
-/// Values of contact_flag: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
+/// Values of contact_mark_29: 2 in the variant that the main actor's +0x145 = 2 selects, else 1.
 enum ContactMark : u8 { mark_1 = 1, mark_2 = 2 };
 /// The value of the main actor's +0x145 that selects the variant, in which only a depth of 0 or more clamps.
 constexpr u8 variant_selector = 2;
@@ -125,7 +125,7 @@ Answer clamp() {
         main->fine_y() = main->fine_y() + (slope_term << 4);
         main->contact() = 1;
         main->half_4A() = 0;
-        surface->contact_flag() = mark;
+        surface->contact_mark_29() = mark;
 
     second_stretch:
         JOIN(0x80134B98, 4);

@@ -69,7 +69,7 @@ Answer choose_pending_children() {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
             CALL(start_sequence_table(self, first_state_table), 0x80119884, 6);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             ++self->sub_state();
             goto done;
         }

@@ -46,14 +46,14 @@ Answer kind_0_modes() {
 
         arm_and_advance:
             BLOCK(0x8011A6A8, 3);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             JOIN(0x8011A6B4, 2);
             ++self->sub_state();
             goto done;
 
         wait_for_countdown:
             BLOCK(0x8011A6BC, 3);
-            if (self->countdown() > 0) goto done;
+            if (self->signed_countdown() > 0) goto done;
             BLOCK(0x8011A6C8, 4);
             self->sub_state() = 2;
             self->step() = 0;
@@ -66,7 +66,7 @@ Answer kind_0_modes() {
             CALL(run_spawn_and_turn(self), 0x8011A6EC, 2);
             if (!finished) goto done;
             BLOCK(0x8011A6F4, 2);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             goto to_reset;
         }
         CASE(0x8011A6FC, 2) {
@@ -88,7 +88,7 @@ Answer kind_0_modes() {
 
         arm_and_count:
             BLOCK(0x8011A738, 3);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             v0 = self->sub_state();
             JOIN(0x8011A744, 1);
             v0 = v0 + 1;

@@ -127,7 +127,7 @@ Answer progress_actions() {
         }
         CASE(0x8011A118, 4) {
             CALL(resident_80074590(call_code, 0, 0), 0x8011A128, 3);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             goto ended;
         }
         END_JUMP

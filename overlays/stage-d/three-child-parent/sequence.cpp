@@ -48,13 +48,13 @@ Answer scripted_sequence() {
             CALL(start_sequence_table(self, table_80148728), 0x8011A1BC, 3);
             CALL(resident_80070888(table_801486A8), 0x8011A1C8, 8);
             sequence_progress = 2;
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             CALL(resident_80041718(self, 6, 2), 0x8011A1E8, 6);
             ++self->sub_state();
             main->byte_16B() = 0;
         }
         CASE(0x8011A200, 4) {
-            if (self->countdown() > 0) goto done;
+            if (self->signed_countdown() > 0) goto done;
             BLOCK(0x8011A210, 2);
             CALL(resident_800707E0(), 0x8011A218, 2);
             if (!answer) goto done;
@@ -141,7 +141,7 @@ Answer scripted_sequence() {
             goto advance;
         }
         CASE(0x8011A434, 4) {
-            if (u8(self->countdown()) != 0) goto done;
+            if (u8(self->signed_countdown()) != 0) goto done;
             BLOCK(0x8011A444, 2);
             CALL(resident_800707E0(), 0x8011A44C, 2);
             goto advance;
@@ -150,7 +150,7 @@ Answer scripted_sequence() {
             CALL(resident_80070830(), 0x8011A45C, 2);
             if (!answer) goto done;
             BLOCK(0x8011A464, 3);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             goto advance;
         }
         CASE(0x8011A470, 5) {
@@ -163,7 +163,7 @@ Answer scripted_sequence() {
             ++self->sub_state();
         }
         CASE(0x8011A4A8, 4) {
-            if (self->countdown() > 0) goto done;
+            if (self->signed_countdown() > 0) goto done;
             BLOCK(0x8011A4B8, 5);
             ++self->sub_state();
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
@@ -175,7 +175,7 @@ Answer scripted_sequence() {
         CASE(0x8011A4F8, 7) {
             if (--self->run_counter() != 0) goto done;
             BLOCK(0x8011A514, 6);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             self->step() = 0;
             goto advance;
         }
@@ -189,7 +189,7 @@ Answer scripted_sequence() {
 
         next_pass:
             BLOCK(0x8011A54C, 4);
-            if (self->countdown() > 0) goto done;
+            if (self->signed_countdown() > 0) goto done;
             BLOCK(0x8011A55C, 2);
             if (self->countdown_byte() == SequenceStatus::finished) {
                 BLOCK(0x8011A564, 7);
@@ -208,7 +208,7 @@ Answer scripted_sequence() {
             CALL(resident_80070830(), 0x8011A5A4, 2);
             if (!answer) goto done;
             BLOCK(0x8011A5AC, 5);
-            self->countdown() = loop_step;
+            self->signed_countdown() = loop_step;
             --self->step();
         }
         CASE(0x8011A5C0, 4) {  // the close: the life is over

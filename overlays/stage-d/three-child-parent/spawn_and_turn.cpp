@@ -46,7 +46,7 @@ Answer spawn_and_turn() {
         BLOCK(0x8011968C, 7);
         JUMP(steps[step])
         CASE(0x801196A8, 4) {
-            if (self->countdown() > 0) goto step_kept;
+            if (self->signed_countdown() > 0) goto step_kept;
             BLOCK(0x801196B8, 3);
             goto advance;
         }

@@ -46,7 +46,7 @@ Answer spawn_mode_three() {
             if (!answer) goto done_with_one;
             v0 = 1;
             BLOCK(0x80119B3C, 6);
-            self->countdown() = v0;
+            self->signed_countdown() = v0;
             self->step() = 0;
             ++self->sub_state();
         }
@@ -60,11 +60,11 @@ Answer spawn_mode_three() {
                 goto set_mode;
             }
             BLOCK(0x80119B80, 3);
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             goto advance;
         }
         CASE(0x80119B8C, 4) {
-            if (self->countdown() > 0) goto done;
+            if (self->signed_countdown() > 0) goto done;
             BLOCK(0x80119B9C, 1);
         advance:
             JOIN(0x80119BA0, 4);
@@ -101,7 +101,7 @@ Answer spawn_mode_five() {
         BLOCK(0x80119BF8, 7);
         JUMP(mode_five_steps[step])
         CASE(0x80119C14, 9) {
-            self->countdown() = 1;
+            self->signed_countdown() = 1;
             ++self->sub_state();
             CALL(resident_80070724(1, 0, 99), 0x80119C38, 3);
             CALL(resident_80070888(mode_five_open_data), 0x80119C44, 2);
@@ -109,7 +109,7 @@ Answer spawn_mode_five() {
         CASE(0x80119C4C, 5) {
             if (!gate_open()) goto done;
             BLOCK(0x80119C60, 4);
-            if (self->countdown() > 0) goto done;
+            if (self->signed_countdown() > 0) goto done;
             BLOCK(0x80119C70, 3);
             self->step() = 0;
             goto advance;

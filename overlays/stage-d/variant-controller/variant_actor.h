@@ -8,7 +8,7 @@
 namespace stage_d::variant_controller {
 
 struct VariantActor : Actor {
-    FIELD(u8, kind, 0x00)  // the workers: the kind byte
+    FIELD(u8, kind_byte, 0x00)  // the workers: the kind byte
     FIELD(u8, byte_47, 0x47)
 };
 

@@ -40,7 +40,7 @@ Answer variant_97_worker() {
         SELECT(state)
         WHEN(0) {
             BLOCK(0x80121D4C, 17);
-            self->kind() = usual_kind;
+            self->kind_byte() = usual_kind;
             set_motion_parameters(80, 160);
             self->flags_0B() = 0;
             CALL(resident_80077CFC(self, driver_param_table, 0, 4), 0x80121D90, 2);
@@ -127,7 +127,7 @@ Answer variant_0_worker() {
                 v0 = other_kind;
             }
             JOIN(0x80122684, 18);
-            self->kind() = v0;
+            self->kind_byte() = v0;
             self->x() = 14680;
             self->y() = -2082;
             self->z() = 4300;
@@ -183,7 +183,7 @@ Answer variant_0_worker() {
             if (done == 0) goto closing;
             BLOCK(0x80122880, 4);
             self->state() = one;
-            self->kind() = usual_kind;
+            self->kind_byte() = usual_kind;
             goto closing;
         }
         WHEN(3) {

@@ -199,7 +199,7 @@ Answer state_3_worker() {
                 BLOCK(0x80127334, 4);
                 if (at<u8>(areas + offset_298) != 0) {
                     BLOCK(0x80127344, 3);
-                    self->controller()->countdown() = answer_delay;
+                    self->controller()->selector_delay() = answer_delay;
                 }
             }
         }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
 constexpr Place speed = self.s16(0x44), step_y = self.s16(0x4A), spin = self.u16(0x54), vertical = self.u8(0xBF),
-                contact = self.u8(0x29), step = self.u8(6), rise = self.u8(7), side = self.u8(0x5F);
+                contact = self.u8(0x29), step_06 = self.u8(6), rise = self.u8(7), side = self.u8(0x5F);
 constexpr Address place_on_base = 0x80110EE4, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   rise_step = 0x80126040;
 
@@ -54,54 +54,56 @@ TEST(PathBoundActor, MotionSteps) {
 TEST(PathBoundActor, OnPath) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     const Calls moves = {{0x80126138, self}, {place_on_base, self}};
-    play({"stage-d-22", 0x801255CC, {self}, scene},
-         {
-             {"arrives",
-              {{self.u8(0x5E), 3},
-               {side, 1},
-               {parent.u32(0xCC), target},
-               {part0.u16(2), 9},
-               {target.u8(0x3E), 1},
-               {step, 1},
-               {rise, 1}},
-              {place_on_base, 1},
-              moves,
-              only({{contact, 1}, {part0.u16(2), 0}, {target.u8(0x3E), 0x41}, {self.u8(5), 2}, {step, 0}, {rise, 0}})},
-             {"turns when the turn flag is set",
-              {{self.u8(0x2B), 1}, {step, 1}, {rise, 1}},
-              {},
-              {moves, {0x801260CC, self}},
-              only({{step, 0}, {rise, 0}})},
-             {"rise step",
-              {linked.s16(8), 512},
-              {{rise_step, 1}, {resident_sin, 0x800}},
-              {moves, rise_step, {resident_sin, 512}},
-              only({{step_y, 0x80}, {step, 1}})},
-             {"no contact, no speed ramp", {{step, 1}, {speed, 100}}, {}, moves, only()},
-             {"speed ramp held at 4096",
-              {{step, 1}, {speed, 4000}, {side, 1}, {linked.s16(8), 100}},
-              {{place_on_base, 1}, {resident_sin, 0}},
-              {moves, {resident_sin, 100}},
-              only({{contact, 1}, {speed, 4096}, {side, 0}, {step_y, 0}})},
-             {"speed ramp down to 0",
-              {{step, 1}, {speed, 256}, {side, 1}, {linked.s16(8), 3000}},
-              {{place_on_base, 1}, {resident_sin, 0}},
-              {moves, resident_sin},
-              only({{contact, 1}, {speed, 0}})},
-             {"tilts by the spin",
-              {{spin, 2048}, {step, 2}},
-              {resident_cos, -4096},
-              {moves, {resident_cos, 2048}},
-              only({part0.u16(2), 40})},
-             {"a negative cosine tilts the same way",
-              {{spin, 1024}, {step, 2}},
-              {resident_cos, -2896},
-              {moves, resident_cos},
-              only({part0.u16(2), 29})},
-             {"no tilt beyond", {{spin, 3073}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
-             {"no tilt before", {{spin, 1023}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
-             {"event recorded", {{step, 2}, {self.s16(0x60), 1}}, {}, {moves, {0x8006CBA8, self + 0x2C}}, only()},
-         });
+    play(
+        {"stage-d-22", 0x801255CC, {self}, scene},
+        {
+            {"arrives",
+             {{self.u8(0x5E), 3},
+              {side, 1},
+              {parent.u32(0xCC), target},
+              {part0.u16(2), 9},
+              {target.u8(0x3E), 1},
+              {step_06, 1},
+              {rise, 1}},
+             {place_on_base, 1},
+             moves,
+             only(
+                 {{contact, 1}, {part0.u16(2), 0}, {target.u8(0x3E), 0x41}, {self.u8(5), 2}, {step_06, 0}, {rise, 0}})},
+            {"turns when the turn flag is set",
+             {{self.u8(0x2B), 1}, {step_06, 1}, {rise, 1}},
+             {},
+             {moves, {0x801260CC, self}},
+             only({{step_06, 0}, {rise, 0}})},
+            {"rise step",
+             {linked.s16(8), 512},
+             {{rise_step, 1}, {resident_sin, 0x800}},
+             {moves, rise_step, {resident_sin, 512}},
+             only({{step_y, 0x80}, {step_06, 1}})},
+            {"no contact, no speed ramp", {{step_06, 1}, {speed, 100}}, {}, moves, only()},
+            {"speed ramp held at 4096",
+             {{step_06, 1}, {speed, 4000}, {side, 1}, {linked.s16(8), 100}},
+             {{place_on_base, 1}, {resident_sin, 0}},
+             {moves, {resident_sin, 100}},
+             only({{contact, 1}, {speed, 4096}, {side, 0}, {step_y, 0}})},
+            {"speed ramp down to 0",
+             {{step_06, 1}, {speed, 256}, {side, 1}, {linked.s16(8), 3000}},
+             {{place_on_base, 1}, {resident_sin, 0}},
+             {moves, resident_sin},
+             only({{contact, 1}, {speed, 0}})},
+            {"tilts by the spin",
+             {{spin, 2048}, {step_06, 2}},
+             {resident_cos, -4096},
+             {moves, {resident_cos, 2048}},
+             only({part0.u16(2), 40})},
+            {"a negative cosine tilts the same way",
+             {{spin, 1024}, {step_06, 2}},
+             {resident_cos, -2896},
+             {moves, resident_cos},
+             only({part0.u16(2), 29})},
+            {"no tilt beyond", {{spin, 3073}, {step_06, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+            {"no tilt before", {{spin, 1023}, {step_06, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
+            {"event recorded", {{step_06, 2}, {self.s16(0x60), 1}}, {}, {moves, {0x8006CBA8, self + 0x2C}}, only()},
+        });
 }
 
 // The rise and the speed ramp test the sum that they stored, and the tilt reads the spin once.
@@ -113,18 +115,18 @@ TEST(PathBoundActor, StepsTestWhatTheyStored) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
     play({"stage-d-22", 0x801255CC, {self}, scene},
          {{.name = "gathers speed",
-           .given = {{step, 1}, {speed, 4000}, {linked.s16(8), 100}},
+           .given = {{step_06, 1}, {speed, 4000}, {linked.s16(8), 100}},
            .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, 4256), store(speed, 4096),
                         load(speed), store(side, 0), load(spin), etc}},
           {.name = "loses speed",
-           .given = {{step, 1}, {speed, -4000}, {linked.s16(8), 3000}},
+           .given = {{step_06, 1}, {speed, -4000}, {linked.s16(8), 3000}},
            .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096),
                         load(speed), store(side, 1), load(spin), etc}},
           {.name = "tilts",
-           .given = {{step, 2}, {spin, 2048}},
-           .accesses = {etc, load(step), load(spin), resident_cos, etc}}});
+           .given = {{step_06, 2}, {spin, 2048}},
+           .accesses = {etc, load(step_06), load(spin), resident_cos, etc}}});
 }
 
 }  // namespace

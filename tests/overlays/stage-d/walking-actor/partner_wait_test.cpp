@@ -9,7 +9,7 @@ constexpr Address resident_80077B5C = 0x80077B5C, motion_step = 0x80126AA8, resi
                   resident_80040C00 = 0x80040C00;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
                 count = self.u16(0x40), vspeed = self.s16(0x4A), fall = self.s16(0x50), air = self.s16(0x64),
-                side = self.s16(0x68), success_counter = controller.u32(0x18), countdown = controller.u32(0x24),
+                side = self.s16(0x68), success_counter = controller.u32(0x18), selector_delay = controller.u32(0x24),
                 partners = mem.u8(0x800BF8F2), slots = mem.u8(0x800BF9F3), variant_5 = mem.u8(0x800BFA47),
                 byte_B08 = mem.u8(0x800BFB08), byte_2A = mem.u8(0x800E7EAA), status = mem.s16(0x800E7FFE),
                 ref_x = mem.s16(0x1F800160);
@@ -95,7 +95,7 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
          {{sub, 3}, {side, 2}, {partners, 0x40}, {status, -32768}, {byte_B08, 1}},
          {},
          {{resident_80040C00, 62}},
-         only({{countdown, 120}, {success_counter, 4}, {life, 3}})},
+         only({{selector_delay, 120}, {success_counter, 4}, {life, 3}})},
         {"high side, bit 15 clear",
          {{sub, 3}, {side, 2}, {partners, 0x40}, {status, 0x7FFF}, {byte_B08, 1}},
          {},
