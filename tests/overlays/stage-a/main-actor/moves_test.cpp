@@ -260,43 +260,43 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
 }
 
 TEST(EffectStateMachine, CountsDownBySpeed) {
-    constexpr Place phase = emitter.u8(5), slow = emitter.u8(6), countdown = emitter.u16(0x0E);
+    constexpr Place phase = emitter.u8(5), slow = emitter.u8(6), countdown_0E = emitter.u16(0x0E);
     const Values tables{
         {mem.u32(0x80109550), {0x80113374, 0x80113420, 0x80113484, 0x80113420, 0x80113420, 0x801134A8, 0x80113518}},
         {mem.u8(0x801418D0), {20, 19, 18, 17, 16, 15, 14, 13}}};
-    const Values waiting{{phase, 1}, {countdown, 5}, {slow, 1}};
+    const Values waiting{{phase, 1}, {countdown_0E, 5}, {slow, 1}};
     play({"stage-a", 0x8011332C, {emitter, self}, tables},
          {
              {"idle", {}, {}, {{test_and_emit, emitter, self}}, only()},
-             {"code 2", {}, {test_and_emit, 2}, {test_and_emit}, only({{phase, 2}, {countdown, 10}})},
+             {"code 2", {}, {test_and_emit, 2}, {test_and_emit}, only({{phase, 2}, {countdown_0E, 10}})},
              {"slow",
               {speed, -2048},
               {test_and_emit, 3},
               {test_and_emit},
-              only({{phase, 3}, {countdown, 19}, {slow, 1}})},
+              only({{phase, 3}, {countdown_0E, 19}, {slow, 1}})},
              {"fast",
               {{speed, 0x7000}, {slow, 1}},
               {test_and_emit, 1},
               {test_and_emit},
-              only({{phase, 1}, {countdown, 13}, {slow, 0}})},
-             {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown, 4})},
+              only({{phase, 1}, {countdown_0E, 13}, {slow, 0}})},
+             {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown_0E, 4})},
              {"speeds up", {waiting, {speed, -2049}}, {}, {}, {phase, 0}},
              {"+0x145 set", {waiting, {byte_145, 1}}, {}, {}, {phase, 0}},
              {"was fast already", {waiting, {slow, 0}, {byte_145, 1}}, {}, {}, {phase, 1}},
-             {"has waited", {waiting, {countdown, 1}}, {}, {}, {phase, 0}},
-             {"after code 2", {{phase, 2}, {countdown, 1}}, {}, {}, only({{phase, 0}, {countdown, 0}})},
+             {"has waited", {waiting, {countdown_0E, 1}}, {}, {}, {phase, 0}},
+             {"after code 2", {{phase, 2}, {countdown_0E, 1}}, {}, {}, only({{phase, 0}, {countdown_0E, 0}})},
              {"flag_181 set", {flag_181, 1}, {}, {}, only({phase, 5})},
              {"start of repetition",
               {{phase, 5}, {flag_181, 1}, {speed, 2048}, {slide_speed, 2048}},
               {},
               {},
-              only({{phase, 6}, {countdown, 17}})},
+              only({{phase, 6}, {countdown_0E, 17}})},
              {"flag_181 clear", {phase, 5}, {}, {}, {phase, 0}},
              {"repetition step",
-              {{phase, 6}, {countdown, 1}, {x, 7}, {z, 8}, {level, 9}, {slide_speed, -2048}},
+              {{phase, 6}, {countdown_0E, 1}, {x, 7}, {z, 8}, {level, 9}, {slide_speed, -2048}},
               {},
               {{resident_800312D4, 2313, spot(7, 9, 8), -10}},
-              only({countdown, 35})},
+              only({countdown_0E, 35})},
              {"beyond the table", {phase, 7}, {}, {}, only()},
          });
 }
