@@ -8,7 +8,7 @@ namespace {
 /// The record whose state the machine keeps.
 struct StateRecord : Actor {
     FIELD(u8, slow_flag, 0x06)  // the speed that set the countdown was below 2049
-    FIELD(u16, countdown, 0x0E)
+    FIELD(u16, countdown_0E, 0x0E)
 };
 
 /// The state record's state. The first five are also the codes that test_and_emit answers.
@@ -144,7 +144,7 @@ Answer countdown_by_speed(s32 extra, int count) {
             speed = top_speed;
         }
         JOIN(0x20, count);
-        self->countdown() = timer_table[speed >> 11] + extra;
+        self->countdown_0E() = timer_table[speed >> 11] + extra;
         return done();
     }
 }
@@ -165,7 +165,7 @@ Answer wait_for_code() {
         self->state() = code;
         if (code == code_2) {
             BLOCK(0x801133AC, 3);
-            self->countdown() = code_2_countdown;
+            self->countdown_0E() = code_2_countdown;
             return done();
         }
         BLOCK(0x801133B8, 4);
@@ -186,7 +186,7 @@ Answer wait_for_code() {
 /// Passes if the caller is to end it.
 Answer count_down_with_early_end() {
     SECTION(0x8011343C) {
-        if (--self->countdown() == 0) return done();
+        if (--self->countdown_0E() == 0) return done();
         BLOCK(0x8011343C, 4);
         if (!self->slow_flag()) return done(false);
         BLOCK(0x8011344C, 4);
@@ -220,7 +220,7 @@ Answer effect_state_machine() {
             if (passed()) goto back_to_idle;
         }
         CASE(0x80113484, 7) {
-            if (--self->countdown() != 0) goto finish;
+            if (--self->countdown_0E() != 0) goto finish;
         back_to_idle:
             BLOCK(0x801134A0, 2);
             self->state() = idle;
@@ -232,7 +232,7 @@ Answer effect_state_machine() {
             if (!second_record->flag_181()) goto back_to_idle;
 
             BLOCK(0x80113518, 7);  // repetition step
-            if (--self->countdown() != 0) goto finish;
+            if (--self->countdown_0E() != 0) goto finish;
             BLOCK(0x80113534, 6);
             speed = second_record->speed() + second_record->slide_speed();
             RUN(0x8011354C, 0x8011356C, countdown_by_speed(repetition_extra, 18));

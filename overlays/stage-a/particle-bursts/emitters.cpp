@@ -141,7 +141,7 @@ Answer timeline_60() {
 }
 
 /// A beat, one spawn under its parent, paired spawns at and over it, and spawns around ref_position; ends at frame 210.
-namespace timeline_210 {
+namespace timeline_210_steps {
 
 constexpr int single_spawn_frame = 22, first_paired_frame = 34, last_paired_frame = 158, first_beat = 48,
               last_beat = 153;
@@ -212,7 +212,7 @@ Answer play_frame() {
     }
 }
 
-Answer run() {
+Answer timeline_210() {
     constexpr Frame frame{408, 392, s0, s1, s2, ra};
 
     STORES(0x8011A0FC, 0x8011A104, 0x8011A10C, 0x8011A110, 0x8011A154, 0x8011A160, 0x8011A168, 0x8011A16C, 0x8011A170,
@@ -253,11 +253,11 @@ Answer run() {
     }
 }
 
-}  // namespace timeline_210
+}  // namespace timeline_210_steps
 
 /// Spawns 1 and 2 at fixed points, a linked record that it creates and later sets to state 2, and spawns 3 around
 /// ref_position; ends at frame 430.
-namespace timeline_430 {
+namespace timeline_430_steps {
 
 struct TimedEmitter : Burst {
     FIELD(Ptr<EffectActor>, linked, 0x10)
@@ -331,7 +331,7 @@ Answer play_frame() {
     }
 }
 
-Answer run() {
+Answer timeline_430() {
     constexpr Frame frame{408, 392, s1, ra, s0};
 
     ROUTINE(0x8011A7E8, 9) {
@@ -362,12 +362,12 @@ Answer run() {
     }
 }
 
-}  // namespace timeline_430
+}  // namespace timeline_430_steps
 
 }  // namespace
 }  // namespace particle_bursts
 
 BODY(stage_a, func_80119C84, particle_bursts::timeline_600());
 BODY(stage_a, func_80119EC4, particle_bursts::timeline_60());
-BODY(stage_a, func_8011A0F8, particle_bursts::timeline_210::run());
-BODY(stage_a, func_8011A7E8, particle_bursts::timeline_430::run());
+BODY(stage_a, func_8011A0F8, particle_bursts::timeline_210_steps::timeline_210());
+BODY(stage_a, func_8011A7E8, particle_bursts::timeline_430_steps::timeline_430());

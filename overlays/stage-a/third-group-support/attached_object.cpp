@@ -83,7 +83,7 @@ void set_up() {
 }
 
 void unlink_from_parent() {
-    parent->companion() = nullptr;
+    parent->companion_link() = nullptr;
     parent->no_companion() = true;
 }
 

@@ -89,7 +89,7 @@ Answer take_place() {
         self->hold_phase() = HoldPhase::released;
         self->flag_BF() = true;
         CALL(spawn_attached_object(self), 0x801358C4, 2);
-        self->companion() = companion;
+        self->companion_link() = companion;
         if (!companion) {
             BLOCK(0x801358CC, 2);
             self->no_companion() = true;

@@ -10,7 +10,7 @@ namespace third_group {
 using namespace handler_group;
 
 struct ThirdGroupObject : HandlerGroupActor {
-    FIELD(Ptr<Actor>, companion, 0x10)  // the companion record that its set-up spawns, or 0
+    FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion record that its set-up spawns, or 0
     FIELD(s16, repeats_left, 0x42)
     FIELD(u8, hold_phase, 0x46)
     FIELD(u8, flag_47, 0x47)  // a one-frame flag

@@ -10,7 +10,7 @@ using namespace stage_objects;
 namespace {
 
 struct MovingRecord : Actor {
-    FIELD(Ptr<EffectActor>, companion, 0x10)
+    FIELD(Ptr<EffectActor>, companion_link, 0x10)
     FIELD(s16, fourth_increment, 0x4C)  // these four are 8.8 per call
     FIELD(s16, increment_x, 0x4E)
     FIELD(s16, increment_y, 0x50)
@@ -70,11 +70,11 @@ Answer start_move(Int number) {
             CALL(resident_8006CBA8(self->position()), 0x8013CC68, 4);
             CALL(spawn_companion(first_companion), 0x8013CC78, 5);
             link_companion(self);
-            self->companion() = new_companion;
+            self->companion_link() = new_companion;
         } else {
             BLOCK(0x8013CC8C, 3);
             CALL(resident_80074590(call_2, -7, 0), 0x8013CC98, 1);
-            self->companion() = nullptr;
+            self->companion_link() = nullptr;
         }
         JOIN(0x8013CC9C, 4);
         CALL(call_80041718(self, code_2), 0x8013CCAC, 60);
@@ -106,7 +106,7 @@ void snap_to_target() {
     self->y() = entry->y();
     self->z() = entry->z();
     self->fourth_quantity() = entry->fourth();
-    if (const Ptr<EffectActor> companion = self->companion()) companion->main_state() = Life::state_2;
+    if (const Ptr<EffectActor> companion = self->companion_link()) companion->main_state() = Life::state_2;
 }
 
 Answer move_to_table_target() {

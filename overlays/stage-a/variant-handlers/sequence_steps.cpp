@@ -11,7 +11,7 @@ struct FourVariantObject : Actor {
     FIELD(s16, jitter_base_x, 0x4E)  // the jitter's base values, copied from the record at 0x800E8008
     FIELD(s16, jitter_base_y, 0x50)
     FIELD(s16, jitter_base_z, 0x52)
-    FIELD(s16, vertical_speed, 0x50)  // of the moved record
+    FIELD(s16, vertical_speed_50, 0x50)  // of the moved record
 };
 
 constexpr Frame wide_frame{40, 16, s1, s3, ra, s2, s0};
@@ -79,7 +79,7 @@ void plan_move(u8 step) {
     const s32 along_y = divide_by<move_calls>((fixed_point.y - moved->y()) * 256);
     const s32 along_z = divide_by<move_calls>((fixed_point.z - moved->z()) * 256);
     self->timer() = move_calls;
-    self->vertical_speed() = -12288;
+    self->vertical_speed_50() = -12288;
     self->step_byte() = step + 1;
     self->motion()->x() = along_x;
     self->motion()->y() = along_y;
@@ -91,9 +91,9 @@ bool move_once() {
     moved->fine_x() += self->motion()->x() * 256;
     moved->fine_y() += self->motion()->y() * 256;
     moved->fine_z() += self->motion()->z() * 256;
-    moved->fine_y() += self->vertical_speed() * 256;
+    moved->fine_y() += self->vertical_speed_50() * 256;
     const s16 time_left = --self->timer();
-    self->vertical_speed() += 832;
+    self->vertical_speed_50() += 832;
     return time_left == 0;
 }
 

@@ -24,9 +24,9 @@ void start_frame(const Frame& flight_frame) {
 
 /// The vertical step: the speed is read again for the test, which it passes before it is raised.
 void fall() {
-    self->y() += self->vertical_speed();
-    const s16 speed = self->vertical_speed();
-    if (speed < terminal_speed) self->vertical_speed() = speed + gravity;
+    self->y() += self->vertical_speed_50();
+    const s16 speed = self->vertical_speed_50();
+    if (speed < terminal_speed) self->vertical_speed_50() = speed + gravity;
 }
 
 /// The flight ebb, toward flight_floor; the second jump leaves a speed of 0 or more alone.
@@ -109,7 +109,7 @@ Answer phase_set_up() {
         RUN(0x80124F8C, 0x80124F8C, start_motion(self, Motion::motion_2, 8));
         JOIN(0x80124FC0, 28);
         self->forward_speed() = heading_test();
-        self->vertical_speed() = set_up_vertical_speed;
+        self->vertical_speed_50() = set_up_vertical_speed;
         self->timer() = flight_frames;
         self->half_58() = 0;
         if (self->flags() == (ActorFlag::active | ActorFlag::dealt_with)) {
@@ -135,7 +135,7 @@ Answer phase_rising() {
         CALL(flight_sine(), 0x801251B4, 6);
         turn_angle_58(v0);
         CALL(routine::shared_state_step(self), 0x801251CC, 4);
-        if (self->vertical_speed() < 0) return done();
+        if (self->vertical_speed_50() < 0) return done();
         BLOCK(0x801251DC, 12);
         ++self->step();
         CALL(flight_sine(), 0x8012520C, 17);
@@ -157,8 +157,8 @@ Answer phase_until_landing() {
         CALL(routine::shared_state_step(self), 0x80125394, 4);
         if (!self->landed()) return done();
         BLOCK(0x801253A4, 34);
-        self->vertical_speed() = 0;
-        self->vertical_speed() = -14;
+        self->vertical_speed_50() = 0;
+        self->vertical_speed_50() = -14;
         self->counter() = 7;
         at_landing();
         CALL(effect_call(self), 0x80125434, 2);
@@ -201,7 +201,7 @@ Answer second_set_up() {
         RUN(0x80125694, 0x80125694, start_motion(self, Motion::motion_2, 8));
         JOIN(0x801256C8, 10);
         self->forward_speed() = -set_up_speed;
-        self->vertical_speed() = set_up_vertical_speed;
+        self->vertical_speed_50() = set_up_vertical_speed;
         self->half_58() = 0;
         self->timer() = flight_frames;
         ++self->step();
@@ -220,7 +220,7 @@ Answer second_rising() {
         CALL(flight_sine(), 0x80125808, 3);
         self->half_58() = 0;
         CALL(routine::shared_state_step(self), 0x80125814, 4);
-        if (self->vertical_speed() < 0) return done();
+        if (self->vertical_speed_50() < 0) return done();
         BLOCK(0x80125824, 12);
         ++self->step();
         CALL(flight_sine(), 0x80125854, 2);
@@ -252,8 +252,8 @@ Answer second_jump() {
             if (!self->landed()) goto finish;
             BLOCK(0x80125968, 34);
             self->counter() = 14;
-            self->vertical_speed() = 0;
-            self->vertical_speed() = -28;
+            self->vertical_speed_50() = 0;
+            self->vertical_speed_50() = -28;
             at_landing();
             CALL(effect_call(self), 0x801259F8);
         }

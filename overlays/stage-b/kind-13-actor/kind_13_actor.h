@@ -15,14 +15,14 @@ using stage_b_assets::area_bits_0x10;
 
 struct Kind13Actor : Actor {
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, landed, 0x29)           // for this frame only
-    FIELD(u8, spin_time, 0x2B)        // while it is running
-    FIELD(u8, direction_byte, 0x2B)   // in the second mode; 256 to the turn
-    FIELD(u8, facing_request, 0x46)   // from its spawner, until the set-up
-    FIELD(u8, current_motion, 0x46)   // from then on
-    FIELD(s16, forward_speed, 0x4E)   // scales `motion`
-    FIELD(s16, vertical_speed, 0x50)  // whole units
-    FIELD(u8, contact_side, 0x5F)     // ContactSide; for this frame only
+    FIELD(u8, landed, 0x29)              // for this frame only
+    FIELD(u8, spin_time, 0x2B)           // while it is running
+    FIELD(u8, direction_byte, 0x2B)      // in the second mode; 256 to the turn
+    FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
+    FIELD(u8, current_motion, 0x46)      // from then on
+    FIELD(s16, forward_speed, 0x4E)      // scales `motion`
+    FIELD(s16, vertical_speed_50, 0x50)  // whole units
+    FIELD(u8, contact_side, 0x5F)        // ContactSide; for this frame only
     FIELD(s16, reference_heading, 0x60)
     FIELD(u16, facing_half, 0x62)  // bit 0: the facing bit
     FIELD(s8, far_wait_countdown, 0x64)

@@ -98,7 +98,7 @@ void take_shape() {
     self->half_82() = 112;
     self->vertical_offset() = 140;
     self->forward_speed() = 0;
-    self->vertical_speed() = 0;
+    self->vertical_speed_50() = 0;
     self->height() = 240;
     self->motion_marks(0) = 0;
     self->motion_marks(1) = 0;

@@ -105,7 +105,7 @@ Answer knock_out() {
                  0x801248D0, 15);
             set_mirrored(self, !from_behind);
             self->forward_speed() = launch_speed;
-            self->vertical_speed() = launch_vertical_speed;
+            self->vertical_speed_50() = launch_vertical_speed;
             self->landed() = false;
             self->sub_state() = knock_out_1;
             return done(true);
@@ -113,14 +113,15 @@ Answer knock_out() {
         WHEN(knock_out_1) {
             BLOCK(0x80124914, 2);
             CALL(routine::travel_step(self), 0x8012491C, 10);
-            self->y() += self->vertical_speed();
+            self->y() += self->vertical_speed_50();
             self->half_58() += angle_step;
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
                 if (!touched_down) {
                     BLOCK(0x80124970, 10);
-                    if ((self->vertical_speed() += gravity) > terminal_speed) self->vertical_speed() = terminal_speed;
+                    if ((self->vertical_speed_50() += gravity) > terminal_speed)
+                        self->vertical_speed_50() = terminal_speed;
                     return done(true);
                 }
             }

@@ -67,7 +67,7 @@ Answer start_block() {
         s1 = own_fields(self);
         RUN(0x80126AB0, 0x80126AB0, start_motion(self, Motion::motion_21, 5));
         JOIN(0x80126AE4, 17);
-        self->vertical_speed() = vertical_speed_20;
+        self->vertical_speed_50() = vertical_speed_20;
         self->forward_speed() = 0;
         self->counter() = 35;
         ++self->step();
@@ -95,7 +95,7 @@ Answer await_take_off() {
         s1 = own_fields(self);
         RUN(0x80126C28, 0x80126C28, start_motion(self, Motion::motion_23, 3));
         JOIN(0x80126C5C, 8);
-        self->vertical_speed() = -31;
+        self->vertical_speed_50() = -31;
         self->forward_speed() = -7020;
         ++self->step();  // +0x07 rises by 2 in all
         ++self->step();
@@ -106,7 +106,7 @@ Answer await_take_off() {
 void rise() {
     constexpr int rise_ebb = 256, rise_floor = -2560;
 
-    self->vertical_speed() += gravity;
+    self->vertical_speed_50() += gravity;
     const s16 speed = self->forward_speed();
     if (speed >= 0) return;
     const s16 ebbed = s16(speed + rise_ebb);
@@ -115,15 +115,15 @@ void rise() {
 }
 
 void fall() {
-    const s16 speed = self->vertical_speed() += gravity;
-    if (speed < terminal_speed) self->vertical_speed() = speed + gravity;
+    const s16 speed = self->vertical_speed_50() += gravity;
+    if (speed < terminal_speed) self->vertical_speed_50() = speed + gravity;
 }
 
 Answer land() {
     SECTION(0x80126DE4) {
         BLOCK(0x80126DE4, 17);
         self->forward_speed() = -5120;
-        self->vertical_speed() = vertical_speed_20;
+        self->vertical_speed_50() = vertical_speed_20;
         self->counter() = 30;
         s1 = own_fields(self);
         RUN(0x80126E28, 0x80126E28, start_motion(self, Motion::motion_24, 4));
@@ -150,7 +150,7 @@ Answer landing_block() {
         if (self->counter()-- > 0) return done(false);
         BLOCK(0x80126F50, 15);
         self->counter() = 10;
-        self->vertical_speed() = vertical_speed_20;
+        self->vertical_speed_50() = vertical_speed_20;
         s1 = own_fields(self);
         RUN(0x80126F8C, 0x80126F8C, start_motion(self, Motion::motion_25, 5));
         JOIN(0x80126FC0, 10);
@@ -171,7 +171,7 @@ Answer jump_sequence() {
         self = a0;
         s2 = own_fields(self);
         outcome = Outcome::going_on;
-        self->y() += self->vertical_speed();
+        self->y() += self->vertical_speed_50();
         step = self->step();
         if (word(step) >= step_count) goto move;
         BLOCK(0x80126A60, 8);
@@ -182,7 +182,7 @@ Answer jump_sequence() {
             rise();
             if (contact_side_test(self)) outcome = Outcome::side_contact;
             CALL(routine::shared_state_step(self), 0x80126D20, 7);
-            if (self->vertical_speed() >= 0) ++self->step();
+            if (self->vertical_speed_50() >= 0) ++self->step();
         }
         CASE(0x80126D44, 22) {
             fall();
@@ -226,17 +226,18 @@ Answer arc() {
             RUN(0x8012713C, 0x8012713C, start_motion(self, Motion::motion_0, 2));
             JOIN(0x80127170, 6);
             self->forward_speed() = 0;
-            self->vertical_speed() = -30;
+            self->vertical_speed_50() = -30;
             ++self->step();
         }
         JOIN(0x80127188, 27);
-        self->y() += self->vertical_speed();
+        self->y() += self->vertical_speed_50();
         travel(self);
         CALL(routine::shared_state_step(self), 0x80127224, 28);
         outcome = met & Met::contact   ? Outcome::side_contact
                   : met & Met::landing ? Outcome::finished
                                        : Outcome::going_on;
-        if ((self->vertical_speed() += gravity) >= most_vertical_speed) self->vertical_speed() = most_vertical_speed;
+        if ((self->vertical_speed_50() += gravity) >= most_vertical_speed)
+            self->vertical_speed_50() = most_vertical_speed;
         self->half_58() += angle_step;
         act_on_outcome(self, outcome);
         BLOCK(0x801272B8, 8);

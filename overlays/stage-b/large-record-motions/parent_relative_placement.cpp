@@ -8,7 +8,7 @@ namespace {
 
 struct PlacedRecord : MainActor {
     FIELD(s16, reach_pitch, 0x58)  // the pitch of the reach
-    FIELD(s16, reach, 0x64)
+    FIELD(s16, reach_64, 0x64)
 };
 
 struct SecondRecord : Actor {
@@ -60,7 +60,7 @@ Answer place_relative_to_parent() {
             self->z() = z;
         }
         CALL(resident_sin(a0), 0x80115660, 7);
-        reach_along = fixed_mul(v0, self->reach());
+        reach_along = fixed_mul(v0, self->reach_64());
         CALL(resident_sin(self->heading()), 0x8011567C, 7);
         z_part = fixed_mul(v0, reach_along);
         CALL(resident_cos(self->heading()), 0x80115698, 11);
@@ -72,7 +72,7 @@ Answer place_relative_to_parent() {
             self->x() = x;
         }
         CALL(resident_cos(a0), 0x801156C4, 17);
-        v0 = fixed_mul(v0, self->reach());
+        v0 = fixed_mul(v0, self->reach_64());
         v0 = v0 + u16(self->y());  // the whole sum stays in v0, as the game leaves it
         self->y() = v0;
         return frame.ret();

@@ -9,7 +9,7 @@ namespace {
 using namespace stage_objects;
 
 struct DropAndResetActor : Actor {
-    FIELD(u8, trigger_flag, 0x29)
+    FIELD(u8, trigger_flag_29, 0x29)
     FIELD(s16, home_y, 0x66)
 };
 
@@ -48,7 +48,7 @@ Answer set_up() {
         BLOCK(0x80121544, 15);
         set_extents(self, 32, 64, 680, 1300);
         self->flags() = ActorFlag::active;
-        self->trigger_flag() = 0;
+        self->trigger_flag_29() = 0;
         ++self->main_state();
         self->home_y() = self->y();
         return done();
@@ -81,7 +81,7 @@ Answer run_step() {
         SELECT(step)
         WHEN(wait_for_flag) {
             BLOCK(0x801215E8, 4);
-            if (!self->trigger_flag()) return done();
+            if (!self->trigger_flag_29()) return done();
             BLOCK(0x801215F8, 3);
             self->state() = delay;
             self->timer() = delay_frames;
@@ -128,7 +128,7 @@ Answer drop_and_reset_actor() {
                 RUN(0x801215A8, 0x801217BC, run_step());
                 JOIN(0x801217C8, 2);
                 CALL(resident_800517F8(self), 0x801217D0, 2);
-                self->trigger_flag() = 0;
+                self->trigger_flag_29() = 0;
             }
         }
         WHEN(Life::ending) {

@@ -68,7 +68,7 @@ Answer run_inner_routine(Routine inner) {
 void set_up_companion(Ptr<Part> companion) {
     constexpr int companion_parent = 7;
 
-    self->companion() = companion;
+    self->companion_record() = companion;
     companion->parent_index() = companion_parent;
     companion->offset_x() = 0;
     companion->offset_y() = 0;

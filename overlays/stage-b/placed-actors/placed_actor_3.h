@@ -22,8 +22,8 @@ struct PlacedActor3 : PlacedActor {
     FIELD(u16, world_x, 0xAC)  // the low halves of its translation
     FIELD(u16, world_y, 0xB0)
     FIELD(u16, world_z, 0xB4)
-    FIELD(Ptr<Part>, centre, 0xDC)     // the centre record of the partner arc
-    FIELD(Ptr<Part>, companion, 0xFC)  // made at set-up, a sixteenth part
+    FIELD(Ptr<Part>, centre, 0xDC)            // the centre record of the partner arc
+    FIELD(Ptr<Part>, companion_record, 0xFC)  // made at set-up, a sixteenth part
 };
 
 /// Values of sequence_stage.

@@ -56,13 +56,13 @@ Answer emit_at_matrix_point() {
             if (!self->motion_record()->half_04()) goto not_yet;
             BLOCK(0x80135998, 37);
             {  // each axis reads the companion record's matrix element before its origin
-                companion = self->companion();
+                companion = self->companion_record();
                 s32 along = along_first_column(companion, 0);
                 point->x() = companion->x() + along;
-                companion = self->companion();
+                companion = self->companion_record();
                 along = along_first_column(companion, 1);
                 point->y() = companion->y() + along;
-                companion = self->companion();
+                companion = self->companion_record();
                 along = along_first_column(companion, 2);
                 point->z() = companion->z() + along;
             }

@@ -7,7 +7,7 @@ namespace stage_b::placed_event_actors {
 namespace {
 
 struct CountdownActor : PlacedEventActor {
-    FIELD(s16, countdown, 0x72)
+    FIELD(s16, countdown_72, 0x72)
 };
 
 enum Phase { make_child, count_down, answer_progress_bit };
@@ -27,7 +27,7 @@ bool child_has_ended() {
 Answer run_countdown() {
     SECTION(0x80130808) {
         BLOCK(0x80130808, 12);
-        SELECT(--self->countdown())
+        SELECT(--self->countdown_72())
         WHEN(0) ++self->step_byte();
         WHEN(main_actor_call_at) CALL(resident_800440E4(main_actor, main_actor_value_207, 4), 0x80130850);
         BLOCK(0x80130850, 8);
@@ -53,7 +53,7 @@ Answer child_countdown() {
             CALL(spawn_item_actor(0, child_kind, self), 0x801307C4, 8);
             self->child_record() = v0;
             if (v0 != 0) {
-                self->countdown() = countdown_start;
+                self->countdown_72() = countdown_start;
                 CALL(use_common_motions(self), 0x801307E4, 4);
                 CALL(resident_80041718(self, motion_115, 4), 0x801307F4, 5);
                 ++self->step_byte();

@@ -25,7 +25,7 @@ constexpr u16 progress_code = 0x0208;
 
 constexpr Array<PartDescription> part_descriptions{0x801413C8};
 constexpr Table<u32> arrival_table{0x80109EE0};
-constexpr Routine arrival{0x8011ECB0}, departure{0x8011F0CC};
+constexpr Routine arrival_sequence{0x8011ECB0}, departure_sequence{0x8011F0CC};
 
 constexpr Frame large_frame{40, 16, s0, s1, s2, s3, ra};
 
@@ -135,7 +135,7 @@ Answer fly(Ref<Carrier> self) {
 }
 
 /// Answers 1 when the arrival is over or skipped, else 0.
-Answer arrival_body() {
+Answer arrival_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Carrier> self{s0};
     constexpr Int step{v1}, over{v0};
@@ -248,7 +248,7 @@ Answer roll_out(Ref<Carrier> self) {
     }
 }
 
-Answer departure_body() {
+Answer departure_sequence_body() {
     constexpr Ref<Carrier> self{s1};
     constexpr Int step{s0};
 
@@ -335,7 +335,7 @@ Answer set_up(Ref<Carrier> self) {
         WHEN(building) RUN(0x8011F44C, 0x8011F55C, build(self));
         WHEN(arriving) {
             BLOCK(0x8011F57C, 2);
-            CALL(arrival(self), 0x8011F584, 2);
+            CALL(arrival_sequence(self), 0x8011F584, 2);
             if (has_arrived) {
                 BLOCK(0x8011F58C, 3);
                 self->main_state() = Life::running;
@@ -363,7 +363,7 @@ Answer carrier() {
         WHEN(Life::set_up) RUN(0x8011F42C, 0x8011F5A8, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8011F5B0, 2);
-            CALL(departure(self), 0x8011F5B8, 2);
+            CALL(departure_sequence(self), 0x8011F5B8, 2);
             CALL(resident_8007778C(self), 0x8011F5C0, 2);
             if (test_answer) {
                 BLOCK(0x8011F5C8, 2);
@@ -383,6 +383,6 @@ Answer carrier() {
 
 }  // namespace
 
-BODY(stage_b, func_8011ECB0, arrival_body());
-BODY(stage_b, func_8011F0CC, departure_body());
+BODY(stage_b, func_8011ECB0, arrival_sequence_body());
+BODY(stage_b, func_8011F0CC, departure_sequence_body());
 BODY(stage_b, func_8011F3CC, carrier());

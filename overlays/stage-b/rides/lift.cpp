@@ -20,7 +20,7 @@ constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, first_pause
 constexpr Array<PartDescription> part_descriptions{0x80141428};
 constexpr Address following_block = 0x8014143C;  // the block right after the set-up table
 constexpr Table<u32> activation_table{0x80109EF8};
-constexpr Routine activation{0x80120544}, arrival{0x801206DC}, departure{0x80120940};
+constexpr Routine activation{0x80120544}, arrival_ride{0x801206DC}, departure_ride{0x80120940};
 
 Answer activation_body() {
     constexpr Frame frame{24, 16, ra};
@@ -147,7 +147,7 @@ Answer set_up() {
         WHEN(building) RUN(0x80120C98, 0x80120E00, build());
         WHEN(arriving) {
             BLOCK(0x80120E0C, 2);
-            CALL(arrival(self), 0x80120E14, 2);
+            CALL(arrival_ride(self), 0x80120E14, 2);
             if (has_arrived) {
                 BLOCK(0x80120E1C, 3);
                 self->main_state() = Life::running;
@@ -187,7 +187,7 @@ Answer run() {
         }
         WHEN(departing) {
             BLOCK(0x80120EB4, 2);
-            CALL(departure(self), 0x80120EBC, 1);
+            CALL(departure_ride(self), 0x80120EBC, 1);
         }
         return done();
     }

@@ -65,7 +65,7 @@ void hand_over_state(Ptr<Lift> self) {
 }
 
 /// Answers 1 when the ride is over or not wanted (progress_800BF871 not 6), else 0.
-Answer arrival() {
+Answer arrival_ride() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Lift> self{s1};
     constexpr Int step{v1}, over{v0};
@@ -161,7 +161,7 @@ Answer await_trigger(Ref<Lift> self) {
     }
 }
 
-Answer departure() {
+Answer departure_ride() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Table<u32> step_table{0x80109F18};
     constexpr Ref<Lift> self{s3};
@@ -208,5 +208,5 @@ Answer departure() {
 }  // namespace
 }  // namespace stage_b_lift
 
-BODY(stage_b, func_801206DC, stage_b_lift::arrival());
-BODY(stage_b, func_80120940, stage_b_lift::departure());
+BODY(stage_b, func_801206DC, stage_b_lift::arrival_ride());
+BODY(stage_b, func_80120940, stage_b_lift::departure_ride());

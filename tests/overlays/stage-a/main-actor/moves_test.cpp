@@ -214,7 +214,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
          });
 }
 
-constexpr Record emitter = other;
+constexpr Record state_record = other;
 constexpr Address test_and_emit = 0x80113190;
 
 TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
@@ -227,21 +227,22 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
     };
     play({"stage-a",
           test_and_emit,
-          {emitter, self},
-          {{emitter.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found_level, 40}},
+          {state_record, self},
+          {{state_record.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found_level, 40}},
           {resident_800489E4, 1}},
          {
              {"kind 3", {surface, 0x300}, {}, {}, only(), 0},
              {"kind 1", {surface, 0x8100}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
              {.name = "the point's x, then the level, then its z",
               .given = {surface, 0x8100},
-              .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(level), test::load(emitter.u16(0x36)), etc}},
+              .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(level),
+                           test::load(state_record.u16(0x36)), etc}},
              {.name = "the same at the found level",
               .given = {kind_2, {speed, 4096}},
-              .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(found_level), test::load(emitter.u16(0x36)),
-                           etc}},
+              .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(found_level),
+                           test::load(state_record.u16(0x36)), etc}},
              {"kind 1 with +0x145 set", {{surface, 0x100}, {byte_145, 2}}, {}, pair(30), only(), 2},
-             {"no height found", kind_2, {resident_800489E4, 0}, {{resident_800489E4, emitter, 2}}, only(), 0},
+             {"no height found", kind_2, {resident_800489E4, 0}, {{resident_800489E4, state_record, 2}}, only(), 0},
              {"below 21 above the height", {kind_2, {y, 49}}, {}, {resident_800489E4}, only(), 4},
              {"kind 2 up to 4096",
               {kind_2, {speed, 4096}},
@@ -260,44 +261,48 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
 }
 
 TEST(EffectStateMachine, CountsDownBySpeed) {
-    constexpr Place phase = emitter.u8(5), slow = emitter.u8(6), countdown = emitter.u16(0x0E);
+    constexpr Place record_state = state_record.u8(5), slow = state_record.u8(6), countdown_0E = state_record.u16(0x0E);
     const Values tables{
         {mem.u32(0x80109550), {0x80113374, 0x80113420, 0x80113484, 0x80113420, 0x80113420, 0x801134A8, 0x80113518}},
         {mem.u8(0x801418D0), {20, 19, 18, 17, 16, 15, 14, 13}}};
-    const Values waiting{{phase, 1}, {countdown, 5}, {slow, 1}};
-    play({"stage-a", 0x8011332C, {emitter, self}, tables},
+    const Values waiting{{record_state, 1}, {countdown_0E, 5}, {slow, 1}};
+    play({"stage-a", 0x8011332C, {state_record, self}, tables},
          {
-             {"idle", {}, {}, {{test_and_emit, emitter, self}}, only()},
-             {"code 2", {}, {test_and_emit, 2}, {test_and_emit}, only({{phase, 2}, {countdown, 10}})},
+             {"idle", {}, {}, {{test_and_emit, state_record, self}}, only()},
+             {"code 2", {}, {test_and_emit, 2}, {test_and_emit}, only({{record_state, 2}, {countdown_0E, 10}})},
              {"slow",
               {speed, -2048},
               {test_and_emit, 3},
               {test_and_emit},
-              only({{phase, 3}, {countdown, 19}, {slow, 1}})},
+              only({{record_state, 3}, {countdown_0E, 19}, {slow, 1}})},
              {"fast",
               {{speed, 0x7000}, {slow, 1}},
               {test_and_emit, 1},
               {test_and_emit},
-              only({{phase, 1}, {countdown, 13}, {slow, 0}})},
-             {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown, 4})},
-             {"speeds up", {waiting, {speed, -2049}}, {}, {}, {phase, 0}},
-             {"+0x145 set", {waiting, {byte_145, 1}}, {}, {}, {phase, 0}},
-             {"was fast already", {waiting, {slow, 0}, {byte_145, 1}}, {}, {}, {phase, 1}},
-             {"has waited", {waiting, {countdown, 1}}, {}, {}, {phase, 0}},
-             {"after code 2", {{phase, 2}, {countdown, 1}}, {}, {}, only({{phase, 0}, {countdown, 0}})},
-             {"flag_181 set", {flag_181, 1}, {}, {}, only({phase, 5})},
+              only({{record_state, 1}, {countdown_0E, 13}, {slow, 0}})},
+             {"waits", {waiting, {speed, 2048}}, {}, {}, only({countdown_0E, 4})},
+             {"speeds up", {waiting, {speed, -2049}}, {}, {}, {record_state, 0}},
+             {"+0x145 set", {waiting, {byte_145, 1}}, {}, {}, {record_state, 0}},
+             {"was fast already", {waiting, {slow, 0}, {byte_145, 1}}, {}, {}, {record_state, 1}},
+             {"has waited", {waiting, {countdown_0E, 1}}, {}, {}, {record_state, 0}},
+             {"after code 2",
+              {{record_state, 2}, {countdown_0E, 1}},
+              {},
+              {},
+              only({{record_state, 0}, {countdown_0E, 0}})},
+             {"flag_181 set", {flag_181, 1}, {}, {}, only({record_state, 5})},
              {"start of repetition",
-              {{phase, 5}, {flag_181, 1}, {speed, 2048}, {slide_speed, 2048}},
+              {{record_state, 5}, {flag_181, 1}, {speed, 2048}, {slide_speed, 2048}},
               {},
               {},
-              only({{phase, 6}, {countdown, 17}})},
-             {"flag_181 clear", {phase, 5}, {}, {}, {phase, 0}},
+              only({{record_state, 6}, {countdown_0E, 17}})},
+             {"flag_181 clear", {record_state, 5}, {}, {}, {record_state, 0}},
              {"repetition step",
-              {{phase, 6}, {countdown, 1}, {x, 7}, {z, 8}, {level, 9}, {slide_speed, -2048}},
+              {{record_state, 6}, {countdown_0E, 1}, {x, 7}, {z, 8}, {level, 9}, {slide_speed, -2048}},
               {},
               {{resident_800312D4, 2313, spot(7, 9, 8), -10}},
-              only({countdown, 35})},
-             {"beyond the table", {phase, 7}, {}, {}, only()},
+              only({countdown_0E, 35})},
+             {"beyond the table", {record_state, 7}, {}, {}, only()},
          });
 }
 

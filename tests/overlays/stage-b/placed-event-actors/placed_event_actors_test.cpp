@@ -341,8 +341,8 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
 
 TEST(EventActors, ChildRecordCountdown) {
     constexpr Address spawn_item_actor = 0x8013EBE4, resident_800440E4 = 0x800440E4;
-    constexpr Place phase = self.u8(0x78), countdown = self.s16(0x72);
-    const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {rest_value, 5}};
+    constexpr Place phase = self.u8(0x78), countdown_72 = self.s16(0x72);
+    const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown_72, 100}, {rest_value, 5}};
     play({"stage-b-01", 0x8013076C, {self}},
          {
              {"no room", {}, {}, {{spawn_item_actor, 0, 3, self}}, only(), 0},
@@ -350,13 +350,13 @@ TEST(EventActors, ChildRecordCountdown) {
               {},
               {spawn_item_actor, child},
               {spawn_item_actor, request(115, 4)},
-              only({{self.u32(0x14), child}, {countdown, 200}, {phase, 1}}),
+              only({{self.u32(0x14), child}, {countdown_72, 200}, {phase, 1}}),
               0},
              {"count 190",
-              {counting, {countdown, 191}},
+              {counting, {countdown_72, 191}},
               {},
               {{resident_800440E4, main_actor, 207, 4}},
-              only({countdown, 190}),
+              only({countdown_72, 190}),
               0},
              {"child in state 3",
               {counting, {child.u8(4), 3}},
@@ -366,7 +366,7 @@ TEST(EventActors, ChildRecordCountdown) {
                {resident_800440E4, main_actor, 2, 4}},
               {phase, 2},
               0},
-             {"count runs out", {counting, {countdown, 1}}, {}, {}, {phase, 2}, 0},
+             {"count runs out", {counting, {countdown_72, 1}}, {}, {}, {phase, 2}, 0},
              {"progress bit set", {{phase, 2}, {mem.u8(0x800BF822), 1}}, {}, {}, only(), 0},
              {"progress bit clear", {phase, 2}, {}, {}, only(), 1},
          });

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address arrival = 0x8011ECB0, departure = 0x8011F0CC;
+constexpr Address arrival_sequence = 0x8011ECB0, departure_sequence = 0x8011F0CC;
 constexpr Record turning_part = record(4), last_turning_part = record(7);
 constexpr Place rolling_speed = self.s16(0x52), z = self.s16(0x36), main_z = main_actor_record.s16(0x36);
 const Values built = {{self.u32(0xC0), {part, turning_part, record(5), record(6), last_turning_part}},
@@ -27,20 +27,23 @@ TEST(Carrier, Life) {
                {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
                {self.u16(0x56), 99}}},
              {"too few parts", {object_stack_count, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
-             {"arriving", {state, 1}, {}, {{arrival, self}, resident_8007778C, resident_800517F8}, only()},
-             {.name = "arrived", .given = {state, {1, 5}}, .answers = {arrival, 1}, .holds = only({life, {1, 0, 0}})},
+             {"arriving", {state, 1}, {}, {{arrival_sequence, self}, resident_8007778C, resident_800517F8}, only()},
+             {.name = "arrived",
+              .given = {state, {1, 5}},
+              .answers = {arrival_sequence, 1},
+              .holds = only({life, {1, 0, 0}})},
              {"standing",
               {{life, 1}, {contact, 1}},
               {resident_8007778C, 1},
-              {{departure, self}, resident_8007778C, resident_800517F8},
+              {{departure_sequence, self}, resident_8007778C, resident_800517F8},
               {contact, 0}},
-             {"resident_8007778C answers 0", {life, 1}, {}, {departure, resident_8007778C}},
+             {"resident_8007778C answers 0", {life, 1}, {}, {departure_sequence, resident_8007778C}},
          });
 }
 
-TEST(Carrier, ArrivalSteps) {
+TEST(Carrier, ArrivalSequenceSteps) {
     play({"stage-b-13",
-          arrival,
+          arrival_sequence,
           {self},
           {built, position(self, 0, 100, 1000), {main_actor_record.s16(0x2E), 7}, {main_actor_record.s16(0x84), 30}}},
          {
@@ -85,21 +88,21 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
     Machine machine("stage-b-13");
     machine.given(
         {built, {step, 3}, {timer, 32}, {object_gate_byte, 2}, {self.s16(0x48), {256, -512, 768, 512, -8192}}});
-    for (int frame = 0; frame < 17; ++frame) machine.call(arrival, self);
+    for (int frame = 0; frame < 17; ++frame) machine.call(arrival_sequence, self);
     EXPECT_THAT(machine, Holds({{step, 3}, {main_actor_record.s16(0x32), -34 - 272}}));
-    for (int frame = 17; frame < 33; ++frame) machine.call(arrival, self);
+    for (int frame = 17; frame < 33; ++frame) machine.call(arrival_sequence, self);
     EXPECT_THAT(machine, Called({{resident_object_change_state, main_actor_record, 22, 5}}));
     EXPECT_THAT(machine, Holds({{step, 5}, position(main_actor_record, 33, -66, 99)}));
-    for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(machine.call(arrival, self), 0);
-    EXPECT_EQ(machine.call(arrival, self), 1);
+    for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(machine.call(arrival_sequence, self), 0);
+    EXPECT_EQ(machine.call(arrival_sequence, self), 1);
     EXPECT_EQ(machine[object_gate_byte], 0);
 }
 
-TEST(Carrier, Departure) {
+TEST(Carrier, DepartureSequence) {
     constexpr Address resident_angle_approach = 0x800776F8;
     const Values aboard = {{contact, 1}, {main_actor_record.u8(0x29), 1}, {main_z, 490}};
     play({"stage-b-13",
-          departure,
+          departure_sequence,
           {self},
           {built, position(self, 0, 100, 500), {self.s16(0x84), 5}, {main_actor_record.s16(0x62), 20}}},
          {

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address activation = 0x80120544, arrival = 0x801206DC, departure = 0x80120940;
+constexpr Address activation = 0x80120544, arrival_ride = 0x801206DC, departure_ride = 0x80120940;
 constexpr Place event = mem.u8(0x800BF9BB), second_scale = second_part.u16(0x38), platform_y = part.s16(2),
                 main_y = main_actor_record.s16(0x32);
 const Values built = {self.u32(0xC0), {part, second_part}};
@@ -37,8 +37,8 @@ TEST(Lift, Life) {
             {"too few parts", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
             {"arrived",
              {state, {1, 3}},
-             {arrival, 1},
-             {{arrival, self}, resident_8007778C, resident_80051844},
+             {arrival_ride, 1},
+             {{arrival_ride, self}, resident_8007778C, resident_80051844},
              only({life, {1, 0, 0}})},
             {"activating",
              {{life, 1}, {contact, 1}},
@@ -47,7 +47,7 @@ TEST(Lift, Life) {
              only({{state, 1}, {contact, 0}, {run_gate, 1}})},
             {.name = "5 written", .given = {built, {life, 1}, {event, 5}}, .holds = {{state, 2}, {second_scale, 1024}}},
             {"activating", {life, {1, 1}}, {}, {{activation, self}, resident_80077EBC, resident_80051844}},
-            {"the departure ride", {life, {1, 2}}, {}, {{departure, self}, resident_80077EBC, resident_80051844}},
+            {"the departure ride", {life, {1, 2}}, {}, {{departure_ride, self}, resident_80077EBC, resident_80051844}},
         });
 }
 
@@ -80,9 +80,9 @@ TEST(Lift, ActivationShrinksTheSecondPartByTheEventByte) {
     EXPECT_THAT(machine, Holds({{flags, 2}, {state, {2, 0}}}));
 }
 
-TEST(Lift, Arrival) {
+TEST(Lift, ArrivalRide) {
     play({"stage-b-06",
-          arrival,
+          arrival_ride,
           {self},
           {built, {tick, 9}, position(self, 1, 1000, 3), {main_actor_record.s16(0x84), 30}}},
          {
@@ -116,11 +116,11 @@ TEST(Lift, Arrival) {
          });
 }
 
-TEST(Lift, Departure) {
+TEST(Lift, DepartureRide) {
     constexpr Place main_z = main_actor_record.s16(0x36);
     const Values trigger = {{main_actor_record.u8(0x29), {1, 25}}, {main_z, 1}};
     play({"stage-b-06",
-          departure,
+          departure_ride,
           {self},
           {built, {mem.u32(0x80109F18), {0x80120994, 0x80120AB0, 0x80120ADC, 0x80120B30, 0x80120B70}}}},
          {
