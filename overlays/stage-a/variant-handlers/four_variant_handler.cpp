@@ -29,8 +29,8 @@ constexpr Routine four_variant_worker_0{0x8013B1DC}, four_variant_worker_1{0x801
     four_variant_worker_2{0x8013B9F8};
 constexpr Routine four_variant_worker_3{0x8013BB64};
 
-/// The four routines of the stages save s0, ra, s1, unlike the other handlers' workers.
-constexpr Frame stage_frame{32, 16, s0, ra, s1};
+/// The four workers save s0, ra, s1 in that order, unlike the other handlers' workers.
+constexpr Frame worker_frame{32, 16, s0, ra, s1};
 constexpr Ref<Actor> self{s0};
 constexpr Int state{s1};
 
@@ -58,7 +58,7 @@ Answer four_variant_worker_0_body() {
     STORES(0x8013B1E0, 0x8013B1F4, 0x8013B1FC, 0x8013B20C, 0x8013B28C, 0x8013B2C0, 0x8013B2CC, 0x8013B2E8, 0x8013B2F0,
            0x8013B2F8, 0x8013B300, 0x8013B304, 0x8013B308, 0x8013B30C);
     ROUTINE(0x8013B1DC, 15) {
-        stage_frame.open();
+        worker_frame.open();
         self = a0;
         self->flags() = ActorFlag::dealt_with | (scratch_code_byte == code_43 ? ActorFlag::active : 0);
         CALL(resident_8007778C(self), 0x8013B218, 8);
@@ -88,7 +88,7 @@ Answer four_variant_worker_0_body() {
         }
         JOIN(0x8013B310, 2);
         CALL(resident_8004190C(self), 0x8013B318, 5);
-        return stage_frame.ret();
+        return worker_frame.ret();
     }
 }
 
@@ -142,7 +142,7 @@ Answer four_variant_worker_1_body() {
     STORES(0x8013B330, 0x8013B344, 0x8013B34C, 0x8013B35C, 0x8013B3BC, 0x8013B3C4, 0x8013B3CC, 0x8013B3D4, 0x8013B44C,
            0x8013B460, 0x8013B464, 0x8013B470, 0x8013B474, 0x8013B478, 0x8013B47C);
     ROUTINE(0x8013B32C, 13) {
-        stage_frame.open();
+        worker_frame.open();
         self = a0;
         RUN(0x8013B360, 0x8013B3E0, run_sub_states(code_43));
         if (passed()) RUN(0x8013B3F0, 0x8013B468, run_phases(variant_1_values));
@@ -155,7 +155,7 @@ Answer four_variant_worker_1_body() {
         }
         JOIN(0x8013B480, 2);
         CALL(resident_8004190C(self), 0x8013B488, 5);
-        return stage_frame.ret();
+        return worker_frame.ret();
     }
 }
 
@@ -164,7 +164,7 @@ Answer four_variant_worker_2_body() {
     STORES(0x8013B9FC, 0x8013BA10, 0x8013BA18, 0x8013BA28, 0x8013BA88, 0x8013BA90, 0x8013BA98, 0x8013BAA0, 0x8013BB18,
            0x8013BB2C, 0x8013BB30, 0x8013BB3C, 0x8013BB40, 0x8013BB44);
     ROUTINE(0x8013B9F8, 13) {
-        stage_frame.open();
+        worker_frame.open();
         self = a0;
         RUN(0x8013BA2C, 0x8013BAAC, run_sub_states(code_45));
         if (passed()) RUN(0x8013BABC, 0x8013BB34, run_phases(variant_2_values));
@@ -176,7 +176,7 @@ Answer four_variant_worker_2_body() {
         }
         JOIN(0x8013BB48, 2);
         CALL(resident_8004190C(self), 0x8013BB50, 5);
-        return stage_frame.ret();
+        return worker_frame.ret();
     }
 }
 
@@ -186,7 +186,7 @@ Answer four_variant_worker_3_body() {
     STORES(0x8013BB68, 0x8013BB7C, 0x8013BB84, 0x8013BB94, 0x8013BBF4, 0x8013BBFC, 0x8013BC04, 0x8013BC0C, 0x8013BC64,
            0x8013BC7C, 0x8013BC88, 0x8013BC8C);
     ROUTINE(0x8013BB64, 13) {
-        stage_frame.open();
+        worker_frame.open();
         self = a0;
         RUN(0x8013BB98, 0x8013BC18, run_sub_states(code_45));
         if (passed()) {
@@ -206,7 +206,7 @@ Answer four_variant_worker_3_body() {
         }
         JOIN(0x8013BC90, 2);
         CALL(resident_8004190C(self), 0x8013BC98, 5);
-        return stage_frame.ret();
+        return worker_frame.ret();
     }
 }
 

@@ -245,7 +245,7 @@ Answer event_actor_behaviour_body() {
             RUN(0x80133908, 0x801339E8, run_rearm_table());
         gated_calls:
             JOIN(0x801339EC, 4);
-            if (self->run_gate()) {
+            if (self->tail_switch()) {
                 BLOCK(0x801339FC, 2);
                 CALL(resident_8004190C(self), 0x80133A04, 2);
                 CALL(resident_800518FC(self), 0x80133A0C);

@@ -98,7 +98,7 @@ Answer watch_state() {
     ROUTINE(0x801326D0, 11) {
         frame.open();
         self = a0;
-        if (!self->run_gate()) goto finish;
+        if (!self->tail_switch()) goto finish;
         BLOCK(0x801326FC, 4);
         phase = self->sub_state();
         PASS(0x8013270C, 2, phase != deciding);

@@ -386,7 +386,7 @@ Answer dispatch_second() {
             if (self->speed() == 0) goto change_state;
             BLOCK(0x80112088, 16);
             state_number = moving_state;
-            if (modulo(u16(run_pass_count), call_cadence) != 0) goto change_state;
+            if (modulo(u16(running_counter), call_cadence) != 0) goto change_state;
             BLOCK(0x801120C8, 4);
             CALL(resident_80074590(moving_code, 5, 0), 0x801120D8);
         change_state:

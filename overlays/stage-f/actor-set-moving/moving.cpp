@@ -12,7 +12,7 @@ constexpr int plain_state = 2, fast_state = 17, fast_stop_mode = 4, stop_mode = 
 constexpr int keep_moving_mode = 0;
 constexpr int turnaround_effect = 53, turnaround_effect_argument = -90;
 constexpr u16 first_effect_countdown = 7;
-constexpr u32 effect_cadence = 3;  // of run_pass_count: the effect starts on one frame in four
+constexpr u32 effect_cadence = 3;  // of scratch_1F80017C: the effect starts on one frame in four
 
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -95,7 +95,7 @@ Answer move() {
         BLOCK(0x8011013C, 4);
         if (self->steering() != Steering::turnaround_braking) goto effect_timer;
         BLOCK(0x8011014C, 5);
-        if (run_pass_count & effect_cadence) goto effect_timer;
+        if (scratch_1F80017C & effect_cadence) goto effect_timer;
         BLOCK(0x80110160, 12);
         effect_position->x() = self->x();
         effect_position->y() = u16(self->y()) + u16(self->vertical_offset());

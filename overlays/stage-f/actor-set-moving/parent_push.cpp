@@ -17,14 +17,14 @@ constexpr s32 guided_link_step = 0x70;
 constexpr int release_state = 2, release_mode = 6;
 constexpr int pacing_code = 0, pacing_second_bit_3_clear = 5, pacing_second_bit_3_set = -3;
 constexpr u32 pacing_mask = 7,
-              pacing_bit_3 = 8;  // of run_pass_count: resident_80074590 is called on one frame in eight
+              pacing_bit_3 = 8;  // of scratch_1F80017C: resident_80074590 is called on one frame in eight
 
 /// The parent's +0xBF value that ends the push, and what its +0 is written as the push or the guided move ends.
 constexpr u8 push_end = 2, button_release = 1, guided_end = 5;
 constexpr u8 guided_end_value = 2;
 
-/// The second argument of this frame's resident_80074590 call: -3 while bit 3 of run_pass_count is set, else 5.
-s32 pacing_second() { return (run_pass_count & pacing_bit_3) ? pacing_second_bit_3_set : pacing_second_bit_3_clear; }
+/// The second argument of this frame's resident_80074590 call: -3 while bit 3 of scratch_1F80017C is set, else 5.
+s32 pacing_second() { return (scratch_1F80017C & pacing_bit_3) ? pacing_second_bit_3_set : pacing_second_bit_3_clear; }
 
 /// How far behind its parent the actor keeps: both reaches, less a little.
 s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
@@ -59,7 +59,7 @@ Answer push_parent() {
     pacing:
         JOIN(0x80110488, 2);
         CALL(resident_80076D68(self), 0x80110490, 5);
-        if (run_pass_count & pacing_mask) goto lead;
+        if (scratch_1F80017C & pacing_mask) goto lead;
         BLOCK(0x801104A4, 9);
         CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x801104C8);
 
@@ -125,7 +125,7 @@ Answer push_parent() {
         BLOCK(0x801106D0, 2);
         distance = following_distance(self, parent);
         CALL(resident_80076D68(self), 0x801106D8, 4);
-        if (run_pass_count & pacing_mask) goto link_halfword;
+        if (scratch_1F80017C & pacing_mask) goto link_halfword;
         BLOCK(0x801106E8, 9);
         CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x8011070C);
     link_halfword:

@@ -24,7 +24,7 @@ constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, up
               downward_state = 0x42, vertical_mode = 4, landed_state = 2, landed_mode = 2, surface_ahead_state = 0x19,
               surface_ahead_mode = 2;
 constexpr int vertical_move_call = 5, vertical_move_call_second = 3, vertical_move_call_third = -60;
-constexpr u32 vertical_move_call_cadence = 3;  // of run_pass_count: one frame in four
+constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: one frame in four
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
 constexpr u16 waited_half_limit = 1;
 
@@ -144,7 +144,7 @@ Answer approach_point() {
             CALL(resident_object_change_state(self, surface_ahead_state, surface_ahead_mode), 0x80110E28);
         vertical_move_call_step:
             BLOCK(0x80110E28, 8);
-            if (run_pass_count & vertical_move_call_cadence) goto leave;
+            if (scratch_1F80017C & vertical_move_call_cadence) goto leave;
             BLOCK(0x80110E48, 4);
             CALL(resident_80074590(vertical_move_call, vertical_move_call_second, vertical_move_call_third), 0x80110E58,
                  2);

@@ -28,7 +28,7 @@ constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, ju
               first_ground_state = 2, first_ground_mode = 2, second_ground_state = 0x16, second_ground_mode = 6,
               released_mode = 4;
 constexpr int landing_call = 5, run_call = 0x27, run_call_second = -3, run_call_third = -70;
-constexpr u32 run_call_cadence = 3;  // of run_pass_count: one frame in four
+constexpr u32 run_call_cadence = 3;  // of scratch_1F80017C: one frame in four
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a speed that gravity raises first.
 /// Starts with the call of the cosine, whose return is `first`; the caller goes on in its last block.
@@ -57,7 +57,7 @@ Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
 /// caller has tested the cadence in its own block, and goes on after the state change in the section's last block.
 Answer run_in_y(Ptr<ActorSetActor> self, s32 state, s32 step) {
     SECTION(0) {
-        if (run_pass_count & run_call_cadence) goto change_step;
+        if (scratch_1F80017C & run_call_cadence) goto change_step;
         BLOCK(0x00, 4);
         CALL(resident_80074590(run_call, run_call_second, run_call_third), 0x10);
     change_step:

@@ -269,7 +269,7 @@ Answer rest() {
 
     keyframe_step:
         JOIN(0x8012C22C, 6);
-        if ((run_pass_count & 3) != 0) goto finish;
+        if ((scratch_1F80017C & 3) != 0) goto finish;
         BLOCK(0x8012C244, 9);
         count = s16(self->keyframe() + 1);
         self->keyframe() = count;

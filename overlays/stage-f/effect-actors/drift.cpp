@@ -108,7 +108,7 @@ Answer drift() {
         {
             const u32 phase = self->phase();
             const u16 step_z = self->step_z();
-            v1 = run_pass_count;
+            v1 = scratch_1F80017C;
             self->phase() = phase + phase_step;
             self->z() = u16(self->z()) + step_z;
         }

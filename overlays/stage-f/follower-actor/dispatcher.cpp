@@ -49,7 +49,7 @@ Answer first_mode_body() {
             if (progress_800BF817 != walking_entry) goto finish;
             BLOCK(0x801262DC, 3);
             CALL(resident_8007703C(self), 0x801262E8, 6);
-            if ((run_pass_count & state_0_pace) != 0) goto progress_test;
+            if ((scratch_1F80017C & state_0_pace) != 0) goto progress_test;
             BLOCK(0x80126300, 2);
             CALL(resident_rand(), 0x80126308, 3);
             if ((v0 & 1) == 0) goto progress_test;
@@ -102,7 +102,7 @@ Answer first_mode_body() {
 
         paced_call_pair:
             BLOCK(0x80126428, 6);
-            if ((run_pass_count & state_4_pace) != 0) goto finish;
+            if ((scratch_1F80017C & state_4_pace) != 0) goto finish;
             BLOCK(0x80126440, 6);
             if (self->gate_record()->gate_half() != 0) goto finish;
             BLOCK(0x80126458, 5);

@@ -19,7 +19,7 @@ constexpr s32 marker_size = 8, marker_centre = marker_size / 2;
 constexpr u8 marker_u = 80, marker_v = 88;
 constexpr u16 marker_clut = 0x74E7;
 constexpr u8 marker_red = 255, marker_green_blue = 32, alternate_red = 128, alternate_green_blue = 64;
-constexpr u16 alternate_bit = 2;  // of run_pass_count: the marker takes its second colour while it is set
+constexpr u16 alternate_bit = 2;  // of scratch_1F80017C: the marker takes its second colour while it is set
 
 constexpr s32 mode_argument_3 = 25;
 
@@ -62,21 +62,21 @@ Answer draw_map_panel() {
         x_high = high_word();
         down = finish_division(x_offset, x_high, scale_shift);
         colour = marker_red;
-        if (run_pass_count & alternate_bit) {
+        if (scratch_1F80017C & alternate_bit) {
             BLOCK(0x80114130, 1);
             colour = alternate_red;
         }
         JOIN(0x80114134, 6);
         marker->red() = colour;
         colour = marker_green_blue;
-        if (run_pass_count & alternate_bit) {
+        if (scratch_1F80017C & alternate_bit) {
             BLOCK(0x8011414C, 1);
             colour = alternate_green_blue;
         }
         JOIN(0x80114150, 6);
         marker->green() = colour;
         blue = marker_green_blue;
-        if (run_pass_count & alternate_bit) {
+        if (scratch_1F80017C & alternate_bit) {
             BLOCK(0x80114168, 1);
             blue = alternate_green_blue;
         }

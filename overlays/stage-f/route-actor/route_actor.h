@@ -106,6 +106,6 @@ inline DirectionStep direction_step() {
 
 /// Every eighth frame of a move, the arguments of the resident_80074590 call.
 inline constexpr int moving_call = 45, moving_call_second = 20, moving_call_third = -80;
-inline bool cue_due() { return (run_pass_count & 7) == 0; }
+inline bool cue_due() { return (frame_pacing & 7) == 0; }
 
 }  // namespace stage_f::route_actor

@@ -672,7 +672,7 @@ Answer routine_1() {
 
             swing_call:
                 BLOCK(0x80124A2C, 4);
-                if ((run_pass_count & 0x1F) != 0) goto swing;
+                if ((scratch_1F80017C & 0x1F) != 0) goto swing;
                 BLOCK(0x80124A3C, 5);
                 CALL(resident_80074590(6, -2, -20), 0x80124A50);
             swing:
@@ -696,7 +696,7 @@ Answer routine_1() {
 
             somersault_call:
                 BLOCK(0x80124AFC, 4);
-                if ((run_pass_count & 7) != 0) goto drop;
+                if ((scratch_1F80017C & 7) != 0) goto drop;
                 BLOCK(0x80124B0C, 6);
                 CALL(resident_80074590(6, -2, -20), 0x80124B24);
                 goto drop;

@@ -140,7 +140,7 @@ Answer swing_frame_body() {
             goto turn;
         }
         BLOCK(0x8011D1D0, 5);
-        if ((run_pass_count & swing_step_pace) != 0) goto turn;
+        if ((frame_pacing & swing_step_pace) != 0) goto turn;
         BLOCK(0x8011D1E4, 2);
         CALL(resident_80074590(swing_step_id, swing_step_id_second, 0), 0x8011D1EC);
     turn:

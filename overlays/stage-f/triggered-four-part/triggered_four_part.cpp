@@ -138,7 +138,7 @@ Answer behave() {
                 // The two parts turn with the announced actor for as long as one is announced.
                 if (carrier_announcement == 0) goto story_check;
                 BLOCK(0x80119808, 6);
-                if ((run_pass_count & 0xF) == 0) {
+                if ((frame_pacing & 0xF) == 0) {
                     BLOCK(0x80119820, 4);
                     CALL(resident_80074590(paced_call, 0, 0), 0x80119830);
                 }

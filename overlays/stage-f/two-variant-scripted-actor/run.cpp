@@ -139,7 +139,7 @@ Answer run_dropping() {
             JOIN(0x8012B0A4, 4);
             if (self->y() >= effect_line_y) goto tail;
             BLOCK(0x8012B0B4, 5);
-            if ((run_pass_count & 1) != 0) goto position_call;
+            if ((scratch_1F80017C & 1) != 0) goto position_call;
             BLOCK(0x8012B0C8, 7);
             self->y() = self->y() + effect_lift;
             CALL(spawn_effect_at(falling_effect, self->position(), effect_bias), 0x8012B0E4, 4);

@@ -30,7 +30,7 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
                            {second.u8(2), 80},
                            active(third, 80),
                            {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
-                           {left, 9}};
+                           {object_pass_cursor, 9}};
         play({"stage-a", pass, {}, given},
              {
                  {"all pairs",
@@ -42,12 +42,12 @@ TEST(ChainRecordPasses, EveryLiveChainRecordWalksTheListAfresh) {
                    {handler, next_chain_record, third}}},
                  {"ended by a handler",
                   {},
-                  {handler, sets({left, 0})},
+                  {handler, sets({object_pass_cursor, 0})},
                   {calls(handler), {handler, next_chain_record, first}}},
                  {"unknown kinds", {active(first, 2), active(third, 104)}, {}, {}, {}, 0x1F800000},
                  {"no chain records", {mem.u32(0x800F2738), 0}, {}, {}, only()},
                  {"empty list", {mem.u8(list.count), 0}, {}, {}, only()},
-                 {"the guard reads two bytes", {mem.u16(list.count), 0x100}, {}, {}, only({left, 0})},
+                 {"the guard reads two bytes", {mem.u16(list.count), 0x100}, {}, {}, only({object_pass_cursor, 0})},
              });
     }
 }
@@ -74,7 +74,7 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
     const Values given{chain_record_set(),
                        kind,
                        listed(pass == chain_records_meet_list_0 ? list_0 : list_1, {first, second}),
-                       {left, 1},
+                       {object_pass_cursor, 1},
                        active(second, 80),
                        {mem.u32(0x801092B8 + 4 * 77), 0x8010EED4},
                        {first.u32(0xC0), part}};
@@ -84,7 +84,8 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
     play({"stage-a", routine, {acting, first}, given, answers}, rows);
     for (Row row : rows) {
         Values holds;
-        for (const Value& value : row.holds.items) holds += {value.place == left ? reached : value.place, value.word};
+        for (const Value& value : row.holds.items)
+            holds += {value.place == object_pass_cursor ? reached : value.place, value.word};
         row.holds = holds;
         play({"stage-a",
               pass,
@@ -96,7 +97,7 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
     }
 }
 
-const Values stopped{left, 0}, walk_goes_on{left, 1};
+const Values stopped{object_pass_cursor, 0}, walk_goes_on{object_pass_cursor, 1};
 
 TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
     constexpr Address resident_8002313C = 0x8002313C;

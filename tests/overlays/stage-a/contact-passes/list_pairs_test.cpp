@@ -5,10 +5,11 @@ namespace {
 
 constexpr Address resident_8002423C = 0x8002423C;
 const Calls met{{resident_8002423C, acting, third}};
-const Values counts{{left, 2}, {left, 1}, {left, 0}, {left, 3}, {left, 2}, {left, 1}, {left, 0}};
+const Values counts{{object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}, {object_pass_cursor, 3},
+                    {object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}};
 // Stages T and U hold the walk of the third list at their own addresses.
 const Rows item_rows{
-    {.name = "kind 0", .calls = met, .stores = {{outer_left, 1}, {outer_left, 0}, counts}},
+    {.name = "kind 0", .calls = met, .stores = {{outer_pass_cursor, 1}, {outer_pass_cursor, 0}, counts}},
     {"kind 4", active(acting, 4), {}, met},
     {"kind 1, variant 1", active(acting, 1, 1), {}, met},
     {"kind 1, other variant", active(acting, 1, 0), {}, {}},
@@ -39,8 +40,9 @@ TEST(ListPairs, List2RecordsMeetKind8OfList0) {
          {{.name = "into the walk",
            .calls = met,
            .holds = {{sp, stack + 40}},
-           .stores = {{left, 3}, {left, 2}, {left, 1}, {left, 0}}},
-          {.name = "no actors", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {left, 0}}});
+           .stores =
+               {{object_pass_cursor, 3}, {object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
+          {.name = "no actors", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {object_pass_cursor, 0}}});
 }
 
 TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
@@ -61,35 +63,36 @@ TEST(ListPairs, List0MeetsKinds12_31And84OfList1) {
               only()},
              {"dealt with", {acting.u8(0), 2}, {}, {}},
              {"bit 3 set", {acting.u8(0), 9}, {}, {}},
-             {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_left, 1}), 0},
+             {"no objects", {mem.u8(0x1F800150), 0}, {}, {}, only({outer_pass_cursor, 1}), 0},
              {.name = "the object count before the actor count's store, which leaves it in a0",
               .given = {mem.u8(0x1F800150), 0},
               .holds = {a0, 1},
               .accesses = {etc, load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
-                           store(outer_left, 1), etc}},
+                           store(outer_pass_cursor, 1), etc}},
              // s3 takes the list once it is saved, and the counts are read before the other saves: the block has
              // room for them nowhere else.
              {.name = "the list and the counts among the saves",
               .given = {mem.u8(0x1F800150), 0},
               .accesses = {save(s3), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
-                           save(ra), save(s5), save(s4), save(s2), save(s1), save(s0), store(outer_left, 1), etc}},
+                           save(ra), save(s5), save(s4), save(s2), save(s1), save(s0), store(outer_pass_cursor, 1),
+                           etc}},
          });
 }
 
 // The scratchpad's base is left in a1, and once the walk has begun in v1 with the two skipped flag values in a2 and a3.
 const Rows counting_rows{
-    {.name = "one", .given = listed(list_0, {first}), .holds = {a1, 0x1F800000}, .stores = {outer_left, 1}},
+    {.name = "one", .given = listed(list_0, {first}), .holds = {a1, 0x1F800000}, .stores = {outer_pass_cursor, 1}},
     {.name = "four",
      .given = {listed(list_0, {first, second, third, acting}), {first.u8(0), 7}, {third.u8(0), 2}},
      .holds = {{v1, 0x1F800000}, {a1, 0x1F800000}, {a2, 7}, {a3, 2}},
-     .stores = {{outer_left, 4},
-                {outer_left, 3},
-                {outer_left, 2},
-                {left, 2},
-                {left, 1},
-                {left, 0},
-                {outer_left, 1},
-                {outer_left, 0}}},
+     .stores = {{outer_pass_cursor, 4},
+                {outer_pass_cursor, 3},
+                {outer_pass_cursor, 2},
+                {object_pass_cursor, 2},
+                {object_pass_cursor, 1},
+                {object_pass_cursor, 0},
+                {outer_pass_cursor, 1},
+                {outer_pass_cursor, 0}}},
 };
 
 // A pass's prologue reads its list into a saved register once that is saved, and its count before the remaining
@@ -103,15 +106,15 @@ TEST(ListPairs, PassesReadTheirListAndCountAmongTheirSaves) {
         {"the main actor over the objects",
          0x8010E7C0,
          {save(s1), save(s2), load(mem.u32(0x1F800148)), load(mem.u8(0x1F800150)), save(ra), save(s3), save(s0),
-          store(left, 0)}},
+          store(object_pass_cursor, 0)}},
         {"list 2 over list 0",
          0x8010E080,
          {save(s3), load(mem.u32(0x1F800154)), load(mem.u8(0x1F80015C)), save(ra), save(s4), save(s2), save(s1),
-          save(s0), store(outer_left, 0)}},
+          save(s0), store(outer_pass_cursor, 0)}},
         {"the list-2 pass",
          0x8010A83C,
          {save(s1), save(s2), load(mem.u32(0x1F800158)), load(mem.u8(0x1F80015E)), save(ra), save(s3), save(s0),
-          store(left, 0)}},
+          store(object_pass_cursor, 0)}},
     };
     for (const auto& pass : passes)
         play({"stage-a", pass.pass, {acting}}, {{.name = pass.name, .accesses = {pass.prologue, etc}}});

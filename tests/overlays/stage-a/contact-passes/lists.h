@@ -6,7 +6,8 @@
 namespace test::passes {
 
 inline constexpr Record acting = record(0), first = record(1), second = record(2), third = record(3), part = record(4);
-inline constexpr Place left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), angle = mem.s32(0x1F80009C);
+inline constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
+                       angle = mem.s32(0x1F80009C);
 inline constexpr Address resident_80022F04 = 0x80022F04;
 
 /// Where a list's address is kept; its count follows. list_N and list_Nb are the A and B lists of descriptor N.
@@ -25,7 +26,7 @@ inline Values listed(ListPlace list, std::initializer_list<Word> members) {
 
 /// A walk's start and its first entry, for the walks that count down before they take an entry: the list's address
 /// and count read, the count stored, then the cursor read and stored back one less before the entry is loaded.
-inline Accesses counted_walk(ListPlace list, Place cursor = left) {
+inline Accesses counted_walk(ListPlace list, Place cursor = object_pass_cursor) {
     return {load(mem.u32(list.pointer)), load(mem.u8(list.count)), store(cursor), load(cursor), store(cursor),
             load(list.entries.u32(0))};
 }

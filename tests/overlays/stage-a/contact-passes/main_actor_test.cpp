@@ -29,17 +29,24 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
                  {"in order",
                   {},
                   {},
-                  {{w.handler, acting, first, with({left, 2})}, {w.handler, acting, third, with({left, 0})}}},
-                 {"ended by a handler", {}, {w.handler, sets({left, 0})}, {w.handler}},
+                  {{w.handler, acting, first, with({object_pass_cursor, 2})},
+                   {w.handler, acting, third, with({object_pass_cursor, 0})}}},
+                 {"ended by a handler", {}, {w.handler, sets({object_pass_cursor, 0})}, {w.handler}},
                  // Both walks keep the scratchpad's base in v1, from which they read the cursor.
                  {"unknown kinds",
                   {active(first, w.lowest - 1), active(third, w.highest + 1)},
                   {},
                   {},
                   {v1, 0x1F800000}},
-                 {"empty", {{mem.u8(w.list.count), 0}, {left, 9}}, {}, {}, only({{left, 0}, {v1, 0x1F800000}}), 0},
+                 {"empty",
+                  {{mem.u8(w.list.count), 0}, {object_pass_cursor, 9}},
+                  {},
+                  {},
+                  only({{object_pass_cursor, 0}, {v1, 0x1F800000}}),
+                  0},
                  {.name = "the list, then its count once",
-                  .accesses = {load(mem.u32(w.list.pointer)), load(mem.u8(w.list.count)), store(left), etc}},
+                  .accesses = {load(mem.u32(w.list.pointer)), load(mem.u8(w.list.count)), store(object_pass_cursor),
+                               etc}},
              });
     }
 }
@@ -109,8 +116,9 @@ TEST(MainActorPasses, TheList1CaseJumpTakesItsOffsetOver) {
 }
 
 TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
-    const Values walking{{s2, acting},           {s0, second}, {s5, list_0.entries}, {left, 1}, list_0_case(0x8010E5B8),
-                         {stack.u32(40), caller}};
+    const Values walking{
+        {s2, acting},           {s0, second}, {s5, list_0.entries}, {object_pass_cursor, 1}, list_0_case(0x8010E5B8),
+        {stack.u32(40), caller}};
     play({"stage-a", 0x8010E788, {}, walking},
          {
              {"next entry", {}, {}, {{0x8010CD84, acting, first}}},

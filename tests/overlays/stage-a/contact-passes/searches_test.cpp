@@ -31,16 +31,16 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
               {{test_kind_88_contact, acting, second}},
               {},
               second,
-              {{left, 3},
-               {left, 2},
-               {left, 1},
+              {{object_pass_cursor, 3},
+               {object_pass_cursor, 2},
+               {object_pass_cursor, 1},
                {mem.u32(0x1F80008C), 1024},
                {mem.u32(0x1F800084), part},
                {acting.s16(0x156), 600},
                {acting.s16(0x156), 0},
                {acting.u8(0x164), 2},
                {selected, second},
-               {left, 0},
+               {object_pass_cursor, 0},
                {acting.s16(0x152), 30}}},
              {"too far", {point_z, 654}, {}, {test_kind_88_contact, test_kind_88_contact}, only(), 77},
              {.name = "too low", .given = {point_y, -565}, .result = 77},
@@ -95,7 +95,7 @@ TEST(Searches, TheFirstListComesBeforeTheSecond) {
              // The count too is read before the other saves, which stand back to back before its store.
              {.name = "the list before the answer is cleared",
               .accesses = {save(s1), load(mem.u32(0x1F800140)), store(selected, 0), load(mem.u8(0x1F800146)), save(s4),
-                           save(ra), save(s3), save(s2), save(s0), store(left), etc}},
+                           save(ra), save(s3), save(s2), save(s0), store(object_pass_cursor), etc}},
          });
 }
 
@@ -108,10 +108,10 @@ TEST(Searches, TheFirstListSearchMarksEachStore) {
         .answer(0x8002300C, 1);
     EXPECT_EQ(machine.call(0x8010DEB4), first);
     EXPECT_THAT(machine, Stored({{selected, 0, marked(0x8010DED4)},
-                                 {left, 1, marked(0x8010DEF0)},
-                                 {left, 0, marked(0x8010DF10)},
+                                 {object_pass_cursor, 1, marked(0x8010DEF0)},
+                                 {object_pass_cursor, 0, marked(0x8010DF10)},
                                  {selected, first, marked(0x8010DF64)},
-                                 {left, 0, marked(0x8010DF6C)},
+                                 {object_pass_cursor, 0, marked(0x8010DF6C)},
                                  {first.u8(0x2B), 2, marked(0x8010DF70)}}));
     std::vector<Address> saves;
     for (const ScriptedHost::Write& write : machine.host().writes) {
@@ -131,7 +131,10 @@ TEST(Searches, ARecordFindsTheFirstKind1RecordThatItOverlaps) {
                        {second.s16(0x80), {10, 0, 5, 15}}};
     play({"stage-a", 0x8010A83C, {acting}, given},
          {
-             {.name = "upper rim", .given = {{x, -50}, {y, -35}}, .holds = only({left, 1}), .result = second},
+             {.name = "upper rim",
+              .given = {{x, -50}, {y, -35}},
+              .holds = only({object_pass_cursor, 1}),
+              .result = second},
              {.name = "lowest", .given = {y, 30}, .result = second},
              {.name = "too far", .given = {x, 51}, .result = 0},
              {.name = "too high", .given = {y, -36}, .result = 0},

@@ -8,8 +8,8 @@ TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
         play({"stage-a", behaviour, {self}, fresh},
              {
                  {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+                 {"idle", {main_state, 2}, {}, {}, only()},
+                 {"released", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
              });
     }
 }
@@ -29,10 +29,10 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
     for (const auto& kind : kinds) {
         int number = 0;
         for (const Address worker : kind.workers) {
-            play({"stage-a", kind.behaviour, {self}, {{life, 1}, {trigger_byte, 3}, {kind.selector, number++}}},
+            play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {trigger_byte, 3}, {kind.selector, number++}}},
                  {{"works", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
         }
-        play({"stage-a", kind.behaviour, {self}, {{life, 1}, {run_gate, 1}, {kind.selector, number}}},
+        play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {run_gate, 1}, {kind.selector, number}}},
              {{"no role", {}, {}, {{resident_800518FC, self}}}});
     }
 }
@@ -66,7 +66,8 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
 TEST(VariantHandlers, ReadTheirStateBeforeClearingTheEventByte) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013BCAC, 0x8013C6B4}) {
         play({"stage-a", behaviour, {self}, fresh},
-             {{.name = "set up", .accesses = {etc, load(life), store(trigger_byte, 0), store(life, 1), etc}}});
+             {{.name = "set up",
+               .accesses = {etc, load(main_state), store(trigger_byte, 0), store(main_state, 1), etc}}});
     }
 }
 
@@ -89,7 +90,7 @@ TEST(TwoVariantHandler, Variant0Worker) {
     const Values byte_A3A = {mem.u8(0x800BFA3A), 1}, byte_ADB = {mem.u8(0x800BFADB), 1};
     play({"stage-a", 0x8013924C, {self}},
          {
-             {"0x800BF8DE is 255", {mem.u8(0x800BF8DE), 255}, {}, {}, only({life, 3})},
+             {"0x800BF8DE is 255", {mem.u8(0x800BF8DE), 255}, {}, {}, only({main_state, 3})},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {.name = "phase 1, 0x800BF8DF 255",
               .given = {ended_in(1), {mem.u8(0x800BF8DF), 255}},
@@ -174,12 +175,12 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
              {.name = "variant 1",
               .given = {variant, 1},
               .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant),
-                           store(heading, 1024, marked(0x80139830)), load(life),
-                           store(trigger_byte, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
+                           store(heading, 1024, marked(0x80139830)), load(main_state),
+                           store(trigger_byte, 0, marked(0x80139838)), store(main_state, 1, marked(0x80139844))}},
              {.name = "variant 2",
               .given = {variant, 2},
-              .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant), load(life),
-                           store(trigger_byte, 0, marked(0x80139838)), store(life, 1, marked(0x80139844))}},
+              .accesses = {etc, store(flags_0B, 0x80, marked(0x80139804)), load(variant), load(main_state),
+                           store(trigger_byte, 0, marked(0x80139838)), store(main_state, 1, marked(0x80139844))}},
          });
     // each rule of variant 0's step 1 writes its code in a block of its own
     play({"stage-a", 0x8013924C, {self}}, {
@@ -257,7 +258,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
               plays(0x80147434),
               only({playing(1), {choice, 1}})},
              {.name = "phase 1", .given = ended_in(1), .holds = only({state, 0})},
-             {.name = "phase 2", .given = ended_in(2), .holds = only({life, 3})},
+             {.name = "phase 2", .given = ended_in(2), .holds = only({main_state, 3})},
          });
 }
 
@@ -363,7 +364,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
               .stores = {{run_gate, 1, marked(0x80139F60)}, {state, 0, marked(0x8013A000)}}},
              {.name = "phase 2",
               .given = ended_in(2),
-              .stores = {{run_gate, 1, marked(0x80139F60)}, {life, 3, marked(0x8013A004)}}},
+              .stores = {{run_gate, 1, marked(0x80139F60)}, {main_state, 3, marked(0x8013A004)}}},
          });
     play({"stage-a", 0x8013A208, {self}}, {
                                               {.name = "phase 0, 0x800BFA44 4",
@@ -379,7 +380,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
                                                           {phase, 1, marked(0x8013A354)},
                                                           {wait_byte, 2, marked(0x8013A360)}}},
                                           });
-    play({"stage-a", 0x8013A398, {self}, {{life, 1}, {variant, 2}}},
+    play({"stage-a", 0x8013A398, {self}, {{main_state, 1}, {variant, 2}}},
          {{.name = "runs", .stores = {{trigger_byte, 0, marked(0x8013A554)}}}});
 }
 
@@ -450,7 +451,7 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
            .given = ended_in(0),
            .accesses = {etc, resident_80040D68, load(phase), store(wait_byte, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
-         {{.name = "set up", .accesses = {etc, resident_80041718, etc, load(life), store(flags, 9), etc}}});
+         {{.name = "set up", .accesses = {etc, resident_80041718, etc, load(main_state), store(flags, 9), etc}}});
 }
 
 TEST(FourVariantObject, RunsThePhasesOfVariants1To3) {
@@ -634,7 +635,8 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
               .given = ended_in(1),
               .stores = {{run_gate, 1, marked(0x8013C5B8)}, {state, 0, marked(0x8013C694)}}},
          });
-    play({"stage-a", 0x8013C6B4, {self}, {{life, 1}, {role, 2}}}, {{.name = "no worker", .calls = {}, .stores = {}}});
+    play({"stage-a", 0x8013C6B4, {self}, {{main_state, 1}, {role, 2}}},
+         {{.name = "no worker", .calls = {}, .stores = {}}});
 }
 
 TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
@@ -670,7 +672,7 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {role, 3}},
          });
     const Calls first_calls = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {trigger_byte, 3}}},
+    play({"stage-a", 0x8013C8A8, {self}, {{main_state, 1}, {trigger_byte, 3}}},
          {
              {"sub-state 0",
               {},

@@ -32,7 +32,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {.name = "first progress bit", .given = first_progress_bit, .holds = {state, 1}},
              {.name = "second progress bit", .given = second_progress_bit, .holds = {state, 1}},
          });
-    play({"stage-a", behaviour, {self}, {{life, 1}, {run_gate, 1}, {trigger_byte, 1}}},
+    play({"stage-a", behaviour, {self}, {{main_state, 1}, {run_gate, 1}, {trigger_byte, 1}}},
          {
              {"resident_8007778C answers 0",
               {},
@@ -54,7 +54,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
                            {self.s16(0x84), 192, marked(0x8013AAAC)}, {self.s16(0x86), 342, marked(0x8013AAB4)},
                            {heading, 2048, marked(0x8013AABC)},       {self.s16(0x54), 0, marked(0x8013AACC)},
                            {self.s16(0x58), 0, marked(0x8013AAD0)},   {trigger_byte, 0, marked(0x8013AAD4)},
-                           {self.u8(0x29), 0, marked(0x8013AAD8)},    {life, 1, marked(0x8013AAE0)}};
+                           {self.u8(0x29), 0, marked(0x8013AAD8)},    {main_state, 1, marked(0x8013AAE0)}};
     play({"stage-a", behaviour, {self}, {fresh, {progress, 7}, {progress_800BFB04, 1}}},
          {
              {.name = "first", .given = {progress, 0}, .stores = {posted, {state, 0, marked(0x8013AB18)}}},
@@ -63,7 +63,7 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
               .given = {progress_800BFB04, 0},
               .stores = {posted, {state, 1, marked(0x8013AB60)}}},
          });
-    play({"stage-a", behaviour, {self}, {{life, {1, 1}}, ended(1)}},
+    play({"stage-a", behaviour, {self}, {{main_state, {1, 1}}, ended(1)}},
          {{.name = "writes 0x800BF854",
            .stores = {{phase, 2, marked(0x8013AC94)},
                       {gate, 2, marked(0x8013ACA0)},
@@ -150,7 +150,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
         play({"stage-a",
               behaviour,
               {self},
-              {life, {1, sub_state++}},
+              {main_state, {1, sub_state++}},
               {},
               {resident_8007778C, resident_8004190C, resident_800518FC}},
              rows);
@@ -228,8 +228,9 @@ TEST(ProgressDrivenObject, HopsInTheOrderOfItsReads) {
 
 TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
     const Values given = {{mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFD0), 30}};
-    play({"stage-a", 0x8013A9F8, {self}, given},
-         {{.name = "set up", .accesses = {etc, store(heading, 2048), load(life), store(self.s16(0x54), 0), etc}}});
+    play(
+        {"stage-a", 0x8013A9F8, {self}, given},
+        {{.name = "set up", .accesses = {etc, store(heading, 2048), load(main_state), store(self.s16(0x54), 0), etc}}});
     play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
          {{.name = "spawns",
            .accesses = {etc, store(other.u32(0x1C)), load(other.u8(0x28)), store(other.u8(3), 26), etc}}});

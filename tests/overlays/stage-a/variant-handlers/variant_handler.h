@@ -17,7 +17,8 @@ constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, re
 constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
                   table_80148790 = 0x80148790;
 
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5);
+constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4),
+                state = self.u8(5);
 constexpr Place phase = self.u8(6), flags_0B = self.u8(0xB), trigger_byte = self.u8(0x2B), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), role = self.u8(0x5E);
 constexpr Place wait_byte = self.u8(0x70), step = self.u8(0x78), played = self.u8(0x79), choice = self.u8(0x7A);
@@ -30,7 +31,7 @@ inline const Values fresh = {{mem.u32(0x800ECF90), {14, 15}},
                              {self.s16(0x54), {9, 9, 9}},
                              {flags_0B, 0x3F},
                              {byte_7B, 9}};
-inline const Values set_up = {{flags, 9},           {life, 1},           {trigger_byte, 0},
+inline const Values set_up = {{flags, 9},           {main_state, 1},     {trigger_byte, 0},
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
 inline Calls state_tables_and_call(int code) {

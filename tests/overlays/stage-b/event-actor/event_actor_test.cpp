@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), held_record = record(1), other = record(2);
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
-                phase = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29), byte_2A = self.u8(0x2A),
-                hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40), heading = self.s16(0x56),
-                flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
-                extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
+constexpr Place flags = self.u8(0), tail_switch = self.u8(1), variant = self.u8(3), life = self.u8(4),
+                state = self.u8(5), phase = self.u8(6), held = self.u32(0x10), contact = self.u8(0x29),
+                byte_2A = self.u8(0x2A), hold = self.u8(0x2B), y = self.s16(0x32), timer = self.s16(0x40),
+                heading = self.s16(0x56), flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64),
+                aim = self.s16(0x66), extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE),
+                held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref_position = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
 constexpr Address resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_turn_direction = 0x80077768,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590,
@@ -78,12 +79,12 @@ TEST(EventActor, Dispatches) {
     play({"stage-b-08",
           0x801337DC,
           {self},
-          {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {life, 1}, {run_gate, 1}, {contact, 1}}},
+          {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {life, 1}, {tail_switch, 1}, {contact, 1}}},
          {{"set up", {life, 0}, {}, {{0x801324B0, self}}, only()},
           {"watches", {}, {}, {zone_group_test, {0x801326D0, self}, closing_calls}, only({contact, 0})},
           {"turns", {state, 1}, {}, {zone_group_test, 0x80132968, closing_calls}},
           {"throws", {state, 2}, {}, {zone_group_test, 0x80132D10, closing_calls}},
-          {"grows, +0x01 is 0", {{state, 3}, {run_gate, 0}}, {}, {zone_group_test, 0x80132FF4}},
+          {"grows, +0x01 is 0", {{state, 3}, {tail_switch, 0}}, {}, {zone_group_test, 0x80132FF4}},
           {"on hold", {hold, 5}, {}, {zone_group_test, closing_calls}, {hold, 4}},
           {"0x800BF809 set", {{hold, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_group_test}, only({contact, 0})},
           {"main state 2", {life, 2}, {}, {zone_group_test, {0x801332D0, self}, closing_calls}},
@@ -106,9 +107,9 @@ TEST(EventActor, DecidesByRangeAndSide) {
     play({"stage-b-01",
           0x801326D0,
           {self},
-          {{run_gate, 1}, {ref_position, {30, 0, 40}}, {base, 77}},
+          {{tail_switch, 1}, {ref_position, {30, 0, 40}}, {base, 77}},
           {{resident_rand, 0x35}, {math::atan2, -1}}},
-         {{"+0x01 is 0", {run_gate, 0}, {}, {}, only()},
+         {{"+0x01 is 0", {tail_switch, 0}, {}, {}, only()},
           {"close",
            limits(2, 5, 0),
            distance(599),

@@ -77,14 +77,14 @@ TEST(OffsetCylinder, ItsHandlerKnocksAVariant81ObjectIntoANewState) {
 }
 
 TEST(PushOut, SolidObjectsPushTheMainActorOut) {
-    const Values given{cylinder, {first.u8(0), 1}, {angle, 0}, {left, 5}};
+    const Values given{cylinder, {first.u8(0), 1}, {angle, 0}, {object_pass_cursor, 5}};
     play({"stage-d-05", push_out_or_knock_back, {acting, first}, given},
          {
              {"to the rim",
               {},
               {},
               {{resident_8001F40C, acting, first, 1}, etc},
-              only({{acting.s16(0x2E), 1080}, {acting.s16(0x36), 1000}, {left, 0}})},
+              only({{acting.s16(0x2E), 1080}, {acting.s16(0x36), 1000}, {object_pass_cursor, 0}})},
              {"or it is handed on",
               {acting.u8(0x144), 1},
               {resident_8001F40C, 1},
@@ -108,7 +108,11 @@ TEST(PushOut, SolidObjectsPushTheMainActorOut) {
               {resident_turn_direction, 0},
               {resident_8001F40C, resident_turn_direction},
               {acting.u8(0x2B), 0xC0}},
-             {"not while object_gate_byte is set", {mem.u8(0x1F800137), 1}, {}, {resident_8001F40C}, only({left, 0})},
+             {"not while object_gate_byte is set",
+              {mem.u8(0x1F800137), 1},
+              {},
+              {resident_8001F40C},
+              only({object_pass_cursor, 0})},
          });
 }
 

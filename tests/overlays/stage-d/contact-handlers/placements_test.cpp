@@ -17,13 +17,13 @@ const Values flat{{acting.s16(0x2E), -10},
                   {acting.u8(0x46), 8}};
 
 TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {left, 3}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {object_pass_cursor, 3}}},
          {
              {"the object is pushed away",
               {},
               {},
               {etc, {resident_8001E860, acting, first, part, 0}},
-              {{speed, 0xA00}, {left, 0}}},
+              {{speed, 0xA00}, {object_pass_cursor, 0}}},
              {"from the other side the other way", {acting.s16(0x36), -5}, {}, {etc}, {speed, -0xA00}},
              {"a strong record pushes harder", {acting.u8(0x5E), 1}, {}, {etc}, {speed, 0xE00}},
              {"by the direction table",
@@ -72,9 +72,13 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
     // Along z 25 and along y -100, or 100 with the sine turned: at y 40 the slope lies 10 toward -z, or toward +z.
     const Values steep{{acting.s16(0x32), 40}, {part.s16(0x0C), 800}};
     const Answers falling{{math::cos, 1024}, {math::sin, 4096}}, rising{{math::cos, 1024}, {math::sin, -4096}};
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, steep, {left, 3}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, steep, {object_pass_cursor, 3}}},
          {
-             {"at the edge of its z window", {acting.s16(0x36), 74}, falling, {etc}, {{speed, 0xA00}, {left, 0}}},
+             {"at the edge of its z window",
+              {acting.s16(0x36), 74},
+              falling,
+              {etc},
+              {{speed, 0xA00}, {object_pass_cursor, 0}}},
              {"beyond it", {acting.s16(0x36), 75}, falling, {etc}, only()},
              {.name = "the z window's length is read after the difference",
               .given = {acting.s16(0x36), 74},
@@ -101,12 +105,12 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
 
 TEST(SupportAndFaces, TheRiddenObjectSlides) {
     const Values support_flagged{
-        {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
+        {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {object_pass_cursor, 2}};
     play({"stage-d-05", meet_support_or_faces, {acting, first}, support_flagged},
          {
              {.name = "down the slope",
               .calls = {etc, {resident_80074590, 130, 0, 0}, {resident_8001E860, acting, first, 0, 0}},
-              .holds = {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {left, 0}},
+              .holds = {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {object_pass_cursor, 0}},
               // x before z; the slope's height under the record before its y
               .accesses = {etc, load(first.u32(0xC4)), load(acting.u16(0x2E)), load(part.u16(0x2C)),
                            load(acting.u16(0x36)), load(part.u16(0x34)), math::isqrt, load(acting.u16(0x80)),
@@ -121,13 +125,13 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
               {first.s16(0x78), 1},
               {},
               {etc, resident_80074590, resident_8001E860},
-              {{first.u8(0x29), 0}, {left, 0}}},
+              {{first.u8(0x29), 0}, {object_pass_cursor, 0}}},
          });
 }
 
 TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
     constexpr Record face_2 = record(20), face_3 = record(21);
-    const Values given{{first.u32(0xC8), {face_2, face_3}}, {acting.u8(0x46), 9}, {left, 2}};
+    const Values given{{first.u32(0xC8), {face_2, face_3}}, {acting.u8(0x46), 9}, {object_pass_cursor, 2}};
     play({"stage-d-05", meet_support_or_faces, {acting, first}, given, {resident_80020DB8, 2}},
          {
              {"the lower face",
@@ -136,7 +140,7 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
               {{resident_80020DB8, acting, first, face_2},
                {resident_8001E860, acting, first, face_2, 0x1200},
                {resident_80074590, 130, 0, 0}},
-              {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {left, 0}}},
+              {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}}},
              {"a strong record marks it so", {acting.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
              {"the face code picks the contact",
               {{acting.u8(0x46), 4}, {mem.u32(0x80109070 + 16), 0x8011291C}},
@@ -177,7 +181,7 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
                        {acting.s16(0x84), 4},
                        {acting.u8(0x5F), 16},
                        {acting.u8(0x46), 4},
-                       {left, 2}};
+                       {object_pass_cursor, 2}};
     play({"stage-d-05", meet_two_parts, {acting, first}, given},
          {
              {"by height",
@@ -186,12 +190,12 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
               {{resident_80022E04, acting, first, part},
                {resident_80022E04, acting, first, part_1},
                {resident_8001E860, acting, first, part_1, 0x200}},
-              only({{y, 50}, {left, 0}})},
+              only({{y, 50}, {object_pass_cursor, 0}})},
              {"+0x5F not 16: only reported",
               {acting.u8(0x5F), 0},
               {resident_80022E04, 1},
               {resident_80022E04, resident_8001E860},
-              only({left, 0})},
+              only({object_pass_cursor, 0})},
              {"on the ring beside it",
               {{acting.u8(0x46), 0},
                {part.s16(0x2C), {100, 0, 30, 0, 200}},

@@ -13,7 +13,7 @@ constexpr Address resident_80022E04 = 0x80022E04, resident_8001F650 = 0x8001F650
 constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place sequence = mem.u8(0x800BF9E5);
 
-const Values four_parts{{first.u8(8), 4}, {first.u32(0xC0), {part, second, p2, p3}}, {left, 3}};
+const Values four_parts{{first.u8(8), 4}, {first.u32(0xC0), {part, second, p2, p3}}, {object_pass_cursor, 3}};
 
 TEST(PartWalks, FromPart2On) {
     play({"stage-d-05", walk_parts_and_turn, {acting, first}, {four_parts, {acting.s16(0x56), 99}}},
@@ -48,7 +48,7 @@ TEST(PartWalks, FromPart2On) {
                resident_80022E04,
                {resident_8001E860, acting, first, p3, 0},
                {resident_80074590, 141, 0, 0}},
-              only({left, 0}),
+              only({object_pass_cursor, 0}),
               0x1F800000},
              {"three parts test one", {first.u8(8), 3}, {}, {resident_80022E04}},
          });
@@ -77,22 +77,25 @@ TEST(PartWalks, TheFirstParts) {
 }
 
 TEST(HandOvers, ATouchGoesToTheResidentReaction) {
-    play({"stage-d-05", mark_and_hand_over, {acting, first, 7, 8}, {{acting.u16(0x56), 0x1FF0}, {left, 3}}},
+    play({"stage-d-05",
+          mark_and_hand_over,
+          {acting, first, 7, 8},
+          {{acting.u16(0x56), 0x1FF0}, {object_pass_cursor, 3}}},
          {
              {"marked with the heading",
               {},
               {resident_80022F04, 1},
               {{resident_80022F04, acting, first, 7, 8}, {resident_8001E860, acting, first, 0, 0}},
-              only({{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}, {left, 0}})},
+              only({{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}, {object_pass_cursor, 0}})},
              {"no touch", {}, {}, {resident_80022F04}, only(), 0},
          });
-    play({"stage-d-05", hand_over, {acting, first}, {left, 3}},
+    play({"stage-d-05", hand_over, {acting, first}, {object_pass_cursor, 3}},
          {
              {"handed over",
               {},
               {resident_80022F04, 1},
               {resident_80022F04, {resident_8001E860, acting, first, 0, 0}},
-              only({left, 0}),
+              only({object_pass_cursor, 0}),
               0x1F800000},
              {"no touch", {}, {}, {resident_80022F04}, only(), 0},
          });
@@ -101,19 +104,19 @@ TEST(HandOvers, ATouchGoesToTheResidentReaction) {
 TEST(StateEntries, KnockBackAndMainState1) {
     const Values knocked{
         {acting.u8(0), 3}, {acting.u8(4), {2, 2, 0}}, {acting.u16(0x172), 120}, {acting.u8(0x2B), 0x00}};
-    play({"stage-d-05", touch_or_knock_back, {acting, first}, {{angle, -4096}, {left, 3}}},
+    play({"stage-d-05", touch_or_knock_back, {acting, first}, {{angle, -4096}, {object_pass_cursor, 3}}},
          {
              {"knocked back",
               {},
               {},
               {{resident_8001F40C, acting, first, 1}, {0x8004ED94, 42, 65}},
-              {knocked, {left, 0}},
+              {knocked, {object_pass_cursor, 0}},
               120},
              {"handed over in the sequence",
               {{sequence, 6}, {acting.u8(0x144), 1}},
               {resident_8001F40C, 1},
               {resident_8001F40C, {0x8001FDB4, first, -32767, 16, 32}},
-              only({left, 0})},
+              only({object_pass_cursor, 0})},
              {.name = "knocked back quietly in it",
               .given = {sequence, 6},
               .calls = {resident_8001F40C},
@@ -124,7 +127,7 @@ TEST(StateEntries, KnockBackAndMainState1) {
               {acting.u8(0x164), 1},
               {},
               {resident_8001F40C},
-              only({left, 0}),
+              only({object_pass_cursor, 0}),
               0x800C0000},
              {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0x1F800000},
          });

@@ -33,7 +33,7 @@ TEST(BehaviourController, RunsThePassesInOrder) {
                {list_2_meets_lists, second},
                {list_2_meets_lists, third},
                last},
-              {outer_left, 0}},
+              {outer_pass_cursor, 0}},
              {"the second main actor pass only while +0x158 is 0 or 1",
               {mem.u32(0x800E7FD8), 2},
               {},

@@ -29,13 +29,13 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {{p2.s32(0x2C), 530}, {acting.s16(0x2E), 500}},
               {resident_80024BD8, 1},
               {{resident_80024BD8, acting, first, p2}},
-              {{offset, 20}, {contact_code, 2}, {contact_object, first}, {distance, -50}, {left, 0}},
+              {{offset, 20}, {contact_code, 2}, {contact_object, first}, {distance, -50}, {object_pass_cursor, 0}},
               first},
              {"not beyond it",
               {{p2.s32(0x2C), 529}, {acting.s16(0x2E), 500}, {contact_object, third}},
               {resident_80024BD8, 1},
               {resident_80024BD8},
-              {{contact_code, 0}, {left, 0}},
+              {{contact_code, 0}, {object_pass_cursor, 0}},
               third},
              {"not while +0x147 is set", {acting.u8(0x147), 1}, {resident_80024BD8, 1}, {etc}, {contact_code, 0}},
          });
@@ -48,7 +48,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {{contact_object, first}, {byte_15C, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
              {"the first face leaves the end to the test",
               {},
-              {test_support_contact, sets({left, 0}, 1)},
+              {test_support_contact, sets({object_pass_cursor, 0}, 1)},
               {test_support_contact},
               {{byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
          });
@@ -70,13 +70,14 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
          });
     play({"stage-d-05", acting_meets_list_b, {acting}, {handler_case(0, 0x80114088), {contact_object, third}}},
          {
-             {"no handler", {}, {}, {}, {left, 0}, third},
-             {"an empty list", {mem.u8(list_1b.count), 0}, {}, {}, {left, 0}, third},
+             {"no handler", {}, {}, {}, {object_pass_cursor, 0}, third},
+             {"an empty list", {mem.u8(list_1b.count), 0}, {}, {}, {object_pass_cursor, 0}, third},
          });
 }
 
 TEST(ListBContacts, TheMarkersAsRoutines) {
-    const Values given{{first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {acting.s16(0x80), 20}, {left, 4}};
+    const Values given{
+        {first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {acting.s16(0x80), 20}, {object_pass_cursor, 4}};
     play({"stage-d-05", meet_either_face, {acting, first}, given},
          {
              {"the first face",
@@ -104,7 +105,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
                     {contact_code, 1},
                     {byte_15C, 0},
                     {contact_object, first},
-                    {left, 0},
+                    {object_pass_cursor, 0},
                     {distance, 38}}),
               0x1F800000},
              {"missed", {}, {}, {resident_80024BD8}, only(), 1},
@@ -120,7 +121,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
                {first.u8(0x5E), 1},
                {contact_code, 1},
                {contact_object, first},
-               {left, 0}}},
+               {object_pass_cursor, 0}}},
              {"variant 1 takes the offset -88",
               {first.u8(3), 1},
               {resident_80024338, 1},
@@ -147,11 +148,11 @@ TEST(ReachSearch, FindsOneObjectWithinReach) {
              {.name = "a record whose +0x0C is 9 first",
               .answers = {resident_8002300C, 1},
               .calls = {{resident_8002300C, actor, first, 40}},
-              .holds = {{contact_object, first}, {first.u8(0x2B), 2}, {left, 0}},
+              .holds = {{contact_object, first}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}},
               .result = first,
               // s1 is saved before the list is read and the selection cleared, the others after
               .accesses = {save(s1), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), store(contact_object, 0),
-                           save(s4), save(ra), save(s3), save(s2), save(s0), store(left), etc}},
+                           save(s4), save(ra), save(s3), save(s2), save(s0), store(object_pass_cursor), etc}},
              {"then the second list",
               {},
               {resident_8002300C, {0, 0, 1}},

@@ -18,37 +18,40 @@ TEST(ListPairs, List0MeetsList1ByType) {
         listed(list_0, {acting}), listed(list_1, {first, second}), active(acting, 3),        active(first, 2),
         active(second, 4),        pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
         {angle, 0x1230}};
-    play(
-        {"stage-d-05", list_0_meets_list_1, {}, given},
-        {
-            {.name = "each object its handler",
-             .calls = {{meet_part, acting, first, part, 1}, {0x80134DE8, acting, second}},
-             .holds = {{outer_left, 0}, {left, 0}},
-             // s7 is saved before the counts are read, the others after
-             .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
-                          save(ra), save(fp), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0),
-                          store(outer_left), etc}},
-            {"a contact with a waiting object starts the reaction",
-             {first.u8(0x5F), 1},
-             {meet_part, 1},
-             {meet_part},
-             reacting},
-            {"a contact with another ends the walk only",
-             {},
-             {meet_part, 1},
-             {meet_part},
-             {{acting.u8(0), 1}, {acting.u8(4), 0}}},
-            {"an object of another type tests without a4",
-             {acting.u8(2), 5},
-             {},
-             {{meet_part, acting, first, part, 0}, etc}},
-            {"skipped in list 0", {acting.u8(0), 9}, {}, {}},
-            {"skipped as state 2", {acting.u8(0), 2}, {}, {}},
-            {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
-            {"no handler above type 16", {first.u8(2), 17}, {}, {{0x80134DE8}}},
-            {"an empty list 1 walks nothing, but the count is set", {mem.u8(list_1.count), 0}, {}, {}, {outer_left, 1}},
-            {"the guard reads two bytes", {mem.u16(list_1.count), 0x100}, {}, {}, {outer_left, 0}},
-        });
+    play({"stage-d-05", list_0_meets_list_1, {}, given},
+         {
+             {.name = "each object its handler",
+              .calls = {{meet_part, acting, first, part, 1}, {0x80134DE8, acting, second}},
+              .holds = {{outer_pass_cursor, 0}, {object_pass_cursor, 0}},
+              // s7 is saved before the counts are read, the others after
+              .accesses = {save(s7), load(mem.u32(0x1F80013C)), load(mem.u8(0x1F800144)), load(mem.u16(0x1F800150)),
+                           save(ra), save(fp), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0),
+                           store(outer_pass_cursor), etc}},
+             {"a contact with a waiting object starts the reaction",
+              {first.u8(0x5F), 1},
+              {meet_part, 1},
+              {meet_part},
+              reacting},
+             {"a contact with another ends the walk only",
+              {},
+              {meet_part, 1},
+              {meet_part},
+              {{acting.u8(0), 1}, {acting.u8(4), 0}}},
+             {"an object of another type tests without a4",
+              {acting.u8(2), 5},
+              {},
+              {{meet_part, acting, first, part, 0}, etc}},
+             {"skipped in list 0", {acting.u8(0), 9}, {}, {}},
+             {"skipped as state 2", {acting.u8(0), 2}, {}, {}},
+             {"inactive in list 1", {first.u8(0), 0}, {}, {{0x80134DE8}}},
+             {"no handler above type 16", {first.u8(2), 17}, {}, {{0x80134DE8}}},
+             {"an empty list 1 walks nothing, but the count is set",
+              {mem.u8(list_1.count), 0},
+              {},
+              {},
+              {outer_pass_cursor, 1}},
+             {"the guard reads two bytes", {mem.u16(list_1.count), 0x100}, {}, {}, {outer_pass_cursor, 0}},
+         });
 }
 
 TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
@@ -62,7 +65,7 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
               one_part,
               {},
               {{resident_80023870, acting, first, part}, {resident_80023870, acting, second, fourth}},
-              {left, 0}},
+              {object_pass_cursor, 0}},
              {"one part, a contact ends the walk",
               one_part,
               {resident_80023870, 1},
@@ -106,30 +109,33 @@ TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
 
 TEST(ListPairs, TwoFacesOfAListObject) {
     constexpr Record face_2 = record(20), face_3 = record(21);
-    const Values given{
-        active(acting, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230}, {left, 5}};
+    const Values given{active(acting, 3),
+                       {first.u32(0xC8), {face_2, face_3}},
+                       {first.u8(0x5E), 2},
+                       {angle, 0x1230},
+                       {object_pass_cursor, 5}};
     play({"stage-d-25", meet_faces, {acting, first}, given},
          {
              {"the first face starts the reaction",
               {},
               {resident_80023D48, 1},
               {{resident_80023D48, acting, first, face_2, 1}},
-              {reacting, {left, 0}}},
+              {reacting, {object_pass_cursor, 0}}},
              {"a blocked variant only ends the walk",
               {acting.u8(3), 0x80},
               {resident_80023D48, 1},
               {resident_80023D48},
-              only({left, 0})},
+              only({object_pass_cursor, 0})},
              {"a selector below 2 too",
               {first.u8(0x5E), 1},
               {resident_80023D48, 1},
               {resident_80023D48},
-              only({left, 0})},
+              only({object_pass_cursor, 0})},
              {"the second face when the object has one",
               {first.u16(0x60), 2},
               {resident_80023D48, {0, 1}},
               {resident_80023D48, {resident_80023D48, acting, first, face_3, 1}},
-              {reacting, {left, 0}}},
+              {reacting, {object_pass_cursor, 0}}},
              {"no contact leaves the walk", {}, {}, {resident_80023D48}, only()},
          });
 }
@@ -182,7 +188,7 @@ TEST(ListPairs, PairsWithinList0) {
               {},
               {},
               {{resident_80023A04, first, acting, 0}, {resident_80023A04, second, acting, 0}},
-              {{outer_left, 0}, {left, 0}}},
+              {{outer_pass_cursor, 0}, {object_pass_cursor, 0}}},
              {"a pair of type-8 objects meets nothing",
               {first.u8(2), 8},
               {},
@@ -190,7 +196,7 @@ TEST(ListPairs, PairsWithinList0) {
              {"a pair of 3 and 7 neither", {acting.u8(2), 3}, {}, {}},
              {"an object in state 7 takes no part", {first.u8(0), 7}, {}, {{resident_80023A04, second, acting, 0}}},
              {"nor one in state 2", {acting.u8(0), 2}, {}, {}},
-             {"one object", listed(list_0, {acting}), {}, {}, {outer_left, 1}},
+             {"one object", listed(list_0, {acting}), {}, {}, {outer_pass_cursor, 1}},
          });
 }
 

@@ -24,7 +24,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {},
               {},
               {{resident_80022F04, chain, first}, {resident_8001DC9C, chain, first, 0, 1}},
-              {{left, 0}, {chain.u8(0x2B), 0}}},
+              {{object_pass_cursor, 0}, {chain.u8(0x2B), 0}}},
              {"a lasting one leaves the record out",
               {},
               {resident_8001DC9C, 0x80},
@@ -63,17 +63,17 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {resident_8001E860, 0x80},
               {resident_80022F04, {resident_8001E860, chain, first, 0, 0}, resident_80022F04, resident_8001E860},
               {chain.u8(0x2B), 2}},
-             {"an empty list still visits the chain", {mem.u16(list_0.count), 0x100}, {}, {}, {left, 0}},
+             {"an empty list still visits the chain", {mem.u16(list_0.count), 0x100}, {}, {}, {object_pass_cursor, 0}},
          });
     play({"stage-e-01", chain_meets_first_list, {}, chain_case(5, 0x8010F9EC), {resident_80022F04, 1}},
          {
              {"an object whose selector is 0", {}, {}, {resident_80022F04, {resident_8001DC9C, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
              {"set by the test ends the walk without the reaction",
-              {{left, 9}},
+              {{object_pass_cursor, 9}},
               {resident_80022F04, sets({first.u8(0x5E), 1}, 1)},
               {resident_80022F04},
-              {left, 0}},
+              {object_pass_cursor, 0}},
          });
 }
 
@@ -83,7 +83,7 @@ TEST(ChainPass, PointObjectsReactOrLink) {
                           {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
                           {first.u8(0x5E), 2},
                           {first.u32(0xCC), part}};
-    play({"stage-e-01", meet_reference_or_link, {chain, first}, {linkable, {left, 5}}},
+    play({"stage-e-01", meet_reference_or_link, {chain, first}, {linkable, {object_pass_cursor, 5}}},
          {
              {"a record of a linking kind links the entry",
               {},
@@ -94,12 +94,12 @@ TEST(ChainPass, PointObjectsReactOrLink) {
                {chain.u8(4), {2, 2}},
                {first.u8(0x2B), 2},
                {first.u32(0x10), chain},
-               {left, 0}}},
+               {object_pass_cursor, 0}}},
              {"a moving record gets the reaction call instead",
               {chain.u8(0x5E), 1},
               {},
               {test_linked_point, {resident_8001E860, chain, first, 0, 0}},
-              {{chain.u8(0), 0}, {left, 0}}},
+              {{chain.u8(0), 0}, {object_pass_cursor, 0}}},
              {"kinds beyond the table get the reaction call",
               {chain.u8(2), 11},
               {},
@@ -109,18 +109,18 @@ TEST(ChainPass, PointObjectsReactOrLink) {
               {},
               {{test_linked_point, -1}, {resident_80022F04, 1}},
               {test_linked_point, {resident_80022F04, chain, first}, resident_8001E860},
-              {left, 0}},
+              {object_pass_cursor, 0}},
              {"and no touch leaves the walk going",
               {},
               {test_linked_point, -1},
               {test_linked_point, resident_80022F04},
-              {left, 5}},
+              {object_pass_cursor, 5}},
              {"a reacting variant",
               {first.u8(3), 0x80},
               {resident_80022F04, 1},
               {resident_80022F04, {resident_8001DC9C, chain, first, 0, 3}},
-              {left, 0}},
-             {"nothing while 0x800BF80D is set", {mem.s8(0x800BF80D), 1}, {}, {}, {left, 5}},
+              {object_pass_cursor, 0}},
+             {"nothing while 0x800BF80D is set", {mem.s8(0x800BF80D), 1}, {}, {}, {object_pass_cursor, 5}},
          });
 }
 

@@ -29,7 +29,11 @@ TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
           {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
           {meet_at_placement, 2}},
          {
-             {"set on top", {}, {}, {{meet_at_placement, actor, first, part}}, {{half_6A, 0x8700}, {left, 0}}},
+             {"set on top",
+              {},
+              {},
+              {{meet_at_placement, actor, first, part}},
+              {{half_6A, 0x8700}, {object_pass_cursor, 0}}},
              {"one unit lower", {actor.s16(0x32), -0x988}, {}, {meet_at_placement}, {half_6A, 0}},
              {"met from the side", {}, {meet_at_placement, 1}, {meet_at_placement}, {half_6A, 0}},
              {"held below", {}, {meet_at_placement, 3}, {meet_at_placement}, {half_6A, 0}},
@@ -47,10 +51,14 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
               {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
               {},
               {{meet_margined_cylinder, actor, first, second}}},
-             {"inactive entries are passed over", {first.u8(0), 2}, {}, {}, {left, 0}},
+             {"inactive entries are passed over", {first.u8(0), 2}, {}, {}, {object_pass_cursor, 0}},
              {"no case below kind 0x0C", {first.u8(2), 0x0B}, {}, {}},
              {"nor above 0x65", {first.u8(2), 0x66}, {}, {}},
-             {"an empty list still sets the cursor", {{mem.u8(list_1.count), 0}, {left, 9}}, {}, {}, {left, 0}},
+             {"an empty list still sets the cursor",
+              {{mem.u8(list_1.count), 0}, {object_pass_cursor, 9}},
+              {},
+              {},
+              {object_pass_cursor, 0}},
          });
     play({"stage-e-01",
           main_actor_meets_second_list,
@@ -63,7 +71,7 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
              {"every entry in turn", {}, {}, {{resident_8001FAE0, actor, first}, {resident_8001FAE0, actor, second}}},
              {"until a contact ends the walk",
               {},
-              {resident_8001FAE0, sets({left, 0}, 0)},
+              {resident_8001FAE0, sets({object_pass_cursor, 0}, 0)},
               {{resident_8001FAE0, actor, first}}},
          });
 }
@@ -116,7 +124,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
              {},
              {resident_80020364}},
             {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
-            {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{left, 0}, {v0, 0}}},
+            {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{object_pass_cursor, 0}, {v0, 0}}},
             {"the last count read is left in v0", {}, {resident_80020364, 5}, {resident_80020364}, {v0, 0}},
         });
 }
@@ -142,7 +150,7 @@ TEST(MainActorPasses, EachCaseCallsItsHandler) {
              {{"the first list's case", {}, {}, {{c.handler, actor, first}}}});
     }
     play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(0x65, 0x8010F850)},
-         {{"the last kind, whose case calls nothing", {}, {}, {}, {left, 0}}});
+         {{"the last kind, whose case calls nothing", {}, {}, {}, {object_pass_cursor, 0}}});
 }
 
 }  // namespace

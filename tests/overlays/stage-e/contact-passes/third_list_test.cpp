@@ -15,7 +15,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               {},
               {test_cylinders, 2},
               {{test_cylinders, acting, second}},
-              {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {left, 1}},
+              {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {object_pass_cursor, 1}},
               1},
              {.name = "another answer leaves it",
               .given = {second.u8(6), 7},
@@ -24,7 +24,7 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               .holds = {{second.u8(0), 1}, {second.u8(6), 7}},
               .result = 1,
               // the kind is read once for both tests
-              .accesses = {etc, load(first.u8(0)), load(first.u8(2)), load(left), etc}},
+              .accesses = {etc, load(first.u8(0)), load(first.u8(2)), load(object_pass_cursor), etc}},
              {"a variant passes it over",
               {second.u8(3), 1},
               {test_cylinders, 0},
@@ -37,9 +37,14 @@ TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
               {test_cylinders},
               {third.u8(0x2B), 1},
               1},
-             {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {left, 0}, 0},
+             {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {object_pass_cursor, 0}, 0},
              {"none asks", {{second.u8(2), 2}, {third.u8(0), 0}}, {}, {etc}, {}, 0},
-             {"an empty list", {{mem.u8(list_2b.count), 0}, {left, 9}}, {}, {}, {left, 0}, 0},
+             {"an empty list",
+              {{mem.u8(list_2b.count), 0}, {object_pass_cursor, 9}},
+              {},
+              {},
+              {object_pass_cursor, 0},
+              0},
          });
 }
 

@@ -35,7 +35,7 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
               {test_against_lists, second},
               {test_against_lists, third},
               last},
-             {outer_left, 0}},
+             {outer_pass_cursor, 0}},
             {"gate_word words of 2 and above skip the second pass",
              {{gate_word, 2}, none_listed},
              {},
@@ -54,17 +54,17 @@ TEST(StageEModeMachine, RunsThePhasesInOrder) {
              .given = {{first.u8(0), 3}, {second.u8(2), 5}, {third.u8(2), 2}},
              .calls = {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list,
                        tail, last},
-             .holds = {outer_left, 0},
+             .holds = {outer_pass_cursor, 0},
              // the cursor is stored back before each entry is loaded
-             .accesses = {etc, store(outer_left, 4), load(outer_left), store(outer_left, 3),
-                          load(list_2.entries.u32(0)), load(first.u8(0)), load(outer_left), load(outer_left),
-                          store(outer_left, 2), load(list_2.entries.u32(4)), etc}},
+             .accesses = {etc, store(outer_pass_cursor, 4), load(outer_pass_cursor), store(outer_pass_cursor, 3),
+                          load(list_2.entries.u32(0)), load(first.u8(0)), load(outer_pass_cursor),
+                          load(outer_pass_cursor), store(outer_pass_cursor, 2), load(list_2.entries.u32(4)), etc}},
             {"an empty list still writes the cursor",
-             {{outer_left, 7}, none_listed},
+             {{outer_pass_cursor, 7}, none_listed},
              {},
              {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,
               last},
-             {outer_left, 0}},
+             {outer_pass_cursor, 0}},
             {"a mode may begin at the second pass",
              {{actor.u8(0), 2}, {mem.u32(mode_table + 8), 0x8011010C}, none_listed},
              {},
@@ -90,7 +90,7 @@ TEST(StageEModeMachine, ACalleeThatClearsTheCursorEndsTheWalk) {
     Machine m("stage-e-05");
     m.given({{actor.u8(0), 9}, listed(list_2, {first, second}), active(first, 0), active(second, 0)})
         .answer(test_against_lists, [](Machine& m) {
-            m.set(outer_left, 0);
+            m.set(outer_pass_cursor, 0);
             return 0;
         });
     m.call(run_frame);

@@ -11,9 +11,9 @@ constexpr Address move = 0x8010FF78, resident_object_change_state = 0x80054D14, 
                   probe_ground = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), steering = self.u8(0x149),
                 fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
-                run_pass_count = mem.u16(0x1F80017C), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
+                scratch_1F80017C = mem.u16(0x1F80017C), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
-const Values moving{{sub_state, 1}, {state, 1}, {ground_contact, 1}, {run_pass_count, 1}};
+const Values moving{{sub_state, 1}, {state, 1}, {ground_contact, 1}, {scratch_1F80017C, 1}};
 const Calls steering_calls{
     read_input_direction, steer_with_turnaround, {resident_80054E80, self, 0}, resident_cos, resident_sin};
 const Calls closing_calls{time_contact_effect, probe_ground};
@@ -98,7 +98,7 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {etc, check_hand_over, resident_object_change_state, closing_calls}},
             {"turns about with its effect",
              {{steering, 4},
-              {run_pass_count, 4},
+              {scratch_1F80017C, 4},
               {self.u16(0x2E), 10},
               {self.u16(0x32), 20},
               {self.u16(0x84), 5},
@@ -107,15 +107,15 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {etc, resident_80076D68, {resident_8003116C, 53, halves({any, 10, any, 25, any, 30}), -90}, closing_calls},
              {{effect.u8(0x28), 0x80}, {marked, 1}}},
             {"the effect also after a hand-over",
-             {{steering, 4}, {run_pass_count, 0}, {buttons, 0x20}, {action_mask, 0x20}},
+             {{steering, 4}, {scratch_1F80017C, 0}, {buttons, 0x20}, {action_mask, 0x20}},
              {check_hand_over, 1},
              {etc, check_hand_over, resident_8003116C, closing_calls}},
             {"no effect on the other frames",
-             {{steering, 4}, {run_pass_count, 2}},
+             {{steering, 4}, {scratch_1F80017C, 2}},
              {},
              {etc, resident_80076D68, closing_calls}},
             {"no effect record",
-             {{steering, 4}, {run_pass_count, 0}},
+             {{steering, 4}, {scratch_1F80017C, 0}},
              {resident_8003116C, 0},
              {etc, resident_8003116C, closing_calls}},
         });

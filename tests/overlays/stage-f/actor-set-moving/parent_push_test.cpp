@@ -9,13 +9,14 @@ constexpr Address push_parent = 0x801103D8, resident_object_change_state = 0x800
                   resident_sin = 0x80083E80, wall_push_out = 0x8012EE08, resident_80076D68 = 0x80076D68,
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44),
-                run_pass_count = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
-                code = parent.u8(0xBF), count = linked.u16(0xC), gate = mem.u8(0x1F800137);
+                scratch_1F80017C = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68),
+                action_mask = mem.u16(0x1F800174), code = parent.u8(0xBF), count = linked.u16(0xC),
+                gate = mem.u8(0x1F800137);
 
 /// Parent at (100, 200) facing 0, both reaches 20 and 30: the actor keeps 20 units behind, at x 80.
 const Values pushing{{self.u32(0x10), parent}, {parent.u32(0xC0), linked}, {state, 9},
                      {self.s16(0x80), 20},     {parent.s16(0x80), 30},     {parent.s16(0x2E), 100},
-                     {parent.s16(0x36), 200},  {run_pass_count, 1},        {self.u8(0x29), 1}};
+                     {parent.s16(0x36), 200},  {scratch_1F80017C, 1},      {self.u8(0x29), 1}};
 const Values released{{state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
 TEST(ParentPush, Pushes) {
@@ -78,15 +79,15 @@ TEST(ParentPush, PacesItsSteps) {
     play({"stage-f", push_parent, {self}, moving},
          {
              {"bit 3 set",
-              {run_pass_count, 8},
+              {scratch_1F80017C, 8},
               {},
               {etc, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
              {"bit 3 clear",
-              {run_pass_count, 16},
+              {scratch_1F80017C, 16},
               {},
               {etc, resident_80076D68, {resident_80074590, 0, 5, 0}, resident_cos, etc}},
              {"not on this frame",
-              {run_pass_count, 9},
+              {scratch_1F80017C, 9},
               {},
               {read_input_direction, steer, resident_80076D68, resident_cos, etc}},
          });

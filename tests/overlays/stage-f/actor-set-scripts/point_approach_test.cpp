@@ -10,7 +10,7 @@ constexpr Address approach_point = 0x80110A30, resident_object_change_state = 0x
                   surface_flag_query = 0x8012F480, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29), timer = self.u16(0x40),
                 y = self.s16(0x32), vertical_speed = self.s16(0x4A), target = self.s16(0x7A),
-                ground_level = mem.s16(0x1F80019E), run_pass_count = mem.u16(0x1F80017C);
+                ground_level = mem.s16(0x1F80019E), scratch_1F80017C = mem.u16(0x1F80017C);
 
 /// The nine blocks in address order; the last is the routine's exit.
 const Values table{
@@ -18,7 +18,7 @@ const Values table{
      {0x80110A78, 0x80110B68, 0x80110BE4, 0x80110CE0, 0x80110E60, 0x80110EB8, 0x80110F28, 0x80110FC8, 0x801110E0}},
     {self.u32(0x38), waited_record},
     {self.u8(5), 9},
-    {run_pass_count, 1}};
+    {scratch_1F80017C, 1}};
 const Values handed_back{{self.u8(4), 4}, {self.u8(5), 0x24}, {sub_state, 0}};
 
 TEST(PointApproach, WalksOntoAnEntry) {
@@ -101,7 +101,7 @@ TEST(PointApproach, Climbs) {
                 with({{mem.s16(0x1F8000C0), 0}, {mem.s16(0x1F8000C4), -300}})}},
               {{timer, 0}, {sub_state, 3}}},
              {"a surface ahead ends the move up",
-              {{sub_state, 3}, {run_pass_count, 4}},
+              {{sub_state, 3}, {scratch_1F80017C, 4}},
               {},
               {resident_80076D68,
                resident_cos,
@@ -130,13 +130,13 @@ TEST(PointApproach, Climbs) {
                            etc}},
              {.name = "counts down from the value it tested",
               .given = {{sub_state, 3}, {timer, 2}},
-              .accesses = {etc, store(y), load(timer, 2), store(timer, 1), load(run_pass_count), etc}},
+              .accesses = {etc, store(y), load(timer, 2), store(timer, 1), load(scratch_1F80017C), etc}},
              {.name = "keeps its contact bit from the byte it stores",
               .given = {{sub_state, 3}, {step, 0x10}},
               .answers = {ground_query, sets({mem.s16(0x1F8001A4), 77}, 1)},
               .accesses = {etc, ground_query, store(ground_contact, 1), load(sub_state), etc, load(mem.s16(0x1F8001A4)),
                            store(ground_level, 77), load(ground_contact, 1), store(ground_contact, 1),
-                           store(ground_contact, 0x81), load(run_pass_count), etc}},
+                           store(ground_contact, 0x81), load(scratch_1F80017C), etc}},
              {"an empty cell is ground too",
               {{sub_state, 3}, {step, 0x10}},
               {ground_query, 255},

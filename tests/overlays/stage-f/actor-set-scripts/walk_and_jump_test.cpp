@@ -10,7 +10,7 @@ constexpr Address walk_and_jump = 0x801110F8, last_countdown = 0x8011185C, resid
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), ground_contact = self.u8(0x29), timer = self.u16(0x40), y = self.s16(0x32),
                 vertical_speed = self.s16(0x4A), target = self.s16(0x7A), attribute = self.u16(0x6A),
-                ground_level = mem.s16(0x1F80019E), run_pass_count = mem.u16(0x1F80017C);
+                ground_level = mem.s16(0x1F80019E), scratch_1F80017C = mem.u16(0x1F80017C);
 
 /// The fifteen blocks in address order, the last standing for the two values beyond them too.
 const Values table{
@@ -19,7 +19,7 @@ const Values table{
       0x80111510, 0x80111560, 0x801115F4, 0x80111670, 0x80111700, 0x80111834, 0x80111834, 0x80111834}},
     {self.u8(5), 9},
     {self.u8(7), 3},
-    {run_pass_count, 1}};
+    {scratch_1F80017C, 1}};
 const Values landed{{ground_contact, 0x81}, {ground_level, 77}};
 const Reply ground_at_77 = sets({mem.s16(0x1F8001A4), 77}, 1);
 
@@ -167,7 +167,7 @@ TEST(WalkAndJump, RunsInY) {
     play({"stage-f", walk_and_jump, {self}, table},
          {
              {"rises with its resident_80074590 call",
-              {{sub_state, 6}, {y, -2720}, {run_pass_count, 4}},
+              {{sub_state, 6}, {y, -2720}, {scratch_1F80017C, 4}},
               {},
               {resident_80076D68, {resident_80074590, 0x27, -3, -70}, {resident_object_change_state, self, 0x3D, 0}},
               {{y, -2700}, {attribute, 0}}},

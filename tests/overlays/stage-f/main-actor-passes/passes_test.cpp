@@ -21,10 +21,10 @@ TEST(FirstList, ByByte0CThenKind) {
               {},
               {},
               {{meet_byte_0C_9, actor, first}, {meet_kind_8, actor, second}, {resident_80022F04, actor, third}},
-              {left, 0}},
+              {object_pass_cursor, 0}},
              {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {resident_80022F04}},
-             {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, {left, 0}},
-             {"ended by a handler", {}, {meet_byte_0C_9, sets({left, 0})}, {meet_byte_0C_9}},
+             {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, {object_pass_cursor, 0}},
+             {"ended by a handler", {}, {meet_byte_0C_9, sets({object_pass_cursor, 0})}, {meet_byte_0C_9}},
          });
 }
 
@@ -38,8 +38,8 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
               {},
               {resident_80022F04, 1},
               {resident_80022F04, {math::cos, 0x1234}, {math::sin, 0x1234}},
-              only({{actor.s16(0x2E), 1025}, {actor.s16(0x36), 1950}, {left, 0}})},
-             {"apart", {}, {resident_80022F04, 0}, {resident_80022F04}, only({left, 0})},
+              only({{actor.s16(0x2E), 1025}, {actor.s16(0x36), 1950}, {object_pass_cursor, 0}})},
+             {"apart", {}, {resident_80022F04, 0}, {resident_80022F04}, only({object_pass_cursor, 0})},
          });
 }
 
@@ -48,13 +48,14 @@ TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
          {{.name = "the first list", .accesses = {counted_walk(list_0), etc}}});
     play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first})},
          {{.name = "the second list",
-           .accesses = {load(mem.u32(list_1.pointer)), load(mem.u8(list_1.count)), store(left), load(left),
-                        load(list_1.entries.u32(0)), store(left), etc}}});
+           .accesses = {load(mem.u32(list_1.pointer)), load(mem.u8(list_1.count)), store(object_pass_cursor),
+                        load(object_pass_cursor), load(list_1.entries.u32(0)), store(object_pass_cursor), etc}}});
     // The search reads the count before it clears the record found, and stores it after.
     play({"stage-f-01", find_touched_record, {}, listed(list_0b, {first})},
          {{.name = "the search",
-           .accesses = {load(mem.u32(list_0b.pointer)), load(mem.u8(list_0b.count)), store(found, 0), store(left),
-                        load(left), store(left), load(list_0b.entries.u32(0)), etc}}});
+           .accesses = {load(mem.u32(list_0b.pointer)), load(mem.u8(list_0b.count)), store(found, 0),
+                        store(object_pass_cursor), load(object_pass_cursor), store(object_pass_cursor),
+                        load(list_0b.entries.u32(0)), etc}}});
 }
 
 TEST(SecondList, TheKindTableChoosesTheHandler) {
@@ -68,12 +69,12 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
               {},
               {},
               {{push_out_then_post, actor, first}, {meet_platform, actor, second}},
-              {left, 0}},
+              {object_pass_cursor, 0}},
              {"a word that only goes on", {table, 0x8010C910}, {}, {{meet_platform, actor, second}}},
              {"the others", {table, 0x8010C7B0}, {}, {{push_apart, actor, first}, meet_platform}},
              {"inactive", {first.u8(0), 0}, {}, {meet_platform}},
-             {"an empty list", {mem.u8(list_1.count), 0}, {}, {}, {left, 0}},
-             {"ended by a handler", {}, {push_out_then_post, sets({left, 0})}, {push_out_then_post}},
+             {"an empty list", {mem.u8(list_1.count), 0}, {}, {}, {object_pass_cursor, 0}},
+             {"ended by a handler", {}, {push_out_then_post, sets({object_pass_cursor, 0})}, {push_out_then_post}},
          });
 }
 
@@ -123,10 +124,14 @@ TEST(SecondList, EnteredAtItsContinuePoint) {
           0x8010C910,
           {},
           listed(list_1, {first})
-              + Values{active(first, 9), {table, 0x8010C788}, {left, 1}, {s1, actor}, {s2, list_1.entries}}},
+              + Values{active(first, 9),
+                       {table, 0x8010C788},
+                       {object_pass_cursor, 1},
+                       {s1, actor},
+                       {s2, list_1.entries}}},
          {
-             {"goes on with the next entry", {}, {}, {{push_out_then_post, actor, first}}, {left, 0}},
-             {"or returns", {left, 0}, {}, {}},
+             {"goes on with the next entry", {}, {}, {{push_out_then_post, actor, first}}, {object_pass_cursor, 0}},
+             {"or returns", {object_pass_cursor, 0}, {}, {}},
          });
 }
 
@@ -142,7 +147,7 @@ TEST(Search, TheFirstTouchingCandidate) {
               {},
               {resident_8002300C, 1},
               {{resident_8002300C, actor, first, 20}},
-              {{found, first}, {first.u8(0x2B), 2}, {left, 0}, {second.u8(0x2B), 0}},
+              {{found, first}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}, {second.u8(0x2B), 0}},
               first},
              {"its second",
               {},
@@ -154,7 +159,7 @@ TEST(Search, TheFirstTouchingCandidate) {
               {},
               {resident_8002300C, {0, 0, 0, 1}},
               {resident_8002300C, resident_8002300C, resident_8002300C, {resident_8002300C, actor, part, 80}},
-              {{found, part}, {part.u8(0x2B), 2}, {left, 0}},
+              {{found, part}, {part.u8(0x2B), 2}, {object_pass_cursor, 0}},
               part},
              {"only with the class",
               {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}},

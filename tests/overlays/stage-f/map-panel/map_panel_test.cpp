@@ -6,7 +6,7 @@ namespace {
 constexpr Address start_map_panel = 0x801140A0, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
-                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), run_pass_count = mem.u16(0x1F80017C);
+                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Record marker{buffer}, panel{buffer + 20}, mode{buffer + 40};
 
 const Values setting{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2560}, {ref_z, 5760}};
@@ -41,12 +41,12 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
               at(268, 192)},
              {"short of a pixel", {ref_z, 5760 - 181}, {}, {resident_80083DE0}, at(236, 160)},
              {"a pixel short", {{ref_z, 5760 - 182}, {ref_x, 2560 - 364}}, {}, {resident_80083DE0}, at(235, 158)},
-             {"the second colour", {run_pass_count, 2}, {}, {resident_80083DE0}, {marker.u8(4), {128, 64, 64}}},
+             {"the second colour", {scratch_1F80017C, 2}, {}, {resident_80083DE0}, {marker.u8(4), {128, 64, 64}}},
              {.name = "saves s3, then reads the position and the buffer, then saves the rest",
               .calls = {resident_80083DE0},
               .accesses = {load(ref_z), save(s3), load(ref_x), load(prim), save(ra), save(s2), save(s1), save(s0),
                            store(marker.u8(7), 100), etc}},
-             {"only bit 1 counts", {run_pass_count, 0xFFFD}, {}, {resident_80083DE0}, {marker.u8(4), {255, 32, 32}}},
+             {"only bit 1 counts", {scratch_1F80017C, 0xFFFD}, {}, {resident_80083DE0}, {marker.u8(4), {255, 32, 32}}},
          });
 }
 

@@ -23,7 +23,7 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
                {meet_block, object, third},
                {meet_barrier, object, part},
                {resident_800241FC, object, extra}},
-              {left, 0}},
+              {object_pass_cursor, 0}},
              {"kinds that meet nothing",
               {{first.u8(2), 13}, {second.u8(2), 16}, {third.u8(2), 75}, {part.u8(2), 77}, {extra.u8(2), 51}},
               {},
@@ -32,14 +32,15 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
               {{first.u8(0), 2}, {second.u8(0), 0}},
               {},
               {meet_block, meet_barrier, resident_800241FC}},
-             {"ended by a contact", {}, {resident_800241FC, sets({left, 0})}, {resident_800241FC}},
+             {"ended by a contact", {}, {resident_800241FC, sets({object_pass_cursor, 0})}, {resident_800241FC}},
          });
 }
 
 TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", meet_lists, {object}, listed(list_1, {first}) + listed(list_0, {second})},
-         {{.name = "both walks",
-           .accesses = {counted_walk(list_1), load(first.u8(0)), load(left), counted_walk(list_0), etc}}});
+    play(
+        {"stage-f-01", meet_lists, {object}, listed(list_1, {first}) + listed(list_0, {second})},
+        {{.name = "both walks",
+          .accesses = {counted_walk(list_1), load(first.u8(0)), load(object_pass_cursor), counted_walk(list_0), etc}}});
 }
 
 TEST(ObjectDispatch, TheFirstListByClass) {
@@ -47,29 +48,30 @@ TEST(ObjectDispatch, TheFirstListByClass) {
                          + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
                                   active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
                                   active(extra, 76), {extra.u8(0x0C), 2}};
-    play({"stage-f-01", meet_lists, {object}, lists},
-         {
-             {"an object of kind 0",
-              {},
-              {},
-              {{meet_round_obstacle, object, first},
-               {catch_record, object, second},
-               {resident_8002423C, object, third},
-               {resident_800241FC, object, part}},
-              {left, 0}},
-             {"of kind 5",
-              {object.u8(2), 5},
-              {},
-              {meet_round_obstacle,
-               catch_record,
-               {resident_800241FC, object, third},
-               {resident_800241FC, object, part}}},
-             {"other classes",
-              {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
-              {},
-              {{meet_round_obstacle, object, part}}},
-             {"both lists empty", {{mem.u8(list_0.count), 0}, {left, 7}}, {}, {}, {left, 0}},
-         });
+    play(
+        {"stage-f-01", meet_lists, {object}, lists},
+        {
+            {"an object of kind 0",
+             {},
+             {},
+             {{meet_round_obstacle, object, first},
+              {catch_record, object, second},
+              {resident_8002423C, object, third},
+              {resident_800241FC, object, part}},
+             {object_pass_cursor, 0}},
+            {"of kind 5",
+             {object.u8(2), 5},
+             {},
+             {meet_round_obstacle,
+              catch_record,
+              {resident_800241FC, object, third},
+              {resident_800241FC, object, part}}},
+            {"other classes",
+             {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
+             {},
+             {{meet_round_obstacle, object, part}}},
+            {"both lists empty", {{mem.u8(list_0.count), 0}, {object_pass_cursor, 7}}, {}, {}, {object_pass_cursor, 0}},
+        });
 }
 
 // The object's reach 20 and width 40; the block's half-sizes 50 in x and 30 in z: the object is pushed out to 70
@@ -222,7 +224,7 @@ TEST(Placement, AtTheFirstObstacleThatReportsContact) {
                         {resident_80022F04, first, third},
                         {math::cos, 0x1234},
                         {math::sin, 0x1234}},
-              .holds = only({{x, 1025}, {z, -50}, {left, 1}}),
+              .holds = only({{x, 1025}, {z, -50}, {object_pass_cursor, 1}}),
               .result = 1},
              {.name = "other classes pass",
               .given = {{second.u8(0x0C), 2}, {third.u8(0x0C), 2}, {part.u8(0), 0}},

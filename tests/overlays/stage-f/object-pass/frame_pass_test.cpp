@@ -44,22 +44,26 @@ TEST(ObjectPass, StageObjectsOfThreeKindsMeetTheLists) {
               {},
               {},
               {resident_8002288C, {meet_lists, first}, {meet_lists, second}, {meet_lists, third}},
-              {outer_left, 0}},
+              {outer_pass_cursor, 0}},
              {"left out whatever the kind",
               {second.u8(0), 3},
               {},
               {resident_8002288C, {meet_lists, first}, {meet_lists, third}}},
              {"a routine that ends the walk",
               {},
-              {meet_lists, [](Machine& m) { m.set(outer_left, 0); }},
+              {meet_lists, [](Machine& m) { m.set(outer_pass_cursor, 0); }},
               {resident_8002288C, {meet_lists, first}}},
-             {"an empty list", {{mem.u8(list_2.count), 0}, {outer_left, 9}}, {}, {resident_8002288C}, {outer_left, 0}},
+             {"an empty list",
+              {{mem.u8(list_2.count), 0}, {outer_pass_cursor, 9}},
+              {},
+              {resident_8002288C},
+              {outer_pass_cursor, 0}},
          });
 }
 
 TEST(ObjectPass, CountsTheWalkDownBeforeItTakesAnEntry) {
     play({"stage-f-01", run_object_pass, {}, chain + listed(list_2, {first}) + Values{{state, 3}, active(first, 0)}},
-         {{.name = "the first entry", .accesses = {etc, counted_walk(list_2, outer_left), etc}}});
+         {{.name = "the first entry", .accesses = {etc, counted_walk(list_2, outer_pass_cursor), etc}}});
 }
 
 TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {

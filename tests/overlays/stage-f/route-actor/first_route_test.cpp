@@ -6,11 +6,10 @@ namespace {
 constexpr Record self = record(0), carrier = record(1), tilt_record = record(2);
 constexpr Address run_first = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
                   resident_80041718 = 0x80041718, resident_80041438 = 0x80041438, resident_80074590 = 0x80074590;
-constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6),
-                run_pass_count = mem.u16(0x1F80017C), announced = mem.u32(0x800BF860), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44), drop = self.s16(0x50),
-                heading = self.u16(0x56), jump = self.s16(0x60), vertical_acceleration = self.s16(0x62),
-                landings = self.s16(0x40);
+constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), frame_pacing = mem.u16(0x1F80017C),
+                announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
+                speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
+                vertical_acceleration = self.s16(0x62), landings = self.s16(0x40);
 
 constexpr s16 p0x = 200, p0y = -100, p0z = 300, p1x = 1000, p1y = -500, p1z = 2000, p2x = 4000, p2y = -800, p2z = 6000;
 const Values world{{mem.u32(0x801095F8),
@@ -48,7 +47,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
                math::sin},
               {{speed, 5120}, {step, 1}, {heading, 0xFC00}}},
          });
-    const Values flying = direction + Values{{step, 1}, {speed, 5120}, {self.u16(0x2C), 0x1234}, {run_pass_count, 0}};
+    const Values flying = direction + Values{{step, 1}, {speed, 5120}, {self.u16(0x2C), 0x1234}, {frame_pacing, 0}};
     play({"stage-f-01", run_first, {self}, world + flying},
          {
              {"short of it: the cue",
@@ -62,7 +61,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
               {resident_8006CBA8},
               {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {drop, 2560}, {step, 2}}},
          });
-    play({"stage-f-01", run_first, {self}, world + Values{{step, 2}, {run_pass_count, 1}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{step, 2}, {frame_pacing, 1}}},
          {
              {"slows to its least",
               {{drop, 1100}, {y, -1000}},
@@ -86,7 +85,7 @@ TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
     const Values flying{{step, 4}, {speed, 8192}, {self.s16(0x48), {0, 0, -256}}, {announced, 0x80200000}, {story, 3}};
     play({"stage-f-01", run_first, {self}, world + flying},
          {
-             {"equal is not past", {{z, p1z + 32}, {run_pass_count, 0}}, {}, {cue}, {{z, p1z}, {step, 4}, {story, 3}}},
+             {"equal is not past", {{z, p1z + 32}, {frame_pacing, 0}}, {}, {cue}, {{z, p1z}, {step, 4}, {story, 3}}},
              {"past it",
               {z, p1z + 31},
               {},
@@ -139,7 +138,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
 }
 
 TEST(FirstRoute, JumpsToTheThirdPoint) {
-    const Values jumping{{speed, 4096}, {self.s16(0x48), {-256, 0, 0}}, {x, p2x + 100}, {run_pass_count, 0}};
+    const Values jumping{{speed, 4096}, {self.s16(0x48), {-256, 0, 0}}, {x, p2x + 100}, {frame_pacing, 0}};
     play({"stage-f-01", run_first, {self}, world + jumping},
          {
              {"rising",
@@ -171,7 +170,7 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
     play({"stage-f-01",
           run_first,
           {self},
-          world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {run_pass_count, 0}}},
+          world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {frame_pacing, 0}}},
          {
              {"falling",
               {{jump, 1000}, {y, p2y - 100}},
@@ -187,10 +186,7 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
 }
 
 TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
-    play({"stage-f-01",
-          run_first,
-          {self},
-          world + Values{{step, 10}, {vertical_acceleration, 104}, {run_pass_count, 0}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{step, 10}, {vertical_acceleration, 104}, {frame_pacing, 0}}},
          {
              {"its own cap", {{jump, 6100}, {y, p2y - 100}}, {}, {cue}, {{jump, 5120}, {y, p2y - 80}}},
              {"rising past the point is no landing", {{jump, -200}, {y, p2y + 50}}, {}, {cue}, {{landings, 0}}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address run_second = 0x80118BB4, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C, resident_8006CBA8 = 0x8006CBA8, resident_80041718 = 0x80041718;
-constexpr Place step = self.u8(5), story = mem.u8(0x800BF9D6), run_pass_count = mem.u16(0x1F80017C), x = self.s16(0x2E),
+constexpr Place step = self.u8(5), story = mem.u8(0x800BF9D6), frame_pacing = mem.u16(0x1F80017C), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), leap_speed = self.s16(0x50), counter = self.s16(0x40);
 
 TEST(SecondRoute, WaitsForTheStoryThenLeaps) {
@@ -89,17 +89,17 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
     const Values moved{{self.s32(0x2C), 256 * 6144}, {self.s32(0x30), 64 * 6144}, {self.s32(0x34), -128 * 6144}};
     play({"stage-f-01", run_second, {self}, gliding}, {
                                                           {"gliding, with its cue",
-                                                           {{counter, 2}, {run_pass_count, 8}},
+                                                           {{counter, 2}, {frame_pacing, 8}},
                                                            {},
                                                            {resident_8007778C, {resident_80074590, 45, 20, -80}},
                                                            only(moved + Values{{counter, 1}})},
-                                                          {"low bits of run_pass_count set: no cue",
-                                                           {{counter, 2}, {run_pass_count, 9}},
+                                                          {"low bits of frame_pacing set: no cue",
+                                                           {{counter, 2}, {frame_pacing, 9}},
                                                            {},
                                                            {resident_8007778C},
                                                            {{counter, 1}}},
                                                           {"the 60th step hands it over",
-                                                           {{counter, 1}, {run_pass_count, 0}},
+                                                           {{counter, 1}, {frame_pacing, 0}},
                                                            {},
                                                            {resident_8007778C},
                                                            only(moved + Values{{counter, 0}, {self.u8(4), 3}})},

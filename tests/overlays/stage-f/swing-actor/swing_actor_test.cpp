@@ -11,7 +11,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
 constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6),
-                run_pass_count = mem.u16(0x1F80017C);
+                frame_pacing = mem.u16(0x1F80017C);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3}}};
 const Calls services{{resident_800779D0, self, 0, 0, -608}, {resident_800517F8, self}};
@@ -72,17 +72,17 @@ TEST(SwingActor, SwingsAtStep12) {
               services,
               only({{sub_state, 1}, {angle, 0}})},
              {"a swing step calls id 23 on a paced frame",
-              {{sub_state, 1}, {angle, 0}, {run_pass_count, 8}},
+              {{sub_state, 1}, {angle, 0}, {frame_pacing, 8}},
               {resident_cos, 4000},
               {{resident_80074590, 23, -10, 0}, {resident_cos, 8}, services},
               only(Values{{angle, 8}} + angles(1000, -2000, 2000, -2000))},
-             {"low bits of run_pass_count set: no call",
-              {{sub_state, 1}, {angle, 500}, {run_pass_count, 3}},
+             {"low bits of frame_pacing set: no call",
+              {{sub_state, 1}, {angle, 500}, {frame_pacing, 3}},
               {resident_cos, -4},
               {{resident_cos, 508}, services},
               only(Values{{angle, 508}} + angles(-1, 2, -2, 2))},
              {"reaching the end angle calls id 134 and starts the shake",
-              {{sub_state, 1}, {angle, 1016}, {shake, 9}, {run_pass_count, 0}},
+              {{sub_state, 1}, {angle, 1016}, {shake, 9}, {frame_pacing, 0}},
               {resident_cos, 0},
               {{resident_80074590, 134, 0, 0}, {resident_cos, 1024}, services},
               only(Values{{angle, 1024}, {shake, 0}, {sub_state, 2}} + angles(0, 0, 0, 0))},

@@ -47,7 +47,11 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
                            {meet_kind_8, actor, fifth},       {meet_second_list, actor}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + lists},
          {
-             {"every pass", {}, {}, {main_actor, {pair_with_first_lists, second}}, {{left, 0}, {outer_left, 0}}},
+             {"every pass",
+              {},
+              {},
+              {main_actor, {pair_with_first_lists, second}},
+              {{object_pass_cursor, 0}, {outer_pass_cursor, 0}}},
              {"count_16E at 0",
               {count_16E, 0},
               {},
@@ -74,7 +78,7 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
                {pair_with_first_lists, second}}},
              {"a contact that ends the walk",
               {},
-              {claim_side_point, [](Machine& m) { m.set(left, 0); }},
+              {claim_side_point, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {resident_8002288C,
                resident_80022060,
                claim_side_point,
@@ -92,7 +96,8 @@ TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
     const Values lists = listed(list_2, {first}) + listed(list_0, {fourth}) + Values{state, 0};
     play({"stage-g-01", dispatch_stage, {}, states + lists},
          {{.name = "the three walks",
-           .accesses = {etc, takes(list_2, left), etc, takes(list_0, left), etc, takes(list_2, outer_left), etc}}});
+           .accesses = {etc, takes(list_2, object_pass_cursor), etc, takes(list_0, object_pass_cursor), etc,
+                        takes(list_2, outer_pass_cursor), etc}}});
 }
 
 TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
@@ -116,7 +121,7 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
               {mem.u8(list_2.count), 1},
               {pair_with_first_lists,
                [](Machine& m) {
-                   if (m[a0] == first) m.set(outer_left, 2);
+                   if (m[a0] == first) m.set(outer_pass_cursor, 2);
                }},
               {resident_8002288C,
                {pair_with_first_lists, first},
@@ -150,12 +155,12 @@ TEST(StageGDispatcher, TheMainActorFiresThePositionTrigger) {
     const Values trigger_place{{state, 8}, {x, 10001}, {z, 2799}};
     play({"stage-g-01", dispatch_stage, {}, states + trigger_place},
          {
-             {.name = "beyond x 10000 and short of z 2800", .stores = Values{{outer_left, 0}} + trigger_fired},
-             {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
-             {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_left, 0}}},
-             {.name = "+0x17B set", .given = {byte_17B, 1}, .stores = {{outer_left, 0}}},
-             {.name = "byte 0x800BF80D set", .given = {progress_800BF80D, 1}, .stores = {{outer_left, 0}}},
-             {.name = "byte 0x800BF839 set", .given = {progress_800BF839, 1}, .stores = {{outer_left, 0}}},
+             {.name = "beyond x 10000 and short of z 2800", .stores = Values{{outer_pass_cursor, 0}} + trigger_fired},
+             {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_pass_cursor, 0}}},
+             {.name = "at the line in z", .given = {z, 2800}, .stores = {{outer_pass_cursor, 0}}},
+             {.name = "+0x17B set", .given = {byte_17B, 1}, .stores = {{outer_pass_cursor, 0}}},
+             {.name = "byte 0x800BF80D set", .given = {progress_800BF80D, 1}, .stores = {{outer_pass_cursor, 0}}},
+             {.name = "byte 0x800BF839 set", .given = {progress_800BF839, 1}, .stores = {{outer_pass_cursor, 0}}},
          });
 }
 
@@ -218,10 +223,12 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
 }
 
 TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
-    const Accesses takes{store(left, 1), load(list_2.entries.u32(0)), load(left, 1), store(left, 0)};
+    const Accesses takes{store(object_pass_cursor, 1), load(list_2.entries.u32(0)), load(object_pass_cursor, 1),
+                         store(object_pass_cursor, 0)};
     play({"stage-g-01", meet_third_list, {acting}, listed(list_2, {first}) + Values{acting.s16(0x16E), 1}},
          {{.name = "the third list", .accesses = {etc, takes, load(first.u8(0)), etc}}});
-    const Accesses first_takes{store(left, 1), load(list_0.entries.u32(0)), load(left, 1), store(left, 0)};
+    const Accesses first_takes{store(object_pass_cursor, 1), load(list_0.entries.u32(0)), load(object_pass_cursor, 1),
+                               store(object_pass_cursor, 0)};
     play({"stage-g-01", meet_first_list, {acting}, listed(list_0, {first})},
          {{.name = "the first list", .accesses = {etc, first_takes, load(first.u8(0)), etc}}});
 }
@@ -237,12 +244,17 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {},
               {},
               {{resident_80022060, acting, first}, {claim_side_point, acting, second}},
-              {left, 0},
+              {object_pass_cursor, 0},
               0},
              {"count_16E at 0", {acting.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
              {"byte 0x800BF80D set", {progress_800BF80D, 4}, {}, {}, only(), 4},
              {"flag bit 0x200", {acting.u16(0x17E), 0x200}, {}, {}, only(), 0x1F800000},
-             {"an empty list", {{mem.u8(list_2.count), 0}, {left, 9}}, {}, {}, only({left, 0}), 0},
+             {"an empty list",
+              {{mem.u8(list_2.count), 0}, {object_pass_cursor, 9}},
+              {},
+              {},
+              only({object_pass_cursor, 0}),
+              0},
          });
     // The pass over the first list, which the record's own step leaves without the second list.
     const Values first_list = listed(list_0, {first, second, third})
@@ -253,7 +265,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
               {},
               {},
               {{mark_partner_and_post_request, acting, first}, {meet_kind_8, acting, second}},
-              {left, 0},
+              {object_pass_cursor, 0},
               0},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, only(), 0},
          });

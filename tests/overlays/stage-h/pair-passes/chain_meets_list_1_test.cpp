@@ -36,20 +36,20 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
               {},
               {one_record[0], one_record[1], one_record[2], one_record[3], touch_swing_point, resident_800216B4,
                resident_80020F7C, resident_80020F7C},
-              {left, 0}},
+              {object_pass_cursor, 0}},
              {"inactive and other records use up their count",
               {{first.u8(0), 0}, {second.u8(2), 24}, {third.u8(2), 100}, {next_chain.u8(0), 0}},
               {},
               {},
-              {left, 0}},
+              {object_pass_cursor, 0}},
              {"a chain record that has hit, or is inactive, is passed over",
-              {{acting.u8(0x2B), 1}, {next_chain.u8(0), 0}, {left, 9}},
+              {{acting.u8(0x2B), 1}, {next_chain.u8(0), 0}, {object_pass_cursor, 9}},
               {},
               {},
               only()},
              {"a touch of the swing point ends the walk for that chain record",
               {},
-              {touch_swing_point, sets({left, 0}, 0)},
+              {touch_swing_point, sets({object_pass_cursor, 0}, 0)},
               {{touch_swing_point, acting}, {touch_swing_point, next_chain}}},
          });
 }
@@ -73,7 +73,7 @@ TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
 }
 
 TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
-    play({"stage-h-01", pair_chain_with_list_one, {}, {listed_kinds(), {left, 9}}},
+    play({"stage-h-01", pair_chain_with_list_one, {}, {listed_kinds(), {object_pass_cursor, 9}}},
          {
              {"no list entries", {mem.s16(0x1F800150), 0}, {}, {}, only()},
              {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
@@ -81,7 +81,7 @@ TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
               {mem.s16(0x1F800150), 0x0100},
               {},
               {},
-              only({left, 0})},
+              only({object_pass_cursor, 0})},
          });
 }
 
@@ -103,7 +103,7 @@ const Values swing{
 };
 const Answers level{{math::sin, 0}, {math::cos, 4096}};
 const Calls reported{etc, {resident_8001E860, acting, first, reference, 0x200}};
-const Values ended{left, 0};
+const Values ended{object_pass_cursor, 0};
 const Calls measured{math::sin, math::sin, math::cos, math::isqrt}, measured_high{measured, math::cos};
 
 const Rows swing_rows{

@@ -23,7 +23,7 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
                      {resident_80023870, other_outer, inner, reference}};
     play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},
          {
-             {"both outer records", {}, {}, both, {{outer_left, 0}, {left, 0}}},
+             {"both outer records", {}, {}, both, {{outer_pass_cursor, 0}, {object_pass_cursor, 0}}},
              {"an outer record of flags 2 is passed over",
               {other_outer.u8(0), 2},
               {},
@@ -36,7 +36,7 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {inner.u8(0), 0},
               {},
               {{relate_records, outer, later}},
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
              {"no relation test but for kind 106",
               {outer.u8(2), 105},
@@ -44,7 +44,7 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"a handler that ends the inner walk",
               {},
-              {resident_80023870, [](Machine& m) { m.set(left, 0); }},
+              {resident_80023870, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
          });
 }
@@ -54,12 +54,12 @@ TEST(StageHListPairs, TheCountsGateTheWalks) {
     play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},
          {
              // list 1's count is read as a half first: the byte after it counts, but only for that test
-             {.name = "no list 1", .given = {mem.u8(0x1F800150), 0}, .calls = {}, .stores = {{outer_left, 1}}},
+             {.name = "no list 1", .given = {mem.u8(0x1F800150), 0}, .calls = {}, .stores = {{outer_pass_cursor, 1}}},
              {.name = "only the byte after list 1's count",
               .given = {mem.u8(0x1F800150), {0, 1}},
               .calls = {},
-              .stores = {{outer_left, 1}, {outer_left, 0}, {left, 0}}},
-             {.name = "no list 0", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {{outer_left, 0}}},
+              .stores = {{outer_pass_cursor, 1}, {outer_pass_cursor, 0}, {object_pass_cursor, 0}}},
+             {.name = "no list 0", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {{outer_pass_cursor, 0}}},
          });
 }
 

@@ -50,15 +50,15 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};
         play({"stage-h-01", dispatch_phase, {}, lists + Values{{phase, case_phase}}},
              {
-                 {"each kind", {}, {}, before + met + pairs, {{left, 0}}},
+                 {"each kind", {}, {}, before + met + pairs, {{object_pass_cursor, 0}}},
                  {"while +0x158 holds no record", {record_158, 1}, {}, before + met + pairs},
                  {"not while it holds a record address", {record_158, 2}, {}, before + pairs},
                  {"nor with all bits", {record_158, 0xFFFFFFFF}, {}, before + pairs},
                  {"a handler that ends the walk",
                   {},
-                  {meet_swing_point, [](Machine& m) { m.set(left, 0); }},
+                  {meet_swing_point, [](Machine& m) { m.set(object_pass_cursor, 0); }},
                   before + Calls{resident_8002311C, meet_swing_point} + pairs},
-                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{object_pass_cursor, 0}}},
              });
     }
 }
@@ -97,7 +97,7 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
               {{zero.u8(0), 0}, {one.u8(0), 2}},
               {},
               before + pairs,
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
          });
 }
 

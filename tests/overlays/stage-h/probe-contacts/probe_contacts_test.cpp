@@ -61,8 +61,8 @@ TEST(ProbeContactTest, StandsInStageDToo) {
 
 // ---- the walk and its steps ----
 
-const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1}, {acting.u8(0x15C), 0},
-                         {found, first},      {left, 0},         {acting.u16(0x152), 0x20 + 0x10 - 12}};
+const Values kind_23_hit{{first.u8(0x29), 1}, {contact_code, 1},       {acting.u8(0x15C), 0},
+                         {found, first},      {object_pass_cursor, 0}, {acting.u16(0x152), 0x20 + 0x10 - 12}};
 const Values kind_23_reaches{{first.s16(0x80), 0x20}, {acting.s16(0x80), 0x10}, {acting.u8(0x15C), 9}};
 
 TEST(ProbePass, TheFirstHitEndsTheWalk) {
@@ -82,7 +82,7 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
               {},
               {},
               {{reach_swing_point, acting, second, second_reference}, {resident_80024BD8, acting, first, reference}},
-              only({left, 0}),
+              only({object_pass_cursor, 0}),
               0x80001234},
              {"a kind-23 hit",
               {},
@@ -99,27 +99,27 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
               {},
               {reach_swing_point, 1},
               {reach_swing_point},
-              only({{contact_code, 3}, {found, second}, {left, 0}}),
+              only({{contact_code, 3}, {found, second}, {object_pass_cursor, 0}}),
               second},
              {"inactive records use up their count",
               {{second.u8(0), 0}, {first.u8(0), 0}},
               {},
               {},
-              only({left, 0}),
+              only({object_pass_cursor, 0}),
               0x80001234},
-             {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({left, 0}), 0x80001234},
+             {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({object_pass_cursor, 0}), 0x80001234},
          });
 }
 
 TEST(ProbePass, StepsOnTheirOwn) {
-    const Values swinging{{first.u32(0xC0), reference}, {left, 5}};
+    const Values swinging{{first.u32(0xC0), reference}, {object_pass_cursor, 5}};
     play({"stage-h-01", probe_pass_kind_7_step, {acting, first}, swinging},
          {
              {"a swing point",
               {},
               {reach_swing_point, 1},
               {{reach_swing_point, acting, first, reference}},
-              only({{contact_code, 3}, {found, first}, {left, 0}}),
+              only({{contact_code, 3}, {found, first}, {object_pass_cursor, 0}}),
               scratchpad_base_left},
              {"a miss", {}, {}, {reach_swing_point}, only(), 3},
          });
@@ -141,12 +141,15 @@ TEST(ProbePass, Kind23StepOnItsOwn) {
     play({"stage-h-01",
           probe_pass_kind_23_step,
           {acting, first},
-          {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
+          {{first.u32(0xC0), reference}, {object_pass_cursor, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 
 TEST(ProbePass, Kind23StepStandsInStageJToo) {
-    play({"stage-j-07", 0x8010A824, {acting, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
+    play({"stage-j-07",
+          0x8010A824,
+          {acting, first},
+          {{first.u32(0xC0), reference}, {object_pass_cursor, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 

@@ -19,7 +19,7 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
                      {resident_80023870, other_outer, inner, link}};
     play({"stage-j-01", first_list_against_second, {}, lists},
          {
-             {"both outer records", {}, {}, both, only({{outer_left, 0}, {left, 0}})},
+             {"both outer records", {}, {}, both, only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}})},
              {"an outer record of flags 2 is passed over",
               {other_outer.u8(0), 2},
               {},
@@ -34,7 +34,7 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {inner.u8(0), 0},
               {},
               {{relate_records, outer, later}},
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
              {"no relation test but for kind 101",
               {outer.u8(2), 100},
@@ -42,11 +42,11 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"a handler that ends the inner walk",
               {},
-              {resident_80023870, [](Machine& m) { m.set(left, 0); }},
+              {resident_80023870, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"one that ends the outer walk after the record in hand",
               {},
-              {relate_records, [](Machine& m) { m.set(outer_left, 0); }},
+              {relate_records, [](Machine& m) { m.set(outer_pass_cursor, 0); }},
               {{resident_80023870, outer}, {relate_records, outer}}},
          });
 }
@@ -56,12 +56,18 @@ TEST(StageJListPairs, TheCountsGateTheWalks) {
     play({"stage-j-01", first_list_against_second, {}, lists},
          {
              // the second list's count is read as a half first: the byte after it counts, but only for that test
-             {.name = "no second list", .given = {mem.u8(0x1F800150), 0}, .calls = {}, .stores = {{outer_left, 1}}},
+             {.name = "no second list",
+              .given = {mem.u8(0x1F800150), 0},
+              .calls = {},
+              .stores = {{outer_pass_cursor, 1}}},
              {.name = "only the byte after the second list's count",
               .given = {mem.u8(0x1F800150), {0, 1}},
               .calls = {},
-              .stores = {{outer_left, 1}, {outer_left, 0}, {left, 0}}},
-             {.name = "no first list", .given = {mem.u8(0x1F800144), 0}, .calls = {}, .stores = {{outer_left, 0}}},
+              .stores = {{outer_pass_cursor, 1}, {outer_pass_cursor, 0}, {object_pass_cursor, 0}}},
+             {.name = "no first list",
+              .given = {mem.u8(0x1F800144), 0},
+              .calls = {},
+              .stores = {{outer_pass_cursor, 0}}},
          });
 }
 

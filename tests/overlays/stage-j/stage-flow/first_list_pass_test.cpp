@@ -24,7 +24,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {{resident_80022F04, actor, first},
                {resident_80022F04, actor, second},
                {react_to_object_record, actor, other}},
-              only({{left, 0}})},
+              only({{object_pass_cursor, 0}})},
              {"touches hit with the direction left by the test",
               {},
               {resident_80022F04, 1},
@@ -39,7 +39,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {{progress_800BFAD6, 1}, {second.u8(2), 74}},
               {resident_80022F04, 1},
               {resident_80022F04, resident_80058304, react_to_object_record},
-              only({{left, 0}})},
+              only({{object_pass_cursor, 0}})},
              {"0x800BFAD6 spares only the reported kind",
               {progress_800BFAD6, 1},
               {resident_80022F04, 1},
@@ -51,9 +51,9 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {{event, 0x23}}},
              {"a handler that ends the pass",
               {},
-              {resident_80022F04, [](Machine& m) { m.set(left, 0); }},
+              {resident_80022F04, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {resident_80022F04}},
-             {"a count of 0", {mem.u8(list_0.count), 0}, {}, {}, only({{left, 0}})},
+             {"a count of 0", {mem.u8(list_0.count), 0}, {}, {}, only({{object_pass_cursor, 0}})},
          });
 }
 
@@ -64,7 +64,7 @@ TEST(StageJFirstListPass, OtherKindsAreCountedAndLeftAlone) {
               first_list_pass,
               {actor},
               listed(list_0, {first, second}) + active(first, kind) + active(second, 101)},
-             {{"another kind", {}, {}, {{react_to_object_record, actor, second}}, only({{left, 0}})}});
+             {{"another kind", {}, {}, {{react_to_object_record, actor, second}}, only({{object_pass_cursor, 0}})}});
     }
 }
 

@@ -51,20 +51,20 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
             case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, first_list_pass};
         play({"stage-j-01", update_stage, {}, lists + Values{{phase, case_phase}}},
              {
-                 {"each kind", {}, {}, before + met + tail, {{left, 0}}},
+                 {"each kind", {}, {}, before + met + tail, {{object_pass_cursor, 0}}},
                  {"while it is bound to nothing", {held, 1}, {}, before + met + tail},
                  {"not while it is bound to a record", {held, 2}, {}, before + tail},
                  {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + tail},
                  {"a contact that ends the pass",
                   {},
-                  {meet_margined_cylinder, [](Machine& m) { m.set(left, 0); }},
+                  {meet_margined_cylinder, [](Machine& m) { m.set(object_pass_cursor, 0); }},
                   before + Calls{meet_margined_cylinder} + tail},
                  {"a contact that leaves a count goes on past the list's end",
                   {list_1.entries.u32(20), {first}},
-                  {resident_8001F650, [](Machine& m) { m.set(left, 3); }},
+                  {resident_8001F650, [](Machine& m) { m.set(object_pass_cursor, 3); }},
                   before + met + Calls{meet_margined_cylinder} + tail,
-                  {{left, 0}}},
-                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + tail, {{left, 0}}},
+                  {{object_pass_cursor, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + tail, {{object_pass_cursor, 0}}},
              });
     }
 }

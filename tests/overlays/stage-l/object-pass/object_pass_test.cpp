@@ -32,16 +32,21 @@ TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
                              {main_actor_contact_pass, actor, with({{ra, 0x8010A2E4}})}}
                        + second_walk(first, false) + second_walk(second, true);
     const Calls walk_alone = first_walk(first, false) + first_walk(second, true);
-    play({"stage-l-01", run_object_pass, {}, lists},
-         {
-             {"the walk alone", {state_byte, 0}, {}, before + walk_alone + handlers, {{left, 0}}},
-             {"the contact pass and the walk", {state_byte, 1}, {}, before + full + handlers, {{left, 0}}},
-             {"the handlers alone", {{state_byte, 2}, {left, 0x55}}, {}, before + handlers, {{left, 0x55}}},
-             {.name = "a foreign word", .given = {state_byte, 3}, .calls = before, .exit = foreign},
-             {"state byte 8 takes the contact pass", {state_byte, 8}, {}, before + full + handlers},
-             {"and so does 255", {state_byte, 255}, {}, before + full + handlers},
-             {"without the last handler while the gate is set", {{state_byte, 2}, {gate, 1}}, {}, before + passes},
-         });
+    play(
+        {"stage-l-01", run_object_pass, {}, lists},
+        {
+            {"the walk alone", {state_byte, 0}, {}, before + walk_alone + handlers, {{object_pass_cursor, 0}}},
+            {"the contact pass and the walk", {state_byte, 1}, {}, before + full + handlers, {{object_pass_cursor, 0}}},
+            {"the handlers alone",
+             {{state_byte, 2}, {object_pass_cursor, 0x55}},
+             {},
+             before + handlers,
+             {{object_pass_cursor, 0x55}}},
+            {.name = "a foreign word", .given = {state_byte, 3}, .calls = before, .exit = foreign},
+            {"state byte 8 takes the contact pass", {state_byte, 8}, {}, before + full + handlers},
+            {"and so does 255", {state_byte, 255}, {}, before + full + handlers},
+            {"without the last handler while the gate is set", {{state_byte, 2}, {gate, 1}}, {}, before + passes},
+        });
     // The pre-step may change the state byte before it is read.
     play({"stage-l-02", run_object_pass, {}, lists + Values{{state_byte, 2}}},
          {{"the state byte as the pre-step leaves it",
@@ -59,29 +64,33 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C}
                                              : Calls{resident_8002288C, resident_80022760, main_actor_contact_pass};
         const auto walk_of = case_phase == 0 ? first_walk : second_walk;
-        play({"stage-l-01", run_object_pass, {}, lists + Values{{state_byte, case_phase}, {left, 0x55}}},
+        play({"stage-l-01", run_object_pass, {}, lists + Values{{state_byte, case_phase}, {object_pass_cursor, 0x55}}},
              {
                  {"each kind, and those passed over counted",
                   {},
                   {},
                   before + walk_of(first, true) + walk_of(fourth, false) + handlers,
-                  {{left, 0}}},
+                  {{object_pass_cursor, 0}}},
                  {"a handler that ends the walk",
                   {},
-                  {push_out_of_solid_object, [](Machine& m) { m.set(left, 0); }},
+                  {push_out_of_solid_object, [](Machine& m) { m.set(object_pass_cursor, 0); }},
                   before + Calls{push_out_of_solid_object} + handlers},
                  {"one that leaves fewer entries to visit",
                   {},
-                  {push_out_of_solid_object, [](Machine& m) { m.set(left, 2); }},
+                  {push_out_of_solid_object, [](Machine& m) { m.set(object_pass_cursor, 2); }},
                   before + walk_of(first, true) + handlers,
-                  {{left, 0}}},
+                  {{object_pass_cursor, 0}}},
                  {"while the walk gate is 1",
                   {walk_gate, 1},
                   {},
                   before + Calls{push_out_of_solid_object, resident_8002311C} + handlers},
-                 {"not while it is 2", {walk_gate, 2}, {}, before + handlers, {{left, 0x55}}},
-                 {"nor with the top bit set", {walk_gate, 0x80000000}, {}, before + handlers, {{left, 0x55}}},
-                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + handlers, {{left, 0}}},
+                 {"not while it is 2", {walk_gate, 2}, {}, before + handlers, {{object_pass_cursor, 0x55}}},
+                 {"nor with the top bit set",
+                  {walk_gate, 0x80000000},
+                  {},
+                  before + handlers,
+                  {{object_pass_cursor, 0x55}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + handlers, {{object_pass_cursor, 0}}},
              });
     }
 }
@@ -110,9 +119,13 @@ TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
               {},
               {{resident_8002311C, other, first, with({{ra, 0x8010A624}})},
                {push_out_of_solid_object, other, second, with({{ra, 0x8010A634}})}},
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"whatever the main actor holds", {walk_gate, 2}, {}, {resident_8002311C, push_out_of_solid_object}},
-             {"a count of 0", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+             {"a count of 0",
+              {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
+              {},
+              {},
+              only({object_pass_cursor, 0})},
          });
 }
 

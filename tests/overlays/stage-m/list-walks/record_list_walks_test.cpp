@@ -19,12 +19,16 @@ TEST(StageMRecordListWalks, ListZeroMeetsTheRecordByKind) {
               {{react_to_object_record, given, first},
                {meet_kind_85_entry, given, second},
                {meet_kind_79_entry, given, third}},
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"a handler that ends the walk",
               {},
-              {react_to_object_record, [](Machine& m) { m.set(left, 0); }},
+              {react_to_object_record, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {react_to_object_record}},
-             {"a count of 0", {{mem.u8(list_0.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+             {"a count of 0",
+              {{mem.u8(list_0.count), 0}, {object_pass_cursor, 0x55}},
+              {},
+              {},
+              only({object_pass_cursor, 0})},
          });
 }
 
@@ -37,13 +41,17 @@ TEST(StageMRecordListWalks, ListOneHandsItsPlanksOn) {
               {},
               {},
               {{make_plank_solid, given, second, pose}, {make_plank_solid, given, fourth, 0}},
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"whatever the record holds", {given.u32(0x158), 2}, {}, {make_plank_solid, make_plank_solid}},
              {"a handler that ends the walk",
               {},
-              {make_plank_solid, [](Machine& m) { m.set(left, 0); }},
+              {make_plank_solid, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               {make_plank_solid}},
-             {"a count of 0", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+             {"a count of 0",
+              {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
+              {},
+              {},
+              only({object_pass_cursor, 0})},
          });
 }
 
@@ -52,7 +60,8 @@ TEST(StageMRecordListWalks, TheEntriesGoOnFromTheirPlace) {
     constexpr Address back = 0x80109000;
     const Values walking =
         listed(list_0, {first, second}) + active(second, 79)
-        + Values{{s0, list_0.entries + 4}, {s1, given}, {s2, 0x1F800000}, {left, 1}, {stack.u32(0x1C), back}};
+        + Values{
+            {s0, list_0.entries + 4}, {s1, given}, {s2, 0x1F800000}, {object_pass_cursor, 1}, {stack.u32(0x1C), back}};
     play({"stage-m-09", 0x8010B634, {}, walking},
          {{.name = "list 0's loop", .calls = {{meet_kind_79_entry, given, second}}, .exit = back}});
 }

@@ -54,12 +54,12 @@ TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
                           {meet_kind_79_entry, actor, second},
                           {react_to_object_record, actor, third}}
                   + pairs,
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"a handler that ends the walk",
               {},
-              {meet_kind_79_entry, [](Machine& m) { m.set(left, 0); }},
+              {meet_kind_79_entry, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               before + Calls{meet_kind_85_entry, meet_kind_79_entry} + pairs},
-             {"a count of 0", {mem.u8(list_0.count), 0}, {}, before + pairs, {{left, 0}}},
+             {"a count of 0", {mem.u8(list_0.count), 0}, {}, before + pairs, {{object_pass_cursor, 0}}},
          });
 }
 
@@ -69,17 +69,21 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
     // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};
-        play({"stage-m-01", dispatch_phase, {}, lists + Values{{phase_index, case_phase}, {left, 0x55}}},
+        play({"stage-m-01", dispatch_phase, {}, lists + Values{{phase_index, case_phase}, {object_pass_cursor, 0x55}}},
              {
                  {"a plank, other kinds and an inactive one",
                   {},
                   {},
                   before + Calls{{make_plank_solid, actor, first, pose}} + pairs,
-                  {{left, 0}}},
+                  {{object_pass_cursor, 0}}},
                  {"while its gate is 1", {walk_gate, 1}, {}, before + Calls{make_plank_solid} + pairs},
-                 {"not while it is 2", {walk_gate, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
+                 {"not while it is 2",
+                  {walk_gate, 2},
+                  {},
+                  before + pairs,
+                  {{object_pass_cursor, case_phase ? 0 : 0x55}}},
                  {"nor with all bits", {walk_gate, 0xFFFFFFFF}, {}, before + pairs},
-                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{object_pass_cursor, 0}}},
              });
     }
 }
@@ -126,7 +130,8 @@ TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
     constexpr Address back = 0x80109000;
     const Values frame_open = listed(list_0, {first}) + active(first, 85) + listed(list_1, {second, third})
                               + active(second, 8) + active(third, 8) + Values{{s1, actor}, {stack.u32(0x20), back}};
-    const Values mid_walk{{v0, 2}, {a1, second}, {s0, list_1.entries}, {s2, 0x1F800000}, {s3, 8}, {left, 2}};
+    const Values mid_walk{{v0, 2},          {a1, second}, {s0, list_1.entries},
+                          {s2, 0x1F800000}, {s3, 8},      {object_pass_cursor, 2}};
     play(
         {"stage-m-01", 0x8010B180, {}, frame_open},
         {
@@ -146,9 +151,9 @@ TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
              .exit = back,
              .start = 0x8010B328},
             {.name = "with one entry left",
-             .given = mid_walk + Values{{v0, 1}, {left, 9}},
+             .given = mid_walk + Values{{v0, 1}, {object_pass_cursor, 9}},
              .calls = Calls{{make_plank_solid, actor, second}} + pairs,
-             .holds = {{left, 0}},
+             .holds = {{object_pass_cursor, 0}},
              .exit = back,
              .start = 0x8010B328},
         });

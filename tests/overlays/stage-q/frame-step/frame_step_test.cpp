@@ -71,7 +71,7 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
     for (const char* modules : both_modules) {
         play({modules, walker_meets_objects, {walker}, every_kind, {}, {}},
              {
-                 {"each kind", {}, {}, met, {{left, 0}, {object(13).u8(0x29), 1}}},
+                 {"each kind", {}, {}, met, {{object_pass_cursor, 0}, {object(13).u8(0x29), 1}}},
                  {"inactive objects use up their counts",
                   {{object(0).u8(0), 0}, {object(2).u8(0), 2}, {object(13).u8(0), 0xFE}},
                   {},
@@ -80,11 +80,14 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
                    resident_80023764,
                    touch_ring_or_trigger,
                    resident_8001FC50},
-                  {{left, 0}, {object(13).u8(0x29), 0}}},
+                  {{object_pass_cursor, 0}, {object(13).u8(0x29), 0}}},
                  {.name = "a routine that ends the walk",
-                  .answers = {resident_8002311C, [](Machine& m) { m.set(left, 0); }},
+                  .answers = {resident_8002311C, [](Machine& m) { m.set(object_pass_cursor, 0); }},
                   .calls = {resident_80020868, resident_8001FAE0, resident_8001FAE0, resident_8002311C}},
-                 {.name = "an empty list", .given = {mem.u8(list_1.count), 0}, .calls = {}, .stores = {{left, 0}}},
+                 {.name = "an empty list",
+                  .given = {mem.u8(list_1.count), 0},
+                  .calls = {},
+                  .stores = {{object_pass_cursor, 0}}},
              });
     }
 }
@@ -100,15 +103,19 @@ TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
         met{math::isqrt, resident_8001F830}, missed{math::isqrt};
     play({"stage-q-01", walker_meets_objects, {walker}, apart},
          {
-             {"at reach and 200", {object_x, 1240}, {}, at_the_edge, only({{left, 0}, {object(0).u8(0x29), 1}})},
-             {"one further", {object_x, 1241}, {}, missed, only({left, 0})},
+             {"at reach and 200",
+              {object_x, 1240},
+              {},
+              at_the_edge,
+              only({{object_pass_cursor, 0}, {object(0).u8(0x29), 1}})},
+             {"one further", {object_x, 1241}, {}, missed, only({object_pass_cursor, 0})},
              {"diagonally", {{object_x, 1000 - 144}, {object_z, 3000 + 192}}, {}, at_the_edge},
              {"the distance counts by its low half", {}, {math::isqrt, 0x10000 + 240}, met},
-             {"a reach below -200 never passes", {walker.s16(0x80), -201}, {}, missed, only({left, 0})},
+             {"a reach below -200 never passes", {walker.s16(0x80), -201}, {}, missed, only({object_pass_cursor, 0})},
              {"320 below", {object_y, -2000 + 320}, {}, met},
-             {"321 below", {object_y, -2000 + 321}, {}, missed, only({left, 0})},
+             {"321 below", {object_y, -2000 + 321}, {}, missed, only({object_pass_cursor, 0})},
              {"100 above", {object_y, -2000 - 100}, {}, met},
-             {"101 above", {object_y, -2000 - 101}, {}, missed, only({left, 0})},
+             {"101 above", {object_y, -2000 - 101}, {}, missed, only({object_pass_cursor, 0})},
              {"the top moves the span down", {{walker.s16(0x84), 30}, {object_y, -2000 + 350}}, {}, met},
          });
 }
@@ -133,16 +140,16 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
     for (const char* modules : both_modules) {
         play({modules, chain_meets_objects, {}, scene},
              {
-                 {"both records", {}, {}, met_by(first_record) + met_by(second_record), only({left, 0})},
+                 {"both records", {}, {}, met_by(first_record) + met_by(second_record), only({object_pass_cursor, 0})},
                  {"an inactive record", {first_record.u8(0), 0xFE}, {}, met_by(second_record)},
                  {"a record with an event", {second_record.u8(0x2B), 1}, {}, met_by(first_record)},
                  {"is passed over, and the count stays",
-                  {{first_record.u8(0x2B), 1}, {first_record.u32(0x24), 0}, {left, 7}},
+                  {{first_record.u8(0x2B), 1}, {first_record.u32(0x24), 0}, {object_pass_cursor, 7}},
                   {},
                   {},
                   only()},
                  {.name = "a routine that ends the walk ends it for its record alone",
-                  .answers = {resident_80023618, [](Machine& m) { m.set(left, 0); }},
+                  .answers = {resident_80023618, [](Machine& m) { m.set(object_pass_cursor, 0); }},
                   .calls = {resident_800216B4, resident_800216B4, resident_800216B4, resident_80023618,
                             resident_800216B4, resident_800216B4, resident_800216B4, resident_80023618}},
                  {"inactive objects use up their counts",
@@ -154,13 +161,13 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                    {resident_800216B4, second_record, object(1), 0},
                    resident_800216B4,
                    contact_with_placement},
-                  only({left, 0})},
+                  only({object_pass_cursor, 0})},
                  {"no chain", {chain_head, 0}, {}, {}, only()},
                  {"no counts", {mem.u16(list_1.count), 0}, {}, {}, only()},
                  {.name = "only the other list counts",
                   .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
                   .calls = {},
-                  .stores = {{left, 0}, {left, 0}}},
+                  .stores = {{object_pass_cursor, 0}, {object_pass_cursor, 0}}},
              });
     }
 }

@@ -41,9 +41,13 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
                                 + kind_calls({first}, true);
     play({"stage-r", run_object_pass, {}, given},
          {
-             {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{left, 0}}},
+             {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{object_pass_cursor, 0}}},
              {"the contact walks", {state, 1}, {}, frame_step + contact_walks + pairings},
-             {"the pairings alone", {{state, 2}, {left, 0x55}}, {}, frame_step + pairings, {{left, 0x55}}},
+             {"the pairings alone",
+              {{state, 2}, {object_pass_cursor, 0x55}},
+              {},
+              frame_step + pairings,
+              {{object_pass_cursor, 0x55}}},
              {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
              {"state 8 takes the contact walks", {state, 8}, {}, frame_step + contact_walks + pairings},
              {"and so does 255", {state, 255}, {}, frame_step + contact_walks + pairings},
@@ -74,16 +78,20 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
         const Calls walk = kind_calls({first, second, third, fourth}, second_walk);
         play({"stage-r", run_object_pass, {}, given + Values{state, second_walk ? 1 : 0}},
              {
-                 {"each kind", {}, {}, before + walk + pairings, {{left, 0}}},
+                 {"each kind", {}, {}, before + walk + pairings, {{object_pass_cursor, 0}}},
                  {"a routine that ends the walk",
                   {},
-                  {by_kind[0], [](Machine& m) { m.set(left, 0); }},
+                  {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 0); }},
                   before + Calls{by_kind[0]} + pairings},
                  {"one that leaves fewer entries",
                   {},
-                  {by_kind[0], [](Machine& m) { m.set(left, 2); }},
+                  {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 2); }},
                   before + Calls{by_kind[0], by_kind[1]} + pairings},
-                 {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
+                 {"an empty list",
+                  {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
+                  {},
+                  before + pairings,
+                  {{object_pass_cursor, 0}}},
              });
     }
 }
@@ -105,25 +113,29 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
               {},
               {},
               Calls{resident_8002288C, resident_80022760} + contact_calls(actor, 0x8010985C, 0x8010987C) + pairings,
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"the side test ends the walk",
               {},
-              {test_contact_and_side, [](Machine& m) { m.set(left, 0); }},
+              {test_contact_and_side, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               Calls{resident_8002288C, resident_80022760, test_contact_and_side} + pairings},
          });
     const Record other = record(8);
     play({"stage-r", 0x80109C7C, {other}, contact_lists},
          {
-             {"for the actor given", {}, {}, contact_calls(other, 0x80109CF4, 0x80109D14), {{left, 0}}},
-             {"an empty list", {{mem.u8(list_0.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+             {"for the actor given", {}, {}, contact_calls(other, 0x80109CF4, 0x80109D14), {{object_pass_cursor, 0}}},
+             {"an empty list",
+              {{mem.u8(list_0.count), 0}, {object_pass_cursor, 0x55}},
+              {},
+              {},
+              only({object_pass_cursor, 0})},
          });
     // Stages S, T and U hold it with their own side tests.
     play({"stage-s-01", 0x80109E70, {other}, contact_lists},
-         {{"in stage S", {}, {}, contact_calls(other, 0x80109EE8, 0x80109F08, 0x80109180), {{left, 0}}}});
+         {{"in stage S", {}, {}, contact_calls(other, 0x80109EE8, 0x80109F08, 0x80109180), {{object_pass_cursor, 0}}}});
     play({"stage-t-01 stage-t-02", 0x80109BA8, {other}, contact_lists},
-         {{"in stage T", {}, {}, contact_calls(other, 0x80109C20, 0x80109C40, 0x801090F0), {{left, 0}}}});
+         {{"in stage T", {}, {}, contact_calls(other, 0x80109C20, 0x80109C40, 0x801090F0), {{object_pass_cursor, 0}}}});
     play({"stage-u", 0x80109EE8, {other}, contact_lists},
-         {{"in stage U", {}, {}, contact_calls(other, 0x80109F60, 0x80109F80, 0x801090DC), {{left, 0}}}});
+         {{"in stage U", {}, {}, contact_calls(other, 0x80109F60, 0x80109F80, 0x801090DC), {{object_pass_cursor, 0}}}});
 }
 
 // The chain: the first record and the third meet the kind-8 record; the second is marked, and still links on.
@@ -167,10 +179,11 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
          });
     for (const auto& [modules, entry] :
          {std::pair{"stage-r", 0x80109E40}, {"stage-t-01 stage-t-02", 0x80109D6C}, {"stage-u", 0x8010A0AC}})
-        play({modules, entry, {}, chain}, {
-                                              {"alone", {}, {}, chain_calls(entry + 0xC0), {{left, 0}}},
-                                              {"a zero gate", gate_off + Values{left, 0x55}, {}, {}, only()},
-                                          });
+        play({modules, entry, {}, chain},
+             {
+                 {"alone", {}, {}, chain_calls(entry + 0xC0), {{object_pass_cursor, 0}}},
+                 {"a zero gate", gate_off + Values{object_pass_cursor, 0x55}, {}, {}, only()},
+             });
 }
 
 TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
@@ -205,7 +218,7 @@ TEST(StageRObjectPass, TheStandAloneKindWalkHasItsOwnTable) {
               {},
               {},
               {{by_kind[3], other, first, with({{ra, 0x80109E10}})}, {by_kind[1], other, second}},
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"whatever the main actor holds", {held, 2}, {}, {by_kind[3], by_kind[1]}},
          });
 }
@@ -223,7 +236,7 @@ TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
               .start = 0x801097F0},
              {.name = "the pairings", .calls = pairings, .exit = back, .start = 0x80109968},
              {.name = "the table's block without a call",
-              .given = Values{{s0, list_1.entries + 4}, {a1, first}, {left, 0}},
+              .given = Values{{s0, list_1.entries + 4}, {a1, first}, {object_pass_cursor, 0}},
               .calls = pairings,
               .exit = back,
               .start = 0x801097D4},

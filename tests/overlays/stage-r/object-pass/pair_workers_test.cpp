@@ -86,22 +86,22 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
               {},
               {},
               o1_meets + Calls{{resident_8002421C, o4, i1}, {resident_8002421C, o4, i2}},
-              {{left, 0}, {outer_left, 0}}},
+              {{object_pass_cursor, 0}, {outer_pass_cursor, 0}}},
              {"a routine that ends the outer walk",
               {},
-              {resident_8002421C, [](Machine& m) { m.set(outer_left, 0); }},
+              {resident_8002421C, [](Machine& m) { m.set(outer_pass_cursor, 0); }},
               o1_meets},
              // The gate is descriptor 2's count with the byte after it.
              {.name = "no second list",
               .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}},
               .calls = {},
-              .holds = only({outer_left, 4})},
+              .holds = only({outer_pass_cursor, 4})},
              {"an empty second list behind a nonzero gate",
               {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
               {},
               {},
-              only({{outer_left, 0}, {left, 0}})},
-             {"no first list", {mem.u8(list_0.count), 0}, {}, {}, only({outer_left, 0})},
+              only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}})},
+             {"no first list", {mem.u8(list_0.count), 0}, {}, {}, only({outer_pass_cursor, 0})},
          });
 }
 
@@ -148,7 +148,7 @@ TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
                       {resident_800216B4, record(22), second, 0}};
     play({"stage-r", chain_meets_second_list, {}, chain},
          {
-             {"active unmarked records, the marked one linking on", {}, {}, meets, {{left, 0}}},
+             {"active unmarked records, the marked one linking on", {}, {}, meets, {{object_pass_cursor, 0}}},
              {"an inactive one", {record(20).u8(0), 2}, {}, {resident_80023618, resident_800216B4}},
              // A head outside guest memory would fail the run if it were read.
              {"no second list",
@@ -161,7 +161,7 @@ TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
 
 // Stage S holds the two at its own addresses.
 TEST(StageRPairWorkers, StageSHoldsTheSameWorkers) {
-    play({"stage-s-01", 0x8010978C, {}, chain}, {{"the chain", {}, {}, {etc}, {{left, 0}}}});
+    play({"stage-s-01", 0x8010978C, {}, chain}, {{"the chain", {}, {}, {etc}, {{object_pass_cursor, 0}}}});
     play({"stage-s-03", 0x8010959C, {}, listed(list_0, {record(5)}) + listed(list_1, {first}) + active(first, 31)},
          {{"the lists", {}, {}, {{resident_8002421C, record(5), first, with({{ra, 0x80109690}})}}}});
 }

@@ -10,8 +10,9 @@ TEST(StageSCursorRunDown, TheCursorRunsDownOverTheSecondListsSecondPart) {
          .given = {count, 3},
          .calls = {},
          .result = 0x80123456,
-         .stores = {{left, 3}, {left, 2}, {left, 1}, {left, 0}}},
-        {.name = "none", .given = {count, 0}, .calls = {}, .result = 0x80123456, .stores = {{left, 0}}},
+         .stores =
+             {{object_pass_cursor, 3}, {object_pass_cursor, 2}, {object_pass_cursor, 1}, {object_pass_cursor, 0}}},
+        {.name = "none", .given = {count, 0}, .calls = {}, .result = 0x80123456, .stores = {{object_pass_cursor, 0}}},
     };
     // Stages T and U hold it at their own addresses.
     for (const auto& [modules, entry] :

@@ -43,9 +43,13 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
                           + kind_calls({first}, true);
     play({"stage-s-01", run_object_pass, {}, given},
          {
-             {"continuation A", {state, 0}, {}, frame_step + walk_a + pairings, {{left, 0}}},
+             {"continuation A", {state, 0}, {}, frame_step + walk_a + pairings, {{object_pass_cursor, 0}}},
              {"continuation B", {state, 1}, {}, frame_step + walks_b + pairings},
-             {"continuation C alone", {{state, 2}, {left, 0x55}}, {}, frame_step + pairings, {{left, 0x55}}},
+             {"continuation C alone",
+              {{state, 2}, {object_pass_cursor, 0x55}},
+              {},
+              frame_step + pairings,
+              {{object_pass_cursor, 0x55}}},
              {.name = "a word of no continuation", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
              {.name = "a kind's word of no continuation",
               .given = {{state, 0}, {mem.u32(0x80108FC0), nowhere}},
@@ -80,16 +84,20 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
                   {},
                   {},
                   before + kind_calls({first, second, third, fourth}, table_b) + pairings,
-                  {{left, 0}}},
+                  {{object_pass_cursor, 0}}},
                  {"a routine that ends the walk",
                   {},
-                  {by_kind[0], [](Machine& m) { m.set(left, 0); }},
+                  {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 0); }},
                   before + Calls{by_kind[0]} + pairings},
                  {"one that lengthens it",
                   {mem.u8(list_1.count), 2},
-                  {by_kind[0], [](Machine& m) { m.set(left, 3); }},
+                  {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 3); }},
                   before + Calls{by_kind[0], by_kind[1], by_kind[2]} + pairings},
-                 {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, before + pairings, {{left, 0}}},
+                 {"an empty list",
+                  {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
+                  {},
+                  before + pairings,
+                  {{object_pass_cursor, 0}}},
              });
     }
     // A count of 255 walks 255 entries: the lists' pointers all lead to one record of kind 12.
@@ -115,10 +123,10 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
                     {test_contact_and_side, actor, first, with({{ra, 0x80109A48}})},
                     {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
                   + pairings,
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"the side test ends the walk",
               {},
-              {test_contact_and_side, [](Machine& m) { m.set(left, 0); }},
+              {test_contact_and_side, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               Calls{resident_8002288C, resident_80022760, test_contact_and_side} + pairings},
          });
 }
@@ -182,12 +190,12 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
               .start = 0x801099DC},
              {.name = "continuation C", .calls = pairings, .exit = back, .start = 0x80109B54},
              {.name = "table A's point without a call",
-              .given = Values{{s0, list_1.entries + 4}, {a1, first}, {left, 0}},
+              .given = Values{{s0, list_1.entries + 4}, {a1, first}, {object_pass_cursor, 0}},
               .calls = pairings,
               .exit = back,
               .start = 0x801099C0},
          });
-    play({"stage-s-04", 0x80109B38, {}, frame_open + Values{{a1, first}, {left, 0}}},
+    play({"stage-s-04", 0x80109B38, {}, frame_open + Values{{a1, first}, {object_pass_cursor, 0}}},
          {
              {.name = "table B's last call", .calls = Calls{{by_kind[3], actor, first}} + pairings, .exit = back},
              {.name = "the height limit's level",

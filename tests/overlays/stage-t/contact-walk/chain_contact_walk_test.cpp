@@ -38,7 +38,7 @@ Rows walk_rows(Address shift) {
          {},
          touching_going_on,
          whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001E860),
-         only({{left, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
+         only({{object_pass_cursor, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"the return addresses",
          {},
          touching_going_on,
@@ -54,7 +54,7 @@ Rows walk_rows(Address shift) {
          {},
          {resident_80023618, resident_800216B4, resident_80022F04, resident_80022F04, resident_80023618,
           resident_800216B4, resident_80022F04, resident_80022F04},
-         only({left, 0})},
+         only({object_pass_cursor, 0})},
         // An answer without bit 0x80 ends the chain record's walk; the next chain record walks the list from its
         // start.
         {"a first contact that stops",
@@ -62,34 +62,34 @@ Rows walk_rows(Address shift) {
          {{resident_80022F04, 1}, {resident_8001DC9C, 0x7F}, {resident_8001E860, 0x80}},
          Calls{resident_80023618, resident_800216B4, resident_80022F04, resident_8001DC9C}
              + whole_walk(kind_5_chain, resident_8001E860),
-         only({{left, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
+         only({{object_pass_cursor, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"a second contact that stops marks the object all the same",
          {},
          {{resident_80022F04, 1}, {resident_8001DC9C, 0x80}, {resident_8001E860, 0}},
          whole_walk(kind_3_chain, resident_8001DC9C)
              + Calls{resident_80023618, resident_800216B4, resident_80022F04, resident_8001E860},
-         only({{left, 0}, {kind_18_object.u8(0x2B), 1}})},
+         only({{object_pass_cursor, 0}, {kind_18_object.u8(0x2B), 1}})},
         {.name = "the walk's stores",
          .answers = {{resident_80022F04, 1}, {resident_8001DC9C, 0x7F}, {resident_8001E860, 0x7F}},
-         .stores = {{left, 5},
-                    {left, 4},
-                    {left, 3},
-                    {left, 0},
-                    {left, 5},
-                    {left, 4},
-                    {left, 3},
+         .stores = {{object_pass_cursor, 5},
+                    {object_pass_cursor, 4},
+                    {object_pass_cursor, 3},
+                    {object_pass_cursor, 0},
+                    {object_pass_cursor, 5},
+                    {object_pass_cursor, 4},
+                    {object_pass_cursor, 3},
                     {kind_18_object.u8(0x2B), 1},
-                    {left, 0}}},
+                    {object_pass_cursor, 0}}},
         {"a kind-9 chain_record meets the first contact routine",
          {kind_5_chain.u8(2), 9},
          touching_going_on,
          whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001DC9C),
-         only({left, 0})},
+         only({object_pass_cursor, 0})},
         // The count byte alone is 0: every free chain record starts a walk that ends at once.
         {.name = "an empty list behind a nonzero gate",
          .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 1}},
          .calls = {},
-         .stores = {{left, 0}, {left, 0}}},
+         .stores = {{object_pass_cursor, 0}, {object_pass_cursor, 0}}},
         // A head outside guest memory would fail the run if it were read.
         {"a zero gate",
          {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}, {chain_head, 0xBAD00000}},
@@ -109,8 +109,12 @@ TEST(StageTChainContactWalk, ChainRecordsMeetTheSecondListByKind) {
 // goes through its s3, and the walk returns through its stack.
 TEST(StageTChainContactWalk, TheFlowControllersEntryGoesOnWithItsRegisters) {
     constexpr Record base = record(8), last = record(9);
-    const Values caller{{s1, last},   {s3, base},  {stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x801088B0}},
-                        {left, 0x55}, {ra, 0xBAD}, {base.u8(0x182), 0}};
+    const Values caller{{s1, last},
+                        {s3, base},
+                        {stack.u32(16), {0x10, 0x11, 0x12, 0x13, 0x801088B0}},
+                        {object_pass_cursor, 0x55},
+                        {ra, 0xBAD},
+                        {base.u8(0x182), 0}};
     const Values restored{{s0, 0x10}, {s1, 0x11}, {s2, 0x12}, {s3, 0x13}, {sp, stack + 40}};
     play({"stage-t-01", 0x80109450, {}, caller}, {
                                                      {.name = "an answer that goes on",

@@ -30,16 +30,20 @@ Rows kind_walk_rows(Address shift) {
           {by_kind[2], argument_record, third, with({{ra, 0x80109D2C + shift}})},
           {by_kind[3], argument_record, fourth, with({{ra, 0x80109D3C + shift}})},
           {by_kind[0], argument_record, last_kind}},
-         only({left, 0})},
+         only({object_pass_cursor, 0})},
         {"a routine that ends the walk",
          {},
-         {by_kind[1], [](Machine& m) { m.set(left, 0); }},
+         {by_kind[1], [](Machine& m) { m.set(object_pass_cursor, 0); }},
          {by_kind[0], by_kind[1]}},
         {"whatever the main actor holds",
          {mem.u32(0x800E7E80 + 0x158), 2},
          {},
          {etc, {by_kind[0], argument_record, last_kind}}},
-        {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
+        {"an empty list",
+         {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
+         {},
+         {},
+         only({object_pass_cursor, 0})},
     };
 }
 

@@ -62,12 +62,16 @@ inline void play_state_rows(const PassCopy& pass) {
                                 + pass.kind_calls({first}, true);
     play(pass.scene(given),
          {
-             {"kind walk A", {state, 0}, {}, frame_step + walk_a + pairings, {{left, 0}}},
+             {"kind walk A", {state, 0}, {}, frame_step + walk_a + pairings, {{object_pass_cursor, 0}}},
              {"the default path", {state, 1}, {}, frame_step + contact_walks + pairings},
-             {"the common tail alone", {{state, 2}, {left, 0x55}}, {}, frame_step + pairings, {{left, 0x55}}},
+             {"the common tail alone",
+              {{state, 2}, {object_pass_cursor, 0x55}},
+              {},
+              frame_step + pairings,
+              {{object_pass_cursor, 0x55}}},
              {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
              // Through the host, which comes back at walk A's continuation test: with no entry left, the tail.
-             {"walk A's continuation test", {{state, 4}, {left, 0}}, {}, frame_step + pairings},
+             {"walk A's continuation test", {{state, 4}, {object_pass_cursor, 0}}, {}, frame_step + pairings},
              {"state 8 takes the default path", {state, 8}, {}, frame_step + contact_walks + pairings},
              {"and so does 255", {state, 255}, {}, frame_step + contact_walks + pairings},
              {"no walk A while a record is held", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
@@ -97,20 +101,23 @@ inline void play_kind_rows(const PassCopy& pass) {
         const Calls before = walk_b ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         const Calls walk =
             pass.kind_calls({first, second, third, fourth}, walk_b) + Calls{{by_kind[0], main_record, last}};
-        play(
-            pass.scene(given + pass.step_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
-            {
-                {"each kind", {}, {}, before + walk + pass.pairings(), {{left, 0}}},
-                {"a routine that ends the walk",
-                 {},
-                 {by_kind[0], [](Machine& m) { m.set(left, 0); }},
-                 before + Calls{by_kind[0]} + pass.pairings()},
-                {"one that leaves fewer entries",
-                 {},
-                 {by_kind[0], [](Machine& m) { m.set(left, 2); }},
-                 before + Calls{by_kind[0], by_kind[1]} + pass.pairings()},
-                {"an empty list", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, before + pass.pairings(), {{left, 0}}},
-            });
+        play(pass.scene(given + pass.step_table({0x8010971C, 0x801097FC}) + Values{state, walk_b ? 1 : 0}),
+             {
+                 {"each kind", {}, {}, before + walk + pass.pairings(), {{object_pass_cursor, 0}}},
+                 {"a routine that ends the walk",
+                  {},
+                  {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 0); }},
+                  before + Calls{by_kind[0]} + pass.pairings()},
+                 {"one that leaves fewer entries",
+                  {},
+                  {by_kind[0], [](Machine& m) { m.set(object_pass_cursor, 2); }},
+                  before + Calls{by_kind[0], by_kind[1]} + pass.pairings()},
+                 {"an empty list",
+                  {{mem.u8(list_1.count), 0}, {object_pass_cursor, 0x55}},
+                  {},
+                  before + pass.pairings(),
+                  {{object_pass_cursor, 0}}},
+             });
     }
 }
 
@@ -129,10 +136,10 @@ inline void play_contact_rows(const PassCopy& pass) {
                   + Calls{{pass.side_test, main_record, first, with({{ra, pass.at(0x80109868)}})},
                           {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
                   + pass.pairings(),
-              {{left, 0}}},
+              {{object_pass_cursor, 0}}},
              {"the contact routine ends the walk",
               {},
-              {pass.side_test, [](Machine& m) { m.set(left, 0); }},
+              {pass.side_test, [](Machine& m) { m.set(object_pass_cursor, 0); }},
               before + Calls{pass.side_test} + pass.pairings()},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, before + pass.pairings()},
          });

@@ -10,7 +10,10 @@ TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
     const Calls touched{{resident_80022F04, one, other, with({{ra, 0x80109DB0}})},
                         {resident_8001E860, one, other, 0, 256, with({{ra, 0x80109DC8}})}};
     // Byte fills make stores of zero show.
-    play({"stage-u", handle_contact, {one, other}, fill(one, 0x40, 0xEE) + fill(other, 0x40, 0xEE) + Values{left, 3}},
+    play({"stage-u",
+          handle_contact,
+          {one, other},
+          fill(one, 0x40, 0xEE) + fill(other, 0x40, 0xEE) + Values{object_pass_cursor, 3}},
          {
              {"no contact", {}, {}, {resident_80022F04}, only()},
              {.name = "an answer with bit 0x80 makes the other inactive",
@@ -22,11 +25,11 @@ TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
                          {other.u8(5), 6},
                          {other.u8(6), 0},
                          {other.u8(0x2B), 1},
-                         {left, 0}}},
+                         {object_pass_cursor, 0}}},
              {.name = "without bit 0x80 only the flag",
               .answers = {{resident_80022F04, 1}, {resident_8001E860, 0x7F}},
               .calls = touched,
-              .stores = {{other.u8(0x2B), 1}, {left, 0}}},
+              .stores = {{other.u8(0x2B), 1}, {object_pass_cursor, 0}}},
          });
 }
 
