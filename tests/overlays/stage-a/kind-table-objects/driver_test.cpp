@@ -32,7 +32,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {},
               {{resident_80051B70, self, 12, 33}},
               only({{flags, 1},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u8(0x28), 0x80},
                     {zone, 7},
                     {self.s16(0x60), {700, -20, 0, 0}},
@@ -55,8 +55,8 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {kind_byte, 14},
               {},
               {resident_80051B70},
-              only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call_flag, 1}})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+              only({{main_state, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call_flag, 1}})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
@@ -178,7 +178,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
          // the first part's address before the state's store
          .accesses = {etc, load(self.u32(0xC0)), store(self.u8(5), 99), store(self.u8(0), 2), load(first_part.u16(0)),
                       etc}},
-        {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{life, 3}, {first_part.u8(0x3F), 0}}, 3},
+        {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{main_state, 3}, {first_part.u8(0x3F), 0}}, 3},
     };
     play({"stage-a", kind_table_object, {self}, given}, rows);
     play({"stage-a", 0x801200AC, {self}, given}, rows);
@@ -193,7 +193,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
                                                 });
 }
 
-Values run_case(Address block) { return {{life, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
+Values run_case(Address block) { return {{main_state, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
 
 TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
     play({"stage-a", kind_table_object, {self}, {run_case(0x8011FA10), {contact, 1}}},
@@ -307,9 +307,11 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
           .arguments = {self},
           .given = {parts, {kind_byte, 2}, {x, 300}, {z, 400}}},
          {
-             {.name = "waiting", .given = {life, 2}, .holds = {v1, 2}, .result = 3},
-             {.name = "past the states", .given = {life, 5}, .holds = {v1, 5}, .result = 3},
-             {.name = "handed to resident_8007A624", .given = {life, 3}, .calls = {{0x8007A624, self, with({v0, 3})}}},
+             {.name = "waiting", .given = {main_state, 2}, .holds = {v1, 2}, .result = 3},
+             {.name = "past the states", .given = {main_state, 5}, .holds = {v1, 5}, .result = 3},
+             {.name = "handed to resident_8007A624",
+              .given = {main_state, 3},
+              .calls = {{0x8007A624, self, with({v0, 3})}}},
              // The set-up's tests leave 102 or 99 in v0 for the set-up call, which finds the kind read again in v1.
              {.name = "set up",
               .given = set_up_case(0x8011F47C),

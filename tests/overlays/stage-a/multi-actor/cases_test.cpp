@@ -27,17 +27,22 @@ Row nonzero_answer(int result) {
 TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
     const auto set_up = [](int n, Address to) { return Values{{variant, n}, {mem.u32(0x80109F74 + 4 * n), to}}; };
     const auto run = [](int n, Address to) {
-        return Values{{life, 1}, {variant, n}, {mem.u32(0x80109FE4 + 4 * n), to}};
+        return Values{{main_state, 1}, {variant, n}, {mem.u32(0x80109FE4 + 4 * n), to}};
     };
     const auto worker = [&](Address its_case, Address callee) {
         return Row{"worker", run(3, its_case), {callee, 9}, {{callee, self}}, only(), 9};
     };
     play({"stage-a", multi_actor_behaviour, {self}},
          {
-             {"two parts by 0x800BF922", set_up(27, 0x8012862C), {}, {{0x801279DC, self}}, only({life, 1})},
+             {"two parts by 0x800BF922", set_up(27, 0x8012862C), {}, {{0x801279DC, self}}, only({main_state, 1})},
              {"two parts", set_up(0, 0x8012863C), {}, {{0x80127B34, self}}},
-             {"retires at once", set_up(2, 0x801285B8) + Values{mem.u8(0x800BFA42), 1}, {}, {}, only({life, 3}), 3},
-             {"no such set-up", set_up(28, nowhere), {}, {}, only({life, 1}), 0},
+             {"retires at once",
+              set_up(2, 0x801285B8) + Values{mem.u8(0x800BFA42), 1},
+              {},
+              {},
+              only({main_state, 3}),
+              3},
+             {"no such set-up", set_up(28, nowhere), {}, {}, only({main_state, 1}), 0},
              {"no such run", run(28, nowhere), {}, {}, only(), 0x80110000},
              {"empty case", run(27, 0x80128BE4), {}, {}, only(), 0x80128BE4},
              {"the tail as a case", run(1, 0x80128B80), {}, updated},
@@ -50,9 +55,9 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
               .given = set_up(5, nowhere),
               .holds = {{v0, nowhere}, {v1, 0x80109F74 + 4 * 5}, {a0, 1}},
               .exit = nowhere},
-             {"idle", {life, 2}, {}, {}, only(), 3},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
-             {"beyond", {life, 4}, {}, {}, only(), 3},
+             {"idle", {main_state, 2}, {}, {}, only(), 3},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
+             {"beyond", {main_state, 4}, {}, {}, only(), 3},
              worker(0x80128720, 0x80126AD8),
              worker(0x80128730, 0x80126C68),
              worker(0x80128830, 0x80126E24),
@@ -109,7 +114,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
                {"done", {byte_8E2, 255}, {}, set_up_call(32), only({state, 10}), 10}});
     const auto gated = [](Place flag, int over, int id) {
         return Rows{{"not done", {flag, over - 1}, {resident_80051B70, 5}, set_up_call(id), only(), 5},
-                    {"done", {flag, over}, {}, {}, only({life, 3}), 3}};
+                    {"done", {flag, over}, {}, {}, only({main_state, 3}), 3}};
     };
     play_both(0x80128258, 0x80128E88, gated(byte_8E2, 255, 33));
     play_both(0x80128280, 0x80128EC8, gated(byte_8E2, 255, 34));
@@ -186,8 +191,8 @@ TEST(MultiActorSetUp, WithAPartRecord) {
                     {link, other}},
                    other},
                   {.name = "no linked record", .holds = {link, 0}, .result = 0},
-                  {"too few stack entries", {stack_count, 1}, {}, {}, only({life, 3}), 3},
-                  {"0x800BFB22 set", {mem.u8(0x800BFB22), 1}, {}, {}, only({life, 3}), 3},
+                  {"too few stack entries", {stack_count, 1}, {}, {}, only({main_state, 3}), 3},
+                  {"0x800BFB22 set", {mem.u8(0x800BFB22), 1}, {}, {}, only({main_state, 3}), 3},
               },
               dirty + Values{stack_count, 2});
 }
@@ -207,7 +212,7 @@ TEST(MultiActorRun, NotifiesItself) {
     play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_8007778C, 5}, {{resident_8007778C, self}}, only(), 5}});
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
     play_both(0x80128804, 0x80129268,
-              {{"entry flag clear", {}, {}, {}, only({life, 3}), 3},
+              {{"entry flag clear", {}, {}, {}, only({main_state, 3}), 3},
                {"test answers 0", {entry_flag, 1}, {}, {resident_8007778C}, only(), 0},
                {"test answers 1",
                 {entry_flag, 1},
@@ -216,7 +221,7 @@ TEST(MultiActorRun, NotifiesItself) {
                 only()}});
     play_both(0x80128BA8, 0x80129B6C,
               {{"calls resident_80077EBC", {}, {}, {{0x80077EBC, self, with({notify_byte, 1})}}},
-               {"done", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});
+               {"done", {mem.u8(0x800BF8E3), 255}, {}, {}, only({main_state, 3}), 3}});
 }
 
 TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
@@ -226,8 +231,9 @@ TEST(MultiActorRun, GoesByTheMarkOf0x800BFA3A) {
                {"at the mark", {progress_3A, 11}, {}, {}, only({state, 1}), 1},
                {"mark reached", {state, 1}, {}, updated},
                {"other state", {{state, 2}, {progress_3A, 11}}, {}, {}, only(), 1}});
-    play_both(0x8012891C, 0x801296E0,
-              {{"leaves", {progress_3A, 11}, {}, {}, only({life, 3}), 3}, {"stays", {progress_3A, 12}, {}, updated}});
+    play_both(
+        0x8012891C, 0x801296E0,
+        {{"leaves", {progress_3A, 11}, {}, {}, only({main_state, 3}), 3}, {"stays", {progress_3A, 12}, {}, updated}});
     // Staying goes on to the tail that notifies at once, and its store takes the tail's own mark.
     play({"stage-a", 0x8012891C, {}, linked + Values{s0, self}},
          {{.name = "stays, notified in the tail's block",
@@ -241,8 +247,8 @@ TEST(MultiActorRun, YRun) {
               {{"waits", {progress_3B, 15}, {}, updated, only({notify_byte, 1})},
                {"begins", {progress_3B, 14}, {}, updated, only({{notify_byte, 1}, {state, 1}})},
                {"y grows", {{state, 1}, {y, 483}}, {}, updated, only({{notify_byte, 1}, {y, 499}})},
-               {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, updated, {life, 0}},
-               {"at 500", {{state, 1}, {y, 484}}, {}, updated, {{progress_3B, 15}, {life, 3}}},
+               {"wraps", {{state, 1}, {y, 0x7FF8}}, {}, updated, {main_state, 0}},
+               {"at 500", {{state, 1}, {y, 484}}, {}, updated, {{progress_3B, 15}, {main_state, 3}}},
                {"other state", {{state, 2}, {progress_3B, 14}}, {}, updated, only({notify_byte, 1})}});
 }
 
@@ -257,7 +263,7 @@ TEST(MultiActorRun, PassTwoRecords) {
                 {mem.u8(0x800BFA4E), 1},
                 {},
                 {{0x8004D4C4, 84, 1}, {0x8004B0D8, self}},
-                only({life, 3}),
+                only({main_state, 3}),
                 3}},
               {link, other});
     constexpr Place progress_30 = mem.u8(0x800BFA30);
@@ -423,12 +429,12 @@ TEST(MultiActorRun, BitNumber) {
     constexpr Place number = self.s16(0x60);
     play_both(
         0x801288C8, 0x8012955C,
-        {{"bit set", {number, 33}, {}, {}, only({life, 3}), 3},
+        {{"bit set", {number, 33}, {}, {}, only({main_state, 3}), 3},
          {"not yet", {{number, 2}, {x, -16}}, {}, {{0x8004DAEC, self, with({notify_byte, 1})}}, {x, 16}, 0x10010}},
         {mem.u8(0x800BFA32), 0xFB});
     // Each store is marked with its own instruction, the one in the delay slot of the call too.
     play({"stage-a", 0x8012955C, {self}, linked + Values{mem.u8(0x800BFA32), 0xFB}},
-         {{.name = "bit set", .given = {number, 33}, .stores = {life, 3, marked(0x80129590)}},
+         {{.name = "bit set", .given = {number, 33}, .stores = {main_state, 3, marked(0x80129590)}},
           {.name = "not yet",
            .given = {number, 2},
            .stores = {{notify_byte, 1, marked(0x801295A0)}, {self.u16(0x2E), 32, marked(0x801295B0)}}}});

@@ -65,7 +65,7 @@ TEST(Lift, RisesInTwoStagesAndMakesFourRecords) {
              {"stops", {{state, 1}, {y, 625}}, {}, updated, {{y, 635}, {state, 2}, {progress_3B, 13}}},
              {"goes on", {{state, 2}, {progress_3B, 14}}, {}, updated, {state, 3}},
              {"rises further", {{state, 3}, {y, 700}}, {}, updated, only({{notify_byte, 1}, {y, 716}})},
-             {"ends", {{state, 3}, {progress_3B, 15}}, {}, updated, only({{notify_byte, 1}, {life, 3}})},
+             {"ends", {{state, 3}, {progress_3B, 15}}, {}, updated, only({{notify_byte, 1}, {main_state, 3}})},
          });
 }
 
@@ -152,7 +152,7 @@ TEST(EightCaseSequence, RunsItsCases) {
               {{state, 7}, {gate, 2}},
               {0x80042728, 1},
               {0x80042728, resident_8007778C},
-              only({{gate, 0}, {life, 3}})},
+              only({{gate, 0}, {main_state, 3}})},
              {"beyond", {state, 8}, {}, {resident_8007778C}, only()},
          });
 }
@@ -230,7 +230,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
     play(
         {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
-            {"entry flag clear", {{entry_flag, 0}, {notify_byte, 1}}, {}, {}, only({life, 3}), 3},
+            {"entry flag clear", {{entry_flag, 0}, {notify_byte, 1}}, {}, {}, only({main_state, 3}), 3},
             {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
             {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, resident_800312D4}, only({timer, 90})},
             {"record kept",
@@ -354,8 +354,8 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
               {moving, {x, 12502}},
               {},
               {{resident_800517F8, self, with({{notify_byte, 1}, {a2, 1}})}},
-              {at(12501, 0, 2), {life, 0}}},
-             {"ends", {moving, {x, 12501}}, {}, updated, {life, 3}},
+              {at(12501, 0, 2), {main_state, 0}}},
+             {"ends", {moving, {x, 12501}}, {}, updated, {main_state, 3}},
          });
 }
 
@@ -405,7 +405,7 @@ TEST(PartSetUps, BuildTwoParts) {
                           {self.s16(0x54), {0, 1024, 0}},
                           {part.s16(0), {1, 2, 3, -1}},
                           {second_part.s16(0), {4, 5, 6, 0, 0, 0, 0}}};
-    const Row too_few = {"too few parts", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3};
+    const Row too_few = {"too few parts", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {main_state, 3}}), 3};
     play(scene(0x801279DC, 0x801459C4),
          {{"0x800BF922 not 255",
            {},

@@ -9,7 +9,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), motion = record(2), list = record(3);
 constexpr Record part(int index) { return record(10 + index); }
 constexpr Address resident_80051B04 = 0x80051B04, resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590;
-constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
+constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
                 progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
                 stage = mem.u8(0x800BFA3A);
@@ -43,7 +43,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
                {resident_80051B04, part(0), 12, -40},
                resident_8007AAE8,
                {resident_80051B04, part(1), 12, 41}},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u8(8), {2, 2}},
                     {self.u8(0x0D), 4},
                     {self.u32(0xC0), {part(0), part(1)}},
@@ -63,13 +63,13 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
               {{self.u8(3), 1}, {object_stack_count, 1}},
               {},
               {},
-              only({{self.u8(8), 2}, {life, 3}}),
+              only({{self.u8(8), 2}, {main_state, 3}}),
               3},
-             {"runs variant 0", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
-             {"runs variant 1", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
-             {"runs nothing", {{life, 1}, {self.u8(3), 2}}, {}, {}, only({a0, 1}), 0},
-             {"ended", {life, 2}, {}, {}, only({a0, 2}), 3},
-             {"main state 3", {life, 3}, {}, {{0x8007A624, self}}},
+             {"runs variant 0", {{main_state, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
+             {"runs variant 1", {{main_state, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
+             {"runs nothing", {{main_state, 1}, {self.u8(3), 2}}, {}, {}, only({a0, 1}), 0},
+             {"ended", {main_state, 2}, {}, {}, only({a0, 2}), 3},
+             {"main state 3", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
@@ -79,33 +79,19 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
 TEST(MultiPartObject, IsSetUpInTheOrderOfItsInstructions) {
     const Values tables{{mem.u8(0x80145324), {1, 0, 2}}, {mem.u32(0x8014531C), {list, list}}, {object_stack_count, 2}};
     play({"stage-a", 0x8011D144, {self}, tables, {resident_8007AAE8, {part(0), part(1)}}},
-         {{.name = "variant 0",
-           .accesses = {load(life),
-                        load(self.u8(3)),
-                        load(mem.u8(0x80145324)),
-                        store(self.u8(8), 1),
-                        load(object_stack_count),
-                        load(self.u8(8)),
-                        load(life),
-                        store(self.u8(9), 1),
-                        load(self.u8(3)),
-                        store(self.u8(0x0D), 0),
-                        store(self.u8(0x0B), 0),
-                        store(life, 1),
-                        load(self.u8(8)),
-                        load(mem.u32(0x8014531C)),
-                        resident_8007AAE8,
-                        store(self.u32(0xC0), part(0)),
-                        load(list.s16(0)),
-                        store(part(0).s16(6)),
-                        load(self.u32(0xC0)),
-                        load(list.s16(2)),
-                        store(part(0).s16(0)),
-                        etc,
-                        load(self.u8(0x0D)),
-                        load(self.u8(3)),
-                        store(self.u8(0x0D), 4),
-                        etc}}});
+         {{.name = "variant 0", .accesses = {load(main_state),         load(self.u8(3)),
+                                             load(mem.u8(0x80145324)), store(self.u8(8), 1),
+                                             load(object_stack_count), load(self.u8(8)),
+                                             load(main_state),         store(self.u8(9), 1),
+                                             load(self.u8(3)),         store(self.u8(0x0D), 0),
+                                             store(self.u8(0x0B), 0),  store(main_state, 1),
+                                             load(self.u8(8)),         load(mem.u32(0x8014531C)),
+                                             resident_8007AAE8,        store(self.u32(0xC0), part(0)),
+                                             load(list.s16(0)),        store(part(0).s16(6)),
+                                             load(self.u32(0xC0)),     load(list.s16(2)),
+                                             store(part(0).s16(0)),    etc,
+                                             load(self.u8(0x0D)),      load(self.u8(3)),
+                                             store(self.u8(0x0D), 4),  etc}}});
 }
 
 TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {

@@ -7,7 +7,7 @@ constexpr Address part_built_object = 0x80126090, lowering_part = 0x80125D88, fl
 constexpr Place flag_46 = self.u8(0x46), flag_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
                 waited_byte = mem.u8(0x800BFA43), flags_A3F = mem.u8(0x800BFA3F), lowered = part4.s16(2);
 
-Values running(Address entry) { return {parts, {life, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
+Values running(Address entry) { return {parts, {main_state, 1}, {variant, 9}, {mem.u32(0x80109E2C + 36), entry}}; }
 
 TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
     const Values seeds = {{variant, 10},
@@ -16,7 +16,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                           {other.s16(0), {-1, 1, 2, 3, 4, 5, 6, -7, 0, 11, 12, 13, 14, 15, 16, 17}}};
     play({"stage-a", part_built_object, {self}, seeds, {resident_8007AAE8, {part0, part1}}},
          {
-             {"too few parts", {object_stack_count, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
+             {"too few parts", {object_stack_count, 1}, {}, {}, only({{main_state, 3}, {self.u8(8), 2}})},
              {"built",
               {{object_stack_count, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
               {},
@@ -24,7 +24,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                {resident_80051B04, part0, 12, -7},
                resident_8007AAE8,
                {resident_80051B04, part1, 12, 17}},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u8(8), {2, 2, 0, 0, 9, 0}},
                     {rotation, {0, 9, 0}},
                     {flag_BF, 1},
@@ -40,15 +40,15 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                            load(other.s16(14), -7),
                            {resident_80051B04, part0, 12, -7},
                            etc}},
-             {"no such step", {life, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"no such step", {main_state, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
 TEST(PartBuiltObject, SetsUpEachVariant) {
     constexpr Place set_up = mem.u32(0x80109E04);
     const auto set_up_as = [](int direction, int flag_46_value, int flag_BF_value) {
-        return Values{{life, 1}, {heading, direction}, {flag_46, flag_46_value}, {flag_BF, flag_BF_value}};
+        return Values{{main_state, 1}, {heading, direction}, {flag_46, flag_46_value}, {flag_BF, flag_BF_value}};
     };
     play({"stage-a", part_built_object, {self}, {parts, {heading, 9}, {flag_46, 9}, {part2.u32(0x40), 9}}},
          {

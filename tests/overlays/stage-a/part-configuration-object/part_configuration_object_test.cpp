@@ -10,7 +10,7 @@ constexpr Record self = record(0), child = record(1), first = record(2), second 
 constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_8003116C = 0x8003116C, table_8001B7B0 = 0x8001B7B0;
-constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
+constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
 constexpr Place configuration = self.u8(0x5E), configuration_0 = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
 
@@ -177,7 +177,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
 
 TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
     constexpr Address resident_800519E0 = 0x800519E0;
-    const Values ready{{self.u32(0x3C), 66}, {life, 1}, {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}};
+    const Values ready{{self.u32(0x3C), 66}, {main_state, 1}, {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}};
     play({"stage-a", 0x801205F8, {self}, {{mem.u32(0x800ECFD4), {55, 66}}, {self.u8(3), 2}, {configuration, 1}}},
          {
              {"too few parts", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 3, 55, 0x80145400}}, only()},
@@ -185,9 +185,9 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
               {mem.u8(0x800BF873), 1},
               {},
               {resident_800519E0},
-              only({{self.u32(0x3C), 66}, {life, 3}, {v1, 0x800BF870}}),
+              only({{self.u32(0x3C), 66}, {main_state, 3}, {v1, 0x800BF870}}),
               3},
-             {"ended", {life, 2}, {}, {}, only(), 3},
+             {"ended", {main_state, 2}, {}, {}, only(), 3},
              {"new",
               {configuration_0, 3},
               {},
@@ -199,12 +199,13 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
               {},
               {resident_800519E0, {resident_80077C40, self, table_8001B7B0, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact flags are cleared.
              {.name = "reads before it clears",
               .given = {configuration_0, 4},
-              .accesses = {etc, resident_80077C40, etc, store(self.u16(0x86), 180), load(life), load(configuration),
-                           store(contact, 0), store(event, 0), store(life, 1), store(state, 4)}},
+              .accesses = {etc, resident_80077C40, etc, store(self.u16(0x86), 180), load(main_state),
+                           load(configuration), store(contact, 0), store(event, 0), store(main_state, 1),
+                           store(state, 4)}},
          });
 }
 
@@ -212,7 +213,7 @@ TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
     constexpr Address resident_8007778C = 0x8007778C;
     constexpr Place timer = self.s16(0x40), progress_800BF809 = mem.u8(0x800BF809);
     const Calls before{resident_8007778C, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
-    play({"stage-a", 0x801205F8, {self}, {life, 1}, {resident_8007778C, 1}},
+    play({"stage-a", 0x801205F8, {self}, {main_state, 1}, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0",
               {{event, 3}, {contact, 1}},

@@ -7,12 +7,13 @@ constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E8
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_80058304 = 0x80058304;
-constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
+constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), step = self.u8(6),
+                contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
 constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), main_actor_x = main_actor_record.s16(0x2E);
 
 const Values running{
-    {life, 1},
+    {main_state, 1},
     {self.u32(0xC0), part},
     {x, 1000},
     {timer, 7},
@@ -21,8 +22,8 @@ const Values running{
 
 TEST(PassThroughObject, StartsLowOrRaised) {
     constexpr Address resident_80051B70 = 0x80051B70;
-    const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {part_byte_3F, 60}};
-    play({"stage-a", driver, {self}, {running, {life, 0}}},
+    const Values built{{main_state, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {part_byte_3F, 60}};
+    play({"stage-a", driver, {self}, {running, {main_state, 0}}},
          {
              // The calls find what was stored last in v0, and the first part in v1.
              {"low",
@@ -39,7 +40,7 @@ TEST(PassThroughObject, StartsLowOrRaised) {
                          {self.u16(0x82), 640, marked(0x80121568)},
                          {self.u16(0x84), 416, marked(0x80121570)},
                          {self.u16(0x86), 416, marked(0x80121574)},
-                         {life, 1, marked(0x8012157C)},
+                         {main_state, 1, marked(0x8012157C)},
                          {flags, 1, marked(0x801215C0)},
                          {y, -6912, marked(0x801215C8)},
                          {state, 1, marked(0x801215CC)},
@@ -47,14 +48,17 @@ TEST(PassThroughObject, StartsLowOrRaised) {
                          {part_byte_3F, 60, marked(0x801215E8)},
                          {contact, 0, marked(0x801215EC)},
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
-             {"rises", {life, 1}, {}, {{resident_8007778C, self}, {rise, self}}},
-             {"with the byte 0x1F800207 at 6", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
+             {"rises", {main_state, 1}, {}, {{resident_8007778C, self}, {rise, self}}},
+             {"with the byte 0x1F800207 at 6",
+              {{main_state, 1}, {mem.u8(0x1F800207), 6}},
+              {},
+              {{0x8007703C, self}, rise}},
              // The first call finds the byte 0x1F800207 and the 6 it was compared with.
              {"rises, its registers",
-              {{life, 1}, {mem.u8(0x1F800207), 2}},
+              {{main_state, 1}, {mem.u8(0x1F800207), 2}},
               {},
               {{resident_8007778C, self, with({{v0, 6}, {v1, 2}})}, rise}},
-             {"main state 3", {life, 3}, {}, {{0x8007A624, self}}},
+             {"main state 3", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
@@ -137,7 +141,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
 // actor's x and reach before it moves it, the object's after.
 TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
     const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
-    play({"stage-a", driver, {self}, {running, {life, 0}, {progress, 1}}},
+    play({"stage-a", driver, {self}, {running, {main_state, 0}, {progress, 1}}},
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
                         store(part_byte_3F, 60), etc}}});

@@ -12,16 +12,16 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80074590 = 0x80074590
                   resident_800518FC = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, stay_held = 0x8011C974, hop = 0x8011CA98,
                   sway = 0x8011C260;
-constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
+constexpr Place main_state = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
                 event_byte = self.u8(0x2B);
 constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
 constexpr Place scale_x = part.u16(0x38), scale_y = part.u16(0x3A), swing = part.s16(0x0C);
 const Values linked{self.u32(0xC0), part};
 
 TEST(SpringyObject, RunsTheRoutinesOfItsState) {
-    play({"stage-a", 0x8011C754, {self}, {{life, 1}, {contact, 1}}},
+    play({"stage-a", 0x8011C754, {self}, {{main_state, 1}, {contact, 1}}},
          {
-             {"set-up", {life, 0}, {}, {{0x8011C890, self}}},
+             {"set-up", {main_state, 0}, {}, {{0x8011C890, self}}},
              {"at rest",
               {self.u8(1), 1},
               {},
@@ -31,16 +31,16 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
              {"held", {state, 4}, {}, {resident_8007778C, stay_held, hop, sway}},
              {"no such state", {state, 2}, {}, {resident_8007778C, hop, sway}},
              {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_8007778C}, only()},
-             {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
-             {"ended", {life, 3}, {}, {{0x8007A624, self}}},
-             // v0 is the byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
+             {"ending", {main_state, 2}, {}, {{0x8011C9C4, self}}},
+             {"ended", {main_state, 3}, {}, {{0x8007A624, self}}},
+             // v0 is the byte as the frame's last test loads it, or the tree's 3 for a main state it doesn't know.
              {"0x800BF873 set, v0 from the last test",
               {mem.u8(0x800BF873), 1},
               {resident_8007778C, 5},
               {resident_8007778C},
               only(),
               0},
-             {"no such life", {life, 5}, {}, {}, only(), 3},
+             {"no such main state", {main_state, 5}, {}, {}, only(), 3},
          });
 }
 
@@ -48,7 +48,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
     play({"stage-a",
           0x8011C890,
           {self},
-          {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
+          {fill(self, 0xC0, 0xEE), linked, {main_state, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
              {"resident_80051B70 answering nonzero",
               {},
@@ -61,7 +61,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
               {0x80048750, 1},
               {resident_80051B70, 0x8011CCAC, 0x80048750, resident_800518FC},
               only({{self.u8(0), 1},
-                    {life, 1},
+                    {main_state, 1},
                     {contact, 0},
                     {event_byte, 0},
                     {amplitude, 20},
@@ -90,14 +90,14 @@ TEST(SpringyObject, EndsAndIsCounted) {
                resident_80074590,
                {resident_80040B48, 127},
                {0x8004ED94, 110, 65}},
-              only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {life, 3}})},
+              only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {main_state, 3}})},
              // The flags' base stays in a0 and the flags in v1.
              {"the ninth", {count, 8}, {}, {etc, resident_80040B48}, {{count, 9}, {a0, 0x800BF870}, {v1, 2}}, 3},
              {"refused",
               {},
               {resident_80040B48, -1},
               {etc, resident_80040B48},
-              only({{self.s16(0x32), -150}, {life, 3}, {a0, 0x800C0000}}),
+              only({{self.s16(0x32), -150}, {main_state, 3}, {a0, 0x800C0000}}),
               3},
          });
 }
@@ -107,13 +107,13 @@ TEST(SpringyObject, EndsAndIsCounted) {
 // before it stores either.
 TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0);
-    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
+    play({"stage-a", 0x8011C890, {self}, {linked, {main_state, 0}}},
          {{.name = "set up",
            .accesses = {resident_80051B70, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096),
-                        load(drawn_part), store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0),
-                        load(drawn_part), store(self.u8(0), 1), etc, store(life, 1), load(scale_x),
+                        load(drawn_part), store(scale_y, 4096), etc, store(amplitude, 20), load(main_state, 0),
+                        load(drawn_part), store(self.u8(0), 1), etc, store(main_state, 1), load(scale_x),
                         store(part.u16(0x3C), 4096), 0x8011CCAC, etc}}});
-    play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}, {0x80048750, 1}},
+    play({"stage-a", 0x8011C890, {self}, {linked, {main_state, 0}}, {0x80048750, 1}},
          {{.name = "takes both angles before it stores either",
            .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(self.u16(0x56)),
                         store(self.u16(0x58)), resident_800518FC}}});
@@ -138,7 +138,7 @@ std::vector<Address> store_marks(const Machine& machine) {
 
 TEST(SpringyObject, MarksEachStoreWithItsOwnInstruction) {
     Machine machine("stage-a");
-    machine.given({fill(self, 0xC0, 0xEE), linked, {life, 0}}).answer(0x80048750, 1);
+    machine.given({fill(self, 0xC0, 0xEE), linked, {main_state, 0}}).answer(0x80048750, 1);
     machine.call(0x8011C890, self);
     EXPECT_EQ(store_marks(machine),
               (std::vector<Address>{0x8011C894, 0x8011C8A0, 0x8011C8BC, 0x8011C8C0, 0x8011C8CC, 0x8011C8D0,
@@ -154,9 +154,9 @@ TEST(SpringyObject, MarksEachStoreWithItsOwnInstruction) {
 
 TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
     constexpr Address hop = 0x8011D354, sway = 0x8011CA8C;
-    play({"stage-b-26", 0x8011CF80, {self}, {{life, 1}, {contact, 1}, {mem.u8(0x800BF873), 1}}},
+    play({"stage-b-26", 0x8011CF80, {self}, {{main_state, 1}, {contact, 1}, {mem.u8(0x800BF873), 1}}},
          {
-             {"set-up", {life, 0}, {}, {{0x8011D13C, self}}},
+             {"set-up", {main_state, 0}, {}, {{0x8011D13C, self}}},
              {"at rest",
               {self.u8(1), 1},
               {},
@@ -164,7 +164,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
               only({contact, 0})},
              {"oscillating", {state, 3}, {}, {resident_8007778C, 0x8011CCE8, hop, sway}, {contact, 0}},
              {"held", {state, 4}, {}, {resident_8007778C, 0x8011D230, hop, sway}},
-             {"ending", {life, 2}, {}, {{0x8011D280, self}}},
+             {"ending", {main_state, 2}, {}, {{0x8011D280, self}}},
          });
 }
 
@@ -176,12 +176,13 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
               {},
               {resident_80048894, 1},
               {{resident_80051B70, self, 12, 34}, {0x8011D568, self}, {resident_80048894, self}, resident_800518FC},
-              {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
-             {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
+              {{self.u8(0xB), 15}, {main_state, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
+             {.name = "over nothing", .holds = {{main_state, 1}, {self.u16(0x32), 0}}},
              {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "ends",
               .calls = {{resident_80027144, any, any, 2560, 36}, etc},
-              .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),
+              .holds =
+                  only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {main_state, 3}}),
               .result = 3,
               .start = 0x8011D280},
          });

@@ -8,11 +8,11 @@ constexpr Place turning_stage = mem.u8(0x800BFA43), flag_byte = mem.u8(0x800BFA3
 
 /// A running object whose step table word is `entry`.
 Values stepping(int which, Address entry) {
-    return {{life, 1}, {variant, which}, {mem.u32(0x80109D88 + 4 * which), entry}};
+    return {{main_state, 1}, {variant, which}, {mem.u32(0x80109D88 + 4 * which), entry}};
 }
 
 TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
-    const Values ready = {{flags, 1}, {life, 1}};
+    const Values ready = {{flags, 1}, {main_state, 1}};
     play({"stage-a",
           eight_variant_object_behaviour,
           {self},
@@ -27,7 +27,7 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
               {mem.u8(0x800BF8DF), 255},
               {},
               {{resident_80051B70, self, 12, 89}},
-              Values{{flags, 2}, {life, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
+              Values{{flags, 2}, {main_state, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
              {"turning variant",
               {{variant, 1}, {rotation, {7, 7, 7}}},
               {},
@@ -47,9 +47,9 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
               {stepping(7, 0x801234D4), {run_gate, 1}},
               {},
               {{0x80123028, self}, {resident_80051844, self}}},
-             {"no such step", {{life, 1}, {variant, 8}}, {}, {}, only()},
+             {"no such step", {{main_state, 1}, {variant, 8}}, {}, {}, only()},
              {.name = "foreign step", .given = stepping(3, nowhere), .exit = nowhere},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -92,7 +92,8 @@ TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
     turn(eight_variant_object_behaviour, 0x801234E4, 2);
     turn(0x80123940, 0, 2);
     for (const Address start : {eight_variant_object_behaviour, 0x80123940u}) {
-        play({"stage-a", start, {self}, stepping(2, 0x801234E4)}, {{"entry_flag clear", {}, {}, {}, only({life, 3})}});
+        play({"stage-a", start, {self}, stepping(2, 0x801234E4)},
+             {{"entry_flag clear", {}, {}, {}, only({main_state, 3})}});
     }
 }
 

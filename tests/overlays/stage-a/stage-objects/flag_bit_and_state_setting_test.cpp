@@ -10,29 +10,30 @@ const Values main_actor_before = {{main_actor_record.u8(6), 9}, {main_actor_reco
 const Values main_actor_states_set = {{main_actor_record.u8(4), {4, 33, 0}}, {main_actor_record.u8(0x61), 0}};
 
 TEST(FlagBitObject, SetsUpByItsBit) {
-    const Values index_2 = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
-    play({"stage-a", 0x80122544, {self}, {parts, {part0.u32(0x40), 0x1234}}},
-         {
-             {"set-up retried", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-             {"bit clear",
-              {{variant, 1}, {bits, 0xFD}},
-              {},
-              {{resident_80051B70, self, 12, 62}},
-              only({{flags, 1}, {life, 1}, {extents, {200, 400, 256, 256}}})},
-             {"bit set", {{variant, 1}, {bits, 2}}, {}, {{resident_80051B70, self, 12, 63}}, only({life, {1, 1}})},
-             {"index 2",
-              {variant, 2},
-              {},
-              {{resident_80051B70, self, 12, 64}},
-              only({index_2, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
-             {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {resident_80051B70}, only(index_2)},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
-         });
+    const Values index_2 = {{main_state, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
+    play(
+        {"stage-a", 0x80122544, {self}, {parts, {part0.u32(0x40), 0x1234}}},
+        {
+            {"set-up retried", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+            {"bit clear",
+             {{variant, 1}, {bits, 0xFD}},
+             {},
+             {{resident_80051B70, self, 12, 62}},
+             only({{flags, 1}, {main_state, 1}, {extents, {200, 400, 256, 256}}})},
+            {"bit set", {{variant, 1}, {bits, 2}}, {}, {{resident_80051B70, self, 12, 63}}, only({main_state, {1, 1}})},
+            {"index 2",
+             {variant, 2},
+             {},
+             {{resident_80051B70, self, 12, 64}},
+             only({index_2, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
+            {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {resident_80051B70}, only(index_2)},
+            {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
+        });
 }
 
 TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
     constexpr Address resident_8005308C = 0x8005308C, resident_800782B0 = 0x800782B0;
-    const Values following = {{life, 1},
+    const Values following = {{main_state, 1},
                               {variant, 2},
                               {self.u32(0x10), other},
                               {other.s32(0x2C), {100, 200, 300}},
@@ -148,8 +149,8 @@ TEST(FlagBitObject, RunsItsSequence) {
 TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     constexpr Place progress = mem.u8(0x800BF8F8), triggered = self.u8(0x5E);
     const Values placed = {
-        {life, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
-    const Values inside = {{life, 1}, {entry_flag, 1}, {run_gate, 1}};
+        {main_state, 1}, {x, {11524, 0, -3984, 0, 6638}}, {heading, -728}, {extents, {940, 1880, 128, 256}}};
+    const Values inside = {{main_state, 1}, {entry_flag, 1}, {run_gate, 1}};
     const Calls closing_calls = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
@@ -159,7 +160,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
               {},
               {resident_80051B70},
               only({placed, {state, 2}, {rotation, -1024}})},
-             {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
+             {"progress byte 0", {main_state, 1}, {}, {}, only({main_state, 3})},
              {"trigger byte 2", {inside, {trigger_byte, 2}}, {}, closing_calls, only({trigger_byte, 0})},
              {"triggered",
               {inside, {trigger_byte, 3}, main_actor_before},
@@ -169,7 +170,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
              {"waits", {inside, {state, 1}, {triggered, 1}}, {}, closing_calls, only()},
              {"re-arms", {inside, {state, 1}}, {}, closing_calls, only({state, 0})},
              {"finishes", {inside, {state, 1}, {progress, 255}}, {}, closing_calls, only({{state, 2}, {flags, 2}})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80124A48, {other}, {{triggered, 1}, {self.u8(0x28), 1}}},
          {

@@ -16,34 +16,34 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {variant, 2},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 18}},
-              only({{life, 1}, {extents, {83, 166, 0, 63}}})},
+              only({{main_state, 1}, {extents, {83, 166, 0, 63}}})},
              {"index 3", {variant, 3}, {}, {{resident_80051B70, self, 12, 93}}},
              {"follows",
-              {{life, 1}, {variant, 3}, {progress_A42, 8}, {tick, 1}},
+              {{main_state, 1}, {variant, 3}, {progress_A42, 8}, {tick, 1}},
               {math::sin, -4096},
               {{math::sin, 25 * 128}},
               only({{x, {10, 0, 150, 0, 30}}, {part0.s16(0x0C), -32}})},
              {"its turn",
-              {{life, 1}, {variant, 1}, {progress_A42, 4}, {speed, 9}, {other.u8(1), 1}},
+              {{main_state, 1}, {variant, 1}, {progress_A42, 4}, {speed, 9}, {other.u8(1), 1}},
               {},
               {math::sin, {resident_80077EBC, self}, {resident_800517F8, self}},
-              Values{{life, 2}, {speed, 0}, {run_gate, 1}}},
+              Values{{main_state, 2}, {speed, 0}, {run_gate, 1}}},
              {"drops",
-              {{life, 2}, {y, -4993}},
+              {{main_state, 2}, {y, -4993}},
               {resident_8007778C, 1},
               {resident_8007778C, resident_800517F8},
               only({{speed, 768}, {y, -4990}})},
              {"the fixed emission",
-              {{life, 2}, {y, -5051}, {speed, 15800}},
+              {{main_state, 2}, {y, -5051}, {speed, 15800}},
               {},
               {{0x8011370C, self, with({mem.s16(0x1F8001A4), -4990})}, resident_8007778C},
               Values{{y, -4989}, {speed, 0}, {timer, 20}, {state, 1}}},
              {"runs out",
-              {{life, 2}, {state, 1}, {timer, 1}},
+              {{main_state, 2}, {state, 1}, {timer, 1}},
               {},
               {resident_8007778C},
-              only({{speed, 512}, {y, 2}, {timer, 0}, {life, 3}})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+              only({{speed, 512}, {y, 2}, {timer, 0}, {main_state, 3}})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80122C70, {self}, {variant, 2}}, {
                                                             {"spawned",
@@ -57,10 +57,10 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 
 TEST(TwoPartSlider, SetsUpAndRuns) {
     constexpr Address set_up = 0x80123BF0, append = 0x801268D8, motion_step = 0x80123E60;
-    const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
+    const Values ready = {{flags, 1}, {main_state, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
     play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {timer, 9}}, {set_up, runs}},
          {
-             {"too few parts", {object_stack_count, 2}, {}, {{set_up, self}}, only({life, 3})},
+             {"too few parts", {object_stack_count, 2}, {}, {{set_up, self}}, only({main_state, 3})},
              {"0x800BF8DF not 255",
               {},
               {},
@@ -75,16 +75,16 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {set_up, {resident_80051B70, self, 12, 114}, etc},
               only({ready, {state, 1}, {flags_A3F, 8}})},
              {"runs",
-              {{life, 1}, {trigger_byte_29, 1}},
+              {{main_state, 1}, {trigger_byte_29, 1}},
               {},
               {resident_80077EBC, {motion_step, self}, {resident_800517F8, self}},
               only({{run_gate, 1}, {trigger_byte_29, 0}})},
              {"scratch byte 0x1F80027A set",
-              {{life, 1}, {trigger_byte_29, 1}, {mem.u8(0x1F80027A), 1}},
+              {{main_state, 1}, {trigger_byte_29, 1}, {mem.u8(0x1F80027A), 1}},
               {},
               {resident_80077EBC},
               only({run_gate, 1})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -181,8 +181,8 @@ TEST(TwoPartSlider, ShakesPartOne) {
 }
 
 TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
-    const Values ready = {{flags, 1}, {life, 1}, {extents, {64, 128, 128, 256}}};
-    const Values near = {{life, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
+    const Values ready = {{flags, 1}, {main_state, 1}, {extents, {64, 128, 128, 256}}};
+    const Values near = {{main_state, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
              {"set-up", {}, {}, {{resident_80051B70, self, 12, 68}}, only(ready)},
@@ -190,15 +190,15 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
               {progress_A42, 0x80},
               {},
               {resident_80051B70},
-              only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
-             {"resident test answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
+              only({{main_state, 2}, {sub_state, 10}, {heading, 3072}})},
+             {"resident test answers 0", {main_state, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"far", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},
              {"trigger byte",
               {near, {trigger_byte, 1}, {state, {7, 7}}},
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
               {resident_8007778C, resident_800517F8, math::isqrt},
-              only({{flags, 1}, {life, {2, 0, 0}}})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+              only({{flags, 1}, {main_state, {2, 0, 0}}})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
              {.name = "set-up alone", .holds = only(ready), .result = 1, .start = 0x80124600},
              {.name = "distance", .given = near, .result = 500, .start = 0x80124698},
          });
@@ -207,7 +207,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
 TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
     constexpr Address resident_8006CDCC = 0x8006CDCC;
     const Values running = {
-        {life, 2},
+        {main_state, 2},
         {mem.u32(0x80109DA8), {0x801243D0, 0x80124400, 0x8012446C, 0x80124490, 0x801244B0, 0x80124554}},
         {mem.s16(0x1F800160), {1, 2, -3}},
         {main_actor_record.s16(0x140), 1000},

@@ -34,7 +34,7 @@ TEST(AppendPart, SeedsTheNextSlot) {
 }
 
 TEST(FlagGatedObject, IsReleasedOnItsFlag) {
-    const Values due = {parts, {part0.u32(0x40), 0x1234}, {life, 1}, {mem.u8(0x800BFA3F), 0x20}};
+    const Values due = {parts, {part0.u32(0x40), 0x1234}, {main_state, 1}, {mem.u8(0x800BFA3F), 0x20}};
     const Calls on_flag = {{resident_80077EBC, self}, {resident_80027144, 0x1234, self + 0x2C, 2048, 8}};
     play({"stage-a", 0x8012282C, {self}},
          {
@@ -42,15 +42,19 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
               {},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 36}},
-              only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
+              only({{flags, 1}, {main_state, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
              {"bit 0x20 clear",
-              {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}},
+              {{main_state, 1}, {mem.u8(0x800BFA3F), 0xDF}},
               {},
               {resident_80077EBC, {resident_800517F8, self}},
               only({run_gate, 1})},
-             {"bit 0x20 set", due, {}, {on_flag, resident_800517F8}, only({{run_gate, 1}, {life, 3}})},
-             {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"bit 0x20 set", due, {}, {on_flag, resident_800517F8}, only({{run_gate, 1}, {main_state, 3}})},
+             {.name = "the step alone",
+              .given = due,
+              .calls = on_flag,
+              .holds = Values{main_state, 3},
+              .start = 0x80122938},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -60,7 +64,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     const Values flags_set = {{trigger_byte_29, 1}, {trigger_byte, 1}},
                  flags_clear = {{trigger_byte_29, 0}, {trigger_byte, 0}};
     const Values value_22 = {
-        parts,   {part0.u32(0x40), 0x1234}, {life, 2}, {main_actor_record.u8(0x6F), 22}, {x, 10}, {y, 20},
+        parts,   {part0.u32(0x40), 0x1234}, {main_state, 2}, {main_actor_record.u8(0x6F), 22}, {x, 10}, {y, 20},
         {z, 30}, {self.s16(0x84), -3}};
     const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
@@ -74,22 +78,22 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
               flags_set,
               {},
               {resident_80051B70},
-              only({flags_clear, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
+              only({flags_clear, {flags, 1}, {main_state, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
              {"flags set",
-              {flags_set, {life, 1}},
+              {flags_set, {main_state, 1}},
               {resident_8007778C, 1},
               {{resident_80040B48, 54}, resident_8007778C, {resident_800517F8, self}},
               only(flags_clear)},
              {"0x800BF8EA set",
-              {flags_set, {life, 1}, {mem.u8(0x800BF8EA), 1}},
+              {flags_set, {main_state, 1}, {mem.u8(0x800BF8EA), 1}},
               {},
               {resident_8007778C},
               only(flags_clear)},
              {"another value",
-              {flags_set, {life, 2}, {state, 4}},
+              {flags_set, {main_state, 2}, {state, 4}},
               {},
               {resident_8007778C},
-              only({{flags, 1}, {life, 1}, {state, 0}, {trigger_byte_29, 0}})},
+              only({{flags, 1}, {main_state, 1}, {state, 0}, {trigger_byte_29, 0}})},
              {"the value 22",
               {value_22, {variant, 33}, {bits, 0x80}},
               {},
@@ -113,9 +117,13 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
                            load(z),
                            {resident_8006CBA8, offset_point},
                            etc}},
-             {"0x800BF809 set", {{life, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
-             {"0x800BF809 clear", {{life, 2}, {sub_state, 1}}, {}, {{resident_8006E1E4, self}}, only({life, 3})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"0x800BF809 set", {{main_state, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
+             {"0x800BF809 clear",
+              {{main_state, 2}, {sub_state, 1}},
+              {},
+              {{resident_8006E1E4, self}},
+              only({main_state, 3})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -144,13 +152,13 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
               {},
               {},
               {{resident_80051B70, self, 12, 104}},
-              only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
-             {"test answers 0", {life, 1}, {}, {{call_8007778C_if_variant_passes, self}}},
+              only({{flags, 1}, {main_state, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
+             {"test answers 0", {main_state, 1}, {}, {{call_8007778C_if_variant_passes, self}}},
              {"test answers nonzero",
-              {life, 1},
+              {main_state, 1},
               {call_8007778C_if_variant_passes, 1},
               {call_8007778C_if_variant_passes, {resident_80051844, self}}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -163,7 +171,7 @@ TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
                            {self.s16(0x7C), {9, 9}},
                            {trigger_byte, 9}};
     const Values ready = {{flags, 1},
-                          {life, 1},
+                          {main_state, 1},
                           {extents, {1, 2, 3, 4}},
                           {self.u8(0x2A), {5, 0}},
                           {self.u8(8), {0, 0, 9, 0}},
@@ -176,12 +184,12 @@ TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
               {resident_8004766C, 1},
               {resident_8004766C, {0x80049674, self}},
               only({ready, {heading, 700}, {self.s16(0x60), 700}})},
-             {"running", {life, 1}, {}, {{resident_8007778C, self}}, only()},
+             {"running", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
              {"0x800BF873 set",
-              {{life, 1}, {mem.u8(0x800BF873), 1}, {mem.s16(0x1F800162), 0x7FFF}, {y, 0x8000}},
+              {{main_state, 1}, {mem.u8(0x800BF873), 1}, {mem.s16(0x1F800162), 0x7FFF}, {y, 0x8000}},
               {},
               {{0x800779D0, self, 0, -1, 0}}},
-             {"ending", {life, 2}, {}, {{resident_8007A624, self}}},
+             {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}},
          });
 }
 

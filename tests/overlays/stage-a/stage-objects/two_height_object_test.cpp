@@ -14,7 +14,7 @@ const Calls make_companion = {{resident_actor_alloc, 0, 1, 2, 206}},
             arrival_call = {{resident_80074590, 26, -8, 0}};
 
 TEST(TwoHeightObject, SetsUpByItsProgressByte) {
-    const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
+    const Values ready = {{flags, 1}, {main_state, 1}, {extents, {93, 186, 0, 64}}};
     play({"stage-a", behaviour, {self}},
          {
              {"resident_80051B70 answering nonzero",
@@ -37,7 +37,7 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
               {resident_actor_alloc, {other, child}},
               {resident_80051B70, make_companion, make_second_companion},
               only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}},
              {.name = "companion alone",
               .answers = {resident_actor_alloc, other},
               .calls = make_companion,
@@ -57,7 +57,7 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},
-              .given = {life, 1},
+              .given = {main_state, 1},
               .ignore = {resident_8007778C}},
              {
                  {"flag clear", {}, {}, {}, only(), 0},
@@ -90,7 +90,7 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
 TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
     constexpr Address object_sequence = 0x80121AD8;
     const Values arrived = {{y, -3776}, {arrival_mark, 1}, {hold, 30}};
-    play({"stage-a", behaviour, {self}, {{life, 1}, {state, 1}, {y, -3800}}},
+    play({"stage-a", behaviour, {self}, {{main_state, 1}, {state, 1}, {y, -3800}}},
          {
              {"moves",
               {trigger_byte_29, 1},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
 constexpr Address spawn_list = 0x80114CF8, step_row_upload_streams = 0x801152F0, resident_actor_alloc = 0x80072DDC,
                   resident_8007ADD0 = 0x8007ADD0;
-constexpr Place life = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
+constexpr Place main_state = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(AreaClassCallback, GoesByTheAreaClass) {
@@ -53,14 +53,14 @@ TEST(StageController, SetsUpAndRunsTheStage) {
     constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026AD0 = 0x80026AD0;
     const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {step_row_upload_streams, 0}, 0x8011B900},
         tending{{step_row_upload_streams, 1}, {0x80026A68, self}};
-    const Values beyond_the_point{{life, 1}, {main_actor.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
+    const Values beyond_the_point{{main_state, 1}, {main_actor.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
     play({"stage-a", 0x80115428, {self}},
          {
              {"sets up",
               {{progress_800BF871, 8}, {entry_byte, 7}},
               {},
               {{spawn_list, self, 0}, {resident_8004D8D8, 23, 0}, rest},
-              only({life, 1})},
+              only({main_state, 1})},
              {"other entry bytes",
               {{progress_800BF871, 15}, {entry_flag, 1}, {entry_byte, 10}},
               {},
@@ -71,7 +71,7 @@ TEST(StageController, SetsUpAndRunsTheStage) {
               {spawn_list, {resident_8004D8D8, 28, 0}, {spawn_list, self, 8}, rest},
               only({self.u8(3), {8, 1, 3}})},
              {"a list is due",
-              {{life, 1}, {self.u8(3), 4}},
+              {{main_state, 1}, {self.u8(3), 4}},
               {resident_80026AD0, 1},
               {resident_80026AD0, {spawn_list, self, 4}, tending},
               only()},
@@ -82,8 +82,8 @@ TEST(StageController, SetsUpAndRunsTheStage) {
               only({{main_actor.s16(0x2E), 12604}, {main_actor.s16(0x36), 6391}})},
              {"short of it", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
              {"no longer", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }
 
@@ -239,7 +239,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
     constexpr Address resident_80074590 = 0x80074590, resident_80074AF0 = 0x80074AF0, resident_80078240 = 0x80078240,
                       resident_800781E0 = 0x800781E0, resident_80074A60 = 0x80074A60, resident_8007496C = 0x8007496C,
                       resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24;
-    Values given{{life, 1}, {main_actor.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
+    Values given{{main_state, 1}, {main_actor.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
     for (int i = 0; i < 5; ++i) given += Values{emitters.u8(24 * i + 14), 2};
     const auto near = [&](int i) {
         const Record emitter = emitters + 24 * i;
@@ -256,7 +256,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
           {{resident_80078240, 80}, {math::atan2, 300}, {resident_80074A60, 0x40012001}, {resident_8007496C, 1}}},
          {
              {"starts",
-              {{life, 0},
+              {{main_state, 0},
                {emitters.u32(24 + 16), 9},
                {mem.u32(0x8010980C), {0x801158B0, 0x801158B8, 0x801158C0, 0x801158C8, 0x801158D0}}},
               {resident_80074590, 6},
@@ -268,7 +268,7 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
                {resident_80074590, 130},
                {resident_80074590, 128},
                {resident_80075D24, 8191}},
-              {{life, 1}, {emitters.u8(96 + 14), 1}, {emitters.u32(96 + 16), 6}}},
+              {{main_state, 1}, {emitters.u8(96 + 14), 1}, {emitters.u32(96 + 16), 6}}},
              {"in range",
               near(0),
               {},
@@ -312,8 +312,8 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
               {resident_8007496C, 0},
               {etc, resident_8007496C, resident_80075D24},
               only({emitters.u8(14), 0})},
-             {"ends", {life, 2}, {}, {{resident_8007ADD0, self}}},
-             {"idle", {life, 4}, {}, {}},
+             {"ends", {main_state, 2}, {}, {{resident_8007ADD0, self}}},
+             {"idle", {main_state, 4}, {}, {}},
          });
 }
 
@@ -323,14 +323,14 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
     play({"stage-a",
           0x8011597C,
           {self},
-          {{life, 1},
+          {{main_state, 1},
            {entry_flag, 1},
            {entry_byte, 3},
            {word_800BF854, 0x100},
            {gate, 2},
            {main_actor.u8(5), {1, 1, 1}}}},
          {
-             {"sets up", {life, 0}, {}, {}, only({life, 1})},
+             {"sets up", {main_state, 0}, {}, {}, only({main_state, 1})},
              {"the word set", {}, {}, {}, only({{step, 1}, {mem.u16(0x1F800190), 32}, {main_actor.u8(5), {0, 0, 0}}})},
              {"the word clear", {word_800BF854, 0}, {}, {}, only()},
              {"other entry byte", {entry_byte, 2}, {}, {}, only()},
@@ -338,8 +338,8 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
              {"0x800BF80F is 2", {{step, 1}, {progress_800BF80F, 2}}, {}, {}, only({{step, 2}, {word_800BF854, 0}})},
              {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {progress_800BF80F, 1}}, {}, {}, only()},
              {"entry flag and 0x800BF80F 0", {{step, 2}, {entry_flag, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
-             {"0x800BF922 done", {mem.u8(0x800BF922), 255}, {}, {}, only({life, 3})},
-             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}},
+             {"0x800BF922 done", {mem.u8(0x800BF922), 255}, {}, {}, only({main_state, 3})},
+             {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }
 

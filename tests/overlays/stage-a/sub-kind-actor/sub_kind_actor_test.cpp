@@ -8,8 +8,8 @@ constexpr Address sub_kind_behaviour = 0x80115D10, fly_arc = 0x80115BE0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
-constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
-                number = self.s16(0x68), extents = self.s16(0x80);
+constexpr Place flags = self.u8(0), variant = self.u8(3), main_state = self.u8(4), flying = self.u8(5),
+                y = self.s16(0x32), number = self.s16(0x68), extents = self.s16(0x80);
 
 const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x80115EE4, 0x80115F54}},
                    {mem.u32(0x80109838), {0x80116000, 0x80116010, 0x80116028, 0x8011606C, 0x8011607C}},
@@ -19,25 +19,28 @@ const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x
                    {self.u32(0xC0), part}};
 
 /// Plays the rows on the behaviour routine, and on the step's own routine if it has one.
-void play_step(int main_state, int which, Address alone, const Rows& rows) {
+void play_step(int given_main_state, int which, Address alone, const Rows& rows) {
     SCOPED_TRACE(which);
-    play({"stage-a", sub_kind_behaviour, {self}, {world, {life, main_state}, {variant, which}}}, rows);
-    if (alone) play({"stage-a", alone, {self}, {world, {life, 1}}}, rows);
+    play({"stage-a", sub_kind_behaviour, {self}, {world, {main_state, given_main_state}, {variant, which}}}, rows);
+    if (alone) play({"stage-a", alone, {self}, {world, {main_state, 1}}}, rows);
 }
 
 TEST(SubKindActor, SetUp) {
-    const Values set_up{{life, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
-    play_step(
-        0, 0, 0x801161C4,
-        {
-            {"not flying",
-             {},
-             {},
-             {{resident_80051B70, self, 23, 5}, {resident_8004B354, self, 1}},
-             only({set_up, {flags, 1}})},
-            {"flying", {flying, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
-            {"resident_80051B70 answering nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
-        });
+    const Values set_up{{main_state, 1}, {self.u32(0x3C), 0x11111}, {part.s16(0), -100}, {extents, {100, 200, 20, 50}}};
+    play_step(0, 0, 0x801161C4,
+              {
+                  {"not flying",
+                   {},
+                   {},
+                   {{resident_80051B70, self, 23, 5}, {resident_8004B354, self, 1}},
+                   only({set_up, {flags, 1}})},
+                  {"flying", {flying, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
+                  {"resident_80051B70 answering nonzero",
+                   {},
+                   {resident_80051B70, 1},
+                   {resident_80051B70},
+                   only({main_state, 1})},
+              });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {
         Address alone;
@@ -56,8 +59,8 @@ TEST(SubKindActor, SetUp) {
                     {options(-1), {y, -7}},
                     {},
                     {{resident_80077B38, self, 0x801486EC, s.entry}, {resident_8004B354, self, 0}},
-                    only({{life, 1}, options(0), {self.u8(0x0B), 16}, {self.u32(0x3C), 0x22222}, s.own})}});
-    play_step(0, 5, 0, {{"no such sub-kind", {}, {}, {}, only({life, 1})}});
+                    only({{main_state, 1}, options(0), {self.u8(0x0B), 16}, {self.u32(0x3C), 0x22222}, s.own})}});
+    play_step(0, 5, 0, {{"no such sub-kind", {}, {}, {}, only({main_state, 1})}});
 }
 
 TEST(SubKindActor, Runs) {
@@ -80,7 +83,7 @@ TEST(SubKindActor, Runs) {
 }
 
 TEST(SubKindActor, Finishes) {
-    const Values gone{life, 3};
+    const Values gone{main_state, 3};
     play_step(2, 0, 0x80116254,
               {{"sub-kind 0",
                 {},

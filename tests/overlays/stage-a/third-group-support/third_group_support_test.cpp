@@ -252,7 +252,8 @@ TEST(ThirdGroupSeizeReturn, ReadsTheGroundHeightBeforeItsClosingStores) {
 
 constexpr Address attached_object_behaviour = 0x80137C5C, resident_80077E7C = 0x80077E7C,
                   resident_800517F8 = 0x800517F8;
-constexpr Place life = self.u8(4), state_2_sub_state = self.u8(5), parent = self.u32(0x10), timer = self.s16(0x40);
+constexpr Place main_state = self.u8(4), state_2_sub_state = self.u8(5), parent = self.u32(0x10),
+                timer = self.s16(0x40);
 
 const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {self.u32(0xC0), part},
                           {other.u32(0xC0), part_0}, {part_0.s16(0xC), 6},    {part_0.s32(0x2C), {1, 2, 3}},
@@ -275,18 +276,18 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
               only({{other.u32(0x1C), attached_object_behaviour}, {other.u8(3), 0x82}}),
               other},
          });
-    const Values attached = {{life, 1}, {self.u8(0x47), 1}, {self.u8(0x2B), 5}};
+    const Values attached = {{main_state, 1}, {self.u8(0x47), 1}, {self.u8(0x2B), 5}};
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
     play({"stage-a", attached_object_behaviour, {self}, on_parent},
          {
-             {"no model", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
+             {"no model", {}, {resident_80051B70, 1}, {resident_80051B70}, only({main_state, 1})},
              {"set up",
               {mem.u32(0x800ECFB8), 24},
               {},
               {{resident_80051B70, self, 23, 18}, closing_calls},
               only({followed,
                     {self.u8(0), {1, 1}},
-                    {life, 1},
+                    {main_state, 1},
                     {self.u8(0xD), 4},
                     {self.u32(0x3C), 24},
                     {part.u8(0x3F), 0xFD},
@@ -294,8 +295,8 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
              {"follows its parent", attached, {}, closing_calls, only({passed_on, {run_gate, 1}, {self.u8(0x47), 0}})},
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
              {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
-             {"sub-state 11 ends it", {life, {2, 11}}, {}, {}, only({life, 3})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"sub-state 11 ends it", {main_state, {2, 11}}, {}, {}, only({main_state, 3})},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
          {{"follows", {}, {}, closing_calls, only({passed_on, {run_gate, 1}})}});
@@ -303,7 +304,7 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
 
 TEST(AttachedObject, HandsItsParentOver) {
     const Values handed_over = {{sub_state, 1}, {self.s16(0x84), {160, 180}}, {self.u8(0xD), 4}, {part.u8(0x3F), 3}};
-    play({"stage-a", attached_object_behaviour, {self}, {on_parent, {life, {2, 1}}, {self.u8(0x2B), 5}}},
+    play({"stage-a", attached_object_behaviour, {self}, {on_parent, {main_state, {2, 1}}, {self.u8(0x2B), 5}}},
          {
              {"hand-over",
               {},
@@ -337,7 +338,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
     play({"stage-a",
           attached_object_behaviour,
           {self},
-          {on_parent, {life, {2, 2}}, {self.u8(0x2B), 5}},
+          {on_parent, {main_state, {2, 2}}, {self.u8(0x2B), 5}},
           {{math::cos, 1}, {math::sin, 4096}}},
          {
              {"forward",
@@ -361,17 +362,17 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
               {flying, {timer, 0}, {fall, 4090}},
               {},
               {etc, {resident_800495DC, self, 90, 90}},
-              {{fall, 4096}, {life, 2}}},
+              {{fall, 4096}, {main_state, 2}}},
              {"the flight ends",
               {flying, {timer, 0}, {run_gate, 1}},
               {resident_800495DC, 1},
               {etc, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
-              {life, 3}},
+              {main_state, 3}},
              {"the flight ends, +1 clear",
               {flying, {timer, 0}},
               {resident_800495DC, 1},
               {etc, resident_800495DC},
-              {{life, 3}, {fall, 2}}},
+              {{main_state, 3}, {fall, 2}}},
          });
 }
 
@@ -380,43 +381,45 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
                                             .answers = {resident_actor_alloc, other},
                                             .stores = {{other.u32(0x1C), attached_object_behaviour, marked(0x801383C8)},
                                                        {other.u8(3), 0x80, marked(0x801383D8)}}}});
-    play({"stage-a", 0x8013829C, {self}, {on_parent, {life, 1}}},
+    play({"stage-a", 0x8013829C, {self}, {on_parent, {main_state, 1}}},
          {{.name = "follows",
            .accesses = {etc, store(other.u8(0x2B), 0, marked(0x80138360)), load(other.u8(1)),
                         store(run_gate, 1, marked(0x80138374)), etc}},
           // past the flags that only a running object passes on, to the block that shows it
           {.name = "follows while released",
-           .given = {life, 2},
-           .accesses = {etc, load(life), load(other.u8(1)), store(run_gate, 1, marked(0x80138374)), etc}}});
+           .given = {main_state, 2},
+           .accesses = {etc, load(main_state), load(other.u8(1)), store(run_gate, 1, marked(0x80138374)), etc}}});
     play({"stage-a", attached_object_behaviour, {self}, on_parent},
          {
              {.name = "follows its parent",
-              .given = {life, 1},
+              .given = {main_state, 1},
               .accesses = {etc, store(run_gate, 1, marked(0x80137E8C)), etc,
                            store(self.u8(0x47), 0, marked(0x80137EA4))}},
              // the end of a capture shares the release that ends the flight
-             {.name = "sub-state 11 ends it", .given = {life, {2, 11}}, .stores = {{life, 3, marked(0x8013824C)}}},
+             {.name = "sub-state 11 ends it",
+              .given = {main_state, {2, 11}},
+              .stores = {{main_state, 3, marked(0x8013824C)}}},
              // the parent is shown from a block of its own, once the position has been copied
              {.name = "hand-over",
-              .given = {life, {2, 1}},
-              .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(life), load(other.u8(1)),
+              .given = {main_state, {2, 1}},
+              .accesses = {etc, store(self.u8(0xBF), 8, marked(0x80137FFC)), load(main_state), load(other.u8(1)),
                            store(run_gate, 1, marked(0x8013803C)), etc}},
              // without a parent, the stores to it and from it are left out and the object's own keep their marks
              {.name = "hand-over without a parent",
-              .given = {{life, {2, 1}}, {parent, 0}},
+              .given = {{main_state, {2, 1}}, {parent, 0}},
               .stores = {{self.s16(0x84), 160, marked(0x80137F3C)},
                          {self.s16(0x86), 180, marked(0x80137F48)},
                          {self.u8(0xD), 4, marked(0x80137F54)},
                          {part.u8(0x3F), 3, marked(0x80137F5C)},
                          {sub_state, 1, marked(0x80137F6C)}}},
              {.name = "detaches without a parent",
-              .given = {{life, {2, 1}}, {sub_state, 2}, {parent, 0}},
+              .given = {{main_state, {2, 1}}, {sub_state, 2}, {parent, 0}},
               .stores = {{parent, 0, marked(0x80138058)}, {sub_state, 3, marked(0x80138060)}}},
              {.name = "launched without a parent",
-              .given = {{life, {2, 0}}, {parent, 0}},
+              .given = {{main_state, {2, 0}}, {parent, 0}},
               .accesses = {etc, store(parent, 0, marked(0x80138100)), etc}},
              {.name = "vertical speed held at 4096",
-              .given = {{life, {2, 2}}, {sub_state, 1}, {timer, 0}, {self.s16(0x4A), 4090}},
+              .given = {{main_state, {2, 2}}, {sub_state, 1}, {timer, 0}, {self.s16(0x4A), 4090}},
               .accesses = {etc, store(self.s16(0x4A), 4138, marked(0x8013825C)),
                            store(self.s16(0x4A), 4096, marked(0x80138278))}},
          });

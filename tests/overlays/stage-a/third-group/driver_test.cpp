@@ -41,7 +41,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
                must_turn,
                spawn_attached_object,
                {probe_ground, self, -70}},
-              only({{life, 1},
+              only({{main_state, 1},
                     {self.u32(0x10), other},
                     {self.u8(0x29), {0, 8, 0}},
                     {self.u32(0x3C), 0x222},
@@ -87,7 +87,7 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
 TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
     constexpr Address proximity_trigger_handler = 0x80135CB8, place_held_actor = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
-    play({"stage-a", third_group_behaviour, {self}, {table, {life, 1}, {flag_47, 1}}},
+    play({"stage-a", third_group_behaviour, {self}, {table, {main_state, 1}, {flag_47, 1}}},
          {
              {"proximity trigger",
               {{run_gate, 1}, {zone_byte, 10}},
@@ -114,14 +114,14 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
               {},
               {range_gate, animates(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
               {{flag_BF, 1}, {home_height, 9}}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(ThirdGroupObject, RunsItsSecondModeActions) {
     constexpr Address resident_80080750 = 0x80080750;
     const Scene scene = {
-        "stage-a", third_group_behaviour, {self}, {parts, {life, 2}, {run_gate, 1}, {main_part.u32(0x40), 7}}};
+        "stage-a", third_group_behaviour, {self}, {parts, {main_state, 2}, {run_gate, 1}, {main_part.u32(0x40), 7}}};
     for (const int action : {0, 4, 5, 6})
         play(scene,
              {{"recoil", {state, action}, {}, {range_gate, resident_80076D68, recoil_handler, resident_800518FC}}});
@@ -135,7 +135,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
               {state, 11},
               {resident_80080750, 1},
               {{resident_80080750, self, part_0, 2}},
-              only({life, 3})},
+              only({main_state, 3})},
              {"resident_80080750 answers 0",
               {state, 11},
               {},
@@ -145,9 +145,9 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
               {state, 9},
               {spawn_sub_kind_actor, 1},
               {spawn_copy, spawn_sub_kind_actor},
-              only({{life, 3}, {main_part.u32(0x40), 0}, {launch_spawn_made, 1}})},
-             {"no sub-kind actor spawned", {state, 9}, {}, {spawn_copy, spawn_sub_kind_actor}, only({life, 3})},
-             {"variant 1 runs no spawner", {{state, 9}, {variant, 1}}, {}, {spawn_copy}, only({life, 3})},
+              only({{main_state, 3}, {main_part.u32(0x40), 0}, {launch_spawn_made, 1}})},
+             {"no sub-kind actor spawned", {state, 9}, {}, {spawn_copy, spawn_sub_kind_actor}, only({main_state, 3})},
+             {"variant 1 runs no spawner", {{state, 9}, {variant, 1}}, {}, {spawn_copy}, only({main_state, 3})},
              {"the successor counts down",
               {{state, 255}, {timer, 1}},
               {},
@@ -162,7 +162,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
               {state, {255, 1}},
               {resident_80076D68, 1},
               {range_gate, resident_80076D68, {start_by_kind, self, 6, 0}, resident_800518FC},
-              {life, 3}},
+              {main_state, 3}},
          });
 }
 
@@ -190,10 +190,10 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
               {value_74, 1}},
              {"counts down", {{sub_state, 1}, {timer, 2}}, {}, {resident_8004766C}, only({timer, 1})},
              {"recovers",
-              {{life, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {value_74, 1}, {self.u8(0xD), 1}},
+              {{main_state, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {value_74, 1}, {self.u8(0xD), 1}},
               {},
               {resident_8004766C, animates(1, 4)},
-              only({{flags, 1}, {life, {1, 1, 0, 0}}, {timer, 0}, {marks, 1}, {value_74, 0}, {self.u8(0xD), 0}})},
+              only({{flags, 1}, {main_state, {1, 1, 0, 0}}, {timer, 0}, {marks, 1}, {value_74, 0}, {self.u8(0xD), 0}})},
          });
 }
 
@@ -235,7 +235,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
              flying,
              {resident_800495DC, 1},
              {resident_8004766C, resident_800495DC, {start_by_kind, self, 0, 0}},
-             {life, 3}},
+             {main_state, 3}},
         });
 }
 

@@ -20,7 +20,7 @@ const Copy copies[] = {
 };
 
 constexpr Address resident_80048750 = 0x80048750;
-constexpr Place byte_00 = self.u8(0), bit_number = self.u8(3), main_state = self.u8(4), fixed_halves = self.s16(0x80);
+constexpr Place byte_00 = self.u8(0), bit_number = self.u8(3), fixed_halves = self.s16(0x80);
 constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), gate = mem.u8(0x1F800137),
                 main_actor_byte_1EE = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17),
                 started = mem.u8(0x800BFA19);

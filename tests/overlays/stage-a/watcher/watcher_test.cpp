@@ -12,7 +12,8 @@ constexpr Address step_half_turn = 0x80138E10, must_turn = 0x801391C4, in_range_
                   test_watcher_variant = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, call_8007778C_if_variant_passes = 0x8013900C, resident_800518FC = 0x800518FC;
 
-constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
+constexpr Place run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4), state = self.u8(5),
+                phase = self.u8(6);
 constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
 constexpr Place timer = self.s16(0x40), idle_time = self.s16(0x42), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place value_6A = self.s16(0x6A), turn = self.s16(0x6E), home_y = self.s16(0x7A), facing_flag = self.u8(0xBE);
@@ -44,7 +45,7 @@ TEST(Watcher, SetsUpAtItsHome) {
                {0x80049760, self},
                {must_turn, self}},
               only({{self.u8(0), 1},
-                    {life, 1},
+                    {main_state, 1},
                     {byte_29, {0, 12, 0}},
                     {self.u32(0x3C), 22},
                     {self.s16(0x4A), 0},
@@ -66,7 +67,7 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
            // three halves of the home before the stores that close the set-up
            .accesses = {etc,
                         0x800519E0,
-                        load(life),
+                        load(main_state),
                         store(self.u16(0x80), 110),
                         etc,
                         {must_turn, self},
@@ -93,7 +94,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
         {"stage-a",
          behaviour,
          {self},
-         {{life, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
+         {{main_state, {1, 0, 4}}, {self.s16(0x48), {2, 0x7FC0, -3, 6}}},
          {{resident_80076D68, 1}, {math::sin, 5}, {math::cos, 80}}},
         {
             {"watches",
@@ -123,7 +124,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
 
 TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
     constexpr Address resident_80080750 = 0x80080750, spawn_child_object = 0x801247C4;
-    play({"stage-a", behaviour, {self}, {{life, 2}, {self.u32(0xC0), part}}},
+    play({"stage-a", behaviour, {self}, {{main_state, 2}, {self.u32(0xC0), part}}},
          {
              {.name = "winds up",
               .given = {run_gate, 1},
@@ -132,19 +133,19 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
                         {0x800315D4, self + 0x2C},
                         {spawn_child_object, self},
                         resident_800518FC},
-              .holds = only({life, 3}),
-              .stores = {{life, 3, marked(0x80138750)}}},
+              .holds = only({main_state, 3}),
+              .stores = {{main_state, 3, marked(0x80138750)}}},
              {"end test answers 0",
               {state, 11},
               {},
               {call_8007778C_if_variant_passes, {resident_80080750, self, part, 0}, spawn_child_object},
-              only({life, 3})},
+              only({main_state, 3})},
              {.name = "end test answers",
               .given = {{state, 11}, {run_gate, 1}},
               .answers = {resident_80080750, 1},
               .calls = {call_8007778C_if_variant_passes, resident_80080750},
-              .stores = {{life, 3, marked(0x80138714)}}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+              .stores = {{main_state, 3, marked(0x80138714)}}},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

@@ -7,18 +7,14 @@ constexpr Record chain_record = record(0), object = record(1), anchor = record(2
 constexpr Address place_at_anchor = 0x8010DF24, resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
-                byte_46 = chain_record.u8(0x46), left = mem.u8(0x1F800182);
+                byte_46 = chain_record.u8(0x46), object_pass_cursor = mem.u8(0x1F800182);
 
 // The anchor at (0x100, 0x200, 0x300); the object stands 0x30 above it; reaches of 0x10 and 0x20.
-const Values given{{object.u32(0xC0), anchor},
-                   {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
-                   {object.s16(0x80), 0x20},
-                   {object.s16(0x84), {0x10, 0x40}},
-                   {chain_record.s16(0x80), 0x10},
-                   {chain_record.s16(0x84), 8},
-                   {chain_record.u8(0x5F), 0x10},
-                   {chain_record.s16(0x68), 0x100},
-                   {left, 5}};
+const Values given{{object.u32(0xC0), anchor},     {anchor.s16(0x2C), {0x100, 0, 0x200, 0, 0x300}},
+                   {object.s16(0x80), 0x20},       {object.s16(0x84), {0x10, 0x40}},
+                   {chain_record.s16(0x80), 0x10}, {chain_record.s16(0x84), 8},
+                   {chain_record.u8(0x5F), 0x10},  {chain_record.s16(0x68), 0x100},
+                   {object_pass_cursor, 5}};
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, in_y_only{{x, 0}, {y, 0x238}};
 
 TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
@@ -29,7 +25,7 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
                         {resident_cos, 0x900},
                         {resident_sin, 0x900},
                         {resident_8001E860, chain_record, object, anchor, 0x200}},
-              .holds = {on_circle, {object.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {left, 0}},
+              .holds = {on_circle, {object.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {object_pass_cursor, 0}},
               // the reach formed again after the sine; the anchor read afresh before each store
               .accesses = {etc, resident_sin, load(chain_record.s16(0x80)), load(object.s16(0x80)),
                            load(object.u32(0xC0)), load(anchor.u16(0x2C)), store(x), load(object.u32(0xC0)),
@@ -62,8 +58,12 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
               {chain_record.u8(0x5F), 0},
               {},
               {resident_80020DB8, resident_8001E860},
-              {{x, 0}, {left, 0}}},
-             {"no contact", {}, {resident_80020DB8, -1}, {resident_80020DB8}, {{object.u8(0x2B), 0}, {left, 5}}},
+              {{x, 0}, {object_pass_cursor, 0}}},
+             {"no contact",
+              {},
+              {resident_80020DB8, -1},
+              {resident_80020DB8},
+              {{object.u8(0x2B), 0}, {object_pass_cursor, 5}}},
          });
 }
 

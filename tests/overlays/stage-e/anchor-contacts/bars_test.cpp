@@ -6,7 +6,7 @@ namespace {
 constexpr Record record_a = record(0), bar = record(1), point = record(2);
 constexpr Address push_out_of_bar = 0x8010E8D8, meet_chain_bar = 0x8010D568, resident_8001E860 = 0x8001E860,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
-constexpr Place x = record_a.s16(0x2E), y = record_a.s16(0x32), left = mem.u8(0x1F800182);
+constexpr Place x = record_a.s16(0x2E), y = record_a.s16(0x32), object_pass_cursor = mem.u8(0x1F800182);
 
 // As for the sloped surface: the point at 0x1000, the bar 0x100 long either side, a box 0x240 wide, 0x10 thick.
 const Values placed{{point.s16(0x2C), 0x1000},
@@ -17,7 +17,7 @@ const Values placed{{point.s16(0x2C), 0x1000},
                     {bar.s16(0x58), 0x123},
                     {bar.s16(0x80), {0x100, 0x240, 0x10}},
                     {record_a.s16(0x80), {0x10, 0x20, 0x20, 0x40}},
-                    {left, 5}};
+                    {object_pass_cursor, 5}};
 const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resident_cos, 0}, {resident_sin, 4096}},
     slanting{{resident_cos, 2896}, {resident_sin, 2896}}, taller{{resident_cos, 1024}, {resident_sin, 4096}};
 
@@ -71,7 +71,7 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
               {},
               {},
               {resident_cos, resident_sin, {resident_8001E860, record_a, bar, point, 0x200}},
-              {{y, 0x1060}, {left, 0}}},
+              {{y, 0x1060}, {object_pass_cursor, 0}}},
              {"slanting, by the bar's height at its x",
               {x, 0x1010},
               slanting,
@@ -81,7 +81,7 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
               {record_a.u8(0x5F), 0},
               {},
               {resident_cos, resident_sin, {resident_8001E860, record_a, bar, point, 0}},
-              {{y, 0xFE0}, {left, 0}}},
+              {{y, 0xFE0}, {object_pass_cursor, 0}}},
              {"nor one on a bar whose angle reads -8",
               {bar.s16(0x58), 0xFF8},
               {},
@@ -92,13 +92,17 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
               {},
               {etc, {resident_8001E860, record_a, bar, point, 0x200}}},
              {"the window's edge", {y, 0x1060}, {}, {resident_cos, resident_sin, resident_8001E860}},
-             {"beyond it", {y, 0x1061}, {}, {resident_cos, resident_sin}, {left, 5}},
+             {"beyond it", {y, 0x1061}, {}, {resident_cos, resident_sin}, {object_pass_cursor, 5}},
              {"a bar of cosine 0 tests the window in x",
               {{y, 0x1000}, {x, 0x1050}},
               cosine_zero,
               {resident_cos, resident_sin, {resident_8001E860, record_a, bar, point, 0x200}},
               {y, 0x1060}},
-             {"and no more", {{y, 0x1000}, {x, 0x1051}}, cosine_zero, {resident_cos, resident_sin}, {left, 5}},
+             {"and no more",
+              {{y, 0x1000}, {x, 0x1051}},
+              cosine_zero,
+              {resident_cos, resident_sin},
+              {object_pass_cursor, 5}},
          });
     play({"stage-e-01",
           meet_chain_bar,

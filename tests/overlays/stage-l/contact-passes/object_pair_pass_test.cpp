@@ -6,8 +6,9 @@ namespace {
 constexpr Record outer = record(0), second_outer = record(1), inner = record(2), other = record(3),
                  outer_list = record(8), inner_list = record(9);
 constexpr Address resident_8002421C = 0x8002421C, resident_800240FC = 0x800240FC, relate_records = 0x80109308;
-constexpr Place outer_count = mem.u8(0x1F800144), inner_count = mem.u8(0x1F800150), inner_left = mem.u8(0x1F800182),
-                outer_left = mem.u8(0x1F800183), flags = outer.u8(0), kind = inner.u8(2);
+constexpr Place outer_count = mem.u8(0x1F800144), inner_count = mem.u8(0x1F800150),
+                object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183), flags = outer.u8(0),
+                kind = inner.u8(2);
 
 // One outer record in state 0, of kind 105, against one active inner record and one more behind it in the list.
 const Values lists{{mem.u32(0x1F80013C), outer_list},
@@ -18,7 +19,7 @@ const Values lists{{mem.u32(0x1F80013C), outer_list},
                    {inner_list.u32(0), {inner, other}},
                    {outer.u8(2), 105},
                    {inner.u8(0), 1}};
-const Values counts_spent{{inner_left, 0}, {outer_left, 0}};
+const Values counts_spent{{object_pass_cursor, 0}, {outer_pass_cursor, 0}};
 
 TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
     play({"stage-l-01 stage-l-02", 0x80109B30, {}, lists},
@@ -50,10 +51,10 @@ TEST(StageLObjectPairPass, TheInnerKindPicksTheMeeting) {
               .given = {{kind, 24}, {flags, 4}},
               .answers = {resident_800240FC, 1},
               .calls = {{resident_800240FC, outer, inner}},
-              .stores = {{outer_left, 1},
-                         {outer_left, 0},
-                         {inner_left, 1},
-                         {inner_left, 0},
+              .stores = {{outer_pass_cursor, 1},
+                         {outer_pass_cursor, 0},
+                         {object_pass_cursor, 1},
+                         {object_pass_cursor, 0},
                          {outer.u8(0x5E), 1},
                          {flags, 10}}},
              {"a miss leaves it",
@@ -80,13 +81,13 @@ TEST(StageLObjectPairPass, OnlyExactKindsMeet) {
 }
 
 TEST(StageLObjectPairPass, PassedOverOuterRecordsKeepTheInnerCount) {
-    const Values solid{{kind, 72}, {inner_left, 7}};
+    const Values solid{{kind, 72}, {object_pass_cursor, 7}};
     play({"stage-l-01", 0x80109B30, {}, lists + solid},
          {
-             {"state 2", {flags, 2}, {}, {}, only({outer_left, 0})},
-             {"state 8", {flags, 8}, {}, {}, only({outer_left, 0})},
-             {"state 9", {flags, 9}, {}, {}, only({outer_left, 0})},
-             {"state 10", {flags, 10}, {}, {}, only({outer_left, 0})},
+             {"state 2", {flags, 2}, {}, {}, only({outer_pass_cursor, 0})},
+             {"state 8", {flags, 8}, {}, {}, only({outer_pass_cursor, 0})},
+             {"state 9", {flags, 9}, {}, {}, only({outer_pass_cursor, 0})},
+             {"state 10", {flags, 10}, {}, {}, only({outer_pass_cursor, 0})},
              {"state 0 is walked", {flags, 0}, {}, {resident_8002421C}, only(counts_spent)},
              {"state 1 is walked", {flags, 1}, {}, {resident_8002421C}, only(counts_spent)},
              {"state 3 is walked", {flags, 3}, {}, {resident_8002421C}, only(counts_spent)},
@@ -108,23 +109,23 @@ TEST(StageLObjectPairPass, TheCountsGovernTheWalks) {
                {resident_8002421C, second_outer, other}},
               only(counts_spent)},
              {"no second list: only the outer count is written",
-              {{mem.s16(0x1F800150), 0}, {inner_left, 7}},
+              {{mem.s16(0x1F800150), 0}, {object_pass_cursor, 7}},
               {},
               {},
-              only({{outer_left, 2}})},
+              only({{outer_pass_cursor, 2}})},
              {"a count of 0 with the byte after it set: the walks are empty",
               {{inner_count, 0}, {mem.u8(0x1F800151), 1}},
               {},
               {},
               only(counts_spent)},
-             {"no first list", {outer_count, 0}, {}, {}, only({outer_left, 0})},
+             {"no first list", {outer_count, 0}, {}, {}, only({outer_pass_cursor, 0})},
              {"a test that clears the inner count ends that walk",
               {},
-              {resident_8002421C, sets({inner_left, 0})},
+              {resident_8002421C, sets({object_pass_cursor, 0})},
               {{resident_8002421C, outer, inner}, {resident_8002421C, second_outer, inner}}},
              {"one that clears the outer count ends the pass after its walk",
               {},
-              {resident_8002421C, sets({outer_left, 0})},
+              {resident_8002421C, sets({outer_pass_cursor, 0})},
               {{resident_8002421C, outer, inner}, {resident_8002421C, outer, other}}},
              {"two kind-24 records: only the first is tested once it hits",
               {{outer_count, 1}, {kind, 24}, {other.u8(2), 24}, {flags, 4}},

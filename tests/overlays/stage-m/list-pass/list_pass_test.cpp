@@ -7,8 +7,8 @@ constexpr Record outer = record(0), outer_2 = record(1), inner = record(2), inne
                  list_1 = record(9);
 constexpr Address pair_list_zero_with_list_one = 0x8010ACA8, resident_800240FC = 0x800240FC,
                   support_on_plank = 0x8010A6E0, relate_records = 0x801092BC;
-constexpr Place inner_left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), count_0 = mem.u8(0x1F800144),
-                count_1 = mem.u8(0x1F800150);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), outer_pass_cursor = mem.u8(0x1F800183),
+                count_0 = mem.u8(0x1F800144), count_1 = mem.u8(0x1F800150);
 constexpr u32 pose = 0x80123450;
 
 const Values one_pair{{mem.u32(0x1F80013C), list_0},
@@ -30,12 +30,12 @@ TEST(StageMListPass, TheInnerKindPicksTheCall) {
               {},
               {},
               {{resident_800240FC, outer, inner, with({ra, 0x8010ADD4})}},
-              only({{outer_left, 0}, {inner_left, 0}})},
+              only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}})},
              {"a hit finishes the outer entry",
               {},
               {resident_800240FC, 1},
               {resident_800240FC},
-              only({{outer_left, 0}, {inner_left, 0}, {outer.u8(0x5E), 1}, {outer.u8(0), 10}})},
+              only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}, {outer.u8(0x5E), 1}, {outer.u8(0), 10}})},
              {"kind 24 against an entry that is not ready", {outer.u8(0), 5}, {}, {}},
              {"kind 8 goes to the support test with the pose",
               {{inner.u8(2), 8}, {outer.u8(0), 0}},
@@ -52,7 +52,7 @@ TEST(StageMListPass, TheInnerKindPicksTheCall) {
               {inner.u8(0), 2},
               {},
               {},
-              only({{outer_left, 0}, {inner_left, 0}})},
+              only({{outer_pass_cursor, 0}, {object_pass_cursor, 0}})},
          });
 }
 
@@ -68,17 +68,22 @@ TEST(StageMListPass, WalksBothLists) {
               {{mem.s16(0x1F800150), 0}, {count_0, 3}},
               {},
               {},
-              only({outer_left, 3}),
+              only({outer_pass_cursor, 3}),
               any,
-              {{outer_left, 3}}},
-             {"an empty list 0", {count_0, 0}, {}, {}, only(), any, {{outer_left, 0}}},
+              {{outer_pass_cursor, 3}}},
+             {"an empty list 0", {count_0, 0}, {}, {}, only(), any, {{outer_pass_cursor, 0}}},
              {"an outer entry of state 2 or with bit 3 set is counted and passed over",
               {{count_0, 3}, {list_0.u32(0), {outer_2, record(4), outer}}, {outer_2.u8(0), 2}, {record(4).u8(0), 0x0C}},
               {},
               {{resident_800240FC, outer, inner}},
               {},
               any,
-              {{outer_left, 3}, {outer_left, 2}, {outer_left, 1}, {outer_left, 0}, {inner_left, 1}, {inner_left, 0}}},
+              {{outer_pass_cursor, 3},
+               {outer_pass_cursor, 2},
+               {outer_pass_cursor, 1},
+               {outer_pass_cursor, 0},
+               {object_pass_cursor, 1},
+               {object_pass_cursor, 0}}},
              {"an outer entry of state 0 is paired too", {{inner.u8(2), 8}, {outer.u8(0), 0}}, {}, {support_on_plank}},
              {"after a hit later kind-24 entries make no call, kind 8 still does",
               three_inner,
@@ -86,7 +91,7 @@ TEST(StageMListPass, WalksBothLists) {
               {{resident_800240FC, outer, inner}, {support_on_plank, outer, inner_2, pose}}},
              {"a callee that clears the inner count ends the inner walk",
               three_inner + Values{{count_0, 2}, {outer_2.u8(0), 4}, {outer_2.u8(2), 102}},
-              {resident_800240FC, sets({inner_left, 0})},
+              {resident_800240FC, sets({object_pass_cursor, 0})},
               {{resident_800240FC, outer, inner}, {resident_800240FC, outer_2, inner}}},
          });
 }

@@ -28,13 +28,13 @@ TEST(MainActorPass, WalkPicksEachContact) {
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
-          {"ended by a contact", of_three, {resident_800205CC, sets({left, 0})}, {resident_800205CC}},
+          {"ended by a contact", of_three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
           {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_unguarded_placement, main, one}}},
           {"bit 0x8000", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},
           // The entry is taken from the list between the count's load and its store.
           {.name = "takes the entry in the count's delay",
-           .accesses = {etc, load(left), load(record(10).u32(0)), store(left, 0), etc}}});
+           .accesses = {etc, load(object_pass_cursor), load(record(10).u32(0)), store(object_pass_cursor, 0), etc}}});
     play(main_actor_pass_at(0x8010D5D4),
          {{"mode 2", {}, {}, {{resident_80020364, main, one, 2}}},
           {"dealt with: mode 1", {one.u8(0), 3}, {}, {{resident_80020364, main, one, 1}}},
@@ -454,7 +454,7 @@ TEST(Searches, GrabTestAndTheWalks) {
            {{resident_80024338, main, one}},
            {},
            1,
-           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {angle_58, 0x400}, {left, 0}}},
+           {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {angle_58, 0x400}, {object_pass_cursor, 0}}},
           {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {mode, 1}, 1},
           {"negative flag halfword", {status, 0x8000}, {}, {resident_80024338}, {{mode, 1}, {height, -60}}, 1},
           {"side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {resident_80024338}, {angle_58, 0xC00}, 1},

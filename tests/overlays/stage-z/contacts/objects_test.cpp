@@ -252,9 +252,9 @@ void meet_in_both(const Scene& walk, Address handler, std::initializer_list<Meet
         play(walk, {{meeting.name, meeting.given, meeting.answers,
                      meeting.goes_on ? meeting.calls + meeting.calls : meeting.calls, only(meeting.changes)}});
         if (handler)
-            play(pair(handler, {walk.given, {left, 5}}, walk.answers),
+            play(pair(handler, {walk.given, {object_pass_cursor, 5}}, walk.answers),
                  {{meeting.name, meeting.given, meeting.answers, meeting.calls,
-                   only({meeting.changes, {left, meeting.goes_on ? 5 : 0}})}});
+                   only({meeting.changes, {object_pass_cursor, meeting.goes_on ? 5 : 0}})}});
     }
 }
 
