@@ -11,8 +11,8 @@ namespace stage_g_steered {
 
 // Stage G's support routines that both types call.
 
-/// What the action request check answers.
-enum ActionRequest { none, accepted };
+/// What the action request check answers; any nonzero answer is an accepted request.
+enum ActionRequest { nothing_accepted, partner_engaged, switched_to_type_31 };
 
 /// The types that the closing test hands an object on to.
 struct SteeredType {
@@ -20,7 +20,7 @@ struct SteeredType {
 };
 
 inline constexpr Fall stage_g_fall{.landing_threshold = 0x1E00, .tests_the_stored_speed = true};
-inline constexpr int stand_state = 2, fast_state = 17;
+inline constexpr int state_without_input_flag = 2, state_with_input_flag = 17;
 
 /// The object moves a frame along its heading by its speed.
 inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor->speed(), factor) >> 4; }
@@ -31,9 +31,9 @@ namespace section {
 
 /// The closing test of the standing and moving types. An object of either type on a surface whose code has the top
 /// bits 1 and that faces within 512 units of 2048 goes over to the marked surface's type; one of the handler's own
-/// type that stands in a fixed box, and is not held, goes over to the box's type. It passes unless the type is no
-/// longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the box found.
-/// RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
+/// type that stands in a fixed box, with a main state other than 4, goes over to the box's type. It passes unless the
+/// type is no longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the
+/// box found. RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
 inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_box_count) {
     constexpr Int facing{v1}, half_width{a0}, answer{v0};
     constexpr u16 box_x = 0x2300, box_z = 0x2937, box_z_span = 0x9E, box_y_offset = 0xDAC, box_y_span = 0x140;

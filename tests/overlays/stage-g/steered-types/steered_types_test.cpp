@@ -12,11 +12,12 @@ constexpr Address stand = 0x8010D288, move = 0x8010D6B4, resident_object_change_
                   resident_8005A39C = 0x8005A39C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fall = self.s16(0x50), heading = self.u16(0x56),
-                surface = self.u16(0x6A), direction = self.u8(0x147), steering = self.u8(0x149), fast = self.u8(0x165),
-                flags = self.s16(0x17E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
-                buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), pace = mem.u16(0x1F80017C),
-                gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6), progress = mem.u8(0x800BF81E),
-                substitute_buttons = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190);
+                surface = self.u16(0x6A), direction = self.u8(0x147), steering = self.u8(0x149),
+                input_flag = self.u8(0x165), flags = self.s16(0x17E), x = self.s16(0x2E), y = self.s16(0x32),
+                z = self.s16(0x36), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
+                scratch_1F80017C = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6),
+                progress = mem.u8(0x800BF81E), substitute_buttons = mem.u16(0x1F800166),
+                substitute_bits = mem.u16(0x1F800190);
 
 const Values pressed{{buttons, 0x20}, {action_mask, 0x20}};
 const Values in_box{{x, 8960}, {z, 10600}, {y, -3300}};
@@ -38,7 +39,10 @@ TEST(Standing, RunsItsFrame) {
                probe_ground},
               {{sub_state, 1}, {self.s16(0x44), 0}, {self.u16(0x14E), 0}, {step, 0}, {progress, 1}},
               1},
-             {"set up fast", {{sub_state, 0}, {fast, 1}}, {}, {{resident_object_change_state, self, 17, 4}, etc}},
+             {"set up with the input flag",
+              {{sub_state, 0}, {input_flag, 1}},
+              {},
+              {{resident_object_change_state, self, 17, 4}, etc}},
              {"moves along its heading and is pushed out of walls",
               {{self.s16(0x44), 0x100}, {heading, 0x400}, {self.s16(0x62), -30}},
               {{resident_cos, 2048}, {resident_sin, 4096}},
@@ -70,7 +74,7 @@ TEST(Standing, RunsItsFrame) {
               {},
               {resident_80076D68, 7},
               {etc, wall_push_out, resident_80076D68, {resident_8005A39C, self, 7}, probe_ground}},
-             {"idles after the fast state",
+             {"idles with +0x46 at 17",
               {self.u8(0x46), 17},
               {resident_80076D68, 7},
               {etc,
@@ -79,8 +83,8 @@ TEST(Standing, RunsItsFrame) {
                {resident_object_change_state, self, 2, 2},
                {resident_8005A39C, self, 7},
                probe_ground}},
-             {"idles fast",
-              {fast, 1},
+             {"idles with the input flag",
+              {input_flag, 1},
               {},
               {etc, wall_push_out, resident_80076D68, {resident_object_change_state, self, 17, 2}, probe_ground}},
              {"idles while the gate is set",
@@ -129,7 +133,12 @@ const Rows closing{
      {etc},
      {{type, 6}, {sub_state, 0}, {step, 0}, {box_flag, 1}, {progress, 1}},
      1},
-    {"held, the box is not tested", in_box + Values{main_state, 4}, {}, {etc}, {{box_flag, 0}, {progress, 1}}, 1},
+    {"main state 4: the box is not tested",
+     in_box + Values{main_state, 4},
+     {},
+     {etc},
+     {{box_flag, 0}, {progress, 1}},
+     1},
 };
 
 /// Each edge of the box, for an object of the handler's own type.
@@ -204,9 +213,12 @@ TEST(Moving, RunsItsFrame) {
               {etc, resident_80076D68, {resident_object_change_state, self, 2, 8}, time_contact_effect, probe_ground},
               {{type, 0}, {sub_state, 0}, {progress, 0}},
               4},
-             {"stops fast", {{steering, 2}, {fast, 1}}, {}, {etc, {resident_object_change_state, self, 17, 4}, etc}},
+             {"stops with the input flag",
+              {{steering, 2}, {input_flag, 1}},
+              {},
+              {etc, {resident_object_change_state, self, 17, 4}, etc}},
              {"turns about with dust",
-              {{steering, 4}, {pace, 4}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
+              {{steering, 4}, {scratch_1F80017C, 4}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
               {resident_8003116C, dust},
               {etc,
                resident_80076D68,
@@ -219,7 +231,7 @@ TEST(Moving, RunsItsFrame) {
               {check_hand_over, 1},
               {etc, check_hand_over, resident_8003116C, time_contact_effect, probe_ground}},
              {"no dust on the other frames",
-              {{steering, 4}, {pace, 2}},
+              {{steering, 4}, {scratch_1F80017C, 2}},
               {},
               {etc, resident_80076D68, time_contact_effect, probe_ground}},
          });
@@ -246,7 +258,7 @@ TEST(SteeredTypes, SetUpAndMoveInTheOrderOfTheirSteps) {
                                   wall_push_out};
     play({"stage-g-01", stand, {self}, {{sub_state, 0}, {contact, 1}, {direction, 0x80}}},
          {{.name = "standing",
-           .accesses = {load(sub_state), load(fast), store(speed), resident_object_change_state, load(sub_state),
+           .accesses = {load(sub_state), load(input_flag), store(speed), resident_object_change_state, load(sub_state),
                         store(self.u16(0x14E)), store(step), store(sub_state, 1), etc, move_and_probe, etc}}});
     play({"stage-g-01", move, {self}, {{sub_state, 0}, {contact, 1}}},
          {{.name = "moving",
@@ -257,7 +269,7 @@ TEST(SteeredTypes, SetUpAndMoveInTheOrderOfTheirSteps) {
          {{.name = "stopping",
            .accesses = {etc,
                         load(steering, 2),
-                        load(fast),
+                        load(input_flag),
                         store(type, 0),
                         store(sub_state, 0),
                         {resident_object_change_state, self, 2, 8},
