@@ -14,7 +14,7 @@ struct Phase {
     enum : u8 { start, waiting_for_gate, sequence, done };
 };
 
-constexpr s32 set_up_argument = 12, set_up_id = 4;
+constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 4;
 constexpr u8 part_byte_3F = 16;  // stored at set-up
 
 // Its set-up x: the first while byte 0x800BF873 (progress_800BF873) is 0, the second otherwise.
@@ -75,7 +75,7 @@ Answer child_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127B54, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80127B60, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80127B60, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127B68, 15);
             set_up(self);
