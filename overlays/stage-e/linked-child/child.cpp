@@ -1,5 +1,5 @@
-// The child's behaviour: set up where the area's state puts it, it runs the offset worker every frame and, once the
-// gate bit is set, the step sequence (skipped when the bit is set from the start).
+// The child's behaviour: set up by the progress bytes 0x800BF873, 0x800BF9FA and 0x800BF871, it runs the offset worker
+// every frame and, once the gate bit is set, the step sequence (skipped when the bit is set from the start).
 #include "game/stage_objects.h"
 #include "overlays/stage-e/linked-child/linked_child.h"
 
@@ -14,8 +14,8 @@ struct Phase {
     enum : u8 { start, waiting_for_gate, sequence, done };
 };
 
-constexpr s32 set_up_argument = 12, set_up_id = 4;
-constexpr u8 child_part_draw_mode = 16;
+constexpr s32 resident_80051B70_a1 = 12, resident_80051B70_a2 = 4;
+constexpr u8 part_byte_3F = 16;  // stored at set-up
 
 // Its set-up x: the first while byte 0x800BF873 (progress_800BF873) is 0, the second otherwise.
 constexpr s16 x_with_873_clear = 0x4408, x_with_873_set = 0x4828, set_up_y = -6810, set_up_z = 0x2340;
@@ -30,14 +30,14 @@ constexpr u8 sequence_running = 2;   // of progress_800BF9F0
 // The step sequence.
 constexpr Table<Routine> sequence_steps{0x80109CB0};
 constexpr u32 sequence_step_count = 5;
-constexpr Address move_data = 0x80137660;  // passed to resident_8006CC1C
-constexpr s32 move_frames = 64;
-constexpr s16 settle_frames = 48;
+constexpr Address resident_8006CC1C_a1 = 0x80137660;  // an address in overlay data
+constexpr s32 resident_8006CC1C_a2 = 64;
+constexpr s16 countdown_start = 48;
 
 /// The child's first run.
 void set_up(Ptr<LinkedChild> child) {
     child->flags_0D() |= 4;
-    child->part()[0]->byte_3F() = child_part_draw_mode;
+    child->part()[0]->byte_3F() = part_byte_3F;
     child->flags() = 1;
     child->main_state() = u8(child->main_state() + 1);
 }
@@ -75,7 +75,7 @@ Answer child_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80127B54, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80127B60, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80127B60, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x80127B68, 15);
             set_up(self);
@@ -172,31 +172,31 @@ Answer child_behaviour() {
     }
 }
 
-/// One step of the step sequence, through the step table: resident_8006E1C0 and the moves of the record at
-/// 0x800E8008 (main_actor +0x188). 1 once the move has arrived at its end.
+/// One step of the step sequence, through the step table: resident calls on the record at 0x800E8008 (main_actor
+/// +0x188), a wait on the parent and a countdown. 1 when the last step finds byte 0x800E806E at 3.
 Answer step_sequence() {
     constexpr Frame frame{48, 32, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
-    constexpr Ref<Record800E8008> moved{s1};
-    constexpr Int step{v1}, frames_left{v1};
+    constexpr Ref<Record800E8008> record{s1};
+    constexpr Int step{v1}, countdown{v1};
 
     ROUTINE(0x801279AC, 11) {
         frame.open();
         self = a0;
-        moved = record_800E8008;
+        record = record_800E8008;
         if (u32(step = self->sequence_step()) >= sequence_step_count) goto not_over;
         BLOCK(0x801279D8, 7);
         JUMP(sequence_steps[step])
         CASE(0x801279F4, 2) {
             CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x801279FC, 14);
-            moved->point_38()->z() = ref_position->z();
-            moved->point_38()->x() = ref_position->x();
-            moved->point_38()->y() = ref_position->y();
-            CALL(resident_8006CC1C(moved, move_data, move_frames), 0x80127A34, 2);
+            record->point_38()->z() = ref_position->z();
+            record->point_38()->x() = ref_position->x();
+            record->point_38()->y() = ref_position->y();
+            CALL(resident_8006CC1C(record, resident_8006CC1C_a1, resident_8006CC1C_a2), 0x80127A34, 2);
             goto advance;
         }
         CASE(0x80127A3C, 2) {
-            CALL(resident_8006CDCC(moved), 0x80127A44, 3);
+            CALL(resident_8006CDCC(record), 0x80127A44, 3);
             if (v0 != 1) goto not_over;
             BLOCK(0x80127A50, 5);
             goto advance;
@@ -204,22 +204,22 @@ Answer step_sequence() {
         CASE(0x80127A64, 6) {
             if (self->parent().as<ChildParent>()->half_4A() != 0) goto not_over;
             BLOCK(0x80127A7C, 4);
-            self->timer() = settle_frames;
+            self->countdown() = countdown_start;
             goto advance;
         }
         CASE(0x80127A8C, 4) {
-            frames_left = self->timer();
-            if (frames_left == 0) goto released;
+            countdown = self->countdown();
+            if (countdown == 0) goto countdown_over;
             BLOCK(0x80127A9C, 2);
-            self->timer() = s16(frames_left - 1);
+            self->countdown() = s16(countdown - 1);
             goto not_over;
-        released:
+        countdown_over:
             BLOCK(0x80127AA4, 2);
             CALL(resident_8006E1E4(), 0x80127AAC, 1);
             goto advance;
         }
         CASE(0x80127AC0, 4) {
-            if (moved->byte_66() != Byte66::bits_0_and_1) goto not_over;
+            if (record->byte_66() != Byte66::bits_0_and_1) goto not_over;
             BLOCK(0x80127AD0, 2);
             CALL(resident_80042310(), 0x80127AD8, 2);
             v0 = 1;

@@ -19,7 +19,7 @@ struct LinkedChild : Actor {
 
 /// The parent's fields that the child follows.
 struct ChildParent : Actor {
-    FIELD(u8, direction, 0x46)  // 1 lowers the child again
+    FIELD(u8, byte_46, 0x46)  // nonzero: the offset goes down in sub-state 0; exactly 1 ends the wait of sub-state 3
     FIELD(s16, half_4A, 0x4A)
 };
 
@@ -29,7 +29,7 @@ struct Request {
 };
 
 inline constexpr s16 lowest_offset = -1024, slow_below = -767;
-inline constexpr u8 lowered_direction = 1;
+inline constexpr u8 byte_46_ending_wait = 1;
 
 // The shake: a jitter of the linked part for eight frames, with byte 0x800E807E (main_actor +0x1FE) up.
 inline constexpr s16 shake_frames = 8;

@@ -23,7 +23,8 @@ constexpr s32 counting_shift = 10, counting_from = 4;
 
 void raise_shake_flag() { record_800E8008->shake() = 1; }
 
-/// One frame of the shake: jitters the linked part by the pass count. True when the count it stores has run out.
+/// One frame of the shake: jitters the linked record by the scratchpad halfword 0x1F80017C. True when the count it
+/// stores has run out.
 bool shake_step(Ptr<LinkedChild> child) {
     const u16 pass = run_pass_count;
     child->part()[0]->offset_y() = s16(((pass & 3) - 2) * 12);
@@ -32,8 +33,8 @@ bool shake_step(Ptr<LinkedChild> child) {
     return left == 0;
 }
 
-/// Moves the offset with the parent's +0x4A: down while the parent lowers it, up otherwise, and a shake when it
-/// comes up past 0. Then turns the request into a call now and then.
+/// Moves the offset with the parent's +0x4A: down while the parent's +0x46 is nonzero, up otherwise, and a shake when
+/// it comes up past 0. Then turns the request into a call now and then.
 Answer offset_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<LinkedChild> self{s0};
@@ -59,7 +60,7 @@ Answer offset_worker() {
             goto tail;
         moving:
             BLOCK(0x80127774, 3);
-            if (parent->direction() == 0) goto raised;
+            if (parent->byte_46() == 0) goto raised;
             BLOCK(0x80127780, 6);
             {
                 const s16 lowered_to = s16(self->offset() - (half_4A >> 9));
@@ -130,7 +131,7 @@ Answer offset_worker() {
             JOIN(0x801278BC, 2);
             if (parent->half_4A() == 0) goto tail;
             BLOCK(0x801278C4, 2);
-            if (parent->direction() != lowered_direction) goto tail;
+            if (parent->byte_46() != byte_46_ending_wait) goto tail;
             BLOCK(0x801278CC, 4);
             self->sub_state() = Offset::following;
             self->step() = 0;

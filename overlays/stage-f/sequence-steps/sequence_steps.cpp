@@ -1,7 +1,7 @@
-// Step routines that the state tables of stage F's sequence actors run: a motion set by the entry's argument with
-// the object data and resource that go with it, a sequence of five steps with a companion, a call of the resident step
-// with a fresh spawn, a two-call wait on the linked record's state, a store of the record's address in progress word
-// 0x800BF860, and a write of 3 into the linked record's main state.
+// Step routines that the state tables of stage F's sequence actors run: a choice of a table address and a resource
+// word by bit 15 of +0x72, whose low 15 bits go to resident_80041718, a sequence of five steps with a companion, a call
+// of the resident step with a fresh spawn, a two-call wait on the linked record's state, a store of the record's
+// address in progress word 0x800BF860, and a write of 3 into the linked record's main state.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -21,36 +21,35 @@ struct StepActor : Actor {
     FIELD(u32, state_table, 0x7C)           // as the set-ups hand it to resident_object_set_state_table
 };
 
-// ---- the motion set by the argument ----
+// ---- the table and resource chosen by bit 15 of +0x72 ----
 
-/// Bit 15 of the argument picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
+/// Bit 15 of +0x72 picks the pair; the set-up of the four-routine actor uses the pair of a clear bit.
 constexpr Address set_bit_table = state_table_80017FE8, clear_bit_table = stage_f_state_table;
 constexpr Cell<u32> set_bit_resource = resource_ptr_table[4], clear_bit_resource = resource_ptr_table[14];
 constexpr u16 code_mask = 0x7FFF;
 
-/// Passes the low 15 bits of the entry's argument to resident_80041718, with the state table and the resource that bit
-/// 15 of it picks.
-Answer set_up_by_argument() {
+/// Passes the low 15 bits of +0x72 to resident_80041718, with the state table and the resource that bit 15 of it picks.
+Answer select_table_by_bit_15() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StepActor> self{a0};
-    constexpr Int data{v0}, resource{v1};
+    constexpr Int table{v0}, resource{v1};
 
     ROUTINE(0x80128DA0, 6) {
         frame.open();
         a2 = 0;
         if (self->entry_parameter()[0] < 0) goto bit_set;
         BLOCK(0x80128DB8, 6);
-        data = clear_bit_table;
+        table = clear_bit_table;
         resource = clear_bit_resource;
         goto store;
 
     bit_set:
         BLOCK(0x80128DD0, 4);
-        data = set_bit_table;
+        table = set_bit_table;
         resource = set_bit_resource;
     store:
         JOIN(0x80128DE0, 5);
-        self->state_table() = data;
+        self->state_table() = table;
         self->resource() = resource;
         CALL(resident_80041718(self, u16(self->entry_parameter()[0]) & code_mask, 0), 0x80128DF4, 4);
         return frame.ret(1);
@@ -213,7 +212,7 @@ Answer write_linked_state_3() {
 }  // namespace
 }  // namespace stage_f_sequence_steps
 
-BODY(stage_f, func_80128DA0, stage_f_sequence_steps::set_up_by_argument());
+BODY(stage_f, func_80128DA0, stage_f_sequence_steps::select_table_by_bit_15());
 BODY(stage_f, func_80129360, stage_f_sequence_steps::run_five_steps());
 BODY(stage_f, func_80129B38, stage_f_sequence_steps::step_and_spawn());
 BODY(stage_f, func_80129B68, stage_f_sequence_steps::wait_for_linked());

@@ -7,8 +7,8 @@
 namespace stage_g_steered {
 namespace {
 
-constexpr int fast_stop_mode = 4, stop_mode = 8;
-constexpr int keep_moving_mode = 0;
+constexpr int stop_mode_with_input_flag = 4, stop_mode = 8;
+constexpr int resident_80054E80_a1 = 0;
 constexpr u16 first_step_countdown = 7;
 constexpr u32 dust_cadence = 3;  // of pacing_counter: the dust rises on one frame in four
 
@@ -16,7 +16,7 @@ Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int move_x{s0}, answer{v0}, sub_state{v1}, reversal{v1};
-    constexpr Var<u8> fast{v0};
+    constexpr Var<u8> input_flag{v0};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010D6B4, 9) {
@@ -44,7 +44,7 @@ Answer move() {
         JOIN(0x8010D704, 2);
         CALL(stage_g::read_input_direction(self), 0x8010D70C, 2);
         CALL(stage_g::steer_with_turnaround(self), 0x8010D714, 3);
-        CALL(resident_80054E80(self, keep_moving_mode), 0x8010D720, 3);
+        CALL(resident_80054E80(self, resident_80054E80_a1), 0x8010D720, 3);
         CALL(resident_cos(self->heading()), 0x8010D72C, 7);
         move_x = heading_step(self, v0);
         CALL(resident_sin(self->heading()), 0x8010D748, 19);
@@ -66,9 +66,9 @@ Answer move() {
         if ((pad_buttons & action_button_mask) == 0) goto stop;
         BLOCK(0x8010D7BC, 2);
         CALL(stage_g::check_hand_over(self), 0x8010D7C4, 3);
-        if (answer == none) goto refused;
+        if (answer == nothing_accepted) goto not_accepted;
         BLOCK(0x8010D7D0, 2);
-        if (answer != accepted) {
+        if (answer != partner_engaged) {
             answer = 1;
             goto stop;
         }
@@ -76,7 +76,7 @@ Answer move() {
         switch_on_partner_taken(self);
         answer = 1;
         goto stop;
-    refused:
+    not_accepted:
         BLOCK(0x8010D80C, 1);
         answer = 0;
 
@@ -87,16 +87,16 @@ Answer move() {
         reversal = self->steering();
         if (reversal != Steering::stopped) goto dust_test;
         BLOCK(0x8010D828, 4);
-        fast = self->input_flag();
+        input_flag = self->input_flag();
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
-        if (!fast) goto plain_stop;
+        if (!input_flag) goto plain_stop;
         BLOCK(0x8010D838, 4);
-        a1 = fast_state, a2 = fast_stop_mode;
+        a1 = state_with_input_flag, a2 = stop_mode_with_input_flag;
         goto change_state_call;
     plain_stop:
         BLOCK(0x8010D848, 3);
-        a1 = stand_state, a2 = stop_mode;
+        a1 = state_without_input_flag, a2 = stop_mode;
     change_state_call:
         JOIN(0x8010D854, 2);
         CALL(resident_object_change_state(self, a1, a2), 0x8010D85C);

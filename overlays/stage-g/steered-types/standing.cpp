@@ -6,15 +6,15 @@
 namespace stage_g_steered {
 namespace {
 
-constexpr int set_up_mode = 4, idle_mode = 2;
+constexpr int change_state_a2_4 = 4, idle_mode = 2;
 constexpr int start_moving_mode = 1;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the floor
 
 Answer stand() {
     constexpr Frame frame{48, 32, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
-    constexpr Int move_x{s0}, animation_word{s0}, answer{v0}, sub_state{v1};
-    constexpr Var<u8> fast{v0};
+    constexpr Int move_x{s0}, answer_80076D68{s0}, answer{v0}, sub_state{v1};
+    constexpr Var<u8> input_flag{v0};
     constexpr LocalRecord<Position> spot{16};
 
     ROUTINE(0x8010D288, 9) {
@@ -32,18 +32,18 @@ Answer stand() {
 
     set_up:
         BLOCK(0x8010D2C4, 4);
-        fast = self->input_flag();
+        input_flag = self->input_flag();
         self->speed() = 0;
-        if (!fast) goto plain_state;
+        if (!input_flag) goto without_input_flag;
         BLOCK(0x8010D2D4, 3);
-        a1 = fast_state;
+        a1 = state_with_input_flag;
         goto change_state_call;
-    plain_state:
+    without_input_flag:
         BLOCK(0x8010D2E0, 2);
-        a1 = stand_state;
+        a1 = state_without_input_flag;
     change_state_call:
         JOIN(0x8010D2E8, 2);
-        CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010D2F0, 5);
+        CALL(resident_object_change_state(self, a1, change_state_a2_4), 0x8010D2F0, 5);
         {
             const u8 next = self->sub_state() + 1;
             self->cleared_14E() = 0;
@@ -75,9 +75,9 @@ Answer stand() {
         if ((pad_buttons & action_button_mask) == 0) goto type_change;
         BLOCK(0x8010D3A8, 2);
         CALL(stage_g::check_hand_over(self), 0x8010D3B0, 3);
-        if (answer == none) goto refused;
+        if (answer == nothing_accepted) goto not_accepted;
         BLOCK(0x8010D3BC, 2);
-        if (answer != accepted) {
+        if (answer != partner_engaged) {
             answer = 1;
             goto type_change;
         }
@@ -85,7 +85,7 @@ Answer stand() {
         switch_on_partner_taken(self);
         answer = 1;
         goto type_change;
-    refused:
+    not_accepted:
         BLOCK(0x8010D3F8, 1);
         answer = 0;
 
@@ -98,23 +98,23 @@ Answer stand() {
         if (object_gate_byte) goto gate_set;
         BLOCK(0x8010D428, 2);
         CALL(resident_80076D68(self), 0x8010D430, 4);
-        animation_word = v0;
+        answer_80076D68 = v0;
         if (!self->input_flag()) goto plain_idle;
         BLOCK(0x8010D440, 4);
-        CALL(resident_object_change_state(self, fast_state, idle_mode), 0x8010D450, 2);
+        CALL(resident_object_change_state(self, state_with_input_flag, idle_mode), 0x8010D450, 2);
         goto floor;
     plain_idle:
         BLOCK(0x8010D458, 4);
-        if (self->kind_46() != fast_state) goto idle_animation;
+        if (self->kind_46() != state_with_input_flag) goto call_8005A39C;
         BLOCK(0x8010D468, 3);
-        CALL(resident_object_change_state(self, stand_state, idle_mode), 0x8010D474, 1);
-    idle_animation:
+        CALL(resident_object_change_state(self, state_without_input_flag, idle_mode), 0x8010D474, 1);
+    call_8005A39C:
         JOIN(0x8010D478, 2);
-        CALL(resident_8005A39C(self, animation_word), 0x8010D480, 2);
+        CALL(resident_8005A39C(self, answer_80076D68), 0x8010D480, 2);
         goto floor;
     gate_set:
         BLOCK(0x8010D488, 3);
-        CALL(resident_object_change_state(self, stand_state, set_up_mode), 0x8010D494, 2);
+        CALL(resident_object_change_state(self, state_without_input_flag, change_state_a2_4), 0x8010D494, 2);
         CALL(resident_80076D68(self), 0x8010D49C, 2);
         goto floor;
 

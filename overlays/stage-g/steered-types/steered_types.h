@@ -11,16 +11,16 @@ namespace stage_g_steered {
 
 // Stage G's support routines that both types call.
 
-/// What the action request check answers.
-enum ActionRequest { none, accepted };
+/// What the action request check answers; any nonzero answer is an accepted request.
+enum ActionRequest { nothing_accepted, partner_engaged, switched_to_type_31 };
 
 /// The types that the closing test hands an object on to.
 struct SteeredType {
-    enum : u8 { on_marked_surface = 5, in_the_box = 6 };
+    enum : u8 { surface_and_heading = 5, in_the_box = 6 };
 };
 
 inline constexpr Fall stage_g_fall{.landing_threshold = 0x1E00, .tests_the_stored_speed = true};
-inline constexpr int stand_state = 2, fast_state = 17;
+inline constexpr int state_without_input_flag = 2, state_with_input_flag = 17;
 
 /// The object moves a frame along its heading by its speed.
 inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor->speed(), factor) >> 4; }
@@ -30,22 +30,22 @@ inline s32 heading_step(Ptr<ActorSetActor> actor, s32 factor) { return mul(actor
 namespace section {
 
 /// The closing test of the standing and moving types. An object of either type on a surface whose code has the top
-/// bits 1 and that faces within 512 units of 2048 goes over to the marked surface's type; one of the handler's own
-/// type that stands in a fixed box, and is not held, goes over to the box's type. It passes unless the type is no
-/// longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the box found.
-/// RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
+/// bits 1 and that faces within 512 units of 2048 goes over to the surface-and-heading type; one of the handler's own
+/// type that stands in a fixed box, with a main state other than 4, goes over to the box's type. It passes unless the
+/// type is no longer the handler's own (v0 = 4 then); where it passes, the caller sets the progress byte, whatever the
+/// box found. RUN(first, first + 0xF4, ...); the in-box block runs on into the caller's store.
 inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_box_count) {
     constexpr Int facing{v1}, half_width{a0}, answer{v0};
     constexpr u16 box_x = 0x2300, box_z = 0x2937, box_z_span = 0x9E, box_y_offset = 0xDAC, box_y_span = 0x140;
     constexpr s32 narrow = 108, wide = 130;
-    constexpr u16 marked_surface = 0x1000, surface_bits = 0xF000;
+    constexpr u16 surface_top_bits_1 = 0x1000, surface_bits = 0xF000;
     constexpr s32 facing_window = 0x2000;
 
     SECTION(0) {
         JOIN(0x00, 5);
         if (self->state() >= 2) goto box;
         BLOCK(0x14, 5);
-        if ((self->surface_code() & surface_bits) != marked_surface) goto box;
+        if ((self->surface_code() & surface_bits) != surface_top_bits_1) goto box;
         BLOCK(0x28, 8);
         facing = s16(-0x8000 - (u16(self->heading()) << 4));
         if (facing >= 0) goto window;
@@ -55,7 +55,7 @@ inline Answer close_steered_frame(Ref<ActorSetActor> self, u8 own_type, int in_b
         JOIN(0x4C, 3);
         if (facing > facing_window) goto box;
         BLOCK(0x58, 3);
-        self->state() = stage_g_steered::SteeredType::on_marked_surface;
+        self->state() = stage_g_steered::SteeredType::surface_and_heading;
         self->sub_state() = 0;
         self->step() = 0;
 

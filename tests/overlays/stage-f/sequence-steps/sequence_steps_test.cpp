@@ -3,13 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), linked = record(1), source = record(2);
+constexpr Record self = record(0), companion = record(1), linked = record(1), record_38 = record(2),
+                 word_1F800214 = record(2);
 constexpr Address resident_80041718 = 0x80041718, resident_800440E4 = 0x800440E4, resident_8004D650 = 0x8004D650,
                   resident_8004ED0C = 0x8004ED0C, spawn_variant_follower = 0x80117344, resident_8004BEC4 = 0x8004BEC4,
                   spawn_kind_18 = 0x801178E4, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
-TEST(SequenceSteps, SetUpByArgument) {
+TEST(SequenceSteps, ChoosesTheTableByBit15) {
     play({"stage-f-01", 0x80128DA0, {self}, {{mem.u32(0x800ECF68), 0x11112222}, {mem.u32(0x800ECF90), 0x33334444}}},
          {
              {"bit 15 set",
@@ -28,20 +29,20 @@ TEST(SequenceSteps, SetUpByArgument) {
 }
 
 const Values steps = {{mem.u32(0x80109A7C), {0x801293A0, 0x801293D4, 0x801293F0, 0x80129444, 0x80129478}},
-                      {self.u32(0x38), source},
+                      {self.u32(0x38), record_38},
                       {self.u32(0x14), companion}};
 
 TEST(SequenceSteps, CompanionSequence) {
     play({"stage-f-01", 0x80129360, {self}, steps},
          {
              {"past the steps", {step, 7}, {}, {}, only(), 0},
-             {"opening",
+             {"step 0",
               {step, 0},
               {spawn_variant_follower, companion},
               {{resident_800440E4, main_actor, 207, 2}, {spawn_variant_follower, self, 1}},
               only({{self.u32(0x14), companion}, {step, 1}}),
               0},
-             {"opening without a free record",
+             {"step 0 without a free record",
               {step, 0},
               {},
               {resident_800440E4, spawn_variant_follower},
@@ -56,18 +57,18 @@ TEST(SequenceSteps, CompanionSequence) {
               0},
              {"waits for byte +4 of the record at +0x38", {step, 2}, {}, {}, only(), 0},
              {"byte +4 of the record at +0x38 set",
-              {{step, 2}, {source.u8(4), 1}},
+              {{step, 2}, {record_38.u8(4), 1}},
               {},
               {{resident_8004D650, 52, 1}, {resident_8004ED0C, 52, 4}, {resident_800440E4, main_actor, 2, 4}},
               only({{companion.u8(0x5E), 2}, {step, 3}}),
               0},
-             // The signal's step goes on to the advance that the resident_80041718 steps share, in its own block.
-             {.name = "the signal advances in the shared block",
-              .given = {{step, 2}, {source.u8(4), 1}},
+             // Step 2 goes on to the advance that the resident_80041718 steps share, in its own block.
+             {.name = "step 2 advances in the shared block",
+              .given = {{step, 2}, {record_38.u8(4), 1}},
               .result = 0,
               .accesses = {etc, store(step, 3, marked(0x80129468))}},
              {"byte +4 of the record at +0x38, no companion",
-              {{step, 2}, {source.u8(4), 1}, {self.u32(0x14), 0}},
+              {{step, 2}, {record_38.u8(4), 1}, {self.u32(0x14), 0}},
               {},
               {resident_8004D650, resident_8004ED0C, resident_800440E4},
               only({step, 3}),
@@ -81,12 +82,12 @@ TEST(SequenceSteps, CompanionSequence) {
 }
 
 TEST(SequenceSteps, SmallSteps) {
-    play({"stage-f-01", 0x80129B38, {self, 5, 6, 7}, {{mem.u32(0x1F800214), source}}},
+    play({"stage-f-01", 0x80129B38, {self, 5, 6, 7}, {{mem.u32(0x1F800214), word_1F800214}}},
          {
              {"passes its arguments on",
               {},
               {},
-              {{resident_8004BEC4, self, 5, 6, 7}, {spawn_kind_18, source}},
+              {{resident_8004BEC4, self, 5, 6, 7}, {spawn_kind_18, word_1F800214}},
               only(),
               1},
          });
