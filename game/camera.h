@@ -40,8 +40,9 @@ struct Record800E8008 : Record {
     FIELD(s16, sine_angle, 0x0A)      // stage I's motion helpers: the angle whose sine drives the target
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
-    FIELD(s32, vertical_speed, 0x18)  // 0x800E8020  of the target, 16.16
-    FIELD(s16, half_26, 0x26)         // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
+    NESTED(Position, first_vector, 0x08)  // stage Z's view routines: the record's first vector
+    FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
+    FIELD(s16, half_26, 0x26)  // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
     // 0x800E8030  stage B's height step takes it and +0x34 off the view matrix's z translation; stage D's steering
     // moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
@@ -101,6 +102,7 @@ struct Record800E8008 : Record {
     FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow routines
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
+    FIELD(u8, byte_72, 0x72)               // where its role is not known
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
     // 0x800E807C  2 while a ceiling or y bound holds the view, 0 while none does; stage E stores 8 at its lower bound,
     // stage B's follow step 4 while it ramps the scratch y

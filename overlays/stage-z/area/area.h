@@ -42,6 +42,6 @@ constexpr Point point_b{16411, -12556, 14874};
 
 // A case hands the callback routine over to the resident program, with its code, with byte 0x1F80019C at 3 around
 // the call.
-constexpr int set_around_call = 3, bounded_entry_code = 30;
+constexpr int set_around_call = 3;
 
 }  // namespace stage_z_area

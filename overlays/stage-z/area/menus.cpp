@@ -1,5 +1,5 @@
-// The area's own screen, a three-choice menu whose results 2 and 3 make their progress writes, with the two setters of
-// the same writes; and the two-choice box that puts a question with two answers for an object routine.
+// The overlay entry and its three-choice menu, whose results 2 and 3 make their progress writes, with the two setters
+// of the same writes; and the two-choice box that puts a question with two answers for an object routine.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -14,14 +14,16 @@ struct Box : Record {
     FIELD(s16, height, 6)
 };
 
-enum ScreenStep { opening, choosing };
-enum Choice { no_choice, answer_1, answer_2, answer_3 };
+/// The overlay sub-state.
+enum SubState { not_set_up, menu_running };
+/// What the menu answers: 0 while it only moves or draws, else the number of the confirmed item.
+enum MenuResult { no_decision, result_1, result_2, result_3 };
 
 constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers = 2;
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_call = 21;
-/// What results 2 and 3 write into progress_800BF80F and progress_800BF839, and result 3 into progress_800BF83A.
-constexpr int byte_80F_value = 2, byte_839_value = 3;
+/// What results 2 and 3 write into progress_800BF80F, and result 3 into progress_800BF839 and progress_800BF83A.
+constexpr int byte_80F_value = 2, result_3_839_value = 3;
 constexpr u16 result_3_83A_value = number << 8 | Progress871::value_2;
 /// frame_hold_byte while the sub-mode runs, and once it ends.
 constexpr u8 sub_mode_running = 1, sub_mode_ended = 0;
@@ -32,32 +34,32 @@ constexpr Frame menu_frame{0x68, 0x50, ra, s3, s2, s1, s0};
 constexpr LocalTable<u32> texts{0x18};
 constexpr LocalTable<s32> text_y{0x28}, text_x{0x38};
 constexpr LocalRecord<Box> box{0x48};
-constexpr Local<u32> text_layer{0x10};  // the text drawer's fifth argument
-constexpr Int buttons{v1}, choice{v0};
+constexpr Local<u32> fifth_argument{0x10};  // the text drawer's, always 0
+constexpr Int buttons{v1}, result{v0};
 
 s16 low_half(const auto& word) { return at<s16>(word.address); }
 
 /// Fills text_x with where each text starts when it is centred.
 Call centre_texts(int count) { return measure_centred_texts(texts, count, text_x); }
-/// Each item's layer is set before its place is read.
+/// The fifth argument is set before the item's place is read.
 Call draw_line(s16 x, s16 y, s32 item) {
     const int style = menu_choice_byte == item ? highlighted : plain;
     const u32 text = texts[item];
     return draw_text(x, y, style, text);
 }
 Call draw_item(s16 x, s32 item) {
-    text_layer = 0;
+    fifth_argument = 0;
     const s16 y = low_half(text_y[item]);
     return draw_line(x, y, item);
 }
 Call draw_answer(s32 item) {
-    text_layer = 0;
+    fifth_argument = 0;
     const s16 x = low_half(text_x[item]);
     const s16 y = low_half(text_y[item]);
     return draw_line(x, y, item);
 }
 Call draw_title() {
-    text_layer = 0;
+    fifth_argument = 0;
     const s16 x = low_half(text_x[0]);
     const u32 title = texts[0];
     return draw_text(x, first_line_y, plain, title);
@@ -124,12 +126,12 @@ Answer menu() {
         JOIN(0x8010A334, 17);
         menu_frame.open();
         if (buttons & Pad::cross) {
-            choice = menu_choice_byte + 1;
+            result = menu_choice_byte + 1;
         } else if (buttons & Pad::button_1000) {
-            choice = answer_1;
+            result = result_1;
         } else {
             RUN(0x8010A3B8, 0x8010A510, draw_menu());
-            choice = no_choice;
+            result = no_decision;
         }
         JOIN(0x8010A514, 7);
         return menu_frame.ret();
@@ -183,17 +185,17 @@ Answer two_choice_box() {
         buttons = pad_buttons;
         menu_frame.open();
         if (buttons & Pad::cross) {
-            choice = menu_choice_byte + 1;
+            result = menu_choice_byte + 1;
         } else {
             RUN(0x8010A5A8, 0x8010A6E4, draw_question());
-            choice = no_choice;
+            result = no_decision;
         }
         JOIN(0x8010A6E8, 7);
         return menu_frame.ret();
     }
 }
 
-/// The overlay's entry: the stage step calls it on every pass until it sets the stage playing again.
+/// The overlay's entry: the stage step calls it on every pass until it ends the sub-mode.
 Answer enter_area() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
@@ -202,24 +204,24 @@ Answer enter_area() {
         modes = mode_record_ptr;
         frame.open();
         SELECT(modes->overlay_sub_state())
-        WHEN(opening) {
+        WHEN(not_set_up) {
             BLOCK(0x8010A734, 6);
-            modes->overlay_sub_state() = choosing;
+            modes->overlay_sub_state() = menu_running;
             frame_hold_byte = sub_mode_running;
             menu_choice_byte = 0;
         }
-        WHEN(choosing) {
+        WHEN(menu_running) {
             BLOCK(0x8010A74C, 2);
             CALL(run_menu(), 0x8010A754, 5);
-            if (choice == no_choice) goto finish;
-            if (choice == answer_2) {
+            if (result == no_decision) goto finish;
+            if (result == result_2) {
                 BLOCK(0x8010A768, 11);
                 result_2_writes();
                 progress_800BF9C9 = 0;
-            } else if (choice == answer_3) {
+            } else if (result == result_3) {
                 BLOCK(0x8010A79C, 12);
                 object_gate_byte = object_gate_2;
-                progress_800BF839 = byte_839_value;
+                progress_800BF839 = result_3_839_value;
                 progress_800BF80F = byte_80F_value;
                 progress_800BF80D = 0;
                 progress_800BF83A = result_3_83A_value;
@@ -229,7 +231,7 @@ Answer enter_area() {
             JOIN(0x8010A7CC, 8);
             mode_record_ptr->stage_state() = StageState::request_check;
             frame_hold_byte = sub_mode_ended;
-            mode_record_ptr->overlay_sub_state() = opening;
+            mode_record_ptr->overlay_sub_state() = not_set_up;
         }
     finish:
         JOIN(0x8010A7EC, 4);
@@ -248,7 +250,7 @@ Answer set_result_3() {
     ROUTINE(0x8010A824, 12) {
         object_gate_byte = object_gate_2;
         progress_800BF80F = byte_80F_value;
-        progress_800BF839 = byte_839_value;
+        progress_800BF839 = result_3_839_value;
         progress_800BF80D = 0;
         progress_800BF83A = result_3_83A_value;
         return ret();

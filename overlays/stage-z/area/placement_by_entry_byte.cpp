@@ -9,10 +9,10 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
-/// The entry bytes that the placement without byte 0x800BF816 tests, in its order.
+/// The entry bytes that the placement clearing byte 0x800BF816 tests, in its order.
 enum Entry { entry_0 = 0, entry_1 = 1, bounded = bounded_entry, entry_3 = 3, entry_6 = 6 };
 /// The codes that the cases of the entry placement table hand over with the callback.
-constexpr int code_80111108 = 26, code_8011114C = 28, code_801111D4 = 32, code_80111228 = 22;
+constexpr int code_80111108 = 26, code_8011114C = 28, code_80111180 = 30, code_801111D4 = 32, code_80111228 = 22;
 constexpr int entry_count = 8, zone_8011114C = 11;
 constexpr int resident_placed_sub_state = 3, resident_placed_state = 26;
 
@@ -27,13 +27,13 @@ void set_state_36() {
     main->sub_state() = 0;
 }
 
-/// For the cases that set ground mode 8 and hand over with the callback.
-void set_ground_mode_8() {
+/// For the cases that set +0x16B to 8 and hand over with the callback.
+void set_byte_16B_to_8() {
     main->byte_16B() = byte_16B_value_8;
-    const s16 facing = main->direction_of_motion();
+    const s16 direction = main->direction_of_motion();
     set_state_36();
     scratch_1F80019C = set_around_call;
-    scratch_1F800210 = facing;
+    scratch_1F800210 = direction;
 }
 
 Call place_at_y(s32 y) {
@@ -43,7 +43,7 @@ Call place_at_y(s32 y) {
     return resident_80056D44(main, 0);
 }
 
-Answer place_with_entry_flag() {
+Answer place_and_set_byte_816() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int entry{v1}, code{a1};
 
@@ -59,7 +59,7 @@ Answer place_with_entry_flag() {
         BLOCK(0x801110EC, 7);
         JUMP(entry_placement_cases[entry])
         CASE(0x80111108, 17) {
-            set_ground_mode_8();
+            set_byte_16B_to_8();
             code = code_80111108;
             goto hand_over;
         }
@@ -72,8 +72,8 @@ Answer place_with_entry_flag() {
         CASE(0x80111180, 21) {
             main->x() = 13757;
             main->z() = 15945;
-            set_ground_mode_8();
-            code = bounded_entry_code;
+            set_byte_16B_to_8();
+            code = code_80111180;
             goto hand_over;
         }
         CASE(0x801111D4, 7) {
@@ -101,10 +101,10 @@ Answer place_with_entry_flag() {
         }
         ALSO(0x80111250);
         CASE(0x80111270, 8) {
-            const s16 facing = main->direction_of_motion();
+            const s16 direction = main->direction_of_motion();
             main->byte_16B() = byte_16B_value_8;
             set_state_36();
-            scratch_1F800210 = facing;
+            scratch_1F800210 = direction;
         }
         END_JUMP
         JOIN(0x80111290, 4);
@@ -113,7 +113,7 @@ Answer place_with_entry_flag() {
     }
 }
 
-/// Entry bytes 1 and 3: the resident object routines take the main actor on, and the view is set to its height at once.
+/// Entry bytes 1 and 3: the resident object routines take the main actor on, and the view_record is set up.
 Answer hand_to_resident_routines(Ref<Record800E8008> view) {
     SECTION(0x801113E8) {
         JOIN(0x801113E8, 4);
@@ -123,16 +123,16 @@ Answer hand_to_resident_routines(Ref<Record800E8008> view) {
         CALL(resident_80055284(main), 0x801113F8, 4);
         CALL(resident_object_change_state(main, resident_placed_state, 0), 0x80111408, 9);
         view->vertical_speed() = 0;
-        view->target()->y() = main->y();
-        scratch_1F8000DC->fine_y() = view->target()->fine_y();
-        CALL(resident_8006D950(view, view->target()), 0x8011142C, 2);
+        view->first_vector()->y() = main->y();
+        scratch_1F8000DC->fine_y() = view->first_vector()->fine_y();
+        CALL(resident_8006D950(view, view->first_vector()), 0x8011142C, 2);
         CALL(resident_8006E0F0(view), 0x80111434, 2);
         CALL(resident_8006E918(view), 0x8011143C, 2);
         return done();
     }
 }
 
-Answer place_without_entry_flag() {
+Answer place_and_clear_byte_816() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Int entry{s0};
     constexpr Ref<Record800E8008> view{s2};
@@ -201,5 +201,5 @@ Answer place_without_entry_flag() {
 
 }  // namespace
 
-BODY(stage_z, func_801110A4, place_with_entry_flag());
-BODY(stage_z, func_801112B4, place_without_entry_flag());
+BODY(stage_z, func_801110A4, place_and_set_byte_816());
+BODY(stage_z, func_801112B4, place_and_clear_byte_816());

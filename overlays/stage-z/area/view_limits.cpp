@@ -1,5 +1,5 @@
 // The view-limit state routine of the view record: holds the view point within the bounds of each view state, and
-// sets +0x26, +0x56 and the block's +0x1E by zone.
+// sets +0x26, +0x56 and the view point block's +0x1E by zone.
 #include "game/transform.h"
 #include "overlays/stage-z/area/area.h"
 
@@ -8,17 +8,19 @@ namespace {
 using namespace stage_z_area;
 
 enum ViewState { state_0, state_1, state_2, state_3, state_4, state_count };
-constexpr int low_zone = 1, high_zone = 3, far_zone = 9, zone_to_next_state = 11, far_zone_count = 10;
-constexpr int usual_distance = -1750, usual_half_56 = 256, y_bound = -15600;
-constexpr u8 pan_bit = 0x80;  // in Record800E8008::mode
+constexpr int zone_1 = 1, zone_3 = 3, zone_9 = 9, zone_to_next_state = 11;
+/// The zones that index the view zone table, from its first word.
+constexpr int first_table_zone = 1, last_table_zone = 10;
+constexpr int usual_1F8000EE = -1750, usual_half_56 = 256, y_bound = -15600;
+constexpr u8 pan_bit = 0x80;  // of byte_64: cleared on every state-4 call, set by the pan
 
-/// Values of Record800E8008::follow_flags, the record's byte +0x72.
+/// Values of the record's byte +0x72.
 enum Value72 { value_0 = 0, value_2 = 2, value_3 = 3, value_0x40 = 0x40 };
 
 constexpr Point point_a{13223, -12792, 19479};
 
 constexpr Table<Address> view_state_table{0x8010966C}, view_zone_table{0x80109684};
-constexpr Address to_next_state = 0x801117B4, to_state_1 = 0x80111828, hold_still = 0x80111978,
+constexpr Address to_next_state = 0x801117B4, to_state_1 = 0x80111828, zone_case_80111978 = 0x80111978,
                   nothing_to_do = 0x80111A64;
 
 constexpr Ref<Record800E8008> self{a0};
@@ -46,12 +48,12 @@ Answer keep_z_between(s32 low, s32 high) {
     }
 }
 
-Answer follow_state_1() {
+Answer run_state_1() {
     constexpr int lowest_z = 4860;
 
     SECTION(0x80111518) {
-        self->follow_flags() = value_0;
-        if ((zone = main_actor->zone()) == low_zone) {
+        self->byte_72() = value_0;
+        if ((zone = main_actor->zone()) == zone_1) {
             BLOCK(0x80111518, 5);
             if (progress_800BF816) {
                 RUN(0x8011152C, 0x80111568, keep_z_between(10744, 12190));
@@ -61,14 +63,14 @@ Answer follow_state_1() {
             } else IF (AT(0x801115B8, 6, is_between(main_actor->z(), 9280, 9999)),
                        AND(0x801115D0, 5, main_actor->y() > -9000)) {
                 BLOCK(0x801115E4, 2);
-                self->follow_flags() = value_2;
+                self->byte_72() = value_2;
             }
-        } else IF (AT(0x801115EC, 2, zone == far_zone)) {
+        } else IF (AT(0x801115EC, 2, zone == zone_9)) {
             BLOCK(0x801115F4, 3);
             self->area_state() = state_4;
         } else IF (AT(0x80111600, 2, zone == zone_to_next_state)) {
             return continue_at(to_next_state);
-        } else IF (AT(0x80111608, 2, zone >= high_zone)) {
+        } else IF (AT(0x80111608, 2, zone >= zone_3)) {
             BLOCK(0x80111610, 2);
             self->area_state() = state_3;
         }
@@ -76,9 +78,9 @@ Answer follow_state_1() {
     }
 }
 
-Answer follow_state_2() {
+Answer run_state_2() {
     SECTION(0x80111628) {
-        if (main_actor->zone() == low_zone) {
+        if (main_actor->zone() == zone_1) {
             BLOCK(0x80111628, 5);
             --self->area_state();
         }
@@ -87,16 +89,17 @@ Answer follow_state_2() {
     }
 }
 
-/// While progress_800BF871 is 1 to 3 the view stands further off, and its y is held at the y bound.
+/// While progress_800BF871 is 1 to 3 the view point block's +0x1E takes -2550, its z is held in a window and its y
+/// at the y bound.
 Answer hold_at_progress_871_1_to_3() {
     constexpr int lowest_z = 17534, highest_z = 19476;
 
     SECTION(0x801116C4) {
         BLOCK(0x801116C4, 4);
-        camera_distance = -2550;
+        scratch_1F8000EE = -2550;
         if (main_actor->code_61()) {
             BLOCK(0x801116D4, 2);
-            self->follow_flags() = value_0x40;
+            self->byte_72() = value_0x40;
         }
         JOIN(0x801116DC, 5);
         view_z = view_point->z();
@@ -123,31 +126,31 @@ Answer hold_at_progress_871_1_to_3() {
     }
 }
 
-Answer follow_state_3() {
+Answer run_state_3() {
     SECTION(0x801116C4) {
-        camera_distance = usual_distance;
-        self->follow_flags() = value_0;
+        scratch_1F8000EE = usual_1F8000EE;
+        self->byte_72() = value_0;
         if (progress_871_is_1_to_3()) {
             RUN(0x801116C4, 0x80111768, hold_at_progress_871_1_to_3());
             return done();
         }
         BLOCK(0x80111770, 5);
-        if ((zone = main_actor->zone()) < high_zone) return continue_at(to_state_1);
+        if ((zone = main_actor->zone()) < zone_3) return continue_at(to_state_1);
         BLOCK(0x80111784, 3);
-        if (zone != high_zone) {
+        if (zone != zone_3) {
             BLOCK(0x801117AC, 2);
             BLOCK(0x801117B4, 5);
             ++self->area_state();
         } else IF (AT(0x80111790, 5, main_actor->z() >= 15300)) {
             BLOCK(0x801117A4, 2);
-            self->follow_flags() = value_2;
+            self->byte_72() = value_2;
         }
         return done();
     }
 }
 
 /// Zone case 0x8011183C: with byte 0x800BF816 set it holds the view point's z at a lower bound; else +0x56, +0x26 and
-/// the block's +0x1E go by the main actor's z.
+/// the view point block's +0x1E go by the main actor's z.
 Answer zone_case_8011183C() {
     constexpr int first_lowest_z = 5966, lowest_z = 7300;
     constexpr Ref<Position> view{v1};
@@ -170,14 +173,14 @@ Answer zone_case_8011183C() {
         if ((main_z = main_actor->z()) >= 10000) {
             BLOCK(0x80111898, 6);
             self->half_56() = 640;
-            camera_distance = -1850;
+            scratch_1F8000EE = -1850;
             return done();
         }
         BLOCK(0x801118B0, 2);
         if (main_z < 7334) {
             BLOCK(0x801118B8, 4);
             self->half_26() = -400;
-            camera_distance = -1450;
+            scratch_1F8000EE = -1450;
         }
         JOIN(0x801118C8, 7);
         if (view_point->z() <= lowest_z) {
@@ -190,10 +193,10 @@ Answer zone_case_8011183C() {
 
 Call copy_main_actor_position() {
     self->byte_64() |= pan_bit;
-    self->target()->x() = main_actor->x();
-    self->target()->y() = main_actor->y();
-    self->target()->z() = main_actor->z();
-    return resident_8006E3F4(self, self->target());
+    self->first_vector()->x() = main_actor->x();
+    self->first_vector()->y() = main_actor->y();
+    self->first_vector()->z() = main_actor->z();
+    return resident_8006E3F4(self, self->first_vector());
 }
 
 Answer pan_to(Point target_point, int speed) {
@@ -202,7 +205,8 @@ Answer pan_to(Point target_point, int speed) {
     return done(true);
 }
 
-/// Zone case 0x80111950: with byte 0x800BF816 clear, and at the far end of the zone, the view pans to a fixed point.
+/// Zone case 0x80111950: with byte 0x800BF816 clear the view point pans to point B at once; with it set, +0x72 goes
+/// by the main actor's z, and from a z of 0x4A43 on the view point pans to point A.
 Answer zone_case_80111950() {
     constexpr Int main_z{v1};
 
@@ -215,7 +219,7 @@ Answer zone_case_80111950() {
         BLOCK(0x80111964, 5);
         if ((main_z = main_actor->z()) <= 15992) {
             BLOCK(0x80111978, 3);
-            self->follow_flags() = value_3;
+            self->byte_72() = value_3;
         } else IF (AT(0x80111984, 2, main_z >= 18932)) {
             BLOCK(0x8011198C, 2);
             if (main_z > 19010) {
@@ -224,23 +228,23 @@ Answer zone_case_80111950() {
                 return pan_to(point_a, 224);
             }
             BLOCK(0x801119F4, 3);
-            self->follow_flags() = value_2;
+            self->byte_72() = value_2;
         }
         return done(false);
     }
 }
 
 /// Answers whether the view is to pan to pan_target.
-Answer follow_state_4() {
+Answer run_state_4() {
     constexpr int lowest_z = 5162;
 
     SECTION(0x80111808) {
         self->half_56() = usual_half_56;
-        self->follow_flags() = value_0;
+        self->byte_72() = value_0;
         self->byte_64() &= ~pan_bit;
-        camera_distance = usual_distance;
+        scratch_1F8000EE = usual_1F8000EE;
         self->half_26() = 0;
-        if (!is_between(zone = main_actor->zone(), 1, far_zone_count)) return done(false);
+        if (!is_between(zone = main_actor->zone(), first_table_zone, last_table_zone)) return done(false);
         BLOCK(0x80111808, 7);
         JUMP(view_zone_table[zone - 1])
         CASE(0x80111824, 1) {
@@ -251,7 +255,7 @@ Answer follow_state_4() {
         CASE(0x8011183C, 5) RUN(0x80111850, 0x801118E4, zone_case_8011183C());
         CASE(0x80111900, 6) {
             self->half_26() = -1000;
-            camera_distance = -1350;
+            scratch_1F8000EE = -1350;
         }
         CASE(0x80111918, 7) {
             if (view_point->z() < lowest_z) {
@@ -263,7 +267,7 @@ Answer follow_state_4() {
             RUN(0x80111964, 0x80111A38, zone_case_80111950());
             return done(passed());
         }
-        WHEN(hold_still) return continue_at(hold_still);
+        WHEN(zone_case_80111978) return continue_at(zone_case_80111978);
         WHEN(nothing_to_do) return done(false);
         END_JUMP
         return done(false);
@@ -292,13 +296,13 @@ Answer run_view_limits() {
             JOIN(0x80111500, 6);
             self->area_state() = view_state;
             ENTRY(0x80111504, 5);
-            RUN(0x80111518, 0x80111610, follow_state_1());
+            RUN(0x80111518, 0x80111610, run_state_1());
         }
         ALSO(0x80111504);
-        CASE(0x80111618, 4) RUN(0x80111628, 0x80111678, follow_state_2());
-        CASE(0x80111694, 12) RUN(0x801116C4, 0x801117B4, follow_state_3());
+        CASE(0x80111618, 4) RUN(0x80111628, 0x80111678, run_state_2());
+        CASE(0x80111694, 12) RUN(0x801116C4, 0x801117B4, run_state_3());
         CASE(0x801117C8, 16) {
-            RUN(0x80111808, 0x80111A38, follow_state_4());
+            RUN(0x80111808, 0x80111A38, run_state_4());
             if (passed()) {
                 JOIN(0x80111A5C, 2);
                 CALL(resident_8006CEC4(view_point, pan_target, pan_speed), 0x80111A64);

@@ -8,7 +8,7 @@ namespace {
 using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
-constexpr int flagged_path_direction = 0xA81, byte_818_value = 2;
+constexpr int flagged_path_direction = 0xA81, byte_818_value = 2, handed_over_code = 30;
 constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
 constexpr Routine empty_contact_stack{0x8010E5A8}, handed_over_routine{0x80110F38};
@@ -44,7 +44,7 @@ Answer start_on_flagged_path() {
         start_scripted(State4::state_0x21, 0);
         scratch_1F80019C = set_around_call;
         CALL(resident_8001CF2C(), 0x8010F1D0, 6);
-        CALL(register_callback(handed_over_routine, bounded_entry_code), 0x8010F1E8, 4);
+        CALL(register_callback(handed_over_routine, handed_over_code), 0x8010F1E8, 4);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010F1F8, 2);
         return done();

@@ -57,8 +57,10 @@ TEST(AreaMenus, TwoChoiceBoxHasTwoAnswersAndTestsNoOtherBit) {
           {"at the bottom", {{buttons, 0x40}, {choice, 1}}, {}, {resident_800793C4, etc}, only(), 0},
           {"bit 0x1000 not tested", {buttons, 0x1000}, {}, {resident_800793C4, etc}, only(), 0},
           {"confirmed", {{buttons, 0x4000}, {choice, 1}}, {}, {}, only(), 2},
-          {.name = "again", .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}}, .start = 0x8010A7FC},
-          {.name = "leave",
+          {.name = "setter of the result 2 writes",
+           .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}},
+           .start = 0x8010A7FC},
+          {.name = "setter of the result 3 writes",
            .stores = {{gate, 2}, {byte_80F, 2}, {byte_839, 3}, {byte_80D, 0}, {half_83A, 0x502}},
            .start = 0x8010A824}});
 }
@@ -142,18 +144,21 @@ TEST(AreaMenus, StagesIAndNHoldTheSameTwoChoiceBox) {
     }
 }
 
-TEST(AreaMenus, EntryRunsItUntilThereIsAChoice) {
+TEST(AreaMenus, EntryRunsItUntilThereIsADecision) {
     constexpr Address menu = 0x8010A32C;
     constexpr Record modes = record(0);
-    constexpr Place step = modes.u16(0x50), frame_hold = mem.u8(0x1F800136), last_choice = mem.u8(0x800BF9C9);
-    const Values closed{{modes.u8(0x6B), 0}, {frame_hold, 0}, {step, 0}};
-    play({"stage-z-01", 0x8010A704, {}, {{mem.u32(0x1F800138), modes}, {step, 1}}},
-         {{.name = "opens", .given = {step, 0}, .calls = {}, .stores = {{step, 1}, {frame_hold, 1}, {choice, 0}}},
-          {.name = "waits", .calls = {menu}, .stores = {}},
+    constexpr Place sub_state = modes.u16(0x50), frame_hold = mem.u8(0x1F800136), byte_9C9 = mem.u8(0x800BF9C9);
+    const Values closed{{modes.u8(0x6B), 0}, {frame_hold, 0}, {sub_state, 0}};
+    play({"stage-z-01", 0x8010A704, {}, {{mem.u32(0x1F800138), modes}, {sub_state, 1}}},
+         {{.name = "sets up",
+           .given = {sub_state, 0},
+           .calls = {},
+           .stores = {{sub_state, 1}, {frame_hold, 1}, {choice, 0}}},
+          {.name = "no decision", .calls = {menu}, .stores = {}},
           {.name = "result 1", .answers = {menu, 1}, .stores = closed},
           {.name = "result 2",
            .answers = {menu, 2},
-           .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}, {last_choice, 0}, closed}},
+           .stores = {{gate, 2}, {byte_80F, 2}, {byte_80D, 3}, {byte_839, 0}, {byte_9C9, 0}, closed}},
           {.name = "result 3",
            .answers = {menu, 3},
            .stores = {{gate, 2},
@@ -162,9 +167,9 @@ TEST(AreaMenus, EntryRunsItUntilThereIsAChoice) {
                       {byte_80D, 0},
                       {half_83A, 0x502},
                       {mem.u8(0x800BF9C3), 2},
-                      {last_choice, 0},
+                      {byte_9C9, 0},
                       closed}},
-          {.name = "unknown step", .given = {step, 2}, .calls = {}, .stores = {}}});
+          {.name = "sub-state 2", .given = {sub_state, 2}, .calls = {}, .stores = {}}});
 }
 
 }  // namespace

@@ -72,17 +72,20 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
 constexpr Address resident_80054198 = 0x80054198;
 constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), byte_16B = main.u8(0x16B);
 
-TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
+TEST(EntryPlacement, SettingByte0x800BF816PlacesAndHandsOver) {
     constexpr Address resident_80044BD4 = 0x80044BD4, resident_80056D44 = 0x80056D44, resident_80074F24 = 0x80074F24;
-    constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = main.u8(0x146);
+    constexpr Place scratch_1F80019C = mem.u8(0x1F80019C), scratch_1F800210 = mem.u16(0x1F800210),
+                    byte_146 = main.u8(0x146);
     const Values entered{{progress_800BF816, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
-    const Values on_floor{{byte_16B, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
-    const Values placed_by_80111250{{main.u8(5), 0x24}, {byte_16B, 0}, {action, 0}, {main.u8(6), 0}, {z, 6500}};
+    const Values byte_16B_at_8{
+        {byte_16B, 8}, passing, {scratch_1F80019C, 3}, {scratch_1F800210, 77}, {scratch_1F80019C, 0}};
+    const Values placed_by_80111250{{main.u8(5), 0x24}, {byte_16B, 0}, {byte_146, 0}, {main.u8(6), 0}, {z, 6500}};
     const auto placed_at_height = [&](int height) {
-        return Values{{byte_16B, 0}, {action, 0}, {y, height}, {progress_800BF841, 0}, {status, 3}, {status, 0}};
+        return Values{{byte_16B, 0},          {byte_146, 0},         {y, height},
+                      {progress_800BF841, 0}, {scratch_1F80019C, 3}, {scratch_1F80019C, 0}};
     };
-    const auto loads = [](int set) {
-        return Calls{{resident_80044BD4, 0x80111A74, set, 0, 3}, {resident_80074F24, 5}};
+    const auto hands_over = [](int code) {
+        return Calls{{resident_80044BD4, 0x80111A74, code, 0, 3}, {resident_80074F24, 5}};
     };
     play({"stage-z-01",
           0x801110A4,
@@ -90,35 +93,35 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
           {{mem.u32(0x8010964C), {0x80111108, 0x8011114C, 0x80111180, 0x801111D4, 0x80111228, 0x80111250}},
            {main.u16(0x140), 77},
            {mem.u8(0x800BF870), 5}}},
-         {{"entry 0", {}, {}, {{resident_80054198, main}, loads(0x1A)}, {}, any, {entered, on_floor}},
+         {{"entry 0", {}, {}, {{resident_80054198, main}, hands_over(0x1A)}, {}, any, {entered, byte_16B_at_8}},
           {"entry 1",
            {entry_byte, 1},
            {},
-           {resident_80054198, {resident_80056D44, main, 0}, loads(0x1C)},
+           {resident_80054198, {resident_80056D44, main, 0}, hands_over(0x1C)},
            {},
            any,
            {entered, {zone, 11}, placed_at_height(-8640)}},
-          {"bounded",
+          {"entry 2",
            {entry_byte, 2},
            {},
-           {resident_80054198, loads(0x1E)},
+           {resident_80054198, hands_over(0x1E)},
            {},
            any,
-           {entered, {x, 13757}, {z, 15945}, on_floor}},
+           {entered, {x, 13757}, {z, 15945}, byte_16B_at_8}},
           {"entry 3",
            {entry_byte, 3},
            {},
-           {resident_80054198, resident_80056D44, loads(0x20)},
+           {resident_80054198, resident_80056D44, hands_over(0x20)},
            {},
            any,
            {entered, placed_at_height(-7700)}},
           {"case 80111228",
            {entry_byte, 4},
            {},
-           {resident_80054198, loads(0x16)},
+           {resident_80054198, hands_over(0x16)},
            {},
            any,
-           {entered, {status, 3}, {status, 0}, placed_by_80111250}},
+           {entered, {scratch_1F80019C, 3}, {scratch_1F80019C, 0}, placed_by_80111250}},
           {"case 80111250",
            {entry_byte, 5},
            {},
@@ -126,16 +129,16 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
            {},
            any,
            {entered, placed_by_80111250}},
-          {.name = "plain",
+          {.name = "entry 200, the default case",
            .given = {entry_byte, 200},
            .calls = {resident_80054198, resident_80074F24},
            .result = any,
-           .stores = {entered, {byte_16B, 8}, passing, {entry_facing, 77}},
-           // The facing is read before the case's first store.
+           .stores = {entered, {byte_16B, 8}, passing, {scratch_1F800210, 77}},
+           // +0x140 is read before the case's first store.
            .accesses = {etc, store(focus, 0), test::load(main.u16(0x140)), store(byte_16B, 8), etc}}});
 }
 
-TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
+TEST(EntryPlacement, ClearingByte0x800BF816PlacesTheMainActorAndTheView) {
     const auto left = [](Values more) {
         return Values{{progress_800BF816, 0}, {view_record.u8(0x64), 0}, {focus, 0},
                       {main.u8(5), 0x24},     {main.u8(7), 0},           more,
@@ -170,7 +173,7 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
                            {z, 11393},
                            {zone, 1},
                            handed_to_resident_routines(-9220)})},
-          {.name = "bounded",
+          {.name = "entry 2",
            .given = {entry_byte, 2},
            .stores =
                left({{x, 14487}, {z, 14846}, {sub_state, 0}, {view_x, 0x401B}, {view_y, -12556}, {view_z, 0x3A1A}})},
@@ -183,7 +186,7 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
                            {z, 7281},
                            handed_to_resident_routines(-8456)})},
           {.name = "entry 6", .given = {entry_byte, 6}, .stores = left({{sub_state, 0}, {z, 6750}})},
-          {.name = "plain", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
+          {.name = "the default case", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
 }
 
 constexpr Place view_state = view_record.u8(3), clamp_flags = view_record.u8(0x66), byte_72 = view_record.u8(0x72),
@@ -202,35 +205,42 @@ Values held_at(int bound_z) { return {{clamp_flags, 1}, {view_z, bound_z}}; }
 
 TEST(ViewLimits, HoldStatesOneAndTwo) {
     const Values in_range{{zone, 1}, {view_z, 0x12FD}, {z, 0x270F}, {y, -8999}};
-    play(view_scene({view_state, 1}),
-         {{"starts", {{view_state, 0}, {zone, 2}}, {}, {}, only({view_state, 1})},
-          {"the preset at byte 0x800BF871 = 6",
-           {{view_state, 0}, {progress_800BF871, 6}},
-           {},
-           {},
-           only({{view_state, 4}, {view_x, 13223}, {view_y, -12792}, {view_z, 19479}})},
-          {"zone 9 to state 4", {zone, 9}, {}, {}, only({view_state, 4})},
-          {"to state 2", {zone, 11}, {}, {}, only({view_state, 2})},
-          {"another zone to state 3", {zone, 3}, {}, {}, only({view_state, 3})},
-          {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
-          {"the main actor's z and y in range", in_range, {}, {}, only({byte_72, 2})},
-          {"the main actor's y out of range", {in_range, {y, -9000}}, {}, {}, only()},
-          {"byte 0x800BF816, near", {{zone, 1}, {progress_800BF816, 1}}, {}, {}, only(held_at(0x29F8))},
-          {"byte 0x800BF816, far", {{zone, 1}, {progress_800BF816, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
-          {"state 2", {{view_state, 2}, {view_z, 0x2761}}, {}, {}, only()},
-          {"out of state 2",
-           {{view_state, 2}, {zone, 1}, {view_z, 0x29E8}},
-           {},
-           {},
-           only({{view_state, 1}, held_at(0x29E8)})},
-          {"unknown state", {view_state, 5}, {}, {}, only()}});
+    play(view_scene({view_state, 1}), {{"starts", {{view_state, 0}, {zone, 2}}, {}, {}, only({view_state, 1})},
+                                       {"the preset at byte 0x800BF871 = 6",
+                                        {{view_state, 0}, {progress_800BF871, 6}},
+                                        {},
+                                        {},
+                                        only({{view_state, 4}, {view_x, 13223}, {view_y, -12792}, {view_z, 19479}})},
+                                       {"zone 9 to state 4", {zone, 9}, {}, {}, only({view_state, 4})},
+                                       {"to state 2", {zone, 11}, {}, {}, only({view_state, 2})},
+                                       {"another zone to state 3", {zone, 3}, {}, {}, only({view_state, 3})},
+                                       {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
+                                       {"the main actor's z and y in range", in_range, {}, {}, only({byte_72, 2})},
+                                       {"the main actor's y out of range", {in_range, {y, -9000}}, {}, {}, only()},
+                                       {"byte 0x800BF816, at the window's low end",
+                                        {{zone, 1}, {progress_800BF816, 1}},
+                                        {},
+                                        {},
+                                        only(held_at(0x29F8))},
+                                       {"byte 0x800BF816, past the window's high end",
+                                        {{zone, 1}, {progress_800BF816, 1}, {view_z, 20000}},
+                                        {},
+                                        {},
+                                        only(held_at(0x2F9E))},
+                                       {"state 2", {{view_state, 2}, {view_z, 0x2761}}, {}, {}, only()},
+                                       {"out of state 2",
+                                        {{view_state, 2}, {zone, 1}, {view_z, 0x29E8}},
+                                        {},
+                                        {},
+                                        only({{view_state, 1}, held_at(0x29E8)})},
+                                       {"unknown state", {view_state, 5}, {}, {}, only()}});
 }
 
 TEST(ViewLimits, HoldStateThreeByByte0x800BF871) {
     play(view_scene({view_state, 3}),
-         {{"back down", {zone, 2}, {}, {}, only({{scratch_1F8000EE, -1750}, {view_state, 1}})},
-          {"its end", {{zone, 3}, {z, 15300}}, {}, {}, {{byte_72, 2}, {view_state, 3}}},
-          {"onward", {zone, 4}, {}, {}, {view_state, 4}},
+         {{"zone 2 to state 1", {zone, 2}, {}, {}, only({{scratch_1F8000EE, -1750}, {view_state, 1}})},
+          {"zone 3, the main actor at z 15300", {{zone, 3}, {z, 15300}}, {}, {}, {{byte_72, 2}, {view_state, 3}}},
+          {"zone 4 to state 4", {zone, 4}, {}, {}, {view_state, 4}},
           {"byte 0x800BF871 at 2",
            {{progress_800BF871, 2}, {view_y, -15600}},
            {},
@@ -259,30 +269,34 @@ TEST(ViewLimits, GoByZoneInStateFour) {
     };
     const Values inside{{zone, 6}, {progress_800BF816, 1}};
     play(view_scene({{view_state, 4}, {byte_64, 0x81}}),
-         {{"no zone", {zone, 11}, {}, {}, after({})},
-          {"plain zone", {zone, 8}, {}, {}, after({})},
+         {{"zone 11, past the table", {zone, 11}, {}, {}, after({})},
+          {"case 80111A64", {zone, 8}, {}, {}, after({})},
           {"zone 1 to state 1", {zone, 1}, {}, {}, after({view_state, 1})},
           {"zone 2 to state 3", {zone, 2}, {}, {}, after({view_state, 3})},
           {"zone 3, byte 0x800BF816", {{zone, 3}, {progress_800BF816, 1}}, {}, {}, after(held_at(0x174E))},
-          {"zone 3, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{half_56, 0x280}, {scratch_1F8000EE, -1850}})},
-          {"zone 3, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
-          {"zone 3, near",
+          {"zone 3, the main actor at z 10000",
+           {{zone, 3}, {z, 10000}},
+           {},
+           {},
+           after({{half_56, 0x280}, {scratch_1F8000EE, -1850}})},
+          {"zone 3, the main actor at z 7334", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
+          {"zone 3, the main actor at z 7333",
            {{zone, 3}, {z, 7333}, {view_z, 0x1C85}},
            {},
            {},
            after({{half_26, -400}, {scratch_1F8000EE, -1450}})},
-          {"close", {zone, 4}, {}, {}, after({{half_26, -1000}, {scratch_1F8000EE, -1350}})},
-          {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
-          {"still", {zone, 7}, {}, {}, after({byte_72, 3})},
+          {"case 80111900", {zone, 4}, {}, {}, after({{half_26, -1000}, {scratch_1F8000EE, -1350}})},
+          {"case 80111918", {zone, 5}, {}, {}, after(held_at(0x142A))},
+          {"case 80111978", {zone, 7}, {}, {}, after({byte_72, 3})},
           {"point B",
            {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
            {},
            pans(16411, -12556, 14874, 0x200),
            after({{byte_64, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
-          {"byte 0x800BF816, near", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
-          {"byte 0x800BF816, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
-          {"byte 0x800BF816, far", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
-          {"byte 0x800BF816, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
+          {"byte 0x800BF816, the main actor at z 0x3E78", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
+          {"byte 0x800BF816, the main actor at z 0x49F3", {inside, {z, 0x49F3}}, {}, {}, after({})},
+          {"byte 0x800BF816, the main actor at z 0x4A42", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
+          {"byte 0x800BF816, the main actor at z 0x4A43", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
           {.name = "entered at the test",
            .given = {{v0, 0x174D}, {v1, record(0)}},
            .stores = {{clamp_flags, 1}, {record(0).s16(0xA), 0x174E}},
