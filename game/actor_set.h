@@ -27,8 +27,8 @@ struct ActorSetState {
     };
 };
 
-/// Bits of ActorSetActor::condition.
-struct ActorSetCondition {
+/// Bits of ActorSetActor::byte_174.
+struct ActorSetByte174 {
     enum : u8 {
         fast = 0x30,     // stage F: they force the fast-mode flag and the fixed speed profile
         bits_30 = 0x30,  // the same, as stages G and I give them: only the bits, which set +0x165 to 1
@@ -137,14 +137,14 @@ struct ActorSetActor : Actor {
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame
     FIELD(s16, top_speed, 0x15E)       // the same, as stage I's steered movement calls it
-    FIELD(u8, fast_mode, 0x165)        // stage F: a button of button_mask_170 or a lasting condition sets it
+    FIELD(u8, fast_mode, 0x165)        // stage F: a button of button_mask_170 or bits 0x30 of byte_174 set it
     FIELD(u8, input_flag, 0x165)       // the same, as stage G calls it
     FIELD(u8, button_flag, 0x165)      // the same, as stage I calls it
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, byte_16B, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
-    FIELD(u8, condition, 0x174)        // ActorSetCondition
+    FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move reads only its sign

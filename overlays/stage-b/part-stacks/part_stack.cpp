@@ -28,8 +28,8 @@ enum BuildVerdict { nothing_new, stack_is_full, newest_is_due };
 
 /// How a kind builds its stack.
 struct Pace {
-    s32 growth, frames_per_part;
-    s16 (*frames_built)();
+    s32 growth, count_per_part;
+    s16 (*pace_count)();
 };
 
 /// Where a kind keeps the numbers of the release.
@@ -133,7 +133,7 @@ Answer build(Pace pace) {
             newest_factor() = fixed_one;
         }
         JOIN(0x80, 10);
-        if (pace.frames_built() < pace.frames_per_part * self->parts_held()) return done(nothing_new);
+        if (pace.pace_count() < pace.count_per_part * self->parts_held()) return done(nothing_new);
         BLOCK(0xA8, 8);
         newest_factor() = fixed_one;
         CALL(part_step(self, self->parts_held()), 0xC8, 8);
@@ -300,7 +300,7 @@ Answer main_actor_stack() {
 
 // ---- following its spawner; what starts its release lies outside these routines ----
 
-/// Answers whether the stack is in view.
+/// Answers the parent's +1, which the stack takes as its own.
 Answer build_on_parent() {
     SECTION(0x80119BD8) {
         RUN(0x80119BD8, 0x80119CA0, build(spawned_pace));
@@ -308,15 +308,15 @@ Answer build_on_parent() {
         WHEN(stack_is_full) BLOCK(0x80119CC0, 2);
         WHEN(newest_is_due) {
             BLOCK(0x80119CC8, 23);
-            if (!grow_newest(spawned_pace)) goto check_view;
+            if (!grow_newest(spawned_pace)) goto copy_parents_gate;
             BLOCK(0x80119D24, 1);
             newest_factor() = fixed_one;
         }
-        else goto check_view;
+        else goto copy_parents_gate;
         JOIN(0x80119D28, 4);
         ++self->state();
 
-    check_view:
+    copy_parents_gate:
         JOIN(0x80119D38, 8);
         if ((self->run_gate() = self->parent()->run_gate())) return done(true);
         BLOCK(0x80119D58, 2);
@@ -344,14 +344,14 @@ Answer spawned_stack_body() {
         }
         WHEN(Life::running) {
             RUN(0x80119BD8, 0x80119D58, build_on_parent());
-            if (passed()) goto place_parts;
+            if (passed()) goto call_80051844;
         }
         WHEN(Life::state_2) {
             RUN(0x80119D60, 0x80119EDC, release_newest({.piece_count = s3, .slot = s4}));
             JOIN(0x80119EE0, 1);
             JOIN(0x80119EE4, 1);
             self->run_gate() = true;
-        place_parts:
+        call_80051844:
             JOIN(0x80119EE8, 2);
             CALL(resident_80051844(self), 0x80119EF0, 2);
         }

@@ -9,7 +9,7 @@ using namespace ::parent_placement;
 
 enum Placing : u8 { waiting, following, finishing };
 
-constexpr s16 bob_top = 8192, bob_change = -2048, bob_bottom = -8192;
+constexpr s16 bob_step_start = 8192, bob_step_change_start = -2048, least_bob_step = -8192;
 
 constexpr Ref<PlacedActor> self{s2};
 constexpr Ref<PlacementParent> parent{s1};
@@ -53,10 +53,10 @@ Answer place_on_parent() {
         BLOCK(0x80123CDC, 3);
         if (parent->half_62() == 0) goto answer_nothing;
         BLOCK(0x80123CE8, 9);
-        self->bob_step() = bob_top;
+        self->bob_step() = bob_step_start;
         self->sub_state() = following;
         self->counter() = 0;
-        self->bob_step_change() = bob_change;
+        self->bob_step_change() = bob_step_change_start;
         goto place;
 
     follow:
@@ -70,10 +70,10 @@ Answer place_on_parent() {
     bob:
         BLOCK(0x80123D2C, 14);
         step_bob();
-        if (s16(v0) >= bob_bottom) goto follow_point;
+        if (s16(v0) >= least_bob_step) goto follow_point;
         BLOCK(0x80123D64, 3);
-        self->bob_step() = bob_top;
-        self->bob_step_change() = bob_change;
+        self->bob_step() = bob_step_start;
+        self->bob_step_change() = bob_step_change_start;
     follow_point:
         JOIN(0x80123D70, 14);
         CALL(find_point(), 0x80123DA8, 13);
@@ -86,7 +86,7 @@ Answer place_on_parent() {
         BLOCK(0x80123DE4, 10);
         parent = self->parent();
         step_bob();
-        if (s16(v0) >= bob_bottom) goto place;
+        if (s16(v0) >= least_bob_step) goto place;
         BLOCK(0x80123E0C, 4);
         self->sub_state() = waiting;
         self->bob() = 0;

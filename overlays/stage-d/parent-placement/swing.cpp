@@ -8,7 +8,7 @@ namespace {
 
 using namespace ::parent_placement;
 
-enum SwingStep : u8 { setting_up, swing_steps = 5 };
+enum SwingState : u8 { setting_up, swing_states = 5 };
 
 constexpr Table<u32> swing_branch_table{0x80109B18};
 constexpr u16 wait_frames = 90;
@@ -25,15 +25,15 @@ void swing_offset(const View& self) {
 Answer swing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedActor> self{s0};
-    constexpr Int step{v1}, heading{v0};
+    constexpr Int state{v1}, heading{v0};
 
     ROUTINE(0x80123E9C, 8) {
         frame.open();
         self = a0;
-        step = self->state();
-        if (u32(step) >= swing_steps) goto call_80077B5C;
+        state = self->state();
+        if (u32(state) >= swing_states) goto call_80077B5C;
         BLOCK(0x80123EBC, 8);
-        JUMP(swing_branch_table[u32(step)])
+        JUMP(swing_branch_table[u32(state)])
         CASE(0x80123EDC, 8) {
             ++self->state();
             CALL(set_up_from_table(self, swing_set_table, 3), 0x80123EFC, 13);

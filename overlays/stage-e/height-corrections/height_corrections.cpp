@@ -1,12 +1,12 @@
 // Corrections of a record's height that mark it in its flag byte: the snap onto the anchor of another record, the
-// lowering of its +0x4A after a hit with a raised reach, and the clamp to the height limit.
+// lowering of its +0x4A after a hit tested with the other's height terms raised, and the clamp to the height limit.
 #include "game/contact_steps.h"
 #include "game/progress.h"
 
 namespace stage_e_height_corrections {
 namespace {
 
-constexpr s16 hit_reach_raise = 0x12C;  // added to the other's offset and span while the hit is tested
+constexpr s16 height_raise = 0x12C;  // added to the other's offset and span while the hit is tested
 constexpr u8 untested_variant = 8;
 constexpr s16 step_4A = 0x800, floor_4A = -0x2000;
 constexpr u8 clamp_bit = 0x80;
@@ -58,11 +58,11 @@ Answer snap_to_anchor() {
     }
 }
 
-/// A hit tested with the other's reach raised lowers the record's +0x4A, not below a floor.
+/// A hit tested with the other's height offset and span raised lowers the record's +0x4A, not below a floor.
 Answer lower_4A_on_hit() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> other{s0}, record{s1};
-    constexpr Int top{s2}, height{s3}, answer{v0}, lowered{v0};
+    constexpr Int saved_offset{s2}, saved_span{s3}, answer{v0}, lowered{v0};
 
     ROUTINE(0x80110968, 11) {
         frame.open();
@@ -71,10 +71,10 @@ Answer lower_4A_on_hit() {
         v0 = untested_variant;
         if (other->variant() == untested_variant) goto out;
         BLOCK(0x80110994, 10);
-        top = u16(other->vertical_offset());
-        other->vertical_offset() = top + hit_reach_raise;
-        height = u16(other->height());
-        other->height() = height + hit_reach_raise;
+        saved_offset = u16(other->vertical_offset());
+        other->vertical_offset() = saved_offset + height_raise;
+        saved_span = u16(other->height());
+        other->height() = saved_span + height_raise;
         CALL(test_actor_hit(record, other), 0x801109BC, 2);
         if (!answer) goto restore;
         BLOCK(0x801109C4, 9);
@@ -89,8 +89,8 @@ Answer lower_4A_on_hit() {
         record->flag_29() = v0;
     restore:
         JOIN(0x801109F4, 2);
-        other->vertical_offset() = top;
-        other->height() = height;
+        other->vertical_offset() = saved_offset;
+        other->height() = saved_span;
     out:
         JOIN(0x801109FC, 7);
         return frame.ret();

@@ -29,7 +29,7 @@ constexpr int walk_frames = 16, walk_state = 4, rest_state = 2, state_mode = 6;
 constexpr int walk_turn = 0x40, turn = 0x80, about_face = 0x800;
 constexpr int walk_effect = 8, walk_effect_argument = -80;
 
-constexpr u8 fading = 0x08, first_call_conditions = 0x03, second_call_conditions = 0x04, third_call_conditions = 0x30;
+constexpr u8 fading = 0x08, first_call_bits = 0x03, second_call_bits = 0x04, third_call_bits = 0x30;
 constexpr u8 faded = 0x80, fade_start = 0x20, fade_step = 8;
 constexpr u8 fade_flag = 0x20;  // in flags_0D while the fade runs
 constexpr int fade_done_call = 2, first_call = 10, second_call = 7, third_call = 5;
@@ -46,7 +46,7 @@ enum Verdict : u8 { matched = 1, fade_over = 2, both = 3 };
 constexpr Ref<SequencedActor> self{s1};
 
 /// The test of test_flag_bits, which the copies in stages G and I make in its place.
-bool takes_over() { return self->condition() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
+bool takes_over() { return self->byte_174() != 0 || (u16(self->flag_bits()) & long_branch_bit) != 0; }
 
 void advance() { self->sub_state() = self->sub_state() + 1; }
 void next_inner_step() { self->step() = self->step() + 1; }
@@ -140,7 +140,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             BLOCK(0x8010F484, 7);
             self->step() = 0;
             advance();
-            if (!(self->condition() & fading)) goto finish;
+            if (!(self->byte_174() & fading)) goto finish;
             BLOCK(0x8010F4A0, 8);
             set_fade(fade_start);
             self->flags_0D() |= fade_flag;
@@ -162,7 +162,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             verdict = matched;
         fade:
             JOIN(0x8010F520, 4);
-            if (!(self->condition() & fading)) goto not_fading;
+            if (!(self->byte_174() & fading)) goto not_fading;
             BLOCK(0x8010F530, 6);
             if (!((self->fade_byte_18() += fade_step) & faded)) goto copy_fade;
             BLOCK(0x8010F548, 5);
@@ -193,7 +193,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CALL(resident_80076D68(self), 0x8010F5A0, 6);
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x8010F5B8, 4);
-            if (self->condition() & first_call_conditions) {
+            if (self->byte_174() & first_call_bits) {
                 BLOCK(0x8010F5C8, 4);
                 CALL(resident_80058304(self, first_call), 0x8010F5D8, 2);
                 self->timer() = call_frames;
@@ -211,7 +211,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         second:
             BLOCK(0x8010F60C, 3);
-            if (self->condition() & second_call_conditions) {
+            if (self->byte_174() & second_call_bits) {
                 BLOCK(0x8010F618, 2);
                 CALL(resident_80058304(self, second_call), 0x8010F620, 2);
                 self->timer() = call_frames;
@@ -229,7 +229,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         third:
             BLOCK(0x8010F654, 3);
-            if (self->condition() & third_call_conditions) {
+            if (self->byte_174() & third_call_bits) {
                 BLOCK(0x8010F660, 2);
                 CALL(resident_80058304(self, third_call), 0x8010F668, 2);
                 self->timer() = call_frames;

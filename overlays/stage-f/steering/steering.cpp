@@ -15,7 +15,7 @@ s32 wanted_heading(Ptr<ActorSetActor> self) {
 }
 
 Ptr<SpeedProfile> profile_of(Ptr<ActorSetActor> self) {
-    if ((self->condition() & ActorSetCondition::fast) != 0) return speed_table[forced_speed_profile];
+    if ((self->byte_174() & ActorSetByte174::fast) != 0) return speed_table[forced_speed_profile];
     return speed_table[self->speed_profile()];
 }
 

@@ -6,8 +6,8 @@
 namespace stage_g::contact_workers {
 namespace {
 
-/// Bits of ActorSetActor::condition under which no request is posted.
-constexpr u8 post_blocking_condition = 7;
+/// Bits of ActorSetActor::byte_174 under which no request is posted.
+constexpr u8 post_blocking_bits = 7;
 /// An object's variant: 0 has no contact test, and from this on its side is always the one a quarter turn on.
 constexpr u8 fixed_side_variant = 100;
 constexpr s32 contact_margin = 100, side_gap = 120;
@@ -35,7 +35,7 @@ Answer post_side_request() {
         v0 = scratchpad;
         BLOCK(0x8011003C, 6);
         angle = contact_heading();
-        if ((mover->condition() & post_blocking_condition) != 0) goto not_posted;
+        if ((mover->byte_174() & post_blocking_bits) != 0) goto not_posted;
         BLOCK(0x80110054, 5);
         if (request_code != 0) goto not_posted;
         BLOCK(0x80110068, 5);

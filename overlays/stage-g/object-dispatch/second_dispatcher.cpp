@@ -1,6 +1,6 @@
 // The second per-type dispatcher of stage G's object set, which runs while the object is its own. It notes whether
-// a button of button_mask_170 or a lasting condition makes the object fast, then runs the handler of its type; after
-// four of them a nonzero object_gate_byte takes the object over.
+// a button of button_mask_170 or bits 0x30 of its byte +0x174 make the object fast, then runs the handler of its type;
+// after four of them a nonzero object_gate_byte takes the object over.
 #include "game/input.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -27,7 +27,7 @@ Answer dispatch_own() {
         self = a0;
         if (v0 & v1) goto fast_mode;
         BLOCK(0x8010EDB0, 5);
-        if (self->condition() & ActorSetCondition::bits_30) goto fast_mode;
+        if (self->byte_174() & ActorSetByte174::bits_30) goto fast_mode;
         BLOCK(0x8010EDC4, 3);
         fast = 0;
         goto mark_mode;

@@ -26,7 +26,7 @@ Answer dispatch_small() {
         self = a0;
         if ((button_flag = v0 & v1) != 0) goto flag_set;
         BLOCK(0x8010ED94, 5);
-        if ((button_flag = self->condition() & ActorSetCondition::bits_30) == 0) goto flag_clear;
+        if ((button_flag = self->byte_174() & ActorSetByte174::bits_30) == 0) goto flag_clear;
     flag_set:
         BLOCK(0x8010EDA8, 3);
         button_flag = 1;

@@ -32,7 +32,7 @@ TEST(FirstDispatcher, MarksFastModeOnEveryCall) {
               {},
               {},
               only({fast, 1})},
-             {"a lasting condition, no mask", {self.u8(0x174), 0x10}, {}, {}, only({fast, 1})},
+             {"bit 0x10 of +0x174, no mask", {self.u8(0x174), 0x10}, {}, {}, only({fast, 1})},
              {"neither", {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0400}}, {}, {}, only({fast, 0})},
          });
 }

@@ -38,7 +38,7 @@ TEST(StageGSideContact, PostsASideRequestThenPushesOut) {
                   0x1F800000},
                  {"ahead", {}, {}, offset_and_push, only(side_request), 2},
                  {"a request is pending", {request, 0x4000}, {}, push_only, only({request, 0x4000}), 2},
-                 {"the mover's condition", {self.u8(0x174), 4}, {}, push_only, only(), 2},
+                 {"a low bit of the mover's +0x174", {self.u8(0x174), 4}, {}, push_only, only(), 2},
                  {"the gate is shut", {mem.u8(0x1F800137), 1}, {}, push_only, only(), 2},
                  {"the object is dealt with", {object.u8(0), 3}, {}, push_only, only(), 2},
                  {"side requests are not allowed", {mem.u8(0x800BFABA), 0}, {}, push_only, only(), 2},

@@ -8,7 +8,7 @@ constexpr Address dispatch_own = 0x8010ED88, resident_80076D68 = 0x80076D68, res
                   stand = 0x8010D288, push_parent = 0x8010DBE4, play_progress_sequence = 0x8010EBA8,
                   approach_partner = 0x8010BEBC;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), lockout = self.u8(0x180),
+                step = self.u8(7), fast = self.u8(0x165), byte_174 = self.u8(0x174), lockout = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
                 progress_800BF80E = mem.u8(0x800BF80E), code_80A = mem.u8(0x800BF80A), pad_a = mem.u16(0x1F800166),
                 pad_b = mem.u16(0x1F800190);
@@ -27,11 +27,11 @@ TEST(StageGSecondDispatcher, NotesTheFastModeOnEveryRun) {
     play({"stage-g-01", dispatch_own, {self}, {{type, 59}, {fast, 7}, {input, 0x0300}}},
          {
              {"a button of the fast-mode mask", {mask, 0x0100}, {}, {}, only({fast, 1})},
-             {"no shared bit, 0x0F", {{mask, 0x0400}, {condition, 0x0F}}, {}, {}, only({fast, 0})},
-             {"no shared bit, 0xC0", {{mask, 0x0400}, {condition, 0xC0}}, {}, {}, only({fast, 0})},
-             {"condition 0x10", {condition, 0x10}, {}, {}, only({fast, 1})},
-             {"condition 0x20", {condition, 0x20}, {}, {}, only({fast, 1})},
-             {"condition 0x30", {condition, 0x30}, {}, {}, only({fast, 1})},
+             {"no shared bit, 0x0F", {{mask, 0x0400}, {byte_174, 0x0F}}, {}, {}, only({fast, 0})},
+             {"no shared bit, 0xC0", {{mask, 0x0400}, {byte_174, 0xC0}}, {}, {}, only({fast, 0})},
+             {"byte_174 0x10", {byte_174, 0x10}, {}, {}, only({fast, 1})},
+             {"byte_174 0x20", {byte_174, 0x20}, {}, {}, only({fast, 1})},
+             {"byte_174 0x30", {byte_174, 0x30}, {}, {}, only({fast, 1})},
          });
 }
 
