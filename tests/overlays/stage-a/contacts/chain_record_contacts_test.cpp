@@ -4,10 +4,10 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8001E860 = 0x8001E860;
-constexpr Place placement_k = acting.u8(0x46), placement = acting.u8(0x5F), left = mem.u8(0x1F800182),
+constexpr Place placement_k = acting.u8(0x46), placement = acting.u8(0x5F), object_pass_cursor = mem.u8(0x1F800182),
                 contact_mark = object.u8(0x2B);
 
-Values placeable() { return {{placement, 16}, {left, 5}, {acting.s16(0x68), 1024}}; }
+Values placeable() { return {{placement, 16}, {object_pass_cursor, 5}, {acting.s16(0x68), 1024}}; }
 Calls rebounds(int push) { return {etc, {resident_8001E860, acting, object, 0, push}}; }
 
 TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
@@ -16,15 +16,19 @@ TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
          {placement_k, 3},
          {},
          {{resident_8002300C, acting, object, 80}, rebounds(256)},
-         only({offset(0, 100, 72), {left, 0}})},
-        {"at the centre", {{placement_k, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
-        {"no placement", {placement_k, 8}, {}, rebounds(256), only({left, 0})},
-        {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
-        {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
+         only({offset(0, 100, 72), {object_pass_cursor, 0}})},
+        {"at the centre",
+         {{placement_k, 4}, offset(5, 60, 5)},
+         {},
+         rebounds(256),
+         only({offset(0, 100), {object_pass_cursor, 0}})},
+        {"no placement", {placement_k, 8}, {}, rebounds(256), only({object_pass_cursor, 0})},
+        {"too low", offset(5, 151), {}, rebounds(0), only({object_pass_cursor, 0})},
+        {"too high", offset(5, 59), {}, rebounds(0), only({object_pass_cursor, 0})},
         {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
-        {"or is stopped", {placement, 1}, {resident_8001E860, 0}, rebounds(0), only({left, 0})},
+        {"or is stopped", {placement, 1}, {resident_8001E860, 0}, rebounds(0), only({object_pass_cursor, 0})},
         {"missed", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
-        {"gate set", {gate, 1}, {}, {}},
+        {"gate set", {object_gate_byte, 1}, {}, {}},
         {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}},
     };
     play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001E860, 0x80}}), rows);
@@ -55,13 +59,13 @@ TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
                      {placement, 1},
                      {resident_8001DC9C, 0},
                      {resident_8002300C, resident_8001DC9C},
-                     only({left, 0})},
+                     only({object_pass_cursor, 0})},
                     {"a placeable record is placed",
                      {placement_k, 3},
                      {},
                      rebounds(256),
-                     only({offset(0, 100, 72), {left, 0}})},
-                    {"or rebounds", offset(5, 151), {}, rebounds(0), only({left, 0})},
+                     only({offset(0, 100, 72), {object_pass_cursor, 0}})},
+                    {"or rebounds", offset(5, 151), {}, rebounds(0), only({object_pass_cursor, 0})},
                 });
 }
 
@@ -79,7 +83,7 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
               {placement, 1},
               {resident_8001E860, 0},
               rebounds(512),
-              only({{contact_mark, 1}, {left, 0}})},
+              only({{contact_mark, 1}, {object_pass_cursor, 0}})},
              {"missed", {}, {resident_80022F04, 0}, {resident_80022F04}, only()},
          });
 }
@@ -91,7 +95,7 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
         {
             {.name = "stage change",
              .calls = {{0x8001DC9C, acting, object, 0, 0}},
-             .stores = {{contact_mark, 1}, {gate, 2}, {main_actor_record.u8(0), 5}}},
+             .stores = {{contact_mark, 1}, {object_gate_byte, 2}, {main_actor_record.u8(0), 5}}},
             {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
             {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
             {"the main actor in main state 2", {main_actor_record.u8(4), 2}, {}, {}},
