@@ -1,5 +1,6 @@
 // Circular obstacles: they keep the main actor out and mark how close it stands, and while the object gate is open
-// one that lies square to either side of its path gives the side prompt.
+// one whose direction lies within 1/16 turn of the actor's angle (+0x140) turned a quarter turn either way gives
+// the side prompt.
 #include "game/contact.h"
 #include "overlays/stage-a/contacts/steps.h"
 
@@ -36,7 +37,7 @@ bool is_within(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, s32 margin
     return u16(contact_distance) <= reach;
 }
 
-/// The side prompt, if the obstacle lies square to the path on either side.
+/// The side prompt, if the obstacle lies near the actor's angle turned a quarter turn either way.
 Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, SideCodes codes) {
     constexpr Int direction{a0}, lesser_side{s0}, error{s0};
 

@@ -10,7 +10,7 @@ namespace {
 using namespace stage_a_contacts;
 
 enum ApproachMode { approach_report = 1, approach_trigger, approach_triggered };
-enum ContactClass { level_and_beside, level_and_within, high_and_beside, high_and_within };
+enum ContactClass { side_overlap, vertical_overlap, side_overlap_lower_y, vertical_overlap_lower_y };
 enum ContactMode { reaction_mode = 1, push_out_mode };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
 constexpr int first_form_reaction_code = -32767, other_reaction_code = -32759;
@@ -48,11 +48,11 @@ Answer classify_contact_at_body() {
         JOIN(0x8010C4B0, 12);
         if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010C4E0, 5);
-            result = s16(depth) < s16(overlap.in_height()) ? high_and_beside : high_and_within;
-            PASS(0x8010C4F4, 2, result == high_and_within);
+            result = s16(depth) < s16(overlap.in_height()) ? side_overlap_lower_y : vertical_overlap_lower_y;
+            PASS(0x8010C4F4, 2, result == vertical_overlap_lower_y);
         } else {
             BLOCK(0x8010C4FC, 4);
-            result = s16(depth) < s16(overlap.in_height()) ? level_and_beside : level_and_within;
+            result = s16(depth) < s16(overlap.in_height()) ? side_overlap : vertical_overlap;
         }
     finish:
         JOIN(0x8010C50C, 11);
@@ -106,7 +106,7 @@ Answer touch_at_collision_position() {
         SELECT(mode)
         WHEN(reaction_mode) {
             IF (AT(0x8010C730, 5, kind_95_actor->flags() & mode_1_push_out_bits),
-                OR(0x8010C744, 2, contact_class >= high_and_beside))
+                OR(0x8010C744, 2, contact_class >= side_overlap_lower_y))
                 goto push_out_path;
             BLOCK(0x8010C74C, 5);
             if (kind_95_actor->variant() & Kind95Actor::first_form) {

@@ -9,7 +9,7 @@ using namespace stage_a_contacts;
 
 /// By the object's kind byte: which response it gets.
 constexpr Table<u32> responses{0x80108FA0};
-constexpr int variant_count = 6;
+constexpr int case_count = 6;
 
 constexpr int small_settle = 6, large_settle = 16, settle_4A_step = 512;
 constexpr int hit_state = 2, hit_172_value = 120;
@@ -216,7 +216,7 @@ Answer angle_case() {
 /// 0.
 Answer respond_by_kind(Table<u32> cases) {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
-    constexpr Int variant{v1};
+    constexpr Int kind{v1};
 
     STORES(0x8010D338, 0x8010D340, 0x8010D344, 0x8010D348, 0x8010D34C, 0x8010D4C4, 0x8010D528, 0x8010D53C, 0x8010D570,
            0x8010D598, 0x8010D5F4, 0x8010D650, 0x8010D668, 0x8010D69C, 0x8010D6A4, 0x8010D6AC, 0x8010D740, 0x8010D79C,
@@ -225,9 +225,9 @@ Answer respond_by_kind(Table<u32> cases) {
     ROUTINE(0x8010D334, 12) {
         frame.open();
         main_actor_record = a0, object = a1;
-        if ((variant = object->variant()) >= variant_count) goto finish;
+        if ((kind = object->variant()) >= case_count) goto finish;
         BLOCK(0x8010D364, 8);
-        JUMP_OUT(cases[variant])
+        JUMP_OUT(cases[kind])
         CASE(0x8010D384, 5) {
             if (!progress_800BF873) goto finish;
             BLOCK(0x8010D398, 2);

@@ -28,21 +28,22 @@ constexpr Int raised_clearance{a0}, shallow{v0}, raised_offset{v0};
 
 s32 taken_in_height() { return height_overlap(s32(raised_clearance) >> 16, overlap.gap); }
 
-/// Whether the contact is deep enough to block; the flag's 1 is readied in v0 behind the test, for either way.
-bool takes_blocking_depth() {
+/// Whether the overlap in height is deep enough to set +0x60; the flag's 1 is readied in v0 behind the test, for either
+/// way.
+bool takes_flag_60_overlap() {
     const bool deep = !shallow;
     v0 = 1;
     return deep;
 }
 
 /// Pushes the main actor out to the radius sum along its own angle or the reverse of it.
-Answer push_along_path() {
+Answer push_out_along_angle() {
     constexpr Int turn_code{v0}, angle{s0}, offset_x{s6}, offset_z{s4};
     constexpr Int chosen_angle{a0}, sine{v0}, reach{v1}, immovable{v1};
 
     SECTION(0x8010D068) {
         BLOCK(0x8010D068, 2);
-        if (takes_blocking_depth()) {
+        if (takes_flag_60_overlap()) {
             BLOCK(0x8010D070, 1);
             main_actor_record->flag_60() = v0;
         }
@@ -177,9 +178,9 @@ Answer touch_landing_counter_object() {
             raised_clearance = overlap.clearance << 16;
         }
         JOIN(0x8010D034, 13);
-        shallow = taken_in_height() < blocking_depth;
+        shallow = taken_in_height() < flag_60_overlap;
         if (overlap.sideways(main_actor_record, counter_object) < taken_in_height()) {
-            RUN(0x8010D068, 0x8010D158, push_along_path());
+            RUN(0x8010D068, 0x8010D158, push_out_along_angle());
             goto finish;
         }
         BLOCK(0x8010D188, 1);

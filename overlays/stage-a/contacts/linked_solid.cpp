@@ -32,7 +32,7 @@ void enter_state_19() {
 
 /// The side push-out, with the two state-19 rules that +0x5F chooses between.
 Answer push_aside() {
-    constexpr Int heading_into_it{v0}, mark{v0}, angle{a0}, loaded_speed{a0}, one{v1}, state_code{v1};
+    constexpr Int turn_answer{v0}, mark{v0}, angle{a0}, loaded_speed{a0}, one{v1}, state_code{v1};
     constexpr Var<s16> speed{s0};
 
     SECTION(0x8010B730) {
@@ -52,7 +52,7 @@ Answer push_aside() {
         set_turn_code(main_actor_record, v0);
         CALL(resident_turn_direction(main_actor_record->heading(), at<s16>(contact_angle.address), 0), 0x8010B7C4, 2);
         one = 1;  // the rules' tests compare with it, and the exits leave it
-        if (!heading_into_it) goto finish;
+        if (!turn_answer) goto finish;
         BLOCK(0x8010B7CC, 4);
         if (solid->rule_select() == one) {
             IF (AT(0x8010B7DC, 4, main_actor_record->main_state() != one),

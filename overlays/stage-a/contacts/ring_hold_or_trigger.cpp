@@ -8,10 +8,10 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr int trigger_radius = 32;
+constexpr int hold_reach = 32;
 
 constexpr Ref<MainActor> main_actor_record{s1};
-constexpr Ref<Actor> trigger{s2};
+constexpr Ref<Actor> object{s2};
 constexpr Int touching{v0};
 // Constants that the game loads a block early, where a resume at the next block finds them.
 constexpr Int turn_mode{a2}, one{v1};
@@ -19,12 +19,12 @@ constexpr Int direction{a0};
 
 /// The range test leaves the direction toward the object.
 s32 away() { return contact_angle + half_turn; }
-s32 along_ring(s32 factor) { return fixed_mul(factor, main_actor_record->reach() + trigger_radius); }
+s32 along_ring(s32 factor) { return fixed_mul(factor, main_actor_record->reach() + hold_reach); }
 
 Answer hold_on_ring() {
     SECTION(0x8010A574) {
         BLOCK(0x8010A574, 2);
-        CALL(test_within_radius(main_actor_record, trigger, trigger_radius), 0x8010A57C, 2);
+        CALL(test_within_radius(main_actor_record, object, hold_reach), 0x8010A57C, 2);
         if (!touching) return done();
         BLOCK(0x8010A584, 5);
         turn_mode = 1;
@@ -34,7 +34,7 @@ Answer hold_on_ring() {
             CALL(resident_cos(away()), 0x8010A5A8, 10);
             push_x = along_ring(v0);
             CALL(resident_sin(away()), 0x8010A5D0, 14);
-            place_beside(main_actor_record, trigger, push_x, along_ring(v0));
+            place_beside(main_actor_record, object, push_x, along_ring(v0));
             turn_mode = 1;
         }
         JOIN(0x8010A608, 7);
@@ -52,7 +52,7 @@ Answer touch_ring_or_trigger() {
            0x8010A64C, 0x8010A650);
     ROUTINE(0x8010A51C, 11) {
         frame.open(3);
-        main_actor_record = a0, trigger = a1, s3 = scratchpad;
+        main_actor_record = a0, object = a1, s3 = scratchpad;
         v0 = object_gate_byte;
         frame.save_from(3);  // s0 in the delay slot of the gate's test
         if (v0) goto finish;
@@ -64,11 +64,11 @@ Answer touch_ring_or_trigger() {
             RUN(0x8010A574, 0x8010A624, hold_on_ring());
         } else {
             BLOCK(0x8010A630, 3);
-            CALL(test_actor_contact(main_actor_record, trigger), 0x8010A63C, 2);
+            CALL(test_actor_contact(main_actor_record, object), 0x8010A63C, 2);
             one = 1;
             if (!touching) goto finish;
             BLOCK(0x8010A644, 4);
-            trigger->contact() = one;
+            object->contact() = one;
             object_gate_byte = object_gate_2;
             progress_800BF841 = one;
         }

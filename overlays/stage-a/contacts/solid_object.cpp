@@ -11,7 +11,7 @@ struct SolidObject : Actor {
     FIELD(u8, byte_46, 0x46)  // set to 2 together with object_gate_byte
 };
 
-enum EnteredFrom { lesser_x = 2, greater_x = 3 };  // its contact byte
+enum EngagementMark { lesser_x = 2, greater_x = 3 };  // its engagement mark +0x29
 constexpr int landing_depth = 26, deep_overlap_depth = 50;
 // The side-dependent threshold of a level contact.
 constexpr int level_threshold_greater_x = 80, level_threshold_lesser_x = 160;
@@ -72,11 +72,11 @@ Answer push_aside(Int height_depth) {
 
     SECTION(0x8010BCC0) {
         BLOCK(0x8010BCC0, 5);
-        shallow = height_depth < blocking_depth;
+        shallow = height_depth < flag_60_overlap;
         if (!is_immovable(main_actor_record)) {
             BLOCK(0x8010BCD4, 4);
             RUN(0x8010BCE4, 0x8010BD08, push_out(main_actor_record, solid, 15));
-            shallow = height_depth < blocking_depth;
+            shallow = height_depth < flag_60_overlap;
         }
         JOIN(0x8010BD44, 2);
         if (!shallow) {

@@ -11,8 +11,8 @@ struct MainActorState {
     enum : u8 { state_2 = 2, state_19 = 19, state_23 = 23, state_24 = 24 };
 };
 
-/// From this overlap in height on, a sideways contact blocks the main actor.
-inline constexpr int blocking_depth = 146;
+/// From this overlap in height on, a side push-out sets the main actor's +0x60 to 1.
+inline constexpr int flag_60_overlap = 146;
 
 inline void clear_on_landing(Ptr<MainActor> main_actor_record) {
     main_actor_record->byte_145() = 0;

@@ -33,7 +33,7 @@ Answer run_countdown() {
         BLOCK(0x80130850, 8);
         if (!child_has_ended()) return done();
         BLOCK(0x80130870, 5);
-        CALL(use_own_motions(self), 0x80130884, 4);
+        CALL(first_call_14(self), 0x80130884, 4);
         CALL(resident_80041718(self, self->rest_value(), 4), 0x80130894, 5);
         CALL(resident_800440E4(main_actor, main_actor_value_2, 4), 0x801308A8, 5);
         ++self->step_byte();
@@ -54,7 +54,7 @@ Answer child_countdown() {
             self->child_record() = v0;
             if (v0 != 0) {
                 self->countdown_72() = countdown_start;
-                CALL(use_common_motions(self), 0x801307E4, 4);
+                CALL(first_call_minus_1(self), 0x801307E4, 4);
                 CALL(resident_80041718(self, motion_115, 4), 0x801307F4, 5);
                 ++self->step_byte();
             }

@@ -37,7 +37,7 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 // ---- set-up ----
 
-/// Answers false when too few part records were free.
+/// Answers false when resident_800519E0 refused (answered nonzero).
 Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
     constexpr int part_count = 15;
     constexpr Int refused{v0};
@@ -314,7 +314,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         SELECT(state = self->state())
         WHEN(waiting) {
             CALL(zone_group_test(self), 0x80130178, 6);
-            if (!test_answer) goto draw;
+            if (!test_answer) goto tail;
             if (self->byte_2B() == event_trigger) RUN(0x80130190, 0x801301A8, start_event(self, inline_event_table));
         }
         WHEN(event_running) {
@@ -330,7 +330,7 @@ Answer inline_event_work(Ref<PlacedEventActor> self) {
         JOIN(0x80130244, 2);
         CALL(resident_80041098(self), 0x8013024C, 2);
         CALL(resident_8004190C(self), 0x80130254);
-    draw:
+    tail:
         BLOCK(0x80130254, 6);
         if (self->run_gate()) CALL(resident_800518FC(self), 0x8013026C);
         BLOCK(0x8013026C, 2);

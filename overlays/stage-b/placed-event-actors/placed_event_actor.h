@@ -14,13 +14,13 @@ struct PlacedEventActor : PathActor {
     FIELD(u32, state_table, 0x7C)
 };
 
-inline constexpr int resource_slot = 14;  // of resource_ptr_table, beside the state table table_80144404
+inline constexpr int resource_slot =
+    14;  // of resource_ptr_table: the word at 0x800ECF90 that the set-ups store in +0x3C
 inline constexpr int motion_226 = 226;
 inline constexpr u8 set_up_flags = 9;  // the kind/active byte that the set-ups store
 
-inline Call use_common_motions(Ptr<PlacedEventActor> self) { return resident_800416A8(self, -1, 0); }
-inline Call use_own_motions(Ptr<PlacedEventActor> self) {
-    return resident_800416A8(self, resource_slot, table_80144404);
-}
+// The first call of a request: (-1, 0), or (14, 0x80144404).
+inline Call first_call_minus_1(Ptr<PlacedEventActor> self) { return resident_800416A8(self, -1, 0); }
+inline Call first_call_14(Ptr<PlacedEventActor> self) { return resident_800416A8(self, 14, table_80144404); }
 
 }  // namespace stage_b::placed_event_actors

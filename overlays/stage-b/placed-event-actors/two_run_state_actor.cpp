@@ -23,7 +23,7 @@ constexpr int speed_offset = -4096, lowest_speed = -16384, highest_speed = -6144
 constexpr int arc_speed = -11264, arc_vertical_speed = -10240, speed_step = 112, arc_acceleration = 512,
               top_vertical_speed = 15872;
 
-constexpr int ground_offset = 128, effect_y_offset = 80, relocation_y = -7633;
+constexpr int effect_y_offset = 80, relocation_y = -7633;
 
 constexpr Address main_actor_sequence = 0x80141D18, first_closing_sequence = 0x80141CB0,
                   second_closing_sequence = 0x80141D30, bit_0x10_closing_sequence = 0x80141D48;
@@ -41,11 +41,11 @@ Call play_sound_3() { return play_sound(3, 0, 0); }
 
 /// A request for a motion, which the guard skips when it holds the motion. The caller marks the block 16 bytes after
 /// its last.
-Answer request_motion(int motion, int parameter, Call (*choose_set)(Ptr<PlacedEventActor>) = use_common_motions) {
+Answer request_motion(int motion, int parameter, Call (*first_call)(Ptr<PlacedEventActor>) = first_call_minus_1) {
     SECTION(0x80130714) {
         if (self->request_guard() == motion) return done();
         BLOCK(0x80130714, 3);
-        CALL(choose_set(self), 0x80130720, 4);
+        CALL(first_call(self), 0x80130720, 4);
         return leave_to_callee(resident_80041718(self, motion, parameter), 0x80130730);
     }
 }
@@ -54,7 +54,7 @@ Answer request_motion(int motion, int parameter, Call (*choose_set)(Ptr<PlacedEv
 Answer y_step() {
     SECTION(0x801303F0) {
         self->y() += 8;
-        CALL(resident_80041938(self, 0, ground_offset), 0x801303F0, 3);
+        CALL(resident_80041938(self, 0, 128), 0x801303F0, 3);
         return leave_to_callee(resident_8004130C(self, true), 0x801303FC);
     }
 }
@@ -126,7 +126,7 @@ Answer step_3_arc() {
             self->vertical_speed() = top_vertical_speed;
         move_down(self, self->vertical_speed());
         if (self->vertical_speed() <= 0) return done();
-        CALL(resident_80041938(self, 0, ground_offset), 0x80130614, 4);
+        CALL(resident_80041938(self, 0, 128), 0x80130614, 4);
         if (!self->contact()) return done();
         BLOCK(0x80130624, 21);
         copy_words(word(effect_point), self->position(), Position::size);
@@ -149,11 +149,11 @@ Answer step_3_arc() {
 }
 
 Answer step_4_hand_back() {
-    constexpr int still_playing = 2;
+    constexpr int step_repeats = 2;
 
     SECTION(0x801306F8) {
         CALL(resident_80076D68(self), 0x801306F8, 7);
-        if (v0 == still_playing) return done();
+        if (v0 == step_repeats) return done();
         RUN(0x80130714, 0x80130720, request_motion(motion_226, 0));
         BLOCK(0x80130730, 11);
         self->main_state() = Life::running;
@@ -196,7 +196,7 @@ Answer fall() {
     SECTION(0x80130944) {
         CALL(resident_8004766C(self), 0x80130944, 13);
         move_down(self, self->vertical_speed() += self->fall_acceleration());
-        CALL(resident_80041938(self, 0, ground_offset), 0x80130978, 10);
+        CALL(resident_80041938(self, 0, 128), 0x80130978, 10);
         if (!self->contact()) return done();
         if (area_bits_0x10()) {
             CALL(play_sound_3(), 0x801309E4);
@@ -286,7 +286,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active;
             self->z() = 4791;
             self->class_byte() = 1;
-            CALL(resident_80041194(self, ground_offset, 1, 0), 0x80130CA4, 8);
+            CALL(resident_80041194(self, 128, 1, 0), 0x80130CA4, 8);
             self->state() = one_request;
         } else {
             self->x() = 4263;
@@ -295,7 +295,7 @@ Answer set_up() {
             self->flags() = ActorFlag::active | ActorFlag::immovable;
             self->class_byte() = 36;
             clear_flags_0B_top_bits(self);
-            CALL(resident_80041194(self, ground_offset, 0, 0), 0x80130C6C, 8);
+            CALL(resident_80041194(self, 128, 0, 0), 0x80130C6C, 8);
             self->state() = five_steps;
         }
         RUN(0x80130CC4, 0x80130CC4, y_step());
@@ -356,7 +356,7 @@ Answer second_run_state() {
             if (self->sub_state() != 0) return done();
             self->height() = 96;
             self->vertical_offset() = 0;
-            RUN(0x80130E54, 0x80130E60, request_motion(motion_21, 0, use_own_motions));
+            RUN(0x80130E54, 0x80130E60, request_motion(motion_21, 0, first_call_14));
             BLOCK(0x80130E70, 5);
             ++self->sub_state();
         }

@@ -1,14 +1,14 @@
 // The packet builders of the overlay's models: a run of triangles or of quads becomes sorted, textured packets.
 //
 // Each takes the first face, an ordering table and a count, and answers the address past the last face. Every value
-// stays in registers. Only the triangles are tested against the screen, and without the wide-screen margin; neither
-// uses the two end slots of the table.
+// stays in registers. Only the triangles are tested against the screen, and without the wide-screen margin; only slots
+// 5 to 2046 of the table are read and written.
 #include "game/draw.h"
 
 namespace stage_f::mesh_builders {
 namespace {
 
-constexpr Int ordering_table{a1}, remaining{a2}, last_z{t4}, packed{t5}, flags{t6}, depth{t1};
+constexpr Int ordering_table{a1}, remaining{a2}, last_z{t4}, packed{t5}, depth_mode{t6}, depth{t1};
 
 // ---- triangles ----
 
@@ -47,8 +47,8 @@ Answer build_triangle() {
         if (area <= 0) return done();
 
         BLOCK(0x801312B8, 3);
-        if ((flags = face_flags(packed))) {
-            RUN(0x801312C4, 0x80131320, section::triangle_corner_depth(flags, depth, t2, t3));
+        if ((depth_mode = face_flags(packed))) {
+            RUN(0x801312C4, 0x80131320, section::triangle_corner_depth(depth_mode, depth, t2, t3));
         } else {
             BLOCK(0x8013132C, 5);
             take_average_depth(gte::AVSZ3, depth);
@@ -94,8 +94,8 @@ Answer build_quad() {
 
         BLOCK(0x80131490, 4);
         store_point(packet->vertex(3)->point());
-        if ((flags = face_flags(packed))) {
-            RUN(0x801314A0, 0x80131520, section::quad_corner_depth(flags, depth, t2, t3, t4));
+        if ((depth_mode = face_flags(packed))) {
+            RUN(0x801314A0, 0x80131520, section::quad_corner_depth(depth_mode, depth, t2, t3, t4));
         } else {
             BLOCK(0x8013152C, 5);
             take_average_depth(gte::AVSZ4, depth);

@@ -10,7 +10,7 @@ using namespace grid_cells;
 namespace view_footprint {
 namespace {
 
-constexpr s32 depth = 19200, half_angle = 455, apex_behind_view = 1600;
+constexpr s32 reach_ahead = 19200, half_angle = 455, apex_behind_view = 1600;
 
 constexpr Routine cover_triangle{0x8012E610};
 
@@ -25,7 +25,7 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s0 = s2 = page_800A0000, s1 = view_position;
-        view_far_distance = depth;
+        view_far_distance = reach_ahead;
         view_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;
         corner_0->z() = view_position->z();

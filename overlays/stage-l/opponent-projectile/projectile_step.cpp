@@ -17,12 +17,12 @@ constexpr Table<u32> steps{0x80109180};
 constexpr u32 step_count = 5;
 
 constexpr s32 turn_step = 256;
-constexpr int turned_a1 = 12, turned_a2 = 5, still_a1 = 0, still_a2 = 6;
+constexpr int turned_a1 = 12, turned_a2 = 5, after_wait_a1 = 0, after_wait_a2 = 6;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int launch_call = 0x86;
 /// The value of the half +2 of the record at +0x38 at which the projectile leaves.
 constexpr u16 launch_count = 18;
-constexpr u8 launch_placement = 0;
+constexpr u8 launch_sub_kind = 0;
 constexpr s16 launch_wait_time = 40, final_wait_time = 60;
 /// With a projectile out, the launch wait ends on the next frame.
 constexpr s16 skipped_wait_time = 1;
@@ -90,7 +90,7 @@ Answer projectile_step() {
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
             CALL(resident_80074590(launch_call, 0, 0), 0x8010F114, 4);
-            CALL(spawn_type_208_actor(self, launch_placement, self->side_flag()), 0x8010F124, 3);
+            CALL(spawn_type_208_actor(self, launch_sub_kind, self->side_flag()), 0x8010F124, 3);
             self->timer() = launch_wait_time;
             goto finish;
         }
@@ -101,7 +101,7 @@ Answer projectile_step() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F14C, 6);
             ++self->sub_state();
-            CALL(resident_80041768(self, still_a1, still_a2), 0x8010F164, 3);
+            CALL(resident_80041768(self, after_wait_a1, after_wait_a2), 0x8010F164, 3);
             self->timer() = final_wait_time;
             goto finish;
         }

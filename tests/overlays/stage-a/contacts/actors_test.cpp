@@ -31,7 +31,7 @@ TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
                              {side_code, 0x4200 + mark},
                              {progress_byte, 0x43}}},
                  {"close, with the object gate set",
-                  {{contact_distance, 180}, {reference_angle, 1024}, {gate, 1}},
+                  {{contact_distance, 180}, {reference_angle, 1024}, {object_gate_byte, 1}},
                   {},
                   {resident_8002300C},
                   only({contact_level, 2})},
@@ -74,12 +74,12 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
               {},
               {resident_8001F40C, 2},
               {resident_8001F40C, {resident_turn_direction, 0, 300, 1, with({v0, 1})}},
-              only({{x, 1100}, {blocked, 1}, {turn_code, 2}})},
+              only({{x, 1100}, {flag_60, 1}, {turn_code, 2}})},
              {"immovable",
               {{contact_mode, 0}, {flags, 4}},
               {},
               {resident_8001F40C, {resident_turn_direction, with({v0, 1})}},
-              only({{blocked, 1}, {turn_code, 2}})},
+              only({{flag_60, 1}, {turn_code, 2}})},
              {"untouched", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
              {"flag bit 0x200", {flag_halfword, 0x200}, {}, {}},
          });
@@ -100,7 +100,7 @@ constexpr Address touch_kind_95_actor = 0x8010C538, classify_contact_at = 0x8010
 
 TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
     const Values first_form{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
-    play(meeting(touch_kind_95_actor, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_contact_at, 1}),
+    play(meeting(touch_kind_95_actor, {{object.u32(0xC0), part}, {contact_angle, 1024}}, {classify_contact_at, 1}),
          {
              {"reports the contact",
               {},
@@ -145,12 +145,13 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
                  {classify_contact_at, -1}),
          {
              {.name = "approach mode 2 triggers",
-              .stores = {{angle, 1024}, {approach_mode, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
+              .stores =
+                  {{contact_angle, 1024}, {approach_mode, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
              {"approach mode 1 reports",
               {{approach_mode, 1}, {y, -2070}},
               {},
               {classify_contact_at, {resident_80022D08, acting, object, 1, 0}},
-              only({{angle, 1024}, {direction, 0x40}})},
+              only({{contact_angle, 1024}, {direction, 0x40}})},
              {"any mode reports while A +0x16E is 1",
               {acting.s16(0x16E), 1},
               {},
@@ -160,7 +161,7 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
              {"too low", offset(0, 81), {}, {classify_contact_at}, only()},
              {"too high", offset(0, -71), {}, {classify_contact_at}, only()},
              {"triggered already", {approach_mode, 3}, {}, {classify_contact_at}, only()},
-             {"gate set", {gate, 1}, {}, {classify_contact_at}, only()},
+             {"gate set", {object_gate_byte, 1}, {}, {classify_contact_at}, only()},
              {"hit already", {flags, 3}, {}, {classify_contact_at}, only()},
          });
 }
@@ -174,7 +175,7 @@ TEST(PlatformObject, LandsFromAboveAndIsReportedElsewhere) {
               offset(500, 55, -80),
               {},
               {{resident_80022D08, acting, object, 1, 1}},
-              only({{angle, 1024}, {direction, 0x40}}),
+              only({{contact_angle, 1024}, {direction, 0x40}}),
               1},
              {"over the point", offset(500, -46), {}, {}, only(), 0},
              {"lands",
@@ -183,7 +184,7 @@ TEST(PlatformObject, LandsFromAboveAndIsReportedElsewhere) {
               {},
               {},
               2,
-              {{angle, 0},
+              {{contact_angle, 0},
                {acting.u8(0x29), 1},
                {half_4A, 0},
                placed(-70),
@@ -218,7 +219,7 @@ TEST(PlatformObject, LandsFromAboveAndIsReportedElsewhere) {
              {.name = "its side chosen from the extents that the height test loaded",
               .given = offset(99, -44),
               .accesses = {etc, load(acting.s16(0x84)), load(object.s16(0x84)), load(acting.s16(0x86)),
-                           load(object.s16(0x86)), store(angle), etc}},
+                           load(object.s16(0x86)), store(contact_angle), etc}},
          });
 }
 

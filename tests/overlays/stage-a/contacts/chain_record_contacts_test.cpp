@@ -28,7 +28,7 @@ TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
         {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
         {"or is stopped", {placement, 1}, {resident_8001E860, 0}, rebounds(0), only({object_pass_cursor, 0})},
         {"missed", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
-        {"gate set", {gate, 1}, {}, {}},
+        {"gate set", {object_gate_byte, 1}, {}, {}},
         {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}},
     };
     play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001E860, 0x80}}), rows);
@@ -95,7 +95,7 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
         {
             {.name = "stage change",
              .calls = {{0x8001DC9C, acting, object, 0, 0}},
-             .stores = {{contact_mark, 1}, {gate, 2}, {main_actor_record.u8(0), 5}}},
+             .stores = {{contact_mark, 1}, {object_gate_byte, 2}, {main_actor_record.u8(0), 5}}},
             {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
             {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
             {"the main actor in main state 2", {main_actor_record.u8(4), 2}, {}, {}},

@@ -4,13 +4,13 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8001F830 = 0x8001F830;
-constexpr Place variant = object.u8(3), progress_873 = mem.u8(0x800BF873), speed = acting.s16(0x44),
+constexpr Place kind = object.u8(3), progress_873 = mem.u8(0x800BF873), speed = acting.s16(0x44),
                 byte_253 = mem.u8(0x1F800253);
 enum Case { service_case, cylinder_case, heading_case, no_push_case, angle_case };
 
 Scene in_response(Values more) {
     const Values responses{mem.u32(0x80108FA0), {0x8010D384, 0x8010D3A8, 0x8010D5BC, 0x8010D6D0, 0x8010D7C0}};
-    return meeting(0x8010D334, {responses, offset(0, 0, -50), {angle, 1024}, {acting.s16(0x140), 0}, more},
+    return meeting(0x8010D334, {responses, offset(0, 0, -50), {contact_angle, 1024}, {acting.s16(0x140), 0}, more},
                    {{resident_80022F04, 1}, {resident_8001F830, 1}});
 }
 
@@ -19,46 +19,46 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
     const Values pushed = offset(0, 0, -100), pushed_back{offset(-100, 0), {turn_code, 2}};
     play(in_response({acting.u8(6), 9}),
          {
-             {"cylinder", {variant, cylinder_case}, {}, {}, only({pushed, hit_reaction})},
-             {"below the cylinder", {{variant, cylinder_case}, offset(0, 131)}, {}, {}, only()},
+             {"cylinder", {kind, cylinder_case}, {}, {}, only({pushed, hit_reaction})},
+             {"below the cylinder", {{kind, cylinder_case}, offset(0, 131)}, {}, {}, only()},
              {"heading",
-              {variant, heading_case},
+              {kind, heading_case},
               {},
               {{resident_80022F04, acting, object}},
               only({pushed_back, hit_reaction})},
-             {"no push", {variant, no_push_case}, {}, {{resident_8001F830, acting, object}}, only(hit_reaction)},
-             {"angle", {variant, angle_case}, {}, {resident_80022F04}, only({pushed, hit_reaction})},
-             {"immovable", {{variant, cylinder_case}, {flags, 4}}, {}, {}, only()},
+             {"no push", {kind, no_push_case}, {}, {{resident_8001F830, acting, object}}, only(hit_reaction)},
+             {"angle", {kind, angle_case}, {}, {resident_80022F04}, only({pushed, hit_reaction})},
+             {"immovable", {{kind, cylinder_case}, {flags, 4}}, {}, {}, only()},
              {"but pushed back along the heading",
-              {{variant, heading_case}, {flags, 4}},
+              {{kind, heading_case}, {flags, 4}},
               {},
               {resident_80022F04},
               only(pushed_back)},
-             {"gate set", {{variant, angle_case}, {gate, 1}}, {}, {resident_80022F04}, only(pushed)},
-             {"hit already", {{variant, angle_case}, {flags, 3}}, {}, {resident_80022F04}, only(pushed)},
-             {"untouched", {variant, angle_case}, {resident_80022F04, 0}, {resident_80022F04}, only()},
-             {"while A +0x181 is set", {{variant, no_push_case}, {acting.u8(0x181), 1}}, {}, {}, only()},
-             {"not while the progress byte is set", {{variant, angle_case}, {progress_873, 1}}, {}, {}, only()},
+             {"gate set", {{kind, angle_case}, {object_gate_byte, 1}}, {}, {resident_80022F04}, only(pushed)},
+             {"hit already", {{kind, angle_case}, {flags, 3}}, {}, {resident_80022F04}, only(pushed)},
+             {"untouched", {kind, angle_case}, {resident_80022F04, 0}, {resident_80022F04}, only()},
+             {"while A +0x181 is set", {{kind, no_push_case}, {acting.u8(0x181), 1}}, {}, {}, only()},
+             {"not while the progress byte is set", {{kind, angle_case}, {progress_873, 1}}, {}, {}, only()},
              {"the service case while it is set", {progress_873, 1}, {}, {{0x8001EC3C, acting, object}}},
-             {"and only then", {variant, service_case}, {}, {}},
-             {"beyond the table", {variant, 6}, {}, {}, only()},
+             {"and only then", {kind, service_case}, {}, {}},
+             {"beyond the table", {kind, 6}, {}, {}, only()},
          });
 }
 
 // Each case reads the contact's direction for the hit reaction before its first store; the cylinder case works out
 // the height difference and the lead before it tests the settling flag and reads the span.
 TEST(KindResponses, ReadInTheOrderOfTheirInstructions) {
-    const Accesses angle_first{load(angle), store(acting.u8(4), 2), etc};
-    const Accesses heading_hit{load(angle), store(flags, 3), etc};
+    const Accesses angle_first{load(contact_angle), store(acting.u8(4), 2), etc};
+    const Accesses heading_hit{load(contact_angle), store(flags, 3), etc};
     play(in_response({acting.u8(6), 9}),
          {
              {.name = "cylinder",
-              .given = {variant, cylinder_case},
+              .given = {kind, cylinder_case},
               .accesses = {etc, load(acting.u16(0x32)), load(object.u16(0x32)), load(acting.u16(0x84)),
                            load(object.u16(0x84)), load(flag_halfword), load(acting.u16(0x86)), etc, angle_first}},
-             {.name = "heading", .given = {variant, heading_case}, .accesses = {etc, heading_hit}},
-             {.name = "no push", .given = {variant, no_push_case}, .accesses = {etc, angle_first}},
-             {.name = "angle", .given = {variant, angle_case}, .accesses = {etc, angle_first}},
+             {.name = "heading", .given = {kind, heading_case}, .accesses = {etc, heading_hit}},
+             {.name = "no push", .given = {kind, no_push_case}, .accesses = {etc, angle_first}},
+             {.name = "angle", .given = {kind, angle_case}, .accesses = {etc, angle_first}},
          });
 }
 
@@ -77,8 +77,8 @@ TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
     play(in_response({acting.u8(6), 9}),
          {
              {.name = "cylinder",
-              .given = {variant, cylinder_case},
-              .stores = {{angle, any, marked(0x8010D4C4)},
+              .given = {kind, cylinder_case},
+              .stores = {{contact_angle, any, marked(0x8010D4C4)},
                          {x, any, marked(0x8010D528)},
                          {z, any, marked(0x8010D53C)},
                          {acting.u8(4), 2, marked(0x8010D570)},
@@ -86,7 +86,7 @@ TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
                          {flags, 3, marked(0x8010D8C4)},
                          tail}},
              {.name = "heading",
-              .given = {variant, heading_case},
+              .given = {kind, heading_case},
               .stores = {{turn_code, 2, marked(0x8010D5F4)},
                          {x, any, marked(0x8010D650)},
                          {z, any, marked(0x8010D668)},
@@ -94,9 +94,9 @@ TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
                          {acting.u8(4), 2, marked(0x8010D6A4)},
                          {acting.u8(5), 2, marked(0x8010D6AC)},
                          tail}},
-             {.name = "no push", .given = {variant, no_push_case}, .stores = hit_from_no_push({})},
+             {.name = "no push", .given = {kind, no_push_case}, .stores = hit_from_no_push({})},
              {.name = "angle",
-              .given = {variant, angle_case},
+              .given = {kind, angle_case},
               .stores = hit_from_no_push({{x, any, marked(0x8010D870)}, {z, any, marked(0x8010D884)}})},
          });
 }
@@ -107,26 +107,22 @@ TEST(KindResponses, SettleASettlingActor) {
     };
     play(in_response({{flag_halfword, 0x100}, {speed, -9}, {byte_145, 1}, {half_4A, -1000}}),
          {
-             {"cylinder", {variant, cylinder_case}, {}, {}, only({to(6, -488), {speed, -5}})},
-             {"to its own level", {{variant, cylinder_case}, {y, -1974}}, {}, {}, to(30, -488)},
-             {"where it ends", {{variant, cylinder_case}, {y, -1969}}, {}, {}, only()},
+             {"cylinder", {kind, cylinder_case}, {}, {}, only({to(6, -488), {speed, -5}})},
+             {"to its own level", {{kind, cylinder_case}, {y, -1974}}, {}, {}, to(30, -488)},
+             {"where it ends", {{kind, cylinder_case}, {y, -1969}}, {}, {}, only()},
              {"heading, even with +0x164 set",
-              {{variant, heading_case}, {acting.u8(0x164), 1}},
+              {{kind, heading_case}, {acting.u8(0x164), 1}},
               {},
               {resident_80022F04},
               {to(16, 0), {speed, -9}, {x, 900}}},
-             {"no push",
-              {{variant, no_push_case}, {y, -1885}},
-              {},
-              {resident_8001F830},
-              only({to(130, 0), {speed, -5}})},
+             {"no push", {{kind, no_push_case}, {y, -1885}}, {}, {resident_8001F830}, only({to(130, 0), {speed, -5}})},
              {"angle, +0x145 at 2",
-              {{variant, angle_case}, {y, -1877}, {byte_145, 2}},
+              {{kind, angle_case}, {y, -1877}, {byte_145, 2}},
               {},
               {resident_80022F04},
               only({to(129, -1000), {speed, -5}})},
-             {"at the bottom", {{variant, angle_case}, {y, -1870}}, {}, {resident_80022F04}, only({speed, -5})},
-             {"angle, +0x164 set", {{variant, angle_case}, {acting.u8(0x164), 1}}, {}, {resident_80022F04}, only()},
+             {"at the bottom", {{kind, angle_case}, {y, -1870}}, {}, {resident_80022F04}, only({speed, -5})},
+             {"angle, +0x164 set", {{kind, angle_case}, {acting.u8(0x164), 1}}, {}, {resident_80022F04}, only()},
          });
 }
 

@@ -16,8 +16,8 @@ TEST(Solids, AreMissedJustOutsideTheirCylinder) {
                  {"too far", offset(0, 0, -101), {}, {}, only(), missed},
                  {"too high", offset(0, -71), {}, {}, only(), missed},
                  {"too low", offset(0, 131), {}, {}, only(), missed},
-                 {.name = "upper rim", .given = offset(60, -70, 80), .holds = {angle, 77}},
-                 {.name = "lower rim", .given = offset(-100, 130), .holds = {angle, 77}},
+                 {.name = "upper rim", .given = offset(60, -70, 80), .holds = {contact_angle, 77}},
+                 {.name = "lower rim", .given = offset(-100, 130), .holds = {contact_angle, 77}},
              });
     }
 }
@@ -121,39 +121,39 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
                         Calls calls = {{resident_80022C78, acting}}, Word result = 2) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
     };
-    const Values pushed_at_quarter_turn{{x, 1000}, {z, 2900}, {blocked, 1}};
-    play(
-        {"stage-a",
-         0x8010B598,
-         {},
-         {reaches,
-          {s1, acting},
-          {s2, object},
-          {fp, part},
-          {s6, 0},
-          {s0, 0},
-          {s4, 0},
-          {s7, 0},
-          {stack.u16(0x10), 0},
-          {part.s32(0x2C), {1000, -2000, 3000}}},
-         {},
-         {math::atan2, math::sin, math::cos}},
-        {
-            row("bands, above", 0x8010B69C, above + Values{{s7, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
-                placed(-40)),
-            row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
-            row("above: difference and lead", 0x8010B6A8, above, placed(-40)),
-            row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
-            // The height test leaves its verdict in v0; the block that gives up sets the result itself.
-            row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
-            row("grazing depth in a1", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {angle, 1024}},
-                pushed_at_quarter_turn, {resident_turn_direction, resident_turn_direction}, 1),
-            row("depth in a1 beyond grazing", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
-            row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}},
-                {resident_turn_direction, resident_turn_direction}, 1),
-            row("the speed in a0", 0x8010B848, {{a0, 0xE5FF}, {acting.u8(4), 1}, {acting.s16(0x44), 0}, {angle, 0x400}},
-                {{state, 0x13}, {angle, 0}, {object.u8(0x2B), 2}}, {}, 1),
-        });
+    const Values pushed_at_quarter_turn{{x, 1000}, {z, 2900}, {flag_60, 1}};
+    play({"stage-a",
+          0x8010B598,
+          {},
+          {reaches,
+           {s1, acting},
+           {s2, object},
+           {fp, part},
+           {s6, 0},
+           {s0, 0},
+           {s4, 0},
+           {s7, 0},
+           {stack.u16(0x10), 0},
+           {part.s32(0x2C), {1000, -2000, 3000}}},
+          {},
+          {math::atan2, math::sin, math::cos}},
+         {
+             row("bands, above", 0x8010B69C, above + Values{{s7, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
+                 placed(-40)),
+             row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
+             row("above: difference and lead", 0x8010B6A8, above, placed(-40)),
+             row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
+             // The height test leaves its verdict in v0; the block that gives up sets the result itself.
+             row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
+             row("grazing depth in a1", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {contact_angle, 1024}},
+                 pushed_at_quarter_turn, {resident_turn_direction, resident_turn_direction}, 1),
+             row("depth in a1 beyond grazing", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
+             row("the angle in a0", 0x8010B730, {{a0, 1024}, {contact_angle, 0}}, {{x, 1000}, {z, 3000}},
+                 {resident_turn_direction, resident_turn_direction}, 1),
+             row("the speed in a0", 0x8010B848,
+                 {{a0, 0xE5FF}, {acting.u8(4), 1}, {acting.s16(0x44), 0}, {contact_angle, 0x400}},
+                 {{state, 0x13}, {contact_angle, 0}, {object.u8(0x2B), 2}}, {}, 1),
+         });
 }
 
 TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
@@ -182,7 +182,7 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
              row("the distance raised in v0", 0x8010BBBC, {{v0, 60 << 16}, {s6, 0}}, only(), {}, 2),
              row("the difference in a0", 0x8010BC8C, {{a0, 200}, {s4, 0}, {s3, 130}, {s5, 130}}, placed(130),
                  {resident_80022C78}, 2),
-             row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {blocked, 1}, {resident_turn_direction}, 1),
+             row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {flag_60, 1}, {resident_turn_direction}, 1),
              row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, acting}, {s5, 0}}, placed(100),
                  {{resident_80022C78, acting}}, 2),
          });
@@ -206,8 +206,8 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
             row("above: difference and lead", 0x8010CFC4, {{a1, -30}, {a2, 20}, {s5, -30}}, placed(-20)),
             row("below: the object's depth in v0", 0x8010CFD4, {{v0, 100}, {v1, 60}, {t0, 20}, {s5, 40}}, placed(140)),
             row("the band sum raised in a0", 0x8010D034, {{a0, 100 << 16}, {s0, 0}, {s2, 70}, {s7, 50}},
-                {{blocked, 0}, {turn_code, 2}}, {{resident_turn_direction, 0, 0, 1}}),
-            row("too deep to pass, in v0", 0x8010D068, {{v0, 0}, {s0, 0}}, {blocked, 1}),
+                {{flag_60, 0}, {turn_code, 2}}, {{resident_turn_direction, 0, 0, 1}}),
+            row("too deep to pass, in v0", 0x8010D068, {{v0, 0}, {s0, 0}}, {flag_60, 1}),
             row("the push angle in a0", 0x8010D0BC, {{a0, 1024}, {s0, 0}}, {{x, 1000}, {z, 2900}}),
             row("the sine in v0, the reach in v1", 0x8010D158, {{v0, 4096}, {v1, 50}, {s6, 7}}, {{x, 1007}, {z, 2950}}),
             row("the offset raised in v0", 0x8010D18C, {{v0, -45 * 0x10000}, {s2, 0}}, placed(-45)),
@@ -228,12 +228,12 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
               {{resident_turn_direction, 1024, 300, 1}, {resident_turn_direction, 9, 1024, 0}},
               {},
               1,
-              {{angle, 1024}, {x, 1000}, {blocked, 1}, {z, 2900}, {turn_code, 3}}},
+              {{contact_angle, 1024}, {x, 1000}, {flag_60, 1}, {z, 2900}, {turn_code, 3}}},
              {.name = "shifted variant", .given = {{object.u8(3), 5}, offset(-160, 0)}, .holds = offset(-170, 0)},
              {.name = "grazing the top", .given = offset(98, -70), .holds = {x, 1100}, .result = 1},
              {.name = "first state-19 rule",
               .given = {rule_select, 1},
-              .holds = {{state, 0x13}, {acting.u8(0x2B), 0x40}, {angle, 1024}, {v1, 0x13}},
+              .holds = {{state, 0x13}, {acting.u8(0x2B), 0x40}, {contact_angle, 1024}, {v1, 0x13}},
               .result = 1},
              // The rules' tests leave what they compared with: 1, the state's 0x13, or the scratchpad's base.
              {.name = "looking away",
@@ -249,13 +249,13 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
               .given = second_rule,
               .holds = {{state, 0x13},
                         {acting.u8(0x2B), 0x40},
-                        {angle, 0},
+                        {contact_angle, 0},
                         {object.u8(0x2B), 2},
                         {a0, 0x13},
                         {v1, 0x1F800000}}},
              {.name = "from the other side",
               .given = {second_rule, offset(90, 0)},
-              .holds = {{angle, 0xC00}, {object.u8(0x2B), 3}}},
+              .holds = {{contact_angle, 0xC00}, {object.u8(0x2B), 3}}},
              {.name = "too slow",
               .given = {second_rule, {speed, 0x1A00}},
               .holds = {{state, 0}, {v1, 1}, {a0, 0x1A00}},
@@ -277,7 +277,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
               {resident_80055844},
               {},
               2,
-              {{angle, any},
+              {{contact_angle, any},
                {acting.u8(0x29), 1},
                placed(-70),
                {object.u8(0x29), 1},
@@ -303,7 +303,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
              {"immovable", {acting.u8(0), 4}, {}, {{resident_80022C78, acting, with({v0, 2})}}, {mode_byte, 0}, 2},
              {"+0x62 at 0", {object.s16(0x62), 0}, {}, {resident_80022C78}, {mode_byte, 0}, 2},
              {"main state 2", {acting.u8(4), 2}, {}, {resident_80022C78}},
-             {"+0x145 set", {byte_145, 1}, {}, {}, only({angle, any}), 0},
+             {"+0x145 set", {byte_145, 1}, {}, {}, only({contact_angle, any}), 0},
          });
     play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
          {{"at its first part", {}, {}, {{0x8010B598, acting, object, record(3)}}, only(), 2}});
@@ -316,7 +316,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
     play(meeting(0x8010B9FC),
          {
              {"lands", offset(99, -45), {}, {{resident_80022C78, acting}}, placed(-70), 2},
-             {"+0x145 set, through", {offset(0, -45), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
+             {"+0x145 set, through", {offset(0, -45), {byte_145, 1}}, {}, {}, only({contact_angle, any}), -1},
              {"level contact: state 4/33, the object engaged",
               {offset(49, -44), {half_4A, -5}},
               {},
@@ -325,37 +325,37 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
                {resident_object_change_state, acting, 4, 3}},
               {},
               2,
-              {{angle, 0},
+              {{contact_angle, 0},
                {half_4A, 0},
                {y, -2020},
-               {gate, 2},
+               {object_gate_byte, 2},
                {object.u8(0x46), 2},
                {acting.u8(4), 4},
                {acting.u8(0x146), 0},
                {state, {33, 0, 0}},
                {contact_byte, 3}}},
              {"the other side's threshold, the gate set",
-              {tall, offset(0, 159), {gate, 1}},
+              {tall, offset(0, 159), {object_gate_byte, 1}},
               {},
               {resident_80022C78, resident_80053D90, resident_object_change_state},
-              {{contact_byte, 2}, {gate, 1}, {object.u8(0x46), 0}}},
-             {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
-             {"occupied", {contact_byte, 1}, {}, {}, only({angle, any}), 2},
+              {{contact_byte, 2}, {object_gate_byte, 1}, {object.u8(0x46), 0}}},
+             {"at the threshold", offset(50, 79), {}, {}, only({contact_angle, any}), 2},
+             {"occupied", {contact_byte, 1}, {}, {}, only({contact_angle, any}), 2},
              {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {resident_80022C78}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
              {"beyond the threshold",
               offset(51, 80),
               {},
               {{resident_turn_direction, 0, 300, 1, with({v0, 0x1F800000})}},
-              {offset(100, 80), {turn_code, 2}, {blocked, 0}},
+              {offset(100, 80), {turn_code, 2}, {flag_60, 0}},
               1},
-             {"blocked, immovable",
+             {"flag_60, immovable",
               {tall, offset(51, 234), {flags, 4}},
               {},
               {resident_turn_direction},
-              {{x, 1051}, {blocked, 1}},
+              {{x, 1051}, {flag_60, 1}},
               1},
              {"underneath", offset(50, 80), {}, {resident_80022C78}, placed(130), 2},
-             {"underneath, +0x145 set", {offset(50, 80), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
+             {"underneath, +0x145 set", {offset(50, 80), {byte_145, 1}}, {}, {}, only({contact_angle, any}), -1},
          });
 }
 
@@ -372,11 +372,11 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
               {resident_turn_direction, 0},
               {resident_turn_direction},
               {offset(0, -30, 94), {turn_code, 2}}},
-             {"blocked, immovable",
+             {"flag_60, immovable",
               {{object.s16(0x86), 166}, offset(95, 0), {flags, 4}},
               {},
               {resident_turn_direction},
-              only({{blocked, 1}, {turn_code, 3}})},
+              only({{flag_60, 1}, {turn_code, 3}})},
              {"resting, though +0x145 is set", {offset(95, -31), {byte_145, 1}}, {}, {}, only(placed(-70))},
          });
 }
@@ -390,7 +390,7 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
              {.name = "state 24/15",
               .given = {state, 23},
               .calls = {},
-              .stores = {{angle, any},
+              .stores = {{contact_angle, any},
                          placed(-70),
                          {speed, -51},
                          {landings, 1},
@@ -435,13 +435,13 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
               {},
               {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
               {{x, 1000}, {z, 4260}, {turn_code, 2}}},
-             {"immovable", {flags, 4}, {}, {resident_turn_direction}, only({{angle, any}, {turn_code, 2}})},
+             {"immovable", {flags, 4}, {}, {resident_turn_direction}, only({{contact_angle, any}, {turn_code, 2}})},
              {"at its own z", offset(0, 0), {}, {}, only()},
              {"above it", {y, -2071}, {}, {}, only()},
              {.name = "resumed at the direction with its first term in a0",
               .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
               .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
-              .holds = {angle, 77},
+              .holds = {contact_angle, 77},
               .start = 0x8010C174},
          });
 }
@@ -479,11 +479,11 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
 }
 
 TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
-    const Answers touching{{resident_80022F04, 1}, {resident_8002300C, sets({angle, 0x7C00}, 1)}};
+    const Answers touching{{resident_80022F04, 1}, {resident_8002300C, sets({contact_angle, 0x7C00}, 1)}};
     const Rows rows{
         {.name = "progress trigger",
          .calls = {{resident_80022F04, acting, object}},
-         .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
+         .stores = {{object.u8(0x29), 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}}},
         {"untouched", {}, {resident_80022F04, 0}, {resident_80022F04}, only()},
         {"small",
          {flag_halfword, 0x8000},
@@ -495,7 +495,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
          {},
          {resident_8002300C, resident_turn_direction},
          {offset(0, 0), {turn_code, 2}}},
-        {"gate set", {gate, 1}, {}, {}, only()},
+        {"gate set", {object_gate_byte, 1}, {}, {}, only()},
         {"0x800BF80D set", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
     };
     play(meeting(0x8010A51C, {}, touching), rows);
@@ -512,9 +512,10 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
     }
 
     // The gate is read before ra and s0 are saved: s0 in the delay slot of its test.
-    const Rows gate_first{{.name = "gate before the last saves",
-                           .given = {gate, 1},
-                           .accesses = {save(s3), save(s1), save(s2), load(gate), save(ra), save(s0), etc}}};
+    const Rows gate_first{
+        {.name = "gate before the last saves",
+         .given = {object_gate_byte, 1},
+         .accesses = {save(s3), save(s1), save(s2), load(object_gate_byte), save(ra), save(s0), etc}}};
     play(meeting(0x8010A51C, {}, touching), gate_first);
     play(in_stage_b, gate_first);
     play(in_stage_e, gate_first);
@@ -526,14 +527,14 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
         play({modules, entry, {}, {{s1, acting}, {s2, object}, {s0, 0x800BF808}, {acting.s16(0x140), 300}}},
              {
                  {.name = "turn",
-                  .given = {{a2, 1}, {angle, 0x7C00}},
+                  .given = {{a2, 1}, {contact_angle, 0x7C00}},
                   .calls = {{resident_turn_direction, -0x7C00, 300, 1}},
                   .holds = {turn_code, 2},
                   .start = at(0x8010A608)},
                  {.name = "marks",
                   .given = {v1, 1},
                   .calls = {},
-                  .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}},
+                  .stores = {{object.u8(0x29), 1}, {object_gate_byte, 2}, {mem.u8(0x800BF841), 1}},
                   .start = at(0x8010A644)},
              });
     }

@@ -17,7 +17,7 @@ constexpr Address resident_80041938 = 0x80041938, resident_8004130C = 0x8004130C
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 flags_0B = self.u8(0xB);
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
-constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), event_variant = self.u8(0x7A),
+constexpr Place vertical_speed = self.s16(0x4A), status = self.u8(0x70), event_variant = self.u8(0x7A),
                 rest_value = self.u8(0x7B);
 constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
 
@@ -51,12 +51,12 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         const Values given = {resources, fill(self + 0x28, 0x60, 0xEE)};
         play({"stage-b-01", actor.set_up, {self}, given},
              {
-                 {"no parts", {}, {resident_800519E0, 1}, {resident_800519E0}, only(), 0},
+                 {"set-up refused", {}, {resident_800519E0, 1}, {resident_800519E0}, only(), 0},
                  {"set up", {}, {}, setting_up, only(set_up), 1},
              });
         play({"stage-b-01", actor.behaviour, {self}, given},
              {
-                 {"no parts", {}, {resident_800519E0, 1}, {resident_800519E0}, only(actor.refused)},
+                 {"set-up refused", {}, {resident_800519E0, 1}, {resident_800519E0}, only(actor.refused)},
                  {"placed",
                   {},
                   {},
@@ -78,7 +78,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
 
 TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
     constexpr Address run_first_event = 0x8012F788;
-    constexpr Place stages = mem.u8(0x800BFA0A), timer = self.s16(0x40);
+    constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), timer = self.s16(0x40);
     play({"stage-b-01",
           0x8012FA5C,
           {self},
@@ -109,18 +109,18 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
               {{event_variant, 3}, {flags, 0}}},
              {"follow-up over", {sequence_ended, {sub_state, 1}}, {}, {}, only({state, 0})},
              {"second sequence",
-              {{flags, 0x80}, {stages, 0x21}},
+              {{flags, 0x80}, {progress_800BFA0A, 0x21}},
               {},
               {{resident_80041768, self, 226, 4}},
               only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {state, 2}})},
-             {"low nibble reached", {{flags, 0x80}, {stages, 2}}, {}, {}, only()},
+             {"low nibble reached", {{flags, 0x80}, {progress_800BFA0A, 2}}, {}, {}, only()},
              {"turns to 1024",
               {state, 2},
               {resident_80041438, 1},
               {{resident_80041438, self, 1024, 128}},
               only({sub_state, 1})},
              {"awaits the low nibble",
-              {{state, {2, 1}}, {stages, 2}, {timer, 9}},
+              {{state, {2, 1}}, {progress_800BFA0A, 2}, {timer, 9}},
               {},
               {},
               only({{timer, 0}, {sub_state, 2}})},
@@ -192,7 +192,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
     };
     play({"stage-b-01", 0x80130B74, {self}, {{flags_0B, 0x41}, {contact, 1}, {trigger, 1}}, {set_up_first_actor, 1}},
          {
-             {"no parts", {}, {set_up_first_actor, 0}, {set_up_first_actor}, only()},
+             {"set-up refused", {}, {set_up_first_actor, 0}, {set_up_first_actor}, only()},
              {"second position",
               {},
               {},
@@ -225,7 +225,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
               only({{self.s16(0x84), {0, 96}}, {sub_state, 1}})},
              {"requested once", {life, {2, 1, 1}}, {}, {zone_group_test}, only()},
              {"relocation",
-              {{life, {2, 3, 1}}, {rise, 9}},
+              {{life, {2, 3, 1}}, {vertical_speed, 9}},
               {},
               {zone_group_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, request(25, 0)},
               only({{main_actor.s16(0x32), -7633},
@@ -234,7 +234,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
                     {self.u8(0), 9},
                     {self.s16(0x84), {128, 256}},
                     {self.u8(0xBE), 1},
-                    {rise, 0},
+                    {vertical_speed, 0},
                     {self.s16(0x50), 384},
                     {life, {1, 2, 0}},
                     {flags_0B, 1}})},
@@ -246,31 +246,36 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
     constexpr Address resident_80041A1C = 0x80041A1C, resident_80076D68 = 0x80076D68;
     constexpr Place increment = self.s16(0x62);
     const Values cases = {mem.u32(0x8010A1BC), {0x80130384, 0x8013040C, 0x801304A4, 0x80130584, 0x801306F0}};
-    const Values arc_contact = {{sub_state, 3}, {rise, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
-    const Calls ground_steps = {{resident_80041A1C, self, 0}, resident_80041938, resident_8004130C};
+    const Values arc_contact = {
+        {sub_state, 3}, {vertical_speed, 15500}, {speed, -500}, {flags_0B, 0x81}, {self.s16(0x2E), 7}};
+    const Calls step_calls_and_y_step = {{resident_80041A1C, self, 0}, resident_80041938, resident_8004130C};
     play({"stage-b-01", 0x80130344, {self}, {cases, {contact, 1}}, {}, {0x80041AC0, resident_8004190C}},
          {
              {"starts",
               {{main_actor.s16(0x44), -100}, {self.s16(0x58), 10}, {increment, -1}},
               {},
-              {{resident_80042354, 1, 1}, request(106, 0), resident_80041938, resident_8004130C, ground_steps},
+              {{resident_80042354, 1, 1}, request(106, 0), resident_80041938, resident_8004130C, step_calls_and_y_step},
               only({{speed, -4236}, {y, 16}, {sub_state, 1}, {self.u8(0xBE), 1}})},
-             {"lowest speed", {{sub_state, 1}, {speed, -16385}}, {}, ground_steps, {{speed, -16384}, {sub_state, 2}}},
+             {"lowest speed",
+              {{sub_state, 1}, {speed, -16385}},
+              {},
+              step_calls_and_y_step,
+              {{speed, -16384}, {sub_state, 2}}},
              {"increment 640",
               {{sub_state, 2}, {speed, -8000}, {increment, 640}},
               {},
-              ground_steps,
+              step_calls_and_y_step,
               {{speed, -6144}, {sub_state, 2}}},
              {"increment 641",
               {{sub_state, 2}, {increment, 641}},
               {},
-              {ground_steps, request(105, 6)},
-              {{speed, -11264}, {rise, -10240}, {sub_state, 3}}},
+              {step_calls_and_y_step, request(105, 6)},
+              {{speed, -11264}, {vertical_speed, -10240}, {sub_state, 3}}},
              {"arc rising",
-              {{sub_state, 3}, {rise, -768}, {speed, -500}},
+              {{sub_state, 3}, {vertical_speed, -768}, {speed, -500}},
               {},
               {{resident_80041A1C, self, 1}},
-              only({{rise, -256}, {y, -1}, {speed, -388}})},
+              only({{vertical_speed, -256}, {y, -1}, {speed, -388}})},
              {"arc contact",
               arc_contact,
               {},
@@ -279,7 +284,7 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
                {resident_8003116C, 13, words({7 << 16, 142 << 16, 0}), -20},
                {resident_80074590, 138, 11, -50},
                request(102, 4)},
-              only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {flags_0B, 0xC0}})},
+              only({{vertical_speed, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {flags_0B, 0xC0}})},
              {"arc contact, bit 0x10 of 0x800BFE56 set",
               {arc_contact, bit_0x10_set},
               {},
@@ -295,9 +300,9 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
 
 TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
     const Values scripted = {{sub_state, 2}, {status, 255}};
-    play({"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
+    play({"stage-b-01", 0x801308E8, {self}, {{vertical_speed, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
          {
-             {"falls", {}, {}, {{resident_80041938, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
+             {"falls", {}, {}, {{resident_80041938, self, 0, 128}}, only({{vertical_speed, 512}, {y, 2}})},
              {"landing",
               {contact, 1},
               {},
@@ -305,7 +310,7 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
                {resident_8003116C, 13, self + 0x2C, -20, with({y, 82})},
                {resident_80074590, 138, 11, -50},
                request(195, 4)},
-              only({{rise, 0},
+              only({{vertical_speed, 0},
                     {y, 2},
                     {flags_0B, 0x40},
                     {self.s16(0x56), -200},

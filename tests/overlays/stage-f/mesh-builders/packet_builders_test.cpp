@@ -5,14 +5,14 @@ namespace {
 
 constexpr Address build_triangles = 0x801311D0, build_quads = 0x801313A0;
 constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), depth_mode = face.u8(7);
 
-const Values setting = {{next_packet, packet}, {table.u32(4 * 100), 0x1234}};
-const Values dropped = {next_packet, packet};
+const Values setting = {{prim_buffer_ptr, packet}, {table.u32(4 * 100), 0x1234}};
+const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
-Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {next_packet, any}}; }
-Values depths(int rule, std::initializer_list<Word> values) { return {{flags, rule}, {gte::sz0, values}}; }
+Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, any}}; }
+Values depths(int rule, std::initializer_list<Word> values) { return {{depth_mode, rule}, {gte::sz0, values}}; }
 
 /// What holds for both builders.
 Rows common_rows(u32 average, int face_size, int packet_size) {
@@ -39,7 +39,7 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {{table.u32(400), packet + packet_size},
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
           {packet.u32(0), 0x1234 | (packet_size / 4 - 1) << 24},
-          {next_packet, packet + 2 * packet_size}},
+          {prim_buffer_ptr, packet + 2 * packet_size}},
          face + 2 * face_size},
     };
 }
@@ -58,7 +58,7 @@ TEST(MeshBuilders, BuildTriangles) {
                     {packet.u32(28), 0x0AB0D0F0},
                     {table.u32(400), packet},
                     {packet.u32(0), 0x09001234},
-                    {next_packet, packet + 40}},
+                    {prim_buffer_ptr, packet + 40}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
         {"off the screen's rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 300)), {}, dropped},
         {"off the screen's columns", {}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
@@ -96,7 +96,7 @@ TEST(MeshBuilders, BuildQuadsWithoutAScreenTest) {
                     {packet.u32(44), xy(500, 4)},
                     {table.u32(400), packet},
                     {packet.u32(0), 0x0C001234},
-                    {next_packet, packet + 52}},
+                    {prim_buffer_ptr, packet + 52}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
                       gte::nclip,
                       {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},

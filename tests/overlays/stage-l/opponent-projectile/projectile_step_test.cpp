@@ -72,7 +72,7 @@ TEST(OpponentProjectileStep, LaunchesAtACountOf18AndWaitsTwice) {
               {{resident_80074590, 0x86, 0, 0}, {spawn_type_208_actor, self, 0, 1, with({ra, 0x8010F124})}},
               only({{sub_state, 3}, {timer, 40}})},
              {"the launch wait runs", {{sub_state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
-             {"the launch wait ends: the still motion and the final wait",
+             {"the launch wait ends: the (0, 6) call and the final wait",
               {{sub_state, 3}, {timer, 1}},
               {},
               {{resident_80041768, self, 0, 6}},
