@@ -26,7 +26,8 @@ inline Call contact_response(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> par
     return resident_8001E860(record, object, part, a3_value);
 }
 
-/// The list record is linked to the chain record: both end, and the list record takes the chain record as its parent.
+/// The list record is linked to the chain record: both go to main state 2, and the list record takes the chain record
+/// as its parent.
 inline void link_list_record(Ptr<Actor> record, Ptr<Actor> object) {
     record->flags() = ActorFlag::dealt_with;
     record->main_state() = Life::state_2;

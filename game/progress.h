@@ -764,6 +764,7 @@ inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// Stage G: how far its objects have come. Each object waits for a value of its own and writes the next: the
 /// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.
 inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
+inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequenced object, bursts and series handler
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_count{0x800BFA04};

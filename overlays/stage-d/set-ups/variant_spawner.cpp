@@ -1,12 +1,13 @@
-// One kind of actor: its spawner, which gives it a variant, and its set-up, which waits for resident_80051B70.
+// One kind of actor: its spawner, which gives it a variant byte, and its set-up, unless resident_80051B70 answers
+// nonzero.
 #include "game/game.h"
 
 namespace {
 
 constexpr Routine behave{0x80117228};
-constexpr int alloc_a1 = 129, alloc_a2 = 5, kind = 1;
+constexpr int alloc_a1 = 129, alloc_a2 = 5, alloc_a3 = 1;
 constexpr int set_up_argument = 1, set_up_id = 2;
-constexpr u8 second_variant_stage = 4;  // of progress_800BF9E5, at which the actor takes variant 1
+constexpr u8 variant_1_progress = 4;  // the value of progress_800BF9E5 at which the variant byte becomes 1
 
 constexpr Ref<Actor> made{v0};
 constexpr Ref<Actor> self{s0};
@@ -18,11 +19,11 @@ Answer spawn() {
     ROUTINE(0x8011740C, 8) {
         frame.open();
         variant = a1;
-        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, kind), 0x8011742C, 2);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x8011742C, 2);
         if (v0 != 0) {
             BLOCK(0x80117434, 6);
-            made->variant() = 1;
-            made->byte_5E() = variant;
+            made->byte_03() = 1;
+            made->variant_byte() = variant;
             made->behaviour() = behave;
         } else {
             BLOCK(0x8011744C, 1);
@@ -49,11 +50,11 @@ Answer set_up() {
         BLOCK(0x80117484, 16);
         set_extents(self, 40, 80, 75, 115);
         actor_presets::clear_rotation(self);
-        self->byte_29() = 0;
+        self->flag_29() = 0;
         v0 = 1;
-        if (progress_800BF9E5 == second_variant_stage) {
+        if (progress_800BF9E5 == variant_1_progress) {
             BLOCK(0x801174C4, 1);
-            self->byte_5E() = v0;
+            self->variant_byte() = v0;
         }
     back:
         JOIN(0x801174C8, 4);

@@ -19,10 +19,10 @@ constexpr LocalRecord<ShortVector> world_point{160};
 /// The hanging rope's texture runs from column 0 at the near anchor to 216 at the far one.
 constexpr s32 last_column = 216;
 
-/// The column of a point at z, divided with the multiplier that the frame keeps.
-u8 column_at(s32 z, Local<u32> divisor) {
+/// The column of a point at z, divided with the multiplier of the division by 2558 that the frame keeps.
+u8 column_at(s32 z, Local<u32> multiplier) {
     const s32 scaled = (s16(z) - near_anchor_z) * last_column;
-    const s32 high = mul_high(scaled, s32(divisor.get()));
+    const s32 high = mul_high(scaled, s32(multiplier.get()));
     return u8(((high + scaled) >> 11) - (scaled >> 31));
 }
 
@@ -37,7 +37,7 @@ Answer build_hanging_rope_body() {
     constexpr Cursor<Depth> near_depth{s2};
     constexpr Cursor<ScreenPoint> near_point{s6};
     constexpr Local<s32> sag{168}, near_offset{172};
-    constexpr Local<u32> column_divisor{176}, columns_at{180}, depths_at{184}, points_at{188};
+    constexpr Local<u32> division_multiplier{176}, columns_at{180}, depths_at{184}, points_at{188};
     constexpr u32 divide_by_anchor_span = 0xCCF5CAC3;  // with the shift by 11: 2558, the anchors' distance
     constexpr s32 angle_step = 128, half_points = rope_points / 2;
 
@@ -52,7 +52,7 @@ Answer build_hanging_rope_body() {
         CALL(load_gte_rotation(s0), 0x80117D8C, 2);
         CALL(load_gte_translation(s0), 0x80117D94, 25);
         angle = 0, pass = 0;
-        column_divisor = divide_by_anchor_span;
+        division_multiplier = divide_by_anchor_span;
         fp = world_point.get().address;
         far_sum = 0;
         columns_at = texture_columns.get();
@@ -80,7 +80,7 @@ Answer build_hanging_rope_body() {
             }
             JOIN(0x80117E28, 24);
             v1 = (s32(a2) >> 3) + near_anchor_z;
-            v0 = column_at(v1, column_divisor);
+            v0 = column_at(v1, division_multiplier);
             world_point->z() = v1;
             Table<u8>{columns_at}[pass] = word(v0);
             CALL(project_with_view(world_point, near_point), 0x80117E88, 3);
@@ -93,7 +93,7 @@ Answer build_hanging_rope_body() {
             JOIN(0x80117E98, 28);
             v1 = (s32(a3) >> 3) + far_anchor_z;
             far_index = (rope_points - 1 - pass) << 2;
-            v0 = column_at(v1, column_divisor);
+            v0 = column_at(v1, division_multiplier);
             world_point->z() = v1;
             a1 = word(points_at) + far_index;
             Table<u8>{columns_at}[rope_points - 1 - pass] = word(v0);

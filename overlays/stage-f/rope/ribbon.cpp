@@ -1,5 +1,5 @@
-// The rope's ribbon: a textured strip four pixels high along a line of projected points, between two drawing-state
-// packets, all in the one ordering-table list that the depth of the ninth point picks.
+// The rope's ribbon: a textured strip four pixels high along a line of projected points, between two 12-byte
+// primitives, all in the one ordering-table list that the depth of the ninth point picks.
 #include "overlays/stage-f/rope/rope.h"
 
 namespace stage_f_rope {
@@ -17,7 +17,7 @@ struct DepthPair : Record {
     FIELD(s32, to, 4)
 };
 
-using StatePacket = ModePacket;
+using Primitive = ModePacket;  // the 12-byte primitive before the quads and the one after them
 using StripPacket = FlatTexturedQuadPacket;
 
 /// The depth word that marks a point as not to be drawn is negative; the ninth orders the whole rope.
@@ -53,8 +53,8 @@ void fill_strip(Ptr<StripPacket> quad, Ptr<PointPair> pair, Table<u8> columns, s
     quad->vertex(1)->u() = to_u;
 }
 
-/// Links a state packet into the rope's list, with a0 left at the list's word.
-void link_state_packet(Ptr<StatePacket> packet, s32 slot_depth) {
+/// Links a 12-byte primitive into the rope's list, with a0 left at the list's word.
+void link_primitive(Ptr<Primitive> packet, s32 slot_depth) {
     const Cell<u32> slot = ordering_slot(slot_depth);
     a0 = slot.address;
     link_packet(packet, slot);
@@ -64,7 +64,7 @@ void link_state_packet(Ptr<StatePacket> packet, s32 slot_depth) {
 Answer draw_rope_ribbon_body() {
     constexpr Frame frame{72, 32, s5, s6, s4, ra, s7, s3, s2, s1, s0};
     constexpr Int count{s5}, points{s6}, depths{s4}, slot_depth{s3}, columns{s7}, segment{t0};
-    constexpr Ref<StatePacket> opening{s0}, closing{s2};
+    constexpr Ref<Primitive> opening{s0}, closing{s2};
     constexpr Cursor<StripPacket> quad{s2, a3, 29};
     constexpr Cursor<PointPair> pair{a1};
     constexpr Cursor<DepthPair> depth{a2};
@@ -87,11 +87,11 @@ Answer draw_rope_ribbon_body() {
         opening = prim_buffer_ptr;
         a1 = opening_rect.get();
         set_vram_rect(opening_rect, 0, 0, 0, 0);
-        CALL(fill_state_packet(opening, a1), 0x80117B20, 15);
+        CALL(fill_primitive(opening, a1), 0x80117B20, 15);
         a2 = ordering_table_page;
         a1 = slot_depth << 2;
-        link_state_packet(opening.get(), slot_depth);
-        opening = opening + StatePacket::size;
+        link_primitive(opening.get(), slot_depth);
+        opening = opening + Primitive::size;
         s2 = opening;  // the strips start here; a3 follows it only once there is one to build
         segment = 0;
         prim_buffer_ptr = s2;
@@ -137,9 +137,9 @@ Answer draw_rope_ribbon_body() {
         prim_buffer_ptr = closing;
         closing_rect->x() = 0;
         closing_rect->height() = 8;
-        CALL(fill_state_packet(a0, a1), 0x80117CF4, 11);
-        link_state_packet(closing.get(), slot_depth);
-        prim_buffer_ptr = closing + StatePacket::size;
+        CALL(fill_primitive(a0, a1), 0x80117CF4, 11);
+        link_primitive(closing.get(), slot_depth);
+        prim_buffer_ptr = closing + Primitive::size;
 
     finish:
         JOIN(0x80117D20, 11);

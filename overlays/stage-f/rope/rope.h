@@ -51,8 +51,8 @@ inline constexpr Routine spawn_straight_rope{0x80118294};
 
 inline constexpr int rope_points = 16;
 
-/// (packet, rectangle of four halves): fills a 12-byte drawing-state packet.
-inline constexpr Routine fill_state_packet = resident_80083D40;
+/// (primitive, rectangle of four s16 values): fills a 12-byte primitive.
+inline constexpr Routine fill_primitive = resident_80083D40;
 
 /// The state that a hanging rope starts from, with its record published in rope_actor_ptr.
 inline void publish_at_rest(Ref<Rope> self, Ptr<RopeLine> line) {

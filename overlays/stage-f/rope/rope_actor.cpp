@@ -74,13 +74,13 @@ Answer spawn_straight_rope_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Ref<Rope> rope{v0};
-    constexpr int rope_alloc_a1 = 0, rope_alloc_a2 = 3, rope_kind = 24;
+    constexpr int rope_alloc_a1 = 0, rope_alloc_a2 = 3, rope_alloc_a3 = 24;
 
     STORES(0x80118298, 0x801182A8, 0x801182BC, 0x801182C8, 0x801182D0);
     ROUTINE(0x80118294, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(parent, rope_alloc_a1, rope_alloc_a2, rope_kind), 0x801182B4, 2);
+        CALL(resident_actor_alloc(parent, rope_alloc_a1, rope_alloc_a2, rope_alloc_a3), 0x801182B4, 2);
         v1 = 1;
         if (rope != 0) {
             BLOCK(0x801182BC, 6);
@@ -97,7 +97,7 @@ Answer spawn_straight_rope_body() {
     }
 }
 
-/// The hanging rope's set-up, for a caller that makes the rope itself.
+/// The hanging rope's set-up on its own, reached through a table in overlay data or from the resident program.
 Answer set_up_hanging_rope() {
     constexpr Ref<Rope> rope{a0};
 

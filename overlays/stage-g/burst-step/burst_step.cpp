@@ -1,6 +1,6 @@
 // A sequence step routine that waits for the half at +4 of the record at +0x38, holds main_actor's byte +0x1FE at 1
-// while it throws up bursts of effects about a fixed point for 25 runs, and then waits for progress_800BFA03 to move
-// on.
+// while it throws up bursts of effects about a fixed point for 25 runs, and then waits for the sequence-step byte to
+// move on.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -26,7 +26,7 @@ enum Step : u8 { waiting_for_record, bursting, waiting_for_progress };
 
 constexpr s16 point_x = 11886, point_y = -3200, point_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
-constexpr u8 sequence_step_written = 3, sequence_step_awaited = 4;  // of the sequence-step byte progress_800BFA03
+constexpr u8 sequence_step_written = 3, sequence_step_awaited = 4;  // of the sequence-step byte
 constexpr s32 start_call = 128, start_call_second = -8, start_call_third = 30;
 constexpr s32 burst_effect = 0, burst_a2 = -30;
 
@@ -58,7 +58,7 @@ Answer step() {
         a3 = 1;
         camera_record->byte_76() = u8(a3);  // the main actor's byte +0x1FE
         CALL(resident_80074590(start_call, start_call_second, start_call_third), 0x80120D9C, 5);
-        progress_800BFA03 = sequence_step_written;
+        sequence_step_byte = sequence_step_written;
         self->runs() = 0;
         goto next_step;
 
@@ -119,7 +119,7 @@ Answer step() {
     wait_for_progress:
         BLOCK(0x80120F3C, 5);
         v0 = 1;
-        if (progress_800BFA03 == sequence_step_awaited) goto leave;
+        if (sequence_step_byte == sequence_step_awaited) goto leave;
     not_finished:
         BLOCK(0x80120F50, 1);
         v0 = 0;

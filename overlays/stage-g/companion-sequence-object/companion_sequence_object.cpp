@@ -44,8 +44,8 @@ enum BringStep : u8 { wait_marker, ask_for_record, end_record, make_companion, c
 /// The steps of handing_back, on sub_state.
 enum HandBackStep : u8 { bob, y_steps, first_countdown, second_countdown };
 
-/// The values of the sequence-step byte progress_800BFA03 that this object waits for and writes, in their order.
-enum Progress : u8 {
+/// The values of the sequence-step byte that this object waits for and writes, in their order.
+enum SequenceStep : u8 {
     sequence_start = 8,
     marker_seen = 9,
     request_now = 10,
@@ -95,7 +95,7 @@ Answer run_state() {
 
     wait:
         BLOCK(0x8011FA0C, 5);
-        if (progress_800BFA03 != sequence_start) goto tail;
+        if (sequence_step_byte != sequence_start) goto tail;
         BLOCK(0x8011FA20, 9);
         camera_record->mode() = stage_objects::record_mode_8;
         self->marker_byte() = Marker::handed;
@@ -115,13 +115,13 @@ Answer run_state() {
             if (self->marker_byte() != Marker::awaited) goto tail_1;
             BLOCK(0x8011FA88, 8);
             camera_record->mode() = stage_objects::record_mode_7;
-            progress_800BFA03 = marker_seen;
+            sequence_step_byte = marker_seen;
             self->link() = 0;
             self->sub_state() = self->sub_state() + 1;
             goto tail_1;
         }
         CASE(0x8011FAA8, 5) {
-            if (progress_800BFA03 != request_now) goto end_record_step;
+            if (sequence_step_byte != request_now) goto end_record_step;
             BLOCK(0x8011FABC, 3);
             CALL(request_record(request_a0, request_a1, 0), 0x8011FAC8, 2);
             self->link() = Ptr<Companion>(v0);
@@ -138,7 +138,7 @@ Answer run_state() {
             if (link->main_state() != Life::state_2) goto restart_table;
             BLOCK(0x8011FB10, 5);
             link->main_state() = Life::ending;
-            progress_800BFA03 = record_ended;
+            sequence_step_byte = record_ended;
             self->sub_state() = self->sub_state() + 1;
             goto tail_1;
         restart_table:
@@ -148,7 +148,7 @@ Answer run_state() {
             goto tail_1;
         }
         CASE(0x8011FB40, 5) {
-            if (progress_800BFA03 != companion_now) goto tail_1;
+            if (sequence_step_byte != companion_now) goto tail_1;
             BLOCK(0x8011FB54, 10);
             vector->x() = companion_start_x;
             vector->y() = companion_start_y;
@@ -173,7 +173,7 @@ Answer run_state() {
         CASE(0x8011FBC8, 7) {
             if (self->link()->x() >= near_x) goto approach_step;
             BLOCK(0x8011FBE4, 6);
-            progress_800BFA03 = companion_close;
+            sequence_step_byte = companion_close;
             self->sub_state() = self->sub_state() + 1;
         approach_step:
             JOIN(0x8011FBFC, 9);
@@ -237,7 +237,7 @@ Answer run_state() {
             }
             if (self->x() >= off_x) goto tail_1;
             BLOCK(0x8011FDA8, 12);
-            progress_800BFA03 = moved_off;
+            sequence_step_byte = moved_off;
             value = self->link()->y();
             self->y_step() = 0;
             self->bob_angle() = 0;
@@ -270,7 +270,7 @@ Answer run_state() {
         BLOCK(0x8011FE54, 3);
         CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
         companion->y() = self->bob_centre() + (s32(v0) >> 7);
-        if (progress_800BFA03 != hand_back_now) goto tail;
+        if (sequence_step_byte != hand_back_now) goto tail;
         BLOCK(0x8011FE84, 13);
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
@@ -326,7 +326,7 @@ Answer run_state() {
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FFC4, 2);
-        progress_800BFA03 = handed_back;
+        sequence_step_byte = handed_back;
         self->sub_state() = 0;
         self->state() = self->state() + 1;
         goto tail;

@@ -9,7 +9,7 @@ namespace {
 enum PlacedStep : u8 { opening, placement, chosen_sequence, final_choice };
 
 constexpr u8 series_started_bit = 0x02;  // progress_800BFA01
-constexpr u8 aim_progress_limit = 13;    // progress_800BFA03 from which the fifth step aims no more
+constexpr u8 aim_progress_limit = 13;    // the sequence-step byte from which the fifth step aims no more
 constexpr s32 turn_rate = 288;
 
 constexpr Address placed_opening_table{0x8012B688}, placement_sequence_table{0x8012B7E0}, hand_over_table{0x8012B8A8},
@@ -247,7 +247,7 @@ Answer fourth_variant_handler_body() {
         BLOCK(0x80121140, 2);
         if (step != 5) goto open_run_gate;
         BLOCK(0x80121148, 5);
-        if (progress_800BFA03 >= aim_progress_limit) goto open_run_gate;
+        if (sequence_step_byte >= aim_progress_limit) goto open_run_gate;
         BLOCK(0x8012115C, 4);
         // A record at +0x14 that could not be made is aimed at by nobody.
         record_14 = object->word_14();

@@ -66,18 +66,22 @@ TEST(VariantSpawnedActor, SpawnsWithItsVariant) {
           {"no record", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0}});
 }
 
-TEST(VariantSpawnedActor, SetsUpOnceTheGateAnswersZero) {
+TEST(VariantSpawnedActor, SetsUpUnlessResident80051B70AnswersNonzero) {
     const Values set{{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {self.u8(0x29), 0}};
-    play(
-        {"stage-d-37", 0x80117460, {self}, {fill(self.address, 0x90, 0xEE)}},
-        {{"set up", {}, {}, {{resident_80051B70, self, 1, 2}}, only(set), 1},
-         {"variant 1 at stage 4",
-          {progress_byte_BF9E5, 4},
-          {},
-          {resident_80051B70},
-          only({set, {self.u8(0x5E), 1}}),
-          1},
-         {"set-up gate refuses", {progress_byte_BF9E5, 4}, {{resident_80051B70, 1}}, {resident_80051B70}, only(), 40}});
+    play({"stage-d-37", 0x80117460, {self}, {fill(self.address, 0x90, 0xEE)}},
+         {{"set up", {}, {}, {{resident_80051B70, self, 1, 2}}, only(set), 1},
+          {"variant byte 1 at progress byte 4",
+           {progress_byte_BF9E5, 4},
+           {},
+           {resident_80051B70},
+           only({set, {self.u8(0x5E), 1}}),
+           1},
+          {"resident_80051B70 answers nonzero",
+           {progress_byte_BF9E5, 4},
+           {{resident_80051B70, 1}},
+           {resident_80051B70},
+           only(),
+           40}});
 }
 
 TEST(StateStep, CallsResident8004D4C4FirstAndEndsInMainState3) {

@@ -20,10 +20,10 @@ Values rope_on_screen() {
 
 Values point(u32 i, s32 x, s32 y) { return {points.u32(4 * i), xy(x, y)}; }
 
-/// The quad packets that lie in the buffer, in order: the first after the opening packet.
+/// The quad packets that lie in the buffer, in order: the first after the opening primitive.
 Record quad(u32 k) { return buffer + 12 + 40 * k; }
 
-TEST(RopeRibbon, DrawsEverySegmentBetweenTwoStatePackets) {
+TEST(RopeRibbon, DrawsEverySegmentBetweenTwoPrimitives) {
     Machine machine("stage-f-01");
     machine.given(rope_on_screen());
     machine.call(draw_rope_ribbon, 16, points, depths, columns);
@@ -36,7 +36,7 @@ TEST(RopeRibbon, DrawsEverySegmentBetweenTwoStatePackets) {
                                 {quad(0).u32(0), buffer | 0x09000000},
                                 {buffer.u32(0), earlier | 0x02000000}}));
     for (u32 k = 1; k < 15; ++k) EXPECT_EQ(machine[quad(k).u32(0)], (quad(k - 1) | 0x09000000)) << k;
-    // The closing packet's fill finds a3 walked on with the strips, 29 bytes into where a next one would lie, and
+    // The closing primitive's fill finds a3 walked on with the strips, 29 bytes into where a next one would lie, and
     // the body leaves a0 at the list's word.
     EXPECT_EQ(machine.at_call(1, a3), closing + 29);
     EXPECT_EQ(machine[a0], table + 4 * slot_depth);
@@ -64,7 +64,7 @@ TEST(RopeRibbon, DropsTheRopeWithoutAnOrderingDepth) {
          {{.name = "no depth for the ninth point", .calls = {}, .holds = only(), .stores = {}}});
 }
 
-TEST(RopeRibbon, ShortLinesGetOnlyTheStatePackets) {
+TEST(RopeRibbon, ShortLinesGetOnlyThePrimitives) {
     const Calls both{{resident_80083D40, buffer}, {resident_80083D40, buffer + 12}};
     for (const s32 count : {1, 0, -3}) {
         Machine machine("stage-f-01");

@@ -43,7 +43,7 @@ TEST(RopeActor, SpawnsAStraightRopeForItsParent) {
               .holds = {v1, run_rope},
               .result = child,
               .stores = {{child.u8(3), 1}, {child.u32(0x1C), run_rope}, {child.u32(0x10), parent}}},
-             {.name = "no room",
+             {.name = "no record",
               .answers = {resident_actor_alloc, 0},
               .calls = {resident_actor_alloc},
               .holds = {v1, 1},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), awaited_record = record(1);
 constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_8003116C = 0x8003116C;
 constexpr Place step = self.u8(0x78), runs = self.u16(0x72), byte_1FE = mem.u8(0x800E807E),
-                progress_800BFA03 = mem.u8(0x800BFA03);
+                sequence_step_byte = mem.u8(0x800BFA03);
 
 const Values record_set{{self.u32(0x38), awaited_record}, {awaited_record.u16(4), 1}};
 
@@ -21,7 +21,7 @@ TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
               .given = {runs, 9},
               .calls = {{resident_80074590, 128, -8, 30, with({{a3, 1}, {byte_1FE, 1}})}},
               .result = 0,
-              .stores = {{byte_1FE, 1}, {progress_800BFA03, 3}, {runs, 0}, {step, 1}}},
+              .stores = {{byte_1FE, 1}, {sequence_step_byte, 3}, {runs, 0}, {step, 1}}},
              {"an odd count only counts", {{step, 1}, {runs, 23}}, {}, {}, only({runs, 24}), 0},
              {"a sizing value of 2 makes an empty burst",
               {{step, 1}, {runs, 4}},
@@ -55,9 +55,9 @@ TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
               {resident_rand},
               only({runs, 0x8001}),
               0},
-             {"then it waits for the sequence-step byte", {{step, 2}, {progress_800BFA03, 3}}, {}, {}, only(), 0},
-             {"and finishes while it reads 4", {{step, 2}, {progress_800BFA03, 4}}, {}, {}, only(), 1},
-             {"later steps do nothing", {{step, 3}, {progress_800BFA03, 4}}, {}, {}, only(), 0},
+             {"then it waits for the sequence-step byte", {{step, 2}, {sequence_step_byte, 3}}, {}, {}, only(), 0},
+             {"and finishes while it reads 4", {{step, 2}, {sequence_step_byte, 4}}, {}, {}, only(), 1},
+             {"later steps do nothing", {{step, 3}, {sequence_step_byte, 4}}, {}, {}, only(), 0},
          });
 }
 

@@ -13,7 +13,7 @@ constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 progress_800BF8C0 = mem.u8(0x800BF8C0), progress_800BFA01 = mem.u8(0x800BFA01),
-                progress_800BFA03 = mem.u8(0x800BFA03);
+                sequence_step_byte = mem.u8(0x800BFA03);
 
 TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
     const Calls tail = {{resident_80041098, self}, {resident_8004190C, self}};
@@ -173,7 +173,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
               {etc, {resident_80041438, self, -0x4000, 288}, etc},
               {}},
              {"toward the record at its +0x10 while the sixth plays",
-              {{step, 5}, {progress_800BFA03, 12}},
+              {{step, 5}, {sequence_step_byte, 12}},
               {resident_atan2, 5},
               {{resident_atan2, 200 - 700, -500 - 100},
                resident_80041438,
@@ -186,7 +186,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                resident_8004190C},
               {}},
              {"not once the progress byte has gone on",
-              {{step, 5}, {progress_800BFA03, 13}},
+              {{step, 5}, {sequence_step_byte, 13}},
               {},
               idle,
               only({run_gate, 1})},
