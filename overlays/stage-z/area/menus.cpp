@@ -229,7 +229,7 @@ Answer enter_area() {
                 progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);
-            mode_record_ptr->stage_state() = StageState::request_check;
+            mode_record_ptr->step_selector() = 0;
             frame_hold_byte = sub_mode_ended;
             mode_record_ptr->overlay_sub_state() = not_set_up;
         }
