@@ -40,6 +40,7 @@ struct ModeRecord : psx::Record {
     // counts down from 31 there.
     FIELD(StageState, stage_state, 0x6B)
     FIELD(u8, enter_step_selector, 0x6B)  // stage A: the selector of the flow controller's enter step
+    FIELD(u8, step_selector, 0x6B)        // stage Z's overlay entry: the flow controller's step selector
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
     // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when

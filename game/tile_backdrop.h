@@ -15,12 +15,16 @@ inline constexpr s32 tile_size = 16;
 
 struct Backdrop : Record {
     FIELD(u8, state, 0x00)
+    FIELD(u8, byte_00, 0x00)  // where its role is not known
     FIELD(u8, ready, 0x03)
-    TABLE(u16, header, 0x04)      // six halves from its data, of which the drawer reads these two:
-    FIELD(u16, mode_value, 0x04)  // the 16-bit mode value handed to resident_80083DE0 with the head packet
+    FIELD(u8, scroll_state, 0x03)  // stage Z
+    TABLE(u16, header, 0x04)       // six halves from its data, of which the drawer reads these two:
+    FIELD(u16, mode_value, 0x04)   // the 16-bit mode value handed to resident_80083DE0 with the head packet
     FIELD(u16, clut_base, 0x06)
     FIELD(u8, columns, 0x10)
+    FIELD(u8, map_columns, 0x10)  // stage Z
     FIELD(u8, rows, 0x11)
+    FIELD(u8, map_rows, 0x11)   // stage Z
     FIELD(u32, tile_map, 0x14)  // a halfword for each tile, row by row
     FIELD(u32, first_section, 0x18)
     FIELD(u32, last_section, 0x1C)
@@ -29,11 +33,15 @@ struct Backdrop : Record {
     FIELD(u16, span_x, 0x2C)  // the pixels that a full turn of the view scrolls by
     FIELD(u16, span_y, 0x2E)
     FIELD(u16, wrap_width, 0x30)
+    FIELD(u16, period_x, 0x30)  // stage Z
     FIELD(u16, wrap_height, 0x32)
+    FIELD(u16, period_y, 0x32)           // stage Z
     FIELD(u32, last_section_copy, 0x34)  // the same address as +0x1C
     FIELD(s8, countdown, 0x38)
+    FIELD(s8, scroll_countdown, 0x38)  // stage Z
 };
 using TileBackdropRecord = Backdrop;  // stage H's name
+using ScrollRecord = Backdrop;        // stage Z's name
 
 /// Three sections follow, of which the second is the tile map.
 struct BackdropData : Record {

@@ -17,8 +17,8 @@ constexpr Int scroll_x{t9}, scroll_y{s3}, left{s2}, top{a1}, to_screen_x{t9}, to
 constexpr Int row_bytes{t8}, map_bytes{s4}, row_offset{t1}, first_column_offset{t2};
 constexpr Int first_sprite{s7};
 
-/// The high halves of addresses that the game leaves in v0: of main_actor in the depth-cued form of the stage, and of
-/// prim_buffer_ptr after drawing.
+// No caller reads v0: the drawers leave 0x800E0000 (main_actor_page) in it on their early returns, and 0x800C0000
+// (prim_buffer_page) after drawing.
 
 /// A tile holds its texture's column, its row and its palette, a nibble each. The sprite is linked to the next one.
 void add_sprite(u32 tile, s32 x, s32 y) {

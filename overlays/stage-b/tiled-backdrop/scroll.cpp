@@ -45,21 +45,21 @@ s32 set_up() {
     return height;
 }
 
-/// The same set-up as the stage that shows its backdrop once made ready makes it: both section lengths are read, the
-/// later one first, and each span is stored before the map's size is read back for its period.
-void set_up_reading_back() {
-    self->state() = running;
-    self->ready() = false;
+/// Stage Z's set-up of its scroll_record: both block lengths are read, the later one first, and each span is stored
+/// before the map's size is read back for its period.
+void set_up_scroll_record() {
+    self->byte_00() = 1;
+    self->scroll_state() = 0;
     for (int i = 0; i < BackdropData::header_halves; ++i) self->header(i) = data->header(i);
-    self->columns() = data->columns();
-    self->rows() = data->rows();
+    self->map_columns() = data->columns();
+    self->map_rows() = data->rows();
 
     const u32 tile_map_bytes = data->tile_map_bytes();
     const u32 first_section_bytes = data->first_section_bytes();
     self->span_x() = span_x;
-    const s32 width = divide_by<wrap_divisor>(mul(span_x, self->columns()));
+    const s32 period_x = divide_by<wrap_divisor>(mul(span_x, self->map_columns()));
     self->span_y() = span_y;
-    const s32 height = divide_by<wrap_divisor>(mul(span_y, self->rows()));
+    const s32 period_y = divide_by<wrap_divisor>(mul(span_y, self->map_rows()));
 
     const Address first_section = word(data) + BackdropData::size;
     const Address tile_map = first_section + first_section_bytes;
@@ -68,9 +68,9 @@ void set_up_reading_back() {
     self->first_section() = first_section;
     self->tile_map() = tile_map;
     self->last_section_copy() = last_section;
-    self->wrap_width() = width;
-    self->wrap_height() = height;
-    self->countdown() = 1;
+    self->period_x() = period_x;
+    self->period_y() = period_y;
+    self->scroll_countdown() = 1;
 }
 
 /// Stage B keeps its backdrop only while bit 0x10 of area_bits is set.
@@ -107,17 +107,19 @@ Answer run_while_area_bit_set() {
     }
 }
 
-/// Which byte holds the State. The set-up clears `ready`, so a backdrop that goes by it waits for its owner to set it.
-enum Start { after_set_up, once_made_ready };
+/// Which byte holds the State: +0 for stages D, F and K, stage Z's scroll_state at +3. Stage Z's set-up clears its
+/// scroll_state, so it repeats until the record's owner or the update's countdown sets it to 1.
+enum Start { after_set_up, by_scroll_state };
 
-/// The other stages always have theirs, and show it a little lower.
+/// The other stages always have theirs, and show it a little lower. One body for all four: its update keeps the names
+/// of the shared record.
 Answer run(Start start) {
     constexpr Address bare_return = 0x80136F20;  // no body holds it: the host closes the frame
     constexpr s32 drop = 32;
 
     ROUTINE(0x80136CDC, 7) {
         self = a0;
-        state = start == once_made_ready ? self->ready() : self->state();
+        state = start == by_scroll_state ? self->scroll_state() : self->state();
         data = backdrop_data;
         if (state == running) {
             frame.open();
@@ -135,8 +137,8 @@ Answer run(Start start) {
         BLOCK(0x80136CF8, 3);
         IF (state <= running, AND(0x80136D04, 2, state == set_up_pending)) {
             BLOCK(0x80136D0C, 65);
-            if (start == once_made_ready) {
-                set_up_reading_back();
+            if (start == by_scroll_state) {
+                set_up_scroll_record();
             } else {
                 set_up();
             }
@@ -151,5 +153,5 @@ Answer run(Start start) {
 BODY(stage_b, func_8013EE84, tiled_backdrop::run_while_area_bit_set());
 BODY(stage_d, func_8011534C, tiled_backdrop::run(tiled_backdrop::after_set_up));
 BODY(stage_f, func_8012F6EC, tiled_backdrop::run(tiled_backdrop::after_set_up));
-BODY(stage_z, func_80136CDC, tiled_backdrop::run(tiled_backdrop::once_made_ready));
+BODY(stage_z, func_80136CDC, tiled_backdrop::run(tiled_backdrop::by_scroll_state));
 BODY(stage_k, func_8010B918, tiled_backdrop::run(tiled_backdrop::after_set_up));

@@ -39,7 +39,7 @@ constexpr Table<u32> hit_weight_table{0x80108FA0};
 constexpr u32 weighted_states = 12;
 constexpr u8 uncounted_kind = 2;
 
-constexpr s32 contact_side_code = 1;  // the third argument of every turn direction asked here
+constexpr s32 turn_direction_a2 = 1;  // the third argument of every turn direction asked here
 
 /// The contact angle as the side checks read it, a half.
 constexpr Cell<u16> contact_angle_half{0x1F80009C};
@@ -48,7 +48,7 @@ constexpr Cell<u16> contact_angle_half{0x1F80009C};
 /// the entry's heading.
 inline Call ask_contact_side(Ptr<HitEntry> entry) {
     const s16 reversed_angle = s16(contact_angle_half + half_turn);
-    return resident_turn_direction(reversed_angle, entry->heading_60(), contact_side_code);
+    return resident_turn_direction(reversed_angle, entry->heading_60(), turn_direction_a2);
 }
 
 /// a0: the actor (the main actor, or the record of a list-0 walk), a1: the entry. a2 and a3 reach the contact test

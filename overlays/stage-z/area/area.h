@@ -9,7 +9,7 @@ namespace stage_z_area {
 constexpr int number = 5;
 
 /// Values of progress_800BF871. Values 1 to 3 block the trigger step and give the view its window and y bound; at
-/// 6 the view_point is preset at point A; result 3 of the overlay entry exits to 2.
+/// 6 the view_point is preset at point A.
 struct Progress871 {
     enum : u8 { value_0, value_1, value_2, value_3, value_4, value_6 = 6 };
 };

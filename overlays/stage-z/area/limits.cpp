@@ -13,6 +13,8 @@ constexpr int trigger_z_threshold = 6440;
 constexpr u16 trigger_pending = 0x8000, trigger_code_mask = 0x0F00, trigger_code_7 = 0x0700;
 constexpr u16 trigger_blocking_status = 0x0440 | MainStatus::stops_contacts;
 constexpr u8 step_bit_3 = 0x08;
+/// Values of the step byte +0: at 2 no limit applies; a trigger of code 7 starts step 3.
+constexpr u8 step_2 = 2, step_3 = 3;
 
 /// The limit, the base less +0x62, is taken before y.
 bool short_of_y_limit(Ptr<MainActor> main, s32 y_limit_base) {
@@ -53,18 +55,18 @@ Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
 }
 
 void start_step_3(Ptr<MainActor> main) {
-    main->flags() = flags_3;
+    main->flags() = step_3;
     main->main_state() = MainState::state_2;
     main->trigger_word_6A() = 0;
     enter_state(main, State2::state_5);
 }
 
 void set_step_bit_3(Ptr<MainActor> main) {
-    const u8 flags = main->flags();
+    const u8 step_byte = main->flags();
     main->main_state() = MainState::state_2;
     main->state() = State2::state_6;
     main->sub_state() = 0;
-    main->flags() = flags | step_bit_3;
+    main->flags() = step_byte | step_bit_3;
 }
 
 /// A pending trigger of code 7 starts step 3; with none pending and nothing blocking, a z past the threshold sets
@@ -119,7 +121,7 @@ Answer limits_and_trigger_step() {
         main = a0;
         if (!progress_800BF816) {
             RUN(0x8010A928, 0x8010AA40, trigger_check(main));
-        } else IF (AT(0x8010A878, 4, main->flags() != ActorFlag::dealt_with)) {
+        } else IF (AT(0x8010A878, 4, main->flags() != step_2)) {
             BLOCK(0x8010A888, 4);
             RUN(0x8010A898, 0x8010A914, keep_in_area_limits(main, y_limit_base));
             if (passed()) CALL(resident_80022C78(main, y_limit_base), 0x8010A920, 2);
@@ -137,7 +139,7 @@ Answer apply_area_limits() {
     ROUTINE(0x8010E698, 7) {
         frame.open();
         main = a0;
-        if (main->flags() != ActorFlag::dealt_with) {
+        if (main->flags() != step_2) {
             BLOCK(0x8010E6B4, 5);
             RUN(0x8010E6C8, 0x8010E744, keep_in_area_limits(main, y_limit_base));
             if (passed()) CALL(resident_80022C78(main), 0x8010E750);

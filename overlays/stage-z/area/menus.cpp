@@ -24,7 +24,7 @@ constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = firs
 constexpr int plain = 0, highlighted = 2, move_call = 21;
 /// What results 2 and 3 write into progress_800BF80F, and result 3 into progress_800BF839 and progress_800BF83A.
 constexpr int byte_80F_value = 2, result_3_839_value = 3;
-constexpr u16 result_3_83A_value = number << 8 | Progress871::value_2;
+constexpr u16 result_3_83A_value = 0x502;
 /// frame_hold_byte while the sub-mode runs, and once it ends.
 constexpr u8 sub_mode_running = 1, sub_mode_ended = 0;
 
@@ -229,7 +229,7 @@ Answer enter_area() {
                 progress_800BF9C9 = 0;
             }
             JOIN(0x8010A7CC, 8);
-            mode_record_ptr->stage_state() = StageState::request_check;
+            mode_record_ptr->step_selector() = 0;
             frame_hold_byte = sub_mode_ended;
             mode_record_ptr->overlay_sub_state() = not_set_up;
         }

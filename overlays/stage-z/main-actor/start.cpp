@@ -21,8 +21,8 @@ void start_scripted(int state, int sub_state) {
     self->sub_state() = sub_state;
 }
 
-void clear_push_and_angle() {
-    self->push() = 0;
+void clear_halves_142_and_58() {
+    self->half_142() = 0;
     self->half_58() = 0;
 }
 
@@ -34,7 +34,7 @@ Answer start_on_flagged_path() {
         self->byte_16B() = byte_16B_value_8;
         scratch_1F800210 = flagged_path_direction;
         self->direction_of_motion() = flagged_path_direction;
-        clear_push_and_angle();
+        clear_halves_142_and_58();
         mode_record_ptr->sub_mode() = mode_level_4C;
         mode_record_ptr->step() = mode_level_4E;
         handshake_byte = byte_818_value;
@@ -57,7 +57,7 @@ Answer start_on_normal_path() {
     SECTION(0x8010F200) {
         BLOCK(0x8010F200, 2);
         CALL(resident_80055D5C(self), 0x8010F208, 4);
-        clear_push_and_angle();
+        clear_halves_142_and_58();
         CALL(resident_80054198(self), 0x8010F218, 2);
         CALL(resident_80055284(self), 0x8010F220, 6);
         SELECT(progress_800BF871)

@@ -57,7 +57,7 @@ TEST(Backdrop, LiesLowerInTheOtherStages) {
              });
     }
     play({"stage-z-01", 0x80136CDC, {self}, {source, set_up}},
-         {{.name = "waits for its owner", .stores = set_up, .exit = 0x80136F20},
+         {{.name = "repeats the set-up while scroll_state is 0", .stores = set_up, .exit = 0x80136F20},
           {.name = "reads the later section's length first, and the map's size back after each span",
            .exit = 0x80136F20,
            .accesses = {etc, store(self.u8(0x11)), load(data.u16(14)), load(data.u16(16)), store(self.u16(0x2C), 0x900),

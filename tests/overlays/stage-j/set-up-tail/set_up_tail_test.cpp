@@ -50,7 +50,7 @@ TEST(SpanSetUp, SelectorsOutsideTheFourCallNothing) {
     }
 }
 
-TEST(TableRegistration, HandsTheTableAndTheSetUpHalfSignExtended) {
+TEST(TableRegistration, HandsTheTableAndAResidentHalfwordSignExtended) {
     play({"stage-j-01 stage-j-04", register_table, {}, {}, {resident_80075448, 0x66}},
          {
              {"a negative half",

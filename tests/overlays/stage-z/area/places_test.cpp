@@ -76,12 +76,12 @@ TEST(EntryPlacement, SettingByte0x800BF816PlacesAndHandsOver) {
     constexpr Address resident_80044BD4 = 0x80044BD4, resident_80056D44 = 0x80056D44, resident_80074F24 = 0x80074F24;
     constexpr Place scratch_1F80019C = mem.u8(0x1F80019C), scratch_1F800210 = mem.u16(0x1F800210),
                     byte_146 = main.u8(0x146);
-    const Values entered{{progress_800BF816, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
+    const Values entered{{progress_800BF816, 1}, {focus, 0}}, state_0x24{main.u8(5), {0x24, 0}};
     const Values byte_16B_at_8{
-        {byte_16B, 8}, passing, {scratch_1F80019C, 3}, {scratch_1F800210, 77}, {scratch_1F80019C, 0}};
+        {byte_16B, 8}, state_0x24, {scratch_1F80019C, 3}, {scratch_1F800210, 77}, {scratch_1F80019C, 0}};
     const Values placed_by_80111250{{main.u8(5), 0x24}, {byte_16B, 0}, {byte_146, 0}, {main.u8(6), 0}, {z, 6500}};
-    const auto placed_at_height = [&](int height) {
-        return Values{{byte_16B, 0},          {byte_146, 0},         {y, height},
+    const auto placed_at_y = [&](int placed_y) {
+        return Values{{byte_16B, 0},          {byte_146, 0},         {y, placed_y},
                       {progress_800BF841, 0}, {scratch_1F80019C, 3}, {scratch_1F80019C, 0}};
     };
     const auto hands_over = [](int code) {
@@ -100,7 +100,7 @@ TEST(EntryPlacement, SettingByte0x800BF816PlacesAndHandsOver) {
            {resident_80054198, {resident_80056D44, main, 0}, hands_over(0x1C)},
            {},
            any,
-           {entered, {zone, 11}, placed_at_height(-8640)}},
+           {entered, {zone, 11}, placed_at_y(-8640)}},
           {"entry 2",
            {entry_byte, 2},
            {},
@@ -114,7 +114,7 @@ TEST(EntryPlacement, SettingByte0x800BF816PlacesAndHandsOver) {
            {resident_80054198, resident_80056D44, hands_over(0x20)},
            {},
            any,
-           {entered, placed_at_height(-7700)}},
+           {entered, placed_at_y(-7700)}},
           {"case 80111228",
            {entry_byte, 4},
            {},
@@ -133,7 +133,7 @@ TEST(EntryPlacement, SettingByte0x800BF816PlacesAndHandsOver) {
            .given = {entry_byte, 200},
            .calls = {resident_80054198, resident_80074F24},
            .result = any,
-           .stores = {entered, {byte_16B, 8}, passing, {scratch_1F800210, 77}},
+           .stores = {entered, {byte_16B, 8}, state_0x24, {scratch_1F800210, 77}},
            // +0x140 is read before the case's first store.
            .accesses = {etc, store(focus, 0), test::load(main.u16(0x140)), store(byte_16B, 8), etc}}});
 }
@@ -144,13 +144,13 @@ TEST(EntryPlacement, ClearingByte0x800BF816PlacesTheMainActorAndTheView) {
                       {main.u8(5), 0x24},     {main.u8(7), 0},           more,
                       {byte_16B, 0}};
     };
-    const auto handed_to_resident_routines = [](int height) {
+    const auto handed_to_resident_routines = [](int main_y) {
         return Values{{main.u16(0x6A), 0},
                       {main.u8(0x164), 4},
                       {main.u8(0x147), 0},
                       {view_record.u32(0x18), 0},
-                      {view_record.s16(0xE), height},
-                      {mem.u32(0x1F8000E0), xy(0x1234, height)}};
+                      {view_record.s16(0xE), main_y},
+                      {mem.u32(0x1F8000E0), xy(0x1234, main_y)}};
     };
     constexpr Place sub_state = main.u8(6);
     play({"stage-z-01", 0x801112B4, {}, {view_record.u16(0xC), 0x1234}},
