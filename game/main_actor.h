@@ -14,8 +14,8 @@ struct MainStatus {
     };
 };
 
-/// Bits of MainActor::condition.
-struct MainCondition {
+/// Bits of MainActor::byte_174.
+struct MainByte174 {
     enum : u8 { bit_04 = 4 };  // gates resident steps and notices of several objects
 };
 
@@ -196,7 +196,7 @@ struct MainActor : Actor {
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)
     FIELD(s16, timer_172, 0x172)  // 0x800E7FF2  a timer: 120 on a hit or a knock-back, 30 on hand-overs and landings
-    FIELD(u8, condition, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
+    FIELD(u8, byte_174, 0x174)  // 0x800E7FF4  flag bits: 0x30 forces the fast-mode flag; others gate actions and calls
     FIELD(u8, number_176, 0x176)  // 0x800E7FF6  6, 7 and 8 select the short reach
     FIELD(u8, flags_177,
           0x177)  // 0x800E7FF7  the flag byte: some states set bit 1 on every call, bit 0 while they turn

@@ -115,11 +115,11 @@ bool progress_873_clear() {
     return !flag_873;
 }
 
-/// Calls resident_80073328 only while bit 0x04 of the main actor's condition byte is set. RUN(first, first + 0x0C,
+/// Calls resident_80073328 only while bit 0x04 of the main actor's byte +0x174 is set. RUN(first, first + 0x0C,
 /// ...); it ends in a call that returns to first + 0x14.
-Answer run_resident_step_under_condition(Ref<KindTableObject> self, int number) {
+Answer run_resident_step_while_bit_04(Ref<KindTableObject> self, int number) {
     SECTION(0) {
-        v0 = main_actor->condition() & MainCondition::bit_04;  // stays for the calls
+        v0 = main_actor->byte_174() & MainByte174::bit_04;  // stays for the calls
         if (v0) {
             BLOCK(0x00, 2);
             CALL(resident_80073328(self), 0x08, 1);
@@ -257,14 +257,14 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011FA10, 2) CALL(zone_event_sequence(self), 0x8011FA18, 2);
         CASE(0x8011FA20, 6) {
-            RUN(0x8011FA38, 0x8011FA44, run_resident_step_under_condition(self, gated_step_number));
+            RUN(0x8011FA38, 0x8011FA44, run_resident_step_while_bit_04(self, gated_step_number));
             BLOCK(0x8011FA4C, 2);
         }
         CASE(0x8011FA54, 2) CALL(claim_handshake(self), 0x8011FA5C, 2);
         CASE(0x8011FA64, 6) {
             v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
             RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, z_offset, 8, v0));
-            RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, z_placing_number));
+            RUN(0x8011FAC0, 0x8011FACC, run_resident_step_while_bit_04(self, z_placing_number));
             BLOCK(0x8011FAD4, 2);
         }
         CASE(0x8011FADC, 2) CALL(zone_sequence(self), 0x8011FAE4, 2);
@@ -350,9 +350,9 @@ Answer kind_routine_8011FDD0() {
 Answer kind_routine_8011FECC() {
     STORES(0x8011FED8, 0x8011FEE8);
     ROUTINE(0x8011FECC, 8) {
-        v0 = main_actor->condition();
+        v0 = main_actor->byte_174();
         enter();
-        v0 = v0 & MainCondition::bit_04;  // stays for the calls
+        v0 = v0 & MainByte174::bit_04;  // stays for the calls
         if (v0) {
             BLOCK(0x8011FEEC, 2);
             CALL(resident_80073328(object), 0x8011FEF4);
@@ -369,7 +369,7 @@ Answer kind_routine_8011FF10() {
         enter(ra_saved_first);
         v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
         RUN(0x8011FF34, 0x8011FF58, place_in_depth(object, z_offset, 8, v0));
-        RUN(0x8011FF78, 0x8011FF84, run_resident_step_under_condition(object, z_placing_number));
+        RUN(0x8011FF78, 0x8011FF84, run_resident_step_while_bit_04(object, z_placing_number));
         BLOCK(0x8011FF8C, 4);
         return ra_saved_first.ret();
     }

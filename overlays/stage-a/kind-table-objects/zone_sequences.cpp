@@ -16,7 +16,7 @@ struct ZoneEventState {
     enum : u8 { awaiting_zone, choice, action_start, action_wait, flag_wait = 5, release, awaiting_zone_exit };
 };
 
-constexpr int action_bit = 2, flag_wait_bit = 1;  // in the main actor's condition: the resident action, the wait
+constexpr int action_bit = 2, flag_wait_bit = 1;  // in the main actor's byte +0x174: the resident action, the wait
 constexpr int action_state = 57, flag_wait_state = 56, release_state = 36, release_main_state = 4;  // its states
 constexpr int start_event = 87, action_start_id = 80, release_id = 81, action_start_call = 145;
 
@@ -26,18 +26,18 @@ void put_main_actor_in(int state, int sub_state) {
 }
 
 Answer choose() {
-    constexpr Int condition{v1};
+    constexpr Int bits_174{v1};
 
     SECTION(0x8011E044) {
         BLOCK(0x8011E044, 5);
-        condition = main_actor->condition();
+        bits_174 = main_actor->byte_174();
         // Each way leaves the last value it stored in v0, and the first in v1 its sub-state.
-        if (condition & action_bit) {
+        if (bits_174 & action_bit) {
             BLOCK(0x8011E058, 5);
             self->state() = ZoneEventState::action_start;
             put_main_actor_in(action_state, 2);
             v0 = action_state, v1 = 2;
-        } else IF (AT(0x8011E06C, 3, condition & flag_wait_bit)) {
+        } else IF (AT(0x8011E06C, 3, bits_174 & flag_wait_bit)) {
             BLOCK(0x8011E078, 6);
             self->state() = ZoneEventState::flag_wait;
             put_main_actor_in(flag_wait_state, 2);
@@ -167,11 +167,11 @@ Answer three_position_calls() {
     constexpr Var<u16> x{a1};
 
     SECTION(0x8011E51C) {
-        // Its x and its condition are read before the stage is held.
+        // Its x and its byte +0x174 are read before the stage is held.
         x = main_actor->x();
-        bit_04 = main_actor->condition();
+        bit_04 = main_actor->byte_174();
         set_object_gate();
-        bit_04 = bit_04 & MainCondition::bit_04;
+        bit_04 = bit_04 & MainByte174::bit_04;
         point->x() = x;
         if (bit_04) {
             BLOCK(0x8011E51C, 3);

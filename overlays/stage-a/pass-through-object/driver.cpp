@@ -149,7 +149,7 @@ Answer carry_toward() {
         v1 = s32(v1) < s32(v0);
         if (!v1) return done(false);
         BLOCK(0x801217C8, 5);
-        v0 = main_actor->condition() & MainCondition::bit_04, a0 = main_actor;
+        v0 = main_actor->byte_174() & MainByte174::bit_04, a0 = main_actor;
         if (v0) return done(true);
         BLOCK(0x801217DC, 5);
         v0 = load_sequence;  // the call finds it

@@ -100,7 +100,7 @@ Answer work_behaviour_8011E2B0(u32 last_count) {
     }
 }
 
-bool condition_bit_04_set() { return main_actor->condition() & MainCondition::bit_04; }
+bool byte_174_bit_04_set() { return main_actor->byte_174() & MainByte174::bit_04; }
 
 /// The waiting phase: it clears +1, so the tail makes no side call; the progress byte first brings a one-time effect,
 /// then the first turning phase.
@@ -299,7 +299,7 @@ Answer work_by_variant() {
         CASE(0x8011E264, 5) RUN(0x8011E278, 0x8011E2A8, work_behaviour_8011E264(2));
         CASE(0x8011E2B0, 2) RUN(0x8011E2B8, 0x8011E2C4, work_behaviour_8011E2B0(2));
         CASE(0x8011E2CC, 6) {
-            if (condition_bit_04_set()) {
+            if (byte_174_bit_04_set()) {
                 BLOCK(0x8011E2E4, 2);
                 CALL(resident_80073328(self), 0x8011E2EC, 1);
             }
@@ -390,7 +390,7 @@ Answer behaviour_8011E2CC() {
     ROUTINE(0x8011E558, 8) {
         frame.open();
         self = a0;
-        if (condition_bit_04_set()) {
+        if (byte_174_bit_04_set()) {
             BLOCK(0x8011E578, 2);
             CALL(resident_80073328(self), 0x8011E580);
         }

@@ -22,7 +22,7 @@ constexpr s32 closing_role = 71;
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int animation{s1};
 
-bool in_condition() { return (main_actor->condition() & sequence_condition) != 0; }
+bool sequence_bit_set() { return (main_actor->byte_174() & sequence_bit) != 0; }
 
 Answer six_step_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -32,7 +32,7 @@ Answer six_step_sequence() {
         frame.open();
         self = a0;
         main = main_actor;
-        if (!(main->condition() & sequence_condition)) goto animate;
+        if (!(main->byte_174() & sequence_bit)) goto animate;
         BLOCK(0x80138CA0, 5);
         v1 = self->sub_state();
         if (!(u32(v1) < steps)) goto animate;
@@ -123,7 +123,7 @@ Answer six_step_sequence() {
 
     wait_for_flags:
         BLOCK(0x80138EA0, 5);
-        if (in_condition()) goto close;
+        if (sequence_bit_set()) goto close;
         BLOCK(0x80138EB4, 6);
         if (progress_800BF8F9 != 0) goto close;
         v1 = 0xFF00FF00;
@@ -138,7 +138,7 @@ Answer six_step_sequence() {
         CALL(resident_8005308C(1), 0x80138EF0, 3);
         if (v0 == 0) goto close;
         BLOCK(0x80138EFC, 5);
-        if (in_condition()) goto refused;
+        if (sequence_bit_set()) goto refused;
         BLOCK(0x80138F10, 10);
         self->state() = self->state() + 1;
         // The copies of y and z stay in a2 and a3, where the call finds them.

@@ -386,7 +386,7 @@ Answer run() {
             // The test's delay slot sets a0, so a main actor without bit 0x04 of +0x174 goes straight to the tail's
             // call.
             a0 = self;
-            if (!(main_actor->condition() & MainCondition::bit_04)) goto with_tail_call;
+            if (!(main_actor->byte_174() & MainByte174::bit_04)) goto with_tail_call;
             BLOCK(0x80125F34, 2);
             CALL(resident_80073328(self), 0x80125F3C, 1);
             a0 = self;

@@ -235,7 +235,7 @@ Answer run_handler_80125F1C() {
     ROUTINE(0x801264B4, 8) {
         frame.open();
         self = a0;
-        if (!(main_actor->condition() & MainCondition::bit_04)) goto tail_call;
+        if (!(main_actor->byte_174() & MainByte174::bit_04)) goto tail_call;
         BLOCK(0x801264D4, 2);
         CALL(resident_80073328(self), 0x801264DC);
     tail_call:

@@ -110,7 +110,7 @@ Answer table_driven_worker() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int state{v1}, condition{v1}, waited{v0}, flags{v1};
+    constexpr Int state{v1}, bits_174{v1}, waited{v0}, flags{v1};
 
     STORES(0x801247CC, 0x801247E0, 0x801247E4, 0x80124818, 0x80124890, 0x801248A0, 0x801248B8, 0x801248C0, 0x801248C8,
            0x801248D4, 0x801248EC, 0x801248F8, 0x8012491C, 0x80124944, 0x80124974, 0x80124990, 0x801249BC, 0x80124A10,
@@ -150,11 +150,11 @@ Answer table_driven_worker() {
             BLOCK(0x8012487C, 2);
             CALL(resident_80040B48(table_event), 0x80124884, 7);
             v0 = 0x1F800000;
-            condition = main->condition();
+            bits_174 = main->byte_174();
             a0 = object_gate_2;
             object_gate_byte = object_gate_2;
             v0 = 1;
-            if (condition & 1) {
+            if (bits_174 & 1) {
                 BLOCK(0x801248A0, 3);
                 self->state() = table_state_1;
                 v0 = given_for_bit_0;
@@ -162,7 +162,7 @@ Answer table_driven_worker() {
             }
             BLOCK(0x801248AC, 3);
             v0 = table_state_4;
-            if (condition & 2) {
+            if (bits_174 & 2) {
                 BLOCK(0x801248B8, 2);
                 self->state() = table_state_4;
                 v0 = given_for_bit_1;
@@ -240,7 +240,7 @@ Answer table_driven_worker() {
             JOIN(0x801249CC, 2);
             if (waited != 0) goto mode_0;
             BLOCK(0x801249D4, 5);
-            if (!(main->condition() & 1)) goto finish;
+            if (!(main->byte_174() & 1)) goto finish;
             BLOCK(0x801249E8, 5);
             flags = main->flag_29();
             if (!(flags & 0x80)) goto finish;

@@ -7,7 +7,7 @@ namespace stage_e_height_corrections {
 namespace {
 
 constexpr s16 height_raise = 0x12C;  // added to the other's offset and span while the hit is tested
-constexpr u8 untested_variant = 8;
+constexpr u8 untested_sub_kind = 8;
 constexpr s16 step_4A = 0x800, floor_4A = -0x2000;
 constexpr u8 clamp_bit = 0x80;
 constexpr u8 raised_limit_selector = 2, least_x_selector = 5;
@@ -68,8 +68,8 @@ Answer lower_4A_on_hit() {
         frame.open();
         other = a1;
         record = a0;
-        v0 = untested_variant;
-        if (other->variant() == untested_variant) goto out;
+        v0 = untested_sub_kind;
+        if (other->variant() == untested_sub_kind) goto out;
         BLOCK(0x80110994, 10);
         saved_offset = u16(other->vertical_offset());
         other->vertical_offset() = saved_offset + height_raise;

@@ -133,7 +133,7 @@ Answer meet_platform() {
         BLOCK(0x8010ACF0, 4);
         if (actor->main_state() == state_4) goto by_reach;
         BLOCK(0x8010AD00, 4);
-        if (actor->condition() == 0) {
+        if (actor->byte_174() == 0) {
             BLOCK(0x8010AD10, 4);
             if (!(actor->half_17E() & MainStatus::stops_contacts)) goto by_reach;
         }
@@ -270,7 +270,7 @@ Answer meet_solid_box() {
     constexpr Ref<Box> box{s3};
     constexpr Int dx{s0}, dz{s1}, facing_angle{s0};
     constexpr int reach_margin = 200, reference_offset = 300;  // the point in -z of the actor that is measured
-    constexpr u8 busy_conditions = 7;
+    constexpr u8 busy_bits = 7;
     constexpr int box_code = 0x1500, box_byte = 78, request_back_offset = -400;
     constexpr Routine push_out_of_box_routine{0x8010AE18};
 
@@ -280,7 +280,7 @@ Answer meet_solid_box() {
         CALL(push_out_of_box_routine(actor, box), 0x8010B024, 4);
         if (progress_800BF873) goto finish;
         BLOCK(0x8010B034, 4);
-        if (actor->condition() & busy_conditions) goto finish;
+        if (actor->byte_174() & busy_bits) goto finish;
         BLOCK(0x8010B044, 21);
         s4 = area_number.address;
         dx = s16(box->x() - actor->x());

@@ -11,7 +11,7 @@ constexpr Table<u32> step_table{0x80109680};
 
 enum Step : u8 { waiting, first_branch_wait, first_sequence, second_branch_wait, watching };
 
-/// Bits of the main actor's condition that choose the branch; the first wins.
+/// Bits of the main actor's byte +0x174 that choose the branch; the first wins.
 constexpr u8 first_branch = 1 << 0, second_branch = 1 << 1;
 constexpr u8 first_main_state = 56, second_main_state = 57, main_sub_state = 2;
 constexpr int trigger_argument = 86;
@@ -23,7 +23,7 @@ Answer branching_machine_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TriggerActor> self{s1};
     constexpr Ref<MainActor> main{s0};
-    constexpr Int step{v1}, answer{v0}, condition{v1}, id{a0};
+    constexpr Int step{v1}, answer{v0}, bits_174{v1}, id{a0};
 
     ROUTINE(0x80119F74, 11) {
         frame.open();
@@ -42,8 +42,8 @@ Answer branching_machine_body() {
             if (!passed()) goto finish;
             BLOCK(0x8011A004, 2);
             CALL(resident_80040B48(trigger_argument), 0x8011A00C, 5);
-            condition = main->condition();
-            if ((condition & first_branch) == 0) goto second;
+            bits_174 = main->byte_174();
+            if ((bits_174 & first_branch) == 0) goto second;
             BLOCK(0x8011A020, 9);
             self->state() = first_branch_wait;
             object_gate_byte = object_gate_2;
@@ -53,7 +53,7 @@ Answer branching_machine_body() {
             goto finish;
         second:
             BLOCK(0x8011A044, 3);
-            if ((condition & second_branch) == 0) goto refuse;
+            if ((bits_174 & second_branch) == 0) goto refuse;
             BLOCK(0x8011A050, 9);
             self->state() = second_branch_wait;
             object_gate_byte = object_gate_2;
@@ -103,7 +103,7 @@ Answer branching_machine_body() {
             goto finish;
         still_triggered:
             BLOCK(0x8011A134, 5);
-            if ((answer = main->condition() & first_branch) == 0) goto finish;
+            if ((answer = main->byte_174() & first_branch) == 0) goto finish;
             BLOCK(0x8011A148, 4);
             object_gate_byte = object_gate_2;
             progress_800BF81E = 0;

@@ -162,7 +162,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A6D8, 2);
             goto end_of_frame;
         }
-        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's condition is set, then the sequence
+        CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's byte +0x174 is set, then the sequence
                                // phase steps once the stage is free
             if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
@@ -172,7 +172,7 @@ Answer run_trigger_actor() {
             if (state >= waiting_for_stage) goto past_the_link;
             BLOCK(0x8011A710, 6);
             answer = waiting_for_stage;
-            if ((main_actor->condition() & MainCondition::bit_04) == 0) goto timed;
+            if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
             BLOCK(0x8011A728, 2);
             self->state() = waiting_for_stage;
             goto follow_up;
@@ -187,7 +187,7 @@ Answer run_trigger_actor() {
             goto follow_up;
         sequence_phase_while_bit_04:
             BLOCK(0x8011A758, 6);
-            if ((main_actor->condition() & MainCondition::bit_04) != 0) goto sequence_phase_steps;
+            if ((main_actor->byte_174() & MainByte174::bit_04) != 0) goto sequence_phase_steps;
             BLOCK(0x8011A770, 2);
             self->state() = running_link;
             goto follow_up;

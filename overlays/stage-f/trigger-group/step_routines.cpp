@@ -93,7 +93,7 @@ Answer watch_trigger() {
     }
 }
 
-/// A timed link until bit 0x04 of the main actor's condition is set, the sequence phase steps while it stays set, and
+/// A timed link until bit 0x04 of the main actor's byte +0x174 is set, the sequence phase steps while it stays set, and
 /// between them a wait for the stage to be free, which ends the linked object and arms the sequence phase steps afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
@@ -112,7 +112,7 @@ Answer switch_over() {
         if (state >= waiting_for_stage) goto past_the_link;
         BLOCK(0x8011AA44, 6);
         answer = waiting_for_stage;
-        if ((main_actor->condition() & MainCondition::bit_04) == 0) goto timed;
+        if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
         BLOCK(0x8011AA5C, 2);
         self->state() = waiting_for_stage;
         goto finish;
@@ -131,7 +131,7 @@ Answer switch_over() {
 
     sequence_phase_while_bit_04:
         BLOCK(0x8011AA90, 6);
-        if ((answer = main_actor->condition() & MainCondition::bit_04) == 0) goto back_to_timed;
+        if ((answer = main_actor->byte_174() & MainByte174::bit_04) == 0) goto back_to_timed;
         BLOCK(0x8011AAA8, 2);
         CALL(six_step_sequence(self), 0x8011AAB0, 2);
         goto finish;

@@ -1,5 +1,5 @@
 // The transfer actor's state routine that a side selector steers. It watches for a transfer published for it, which
-// it takes in, or for the main actor standing free in its zone: then, by the side and the main actor's condition, it
+// it takes in, or for the main actor standing free in its zone: then, by the side and the main actor's byte +0x174, it
 // either hands the main actor on to the actor that it names, or plays it a short sequence where it stands.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
@@ -18,7 +18,7 @@ constexpr u32 sided_state_count = 6;
 enum DepartureStep { opening, awaiting_resident, publishing };
 enum InPlaceStep { starting, holding, awaiting_zone_change };
 
-/// The bits of the main actor's condition that the watch reads, and the state that each gives it. With the first side
+/// The bits of the main actor's byte +0x174 that the watch reads, and the state that each gives it. With the first side
 /// the second bit leads to a departure and the first to the in-place sequence; the second side swaps them, and an
 /// actor without a side always plays the in-place sequence.
 constexpr u8 first_bit = 1, second_bit = 2;
@@ -85,7 +85,7 @@ Answer run_sided_transfer() {
 
         choose:
             BLOCK(0x8010A8B8, 5);
-            bits = main->condition();
+            bits = main->byte_174();
             side = self->side_selector();
             if ((bits & first_bit) == 0) goto first_bit_clear;
             BLOCK(0x8010A8CC, 7);

@@ -305,8 +305,8 @@ Answer run_transfer_actor() {
             goto after_handler;
         }
         CASE(0x8010B7C0, 6) {
-            // Only while the main actor has this condition; else neither the routine nor the notice runs.
-            if ((main_actor->condition() & MainCondition::bit_04) == 0) goto frame_end;
+            // Only while bit 0x04 of the main actor's byte +0x174 is set; else neither the routine nor the notice runs.
+            if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto frame_end;
             RUN(0x8010B7D8, 0x8010B7F0, run_handler(short_transfer, 138));
             goto after_handler;
         }

@@ -99,7 +99,7 @@ Answer run_transfer_or_hold() {
         BLOCK(0x8010AE74, 7);
         object_gate_byte = object_gate_2;
         chosen = UnsidedState::departure;
-        if ((main->condition() & MainCondition::bit_04) != 0) goto set_chosen_state;
+        if ((main->byte_174() & MainByte174::bit_04) != 0) goto set_chosen_state;
         BLOCK(0x8010AE90, 1);
         chosen = UnsidedState::in_place;
     set_chosen_state:

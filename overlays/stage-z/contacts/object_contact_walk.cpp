@@ -136,7 +136,7 @@ Answer interaction() {
         main = a0, object = a1;
         if (!object->selector()) {
             BLOCK(0x8010B5C0, 1);
-        } else IF (AT(0x8010B450, 6, main_actor->condition() & colour_fade)) {
+        } else IF (AT(0x8010B450, 6, main_actor->byte_174() & colour_fade)) {
             BLOCK(0x8010B468, 18);
             CALL(measure_offset(object, main, dx, dz), 0x8010B4B0, 7);
             IF (u16(answer) > main->reach() + extra_reach,

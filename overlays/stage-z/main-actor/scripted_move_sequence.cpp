@@ -113,7 +113,7 @@ Answer turn_round() {
         if ((self->heading() = v0) != target) return done();
         ++self->step();
         ++partner->state();
-        if (self->condition() & colour_fade) {
+        if (self->byte_174() & colour_fade) {
             self->colour_18() = fade_start;
             self->colour_1A() = fade_start;
             self->colour_19() = fade_start;
@@ -129,7 +129,7 @@ Answer await_progress_and_fade() {
 
     SECTION(0x8010F640) {
         mask = progress_800BF87D == self->count_16E() ? progress_matched : 0;
-        if (self->condition() & colour_fade) {
+        if (self->byte_174() & colour_fade) {
             if ((self->colour_18() += fade_rate) >= fade_end) {
                 BLOCK(0x8010F640, 6);
                 mask |= fade_done;

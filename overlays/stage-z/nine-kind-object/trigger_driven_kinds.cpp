@@ -1,6 +1,6 @@
 // The trigger-driven kind routines, which act on a trigger condition: a kind that sets the main actor's state by two
-// of its condition bits and then runs the steps of its step byte +0x06, and a kind whose sequence has the shape of the
-// sequenced kinds'.
+// of the bits of its byte +0x174 and then runs the steps of its step byte +0x06, and a kind whose sequence has the
+// shape of the sequenced kinds'.
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
 using namespace stage_z_nine_kind;
@@ -12,8 +12,8 @@ constexpr Ref<NineKindObject> self{s0};
 constexpr int gate_value = 2;
 constexpr u8 main_bit_0x80 = 0x80;  // of main_actor->byte_29(), beside the object's trigger byte
 
-/// main_actor->condition() bits that pick the main actor's state on the trigger, and the states they pick.
-constexpr u8 condition_0x02 = 0x02, condition_0x01 = 0x01;
+/// Bits of the main actor's byte +0x174 that pick the main actor's state on the trigger, and the states they pick.
+constexpr u8 bit_174_0x02 = 0x02, bit_174_0x01 = 0x01;
 constexpr int state_57 = 57, state_56 = 56, main_sub_state_2 = 2;
 
 /// Values of the step byte +0x06, whose step 0 calls resident_8004ED94.
@@ -21,15 +21,15 @@ enum StepByte : u8 { step_byte_0, step_byte_1 };
 
 bool byte_5F_matches(Ptr<MainActor> main) { return self->byte_5F() == (main->side() & 1); }
 
-/// The kind of block F7: on the trigger it sets the main actor's state by its condition bits 0x02 and 0x01, then waits
-/// for resident_80073328 or for progress_800BF80E and runs the steps of its step byte, whose hand-back test moves it to
-/// sub-state 2.
+/// The kind of block F7: on the trigger it sets the main actor's state by bits 0x02 and 0x01 of its byte +0x174, then
+/// waits for resident_80073328 or for progress_800BF80E and runs the steps of its step byte, whose hand-back test moves
+/// it to sub-state 2.
 Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CD0};
     constexpr Ref<MainActor> main{s1};
     constexpr Int state{v1}, step{v1}, value{v0}, over{v0};
-    constexpr Int condition{v1};  // read once for both of its tests
+    constexpr Int bits_174{v1};  // read once for both of its tests
     enum : u8 { awaiting_trigger, sub_state_1, sub_state_2, sub_state_3, sub_state_4, sub_state_5, state_count };
 
     ROUTINE(0x80128A74, 12) {
@@ -62,13 +62,13 @@ Answer kind_f7_routine() {
             BLOCK(0x80128B34, 2);
             CALL(resident_80040B48(87), 0x80128B3C, 7);
             object_gate_byte = gate_value;
-            if ((condition = main->condition()) & condition_0x02) {
+            if ((bits_174 = main->byte_174()) & bit_174_0x02) {
                 BLOCK(0x80128B58, 3);
                 self->state() = sub_state_1;
                 value = state_57;
             } else {
                 BLOCK(0x80128B64, 3);
-                if (!(condition & condition_0x01)) {
+                if (!(bits_174 & bit_174_0x01)) {
                     BLOCK(0x80128B84, 3);
                     self->state() = sub_state_5;
                     goto exit;
@@ -131,7 +131,7 @@ Answer kind_f7_routine() {
             JOIN(0x80128C84, 2);
         hand_back:
             BLOCK(0x80128C8C, 5);
-            if (!(main->condition() & condition_0x02)) goto exit;
+            if (!(main->byte_174() & bit_174_0x02)) goto exit;
             BLOCK(0x80128CA0, 5);
             if (!(main->byte_29() & main_bit_0x80)) goto exit;
             BLOCK(0x80128CB4, 4);

@@ -246,7 +246,7 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
     play_kind(0x8011FA64, 0x8011FF10,
               {
                   {"z offset, selected",
-                   {at_entry_byte_2, {condition, 4}},
+                   {at_entry_byte_2, {byte_174, 4}},
                    {},
                    {resident_80073328, {resident_800735F4, self, 132}},
                    only({z, 756})},
@@ -369,12 +369,12 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              {.name = "the zone sequence stepping",
               .given = {run_case(0x8011F934), {state, 2}},
               .calls = {resident_8007778C, {resident_80073328, self, with({v0, 3})}}},
-             // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
-             {.name = "the z offset kind, condition bit 0x04",
-              .given = {run_case(0x8011FA20), {condition, 6}},
+             // The masked bit of +0x174 stays in v0, and the scratchpad's base or the second zone value too.
+             {.name = "the z offset kind, bit 0x04 of +0x174",
+              .given = {run_case(0x8011FA20), {byte_174, 6}},
               .calls = {resident_8007778C, {resident_80073328, self, with({v0, 4})}, resident_800735F4}},
              {.name = "a small kind",
-              .given = {run_case(0x8011FA20), {condition, 3}},
+              .given = {run_case(0x8011FA20), {byte_174, 3}},
               .answers = {resident_8007778C, 1},
               .calls = {resident_8007778C, {resident_800735F4, self, 103, with({v0, 0})}}},
              {.name = "the two-part object, run gate set",
@@ -385,11 +385,11 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 12})}}},
          });
     play({"stage-a", 0x8011FECC, {self}}, {
-                                              {.name = "condition bit 0x04",
-                                               .given = {condition, 6},
+                                              {.name = "bit 0x04 of +0x174",
+                                               .given = {byte_174, 6},
                                                .calls = {{resident_80073328, self, with({v0, 4})}, resident_800735F4}},
-                                              {.name = "condition bit 0x04 clear",
-                                               .given = {condition, 3},
+                                              {.name = "bit 0x04 of +0x174 clear",
+                                               .given = {byte_174, 3},
                                                .calls = {{resident_800735F4, self, 103, with({v0, 0})}}},
                                           });
     // The phase worker finds 1 in v0, which the byte +0x01 is stored from after it.
@@ -412,15 +412,14 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
             {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
             {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, resident_800735F4}},
         });
-    play_kind(
-        0x8011FA64, 0x8011FF10,
-        {
-            {"not moved", {condition, 3}, {}, {{resident_800735F4, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
-            {"shifted at entry byte 2",
-             {at_entry_byte_2, {condition, 4}},
-             {},
-             {{resident_80073328, self, with({{v0, 4}, {v1, 2}})}, resident_800735F4}},
-        });
+    play_kind(0x8011FA64, 0x8011FF10,
+              {
+                  {"not moved", {byte_174, 3}, {}, {{resident_800735F4, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
+                  {"shifted at entry byte 2",
+                   {at_entry_byte_2, {byte_174, 4}},
+                   {},
+                   {{resident_80073328, self, with({{v0, 4}, {v1, 2}})}, resident_800735F4}},
+              });
     // The sums are 32 bits wide in the registers; only the stores are cut to halves.
     play_kind(
         0x8011F824, 0x8011FC88,
@@ -473,8 +472,8 @@ TEST(KindTableObject, ChoosesItsWorkers) {
         });
     play_kind(0x8011FA20, 0x8011FECC,
               {
-                  {"condition bit 0x04 clear", {condition, 3}, {}, {{resident_800735F4, self, 103}}},
-                  {"condition bit 0x04", {condition, 4}, {}, {{resident_80073328, self}, resident_800735F4}},
+                  {"bit 0x04 of +0x174 clear", {byte_174, 3}, {}, {{resident_800735F4, self, 103}}},
+                  {"bit 0x04 of +0x174", {byte_174, 4}, {}, {{resident_80073328, self}, resident_800735F4}},
               });
     play_kind(0x8011FC08, 0x801201C4,
               {

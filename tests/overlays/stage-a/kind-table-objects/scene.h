@@ -18,7 +18,7 @@ constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0
 constexpr Place countdown = self.s16(0x42), claim_call_flag = self.u8(0xBF);
 constexpr Place main_actor_contact = main_actor_record.u8(0x29), main_actor_byte_17B = main_actor_record.u8(0x17B),
                 flag_181 = main_actor_record.u8(0x181);
-constexpr Place condition = main_actor_record.u8(0x174);
+constexpr Place byte_174 = main_actor_record.u8(0x174);
 constexpr Place transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 constexpr Place handshake = mem.u8(0x800BF818), side_flag_byte = mem.u8(0x800BF81F), grey = mem.u8(0x800BF873);
 constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80051D90 = 0x80051D90, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
-constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_change = self.s16(0x96);
+constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_step_change = self.s16(0x96);
 const Values point = {mem.u16(0x1F8000C0), {0x111, 0x222, 0x333}};
 
 TEST(Placement, FollowsItsParentWithABob) {
@@ -24,22 +24,22 @@ TEST(Placement, FollowsItsParentWithABob) {
                    + Values{{bob_step, 8192},
                             {placing, 1},
                             {self.s16(0x42), 0},
-                            {bob_change, -2048},
+                            {bob_step_change, -2048},
                             {self.s16(0x2E), 0x111},
                             {self.u32(0x30), 0x02221234 + 2 * 256},
                             {self.s16(0x36), 0x333}}),
               1},
              {"bobs",
-              {{placing, 1}, {bob_step, 2048}, {bob_change, -2048}, {bob, 100}},
+              {{placing, 1}, {bob_step, 2048}, {bob_step_change, -2048}, {bob, 100}},
               {},
               {placed},
               {{bob, 2148}, {bob_step, 0}},
               1},
              {"starts the bob over",
-              {{placing, 1}, {bob_step, -8192}, {bob_change, -2048}},
+              {{placing, 1}, {bob_step, -8192}, {bob_step_change, -2048}},
               {},
               {placed},
-              {{bob, -8192}, {bob_step, 8192}, {bob_change, -2048}},
+              {{bob, -8192}, {bob_step, 8192}, {bob_step_change, -2048}},
               1},
              {"the parent's +0x5F drops to 0",
               {{placing, 1}, {parent.u8(0x5F), 0}, {bob, 7}},
@@ -48,13 +48,13 @@ TEST(Placement, FollowsItsParentWithABob) {
               only({placing, 2}),
               1},
              {"finishes its bob",
-              {{placing, 2}, {bob_step, -8192}, {bob_change, -2048}, {bob, 7}},
+              {{placing, 2}, {bob_step, -8192}, {bob_step_change, -2048}, {bob, 7}},
               {},
               {},
               only({{bob, 0}, {bob_step, -10240}, {placing, 0}}),
               0},
              {"before the bob has ended",
-              {{placing, 2}, {bob_step, 0}, {bob_change, -2048}},
+              {{placing, 2}, {bob_step, 0}, {bob_step_change, -2048}},
               {},
               {placed},
               {{bob_step, -2048}},

@@ -11,7 +11,7 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 progress_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
-                main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
+                main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), byte_174 = mem.u8(0x800E7FF4);
 
 Values leaving(u16 destination) {
     return {
@@ -63,9 +63,9 @@ const Values six_cases = {mem.u32(0x80109F2C),
 const Calls closed = {{resident_800735F4, self, 71}};
 
 TEST(VariantTableActor, SixStepSequence) {
-    play({"stage-d-54", 0x80138C70, {self}, six_cases + Values{{condition, 4}}},
+    play({"stage-d-54", 0x80138C70, {self}, six_cases + Values{{byte_174, 4}}},
          {
-             {"waits for the condition", {{condition, 0}, {step, 1}, {self.u16(0x40), 5}}, {}, closed, only()},
+             {"waits for bit 0x04 of +0x174", {{byte_174, 0}, {step, 1}, {self.u16(0x40), 5}}, {}, closed, only()},
              {"start phase",
               {progress_871, 9},
               {},
@@ -134,8 +134,8 @@ TEST(VariantTableActor, SixStepAnimation) {
                            store(self.u16(0xBA), 2), load(self.u16(0x64)), store(self.u16(0xBC), 3), resident_80042354,
                            etc}},
              {"held back", {anim, 1}, {}, Calls{resident_8005308C} + closed, only()},
-             {"refused in the condition",
-              {{anim, 1}, {condition, 4}, {step, 6}},
+             {"refused with bit 0x04 of +0x174",
+              {{anim, 1}, {byte_174, 4}, {step, 6}},
               {resident_8005308C, 1},
               Calls{resident_8005308C, {resident_80040B48, 69}} + closed,
               only({anim, 0})},

@@ -54,11 +54,7 @@ TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
               {{"plain", {}, {}, {{resident_80073328, self}, {resident_800735F4, self, 82}}, {}}});
     const Rows by_bit_04 = {
         {"bit 0x04 of +0x174 clear", {}, {}, {{resident_800735F4, self, 103}}, {}},
-        {"bit 0x04 of +0x174",
-         {main_condition, 4},
-         {},
-         {{resident_80073328, self}, {resident_800735F4, self, 103}},
-         {}},
+        {"bit 0x04 of +0x174", {main_byte_174, 4}, {}, {{resident_80073328, self}, {resident_800735F4, self, 103}}, {}},
     };
     play_step(0x80125F1C, 0x801264B4, by_bit_04);
 }
@@ -67,11 +63,11 @@ TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
 // handler's own call comes back through the one-instruction block at 0x80125F3C.
 TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
     u64 cycles[2];
-    for (const u8 condition : {0, 4}) {
+    for (const u8 byte_174 : {0, 4}) {
         Machine machine("stage-e-07");
-        machine.given({{mem.u32(0x80109C70), 0x80125F1C}, {life, 1}, {main_condition, condition}});
+        machine.given({{mem.u32(0x80109C70), 0x80125F1C}, {life, 1}, {main_byte_174, byte_174}});
         machine.call(dispatcher, self);
-        cycles[condition != 0] = machine.cycles();
+        cycles[byte_174 != 0] = machine.cycles();
     }
     EXPECT_EQ(cycles[1] - cycles[0], 2 + 1);
 }

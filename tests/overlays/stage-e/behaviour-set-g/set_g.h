@@ -16,7 +16,7 @@ inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self
                        value_for_800BF83A = self.u16(0x7A), match_for_800BF871 = self.s16(0x7C);
 inline constexpr Place main_state = mem.u8(0x800E7E84), main_sub = mem.u8(0x800E7E85), main_step = mem.u8(0x800E7E86),
                        main_flag_29 = mem.u8(0x800E7EA9), main_group_byte = mem.u8(0x800E7EAA),
-                       main_147 = mem.u8(0x800E7FC7), main_condition = mem.u8(0x800E7FF4),
+                       main_147 = mem.u8(0x800E7FC7), main_byte_174 = mem.u8(0x800E7FF4),
                        main_byte_17B = mem.u8(0x800E7FFB);
 inline constexpr Place gate = mem.u8(0x1F800137), byte_236 = mem.u8(0x1F800236), scratch_1F80017C = mem.u16(0x1F80017C),
                        progress_800BF80F = mem.u8(0x800BF80F), progress_800BF839 = mem.u8(0x800BF839),

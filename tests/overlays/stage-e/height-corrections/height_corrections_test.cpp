@@ -62,7 +62,7 @@ TEST(StageEHeightCorrections, AHitWithRaisedHeightTermsLowers4A) {
              {resident_800240FC, 0},
              {{resident_800240FC, a, b, with({b.u16(0x84), 0x002C})}},
              only()},
-            {"variant 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
+            {"sub-kind 8 is left alone", {b.u8(3), 8}, {}, {}, only(), 8},
         });
 }
 
@@ -107,7 +107,7 @@ TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
         u64 cycles;
     } paths[] = {
         {"the snap's close", 0x80110770, {}, 6},
-        {"the lowering of variant 8", lower_4A_on_hit, {b.u8(3), 8}, 11 + 7},
+        {"the lowering of sub-kind 8", lower_4A_on_hit, {b.u8(3), 8}, 11 + 7},
         {"the lowering that misses", lower_4A_on_hit, {}, 11 + 10 + 2 + 2 + 7},
         {"the limit with +0x145 bit 0 set", clamp_to_height_limit, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
         {"the limit", clamp_to_height_limit, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},

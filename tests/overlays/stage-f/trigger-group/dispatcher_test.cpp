@@ -146,7 +146,7 @@ TEST(TriggerDispatcher, FrameSteps) {
               {},
               {resident_8007778C, six_step_sequence}},
              {"switch-over: the timed link", {number, 4}, {}, {{timed_link, self}, resident_8007778C}},
-             {"switch-over: condition bit 0x04 set",
+             {"switch-over: bit 0x04 of +0x174 set",
               {{number, 4}, {main_actor.u8(0x174), 4}},
               {},
               {resident_8007778C},

@@ -9,7 +9,7 @@ constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590
                   resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
-constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
+constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), byte_174 = main_actor.u8(0x174);
 constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 progress_800BF873 = mem.u8(0x800BF873), request_allowed = mem.u8(0x800BF81E);
 
@@ -74,14 +74,14 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
     const Values branch_writes{{gate, 2}, {main_actor.u8(6), 2}};
     play({"stage-f-01", branching_machine, {self}, branching_table + actor_5_triggered},
          {
-             {"the first condition wins",
-              {condition, 3},
+             {"the first bit wins",
+              {byte_174, 3},
               {},
               {{resident_80040B48, 86}},
               only(branch_writes + Values{{state, 1}, {main_actor.u8(5), 56}}),
               56},
-             {"the second condition",
-              {condition, 2},
+             {"the second bit",
+              {byte_174, 2},
               {},
               {{resident_80040B48, 86}},
               only(branch_writes + Values{{state, 3}, {main_actor.u8(5), 57}}),
@@ -114,14 +114,14 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
               only({{state, 4}, {gate, 0}})},
              {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
              {"watching, another number still in the trigger code", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
-             {"watching, the first condition comes before progress_800BF80E",
-              {{state, 4}, {condition, 1}, {request_allowed, 3}},
+             {"watching, the first bit comes before progress_800BF80E",
+              {{state, 4}, {byte_174, 1}, {request_allowed, 3}},
               {},
               {},
               only({{gate, 2}, {request_allowed, 0}}),
               0x800BF808},
-             {"watching, the first condition and progress_800BF80E",
-              {{state, 4}, {condition, 1}, {progress_800BF80E, 1}},
+             {"watching, the first bit and progress_800BF80E",
+              {{state, 4}, {byte_174, 1}, {progress_800BF80E, 1}},
               {},
               {},
               only({{gate, 2}, {state, 1}}),

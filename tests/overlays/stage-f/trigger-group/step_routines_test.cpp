@@ -59,7 +59,7 @@ TEST(TriggerSteps, TheSwitchOverStep) {
          {
              {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
              {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
-             {"condition bit 0x04", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
+             {"bit 0x04 of +0x174", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
              {"the six-step sequence while bit 0x04 is set",
               {{state, 1}, {main_actor.u8(0x174), 4}},
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, play_progress_sequence = 0x8010E60C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), button_flag = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
+                step = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
                 completion_flag = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
                 substitute_bits = mem.u16(0x1F800190);
@@ -28,9 +28,9 @@ TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
         play({module, dispatch_small, {self}, {{state, 59}, {button_flag, 7}, {input, 0x0300}}},
              {
                  {"a button of the mask", {mask, 0x0100}, {}, {}, only({button_flag, 1})},
-                 {"no button, condition 0xCF", {{mask, 0x0400}, {condition, 0xCF}}, {}, {}, only({button_flag, 0})},
-                 {"condition 0x10", {condition, 0x10}, {}, {}, only({button_flag, 1})},
-                 {"condition 0x20", {condition, 0x20}, {}, {}, only({button_flag, 1})},
+                 {"no button, +0x174 = 0xCF", {{mask, 0x0400}, {byte_174, 0xCF}}, {}, {}, only({button_flag, 0})},
+                 {"+0x174 = 0x10", {byte_174, 0x10}, {}, {}, only({button_flag, 1})},
+                 {"+0x174 = 0x20", {byte_174, 0x20}, {}, {}, only({button_flag, 1})},
                  {"state 255", {state, 255}, {}, {}, only({button_flag, 0})},
              });
     }
@@ -41,7 +41,7 @@ TEST(StageISmallDispatcher, StoreMarksOfTheButtonFlag) {
     for (const char* module : {"stage-i-01", "stage-i-05"}) {
         play({module, dispatch_small, {self}, {state, 59}},
              {
-                 {.name = "set", .given = {condition, 0x10}, .stores = {{button_flag, 1, marked(0x8010EDB0)}}},
+                 {.name = "set", .given = {byte_174, 0x10}, .stores = {{button_flag, 1, marked(0x8010EDB0)}}},
                  {.name = "clear", .stores = {{button_flag, 0, marked(0x8010EDB4)}}},
              });
     }

@@ -13,7 +13,7 @@ constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8
                 target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
                 link = self.u8(3);
 constexpr Place main_actor_zone = main_actor.u8(0x2A), main_actor_state = main_actor.u8(5),
-                condition = main_actor.u8(0x174);
+                byte_174 = main_actor.u8(0x174);
 constexpr Place go = mem.u8(0x800BF80E), handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850),
                 target_id = mem.u32(0x800BF854), gate = mem.u8(0x1F800137), progress_800BF81F = mem.u8(0x800BF81F);
 
@@ -23,10 +23,10 @@ const Values cases{mem.u32(0x801090C8), {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8
 
 const Values free_in_zone{{link, 3}, {zone, 7}, {main_actor_zone, 7}, {main_actor_state, 0}};
 
-/// The main actor stands free in the zone with these condition bits, before an actor with this side.
+/// The main actor stands free in the zone with these bits of its +0x174, before an actor with this side.
 Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values holds) {
     return {
-        name, free_in_zone + Values{{side, side_value}, {condition, bits}}, {}, calls, only(Values{gate, 2} + holds)};
+        name, free_in_zone + Values{{side, side_value}, {byte_174, bits}}, {}, calls, only(Values{gate, 2} + holds)};
 }
 
 TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
@@ -72,11 +72,11 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
              triggered("nor with the second bit", -1, 2, {},
                        {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 5}}),
              {.name = "the trigger closes the gate before it sets the main actor's state and its own",
-              .given = free_in_zone + Values{{side, 1}, {condition, 1}},
+              .given = free_in_zone + Values{{side, 1}, {byte_174, 1}},
               .calls = {{resident_80040B48, 86}},
               .stores = {{gate, 2}, {main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 2}}},
              {"the side is read again after the announcement",
-              free_in_zone + Values{{side, 0}, {condition, 1}},
+              free_in_zone + Values{{side, 0}, {byte_174, 1}},
               {resident_80040B48, sets({side, 1})},
               {{resident_80040B48, 87}},
               {{state, 2}, {gate, 2}}},

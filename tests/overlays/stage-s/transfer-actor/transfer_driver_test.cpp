@@ -12,7 +12,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
 constexpr Address run_exit_sequence = 0x8010A67C, sided_transfer = 0x8010A7E8, short_transfer = 0x8010AC00,
                   run_transfer_or_hold = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
 constexpr Place life = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
-                record_word = self.u32(0x14), contact = self.u8(0x29), condition = mem.u8(0x800E7FF4);
+                record_word = self.u32(0x14), contact = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
 
 constexpr Address set_up_entry(u32 id) { return 0x8010D2AC + 2 * id; }
 constexpr Address offset_entry(u32 id) { return 0x8010D2D4 + 12 * id; }
@@ -186,7 +186,7 @@ Row handler(const char* name, Address code, Address routine, s32 notice_id) {
 }
 
 TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
-    play({"stage-s", run_transfer_actor, {self}, active + Values{condition, 0x04}},
+    play({"stage-s", run_transfer_actor, {self}, active + Values{byte_174, 0x04}},
          {
              handler("0x8010B5C0", 0x8010B5C0, run_exit_sequence, 134),
              handler("0x8010B5E0", 0x8010B5E0, sided_transfer, 134),
@@ -204,7 +204,7 @@ TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
              handler("0x8010B760", 0x8010B760, short_transfer, 137),
              handler("0x8010B780", 0x8010B780, run_transfer_or_hold, 137),
              handler("0x8010B7A0", 0x8010B7A0, run_plain_transfer, 137),
-             handler("0x8010B7C0 with the condition", 0x8010B7C0, short_transfer, 138),
+             handler("0x8010B7C0 with bit 0x04 of +0x174", 0x8010B7C0, short_transfer, 138),
              handler("0x8010B7F8", 0x8010B7F8, sided_transfer, 138),
              handler("0x8010B818", 0x8010B818, sided_transfer, 138),
              handler("0x8010B838", 0x8010B838, run_plain_transfer, 139),
@@ -224,7 +224,7 @@ TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({contact, 0})},
-             {"0x8010B7C0 without the condition: no routine and no notice",
+             {"0x8010B7C0 without bit 0x04 of +0x174: no routine and no notice",
               {frame_case(4), 0x8010B7C0},
               {},
               frame_end,

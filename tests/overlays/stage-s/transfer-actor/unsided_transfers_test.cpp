@@ -11,14 +11,14 @@ constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x800
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
                 cue = self.u8(0xBF), timer = self.u16(0x40);
-constexpr Place main_zone = mem.u8(0x800E7EAA), main_state = mem.u8(0x800E7E85), condition = mem.u8(0x800E7FF4),
+constexpr Place main_zone = mem.u8(0x800E7EAA), main_state = mem.u8(0x800E7E85), byte_174 = mem.u8(0x800E7FF4),
                 signal = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854), handshake = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
 
 const Values in_zone{{zone, 6}, {main_zone, 6}};
 const Values pending_for_three{{signal, 1}, {target_id, 3}};
 
-// With the main actor's condition bit 0x04 set, both routines go the same way.
+// With bit 0x04 of the main actor's +0x174 set, both routines go the same way.
 const Rows shared{
     {.name = "a pending transfer for it: the arrival",
      .given = pending_for_three + Values{link, 3},
@@ -66,8 +66,8 @@ const Rows shared{
 };
 
 TEST(StageSUnsidedTransfers, WatchArrivalAndDeparture) {
-    play({"stage-s", run_transfer_or_hold, {self}, {condition, 0x04}}, shared);
-    play({"stage-s", run_plain_transfer, {self}, {condition, 0x04}}, shared);
+    play({"stage-s", run_transfer_or_hold, {self}, {byte_174, 0x04}}, shared);
+    play({"stage-s", run_plain_transfer, {self}, {byte_174, 0x04}}, shared);
 }
 
 TEST(StageSUnsidedTransfers, TheConditionBitChoosesTheHold) {

@@ -9,7 +9,7 @@ constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4
                   resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), trigger_byte = object.u8(0x29), gate = mem.u8(0x1F800137);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = main.u8(0x174);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), byte_174 = main.u8(0x174);
 constexpr Place byte_839 = mem.u8(0x800BF839);
 
 TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
@@ -29,24 +29,24 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
            {},
            {},
            only({object.u16(0x36), 0x80})},
-          {"condition bit 0x02",
-           {triggered_0x80, {condition, 3}},
+          {"bit 0x02 of +0x174",
+           {triggered_0x80, {byte_174, 3}},
            {},
            {{resident_80040B48, 87}},
            {{gate, 2}, {state, 1}, {main.u8(5), {57, 2}}}},
-          {"condition bit 0x01",
-           {triggered_0x80, {condition, 1}},
+          {"bit 0x01 of +0x174",
+           {triggered_0x80, {byte_174, 1}},
            {},
            {resident_80040B48},
            {{state, 4}, {main.u8(5), {56, 2}}}},
-          {"neither condition bit",
-           {triggered_0x80, {condition, 0}},
+          {"neither bit of +0x174",
+           {triggered_0x80, {byte_174, 0}},
            {},
            {resident_80040B48},
            {{state, 5}, {main.u8(5), 0}}},
-          {.name = "condition bit 0x01, the condition read once for both tests",
-           .given = {triggered_0x80, {condition, 1}},
-           .accesses = {etc, resident_80040B48, store(gate, 2), load(condition), store(state, 4), store(main.u8(5), 56),
+          {.name = "bit 0x01 of +0x174, the byte read once for both tests",
+           .given = {triggered_0x80, {byte_174, 1}},
+           .accesses = {etc, resident_80040B48, store(gate, 2), load(byte_174), store(state, 4), store(main.u8(5), 56),
                         etc}},
           {"block 80128B90, resident_80073328 answering 1",
            {state, 1},
@@ -65,7 +65,7 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
            {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},
            {{step, 1}, {gate, 0}}},
           {"step 0, handed back",
-           {{state, 2}, {condition, 2}, {main.u8(0x29), 0x80}},
+           {{state, 2}, {byte_174, 2}, {main.u8(0x29), 0x80}},
            {},
            {resident_8004ED94, resident_80074590},
            {{step, 0}, {gate, 2}, {state, 2}, {mem.u8(0x800BF81E), 0}}},
@@ -75,7 +75,7 @@ TEST(KindF7Routine, FollowsTheEntryByteAndTheMainActorsCondition) {
            {},
            {{step, 0}, {state, 0}}},
           {"another step, handed back",
-           {{state, 5}, {step, 7}, {condition, 2}, {main.u8(0x29), 0x80}},
+           {{state, 5}, {step, 7}, {byte_174, 2}, {main.u8(0x29), 0x80}},
            {},
            {},
            {{state, 2}, {step, 0}}},
