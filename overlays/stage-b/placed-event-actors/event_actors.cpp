@@ -148,8 +148,8 @@ Answer test_second_sequence(Ref<PlacedEventActor> self) {
     }
 }
 
-/// Event state 2: it turns away, waits for the low nibble of 0x800BFA0A, counts 60 entries and turns back, with the
-/// kind/active byte at 2 meanwhile.
+/// Event state 2, the second sequence: it waits for resident_80041438 (1024, 128), then for the low nibble of
+/// 0x800BFA0A, counts 60 entries and waits for resident_80041438 (0, 128), with the kind/active byte at 2 meanwhile.
 Answer run_second_sequence(Ref<PlacedEventActor> self) {
     constexpr int turn_rate = 128, entries = 60, motion_4 = 4;
     constexpr Int turned{v0};

@@ -19,7 +19,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), s
 constexpr Place contact = self.u8(0x29), trigger = self.u8(0x2B), y = self.s16(0x32), speed = self.s16(0x44);
 constexpr Place vertical_speed = self.s16(0x4A), status = self.u8(0x70), event_variant = self.u8(0x7A),
                 rest_value = self.u8(0x7B);
-constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
+constexpr Place progress_800BFA07 = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
 
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
 const Values sequence_ended = {{state, 1}, {status, 255}}, bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
@@ -31,7 +31,7 @@ Calls request(int motion, int parameter) {
 TEST(EventActors, SetUpAndTakeTheirPlaces) {
     const struct {
         Address behaviour, set_up, parts;
-        int models, height, x, y, z, class_value, rest;
+        int set_up_word, half_86, x, y, z, class_value, rest;
         Values refused;  // what a refused set-up leaves in registers
     } actors[] = {
         {0x8012FA5C, 0x8012FBD8, 0x8013FA74, 27, 256, 3789, -9251, 10902, 20, 5, {}},
@@ -39,7 +39,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0, {v1, 0}},
     };
     for (const auto& actor : actors) {
-        const Calls setting_up = {{resident_800519E0, self, 15, actor.models, actor.parts},
+        const Calls setting_up = {{resident_800519E0, self, 15, actor.set_up_word, actor.parts},
                                   {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
         const Values set_up = {{self.u8(0), 9},
                                {flags_0B, 64},
@@ -47,7 +47,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                                {trigger, 0},
                                {self.u32(0x3C), 14},
                                {self.s16(0x54), {0, 0, 0}},
-                               {self.s16(0x80), {85, 170, 128, actor.height}}};
+                               {self.s16(0x80), {85, 170, 128, actor.half_86}}};
         const Values given = {resources, fill(self + 0x28, 0x60, 0xEE)};
         play({"stage-b-01", actor.set_up, {self}, given},
              {
@@ -87,7 +87,7 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
           {run_first_event, zone_group_test, resident_80041098, resident_8004190C}},
          {
              {"starts the event",
-              {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
+              {{trigger, 3}, {progress_800BFA07, 0x80}, {self.u8(1), 1}},
               {},
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x80141B18}, resident_800518FC},
               only({{trigger, 0}, {state, 1}, {status, 2}})},
@@ -96,9 +96,9 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
               sequence_ended,
               {},
               {{resident_80040D68, self, 0x80141B40}},
-              only({{flags, 2}, {status, 2}, {sub_state, 1}})},
+              only({{progress_800BFA07, 2}, {status, 2}, {sub_state, 1}})},
              {"bit 0x02 set",
-              {sequence_ended, {flags, 2}},
+              {sequence_ended, {progress_800BFA07, 2}},
               {},
               {{resident_80040D68, self, 0x80141B28}},
               {event_variant, 2}},
@@ -106,14 +106,14 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
               {sequence_ended, {mem.u8(0x800BF8C9), 255}},
               {},
               {{resident_80040D68, self, 0x80141B28}},
-              {{event_variant, 3}, {flags, 0}}},
+              {{event_variant, 3}, {progress_800BFA07, 0}}},
              {"follow-up over", {sequence_ended, {sub_state, 1}}, {}, {}, only({state, 0})},
              {"second sequence",
-              {{flags, 0x80}, {progress_800BFA0A, 0x21}},
+              {{progress_800BFA07, 0x80}, {progress_800BFA0A, 0x21}},
               {},
               {{resident_80041768, self, 226, 4}},
               only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {state, 2}})},
-             {"low nibble reached", {{flags, 0x80}, {progress_800BFA0A, 2}}, {}, {}, only()},
+             {"low nibble reached", {{progress_800BFA07, 0x80}, {progress_800BFA0A, 2}}, {}, {}, only()},
              {"turns to 1024",
               {state, 2},
               {resident_80041438, 1},
@@ -151,13 +151,13 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               sequence_ended,
               {},
               {zone_group_test, {resident_80040D68, self, 0x80141B70}, ends},
-              only({{flags, 1}, {status, 2}, {sub_state, 1}})},
+              only({{progress_800BFA07, 1}, {status, 2}, {sub_state, 1}})},
              {"byte 0x800BFAC3 set",
               {sequence_ended, {mem.u8(0x800BFAC3), 1}},
               {},
               {zone_group_test, {resident_80040D68, self, 0x80141BF0}, ends}},
              {"bit 0x01 set",
-              {sequence_ended, {flags, 1}},
+              {sequence_ended, {progress_800BFA07, 1}},
               {},
               {zone_group_test, {resident_80040D68, self, 0x80141C10}, ends},
               {event_variant, 9}},
@@ -165,7 +165,7 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
               {sequence_ended, {mem.u8(0x800BFABB), 1}},
               {},
               {zone_group_test, {resident_80040D68, self, 0x80141C10}, ends},
-              {{event_variant, 12}, {flags, 0}}},
+              {{event_variant, 12}, {progress_800BFA07, 0}}},
          });
     constexpr Address resident_80077E7C = 0x80077E7C;
     play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
@@ -187,8 +187,8 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
 
 TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
     constexpr Address set_up_first_actor = 0x8012FBD8, resident_80041194 = 0x80041194;
-    const auto at = [](int x, int height, int z) {
-        return Values{{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}};
+    const auto at = [](int x, int y_half, int z) {
+        return Values{{self.s16(0x2E), x}, {y, y_half}, {self.s16(0x36), z}};
     };
     play({"stage-b-01", 0x80130B74, {self}, {{flags_0B, 0x41}, {contact, 1}, {trigger, 1}}, {set_up_first_actor, 1}},
          {

@@ -12,7 +12,7 @@ const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {prim_buffer_ptr, any}}; }
-Values depths(int rule, std::initializer_list<Word> values) { return {{depth_mode, rule}, {gte::sz0, values}}; }
+Values depths(int mode, std::initializer_list<Word> values) { return {{depth_mode, mode}, {gte::sz0, values}}; }
 
 /// What holds for both builders.
 Rows common_rows(u32 average, int face_size, int packet_size) {
@@ -25,8 +25,8 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
         {"farthest slot", {}, {average, 4087}, {}, in_slot(2046)},
         {"too far", {}, {average, 4088}, {}, dropped},
         {"farthest", depths(1, {100, 400, 900, 200}), {}, {}, in_slot(225)},
-        {"farthest by rule 4", depths(4, {100, 400, 900, 200}), {}, {}, in_slot(225)},
-        {"nearest by rule 3", depths(3, {900, 400, 100, 200}), {}, {}, in_slot(25)},
+        {"farthest by depth mode 4", depths(4, {100, 400, 900, 200}), {}, {}, in_slot(225)},
+        {"nearest by depth mode 3", depths(3, {900, 400, 100, 200}), {}, {}, in_slot(25)},
         {"a full slot",
          {table.u32(400), 0x12001234},
          {},
