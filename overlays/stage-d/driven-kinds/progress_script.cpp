@@ -34,7 +34,7 @@ constexpr Address state_5_table = 0x80149774, state_5_table_after_8F7 = 0x801497
 constexpr Routine launch{0x80127798};
 constexpr Routine run_state_4_worker{0x80121E30}, run_state_5_worker{0x80121FD8};
 
-constexpr u8 mode_1_first = 32, mode_1_values = 4, companion_kind = 47;
+constexpr u8 mode_1_first = 32, mode_1_values = 4, companion_alloc_a3 = 47;
 constexpr s16 low_enough_y = -3299;
 constexpr s16 state_4_wait = 65;
 
@@ -202,7 +202,7 @@ Answer kind_95_routine() {
                 goto common_part;
             }
             BLOCK(0x801221D8, 6);
-            CALL(resident_actor_alloc(self, 1, 2, companion_kind), 0x801221F0, 2);
+            CALL(resident_actor_alloc(self, 1, 2, companion_alloc_a3), 0x801221F0, 2);
             if (v0 == 0) goto common_part;
             BLOCK(0x801221F8, 3);
             companion->behaviour() = launch;

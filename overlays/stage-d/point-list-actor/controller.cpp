@@ -7,7 +7,7 @@ namespace {
 
 enum : u8 { initialising, controlling, handing_back, handed_back };
 constexpr int cleared_words = 9;
-constexpr int companion_life = 70, companion_limit = 100, companion_kind = 102, countdown_reset_29 = 0x81;
+constexpr int companion_life = 70, companion_limit = 100, companion_request_a0 = 102, countdown_reset_29 = 0x81;
 constexpr int reselect_time = 1350, short_reselect_time = 30, signal_wait = 30;
 constexpr Routine run_keep_companion{0x8012138C}, select_spawn{0x80126C00}, run_decide_release{0x8012128C},
     run_choose_variant{0x801210D8}, run_spawn_actor{0x801218A0};
@@ -293,7 +293,7 @@ Answer keep_companion() {
             BLOCK(0x8012140C, 5);
             if (main_actor->state_pair() != wanted_main_states) goto finish;
             BLOCK(0x80121420, 5);
-            CALL(request_linked_record(companion_kind, 2), 0x80121434, 4);
+            CALL(request_linked_record(companion_request_a0, 2), 0x80121434, 4);
             self->companion() = v0;
             self->companion_countdown() = companion_life;
             goto finish;

@@ -5,7 +5,7 @@
 namespace stage_f::route_actor {
 namespace {
 
-constexpr int companion_alloc_a2 = 5, companion_kind = 3;
+constexpr int companion_alloc_a2 = 5, companion_alloc_a3 = 3;
 
 /// (parent): a companion record whose parent is the given actor, or 0.
 Answer spawn_companion() {
@@ -16,7 +16,7 @@ Answer spawn_companion() {
     ROUTINE(0x8012B3FC, 8) {
         frame.open();
         parent = a0;
-        CALL(resident_actor_alloc(a0, 0, companion_alloc_a2, companion_kind), 0x8012B41C, 2);
+        CALL(resident_actor_alloc(a0, 0, companion_alloc_a2, companion_alloc_a3), 0x8012B41C, 2);
         if (companion == 0) goto done;
         BLOCK(0x8012B424, 6);
         companion->variant() = 0;

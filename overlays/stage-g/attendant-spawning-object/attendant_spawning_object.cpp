@@ -27,7 +27,7 @@ constexpr u8 flag_79_set = 1;
 constexpr s32 code_33 = 33, code_1 = 1, code_34 = 34, call_80041768_a2 = 8;
 constexpr s32 part_set_up_argument = 27, part_set_up_id = 3;
 constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
-constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_kind = 32;
+constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_alloc_a3 = 32;
 
 constexpr Address first_variant_table = 0x8012AD54, second_variant_table = 0x8012AD64;
 constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
@@ -156,7 +156,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DEB8, 6);
         if (self->record_38()->half_04() == 0) goto leave;
         BLOCK(0x8011DED0, 6);
-        CALL(resident_actor_alloc(self, attendant_alloc_a1, attendant_alloc_a2, attendant_kind), 0x8011DEE8, 3);
+        CALL(resident_actor_alloc(self, attendant_alloc_a1, attendant_alloc_a2, attendant_alloc_a3), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;
         BLOCK(0x8011DEF4, 4);
         attendant->flags() = ActorFlag::active;

@@ -19,7 +19,7 @@ constexpr u8 spawned = 0x80;  // in Actor::spawn_flags
 
 // The swinging object's own spawner asks resident_actor_alloc for a record, with a0 = 0, and stands it at a fixed
 // point.
-constexpr s32 swinging_alloc_a1 = 0x81, swinging_alloc_a2 = 4, swinging_kind = 36;
+constexpr s32 swinging_alloc_a1 = 0x81, swinging_alloc_a2 = 4, swinging_alloc_a3 = 36;
 constexpr s16 swinging_x = 3540, swinging_y = -2090, swinging_z = 6050;
 
 constexpr Ref<Actor> made{v0};
@@ -120,7 +120,7 @@ Answer spawn_swinging_object() {
     ROUTINE(0x8011AAC0, 9) {
         frame.open();
         maker = a0;
-        CALL(resident_actor_alloc(0, swinging_alloc_a1, swinging_alloc_a2, swinging_kind), 0x8011AAE4, 3);
+        CALL(resident_actor_alloc(0, swinging_alloc_a1, swinging_alloc_a2, swinging_alloc_a3), 0x8011AAE4, 3);
         placed = v0;
         v0 = 1;
         if (placed == 0) goto none;

@@ -290,7 +290,7 @@ Answer variant_0_body() {
 constexpr Ref<FiveVariantObject> spawner{s0};
 constexpr Int spawn_state{s1}, next_countdown{v0};
 constexpr Ref<Actor> spawned{v0};
-constexpr u8 spawned_kind = 32, spawned_variant = 2;
+constexpr u8 spawned_alloc_a3 = 32, spawned_variant = 2;
 constexpr u16 first_countdown = 30;
 
 /// Once the start gate reads 0xFF, advances two counters in overlay data and now and then spawns a kind-32 record.
@@ -323,7 +323,7 @@ Answer spawning_step_body() {
         CALL(advance_later_scrolls(32), 0x80119A5C, 7);
         if (--spawner->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
-        CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_kind), 0x80119A88, 3);
+        CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_alloc_a3), 0x80119A88, 3);
         if (spawned == 0) goto reload;
         BLOCK(0x80119A94, 8);
         spawned->variant() = spawned_variant;

@@ -32,7 +32,7 @@ struct ValueEntry : Record {
 constexpr Array<ValueEntry> value_table{0x8012AD40};
 constexpr s32 last_entry = 2;
 
-constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 2, object_kind = 32;
+constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 2, object_alloc_a3 = 32;
 constexpr u8 object_variant = 1;
 constexpr s32 main_actor_argument = 196, code_1 = 1, call_80041768_a2 = 8;
 constexpr s16 first_wait = 40, first_point_wait = 100, later_point_wait = 140;
@@ -77,7 +77,7 @@ Answer object_sequence() {
         BLOCK(0x8011E000, 6);
         if (self->record_38()->half_04() == 0) goto answer_zero;
         BLOCK(0x8011E018, 6);
-        CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_kind), 0x8011E030, 3);
+        CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_alloc_a3), 0x8011E030, 3);
         partner = v0;
         if (partner == 0) goto without_partner;
         BLOCK(0x8011E03C, 6);

@@ -18,12 +18,12 @@ constexpr Ptr<ScreenPoint> previous_point{0x1F80008C}, current_point{0x1F800090}
 constexpr s32 primitive_argument = 117;
 constexpr u32 glow_quad = gpu::shaded_quad | gpu::translucent;
 
-/// A segment: the band's two halves, each from the middle line out to a black edge, then the packet that
+/// A segment: two polygons, each from the coloured middle line out to a black edge, then the packet that
 /// resident_80083DE0 fills.
 struct Segment : Record {
     static constexpr u32 size = 84;
-    NESTED(ShadedQuadPacket, lower_half, 0)  // the edge on the side of minus the offsets
-    NESTED(ShadedQuadPacket, upper_half, 36)
+    NESTED(ShadedQuadPacket, polygon_1, 0)   // its outer corners at minus the offsets
+    NESTED(ShadedQuadPacket, polygon_2, 36)  // at plus the offsets
     NESTED(ModePacket, filled_packet, 72)
 };
 constexpr u32 filled_packet_offset = Segment::size - ModePacket::size;
@@ -31,7 +31,7 @@ constexpr u32 filled_packet_offset = Segment::size - ModePacket::size;
 /// Bit 0: this point is absent; bit 1: the one before it is. The first point counts as following an absent one.
 constexpr Int absent_bits{s4};
 constexpr Int packet{s3};
-/// The half-width across the band, at the current and at the previous point.
+/// The x and y offsets across the band, at the current and at the previous point.
 constexpr Int current_x{s6}, current_y{s5}, previous_x{fp}, previous_y{s2};
 constexpr Int work_base{s7}, across_angle{s0}, across_x{s1}, across_y{v1};
 
@@ -46,7 +46,7 @@ Call aim_along_segment() {
     return resident_atan2(current_y_half - previous_y_half, current_x_half - previous_x_half);
 }
 
-/// Half the width byte along one axis of the perpendicular, rounded.
+/// The point's width byte, its half-width, along one axis of the perpendicular, rounded.
 s32 half_width_part(s32 cosine) {
     const s32 width = at<u8>(widths_argument);
     return s32(mul(width, cosine) + 2048) >> 12;
@@ -54,36 +54,36 @@ s32 half_width_part(s32 cosine) {
 
 s32 scaled(s32 part, Cell<s32> depth_cue) { return s32(mul(part, depth_cue)) >> 16; }
 
-void draw_halves(Ptr<Segment> segment) {
-    const Ptr<ShadedQuadPacket> lower = segment->lower_half(), upper = segment->upper_half();
-    lower->vertex(0)->point()->x() = previous_point->x() - previous_x;
-    lower->vertex(0)->point()->y() = previous_point->y() - previous_y;
-    lower->vertex(1)->point()->x() = current_point->x() - current_x;
-    lower->vertex(1)->point()->y() = current_point->y() - current_y;
-    lower->vertex(2)->point()->xy() = previous_point->xy();
-    lower->vertex(3)->point()->xy() = current_point->xy();
-    upper->vertex(0)->point()->x() = previous_point->x() + previous_x;
-    upper->vertex(0)->point()->y() = previous_point->y() + previous_y;
-    upper->vertex(1)->point()->x() = current_point->x() + current_x;
-    upper->vertex(1)->point()->y() = current_point->y() + current_y;
-    upper->vertex(2)->point()->xy() = previous_point->xy();
-    upper->vertex(1)->colour() = 0;
-    upper->vertex(0)->colour() = 0;
-    lower->vertex(1)->colour() = 0;
-    lower->vertex(0)->colour() = 0;
-    upper->vertex(3)->point()->xy() = current_point->xy();
+void draw_polygons(Ptr<Segment> segment) {
+    const Ptr<ShadedQuadPacket> first = segment->polygon_1(), second = segment->polygon_2();
+    first->vertex(0)->point()->x() = previous_point->x() - previous_x;
+    first->vertex(0)->point()->y() = previous_point->y() - previous_y;
+    first->vertex(1)->point()->x() = current_point->x() - current_x;
+    first->vertex(1)->point()->y() = current_point->y() - current_y;
+    first->vertex(2)->point()->xy() = previous_point->xy();
+    first->vertex(3)->point()->xy() = current_point->xy();
+    second->vertex(0)->point()->x() = previous_point->x() + previous_x;
+    second->vertex(0)->point()->y() = previous_point->y() + previous_y;
+    second->vertex(1)->point()->x() = current_point->x() + current_x;
+    second->vertex(1)->point()->y() = current_point->y() + current_y;
+    second->vertex(2)->point()->xy() = previous_point->xy();
+    second->vertex(1)->colour() = 0;
+    second->vertex(0)->colour() = 0;
+    first->vertex(1)->colour() = 0;
+    first->vertex(0)->colour() = 0;
+    second->vertex(3)->point()->xy() = current_point->xy();
 
     const u32 first_colour = at<u32>(colours_argument);
     const u32 second_colour = at<u32>(colours_argument + 4);
-    upper->vertex(2)->colour() = first_colour;
-    lower->vertex(2)->colour() = first_colour;
-    upper->vertex(3)->colour() = second_colour;
-    lower->vertex(3)->colour() = second_colour;
-    lower->command() = glow_quad;
-    upper->command() = glow_quad;
+    second->vertex(2)->colour() = first_colour;
+    first->vertex(2)->colour() = first_colour;
+    second->vertex(3)->colour() = second_colour;
+    first->vertex(3)->colour() = second_colour;
+    first->command() = glow_quad;
+    second->command() = glow_quad;
 
-    link_packet(lower, ordering_slot(point_work));
-    link_packet(upper, ordering_slot(point_work));
+    link_packet(first, ordering_slot(point_work));
+    link_packet(second, ordering_slot(point_work));
 }
 
 /// a0: the points (a pad half after each); a1: their number; a2: a colour word for each and one more; a3: a width
@@ -168,7 +168,7 @@ Answer draw_glow_ribbon() {
 
         draw_segment:
             BLOCK(0x80111BDC, 89);
-            draw_halves(Ptr<Segment>{word(packet)});
+            draw_polygons(Ptr<Segment>{word(packet)});
             packet = packet + filled_packet_offset;
             position_slot = current_point.address;
             CALL(resident_80083DE0(packet, 0, 1, primitive_argument, 0), 0x80111D40, 12);

@@ -23,8 +23,8 @@ constexpr u32 mesh_quad = gpu::shaded_quad | gpu::textured | gpu::translucent;
 constexpr Routine draw_glow_ribbon{0x80111964};
 
 constexpr Ref<MeshEffect> self{s7};
-/// Q + 49: the compiled code reaches the packet through negative offsets.
-constexpr Int packet_end{fp};
+/// Q + 49: fp addresses the packet through negative offsets.
+constexpr Int packet_plus_49{fp};
 constexpr Int grey{a3}, random{v0};
 // The x offsets of the quad's four corners; the angles of three corners give way to their y offsets once their
 // sines are taken.
@@ -85,7 +85,7 @@ void start_rows() {
     own_offset = mesh_side * first_line + 24;
     sixteen_i = grid_step * column;
     two_i = 2 * column;
-    packet_end = next_packet + 49;
+    packet_plus_49 = next_packet + 49;
 }
 
 /// The next row, which is past the last at 4.
@@ -112,7 +112,7 @@ s32 scaled(s32 offset, s32 scale) { return s32(mul(offset, scale)) >> 16; }
 
 /// Everything after the last sine, whose result is y_11: the corners, the texture, the shade and the link.
 void build_quad(s32 y_11) {
-    const Ptr<QuadPacket> quad{word(packet_end) - 49};
+    const Ptr<QuadPacket> quad{word(packet_plus_49) - 49};
     {
         const s32 scale = scale_word_84;
         const s32 x = u16(image_point->x());  // the projection's point, read unsigned
@@ -159,7 +159,7 @@ void build_quad(s32 y_11) {
 
     link_packet(quad, ordering_slot(quad_slot));
     next_packet = next_packet + QuadPacket::size;
-    packet_end = packet_end + QuadPacket::size;
+    packet_plus_49 = packet_plus_49 + QuadPacket::size;
 }
 
 /// a0: the mesh effect. a1 to a3 reach the first call as they came.

@@ -92,7 +92,8 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
 TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     Machine machine("stage-o-01");
     size_t next = 0;
-    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); half of that is (5, -5).
+    // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); the second point's cue 0x8000
+    // scales that to (5, -5).
     scene(machine, 2).answer(resident_cos, 2160).answer(resident_sin, -1905);
     resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
     machine.call(draw_glow_ribbon, points, 2, colours, widths);

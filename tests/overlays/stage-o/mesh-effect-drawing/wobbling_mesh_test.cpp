@@ -39,7 +39,7 @@ TEST(StageOWobblingMesh, DrawsNothingWhenTheCentreCallAnswersNonzero) {
           scene + Values{{gte::control(21), {5, 6, 7}}},
           {resident_800317CC, 1}},
          {
-             {.name = "refused",
+             {.name = "the centre call answers nonzero",
               .calls = {{resident_800329E0, 6, 0x111, 0x222, 0x333},
                         {resident_800317CC, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})}},
               .holds = only({{gte::control(21), {5, 6, 7}}})},
