@@ -1,5 +1,5 @@
-// The wobble: an object whose three angles are pushed each call by cosines of the pass count taken three ways, and
-// which, once other code has moved it on, shrinks one of its words and grows the other for seventeen calls before
+// The wobble: an object whose three angles are pushed each call by cosines of the half at 0x1F80017C taken three ways,
+// and which, once other code has moved it on, shrinks one of its words and grows the other for seventeen calls before
 // it is handed over to resident_8007A624.
 #include "game/mode.h"
 #include "game/scratchpad.h"

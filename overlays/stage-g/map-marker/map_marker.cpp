@@ -1,4 +1,4 @@
-// A small map in the screen's lower right, with a marker, tinted by a bit of the pass count, where the reference
+// A small map in the screen's lower right, with a marker, tinted by bit 1 of 0x1F80017C, where the reference
 // position lies on it: one pixel for each 182 world units, world x along the screen's x and world z up it.
 #include "game/game.h"
 #include "game/maths.h"

@@ -1,5 +1,5 @@
-// The wobble effect: three accumulators that advance by cosines of the pass count taken at three rates, and a data
-// pointer for its drawer. Another routine starts its vanishing, in which one word falls to 0 and the other rises.
+// The wobble effect: three accumulators that advance by cosines of the half at 0x1F80017C taken at three rates, and a
+// data pointer for its drawer. Another routine starts its vanishing, in which one word falls to 0 and the other rises.
 #include "game/mode.h"
 #include "game/stage-h/objects.h"
 

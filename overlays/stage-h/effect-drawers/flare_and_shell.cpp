@@ -1,6 +1,6 @@
 // The flare and shell: a point that, while it lies on the screen or close to it, draws three flare sprites along the
 // line from it through the screen's centre, and that may hand its record to resident_800328BC and place a shell of
-// small sprites on latitude rings about it, the shell turning and its rings swaying with the pass counter.
+// small sprites on latitude rings about it, the shell turning and its rings swaying with the counter at 0x1F80017C.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {
