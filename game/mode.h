@@ -101,7 +101,9 @@ inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};   // stage B's late r
                                                              // and from 8013115C to 80136CB0
 inline constexpr psx::Cell<u16> tick_half{0x1F80017C};       // stage B's code from 80110BD0 to 801162E8
 inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};  // stage G's type handlers from 8010A6E8 to 80111184
-inline constexpr psx::Cell<u16> running_counter{0x1F80017C};  // stage Z's carriers, stage F's state dispatchers
+inline constexpr psx::Cell<u16> running_counter{0x1F80017C};  // stage Z's carriers, stage F's state dispatchers,
+                                                              // stage G's five-variant object's second and third sets
 inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};     // stage H's linked object
 inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};     // stage F's route, triggered and swing actors
+inline constexpr psx::Cell<u16> phase_source{0x1F80017C};     // the phase of a halo's rotation and wobble
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};

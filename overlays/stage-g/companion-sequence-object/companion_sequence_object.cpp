@@ -263,7 +263,7 @@ Answer run_state() {
         if (step != bob) goto countdown_steps;
         BLOCK(0x8011FE08, 11);
         self->bob_angle() = self->bob_angle() + bob_speed;
-        if ((run_pass_count & bob_code_interval_mask) != 0) goto bob_step;
+        if ((scratch_1F80017C & bob_code_interval_mask) != 0) goto bob_step;
         BLOCK(0x8011FE34, 8);
         CALL(resident_80074810(bob_code, 0), 0x8011FE54);
     bob_step:

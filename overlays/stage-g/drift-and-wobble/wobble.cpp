@@ -1,5 +1,5 @@
-// The wobble: an object whose three angles are pushed each call by cosines of the pass count taken three ways, and
-// which, once other code has moved it on, shrinks one of its words and grows the other for seventeen calls before
+// The wobble: an object whose three angles are pushed each call by cosines of the half at 0x1F80017C taken three ways,
+// and which, once other code has moved it on, shrinks one of its words and grows the other for seventeen calls before
 // it is handed over to resident_8007A624.
 #include "game/mode.h"
 #include "game/scratchpad.h"
@@ -79,17 +79,17 @@ Answer wobble() {
     has_data:
         JOIN(0x80126F40, 4);
         s0 = scratchpad;
-        CALL(resident_cos(u32(run_pass_count) >> 7), 0x80126F50, 7);
+        CALL(resident_cos(u32(scratch_1F80017C) >> 7), 0x80126F50, 7);
         // Each angle is stored in the delay slot of the next call, once that call's count has been read.
         {
             const u16 first = self->first_wobble_angle();
-            a0 = u32(run_pass_count) >> 4;
+            a0 = u32(scratch_1F80017C) >> 4;
             self->first_wobble_angle() = first + (s32(v0) >> 5);
         }
         CALL(resident_cos(a0), 0x80126F6C, 7);
         {
             const u16 second = self->second_wobble_angle();
-            a0 = u32(run_pass_count) << 1;
+            a0 = u32(scratch_1F80017C) << 1;
             self->second_wobble_angle() = second + (s32(v0) >> 7);
         }
         CALL(resident_cos(a0), 0x80126F88, 7);

@@ -53,7 +53,7 @@ struct MoveStep {
 };
 
 constexpr s16 acceleration = 128, top_speed = 0x800;
-constexpr u32 call_cadence = 7;  // of run_pass_count: resident_80074590 is called on one frame in eight
+constexpr u32 call_cadence = 7;  // of scratch_1F80017C: resident_80074590 is called on one frame in eight
 constexpr s32 move_call = 132;
 
 constexpr Ref<FiveVariantObject> class_record{s2};
@@ -117,7 +117,7 @@ Answer move_handled_object_body() {
         JOIN(0x801197C0, 1);
     step:
         JOIN(0x801197C4, 5);
-        if (run_pass_count & call_cadence) goto advance;
+        if (scratch_1F80017C & call_cadence) goto advance;
         BLOCK(0x801197D8, 3);
         CALL(resident_80074590(move_call, 0, 0), 0x801197E4);
     advance:

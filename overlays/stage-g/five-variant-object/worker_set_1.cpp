@@ -281,7 +281,7 @@ Answer replace_object_body() {
 
     call_80076D68:
         BLOCK(0x80118EF8, 6);
-        if (run_pass_count & effect_cadence) goto count_runs;
+        if (scratch_1F80017C & effect_cadence) goto count_runs;
         BLOCK(0x80118F10, 3);
         CALL(resident_80074590(effect_call, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);

@@ -177,7 +177,7 @@ Answer replace_with_made_record() {
 
     call_80076D68:
         BLOCK(0x801192C0, 6);
-        if (run_pass_count & call_cadence) goto count_runs;
+        if (running_counter & call_cadence) goto count_runs;
         BLOCK(0x801192D8, 3);
         CALL(resident_80074590(replace_call, 0, 0), 0x801192E4);
     count_runs:

@@ -175,7 +175,7 @@ Answer set_3_replacing() {
 
     call_80076D68:
         BLOCK(0x801195B8, 6);
-        if (run_pass_count & effect_cadence) goto count_runs;
+        if (running_counter & effect_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);
         CALL(resident_80074590(replace_call, 0, 0), 0x801195DC, 4);
         CALL(spawn_effect_at(effect_id, self + 0x2C, effect_value), 0x801195EC, 3);

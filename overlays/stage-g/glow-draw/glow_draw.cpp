@@ -148,7 +148,7 @@ Answer glow_draw() {
         // The halo: rings of latitude a sixteenth of a turn apart, their points spaced by the ring's size, each
         // point's distance wobbling with the phase.
         unit = full_turn;
-        phase = u16(run_pass_count) << 7;
+        phase = u16(phase_source) << 7;
         ring_angle = 0;
         do {
             JOIN(0x8012748C, 2);

@@ -1,4 +1,4 @@
-// A small map in the screen's lower right, with a marker, tinted by a bit of the pass count, where the reference
+// A small map in the screen's lower right, with a marker, tinted by bit 1 of 0x1F80017C, where the reference
 // position lies on it: one pixel for each 182 world units, world x along the screen's x and world z up it.
 #include "game/game.h"
 #include "game/maths.h"
@@ -20,7 +20,7 @@ constexpr u8 marker_u = 64, marker_v = 104;
 constexpr u16 marker_palette = 0x3D3F;
 // The tint while tint_bit is clear, and while it is set.
 constexpr u8 clear_red = 255, clear_green_blue = 32, set_red = 128, set_green_blue = 64;
-constexpr u16 tint_bit = 2;  // of run_pass_count: it chooses the marker's tint, each colour byte reading it afresh
+constexpr u16 tint_bit = 2;  // of scratch_1F80017C: it chooses the marker's tint, each colour byte reading it afresh
 
 constexpr s32 mode_argument = 15;  // the third of the four that resident_80083DE0 is handed
 
@@ -57,21 +57,21 @@ Answer draw_map() {
         z_high = high_word();
         up = finish_division(z_offset, z_high, scale_shift);
         colour = clear_red;
-        if (run_pass_count & tint_bit) {
+        if (scratch_1F80017C & tint_bit) {
             BLOCK(0x801136C0, 1);
             colour = set_red;
         }
         JOIN(0x801136C4, 6);
         marker->red() = colour;
         colour = clear_green_blue;
-        if (run_pass_count & tint_bit) {
+        if (scratch_1F80017C & tint_bit) {
             BLOCK(0x801136DC, 1);
             colour = set_green_blue;
         }
         JOIN(0x801136E0, 6);
         marker->green() = colour;
         blue = clear_green_blue;
-        if (run_pass_count & tint_bit) {
+        if (scratch_1F80017C & tint_bit) {
             BLOCK(0x801136F8, 1);
             blue = set_green_blue;
         }

@@ -166,7 +166,7 @@ Answer object_sequence() {
 // ---- the timed flag sequence ----
 //
 // Sets the main actor's byte +0x1FE to 1 for 91 runs, calling resident_80074590 with 134 while the low three bits of
-// run_pass_count are 0.
+// scratch_1F80017C are 0.
 
 /// Values of the step byte, Actor::step_byte.
 enum FlagStep : u8 { raise_flag, counting };
@@ -197,7 +197,7 @@ Answer timed_flag_sequence() {
         self->step_byte() = self->step_byte() + 1;
     count_down_run:
         JOIN(0x8011E420, 6);
-        if ((run_pass_count & call_bits_mask) != 0) goto count_down;
+        if ((scratch_1F80017C & call_bits_mask) != 0) goto count_down;
         BLOCK(0x8011E438, 3);
         CALL(resident_80074590(call_number, 0, 0), 0x8011E444);
     count_down:

@@ -12,7 +12,7 @@ enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
 
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 1;
 constexpr s32 occasional_a1 = 20, call_a2 = 4;
-constexpr u32 every_32_passes = 0x1F, one_in_four = 3;
+constexpr u32 one_in_32 = 0x1F, one_in_four = 3;
 
 Answer wandering_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -114,7 +114,7 @@ Answer wandering_handler_body() {
         CALL(wander(self), 0x80122590, 4);
         if (self->sub_state() != state) goto leave;
         BLOCK(0x801225A0, 5);
-        if ((run_pass_count & every_32_passes) != 0) goto leave;
+        if ((scratch_1F80017C & one_in_32) != 0) goto leave;
         BLOCK(0x801225B4, 2);
         CALL(resident_rand(), 0x801225BC, 3);
         if ((v0 & one_in_four) != 0) goto leave;

@@ -1,7 +1,7 @@
-// The two-part turning object of stage G: it falls until contact, waits on byte +0xBF with a blink flag, turns both
-// part angles to 0, then once +0xBF is clear turns them back with its second part moving and effects spawned, and
-// after a countdown resets its second part. While the progress byte progress_800BF816 is set it sits at a fixed place
-// instead.
+// The two-part turning object of stage G: it falls until contact, waits on byte +0xBF, setting bit 1 of +0x0D now and
+// then, turns both part angles to 0, then once +0xBF is clear turns them back with its second part moving and effects
+// spawned, and after a countdown resets its second part. While the progress byte progress_800BF816 is set it sits at a
+// fixed place instead.
 #include "game/mode.h"
 #include "game/stage-g/objects.h"
 
@@ -23,8 +23,8 @@ constexpr s32 turn_step = 24, second_part_turn_step = 76;
 constexpr u16 fall_step = 8, offset_y_step = 2, offset_z_step = 18, effect_height = 32;
 constexpr s32 effect_reach = 96, countdown_reach = 48;
 constexpr s16 countdown_start = 18, countdown_mark = 15;
-constexpr u8 blink = 2, all_bits = 255;
-constexpr u32 blink_period_mask = 31, effect_period_mask = 3;
+constexpr u8 bit_1 = 2, all_bits = 255;
+constexpr u32 low_five_bits = 31, effect_period_mask = 3;
 constexpr s32 effect_kind = 0, effect_value = -90, scan_reach = 0, scan_height = 50;
 constexpr s32 sound_code = 28, clear_sound_a1 = -10, flag_sound_a1 = -16, sound_a2 = 42;
 
@@ -215,16 +215,16 @@ Answer run_state_body() {
             goto advance;
         }
         CASE(0x80127A90, 5) {
-            if (object_gate_byte != 0) goto stop_blinking;
+            if (object_gate_byte != 0) goto clear_0D;
             BLOCK(0x80127AA4, 5);
-            if ((run_pass_count & blink_period_mask) == 0) goto blink_on;
-        stop_blinking:
+            if ((scratch_1F80017C & low_five_bits) == 0) goto set_bit_1;
+        clear_0D:
             BLOCK(0x80127AB8, 2);
             self->flags_0D() = 0;
             goto test_byte_BF;
-        blink_on:
+        set_bit_1:
             BLOCK(0x80127AC0, 4);
-            self->flags_0D() = self->flags_0D() | blink;
+            self->flags_0D() = self->flags_0D() | bit_1;
         test_byte_BF:
             JOIN(0x80127AD0, 4);
             if (self->byte_BF() == 0) goto sound_tail;
@@ -279,7 +279,7 @@ Answer run_state_body() {
             self->part(1)->offset_z() = u16(self->part(1)->offset_z()) + offset_z_step;
             if (self->part_count() != both_parts) goto back_at_start;
             BLOCK(0x80127C44, 5);
-            if ((run_pass_count & effect_period_mask) != 0) goto back_at_start;
+            if ((scratch_1F80017C & effect_period_mask) != 0) goto back_at_start;
             BLOCK(0x80127C58, 3);
             CALL(resident_sin(self->heading()), 0x80127C64, 6);
             {
@@ -322,7 +322,7 @@ Answer run_state_body() {
         CASE(0x80127D38, 4) {
             if (self->part_count() != both_parts) goto count_down;
             BLOCK(0x80127D48, 5);
-            if ((run_pass_count & effect_period_mask) != 0) goto count_down;
+            if ((scratch_1F80017C & effect_period_mask) != 0) goto count_down;
             BLOCK(0x80127D5C, 3);
             // The effect goes out before its place is worked out, at whatever the frame held there; the place that
             // follows is never read.

@@ -1,5 +1,5 @@
-// The wobble effect: three accumulators that advance by cosines of the pass count taken at three rates, and a data
-// pointer for its drawer. Another routine starts its vanishing, in which one word falls to 0 and the other rises.
+// The wobble effect: three accumulators that advance by cosines of the half at 0x1F80017C taken at three rates, and a
+// data pointer for its drawer. Another routine starts its vanishing, in which one word falls to 0 and the other rises.
 #include "game/mode.h"
 #include "game/stage-h/objects.h"
 
@@ -76,11 +76,11 @@ Answer wobble(Address default_data) {
         self->data() = default_data;
     cosines:
         JOIN(0x80114194, 4);
-        CALL(resident_cos(u32(run_pass_count) >> 7), 0x801141A4, 7);
+        CALL(resident_cos(u32(scratch_1F80017C) >> 7), 0x801141A4, 7);
         self->accumulator()[0] += s32(cosine) >> 5;
-        CALL(resident_cos(u32(run_pass_count) >> 4), 0x801141C0, 7);
+        CALL(resident_cos(u32(scratch_1F80017C) >> 4), 0x801141C0, 7);
         self->accumulator()[1] += s32(cosine) >> 7;
-        CALL(resident_cos(u32(run_pass_count) << 1), 0x801141DC, 7);
+        CALL(resident_cos(u32(scratch_1F80017C) << 1), 0x801141DC, 7);
         self->frame_flag() = 1;
         self->accumulator()[2] += s32(cosine) >> 6;
         goto finish;

@@ -1,6 +1,6 @@
 // The flare and shell: a point that, while it lies on the screen or close to it, draws three flare sprites along the
 // line from it through the screen's centre, and that may hand its record to resident_800328BC and place a shell of
-// small sprites on latitude rings about it, the shell turning and its rings swaying with the pass counter.
+// small sprites on latitude rings about it, the shell turning and its rings swaying with the counter at 0x1F80017C.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {
@@ -141,11 +141,11 @@ Answer draw_flare_and_shell(FrameTable shell) {
 
         // The shell: rings of latitude an eighth of a turn apart, swaying together; each ring's points are spaced by
         // the ring's size.
-        longitude_base = u16(run_pass_count) << turn_rate;
+        longitude_base = u16(scratch_1F80017C) << turn_rate;
         ring_base = 0;
         do {
             JOIN(0x801146FC, 3);
-            CALL(resident_cos(u16(run_pass_count) << sway_rate), 0x80114708, 5);
+            CALL(resident_cos(u16(scratch_1F80017C) << sway_rate), 0x80114708, 5);
             latitude = ring_base + ((s32(v0) << sway_reach) >> 12);
             CALL(resident_cos(latitude), 0x8011471C, 3);
             ring_cosine = v0;

@@ -324,8 +324,8 @@ Answer draw_scrolling_model() {
             scroll_a->u_offset() = (scroll_a->u_offset() - scroll_a_u_step) & offset_mask;
             scroll_a->v_offset() = scroll_a->v_offset() & offset_mask;
 
-            // Window B moves only on odd passes, and its u offset by 1.
-            if (run_pass_count & 1) {
+            // Window B moves only while bit 0 of 0x1F80017C is set, and its u offset by 1.
+            if (scratch_1F80017C & 1) {
                 BLOCK(0x80115758, 10);
                 scroll_b->u_offset() = (scroll_b->u_offset() - scroll_b_u_step) & offset_mask;
                 scroll_b->v_offset() = scroll_b->v_offset() & offset_mask;

@@ -202,7 +202,7 @@ TEST(CompanionSequenceObject, BringsTheCompanionIn) {
 TEST(CompanionSequenceObject, HandsTheCompanionBack) {
     play({"stage-g-01", 0x8011F9B4, {self}, {{state, 2}, {link_word, link}}},
          {
-             {"bobs, with resident_80074810 on its pass count",
+             {"bobs, with resident_80074810 while the low six bits of 0x1F80017C are 0",
               {{bob_angle, 100}, {centre, 40}, {mem.u16(0x1F80017C), 0x40}},
               {resident_sin, 1280},
               {{resident_80074810, 142, 0}, {resident_sin, 164}, tail},

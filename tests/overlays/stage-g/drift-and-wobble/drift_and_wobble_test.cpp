@@ -82,7 +82,7 @@ TEST(Wobble, SetsUpAndWobbles) {
                     {self.u16(0x4E), 120},
                     {self.u32(0x34), 0x80138990}}),
               any},
-             {"the pass count taken three ways; its own source",
+             {"the half at 0x1F80017C taken three ways; its own source",
               {{state, 1}, {mem.u16(0x1F80017C), 0x8100}, {self.u32(0x38), 0x80150000}, {self.u16(0x48), 5}},
               {},
               {{math::cos, 0x102}, {math::cos, 0x810}, {math::cos, 0x10200}},

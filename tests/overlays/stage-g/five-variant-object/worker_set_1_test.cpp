@@ -10,7 +10,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 id = self.s16(0x60), phase = mem.u8(0x800BF9FE), key_gate = mem.u8(0x800BF80A),
-                key = mem.u8(0x800BF80B), main_actor_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
+                key = mem.u8(0x800BF80B), main_actor_1FE = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
                 pair_bits = mem.u8(0x800BFA0F), one_time = mem.u8(0x800BFA16), stock = mem.u16(0x800BF9D0);
 
 TEST(StageGFiveVariantSet1, Driver) {
@@ -166,7 +166,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
                {resident_80076D68, self}},
               only({{made.u8(0x28), 0x80}, {self.u16(0x42), 0}, {main_actor_1FE, 0}, {state, 2}, {sub_state, 0}})},
              {"on the left, with the key bit: the second sequence",
-              stepping + Values{{phase, 0x80}, {passes, 8}},
+              stepping + Values{{phase, 0x80}, {scratch_1F80017C, 8}},
               {{resident_rand, 0}, {resident_8003116C, 0}},
               {resident_80074590,
                resident_rand,
@@ -174,8 +174,8 @@ TEST(StageGFiveVariantSet1, Replacement) {
                resident_80076D68,
                {resident_8006CC1C, 0x800E8008, 0x80129DDC, 30}},
               only({{self.u16(0x42), 0}, {sub_state, 3}})},
-             {"no effect on other passes, no count unless resident_80076D68 answers 1",
-              stepping + Values{passes, 3},
+             {"no effect unless the low three bits of 0x1F80017C are 0, no count unless resident_80076D68 answers 1",
+              stepping + Values{scratch_1F80017C, 3},
               {resident_80076D68, 2},
               {resident_80076D68},
               only()},

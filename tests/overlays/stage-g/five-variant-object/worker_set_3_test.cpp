@@ -10,7 +10,7 @@ constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, mak
                   resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 key_gate = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
-                main_actor_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
+                main_actor_1FE = mem.u8(0x800E807E), running_counter = mem.u16(0x1F80017C);
 
 TEST(StageGFiveVariantSet3, Driver) {
     play({"stage-g-01", 0x80119C7C, {self}, {trigger, 1}},
@@ -101,15 +101,15 @@ TEST(StageGFiveVariantSet3, Replacement) {
               {},
               {{resident_8006CDCC, 0x800E8008}},
               only({{main_actor_1FE, 1}, {sub_state, 2}})},
-             {"effects on the eighth pass, even when resident_80076D68 answers otherwise",
-              stepping + Values{passes, 16},
+             {"effects while the running count's low three bits are 0, even when resident_80076D68 answers otherwise",
+              stepping + Values{running_counter, 16},
               {resident_80076D68, 0},
               {{resident_80074590, 0x87, 0, 0},
                {resident_8003116C, 0x302, self.address + 0x2C, -40},
                {resident_80076D68, self}},
               only({made.u8(0x28), 0x80})},
              {"the last run starts the second sequence",
-              stepping + Values{{passes, 1}, {main_actor_1FE, 1}},
+              stepping + Values{{running_counter, 1}, {main_actor_1FE, 1}},
               {},
               {resident_80076D68, {resident_8006CC1C, 0x800E8008, 0x80129E00, 30}},
               only({{self.u16(0x42), 0}, {main_actor_1FE, 0}, {sub_state, 3}})},

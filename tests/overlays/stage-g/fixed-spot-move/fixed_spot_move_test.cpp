@@ -12,13 +12,13 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), step_x = self.s16(0x4E),
                 step_z = self.s16(0x52), heading = self.u16(0x56), value_6A = self.u16(0x6A), aim = self.u16(0x7C),
-                phase = self.u8(0x145), counter_17C = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
+                phase = self.u8(0x145), pacing_counter = mem.u16(0x1F80017C), ground_level = mem.u16(0x1F80019E),
                 floor_height = mem.u16(0x1F8001A4);
 
 const Values setting{
     {mem.u32(0x80109068),
      {0x8010E420, 0x8010E4F0, 0x8010E56C, 0x8010E600, 0x8010E6A0, 0x8010E7AC, 0x8010E7F0, 0x8010E860, 0x8010E900}},
-    {counter_17C, 1}};
+    {pacing_counter, 1}};
 const Values handed_back{{main_state, 4}, {type, 36}, {sub_state, 0}};
 
 TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
@@ -33,10 +33,10 @@ TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
            .given = {sub_state, 4},
            .answers = {ground_query, 0xFF},
            .accesses = {etc, resident_object_change_state, load(floor_height), store(ground_level), load(contact, 0xFF),
-                        store(contact, 1), store(contact, 0x81), load(counter_17C), etc}},
+                        store(contact, 1), store(contact, 0x81), load(pacing_counter), etc}},
           {.name = "the second variant's move",
            .given = {{sub_state, 4}, {variant, 1}},
-           .accesses = {etc, resident_80076D68, load(variant), load(y), store(y, -3196), load(counter_17C), etc}},
+           .accesses = {etc, resident_80076D68, load(variant), load(y), store(y, -3196), load(pacing_counter), etc}},
           {.name = "a jump", .given = {sub_state, 7}, .accesses = {etc, both_steps, load(fine_z), store(fine_z), etc}},
           {.name = "a fall and landing",
            .given = {sub_state, 8},
@@ -107,7 +107,7 @@ TEST(FixedSpotMove, MovesVertically) {
     }
     rows += Rows{
         {"the effect step",
-         {{sub_state, 3}, {counter_17C, 4}},
+         {{sub_state, 3}, {pacing_counter, 4}},
          {},
          {resident_80076D68, {resident_80074590, 5, 3, -60}}},
         {"variant 0 reaches contact",
@@ -138,7 +138,7 @@ TEST(FixedSpotMove, MovesVertically) {
          {resident_80076D68},
          {{y, -3196}, {sub_state, 4}}},
         {"the other variant passes -3196 into the rise",
-         {{sub_state, 4}, {variant, 1}, {y, -3177}, {counter_17C, 0}},
+         {{sub_state, 4}, {variant, 1}, {y, -3177}, {pacing_counter, 0}},
          {},
          {resident_80076D68, {resident_object_change_state, self, 25, 2}, {resident_80074590, 5, 3, -60}},
          {{y, -3196}, {sub_state, 6}}},

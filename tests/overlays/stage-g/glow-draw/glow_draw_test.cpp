@@ -9,7 +9,7 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_80027A4C = 0x80027A4C;
 constexpr Address glow_draw = 0x80127170;
 constexpr Place prim = mem.u32(0x800BF544), word_1F800084 = mem.u32(0x1F800084), word_1F800088 = mem.u32(0x1F800088),
-                particle_value = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
+                particle_value = mem.u32(0x1F800090), phase_source = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
 
@@ -75,7 +75,7 @@ TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
 TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
     const Values carried{{self.u32(0x34), 0x80105000}, {self.s16(0x32), -7},          {self.s16(0x2C), {100, 200, 300}},
                          {self.s16(0x4E), 64},         {self.s32(0x50), -1},          {self.s32(0x54), 3},
-                         {word_1F800084, 0x200},       {mem.u32(0x801389C0), 0x1234}, {pass, 2}};
+                         {word_1F800084, 0x200},       {mem.u32(0x801389C0), 0x1234}, {phase_source, 2}};
     // The first point of the first ring that has any: the ring a sixteenth of a turn down, where the phase (2 << 7)
     // makes the wobble's cosine -4096, so the point lies the whole radius out.
     const s32 ring_sine = *math::compute(math::sin, 256), ring_cosine = *math::compute(math::cos, 256);

@@ -6,7 +6,7 @@ namespace {
 constexpr Address start_map = 0x80113628, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
-                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
+                ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Record marker{buffer}, map{buffer + 20}, mode{buffer + 40};
 
 const Values setting{{prim, buffer}, {ot, table}, {slot, before}, {ref_x, 2112}, {ref_z, 2687}};
@@ -42,8 +42,12 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
              {"short of a pixel", {{ref_x, 2112 - 181}, {ref_z, 2687 - 181}}, {}, {resident_80083DE0}, at(236, 204)},
              {"a pixel short", {{ref_x, 2112 - 182}, {ref_z, 2687 - 182}}, {}, {resident_80083DE0}, at(235, 205)},
              {"far outside", {{ref_x, -32768}, {ref_z, 32767}}, {}, {resident_80083DE0}, at(236 - 191, 204 - 165)},
-             {"tint bit set", {passes, 2}, {}, {resident_80083DE0}, {marker.u8(4), {128, 64, 64}}},
-             {"only the tint bit counts", {passes, 0xFFFD}, {}, {resident_80083DE0}, {marker.u8(4), {255, 32, 32}}},
+             {"tint bit set", {scratch_1F80017C, 2}, {}, {resident_80083DE0}, {marker.u8(4), {128, 64, 64}}},
+             {"only the tint bit counts",
+              {scratch_1F80017C, 0xFFFD},
+              {},
+              {resident_80083DE0},
+              {marker.u8(4), {255, 32, 32}}},
          });
 }
 
@@ -77,10 +81,11 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {mode.u32(0), 0x02000000 | map},
                        {slot, mode},
                        {prim, buffer + 52}};
-    play({"stage-g-01", start_map, {}, setting}, {{.name = "tint bit set, a pixel in",
-                                                   .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
-                                                   .calls = {resident_80083DE0},
-                                                   .stores = order}});
+    play({"stage-g-01", start_map, {}, setting},
+         {{.name = "tint bit set, a pixel in",
+           .given = {{scratch_1F80017C, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
+           .calls = {resident_80083DE0},
+           .stores = order}});
 }
 
 TEST(MapMarker, ReadsTheBufferPointerOnlyAtTheStartAndAfterTheCall) {

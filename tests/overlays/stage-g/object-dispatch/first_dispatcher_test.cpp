@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), 
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
                 lockout = self.u8(0x180), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 progress_800BF809 = mem.u8(0x800BF809), request_record = mem.u32(0x1F800184),
-                pacing = mem.u16(0x1F80017C), scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870),
+                pacing_counter = mem.u16(0x1F80017C), scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870),
                 main_actor_7E = mem.u16(0x800E7EFE);
 
 Values table_of(Address case_block) {
@@ -176,12 +176,12 @@ TEST(StageGFirstDispatcher, TheStride) {
     play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
          {
              {"still",
-              {pacing, 14},
+              {pacing_counter, 14},
               {},
               {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, {probe_ground, self}},
               only()},
              {"moving, the pacing counter a multiple of 7",
-              {{speed, 5}, {pacing, 14}},
+              {{speed, 5}, {pacing_counter, 14}},
               {},
               {resident_80076D68,
                {resident_80074590, 0, 5, 0},
@@ -189,11 +189,11 @@ TEST(StageGFirstDispatcher, TheStride) {
                probe_ground},
               only()},
              {"moving back, the pacing counter at 0",
-              {{speed, -5}, {pacing, 0}},
+              {{speed, -5}, {pacing_counter, 0}},
               {},
               {resident_80076D68, resident_80074590, {resident_object_change_state, self, 4, 2}, probe_ground}},
              {"moving, the pacing counter not a multiple of 7",
-              {{speed, 5}, {pacing, 15}},
+              {{speed, 5}, {pacing_counter, 15}},
               {},
               {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe_ground}},
          });

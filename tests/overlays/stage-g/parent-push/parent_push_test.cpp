@@ -11,12 +11,12 @@ constexpr Address push_parent = 0x8010DBE4, read_input_direction = 0x8010B2D0, s
                   set_alternate_defaults_body = 0x801167A8, resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
                 parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36), parent_code = parent.u8(0xBF),
-                pace = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
+                pacing_counter = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
                 gate = mem.u8(0x1F800137);
 
 const Values setting{{self.u32(0x10), parent},
                      {mem.u32(0x80109050), {0x8010DC38, 0x8010DEBC, 0x8010DF40, 0x8010E064, 0x8010E138, 0x8010E188}},
-                     {pace, 1}};
+                     {pacing_counter, 1}};
 const Calls placement{resident_cos, resident_sin, {wall_push_out, self + 0x2C, 0x1F8000C0}};
 
 TEST(ParentPush, PushesTheParent) {
@@ -84,7 +84,7 @@ TEST(ParentPush, PacesThePush) {
     play({"stage-g-01", push_parent, {self}, setting + Values{speed, 1}},
          {
              {"both resident calls",
-              {pace, 0},
+              {pacing_counter, 0},
               {},
               {read_input_direction,
                steer,
@@ -94,15 +94,15 @@ TEST(ParentPush, PacesThePush) {
                resident_cos,
                etc}},
              {"a step back",
-              {pace, 8},
+              {pacing_counter, 8},
               {},
               {read_input_direction, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
              {"another step back",
-              {pace, 24},
+              {pacing_counter, 24},
               {},
               {read_input_direction, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
              {"both, stepping on",
-              {pace, 32},
+              {pacing_counter, 32},
               {},
               {read_input_direction,
                steer,
@@ -111,16 +111,20 @@ TEST(ParentPush, PacesThePush) {
                {resident_80074590, 0, 5, 0},
                resident_cos,
                etc}},
-             {"neither", {pace, 9}, {}, {read_input_direction, steer, resident_80076D68, resident_cos, etc}},
+             {"neither", {pacing_counter, 9}, {}, {read_input_direction, steer, resident_80076D68, resident_cos, etc}},
          });
 }
 
 TEST(ParentPush, ReadsEachCountOnceForItsTests) {
-    // The pace once for both of the step's tests; each timer once, tested as it is stored.
-    play({"stage-g-01", push_parent, {self}, setting + Values{speed, 1}},
-         {{.name = "a step back",
-           .given = {pace, 8},
-           .accesses = {etc, resident_80076D68, load(pace, 8), load(pace, 8), {resident_80074590, 0, -3, 0}, etc}}});
+    // The pacing counter read once for both of the step's tests; each timer once, tested as it is stored.
+    play({"stage-g-01", push_parent, {self}, setting + Values{speed, 1}}, {{.name = "a step back",
+                                                                            .given = {pacing_counter, 8},
+                                                                            .accesses = {etc,
+                                                                                         resident_80076D68,
+                                                                                         load(pacing_counter, 8),
+                                                                                         load(pacing_counter, 8),
+                                                                                         {resident_80074590, 0, -3, 0},
+                                                                                         etc}}});
     const Accesses counts{load(timer, 2), store(timer, 1)};
     play({"stage-g-01", push_parent, {self}, setting + Values{timer, 2}},
          {{.name = "the slide",

@@ -9,7 +9,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_800440E4 = 0x80044
 constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), partner_word = mem.u32(0x800BF844),
                 heading = mem.u16(0x800E7ED6), byte_1EC = mem.u8(0x800E806C), flag_1FE = mem.u8(0x800E807E),
                 half_D2 = mem.u16(0x1F8000D2), half_D6 = mem.u16(0x1F8000D6), half_DA = mem.u16(0x1F8000DA),
-                pass_count = mem.u16(0x1F80017C);
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
 // The partner stands at x 100, z 50 and the main actor at x 40, z 110: the heading asked for is atan2(60, 60).
 const Values standing{
@@ -115,21 +115,21 @@ TEST(SequenceSteps, FlagIsRaisedForNinetyOneRuns) {
     play({"stage-g-01", 0x8011E3C8, {self}, {{flag_step, 1}, {flag_1FE, 1}}},
          {
              {"the first run raises the flag, with the resident call",
-              {{flag_step, 0}, {flag_1FE, 0}, {pass_count, 8}},
+              {{flag_step, 0}, {flag_1FE, 0}, {scratch_1F80017C, 8}},
               {},
               {{resident_80074590, 134, 0, 0}},
               only({{flag_1FE, 1}, {timer, 89}, {flag_step, 1}}),
               0},
-             {"no resident call between", {{timer, 5}, {pass_count, 3}}, {}, {}, only({timer, 4}), 0},
+             {"no resident call between", {{timer, 5}, {scratch_1F80017C, 3}}, {}, {}, only({timer, 4}), 0},
              {"the resident call comes before the end",
-              {{timer, 1}, {pass_count, 16}},
+              {{timer, 1}, {scratch_1F80017C, 16}},
               {},
               {resident_80074590},
               only({timer, 0}),
               0},
-             {"the end", {{timer, 0}, {pass_count, 1}}, {}, {}, only({{timer, 0xFFFF}, {flag_1FE, 0}}), 1},
+             {"the end", {{timer, 0}, {scratch_1F80017C, 1}}, {}, {}, only({{timer, 0xFFFF}, {flag_1FE, 0}}), 1},
              {"and again after it",
-              {{timer, 0xFFFF}, {pass_count, 1}},
+              {{timer, 0xFFFF}, {scratch_1F80017C, 1}},
               {},
               {},
               only({{timer, 0xFFFE}, {flag_1FE, 0}}),

@@ -15,7 +15,7 @@ constexpr Place kind = self.u8(0), main_state = self.u8(4), type = self.u8(5), s
                 surface = self.u16(0x6A), direction = self.u8(0x147), steering = self.u8(0x149),
                 input_flag = self.u8(0x165), flags = self.s16(0x17E), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
-                scratch_1F80017C = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6),
+                pacing_counter = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137), box_flag = mem.u16(0x1F8001C6),
                 progress = mem.u8(0x800BF81E), substitute_buttons = mem.u16(0x1F800166),
                 substitute_bits = mem.u16(0x1F800190);
 
@@ -223,7 +223,7 @@ TEST(Moving, RunsItsFrame) {
               {},
               {etc, {resident_object_change_state, self, 17, 4}, etc}},
              {"turns about with dust",
-              {{steering, 4}, {scratch_1F80017C, 4}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
+              {{steering, 4}, {pacing_counter, 4}, {x, 10}, {y, 20}, {self.u16(0x84), 5}, {z, 30}},
               {resident_8003116C, dust},
               {etc,
                resident_80076D68,
@@ -236,7 +236,7 @@ TEST(Moving, RunsItsFrame) {
               {check_hand_over, 1},
               {etc, check_hand_over, resident_8003116C, time_contact_effect, probe_ground}},
              {"no dust on the other frames",
-              {{steering, 4}, {scratch_1F80017C, 2}},
+              {{steering, 4}, {pacing_counter, 2}},
               {},
               {etc, resident_80076D68, time_contact_effect, probe_ground}},
          });

@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), run_gate = self.u8(1),
                 flag_byte = self.u8(0x2B), status = self.u8(0x70), choice = self.u8(0x7A), stop_index = self.u8(0x7B),
                 byte_46 = self.u8(0x46), progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137),
-                passes = mem.u16(0x1F80017C);
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
     const Calls watching{{resident_8007778C, self}, {resident_80076D68, self}};
@@ -66,17 +66,21 @@ TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndCallsWith20NowAndThen) {
               only({phase, 1})},
              {"held by the gate with 20 in +0x46, no call", {{gate, 1}, {byte_46, 20}}, {}, roaming, only({phase, 1})},
              {"wanders", {{sub, 1}}, {}, roaming + Calls{{wander, self}}, only()},
-             {"at rest on a 32nd pass it may call resident_80041768 with 20",
-              {{sub, 3}, {passes, 0x40}},
+             {"at rest, the low five bits of 0x1F80017C 0, it may call resident_80041768 with 20",
+              {{sub, 3}, {scratch_1F80017C, 0x40}},
               {resident_rand, 0x104},
               roaming + Calls{{wander, self}, {resident_rand}, {resident_80041768, self, 20, 4}},
               only()},
              {"or not",
-              {{sub, 3}, {passes, 0x40}},
+              {{sub, 3}, {scratch_1F80017C, 0x40}},
               {resident_rand, 0x101},
               roaming + Calls{{wander, self}, {resident_rand}},
               only()},
-             {"only on those passes", {{sub, 3}, {passes, 0x41}}, {}, roaming + Calls{{wander, self}}, only()},
+             {"only while those bits are 0",
+              {{sub, 3}, {scratch_1F80017C, 0x41}},
+              {},
+              roaming + Calls{{wander, self}},
+              only()},
          });
 }
 

@@ -9,10 +9,10 @@ constexpr Record self = record(0);
 constexpr Address wobble = 0x801140F4, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), frame_flag = self.u8(1), vanish_gate = self.u8(5), vanish_counter = self.u8(6),
                 data = self.u32(0x34), chosen = self.u32(0x38), accumulators = self.u16(0x48),
-                falling_word = self.s32(0x50), rising_word = self.s32(0x54), run_pass_count = mem.u16(0x1F80017C);
+                falling_word = self.s32(0x50), rising_word = self.s32(0x54), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(Wobble, AdvancesByThreeCosines) {
-    play({"stage-h-01", wobble, {self}, {run_pass_count, 0xFFFF}},
+    play({"stage-h-01", wobble, {self}, {scratch_1F80017C, 0xFFFF}},
          {
              {"set-up, then the first wobble; the last argument is not masked",
               {life, 0},

@@ -9,7 +9,7 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, dr
                   resident_80027A4C = 0x80027A4C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address draw_flare_and_shell = 0x801143C4;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
-                sprite_parameter = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
+                sprite_parameter = mem.u32(0x1F800090), scratch_1F80017C = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)})}}; }
 
@@ -102,7 +102,7 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
                          {self.s32(0x54), 3},
                          {scale_x, 0x200},
                          {mem.u32(0x801208B0), 0x1234},
-                         {pass, 1}};
+                         {scratch_1F80017C, 1}};
     // With the cosines 0 the rings lie at their bases, where these sines give 1, 16, 3, 1, 2, 1, 4 and 1 points.
     constexpr s32 ring_sines[8] = {0, 4096, 800, 511, 512, -4096, 1024, 0};
     const auto sine = [&](Machine& m) -> u32 {

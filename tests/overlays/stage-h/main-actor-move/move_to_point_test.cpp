@@ -10,7 +10,7 @@ constexpr Address move_to_point = 0x8011A620, resident_isqrt = 0x80084080, resid
 constexpr Place remaining = self.s16(0x44), dx = self.s16(0x48), dz = self.s16(0x4C), speed_or_step = self.u16(0x64),
                 heading_to_target = self.s16(0x66), event_flags = self.u16(0x68), kept_state = self.u16(0x72),
                 move_state = self.u8(0x78), turn_mode = target.s16(10), main_x = main.u16(0x2E),
-                main_z = main.u16(0x36), main_heading = main.u16(0x56), pass_count = mem.u16(0x1F80017C);
+                main_z = main.u16(0x36), main_heading = main.u16(0x56), scratch_1F80017C = mem.u16(0x1F80017C);
 
 /// From (100, 200) to (400, 600): 500 units, 50 calls at the default speed.
 const Values from_start{{self.u32(0x6C), target},    {self.u16(0x74), {400, 600}}, {main_x, 100}, {main_z, 200},
@@ -129,9 +129,19 @@ TEST(MainActorMove, Events) {
     play({"stage-h-01", move_to_point, {self}, moving},
          {
              {"no event_flags", {}, {}, silent, {}, 0},
-             {"masked, on a free pass", {{event_flags, 7}, {pass_count, 0x0008}}, {}, event_calls, {event_flags, 7}, 0},
-             {"masked, on another pass", {{event_flags, 7}, {pass_count, 0x0009}}, {}, silent, {event_flags, 7}, 0},
-             {"masked by the whole word", {{event_flags, 0x0101}, {pass_count, 0x0100}}, {}, silent, {}, 0},
+             {"masked, 0x1F80017C clear of the mask's bits",
+              {{event_flags, 7}, {scratch_1F80017C, 0x0008}},
+              {},
+              event_calls,
+              {event_flags, 7},
+              0},
+             {"masked, 0x1F80017C sharing a bit with the mask",
+              {{event_flags, 7}, {scratch_1F80017C, 0x0009}},
+              {},
+              silent,
+              {event_flags, 7},
+              0},
+             {"masked by the whole word", {{event_flags, 0x0101}, {scratch_1F80017C, 0x0100}}, {}, silent, {}, 0},
              {"neither mode", {event_flags, 0x40}, {}, silent, {event_flags, 0x40}, 0},
              {"edge rises", {{event_flags, 0x80}, {watched.u8(4), 1}}, {}, event_calls, {event_flags, 0xC0}, 0},
              {"edge held", {{event_flags, 0xC0}, {watched.u8(4), 1}}, {}, silent, {event_flags, 0xC0}, 0},

@@ -125,7 +125,7 @@ TEST(ScrollingFaces, DrawsQuads) {
 
 TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
     constexpr Record model = record(2), parts = record(3);
-    constexpr Place ot_base = mem.u32(0x800ED8C8), pass_count = mem.u16(0x1F80017C);
+    constexpr Place ot_base = mem.u32(0x800ED8C8), scratch_1F80017C = mem.u16(0x1F80017C);
     const Values one_part = {{ot_base, table},
                              {next_packet, packet},
                              {model.u8(6), 1},
@@ -219,8 +219,8 @@ TEST(ScrollingFaces, DrawsAModelBetweenWindows) {
                          {a_u, 62},
                          {a_v, 6}}},
              {"window A wraps to the start", {{a_x, 128}, {a_y, 128}}, {}, drawn, {{a_x, 0}, {a_y, 0}}},
-             {"odd pass moves window B",
-              {pass_count, 3},
+             {"bit 0 of 0x1F80017C set moves window B",
+              {scratch_1F80017C, 3},
               {},
               drawn,
               {{b_x, 0}, {b_y, 0}, {b_u, 63}, {b_v, 1}, {a_u, 62}}},
