@@ -170,6 +170,7 @@ inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view 
 inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's sector cell list
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};      // the last of the three view angles
+inline constexpr Cell<s16> scratch_1F8000F4{0x1F8000F4};      // where only its address is known
 /// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
 /// records that it sets up at it in z.
 inline constexpr Cell<s16> resident_801003F8{0x801003F8};

@@ -376,7 +376,7 @@ inline constexpr Cell<u8> progress_800BF8DF{0x800BF8DF};
 inline constexpr Cell<u8> progress_800BF8E0{0x800BF8E0};
 /// Stage A: the drifting object generator runs only once it reads 255; its spawn lists, the workers of the two
 /// spawning variants and the handler with two workers read it too.
-inline constexpr Cell<u8> drifting_object_progress{0x800BF8E1};
+inline constexpr Cell<u8> progress_800BF8E1{0x800BF8E1};
 /// Stage A: until it reads 255 the stage controller's corner clamp holds the main actor; its spawn lists, kind-table
 /// objects, multi-kind actor, first handler group and triggered object compare it with 255 too.
 inline constexpr Cell<u8> progress_800BF8E2{0x800BF8E2};

@@ -1,4 +1,5 @@
-// A drifting object's life: it glides to its target x, tips over and sinks. On side 0 it comes up once more.
+// A drifting object's life: it glides to its target x, tips over, drops and sinks. On side 0 it turns back up once
+// and rises.
 #include "overlays/stage-a/drifters/drifting_object.h"
 
 #include "game/stage-a/routines.h"
@@ -10,10 +11,10 @@ using namespace drifting_objects;
 enum State { gliding, tipping, dropping, sinking, turning_up, rising, state_count };
 
 constexpr int hold_kind = 1;  // of the reaction kind: any other flies off
-constexpr int slow_speed = 3584, fast_speed = 6144, glide_sink = 8;
-constexpr int side_0_tip_step = 64, follow_speed = 32, rising_tip_limit = -256;
-constexpr int gravity = 512, fastest_fall = 10240, fastest_rise = -8192;
-constexpr int drop_spawn_height = 150, last_level_depth = 320, surface_reach = 500;
+constexpr int slow_speed = 3584, fast_speed = 6144, glide_y_step = 8;
+constexpr int side_0_tip_step = 64, tip_follow_step = 32, rising_tip_limit = -256;
+constexpr int vertical_speed_step = 512, drop_speed_limit = 10240, rise_speed_limit = -8192;
+constexpr int drop_end_offset = 150, second_drop_level_step = 320, rest_height_margin = 500;
 constexpr int second_drop_level = -4992, second_target_x = 13000;
 constexpr int bit_0D_04 = 4, byte_3F_5 = 5;
 
@@ -30,22 +31,22 @@ void place(s32 x, s32 y, s32 z, s32 value_2A, s32 heading) {
     self->heading() = heading;
 }
 
-/// The first part is read once, for both of its stores.
+/// The linked record is read once, for both of its stores.
 Answer set_up() {
     constexpr Int speed{v0}, flags{v0}, cosine{v0}, sine{v0};
-    constexpr Ref<Part> body{v1};
+    constexpr Ref<Part> linked{v1};
 
     SECTION(0x8012EF20) {
         BLOCK(0x8012EF20, 3);
         CALL(resident_80051B70(self, set_up_argument, set_up_id_106), 0x8012EF2C, 19);  // v0 is ignored
-        body = self->part(0);
-        body->offset_y() -= 70;
+        linked = self->part(0);
+        linked->offset_y() -= 70;
         set_extents(self, 150, 300, 70, 140);
         ++self->main_state();
         if (self->side() == side_0) {
             BLOCK(0x8012EF78, 18);
             self->flags_0D() |= bit_0D_04;
-            body->byte_3F() = byte_3F_5;
+            linked->byte_3F() = byte_3F_5;
             place(9402, -9412, 8868, 28, 722);
             speed = self->fast() ? fast_speed : slow_speed;
             PASS(0x8012EFC0, 2, speed == fast_speed);
@@ -90,9 +91,10 @@ Answer set_up() {
 
 // ---- drifting ----
 
-/// Takes its height and course from the probe, and tips toward the slope elevation. A failed probe leaves older
-/// readings. The ground's height and heading are read once for their stores.
-Answer follow_surface() {
+/// Takes the rest height and the heading from the ground probe, and follows the slope elevation with the tip. A probe
+/// that writes nothing leaves older readings. The ground height and the slope direction are read once for their
+/// stores.
+Answer rest_height_and_tip_follow() {
     constexpr Int slope{a0}, angle{v1}, ground{v1};
 
     SECTION(0x8012F1F0) {
@@ -100,9 +102,9 @@ Answer follow_surface() {
         CALL(resident_8004766C(self), 0x8012F1F8, 3);
         CALL(probe_ground(self, self->y()), 0x8012F204, 8);
         {
-            const s16 surface = self->rest_height();
+            const s16 rest = self->rest_height();
             ground = ground_height;
-            if (surface < ground - surface_reach) goto tip_toward_slope;
+            if (rest < ground - rest_height_margin) goto tip_follow;
         }
         BLOCK(0x8012F224, 3);
         self->rest_height() = ground;
@@ -113,19 +115,19 @@ Answer follow_surface() {
             self->heading() = heading;
         }
         self->path_slope() = scratch_1F8001A2;
-    tip_toward_slope:
+    tip_follow:
         JOIN(0x8012F250, 7);
         slope = scratch_1F8001A2;
         angle = self->tip_angle();
         if (angle < slope) {
             BLOCK(0x8012F26C, 5);
-            if ((self->tip_angle() = angle + follow_speed) < slope) return done();
+            if ((self->tip_angle() = angle + tip_follow_step) < slope) return done();
             BLOCK(0x8012F2A4, 2);
         } else {
             BLOCK(0x8012F280, 3);
             if (angle == slope) return done();
             BLOCK(0x8012F28C, 4);
-            if ((self->tip_angle() = angle - follow_speed) > slope) return done();
+            if ((self->tip_angle() = angle - tip_follow_step) > slope) return done();
             BLOCK(0x8012F29C, 2);
         }
         self->tip_angle() = slope;
@@ -148,7 +150,7 @@ void reach_target_x(s32 target_x, s32 tip) {
 
 /// Answers whether it has reached the target x. The three steps are formed before any is added.
 Answer glide() {
-    constexpr Int step_y{a1};  // still there when the path is followed
+    constexpr Int step_y{a1};  // still there at resident_8004766C
     constexpr Int target_x{v1};
 
     SECTION(0x8012F108) {
@@ -161,13 +163,13 @@ Answer glide() {
             self->fine_y() += step_y;
             self->fine_z() += step_z;
         }
-        self->y() += glide_sink;
+        self->y() += glide_y_step;
         if (self->side() == side_0) {
             BLOCK(0x8012F178, 7);
             {
                 const s16 x = self->x();
                 target_x = self->target_x();
-                if (x < s16(target_x)) goto on_its_way;
+                if (x < s16(target_x)) goto not_arrived;
             }
             BLOCK(0x8012F194, 6);
             reach_target_x(target_x, side_0_tip_step);
@@ -177,20 +179,20 @@ Answer glide() {
             {
                 const s16 x = self->x();
                 target_x = self->target_x();
-                if (x > s16(target_x)) goto on_its_way;
+                if (x > s16(target_x)) goto not_arrived;
             }
             BLOCK(0x8012F1C8, 6);
             reach_target_x(target_x, -side_0_tip_step);
             return done(true);
         }
-    on_its_way:
+    not_arrived:
         BLOCK(0x8012F1E0, 4);
-        if (!self->second_pass()) RUN(0x8012F1F0, 0x8012F2A4, follow_surface());
+        if (!self->second_pass()) RUN(0x8012F1F0, 0x8012F2A4, rest_height_and_tip_follow());
         return done(false);
     }
 }
 
-/// Answers whether it now stands on end.
+/// Answers whether the tip has reached its limit.
 Answer tip() {
     SECTION(0x8012F2C4) {
         self->tip_angle() += self->tip_step();
@@ -214,14 +216,14 @@ s16 move_by_vertical_speed() { return self->y() += self->vertical_speed() >> 8; 
 
 Answer drop() {
     SECTION(0x8012F338) {
-        if ((self->vertical_speed() += gravity) >= fastest_fall) {
+        if ((self->vertical_speed() += vertical_speed_step) >= drop_speed_limit) {
             BLOCK(0x8012F338, 1);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = drop_speed_limit;
         }
         JOIN(0x8012F33C, 13);
         {
             const s16 y = move_by_vertical_speed();
-            if (y < self->drop_level() - drop_spawn_height) return done();
+            if (y < self->drop_level() - drop_end_offset) return done();
         }
         BLOCK(0x8012F370, 4);
         if (self->side() == side_0) {
@@ -229,7 +231,7 @@ Answer drop() {
             CALL(drop_spawn(self, 10), 0x8012F38C, 4);
             if (!self->second_pass()) {
                 BLOCK(0x8012F39C, 5);
-                self->drop_level() += last_level_depth;
+                self->drop_level() += second_drop_level_step;
             }
         }
         JOIN(0x8012F3B0, 2);
@@ -240,13 +242,13 @@ Answer drop() {
 
 /// The level is read before the height, and kept for the stores.
 Answer rise() {
-    constexpr Int step_z{a1};  // still there when the path is followed
+    constexpr Int step_z{a1};  // still there at resident_8004766C
     constexpr Int level{v1};
 
     SECTION(0x8012F464) {
-        if ((self->vertical_speed() -= gravity) <= fastest_rise) {
+        if ((self->vertical_speed() -= vertical_speed_step) <= rise_speed_limit) {
             BLOCK(0x8012F464, 1);
-            self->vertical_speed() = fastest_rise;
+            self->vertical_speed() = rise_speed_limit;
         }
         JOIN(0x8012F468, 10);
         if ((self->tip_angle() -= self->tip_step()) <= rising_tip_limit) {
@@ -315,7 +317,7 @@ Answer drift() {
                 self->main_state() = Life::ending;
             }
         }
-        CASE(0x8012F414, 4) {  // turn up, once it has stopped sinking
+        CASE(0x8012F414, 4) {  // turn up, once the vertical speed is no longer positive
             if (self->vertical_speed() <= 0) {
                 BLOCK(0x8012F424, 7);
                 self->flags() = ActorFlag::active;

@@ -10,7 +10,7 @@
 namespace drifting_objects {
 
 /// The side byte of a drifting object and of its generator. Any value but 0 counts as side 1.
-enum Side { side_0, side_1, no_side };
+enum Side { side_0, side_1, idle_variant };
 
 /// Only the head of an actor's record.
 struct Generator : Record {

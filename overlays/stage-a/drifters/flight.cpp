@@ -1,59 +1,60 @@
-// A drifting object in the reaction state flies off along its side until resident_800495DC answers that the flight
-// ends.
+// A drifting object in the reaction state flies off until resident_800495DC answers that the flight ends.
 #include "overlays/stage-a/drifters/drifting_object.h"
 
 namespace {
 
 using namespace drifting_objects;
 
-enum Step { launching, flying };
+enum Phase { launching, flying };
 
-constexpr int flight_speed = 4096, launch_vertical_speed = -512, gravity = 48, fastest_fall = 4096, spin = 384;
-constexpr int clear_time = 20;  // passes before resident_800495DC is first asked
+constexpr int flight_speed = 4096, launch_vertical_speed = -512, vertical_speed_step = 48, vertical_speed_limit = 4096,
+              spin = 384;
+constexpr int countdown_start = 20;  // passes before resident_800495DC is first asked
 constexpr int stop_answer = -1, flags_mask = 0x0F00, flags_0x0700 = 0x0700;
 
 constexpr Ref<DriftingObject> self{s1};
 
 Answer launch() {
-    constexpr Var<s16> course{s0};
-    constexpr Int from_ahead{v0}, cosine{v0}, sine{v0};
+    constexpr Var<s16> launch_angle{s0};
+    constexpr Int turn_answer{v0}, cosine{v0}, sine{v0};
 
     SECTION(0x8012F624) {
         BLOCK(0x8012F624, 4);
         CALL(set_part_0_105(self), 0x8012F634, 4);
         if (!self->facing_flag()) {
             BLOCK(0x8012F644, 3);
-            course = self->path_heading();
+            launch_angle = self->path_heading();
         } else {
             BLOCK(0x8012F650, 4);
-            course = self->path_heading() + half_turn;
+            launch_angle = self->path_heading() + half_turn;
         }
         JOIN(0x8012F660, 6);
-        CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), course, 0), 0x8012F678, 2);
-        if (from_ahead) {
+        CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), launch_angle, 0), 0x8012F678, 2);
+        if (turn_answer) {
             BLOCK(0x8012F680, 2);
-            CALL(resident_cos(course), 0x8012F688, 5);
+            CALL(resident_cos(launch_angle), 0x8012F688, 5);
             self->motion_x() = -cosine >> 4;
-            CALL(resident_sin(course), 0x8012F69C, 2);
+            CALL(resident_sin(launch_angle), 0x8012F69C, 2);
         } else {
             BLOCK(0x8012F6A4, 2);
-            CALL(resident_cos(course), 0x8012F6AC, 4);
+            CALL(resident_cos(launch_angle), 0x8012F6AC, 4);
             self->motion_x() = cosine >> 4;
-            CALL(resident_sin(course), 0x8012F6BC, 2);
+            CALL(resident_sin(launch_angle), 0x8012F6BC, 2);
             sine = -sine;
         }
         JOIN(0x8012F6C4, 13);
         self->motion_z() = sine >> 4;
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = flight_speed;
-        self->timer() = clear_time;
+        self->countdown() = countdown_start;
         self->flags() = ActorFlag::dealt_with;
         ++self->sub_state();
         return done();
     }
 }
 
-/// Answers whether the flight ends. The two closing calls follow, unless the stop answer is -1 on ground flags 0x0700.
+/// Answers whether the flight ends. The two calls at its end follow, unless the stop answer is -1 with the surface
+/// flags 0x0700 at 0x1F8001A6.
 Answer test_flight_end() {
     constexpr Var<s16> answer{v0};
 
@@ -76,8 +77,8 @@ Answer test_flight_end() {
 
 /// The three steps are formed before the spin and before any is added.
 Answer fly() {
-    constexpr Int time_left{v0};
-    constexpr Int step_x{a1}, step_z{a2};  // still there when the path is followed
+    constexpr Int countdown{v0};
+    constexpr Int step_x{a1}, step_z{a2};  // still there at resident_8004766C
 
     SECTION(0x8012F6F8) {
         BLOCK(0x8012F6F8, 26);
@@ -94,9 +95,9 @@ Answer fly() {
             self->fine_y() += step_y;
         }
         CALL(resident_8004766C(self), 0x8012F760, 4);
-        if ((time_left = self->timer())) {
+        if ((countdown = self->countdown())) {
             BLOCK(0x8012F770, 2);
-            self->timer() = time_left - 1;
+            self->countdown() = countdown - 1;
         } else {
             RUN(0x8012F778, 0x8012F7D8, test_flight_end());
             if (passed()) {
@@ -106,9 +107,9 @@ Answer fly() {
             }
         }
         BLOCK(0x8012F7E4, 9);
-        if ((self->vertical_speed() += gravity) > fastest_fall) {
+        if ((self->vertical_speed() += vertical_speed_step) > vertical_speed_limit) {
             BLOCK(0x8012F808, 1);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_speed_limit;
         }
         return done();
     }
@@ -116,15 +117,15 @@ Answer fly() {
 
 Answer fly_off() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int step{v1};
+    constexpr Int phase{v1};
 
     ROUTINE(0x8012F5F0, 9) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        PASS(0x8012F614, 2, step != launching);
-        PASS(0x8012F61C, 2, step > flying);
-        SELECT(step)
+        phase = self->sub_state();
+        PASS(0x8012F614, 2, phase != launching);
+        PASS(0x8012F61C, 2, phase > flying);
+        SELECT(phase)
         WHEN(launching) RUN(0x8012F624, 0x8012F6C4, launch());
         WHEN(flying) RUN(0x8012F6F8, 0x8012F808, fly());
         JOIN(0x8012F80C, 5);

@@ -10,19 +10,19 @@ enum State { clearing_slots, spawning };
 /// Whether a drifting object may start just now, and on which side.
 enum Gate { closed, on_side_0, on_side_1 };
 
-constexpr int kind = 92, no_slot = -1, pattern_mask = 15;
-constexpr int first_middle_section = 9, first_upper_section = 16, upper_sections_end = 21;
-constexpr int last_spawn_x = 11360;  // of ref_position: side 1 spawns only up to it
+constexpr int no_slot = -1, pattern_mask = 15;
+// The ranges of the byte 0x800BF871 that choose variants 1 and 0; the others choose 2.
+constexpr int variant_1_end = 9, variant_0_start = 16, variant_0_end = 21;
+constexpr int last_spawn_x = 11360;  // of ref_position: variant 1 spawns only up to it
 
-// A fast one would catch up with a slow one before it.
-constexpr int retry_wait = 150, even_wait = 120, wait_after_slow = 240, wait_after_fast = 90;
+constexpr int retry_wait = 150, equal_pattern_wait = 120, wait_after_slow = 240, wait_after_fast = 90;
 
 constexpr Table<u8> pattern{0x80146210};  // nonzero: fast
 constexpr Routine drifting_object_behaviour{0x8012EEC8};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-Call allocate(Ptr<Generator> generator) { return resident_actor_alloc(generator, 1, 2, kind); }
+Call allocate(Ptr<Generator> generator) { return resident_actor_alloc(generator, 1, 2, 92); }
 
 void adopt(Ptr<Generator> generator, Ptr<DriftingObject> drifting_object, s32 slot_index) {
     drifting_object->behaviour() = drifting_object_behaviour;
@@ -111,25 +111,25 @@ constexpr Ref<Generator> self{s1};
 constexpr Int slot{s0};
 
 Answer set_up() {
-    constexpr Int section{v1}, variant{v0}, random{v0};
+    constexpr Int b{v1}, variant{v0}, random{v0};
 
     SECTION(0x8012F878) {
         BLOCK(0x8012F878, 5);
         if (progress_800BF873) goto stay_idle;
         BLOCK(0x8012F88C, 5);
-        section = progress_800BF871;
-        PASS(0x8012F8A8, 2, section >= first_middle_section);
-        PASS(0x8012F8B0, 3, section >= first_upper_section);
-        if (section < first_middle_section) {
+        b = progress_800BF871;
+        PASS(0x8012F8A8, 2, b >= variant_1_end);
+        PASS(0x8012F8B0, 3, b >= variant_0_start);
+        if (b < variant_1_end) {
             BLOCK(0x8012F8A0, 2);
             variant = side_1;
-        } else if (section >= first_upper_section && section < upper_sections_end) {
+        } else if (b >= variant_0_start && b < variant_0_end) {
             BLOCK(0x8012F8BC, 2);
             variant = side_0;
         } else {
         stay_idle:
             BLOCK(0x8012F8C4, 1);
-            variant = no_side;
+            variant = idle_variant;
         }
         JOIN(0x8012F8C8, 2);
         self->variant() = variant;
@@ -193,7 +193,7 @@ Answer spawn_on_timer() {
         fast = spawned->fast();
         if (pattern[self->pattern_index()] == fast) {
             BLOCK(0x8012FAF8, 2);
-            self->timer() = even_wait;
+            self->timer() = equal_pattern_wait;
             return done();
         }
         BLOCK(0x8012FADC, 2);
@@ -208,9 +208,9 @@ Answer run() {
     constexpr Int state{v1};
 
     SECTION(0x8012F8E8) {
-        IF (AT(0x8012F8E8, 4, self->variant() == no_side), OR(0x8012F8F8, 5, progress_800BF809),
+        IF (AT(0x8012F8E8, 4, self->variant() == idle_variant), OR(0x8012F8F8, 5, progress_800BF809),
             OR(0x8012F90C, 4, object_gate_byte), OR(0x8012F91C, 4, entry_flag == 1),
-            OR(0x8012F92C, 4, drifting_object_progress != progress_done))
+            OR(0x8012F92C, 4, progress_800BF8E1 != progress_done))
             return done();
         BLOCK(0x8012F93C, 4);
         state = self->state();

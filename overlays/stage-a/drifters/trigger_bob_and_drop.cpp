@@ -6,16 +6,16 @@ namespace {
 
 using namespace drifting_objects;
 
-constexpr int bob_step = 64, bob_shift = 7, drop_spawn_style = 9;
+constexpr int bob_step = 64, bob_shift = 7, drop_spawn_entry = 9;
 constexpr Routine side_range_test{0x8012FB64};
 
 /// Takes a side. The test for side 1 is a body of its own, which is handed the scratchpad's address.
 Answer side_range_test_body() {
-    constexpr Int side{a0}, b{a0}, border{v1}, page{v0}, answer{v0};
+    constexpr Int side{a0}, b{a0}, single_value{v1}, base{v0}, answer{v0};
 
     ROUTINE(0x8012FB64, 3) {
         side = u8(side);
-        page = scratchpad;
+        base = scratchpad;
         if (side == side_0) {
             BLOCK(0x8012FB70, 5);
             if ((answer = scratch_1F800207 >= side_0_range_start)) goto finish;
@@ -23,10 +23,10 @@ Answer side_range_test_body() {
             return ret();
         }
         BLOCK(0x8012FB8C, 5);
-        b = at<u8>(word(page) + (scratch_1F800207.address - scratchpad));
-        border = side_1_single_value;
+        b = at<u8>(word(base) + (scratch_1F800207.address - scratchpad));
+        single_value = side_1_single_value;
         answer = false;
-        IF (b >= side_1_range_start, OR(0x8012FBA0, 2, b == border)) {
+        IF (b >= side_1_range_start, OR(0x8012FBA0, 2, b == single_value)) {
             BLOCK(0x8012FBA8, 1);
             answer = true;
         }
@@ -39,13 +39,13 @@ Answer side_range_test_body() {
 Answer trigger_test() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<DriftingObject> self{s0};
-    constexpr Int is_near{v0};
+    constexpr Int in_range{v0};
 
     ROUTINE(0x8012FB28, 7) {
         frame.open();
         self = a0;
         CALL(side_range_test(self->side()), 0x8012FB44, 2);
-        if (is_near) {
+        if (in_range) {
             BLOCK(0x8012FB4C, 2);
             CALL(resident_8007778C(self), 0x8012FB54);
         }
@@ -91,12 +91,12 @@ Answer bob() {
     }
 }
 
-/// Takes a drifting object and a count, and makes an effect at its x and z and its drop level.
+/// Takes a drifting object and the value n, and has a record spawned at its x and z on its drop level.
 Answer drop_spawn() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Ref<DriftingObject> self{a0};
-    constexpr Int count{a1}, gate{v0};
+    constexpr Int value_n{a1}, gate{v0};
 
     ROUTINE(0x8012FC74, 7) {
         frame.open();
@@ -105,7 +105,7 @@ Answer drop_spawn() {
             point->x() = self->x();
             point->z() = self->z();
             point->y() = self->drop_level();
-            CALL(spawn_effect_record(drop_spawn_style, point, count), 0x8012FCB8, 4);
+            CALL(spawn_effect_record(drop_spawn_entry, point, value_n), 0x8012FCB8, 4);
             CALL(resident_80074590(7, 7, -40), 0x8012FCC8);
         }
         BLOCK(0x8012FCC8, 4);

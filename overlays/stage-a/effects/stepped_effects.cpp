@@ -150,10 +150,10 @@ void set_up() {
 
 s32 shake(s32 random) { return (random >> 11) - 16; }
 
-void face_view() {
-    self->rotation()->x() = -view_pitch;
-    self->rotation()->y() = -view_heading;
-    self->rotation()->z() = -third_view_angle;
+void take_negated_scratch_triple() {
+    self->rotation()->x() = -scratch_1F8000F0;
+    self->rotation()->y() = -scratch_1F8000F2;
+    self->rotation()->z() = -scratch_1F8000F4;
 }
 
 Answer rise_or_play_out() {
@@ -210,7 +210,7 @@ Answer run() {
             CALL(resident_8002B278(self), 0x801199E0, 2);
             if (answer) {
                 BLOCK(0x801199F8, 14);
-                face_view();
+                take_negated_scratch_triple();
             } else {
                 BLOCK(0x801199E8, 2);
                 CALL(resident_80031708(self), 0x801199F0, 2);

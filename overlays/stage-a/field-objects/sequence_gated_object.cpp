@@ -208,7 +208,7 @@ Answer animation_step_body() {
         object->rotation_x() = 0;
         object->height() = object->current_height() + height_margin;
         object->rotation_z() = 0;
-        object->heading() = -view_heading;
+        object->heading() = -scratch_1F8000F2;
         return ret();
     }
 }

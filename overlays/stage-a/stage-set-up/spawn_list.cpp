@@ -109,7 +109,7 @@ Answer place_table_spawn() {
     constexpr Ref<Actor> spawned{v0};
 
     SECTION(0x80115058) {
-        if (drifting_object_progress != progress_done) return done(to_skip);
+        if (progress_800BF8E1 != progress_done) return done(to_skip);
         BLOCK(0x80115058, 3);
         CALL(spawn_from_table_entry(0, 0), 0x80115064, 3);
         if (!spawned) return done(to_skip);
@@ -184,7 +184,7 @@ Answer run_own_test() {
             BLOCK(0x80114FF0, 2);
         }
         CASE(0x80114FF8, 4) {
-            RUN(0x80115008, 0x80115040, test_by_progress(drifting_object_progress));
+            RUN(0x80115008, 0x80115040, test_by_progress(progress_800BF8E1));
             return done(verdict());
         }
         CASE(0x80115048, 4) {

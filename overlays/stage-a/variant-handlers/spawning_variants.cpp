@@ -135,9 +135,7 @@ Answer variant_0_trigger() {
     }
 }
 
-Address choose_variant_0_table() {
-    return drifting_object_progress ? with_code(object, coded_table, code_1) : table_8014744C;
-}
+Address choose_variant_0_table() { return progress_800BF8E1 ? with_code(object, coded_table, code_1) : table_8014744C; }
 
 Answer run_variant_0_phase() {
     SECTION(0x80139F7C) {

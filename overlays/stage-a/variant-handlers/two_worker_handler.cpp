@@ -105,7 +105,7 @@ Answer worker_0_body() {
 
 int choose_code() {
     if (progress_800BF8DE != progress_done) return 10;
-    if (drifting_object_progress != progress_done) return 12;
+    if (progress_800BF8E1 != progress_done) return 12;
     if (progress_800BF8E3 == 0) return 13;
     if (progress_800BF8E3 != progress_done) return 11;
     return timed_object_progress != progress_done ? 13 : 14;

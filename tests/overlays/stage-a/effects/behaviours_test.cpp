@@ -6,26 +6,27 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_8003116C = 0x8003116C;
-constexpr Place life = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
+constexpr Place main_state = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
                 phase = self.u8(0x29), model = self.u32(0x3C);
 
 TEST(Effects, AreReleasedOnceTheyHaveEnded) {
-    const Rows rows{{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                    {"idle", {life, 4}, {}, {}, only()}};
+    const Rows rows{{"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+                    {"idle", {main_state, 4}, {}, {}, only()}};
     for (const Address start : {0x80116F70, 0x80117198, 0x80118514, 0x80118CC4, 0x8011B124}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
         play({"stage-a", start, {self}}, rows);
     }
     for (const Address start : {0x80116D3C, 0x80118374, 0x801198CC, 0x8011B6C0, 0x8011B9D0, 0x8011BA90}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
-        play({"stage-a", start, {self}}, rows + Rows{{"at once", {life, 2}, {}, {{resident_8007A624, self}}, only()}});
+        play({"stage-a", start, {self}},
+             rows + Rows{{"at once", {main_state, 2}, {}, {{resident_8007A624, self}}, only()}});
     }
 }
 
 TEST(MainActorFollower, FollowsTheMainActor) {
     constexpr Place speed = main_actor.s16(0x44), smoothed = self.s16(0x4E), size = self.u32(0x50),
                     speed_level = self.u32(0x54);
-    const Values following{{life, 1},
+    const Values following{{main_state, 1},
                            {main_actor.u8(0x181), 1},
                            {main_actor.u8(1), 1},
                            {main_actor.s16(0x56), {500, 600}},
@@ -36,17 +37,17 @@ TEST(MainActorFollower, FollowsTheMainActor) {
     play({"stage-a", 0x80116D3C, {self}, following},
          {
              {"set up too late",
-              {fill(self + 5, 0x58, 9), {life, 0}, {main_actor.u8(0x181), 0}, {main_actor.u8(0x147), 1}},
+              {fill(self + 5, 0x58, 9), {main_state, 0}, {main_actor.u8(0x181), 0}, {main_actor.u8(0x147), 1}},
               {},
               {},
-              only({{life, {2, 1}},
+              only({{main_state, {2, 1}},
                     {run_gate, 1},
                     {phase, 0},
                     {self.s16(0x2C), {130, 219, 285, -20}},
                     {model, 0x80144BEC},
                     {self.s16(0x48), {0, 500, 600, 0}},
                     {size, {xy(21, 21), 4096, 1}}})},
-             {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{life, {1, 0}}, {phase, 0}}},
+             {"third frame", {{state, 2}, {phase, 224}}, {}, {}, {{main_state, {1, 0}}, {phase, 0}}},
              {"backward",
               {{speed, -1040}, {smoothed, 1320}},
               {},
@@ -79,7 +80,7 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
               {{state, 5}, {size, 5}},
               {},
               {},
-              only({{life, {1, 0, 49}},
+              only({{main_state, {1, 0, 49}},
                     {run_gate, 1},
                     {self.s16(0x2C), {60, 90, 320, -40}},
                     {self.u32(0x34), {0x80143CFC, 0x80143CFC}},
@@ -87,12 +88,25 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
                     {size, 34},
                     {word_58, 2048},
                     {a0, 7}})},
-             {"grown", {{life, 1}, {size, 990}}, {}, {}, {{state, 1}, {size, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
-             {"pulses", {life, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {size, {512, 1433}}},
-             {"time is up", {life, {1, 2, 0}}, {}, {}, {{life, {2, 2, 255}}, {self.s16(0x2C), 0}, {run_gate, 1}}, 2},
-             {"its parent ends", {{life, 1}, {parent.u8(4), 2}}, {}, {}, {{life, 2}, {countdown, 9}}, 2},
-             {"shrinks", {{life, 2}, {size, 129}}, {}, {}, {{life, 2}, {size, 27}, {word_58, 512}, {run_gate, 1}}},
-             {"shrunk", {{life, 2}, {size, 128}}, {}, {}, {{life, 3}, {size, 128}, {run_gate, 0}}},
+             {"grown",
+              {{main_state, 1}, {size, 990}},
+              {},
+              {},
+              {{state, 1}, {size, {1024, 0}}, {self.u32(0x34), 0x80143D00}}},
+             {"pulses", {main_state, {1, 1}}, {math::sin, -4096}, {{math::sin, 1024}}, {size, {512, 1433}}},
+             {"time is up",
+              {main_state, {1, 2, 0}},
+              {},
+              {},
+              {{main_state, {2, 2, 255}}, {self.s16(0x2C), 0}, {run_gate, 1}},
+              2},
+             {"its parent ends", {{main_state, 1}, {parent.u8(4), 2}}, {}, {}, {{main_state, 2}, {countdown, 9}}, 2},
+             {"shrinks",
+              {{main_state, 2}, {size, 129}},
+              {},
+              {},
+              {{main_state, 2}, {size, 27}, {word_58, 512}, {run_gate, 1}}},
+             {"shrunk", {{main_state, 2}, {size, 128}}, {}, {}, {{main_state, 3}, {size, 128}, {run_gate, 0}}},
          });
 }
 
@@ -100,14 +114,14 @@ TEST(ParentFollower, GrowsPulsesAndShrinks) {
 // data's front word among its set-up stores.
 TEST(Followers, ReadInTheOrderOfTheirSteps) {
     constexpr Place smoothed = self.s16(0x4E), front_word = mem.u16(0x80143CF8);
-    play({"stage-a", 0x80116D3C, {self}, {{life, 1}, {main_actor.s16(0x44), -1040}, {smoothed, 1320}}},
+    play({"stage-a", 0x80116D3C, {self}, {{main_state, 1}, {main_actor.s16(0x44), -1040}, {smoothed, 1320}}},
          {{.name = "main actor's follower",
            .accesses = {etc, load(main_actor.s16(0x44)), load(smoothed), store(smoothed, 1220), store(self.u32(0x50)),
                         etc}}});
     play({"stage-a", 0x80116F70, {self}, {{self.u32(0x10), parent}, {front_word, {7, 8}}}},
          {{.name = "parent's follower",
            .accesses = {etc, store(depth_offset, -40), load(front_word, 7), store(self.u32(0x38), 0),
-                        load(mem.u16(0x80143CFA), 8), store(life, 1), etc, store(self.u32(0x58), 4096),
+                        load(mem.u16(0x80143CFA), 8), store(main_state, 1), etc, store(self.u32(0x58), 4096),
                         store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
 }
 
@@ -119,7 +133,7 @@ TEST(FadeEffect, RisesAndDiesDown) {
               {{level, 99}, {phase, 9}},
               {},
               {},
-              only({{life, {1, 44}},
+              only({{main_state, {1, 44}},
                     {run_gate, 1},
                     {model, 0x80144508},
                     {phase, 3},
@@ -127,13 +141,13 @@ TEST(FadeEffect, RisesAndDiesDown) {
                     {level, 32},
                     {self.u32(0x50), {xy(0x1006, 22), 896}}})},
              {"time is up",
-              {{life, 1}, {level, 249}, {phase, 53}},
+              {{main_state, 1}, {level, 249}, {phase, 53}},
               {},
               {},
-              {{life, {2, 255}}, {phase, 0}, {self.u32(0x50), {xy(0x101A, 42), 28}}}},
-             {"its parent ends", {parent.u8(4), 2}, {}, {}, {life, {2, 45}}},
-             {"dies down", {{life, 2}, {level, 38}}, {}, {}, {{life, 2}, {level, 33}}},
-             {"gone", {{life, 2}, {level, 37}}, {}, {}, {{life, 3}, {level, 32}, {self.u32(0x54), 896}}},
+              {{main_state, {2, 255}}, {phase, 0}, {self.u32(0x50), {xy(0x101A, 42), 28}}}},
+             {"its parent ends", {parent.u8(4), 2}, {}, {}, {main_state, {2, 45}}},
+             {"dies down", {{main_state, 2}, {level, 38}}, {}, {}, {{main_state, 2}, {level, 33}}},
+             {"gone", {{main_state, 2}, {level, 37}}, {}, {}, {{main_state, 3}, {level, 32}, {self.u32(0x54), 896}}},
          });
 }
 
@@ -155,35 +169,45 @@ TEST(Ring, IsSpawnedAndItsCounterGrows) {
               {},
               {},
               {{resident_8002B278, self, with({radius, 20})}},
-              only({{life, 1}, {radius, {30, 10, 200}}})},
-             {"full", {{life, 1}, {radius, {190, 10}}}, {}, {resident_8002B278}, only({radius, 200})},
-             {"beyond", {{life, 1}, {radius, {191, 10}}}, {}, {resident_8002B278}, only({{radius, 201}, {life, 2}})},
+              only({{main_state, 1}, {radius, {30, 10, 200}}})},
+             {"full", {{main_state, 1}, {radius, {190, 10}}}, {}, {resident_8002B278}, only({radius, 200})},
+             {"beyond",
+              {{main_state, 1}, {radius, {191, 10}}},
+              {},
+              {resident_8002B278},
+              only({{radius, 201}, {main_state, 2}})},
          });
-    play(
-        {"stage-a", 0x8011BA90, {self}},
-        {
-            {"set up", {radius, {90, 0, 100}}, {}, {{resident_8002B278, self}}, only({{life, 1}, {radius, {100, 10}}})},
-            {"beyond", {{life, 1}, {radius, {91, 10, 100}}}, {}, {resident_8002B278}, only({{radius, 101}, {life, 2}})},
-        });
+    play({"stage-a", 0x8011BA90, {self}}, {
+                                              {"set up",
+                                               {radius, {90, 0, 100}},
+                                               {},
+                                               {{resident_8002B278, self}},
+                                               only({{main_state, 1}, {radius, {100, 10}}})},
+                                              {"beyond",
+                                               {{main_state, 1}, {radius, {91, 10, 100}}},
+                                               {},
+                                               {resident_8002B278},
+                                               only({{radius, 101}, {main_state, 2}})},
+                                          });
 }
 
 TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
     const auto rows = [](Address frames) {
         constexpr Place step = self.u8(0x54);
-        const Values due{{life, {1, 1}}, {step, 6}, {self.u8(0x28), 0x81}, {self.s16(0x2C), {10, 200, 30}}};
+        const Values due{{main_state, {1, 1}}, {step, 6}, {self.u8(0x28), 0x81}, {self.s16(0x2C), {10, 200, 30}}};
         return Rows{
             {"set up",
              {fill(self + 0x48, 0x10, 9), {state, 2}, {mem.u8(frames + 0x34), 7}},
              {},
              {{resident_8002B278, self}},
-             only({{life, {1, 0}},
+             only({{main_state, {1, 0}},
                    {self.u16(0x48), {0, 0, 0}},
                    {self.u32(0x50), 0x800A0B38},
                    {step, 2},
                    {model, frames},
                    {phase, 7}})},
             {"third frame",
-             {{life, 1}, {step, 4}},
+             {{main_state, 1}, {step, 4}},
              {},
              {resident_8002B278},
              {{state, 1}, {step, 6}, {model, frames + 16}}},
@@ -198,10 +222,10 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
              {resident_8002B278, resident_8003116C},
              only({{state, 2}, {step, 7}, {model, any}})},
             {"last step",
-             {{life, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
+             {{main_state, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},
              {},
-             only({{life, 2}, {step, 12}, {model, frames + 44}, {phase, 8}})},
+             only({{main_state, 2}, {step, 12}, {model, frames + 44}, {phase, 8}})},
         };
     };
     play({"stage-a", 0x80118374, {self}}, rows(0x801450DC));
@@ -217,19 +241,23 @@ TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
               {{state, 1}, {phase, 1}},
               {resident_8002B278, 1},
               {resident_rand, resident_rand, {resident_8002B278, self}},
-              only({{life, {1, 0}},
+              only({{main_state, {1, 0}},
                     {phase, 0},
                     {model, {0x8014511C, 0x8014511C}},
                     {self.u32(0x50), 0x801450B4},
                     {self.s16(0x2C), {84, -76, 315}},
                     {self.s16(0x48), {-1, -2, 3}}})},
              {"passes its limit, answered 0",
-              {{life, 1}, {self.s16(0x2E), -51}},
+              {{main_state, 1}, {self.s16(0x2E), -51}},
               {},
               {resident_8002B278, {0x80031708, self}},
               only({state, 1})},
-             {"plays out", {{life, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({model, 5})},
-             {"gone", {{life, {1, 1}}, {model, 5}}, {}, {resident_8002B278, etc}, only({{model, 0}, {life, 2}})},
+             {"plays out", {{main_state, {1, 1}}, {self.u32(0x40), 5}}, {}, {etc}, only({model, 5})},
+             {"gone",
+              {{main_state, {1, 1}}, {model, 5}},
+              {},
+              {resident_8002B278, etc},
+              only({{model, 0}, {main_state, 2}})},
          });
 }
 
@@ -243,30 +271,35 @@ TEST(StepTableEffect, StepsThroughItsTable) {
               {step, 4},
               {resident_rand, 0x12345},
               {resident_rand, {resident_8002B278, self}},
-              only({{life, 1}, {step, 0}, {self.u16(0x4E), 0x2345}, {self.u32(0x34), 5}, {model, 11}, {scale, 12}})},
+              only({{main_state, 1},
+                    {step, 0},
+                    {self.u16(0x4E), 0x2345},
+                    {self.u32(0x34), 5},
+                    {model, 11},
+                    {scale, 12}})},
              // Without a call before it, the step's call finds the copy's last round in a1 to a3.
              {"last step",
-              {{life, 1}, {step, 12}},
+              {{main_state, 1}, {step, 12}},
               {},
               {{resident_8002B278, self, with({{a1, 31}, {a2, 32}, {a3, 21}, {v1, 21}, {v0, 22}})}},
               {{model, 21}, {scale, 22}}},
-             {"over", {{life, 1}, {step, 13}}, {}, {}, only({{life, 2}, {step, 14}, {a0, self}}), 2},
-             {"idle", {life, 4}, {}, {}, only(), 0},
+             {"over", {{main_state, 1}, {step, 13}}, {}, {}, only({{main_state, 2}, {step, 14}, {a0, self}}), 2},
+             {"idle", {main_state, 4}, {}, {}, only(), 0},
          });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B6C0, {self}, given},
          {{.name = "set up marks",
            .given = {step, 4},
            .stores = {{self.u16(0x4E), any, marked(0x8011B754)},
-                      {life, 1, marked(0x8011B75C)},
+                      {main_state, 1, marked(0x8011B75C)},
                       {step, 255, marked(0x8011B760)},
                       {step, 0, marked(0x8011B770)},
                       {self.u32(0x34), 5, marked(0x8011B79C)},
                       {model, 11, marked(0x8011B7B0)},
                       {scale, 12, marked(0x8011B7BC)}}},
           {.name = "over marks",
-           .given = {{life, 1}, {step, 13}},
-           .stores = {{step, 14, marked(0x8011B770)}, {life, 2, marked(0x8011B78C)}}}});
+           .given = {{main_state, 1}, {step, 13}},
+           .stores = {{step, 14, marked(0x8011B770)}, {main_state, 2, marked(0x8011B78C)}}}});
 }
 
 TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
@@ -277,23 +310,23 @@ TEST(DecayingLevels, CycleTheirFactorsAsTheyDecay) {
              {mem.u8(table + 4), {16, 8, 4, 255}},
              {},
              {},
-             only({{life, 1},
+             only({{main_state, 1},
                    {run_gate, 1},
                    {cycle, 1},
                    {depth_offset, -200},
                    {self.u32(0x50), {192, 192, 96, 3060, 192, 384, 384, 192}}})},
             {"last factors",
-             {{life, 2}, {cycle, 4}, {last_level, 12}, {mem.u8(table + 23), 32}},
+             {{main_state, 2}, {cycle, 4}, {last_level, 12}, {mem.u8(table + 23), 32}},
              {},
              {},
-             {{life, 2}, {cycle, 5}, {last_level, 9}, {self.u32(0x5C), 18}}},
+             {{main_state, 2}, {cycle, 5}, {last_level, 9}, {self.u32(0x5C), 18}}},
             {"gone",
-             {{life, 1}, {cycle, 5}, {last_level, 10}, {mem.u8(table + 3), 32}},
+             {{main_state, 1}, {cycle, 5}, {last_level, 10}, {mem.u8(table + 3), 32}},
              {},
              {},
-             {{life, 3}, {cycle, 0}, {self.u32(0x5C), 16}}},
+             {{main_state, 3}, {cycle, 0}, {self.u32(0x5C), 16}}},
             {.name = "reads its levels before it stores them, and the cycle counter once for the outputs",
-             .given = {{life, 1}, {last_level, 100}},
+             .given = {{main_state, 1}, {last_level, 100}},
              .accesses = {etc,
                           load(self.u32(0x60)),
                           load(self.u32(0x64)),
@@ -331,52 +364,52 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {fill(self + 0x48, 9, 9), {state, {9, 9, 9}}, {spread, 800}},
               {resident_rand, {0x405, 9}},
               {etc},
-              only({{life, {1, 1, 0, 0}},
+              only({{main_state, {1, 1, 0, 0}},
                     {run_gate, 1},
                     {self.s16(0x48), {0, 13, 0, 0}},
                     {pulse_countdown, {0, 7}},
                     {spread, 700},
                     {self.s16(0x58), -58},
                     {particle_heights, {-36, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40, -40}}})},
-             {"another +0x2A", {{life, 1}, {run_gate, 1}, {byte_2A, 38}}, {}, {}, only({run_gate, 0})},
-             {"nearly grown", {{life, {1, 1}}, {level, 48}}, {}, {}, {{state, 1}, {level, 49}}},
-             {"grown", {{life, {1, 1}}, {level, 49}}, {}, {}, {{state, 2}, {level, 49}}},
+             {"another +0x2A", {{main_state, 1}, {run_gate, 1}, {byte_2A, 38}}, {}, {}, only({run_gate, 0})},
+             {"nearly grown", {{main_state, {1, 1}}, {level, 48}}, {}, {}, {{state, 1}, {level, 49}}},
+             {"grown", {{main_state, {1, 1}}, {level, 49}}, {}, {}, {{state, 2}, {level, 49}}},
              {"a pulse",
-              {{life, {1, 2}}, {level, 40}, {self.s16(0x56), 999}},
+              {{main_state, {1, 2}}, {level, 40}, {self.s16(0x56), 999}},
               {},
               {},
               {{pulse_countdown, {40, 42}}, {self.u8(0x54), {17, 38}}, {self.s16(0x56), 136}}},
              {"between pulses",
-              {{life, {1, 2}}, {pulse_countdown, 1}, {self.s8(0x55), -1}},
+              {{main_state, {1, 2}}, {pulse_countdown, 1}, {self.s8(0x55), -1}},
               {},
               {},
               {{pulse_countdown, 0}, {self.s8(0x54), {0, -1}}}},
              {"a particle starts again",
-              {{life, {1, 3}}, {particle_heights, {-870, -871, 5}}},
+              {{main_state, {1, 3}}, {particle_heights, {-870, -871, 5}}},
               {resident_rand, 0x23},
               {resident_rand},
               {particle_heights, {-900, -4, 5}}},
              {"fades at any +0x2A",
-              {{life, 2}, {byte_2A, 0}, {level, 49}, {particle_heights, -871}},
+              {{main_state, 2}, {byte_2A, 0}, {level, 49}, {particle_heights, -871}},
               {},
               {},
               {{state, 1}, {level, 44}, {spread, 256}, {particle_heights, 0}, {run_gate, 1}}},
-             {"does not once it has pulsed", {{life, {2, 2}}, {level, 49}}, {}, {}, {{level, 49}, {spread, 0}}},
+             {"does not once it has pulsed", {{main_state, {2, 2}}, {level, 49}}, {}, {}, {{level, 49}, {spread, 0}}},
          });
     // Each easing, and each particle's rise, reads its cell once.
     const Values particles_out{particle_heights, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
     play({"stage-a", 0x80118514, {self}, {{byte_2A, 39}, particles_out}},
          {
              {.name = "growing",
-              .given = {{life, {1, 3}}, {level, 40}, {spread, 800}},
+              .given = {{main_state, {1, 3}}, {level, 40}, {spread, 800}},
               .accesses = {etc, load(state, 3), load(spread, 800), store(spread, 700), load(level, 40),
                            store(level, 42), etc}},
              {.name = "fading",
-              .given = {{life, {2, 1}}, {level, 40}, {spread, 800}},
+              .given = {{main_state, {2, 1}}, {level, 40}, {spread, 800}},
               .accesses = {etc, load(state, 1), load(spread, 800), store(spread, 956), load(level, 40),
                            store(level, 37), etc}},
              {.name = "a particle",
-              .given = {{life, {1, 3}}, {particle_heights, -100}},
+              .given = {{main_state, {1, 3}}, {particle_heights, -100}},
               .accesses = {etc, load(self.s8(0x55)), load(particle_heights, -100), store(particle_heights, -130),
                            load(self.s16(0x5E)), etc}},
          });
@@ -388,7 +421,7 @@ const Values progress_byte_set{{mem.u8(0x800BF816), 1},
                                {mem.u32(0x80109A5C), {0x80119010, 0x80119090, 0x801190C0, 0x80119114, 0x801191E0}}};
 constexpr Place level = self.s16(0x52);
 
-Values steps(int of_level, int of_first, int of_second) { return {life, {1, of_level, of_first, of_second}}; }
+Values steps(int of_level, int of_first, int of_second) { return {main_state, {1, of_level, of_first, of_second}}; }
 
 TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
     const Values progress_byte_clear{mem.u8(0x800BF816), 0};
@@ -405,19 +438,19 @@ TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
                    {self.u16(0x68), 0},
                    {self.u8(0x57), 0},
                    {self.u8(0x63), 0}})},
-            {"0x800BF8E3 is 0xFF", {mem.u8(0x800BF8E3), 255}, {}, {}, {life, 2}},
-            {"left early", {{life, 1}, progress_byte_clear}, {}, {}, only({life, 3})},
-            {"left late", {{life, 2}, progress_byte_clear}, {}, {}, only({life, 3})},
+            {"0x800BF8E3 is 0xFF", {mem.u8(0x800BF8E3), 255}, {}, {}, {main_state, 2}},
+            {"left early", {{main_state, 1}, progress_byte_clear}, {}, {}, only({main_state, 3})},
+            {"left late", {{main_state, 2}, progress_byte_clear}, {}, {}, only({main_state, 3})},
             {"holding",
-             {{life, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
+             {{main_state, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
              {},
              {resident_rand},
              only({{state, 1}, {run_gate, 1}, {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
             {.name = "left early, marked",
-             .given = {{life, 1}, progress_byte_clear},
-             .stores = {{life, 3, marked(0x80119168)}}},
+             .given = {{main_state, 1}, progress_byte_clear},
+             .stores = {{main_state, 3, marked(0x80119168)}}},
             {.name = "marks the holding flicker",
-             .given = {{life, 2}, {mem.s16(0x1F8000D2), 14670}},
+             .given = {{main_state, 2}, {mem.s16(0x1F8000D2), 14670}},
              .stores = {{self.u32(0x54), 0, marked(0x801191AC)},
                         {self.u32(0x60), 0, marked(0x801191B0)},
                         {self.u32(0x58), 0, marked(0x801191B4)},
@@ -428,9 +461,9 @@ TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
                         {self.u8(0x64), 0x85, marked(0x801191D8)},
                         {self.u8(0x58), 0x85, marked(0x801191DC)},
                         {run_gate, 1, marked(0x801191E8)}}},
-            {"steady", {life, {2, 2}}, {}, {}, only({run_gate, 1})},
+            {"steady", {main_state, {2, 2}}, {}, {}, only({run_gate, 1})},
             {"scratchpad half at 14671",
-             {{life, 2}, {run_gate, 1}, {mem.s16(0x1F8000D2), 14671}},
+             {{main_state, 2}, {run_gate, 1}, {mem.s16(0x1F8000D2), 14671}},
              {},
              {},
              only({run_gate, 0})},
@@ -451,8 +484,8 @@ TEST(TwoColourSetEffect, StepsItsLevel) {
              {"both have faded", steps(2, 3, 3), {}, {etc}, steps(3, 4, 4)},
              {"fades", {steps(3, 5, 5), {level, 4095}}, {}, {}, only({level, 4504})},
              {"dark", {steps(3, 4, 4), {level, 4096}}, {}, {}, only({state, 4})},
-             {"waits", steps(4, 4, 1), {}, {}, {life, {1, 4}}},
-             {"over", steps(4, 4, 4), {}, {}, only({life, {2, 0}})},
+             {"waits", steps(4, 4, 1), {}, {}, {main_state, {1, 4}}},
+             {"over", steps(4, 4, 4), {}, {}, only({main_state, {2, 0}})},
              {.name = "a foreign case", .given = {steps(0, 4, 4), {mem.u32(0x80109A2C), nowhere}}, .exit = nowhere},
          });
 }

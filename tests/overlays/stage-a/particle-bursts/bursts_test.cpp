@@ -8,7 +8,7 @@ constexpr Address resident_80031220 = 0x80031220, resident_rand = 0x8009A450, re
                   resident_80074590 = 0x80074590, resident_8002B278 = 0x8002B278, resident_800310F4 = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
                   timeline_430 = 0x8011A7E8;
-constexpr Place life = self.u8(4), age = self.s16(0x4E);
+constexpr Place main_state = self.u8(4), age = self.s16(0x4E);
 
 /// Field j of entry n holds 100 n + j.
 Values entries() {
@@ -53,7 +53,7 @@ TEST(Spawners, FillTheNewBurstIfThereIsOne) {
            {},
            {},
            {{resident_80031220, 2324, self + 0x2C, -30}},
-           only({{life, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
+           only({{main_state, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
 }
 
 TEST(Emitters, ShareTheirLifeCycle) {
@@ -65,13 +65,13 @@ TEST(Emitters, ShareTheirLifeCycle) {
                   {self.u32(0x10), parent},
                   {resident_rand, {0x1234, 0x40}},
                   {resident_rand, resident_rand, etc},
-                  {{life, 1},
+                  {{main_state, 1},
                    {self.s16(0x32), -90},
                    {self.u16(0x48), {0x1235, 0x41, start == timeline_600 ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
                    {self.u32(0x10), start == timeline_430 ? mem : parent}}},
-                 {"ended", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"idle", {life, 4}, {}, {}, only()},
+                 {"ended", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"idle", {main_state, 4}, {}, {}, only()},
              });
     }
 }
@@ -88,7 +88,7 @@ TEST(Emitters, KeepToTheirTimelines) {
         Machine machine("stage-a");
         machine.given({{self.u32(0x10), parent}, {parent.u32(0xD0), other}});
         Timeline seen{};
-        for (; machine[life] < 2 && seen.frames < 1000; ++seen.frames) {
+        for (; machine[main_state] < 2 && seen.frames < 1000; ++seen.frames) {
             machine.call(expected.start, self);
             seen.bursts += machine.count(resident_80031220);
             seen.resident_calls += machine.count(resident_80074590);
@@ -99,7 +99,7 @@ TEST(Emitters, KeepToTheirTimelines) {
     }
 }
 
-Values on_frame(int number) { return {{life, 1}, {age, number - 1}}; }
+Values on_frame(int number) { return {{main_state, 1}, {age, number - 1}}; }
 
 TEST(Emitters, PlaceAndFillTheirBursts) {
     const auto emitter = [](Address start) {
@@ -183,13 +183,13 @@ TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
 }
 
 TEST(Burst, AgesByItsMode) {
-    const auto aged = [](int mode, int from) { return Values{{life, 1}, {self.u16(0x50), mode}, {age, from}}; };
+    const auto aged = [](int mode, int from) { return Values{{main_state, 1}, {self.u16(0x50), mode}, {age, from}}; };
     play({"stage-a", 0x8011BFA8, {self}},
          {
              {"lives", aged(0, 3959), {}, {{resident_8002B278, self}}, only({age, 4095})},
-             {"ends", aged(2, 3960), {}, {}, only({{age, 4096}, {life, 2}})},
+             {"ends", aged(2, 3960), {}, {}, only({{age, 4096}, {main_state, 2}})},
              {"quick and long", aged(5, 7782), {}, {resident_8002B278}, only({age, 8191})},
-             {"long, at its end", aged(1, 8056), {}, {}, only({{age, 8192}, {life, 2}})},
+             {"long, at its end", aged(1, 8056), {}, {}, only({{age, 8192}, {main_state, 2}})},
          });
 }
 

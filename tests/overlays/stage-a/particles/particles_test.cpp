@@ -11,8 +11,9 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, re
                   resident_800318A0 = 0x800318A0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
                   resident_800328BC = 0x800328BC, resident_80083DE0 = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
-constexpr Place life = self.u8(4), run_gate = self.u8(1), passes = mem.u16(0x1F80017C), scale = mem.s32(0x1F800084),
-                level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
+constexpr Place main_state = self.u8(4), run_gate = self.u8(1), passes = mem.u16(0x1F80017C),
+                scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544),
+                last_point = mem.u32(0x801485E8);
 
 Call placed(int x, int y, int z) { return {resident_800318A0, halves({x, y, z}), 0x800A1CD4, self + 0x48}; }
 
@@ -21,9 +22,9 @@ TEST(Particles, AreReleasedOnceTheyHaveEnded) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
         play({"stage-a", start, {self}, {self.u32(0x10), parent}},
              {
-                 {"ended", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"idle", {life, 4}, {}, {}, only()},
+                 {"ended", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"idle", {main_state, 4}, {}, {}, only()},
              });
     }
 }
@@ -35,10 +36,14 @@ Values no_points() {
 }
 
 TEST(StreakField, GoesByTheEntryFlagAndItsAreaBit) {
-    const Values entry_flag_set{{life, 1}, {run_gate, 1}, {mem.u8(0x800BF816), 1}};
+    const Values entry_flag_set{{main_state, 1}, {run_gate, 1}, {mem.u8(0x800BF816), 1}};
     play({"stage-a", 0x8011B398, {self}},
          {
-             {"set up", {}, {}, {}, only({no_points(), {life, 1}, {run_gate, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
+             {"set up",
+              {},
+              {},
+              {},
+              only({no_points(), {main_state, 1}, {run_gate, 1}, {self.s16(0x2C), {-12, 101, 56}}})},
              {"entry flag set", entry_flag_set, {}, {}, only({no_points(), {run_gate, 0}}), 0},
              {"area bit set", {entry_flag_set, {mem.u16(0x800BFE56), 0x100}}, {}, {}, only({run_gate, 0})},
          });
@@ -116,17 +121,18 @@ TEST(StreakField, MarksItsSavesAmongTheFramesFirstStores) {
 }
 
 TEST(ImageGroups, CountsUpTo36) {
-    play({"stage-a", 0x8011B878, {self}},
-         {
-             {"set up", {self.u8(5), 9}, {}, {}, only({{life, {1, 1}}, {run_gate, 1}, {self.s16(0x32), -330}}), 1},
-             {"last step", {life, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {run_gate, 1}}), 36},
-             {"stays", {life, {1, 36}}, {}, {}, only({run_gate, 1}), 37},
-             {"idle", {life, 4}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-a", 0x8011B878, {self}},
+        {
+            {"set up", {self.u8(5), 9}, {}, {}, only({{main_state, {1, 1}}, {run_gate, 1}, {self.s16(0x32), -330}}), 1},
+            {"last step", {main_state, {1, 35}}, {}, {}, only({{self.u8(5), 36}, {run_gate, 1}}), 36},
+            {"stays", {main_state, {1, 36}}, {}, {}, only({run_gate, 1}), 37},
+            {"idle", {main_state, 4}, {}, {}, only(), 0},
+        });
     // Each store is marked with its own instruction.
     play({"stage-a", 0x8011B878, {self}}, {{.name = "set up marks",
                                             .stores = {{self.s16(0x32), -330, marked(0x8011B8BC)},
-                                                       {life, 1, marked(0x8011B8C0)},
+                                                       {main_state, 1, marked(0x8011B8C0)},
                                                        {self.u8(5), 0, marked(0x8011B8C4)},
                                                        {run_gate, 1, marked(0x8011B8D0)},
                                                        {self.u8(5), 1, marked(0x8011B8E4)}}}});
@@ -195,8 +201,8 @@ TEST(Spray, FollowsItsGrandparentsHeight) {
               {parent.u8(5), 3},
               {},
               {},
-              only({place_of_spray, {self.s16(0x32), -90}, {life, 1}, {run_gate, 1}, {self.s32(0x50), -130}})},
-             {"ends", {{life, 1}, {parent.u8(5), 4}}, {}, {}, only({place_of_spray, {life, 2}})},
+              only({place_of_spray, {self.s16(0x32), -90}, {main_state, 1}, {run_gate, 1}, {self.s32(0x50), -130}})},
+             {"ends", {{main_state, 1}, {parent.u8(5), 4}}, {}, {}, only({place_of_spray, {main_state, 2}})},
          });
 }
 
@@ -224,12 +230,12 @@ TEST(PathParticles, LevelRisesAndFallsOnOddPasses) {
     constexpr Place count = self.s16(0x4E);
     play({"stage-a", 0x8011BB40, {self}, {{passes, 3}, {count, 7}}},
          {
-             {"set up", {}, {}, {}, only({{life, 1}, {count, 1}, {run_gate, 1}})},
-             {"grows", {life, 1}, {}, {}, only({{count, 8}, {run_gate, 1}})},
-             {"full", {{life, 1}, {count, 8}}, {}, {}, only({run_gate, 1})},
-             {"an even pass", {{life, 1}, {passes, 2}}, {}, {}, only({run_gate, 1})},
-             {"dwindles", {{life, 2}, {count, 1}}, {}, {}, only({{count, 0}, {run_gate, 1}})},
-             {"on odd passes too", {{life, 2}, {passes, 2}}, {}, {}, only({run_gate, 1})},
+             {"set up", {}, {}, {}, only({{main_state, 1}, {count, 1}, {run_gate, 1}})},
+             {"grows", {main_state, 1}, {}, {}, only({{count, 8}, {run_gate, 1}})},
+             {"full", {{main_state, 1}, {count, 8}}, {}, {}, only({run_gate, 1})},
+             {"an even pass", {{main_state, 1}, {passes, 2}}, {}, {}, only({run_gate, 1})},
+             {"dwindles", {{main_state, 2}, {count, 1}}, {}, {}, only({{count, 0}, {run_gate, 1}})},
+             {"on odd passes too", {{main_state, 2}, {passes, 2}}, {}, {}, only({run_gate, 1})},
          });
 }
 
