@@ -77,10 +77,10 @@ struct SlotStatus {
 struct CardSlotEntry : Record {
     static constexpr u32 size = 60;
     FIELD(u8, number, 0x00)
-    FIELD(u8, listed, 0x01)         // 1 for a saved game or a free slot; only listed entries reach the slot table
-    FIELD(u8, existing_file, 0x02)  // 1 for a saved game, 0 for a free slot
+    FIELD(u8, listed, 0x01)  // 1 for an existing save file or a free slot; only listed entries reach the slot table
+    FIELD(u8, existing_file, 0x02)  // 1 for an existing file, 0 for a free slot
     TABLE(u8, path, 0x03)
-    // What a saved game's data tells of it, for the entry panel: the card file scan copies these from it.
+    // What the data header of an existing file holds, for the entry panel: the directory scan copies these from it.
     FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)
     TABLE(u8, header_bytes, 0x22)  // data header bytes 0x00 and 0x01; resident_80078798 takes them and answers a string

@@ -20,12 +20,12 @@ constexpr u32 count_image = 0xDB, bit_7_count_image = 0x13D, no_icons_image = 0x
 constexpr u32 flag_3_icon = 0xD1, flag_1_icon = 0x39, flag_0_icon = 0x3A, flag_2_icon = 0x3B, bit_9_icon = 0xD0,
               flag_4_or_5_icon = 0x115;
 constexpr u32 bit_9 = 0x200, flags_4_and_5 = 0x3000;  // icon_flags' bits 4 and 5, in the word that holds them
-constexpr u8 counted_mark = 0x80;
-constexpr int mark_count = 8, icon_slot_count = 5;
+constexpr u8 bit_7 = 0x80;
+constexpr int group_size = 8, icon_slot_count = 5;
 
 constexpr u32 counts_per_second = 30, counts_per_minute = 60 * counts_per_second,
               counts_per_hour = 60 * counts_per_minute;
-constexpr u32 shown_limit = 1000;  // numbers are shown with three digits at most
+constexpr u32 shown_modulus = 1000;  // the hours and the two side-by-side numbers are shown modulo this
 
 // Texts of the overlay: format texts for resident_print_to_buffer, and two fixed texts.
 constexpr Address slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
@@ -53,7 +53,7 @@ Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, 
     return draw_resource_image(place, image, resource, options);
 }
 
-u32 kept_under_limit(u32 number) { return number - divide_unsigned_by<shown_limit>(number) * shown_limit; }
+u32 modulo_shown(u32 number) { return number - divide_unsigned_by<shown_modulus>(number) * shown_modulus; }
 
 /// The icons of the entry's flags at their slots, the last collected first, or one image for none.
 Answer draw_icon_row_body() {
@@ -157,7 +157,7 @@ Answer entry_panel() {
     constexpr LocalRecord<Box> place{24}, box{40};
     constexpr LocalRecord<ImageOptions> options{32};
     constexpr Ref<CardSlotEntry> entry{s0};
-    constexpr Int x{s1}, y{s2}, panel_text{s3}, marked{fp}, mark{v1}, shade{a1};
+    constexpr Int x{s1}, y{s2}, panel_text_style{s3}, counted{fp}, index_28{v1}, shade{a1};
     constexpr Var<u32> time{v1}, whole_minutes{t0}, hours{a2}, minutes{a3}, seconds{t1}, code{v1};
 
     ROUTINE(0x8018C790, 18) {
@@ -168,14 +168,14 @@ Answer entry_panel() {
         y = a1;
         if (a2 == 1) {
             BLOCK(0x8018C7D8, 3);
-            panel_text = alternate_text;
+            panel_text_style = alternate_text;
         } else {
             BLOCK(0x8018C7E4, 1);
-            panel_text = normal_text;
+            panel_text_style = normal_text;
         }
         JOIN(0x8018C7E8, 9);
         CALL(resident_print_to_buffer(card_text_buffer, slot_format, entry->number() + 1), 0x8018C80C, 10);
-        CALL(draw_text(x + 4, y + 10, panel_text, card_text_buffer, panel_layer), 0x8018C834, 4);
+        CALL(draw_text(x + 4, y + 10, panel_text_style, card_text_buffer, panel_layer), 0x8018C834, 4);
         if (entry->existing_file() != 1) goto free_slot;
 
         BLOCK(0x8018C844, 49);
@@ -185,19 +185,19 @@ Answer entry_panel() {
         minutes = whole_minutes - hours * 60;
         seconds = divide_unsigned_by<counts_per_second>(time);
         seconds = seconds - whole_minutes * 60;
-        hours = kept_under_limit(hours);
+        hours = modulo_shown(hours);
         CALL(resident_print_to_buffer(card_text_buffer, time_format, hours, minutes, seconds), 0x8018C908, 10);
-        CALL(draw_text(x + 24, y + 2, panel_text, card_text_buffer, panel_layer), 0x8018C930, 6);
+        CALL(draw_text(x + 24, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018C930, 6);
         CALL(resident_print_to_buffer(card_text_buffer, number_format, entry->shown_number()), 0x8018C948, 10);
-        CALL(draw_label_text(x + 24, y + 20, panel_text, card_text_buffer, panel_layer), 0x8018C970, 10);
-        CALL(draw_label_text(x + 176, y, panel_text, panel_label, panel_layer), 0x8018C998, 34);
-        a2 = kept_under_limit(entry->first_shown_number());
-        a3 = kept_under_limit(entry->second_shown_number());
+        CALL(draw_label_text(x + 24, y + 20, panel_text_style, card_text_buffer, panel_layer), 0x8018C970, 10);
+        CALL(draw_label_text(x + 176, y, panel_text_style, panel_label, panel_layer), 0x8018C998, 34);
+        a2 = modulo_shown(entry->first_shown_number());
+        a3 = modulo_shown(entry->second_shown_number());
         CALL(resident_print_to_buffer(card_text_buffer, two_numbers_format, a2, a3), 0x8018CA20, 10);
-        CALL(draw_label_text(x + 176, y + 8, panel_text, card_text_buffer, panel_layer), 0x8018CA48, 5);
+        CALL(draw_label_text(x + 176, y + 8, panel_text_style, card_text_buffer, panel_layer), 0x8018CA48, 5);
         CALL(draw_icon_row(entry, style, x, y), 0x8018CA5C, 4);
 
-        if (entry->count_shown() == 0) goto header_text;
+        if (entry->count_shown() == 0) goto call_80078798;
         BLOCK(0x8018CA6C, 4);
         code = count_image;
         if (style == 1) {
@@ -207,19 +207,19 @@ Answer entry_panel() {
         JOIN(0x8018CA80, 20);
         CALL(draw_code_image(options, place, code, x + 112, y + 8), 0x8018CAD0, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
-        CALL(draw_text(x + 124, y + 2, panel_text, card_text_buffer, panel_layer), 0x8018CB10, 2);
-        marked = 0;
-        mark = 0;
+        CALL(draw_text(x + 124, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018CB10, 2);
+        counted = 0;
+        index_28 = 0;
         do {
             JOIN(0x8018CB18, 6);
-            if (entry->bytes_28(mark) & counted_mark) {
+            if (entry->bytes_28(index_28) & bit_7) {
                 BLOCK(0x8018CB30, 1);
-                ++marked;
+                ++counted;
             }
             JOIN(0x8018CB34, 4);
-        } while (++mark < mark_count);
+        } while (++index_28 < group_size);
         BLOCK(0x8018CB44, 3);
-        if (s16(marked) == 0) goto header_text;
+        if (s16(counted) == 0) goto call_80078798;
         BLOCK(0x8018CB50, 4);
         code = bit_7_count_image;
         if (style == 1) {
@@ -228,20 +228,20 @@ Answer entry_panel() {
         }
         JOIN(0x8018CB64, 20);
         CALL(draw_code_image(options, place, code, x + 148, y + 8), 0x8018CBB4, 6);
-        CALL(resident_print_to_buffer(card_text_buffer, count_format, s16(marked)), 0x8018CBCC, 10);
-        CALL(draw_text(x + 160, y + 2, panel_text, card_text_buffer, panel_layer), 0x8018CBF4);
+        CALL(resident_print_to_buffer(card_text_buffer, count_format, s16(counted)), 0x8018CBCC, 10);
+        CALL(draw_text(x + 160, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018CBF4);
 
-    header_text:
+    call_80078798:
         BLOCK(0x8018CBF4, 4);
         a0 = entry->header_bytes(0);
         a1 = entry->header_bytes(1);
         CALL(resident_80078798(a0, a1), 0x8018CC04, 10);
-        CALL(draw_label_text(x + 120, y + 16, panel_text, v0, panel_layer), 0x8018CC2C, 2);
+        CALL(draw_label_text(x + 120, y + 16, panel_text_style, v0, panel_layer), 0x8018CC2C, 2);
         goto boxed;
 
     free_slot:
         BLOCK(0x8018CC34, 11);
-        CALL(draw_text(x + 120, y + 10, panel_text, free_slot_text, panel_layer), 0x8018CC60);
+        CALL(draw_text(x + 120, y + 10, panel_text_style, free_slot_text, panel_layer), 0x8018CC60);
 
     boxed:
         BLOCK(0x8018CC60, 4);

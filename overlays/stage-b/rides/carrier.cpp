@@ -10,7 +10,7 @@ namespace {
 using namespace stage_objects;
 
 struct Carrier : Actor {
-    NESTED(ShortVector, throw_step, 0x48)  // 8.8: the straight line that the arc is added to
+    NESTED(ShortVector, throw_step, 0x48)  // per frame, each multiplied by 256 and added to the 16.16 position
     FIELD(s16, vertical_acceleration, 0x4E)
     FIELD(s16, vertical_velocity, 0x50)
     FIELD(s16, rolling_speed, 0x52)
@@ -18,10 +18,10 @@ struct Carrier : Actor {
 };
 
 constexpr int carrier_parts = 5, first_turning_part = 1, part_turn = 8;  // per unit of travel
-constexpr int run_up = 800, acceleration = 2, top_speed = 32, call_id_153 = 153, call_id_154 = 154;
+constexpr int arrival_distance = 800, acceleration = 2, top_speed = 32, call_id_153 = 153, call_id_154 = 154;
 constexpr int arc_end_x = 5568, arc_end_y = -8259, arc_end_z = 3999;
 constexpr int flight_frames = 32, count_down_frames = 6, departure_frames = 60;
-constexpr u16 progress_code = 0x0208;
+constexpr u16 code_520 = 520;
 
 constexpr Array<PartDescription> part_descriptions{0x801413C8};
 constexpr Table<u32> arrival_table{0x80109EE0};
@@ -57,19 +57,19 @@ Answer call_on_full_turn(Ref<Carrier> self) {
 
 // ---- the arrival ----
 
-void start_run_up(Ptr<Carrier> self) {
+void set_arrival_target(Ptr<Carrier> self) {
     const s32 z = self->z();
     ++self->sub_state();
     self->target_z() = z;
-    self->z() = z - run_up;
-    main_actor->z() = z - run_up;
+    self->z() = z - arrival_distance;
+    main_actor->z() = z - arrival_distance;
     main_actor->y() = self->y() - main_actor->vertical_offset();
     record_800E8008->target()->x() = main_actor->x();
     record_800E8008->target()->z() = main_actor->z();
     record_800E8008->target()->y() = main_actor->y();
 }
 
-/// The carrier stops, and the main actor is thrown on the arc toward the point at its end.
+/// The carrier has arrived: it is set at its target z, and the main actor's throw is set up toward the end of the arc.
 Answer throw_main_actor(Ref<Carrier> self) {
     constexpr Int distance{v0}, frames{v1};
 
@@ -100,7 +100,7 @@ Answer throw_main_actor(Ref<Carrier> self) {
     }
 }
 
-Answer roll_in(Ref<Carrier> self) {
+Answer roll_forward(Ref<Carrier> self) {
     SECTION(0x8011EDB0) {
         RUN(0x8011EDB0, 0x8011EDB0, speed_up(self));
         JOIN(0x8011EDB4, 11);
@@ -152,7 +152,7 @@ Answer arrival_sequence_body() {
             over = true;
             if (progress_800BF871 != 0) goto finish;
             BLOCK(0x8011ED0C, 22);
-            start_run_up(self);
+            set_arrival_target(self);
         }
         CASE(0x8011ED64, 5) {
             if (progress_800BF80F) goto under_way;
@@ -160,7 +160,7 @@ Answer arrival_sequence_body() {
             self->rolling_speed() = 0;
             ++self->sub_state();
         }
-        CASE(0x8011ED8C, 9) RUN(0x8011EDB0, 0x8011EFB0, roll_in(self));
+        CASE(0x8011ED8C, 9) RUN(0x8011EDB0, 0x8011EFB0, roll_forward(self));
         CASE(0x8011EFB8, 4) {
             if (self->vertical_velocity() > 0) {
                 BLOCK(0x8011EFC8, 4);
@@ -191,7 +191,7 @@ Answer arrival_sequence_body() {
 // ---- the departure ----
 
 struct Departure {
-    enum : u8 { boarding_test, starting, rolling, keeping_z };
+    enum : u8 { boarding_test, seating, rolling_back, keeping_z };
 };
 
 void seat_main_actor(Ptr<Carrier> self) {
@@ -206,7 +206,7 @@ Answer test_boarding(Ref<Carrier> self) {
             AND(0x8011F150, 6, self->z() >= main_actor->z()), AND(0x8011F168, 4, !main_actor->byte_17B()),
             AND(0x8011F178, 5, !progress_800BF80D), AND(0x8011F18C, 4, !progress_800BF839)) {
             BLOCK(0x8011F19C, 18);
-            self->sub_state() = Departure::starting;
+            self->sub_state() = Departure::seating;
             object_gate_byte = object_gate_2;
             take_over_main_actor(state_33);
             seat_main_actor(self);
@@ -221,7 +221,7 @@ Answer test_boarding(Ref<Carrier> self) {
     }
 }
 
-Answer roll_out(Ref<Carrier> self) {
+Answer roll_back(Ref<Carrier> self) {
     constexpr Int heading{v0};
 
     SECTION(0x8011F24C) {
@@ -232,7 +232,7 @@ Answer roll_out(Ref<Carrier> self) {
             BLOCK(0x8011F280, 16);
             scratch_1F800236 = 2;
             object_gate_byte = object_gate_2;
-            progress_839_writes(progress_code);
+            progress_839_writes(code_520);
             self->sub_state() = Departure::keeping_z;
             CALL(resident_8005082C(0, 0, 0), 0x8011F2C0, 2);
             return done();
@@ -259,15 +259,15 @@ Answer departure_sequence_body() {
         RUN(0x8011F0FC, 0x8011F128, section::pass_wide_tree_of_four(step));
         SELECT(step)
         WHEN(Departure::boarding_test) RUN(0x8011F130, 0x8011F1FC, test_boarding(self));
-        WHEN(Departure::starting) {
+        WHEN(Departure::seating) {
             BLOCK(0x8011F204, 16);
             seat_main_actor(self);
             self->rolling_speed() = 0;
             self->timer() = departure_frames;
-            self->sub_state() = Departure::rolling;
+            self->sub_state() = Departure::rolling_back;
             CALL(resident_80074590(call_id_153, 0, 0), 0x8011F244, 2);
         }
-        WHEN(Departure::rolling) RUN(0x8011F24C, 0x8011F398, roll_out(self));
+        WHEN(Departure::rolling_back) RUN(0x8011F24C, 0x8011F398, roll_back(self));
         WHEN(Departure::keeping_z) {
             BLOCK(0x8011F3A0, 3);
             main_actor->z() = self->z();

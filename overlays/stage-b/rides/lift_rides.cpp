@@ -8,9 +8,9 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int ride_step = 10, arrival_runs = 40, start_delay = 8, departure_runs = 15;
+constexpr int ride_step = 10, arrival_runs = 40, wait_count = 8, lowering_count = 15;
 constexpr int arrival_value = 6, value_after_arrival = 5, ride_byte_2A = 25;  // of 0x800BF871, and main_actor +0x2A
-constexpr u16 departure_code = 0x0500;                                        // for 0x800BF83A
+constexpr u16 code_1280 = 1280;                                               // for 0x800BF83A
 
 Call pass_main_actor_position() { return resident_8006CBA8(main_actor->position()); }
 
@@ -39,7 +39,7 @@ Answer place_main_actor(Ref<Lift> self) {
     SECTION(0x8012074C) {
         BLOCK(0x8012074C, 22);
         self->sub_state() = Arrival::waiting;
-        self->timer() = start_delay;
+        self->timer() = wait_count;
         self->platform()->offset_y() -= arrival_runs * ride_step;
         main_actor->x() = self->x();
         main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->vertical_offset();
@@ -122,10 +122,10 @@ Answer arrival_ride() {
 // ---- the departure ----
 
 struct Departure {
-    enum : u8 { awaiting_trigger, awaiting_bytes, ascending, reporting, moving_on, count };
+    enum : u8 { awaiting_trigger, awaiting_bytes, lowering, writing_progress, moving_on, count };
 };
 
-/// While the main actor's +0x2A is 25 and its z lies beyond the lift's, it is held at the lift's z; the ride is
+/// While the main actor's +0x2A is 25 and its z is above the lift's, it is held at the lift's z; the ride is
 /// triggered once its contact flag is set and the gates are clear.
 Answer await_trigger(Ref<Lift> self) {
     SECTION(0x801209A4) {
@@ -144,14 +144,14 @@ Answer await_trigger(Ref<Lift> self) {
         record_800E8008->half_6C() = ride_value_1F4;
         record_800E8008->half_6E() = ride_value_1F6;
         record_800E8008->half_70() = quarter_turn;
-        self->timer() = departure_runs;
+        self->timer() = lowering_count;
         CALL(change_main_actor_state(2, 6), 0x80120A58, 8);
         take_over_main_actor(state_33);
         main_actor->heading() = quarter_turn;
         CALL(pass_main_actor_position(), 0x80120A78, 5);
         if (progress_800BF8CA == progress_done) {
             BLOCK(0x80120A8C, 2);
-            self->sub_state() = Departure::ascending;
+            self->sub_state() = Departure::lowering;
         } else {
             BLOCK(0x80120A94, 5);
             ++self->sub_state();
@@ -188,7 +188,7 @@ Answer departure_ride() {
         }
         CASE(0x80120B30, 11) {
             scratch_1F800236 = 3;
-            progress_839_writes(departure_code);
+            progress_839_writes(code_1280);
         advance:
             JOIN(0x80120B5C, 5);
             ++self->sub_state();
@@ -196,7 +196,7 @@ Answer departure_ride() {
         CASE(0x80120B70, 11) CALL(move_platform(self, -ride_step), 0x80120B9C);
         END_JUMP
     periodic:
-        IF (AT(0x80120B9C, 5, self->sub_state() >= Departure::ascending), AND(0x80120BB0, 14, periodic_call_due())) {
+        IF (AT(0x80120B9C, 5, self->sub_state() >= Departure::lowering), AND(0x80120BB0, 14, periodic_call_due())) {
             BLOCK(0x80120BE8, 3);
             CALL(periodic_call(), 0x80120BF4);
         }

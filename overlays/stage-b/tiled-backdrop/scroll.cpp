@@ -108,14 +108,14 @@ Answer run_while_area_bit_set() {
 }
 
 /// Which byte holds the State: +0 for stages D, F and K, stage Z's scroll_state at +3. Stage Z's set-up clears its
-/// scroll_state, so it repeats until the record's owner or the update's countdown sets it to 1.
+/// scroll_state, so every call repeats the set-up until the record's owner sets it to 1.
 enum Start { after_set_up, by_scroll_state };
 
-/// The other stages always have theirs, and show it a little lower. One body for all four: its update keeps the names
-/// of the shared record.
+/// The other stages test no area bit, and take 32 from the vertical position before it is wrapped. One body for all
+/// four: its update keeps the names of the shared record.
 Answer run(Start start) {
     constexpr Address bare_return = 0x80136F20;  // no body holds it: the host closes the frame
-    constexpr s32 drop = 32;
+    constexpr s32 subtracted_from_y = 32;
 
     ROUTINE(0x80136CDC, 7) {
         self = a0;
@@ -128,7 +128,7 @@ Answer run(Start start) {
             RUN(0x80136E40, 0x80136E7C, wrap(x, self->wrap_width(), 2));
             JOIN(0x80136E84, 13);
             aim_y();
-            y -= drop;
+            y -= subtracted_from_y;
             RUN(0x80136EB8, 0x80136F18, finish_scroll(4));
             return frame.ret();
         }

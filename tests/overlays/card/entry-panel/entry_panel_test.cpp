@@ -8,12 +8,12 @@ constexpr Address resident_print_to_buffer = 0x8009B0C0, resident_80079374 = 0x8
                   resident_8007E6DC = 0x8007E6DC, resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
 constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
                   label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
-                  free_text = 0x8018A110, header_text = 0x80031234;
+                  free_text = 0x8018A110, chosen_text = 0x80031234;
 constexpr int x = 100, y = 50, resource_word = 88;
 
 constexpr Record entry = record(0);
-constexpr Place number = entry.u8(0), listed = entry.u8(2), flags = entry.u8(0x21), half_24 = entry.u16(0x24),
-                count_shown = entry.u8(0x27), marks = entry.u8(0x28), time = entry.u32(0x34);
+constexpr Place number = entry.u8(0), existing_file = entry.u8(2), flags = entry.u8(0x21), half_24 = entry.u16(0x24),
+                count_shown = entry.u8(0x27), group_28 = entry.u8(0x28), time = entry.u32(0x34);
 
 constexpr Word image_word(int code) { return 0x70000 + (code & 0xFFF); }
 
@@ -43,12 +43,12 @@ TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
     };
     play({"card-file", entry_panel, {x, y, 0, entry}, {number, 4}},
          {
-             {"free", {listed, 0}, {}, free_slot(0, false), only()},
-             {"neither free nor a save file", {listed, 2}, {}, free_slot(0, false)},
-             {"alternate style", {{listed, 0}, {a2, 1}}, {}, free_slot(6, true)},
-             {"any other style is normal", {{listed, 0}, {a2, 2}}, {}, free_slot(0, false)},
+             {"free", {existing_file, 0}, {}, free_slot(0, false), only()},
+             {"neither free nor an existing file", {existing_file, 2}, {}, free_slot(0, false)},
+             {"alternate style", {{existing_file, 0}, {a2, 1}}, {}, free_slot(6, true)},
+             {"any other style is normal", {{existing_file, 0}, {a2, 2}}, {}, free_slot(0, false)},
              {"only the low halves count",
-              {{listed, 0}, {a0, 0x1FFF6}, {a1, 0xFFF6}},
+              {{existing_file, 0}, {a0, 0x1FFF6}, {a1, 0xFFF6}},
               {},
               {{resident_print_to_buffer, buffer, slot_format, 5},
                {resident_80079374, -6, 0, 0, buffer, 5},
@@ -57,14 +57,14 @@ TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
          });
 }
 
-TEST(EntryPanel, ShowsWhatASavedGameTells) {
-    const Values game = {{listed, 1},
-                         {time, 107999},
-                         {entry.u32(0x38), 123456},
-                         {entry.u16(0x30), {1234, 999}},
-                         {count_shown, 3},
-                         {entry.u8(0x22), {7, 9}},
-                         {marks, {0x80, 0x7F, 0, 0xFF, 0, 0, 0, 0x01}}};
+TEST(EntryPanel, ShowsWhatAnExistingFileTells) {
+    const Values existing = {{existing_file, 1},
+                             {time, 107999},
+                             {entry.u32(0x38), 123456},
+                             {entry.u16(0x30), {1234, 999}},
+                             {count_shown, 3},
+                             {entry.u8(0x22), {7, 9}},
+                             {group_28, {0x80, 0x7F, 0, 0xFF, 0, 0, 0, 0x01}}};
     const auto full = [](int style, bool alternate) {
         return Calls{{resident_print_to_buffer, buffer, slot_format, 1},
                      {resident_80079374, x + 4, y + 10, style, buffer, 5},
@@ -83,7 +83,7 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                      {resident_print_to_buffer, buffer, count_format, 2},
                      {resident_80079374, x + 160, y + 2, style, buffer, 5},
                      {resident_80078798, 7, 9},
-                     {resident_80079324, x + 120, y + 16, style, header_text, 5},
+                     {resident_80079324, x + 120, y + 16, style, chosen_text, 5},
                      box(alternate)};
     };
     const Calls unmarked = {etc,
@@ -93,7 +93,7 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                             resident_80079374,
                             resident_80078798,
                             etc};
-    play({"card-file", entry_panel, {x, y, 0, entry}, images() + game, {resident_80078798, header_text}},
+    play({"card-file", entry_panel, {x, y, 0, entry}, images() + existing, {resident_80078798, chosen_text}},
          {
              {"normal", {}, {}, full(0, false), only()},
              {"alternate style", {a2, 1}, {}, full(6, true)},
@@ -101,8 +101,8 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
               .given = {{s0, entry}, {s1, x}, {s2, y}, {stack.u32(104), 1}},
               .calls = full(6, true),
               .start = alternate_panel},
-             {"no count hides the marks", {count_shown, 0}, {}, {etc, draw_icon_row, resident_80078798, etc}},
-             {"no marks", {marks, {0x7F, 0, 0, 0, 0, 0, 0, 0x40}}, {}, unmarked},
+             {"+0x27 of 0 hides the +0x28 group", {count_shown, 0}, {}, {etc, draw_icon_row, resident_80078798, etc}},
+             {"no bit 7 in the +0x28 group", {group_28, {0x7F, 0, 0, 0, 0, 0, 0, 0x40}}, {}, unmarked},
          });
 }
 
@@ -110,7 +110,7 @@ TEST(EntryPanel, ShowsThePlayTimeInHoursMinutesAndSeconds) {
     const auto shows = [](int hours, int minutes, int seconds) {
         return Calls{etc, {resident_print_to_buffer, buffer, time_format, hours, minutes, seconds}, etc};
     };
-    play({"card-file", entry_panel, {x, y, 0, entry}, {listed, 1}},
+    play({"card-file", entry_panel, {x, y, 0, entry}, {existing_file, 1}},
          {
              {"under an hour", {time, 107999}, {}, shows(0, 59, 59)},
              {"an hour", {time, 108000}, {}, shows(1, 0, 0)},

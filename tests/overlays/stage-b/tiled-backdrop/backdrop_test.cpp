@@ -40,7 +40,7 @@ TEST(Backdrop, SetsUpAndScrollsWhileTheAreaBitIsSet) {
         });
 }
 
-TEST(Backdrop, LiesLowerInTheOtherStages) {
+TEST(Backdrop, TakesThirtyTwoFromTheVerticalPositionInTheOtherStages) {
     const std::tuple<const char*, Address, Place> copies[] = {{"stage-z-01", 0x80136CDC, self.u8(3)},
                                                               {"stage-f-02", 0x8012F6EC, self.u8(0)},
                                                               {"stage-d-12", 0x8011534C, self.u8(0)}};
