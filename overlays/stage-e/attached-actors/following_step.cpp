@@ -89,9 +89,9 @@ Answer follow_parent() {
     }
 }
 
-/// Runs the step while the linked record is of the following kind, and then, unless the actor's y lies below
+/// Runs the step while the linked record is of category 4 and kind 0x16, and then, unless the actor's y lies below
 /// -0xB7B, clears +0x16E and calls resident_800232F4.
-Answer step_on_following_link() {
+Answer step_on_kind_16_link() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<AttachedActor> self{s0};
     constexpr Ref<Actor> link{a1};
@@ -126,4 +126,4 @@ Answer step_on_following_link() {
 
 BODY(stage_e, func_8010A0F0, stage_e::attached::follow_parent());
 BODY(stage_j, func_8010B0FC, stage_e::attached::follow_parent());
-BODY(stage_e, func_8010AC3C, stage_e::attached::step_on_following_link());
+BODY(stage_e, func_8010AC3C, stage_e::attached::step_on_kind_16_link());

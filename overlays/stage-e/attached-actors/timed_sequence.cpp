@@ -1,6 +1,6 @@
 // A timed sequence of an actor that is attached to its parent: a set-up that hands it to object state 0x34 and starts
-// an effect, then 40 steps in which it is placed beside the parent, the effect is made again every fourth frame and
-// resident_80076D68 runs twice.
+// an effect, then 0x28 steps in which it is placed beside the parent, the effect is made again on every call on which
+// the low two bits of 0x1F80017C are clear, and resident_80076D68 runs twice.
 #include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 enum Sequence : u8 { setting_up, running };
 
-constexpr int sequence_object_state = 0x34, sequence_frames = 0x28, effect = 0xE, effect_value = -0x50, move_mode = 2;
+constexpr int sequence_object_state = 0x34, sequence_calls = 0x28, effect = 0xE, effect_value = -0x50, argument_2 = 2;
 constexpr u8 plain_flags = 1, marked_flags = 6, kept_flags = 3;
 
 /// The effect goes at the actor's position raised by its halfword +0x62; only the integer halves of the position are
@@ -58,21 +58,21 @@ Answer run_sequence() {
     object_state:
         JOIN(0x8010AAD4, 2);
         CALL(resident_object_change_state(self, sequence_object_state, 0), 0x8010AADC, 17);
-        self->timer() = sequence_frames;
+        self->timer() = sequence_calls;
         ++self->step();
         write_effect_position(self, spot);
         CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010AB20, 2);
         goto finish;
     run:
         BLOCK(0x8010AB28, 2);
-        CALL(resident_80062A30(self, a1, move_mode), 0x8010AB30, 7);
+        CALL(resident_80062A30(self, a1, argument_2), 0x8010AB30, 7);
         parent = self->parent_record();
         RUN(0x8010AB4C, 0x8010AB74, place_beside_parent(self, parent, angle, 10, 16));
-        if (run_pass_count & 3) goto motion_step;
+        if (scratch_1F80017C & 3) goto call_80076D68;
         BLOCK(0x8010ABB4, 12);
         write_effect_position(self, spot);
         CALL(spawn_effect_at(effect, sp + 0x10, effect_value), 0x8010ABE4);
-    motion_step:
+    call_80076D68:
         BLOCK(0x8010ABE4, 2);
         CALL(resident_80076D68(self), 0x8010ABEC, 2);
         CALL(resident_80076D68(self), 0x8010ABF4, 7);

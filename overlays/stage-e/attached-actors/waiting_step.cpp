@@ -26,14 +26,14 @@ constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40, action_bits_F0 = 0xF0;
 constexpr int object_state_29 = 0x29, state_variant = 4, object_state_28 = 0x28, object_state_27 = 0x27;
 constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8,
               object_state_A9 = 0xA9;
-constexpr int cue = 0x27, bit_10_cue_second = -5, bit_40_cue_second = -3, cue_third = -0x46;  // resident_80074590
-constexpr int wait_frames = 0x5A, resumed_count = 8, first_37_count = 6, long_wait_count = 151, long_wait_code = 0x48;
-enum ReactionMode { after_bit_10, after_bit_40, after_neither = 3 };  // a2 of resident_80062A30
+constexpr int first_80074590 = 0x27, bit_10_second_80074590 = -5, bit_40_second_80074590 = -3, third_80074590 = -0x46;
+constexpr int wait_calls = 0x5A, least_counter = 8, least_counter_for_37 = 6, counter_151 = 151, value_0x48 = 0x48;
+enum Argument80062A30 { after_bit_10, after_bit_40, after_neither = 3 };  // a2 of resident_80062A30
 
-constexpr u8 ended_state = 4, ended_sub_state = 3, end_state = 9, ending_state = 4;
+constexpr u8 ended_state = 4, ended_sub_state = 3, state_9 = 9, state_4 = 4;
 constexpr s16 lowest_end_y = -0xB7B;
 
-/// 90, 120, 150 or 180 frames, from a random value.
+/// 90, 120, 150 or 180 calls, from a random value.
 s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 
 /// What the 0x37 change writes before its call: the flags are read before anything is stored.
@@ -54,13 +54,13 @@ bool set_in_action_bits(Cell<u16> mask) {
 
 /// The full wait and the next step; the step is read before the wait is stored.
 void full_wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
-    self->timer() = wait_frames;
+    self->timer() = wait_calls;
     self->step() = next_step;
 }
 
 /// The reaction step of the two waiting states: counts its calls and reads action_bits. The mask that byte +0x147 picks
-/// makes the 0x37 change (from the sixth call), the other mask object state 0xA8 and state 6, bit 0x10 or 0x40 object
-/// state 0x34 or 0x3D and state 5; else resident_80062A30 with a2 = 3.
+/// makes the 0x37 change (once the counter is 6 or more), the other mask object state 0xA8 and state 6, bit 0x10 or
+/// 0x40 object state 0x34 or 0x3D and state 5; else resident_80062A30 with a2 = 3.
 Answer reaction_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<AttachedActor> self{s0};
@@ -71,7 +71,7 @@ Answer reaction_step() {
         frame.open();
         self = a0;
         link = a1;
-        if (++self->counter() < first_37_count) goto mask_test;
+        if (++self->counter() < least_counter_for_37) goto mask_test;
         IF (AT(0x8010A364, 8, set_in_action_bits(input_mask_a)), AND(0x8010A384, 4, self->byte_147() == 0),
             OR(0x8010A394, 7, set_in_action_bits(input_mask_b)), AND(0x8010A3B0, 4, self->byte_147() == 1)) {
             BLOCK(0x8010A3C0, 1);
@@ -101,17 +101,17 @@ Answer reaction_step() {
         goto reaction_call;
     bit_40_test:
         BLOCK(0x8010A4A8, 3);
-        if (!(bits & action_bit_40)) goto long_wait_test;
+        if (!(bits & action_bit_40)) goto counter_151_test;
         BLOCK(0x8010A4B4, 5);
         self->step() = first_reacting;
         CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A4C8, 4);
         a0 = self, a1 = link, a2 = after_bit_40;
         goto reaction_call;
-    long_wait_test:
+    counter_151_test:
         BLOCK(0x8010A4D8, 5);
-        if (self->counter() < long_wait_count) goto gate_test;
+        if (self->counter() < counter_151) goto gate_test;
         BLOCK(0x8010A4EC, 4);
-        progress_800BF840 = long_wait_code;
+        progress_800BF840 = value_0x48;
     gate_test:
         JOIN(0x8010A4FC, 4);
         if (object_gate_byte) goto finish;
@@ -152,11 +152,11 @@ Answer run_wait_step() {
         JUMP(wait_step_table[step])
         CASE(0x8010A584, 2) {
             CALL(resident_80063098(self), 0x8010A58C, 2);
-            goto motion_step;
+            goto call_80076D68;
         }
         CASE(0x8010A594, 2) {
             CALL(resident_80063158(self), 0x8010A59C, 2);
-            goto motion_step;
+            goto call_80076D68;
         }
         CASE(0x8010A5A4, 6) {
             self->byte_5E() = 0;
@@ -187,12 +187,12 @@ Answer run_wait_step() {
             CALL(resident_rand(), 0x8010A65C, 9);
             {
                 // The count is tested before the wait is stored, which goes in the branch's delay slot.
-                const bool resumed = self->counter() >= resumed_count;
+                const bool at_least = self->counter() >= least_counter;
                 self->timer() = random_wait(v0);
-                if (resumed) goto counted;
+                if (at_least) goto counted;
             }
             BLOCK(0x8010A680, 2);
-            self->counter() = resumed_count;
+            self->counter() = least_counter;
         counted:
             JOIN(0x8010A688, 3);
             a1 = object_state_29, a2 = state_variant;
@@ -202,7 +202,7 @@ Answer run_wait_step() {
         react:
             JOIN(0x8010A6A0, 2);
             CALL(Routine{0x8010A32C}(self, link), 0x8010A6A8);
-        motion_step:
+        call_80076D68:
             BLOCK(0x8010A6A8, 2);
             CALL(resident_80076D68(self), 0x8010A6B0, 2);
             goto placement;
@@ -212,9 +212,9 @@ Answer run_wait_step() {
             bits = action_bits;
             if (!(bits & action_bit_10)) goto bit_40_test;
             BLOCK(0x8010A6D8, 5);
-            if (run_pass_count & 3) goto bit_10_change;
+            if (scratch_1F80017C & 3) goto bit_10_change;
             BLOCK(0x8010A6EC, 4);
-            CALL(resident_80074590(cue, bit_10_cue_second, cue_third), 0x8010A6FC, 1);
+            CALL(resident_80074590(first_80074590, bit_10_second_80074590, third_80074590), 0x8010A6FC, 1);
         bit_10_change:
             JOIN(0x8010A700, 3);
             CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A70C, 4);
@@ -224,9 +224,9 @@ Answer run_wait_step() {
             BLOCK(0x8010A71C, 3);
             if (!(bits & action_bit_40)) goto neither_bit;
             BLOCK(0x8010A728, 5);
-            if (run_pass_count & 3) goto bit_40_change;
+            if (scratch_1F80017C & 3) goto bit_40_change;
             BLOCK(0x8010A73C, 4);
-            CALL(resident_80074590(cue, bit_40_cue_second, cue_third), 0x8010A74C, 1);
+            CALL(resident_80074590(first_80074590, bit_40_second_80074590, third_80074590), 0x8010A74C, 1);
         bit_40_change:
             JOIN(0x8010A750, 3);
             CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A75C, 4);
@@ -235,9 +235,9 @@ Answer run_wait_step() {
         neither_bit:
             BLOCK(0x8010A76C, 8);
             self->step() = first_waiting;
-            self->counter() = resumed_count;
+            self->counter() = least_counter;
             CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A78C, 6);
-            self->timer() = wait_frames;
+            self->timer() = wait_calls;
             a0 = self, a1 = link, a2 = after_neither;
             goto reaction_call;
         }
@@ -276,8 +276,8 @@ Answer run_wait_step() {
             goto link_arguments;
         no_bit_of_F0:
             BLOCK(0x8010A8BC, 10);
-            self->timer() = wait_frames;
-            self->counter() = resumed_count;
+            self->timer() = wait_calls;
+            self->counter() = least_counter;
             self->step() = first_waiting;
             CALL(resident_object_change_state(self, object_state_A9, 0), 0x8010A8E4, 1);
             a2 = after_neither;
@@ -298,14 +298,14 @@ Answer run_wait_step() {
         RUN(0x8010A924, 0x8010A94C, place_beside_parent(self, parent, angle, 10, 17));
         v0 = 0;
         state = self->state();
-        if (state == end_state) goto end_test;
+        if (state == state_9) goto end_test;
         BLOCK(0x8010A990, 5);
-        if (state != ending_state) goto finish;
+        if (state != state_4) goto finish;
         BLOCK(0x8010A9A4, 2);
         if (self->step() < 2) goto finish;
     end_test:
         BLOCK(0x8010A9AC, 6);
-        if (area_bits & area_1_bit) goto finish;
+        if (progress_800BFE56 & progress_800BFE56_bit_02) goto finish;
         BLOCK(0x8010A9C4, 5);
         if (self->y() < lowest_end_y) goto finish;
         BLOCK(0x8010A9D8, 7);
@@ -324,8 +324,8 @@ Answer run_wait_step() {
     }
 }
 
-/// Runs the step while the linked record is of the waiting kind; `a1` says whether only the placement is made.
-Answer step_on_waiting_link(Routine wait_step) {
+/// Runs the step while the linked record is of category 4 and kind 0x17; `a1` is the skip flag that it hands on.
+Answer step_on_kind_17_link(Routine wait_step) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<AttachedActor> self{a0};
     constexpr Ref<Actor> link{a1};
@@ -353,6 +353,6 @@ Answer step_on_waiting_link(Routine wait_step) {
 
 BODY(stage_e, func_8010A32C, stage_e::attached::reaction_step());
 BODY(stage_e, func_8010A530, stage_e::attached::run_wait_step());
-BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_waiting_link(Routine{0x8010A530}));
-BODY(stage_h, func_8010BA04, stage_e::attached::step_on_waiting_link(Routine{0x8010B4E8}));
-BODY(stage_j, func_8010B3DC, stage_e::attached::step_on_waiting_link(Routine{0x8010AC84}));
+BODY(stage_e, func_8010ACB8, stage_e::attached::step_on_kind_17_link(Routine{0x8010A530}));
+BODY(stage_h, func_8010BA04, stage_e::attached::step_on_kind_17_link(Routine{0x8010B4E8}));
+BODY(stage_j, func_8010B3DC, stage_e::attached::step_on_kind_17_link(Routine{0x8010AC84}));

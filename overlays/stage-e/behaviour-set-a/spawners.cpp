@@ -34,7 +34,7 @@ Answer spawn_strip_object() {
 }
 
 /// A type-7 object; the caller's a0 goes to the allocator as it stands.
-Answer spawn_launcher() {
+Answer spawn_type_7() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetObject> child{v0};
 
@@ -76,5 +76,5 @@ Answer spawn_type_9() {
 }  // namespace stage_e::set_a
 
 BODY(stage_e, func_80115D84, stage_e::set_a::spawn_strip_object());
-BODY(stage_e, func_80115F70, stage_e::set_a::spawn_launcher());
+BODY(stage_e, func_80115F70, stage_e::set_a::spawn_type_7());
 BODY(stage_e, func_801160A4, stage_e::set_a::spawn_type_9());

@@ -20,7 +20,7 @@ Answer faces_away_from_reference() {
     }
 }
 
-Answer keep_target_facing() {
+Answer store_direction_bit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{a0};
     constexpr Int heading{s0}, toward{v0}, away{v1}, flags{v0};
@@ -53,7 +53,7 @@ Answer keep_target_facing() {
 Answer direction_bit_disagrees() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{a0};
-    constexpr Int heading{s0}, toward{v0}, away{v1}, reversed{v0}, facing{s0};
+    constexpr Int heading{s0}, toward{v0}, away{v1}, direction{v0}, inside{s0};
     constexpr Ref<WindowedSteering> steering{s1};
 
     ROUTINE(0x80119C4C, 12) {
@@ -63,10 +63,10 @@ Answer direction_bit_disagrees() {
         a2 = ref_position->z();
         heading = steering->target_heading();
         CALL(heading_to_point(self->position().address, a1, a2), 0x80119C7C, 9);
-        facing = !faces_away(heading, toward);
-        away = facing ^ 1;
-        reversed = steering->flag_half() & direction_bit;
-        if (reversed == 0) goto not_reversed;
+        inside = !faces_away(heading, toward);
+        away = inside ^ 1;
+        direction = steering->flag_half() & direction_bit;
+        if (direction == 0) goto direction_bit_clear;
         BLOCK(0x80119CA0, 3);
         v0 = 0;
         if (away != 0) goto out;
@@ -74,7 +74,7 @@ Answer direction_bit_disagrees() {
         BLOCK(0x80119CAC, 2);
         v0 = 1;
         goto out;
-    not_reversed:
+    direction_bit_clear:
         BLOCK(0x80119CB4, 2);
         if (away != 0) goto disagrees;
         BLOCK(0x80119CBC, 1);
@@ -89,5 +89,5 @@ Answer direction_bit_disagrees() {
 }  // namespace position_tests
 
 BODY(stage_e, func_80119B80, position_tests::faces_away_from_reference());
-BODY(stage_e, func_80119BCC, position_tests::keep_target_facing());
+BODY(stage_e, func_80119BCC, position_tests::store_direction_bit());
 BODY(stage_e, func_80119C4C, position_tests::direction_bit_disagrees());

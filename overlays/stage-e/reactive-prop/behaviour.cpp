@@ -1,5 +1,5 @@
 // The reactive prop's life: each variant's set-up, the idle state that they share, the dispatch of their actions and
-// the end; also the spawner of the variant-2 prop and the variant-2 prop's placing step on its own.
+// the end; also the spawner of the variant-2 prop and the variant-2 prop's idle step on its own.
 #include "game/compare_tree.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
@@ -9,11 +9,11 @@ namespace {
 
 constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
 constexpr Routine prop_behaviour{0x8012BBA4};
-constexpr Routine spawn_launcher{0x80115F70};  // its new record is the prop companion
-constexpr Routine pulse{0x8012B6CC}, variant_3_collapse{0x8012B86C}, companion_pulse{0x8012BA60};
+constexpr Routine spawn_type_7{0x80115F70};  // its new record is the prop companion
+constexpr Routine variant_0_pulse{0x8012B6CC}, variant_3_collapse{0x8012B86C}, variant_4_pulse{0x8012BA60};
 
-constexpr s32 pulse_set_up = 25, collapse_set_up = 30, long_collapse_set_up = 48, companion_pulse_set_up = 71;
-constexpr u8 companion_pulse_value = 26;  // of progress_800BF871: with any other value variant 4 ends at once
+constexpr s32 variant_0_id = 25, variant_1_id = 30, variant_3_id = 48, variant_4_id = 71;  // resident_80051B70's a2
+constexpr u8 variant_4_value = 26;  // of progress_800BF871: with any other value variant 4 ends at once
 constexpr u8 prop_kind = 32;
 
 constexpr Ref<ReactiveProp> self{s0};
@@ -35,7 +35,7 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BC0C, 7);
             JUMP(set_up_cases[variant])
             CASE(0x8012BC28, 4) {
-                CALL(resident_80051B70(self, set_up_argument, pulse_set_up), 0x8012BC38, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_0_id), 0x8012BC38, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC40, 9);
                 self->half_84() = 138;
@@ -46,7 +46,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BC64, 4) {
-                CALL(resident_80051B70(self, set_up_argument, collapse_set_up), 0x8012BC74, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_1_id), 0x8012BC74, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC7C, 7);
                 set_extents(self, 105, 210, 146, 146);
@@ -59,7 +59,7 @@ Answer prop_behaviour_body() {
                 self->cleared_at_set_up(2) = 0;
                 self->cleared_at_set_up(1) = 0;
                 self->cleared_at_set_up(0) = 0;
-                self->flags_0D() &= ~plain_draw_flag;
+                self->flags_0D() &= ~bit_0x02;
                 place_x_at_midpoint(self);
                 place_y_at_midpoint(self);
                 set_extents(self, 64, 128, 140, 140);
@@ -67,16 +67,16 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BD5C, 4) {
-                CALL(resident_80051B70(self, set_up_argument, long_collapse_set_up), 0x8012BD6C, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_3_id), 0x8012BD6C, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BD74, 8);
                 set_extents(self, 90, 180, 160, 207);
                 goto set_up_done;
             }
             CASE(0x8012BD94, 5) {
-                if (progress_800BF871 != companion_pulse_value) goto other_value;
+                if (progress_800BF871 != variant_4_value) goto other_value;
                 BLOCK(0x8012BDA8, 6);
-                CALL(resident_80051B70(self, set_up_argument, companion_pulse_set_up), 0x8012BDC0, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_4_id), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BDC8, 10);
                 self->half_84() = 130;
@@ -84,7 +84,7 @@ Answer prop_behaviour_body() {
                 self->half_82() = 200;
                 self->half_86() = 130;
                 self->base_extent() = 130;
-                CALL(spawn_launcher(self), 0x8012BDF0, 3);
+                CALL(spawn_type_7(self), 0x8012BDF0, 3);
                 self->prop_companion() = v0;  // 0 when none was free
                 goto set_up_done;
             }
@@ -103,18 +103,18 @@ Answer prop_behaviour_body() {
         }
         WHEN(idle) {
             BLOCK(0x8012BE24, 4);
-            if (u32(variant = self->variant()) >= variant_count) goto update_matrix;
+            if (u32(variant = self->variant()) >= variant_count) goto call_800517F8;
             BLOCK(0x8012BE34, 4);
             JUMP(idle_cases[variant])
             CASE(0x8012BE44, 4) {
                 RUN(0x8012BE54, 0x8012BEFC, place_variant_2_prop(self));
-                if (!passed()) goto update_matrix;
+                if (!passed()) goto call_800517F8;
             }
             ALSO(0x8012BF2C);
             END_JUMP
             JOIN(0x8012BF2C, 2);
             CALL(resident_8007778C(self), 0x8012BF34);
-        update_matrix:
+        call_800517F8:
             BLOCK(0x8012BF34, 2);
             CALL(resident_800517F8(self), 0x8012BF3C, 2);
             self->trigger_flag() = 0;
@@ -127,12 +127,12 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BF5C, 5);
             JUMP(action_cases[variant])
             CASE(0x8012BF7C, 2) {
-                CALL(pulse(self), 0x8012BF84, 2);
+                CALL(variant_0_pulse(self), 0x8012BF84, 2);
                 self->trigger_flag() = 0;
                 goto leave;
             }
             CASE(0x8012BF8C, 4) {
-                RUN(0x8012BF9C, 0x8012C078, collapse_once(self));
+                RUN(0x8012BF9C, 0x8012C078, variant_1_collapse(self));
                 BLOCK(0x8012C080, 2);
                 self->trigger_flag() = 0;
                 goto leave;
@@ -149,7 +149,7 @@ Answer prop_behaviour_body() {
                 goto clear_trigger_flag;
             }
             CASE(0x8012C164, 2) {
-                CALL(companion_pulse(self), 0x8012C16C);
+                CALL(variant_4_pulse(self), 0x8012C16C);
             }
             END_JUMP
         clear_trigger_flag:
@@ -178,7 +178,7 @@ Answer spawn_variant_2_prop() {
         if (!made) goto leave;
         BLOCK(0x8012C2D8, 7);
         made->kind() = prop_kind;
-        made->variant() = event_prop;
+        made->variant() = prop_variant_2;
         made->behaviour() = prop_behaviour;
     leave:
         JOIN(0x8012C2F4, 4);
@@ -186,8 +186,9 @@ Answer spawn_variant_2_prop() {
     }
 }
 
-/// The variant-2 prop's placing step as a routine of its own, with the resident test but no matrix update.
-Answer place_and_look() {
+/// The variant-2 prop's idle step as a routine of its own: its placing step and resident_8007778C, without
+/// resident_800517F8.
+Answer variant_2_idle_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ReactiveProp> prop{a1};
 
@@ -209,4 +210,4 @@ Answer place_and_look() {
 
 BODY(stage_e, func_8012BBA4, stage_e::reactive_prop::prop_behaviour_body());
 BODY(stage_e, func_8012C2B4, stage_e::reactive_prop::spawn_variant_2_prop());
-BODY(stage_e, func_8012C304, stage_e::reactive_prop::place_and_look());
+BODY(stage_e, func_8012C304, stage_e::reactive_prop::variant_2_idle_step());

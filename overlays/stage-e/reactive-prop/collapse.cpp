@@ -14,7 +14,7 @@ constexpr u8 waiting_1EC = 8;  // main_actor +0x1EC during variant 3's wait
 constexpr u8 bit_0x08 = 0x08;
 constexpr s16 point_drop = 100, lowest_point_y = -8100;
 constexpr s16 point_x = 11484, point_y = -6955, point_z = 13731;
-constexpr u16 closing_wait = 90;
+constexpr u16 variant_3_wait = 90;
 
 /// Variant 3's collapse.
 Answer variant_3_collapse() {
@@ -49,7 +49,7 @@ Answer variant_3_collapse() {
         BLOCK(0x8012B8E4, 3);
         if (step == waiting) goto wait;
         BLOCK(0x8012B8F0, 2);
-        goto show;
+        goto call_80051844;
     start:
         BLOCK(0x8012B8F8, 7);
         self->flags() = ActorFlag::dealt_with;
@@ -57,9 +57,9 @@ Answer variant_3_collapse() {
         ++self->action_step();
     squash_part:
         JOIN(0x8012B914, 9);
-        if (!squash(self)) goto show;
+        if (!squash(self)) goto call_80051844;
         BLOCK(0x8012B938, 13);
-        CALL(mark_part(self, 1024, 12), 0x8012B96C, 4);
+        CALL(call_80027144_with_part(self, 1024, 12), 0x8012B96C, 4);
         CALL(resident_80074590(12, 0, 0), 0x8012B97C, 4);
         CALL(resident_80074590(151, 0, 0), 0x8012B98C, 16);
         self->part(0)->word_40() = 0;
@@ -68,27 +68,27 @@ Answer variant_3_collapse() {
         record_800E8008->point_38()->x() = point_x;
         record_800E8008->point_38()->y() = point_y;
         record_800E8008->point_38()->z() = point_z;
-        goto show;
+        goto call_80051844;
     lower_point:
         BLOCK(0x8012B9CC, 8);
         {
             const s16 lowered = s16(u16(record_800E8008->point_38()->y()) - point_drop);
             record_800E8008->point_38()->y() = lowered;
-            if (lowered >= lowest_point_y) goto show;
+            if (lowered >= lowest_point_y) goto call_80051844;
         }
         BLOCK(0x8012B9EC, 10);
         progress_800BFA06 |= bit_0x08;
-        self->countdown() = closing_wait;
+        self->countdown() = variant_3_wait;
         ++self->action_step();
-        goto show;
+        goto call_80051844;
     wait:
         BLOCK(0x8012BA14, 6);
-        if (--self->countdown() != 0) goto show;
+        if (--self->countdown() != 0) goto call_80051844;
         BLOCK(0x8012BA2C, 7);
         self->main_state() = ending;
         object_gate_byte = 0;
         record_800E8008->byte_64() = 0;
-    show:
+    call_80051844:
         JOIN(0x8012BA48, 2);
         CALL(resident_80051844(self), 0x8012BA50);
     leave:
@@ -105,7 +105,7 @@ Answer collapse_alone() {
     ROUTINE(0x8012C18C, 13) {
         frame.open();
         self = a0;
-        RUN(0x8012C1C0, 0x8012C29C, collapse_once(self));
+        RUN(0x8012C1C0, 0x8012C29C, variant_1_collapse(self));
         BLOCK(0x8012C2A4, 4);
         return frame.ret();
     }

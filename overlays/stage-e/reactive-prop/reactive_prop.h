@@ -1,6 +1,7 @@
-// The reactive prop: a stage object of five variants that stands idle until a trigger code puts it into its action
-// state. Variants 0 and 4 pulse their vertical scale, 1 and 3 collapse, and 2 runs its event action; variant 2 also
-// keeps itself at the midpoint of the two records that the main actor points to at +0xD0 and +0xDC.
+// The reactive prop: a stage object of five variants that stays idle until code outside it puts it into state 2, where
+// its action acts on trigger code 6. Variants 0 and 4 pulse their vertical scale, 1 and 3 collapse, and 2 runs its
+// event action; variant 2 also places itself at the midpoint of the two records that the main actor points to at +0xD0
+// and +0xDC.
 #pragma once
 
 #include "game/camera.h"
@@ -16,14 +17,14 @@ namespace stage_e::reactive_prop {
 enum PropState : u8 { setting_up, idle, acting, ending };
 
 /// Values of the prop's variant byte.
-enum Variant : u8 { pulse_prop, collapse_prop, event_prop, long_collapse_prop, companion_pulse_prop, variant_count };
+enum Variant : u8 { prop_variant_0, prop_variant_1, prop_variant_2, prop_variant_3, prop_variant_4, variant_count };
 
 /// The prop companion of variant 4; the pulse's first step writes 1 to its byte +0xBF.
 struct PropCompanion : Actor {
     FIELD(u8, byte_BF, 0xBF)
 };
 
-/// The prop's part record: +0x3A is its squash value, 4096 for the parts that the set-up of set A gives.
+/// The prop's part record: +0x3A is its squash value, 4096 for the parts that func_80113D44 sets up.
 struct PropPart : Part {
     FIELD(u16, squash_value, 0x3A)
 };
@@ -40,8 +41,8 @@ struct ReactiveProp : Actor {
 
 inline constexpr u8 triggered = 6;
 inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1
-inline constexpr u8 midpoint_stage = 23;    // of progress_800BF9FA: variant 2 keeps to the midpoint
-inline constexpr u8 plain_draw_flag = 0x02;
+inline constexpr u8 midpoint_value = 23;    // of progress_800BF9FA: the idle variant-2 prop follows the midpoint
+inline constexpr u8 bit_0x02 = 0x02;
 
 /// Half the sum, rounded toward zero, as the compiled code forms it.
 inline s32 halved(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
@@ -63,8 +64,7 @@ inline void place_z_at_midpoint(Ptr<ReactiveProp> self) {
     self->z() = halved(s32(u32(a) + u32(b)));
 }
 
-/// Lowers the part's squash value by a quarter of full size; true once less than a quarter is left, as the part read
-/// afresh shows.
+/// Lowers the part's squash value by 1024; true once the part read afresh shows less than 1024.
 inline bool squash(Ptr<ReactiveProp> self) {
     constexpr u16 squash_step = 1024;
     const Ptr<PropPart> part = self->prop_part();
@@ -89,15 +89,16 @@ inline void back_to_idle(Ptr<ReactiveProp> self) {
     self->main_state() = idle;
 }
 
-inline Call mark_part(Ptr<ReactiveProp> self, s32 third, s32 fourth) {
+inline Call call_80027144_with_part(Ptr<ReactiveProp> self, s32 third, s32 fourth) {
     return resident_80027144(self->part(0)->word_40(), self->position(), third, fourth);
 }
 
 inline constexpr Int code{v1}, step{v1};
 
 /// Variant 2's placing step while idle: it follows the midpoint while the progress byte 0x800BF9FA is 23 and
-/// otherwise settles at a fixed point once. Passes when the resident test is to follow. The test for code 1 runs
-/// in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the resident test call at first + 0xD8.
+/// otherwise goes to a fixed point once. Passes when the call of resident_8007778C is to follow. The test for code 1
+/// runs in the caller's block: RUN(first, first + 0xA8, ...); both ways on reach the resident test call at first +
+/// 0xD8.
 inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
     constexpr s32 fixed_x = 0x46E60000, fixed_y = s32(0xE53E0000), fixed_z = 0x23400000;
 
@@ -107,7 +108,7 @@ inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
         BLOCK(0x00, 2);
         if (code != 0) return done(false);
         BLOCK(0x08, 5);
-        if (progress_800BF9FA != midpoint_stage) goto fixed_point;
+        if (progress_800BF9FA != midpoint_value) goto fixed_point;
         BLOCK(0x1C, 35);
         self->flags() = ActorFlag::dealt_with;
         place_x_at_midpoint(self);
@@ -125,11 +126,11 @@ inline Answer place_variant_2_prop(Ptr<ReactiveProp> self) {
     }
 }
 
-/// Variant 1's collapse: resident_80042354 is called, the part is squashed in four runs, then resident_80027144, its
-/// progress bit is set and the prop ends. The trigger test runs in the caller's block: RUN(first, first + 0xDC, ...);
-/// every way out goes on at the caller's block at first + 0xE4.
-inline Answer collapse_once(Ptr<ReactiveProp> self) {
-    constexpr u8 collapsed_bit = 0x01;
+/// Variant 1's collapse: resident_80042354 is called, the part is squashed until less than 1024 is left, then bit 0x01
+/// of 0x800BF9FC is set, resident_80027144 and resident_80074590 are called and the prop ends. The trigger test runs in
+/// the caller's block: RUN(first, first + 0xDC, ...); every way out goes on at the caller's block at first + 0xE4.
+inline Answer variant_1_collapse(Ptr<ReactiveProp> self) {
+    constexpr u8 bit_0x01 = 0x01;
 
     SECTION(0) {
         code = self->trigger_code();
@@ -146,7 +147,7 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
         BLOCK(0x24, 2);
         if (step == 1) goto squashing;
         BLOCK(0x2C, 2);
-        goto show;
+        goto call_80051844;
     start:
         BLOCK(0x34, 5);
         self->flags() = ActorFlag::dealt_with;
@@ -154,24 +155,24 @@ inline Answer collapse_once(Ptr<ReactiveProp> self) {
         ++self->action_step();
     squashing:
         JOIN(0x54, 9);
-        if (!squash(self)) goto show;
+        if (!squash(self)) goto call_80051844;
         BLOCK(0x78, 15);
-        progress_800BF9FC |= collapsed_bit;
-        CALL(mark_part(self, 1024, 12), 0xB4, 4);
+        progress_800BF9FC |= bit_0x01;
+        CALL(call_80027144_with_part(self, 1024, 12), 0xB4, 4);
         CALL(resident_80074590(12, 0, 0), 0xC4, 6);
         self->main_state() = ending;
         CALL(resident_80074590(151, 0, 0), 0xDC);
-    show:
+    call_80051844:
         BLOCK(0xDC, 2);
         return leave_to_callee(resident_80051844(self), 0xE4);
     }
 }
 
-/// Variant 2's event action: one run of eight calls, which moves the progress byte 0x800BF9FA on and ends the prop. The
-/// trigger test runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the caller's block
-/// at first + 0xB0, and a code other than the trigger passes.
+/// Variant 2's event action: one run of eight calls, which stores 25 in the progress byte 0x800BF9FA and ends the prop.
+/// The trigger test runs in the caller's block: RUN(first, first + 0x98, ...); the last call returns to the caller's
+/// block at first + 0xB0, and a code other than the trigger passes.
 inline Answer run_event_action(Ptr<ReactiveProp> self) {
-    constexpr u8 event_stage = 25;
+    constexpr u8 event_value = 25;
 
     SECTION(0) {
         code = self->trigger_code();
@@ -184,10 +185,10 @@ inline Answer run_event_action(Ptr<ReactiveProp> self) {
     act:
         BLOCK(0x18, 8);
         CALL(resident_800521F4(0, 1, 192, 4), 0x38, 6);
-        progress_800BF9FA = event_stage;
+        progress_800BF9FA = event_value;
         CALL(resident_80042354(1, 1), 0x50, 3);
         CALL(resident_80054198(main_actor), 0x5C, 6);
-        CALL(mark_part(self, 1536, 8), 0x74, 4);
+        CALL(call_80027144_with_part(self, 1536, 8), 0x74, 4);
         CALL(resident_80074590(12, 0, 0), 0x84, 3);
         CALL(resident_80074810(151, 0), 0x90, 2);
         CALL(resident_80043B88(1), 0x98, 6);

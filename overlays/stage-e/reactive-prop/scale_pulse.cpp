@@ -1,6 +1,7 @@
-// The reactive prop's scale pulse: on the trigger it shrinks its vertical scale in steps of an eighth, holds, grows
-// back to full size and goes back to idle, two of its extents following its vertical scale. Variant 0 spawns through
-// func_80133900 as it begins when its +0xBA is 2305 or more; variant 4 writes 1 to its companion's byte +0xBF instead.
+// The reactive prop's scale pulse: on trigger code 6 it shrinks its vertical scale in steps of 512, holds for a
+// countdown, grows it back to 4096 and goes back to idle, two of its extents following its vertical scale. Variant 0
+// creates a record through func_80133900 as it begins when its +0xBA is 2305 or more; variant 4 writes 1 to its
+// companion's byte +0xBF instead.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/reactive-prop/reactive_prop.h"
 
@@ -10,13 +11,13 @@ namespace {
 enum PulseStep : u8 { starting, shrinking, holding, growing };
 
 constexpr s16 scale_step = 512, full_scale = 4096;
-constexpr u16 effect_scale = 2305;  // from this vertical scale on, variant 0's pulse starts an effect
-constexpr u16 pulse_hold = 90, companion_hold = 16;
+constexpr u16 least_scale_80133900 = 2305;  // from this vertical scale on, variant 0's start calls func_80133900
+constexpr u16 variant_0_hold = 90, variant_4_hold = 16;
 
 constexpr Routine spawn_kind_26_chain{0x80133900};
 
 /// Variant 0's pulse.
-Answer pulse() {
+Answer variant_0_pulse() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ReactiveProp> self{s0};
     constexpr Int one{s1};
@@ -55,10 +56,10 @@ Answer pulse() {
     start:
         BLOCK(0x8012B768, 6);
         self->action_step() = one;
-        if (u16(self->scale_y()) < effect_scale) goto started;
+        if (u16(self->scale_y()) < least_scale_80133900) goto started;
         BLOCK(0x8012B780, 6);
         CALL(spawn_kind_26_chain(self), 0x8012B798, 2);
-        self->countdown() = pulse_hold;
+        self->countdown() = variant_0_hold;
     started:
         JOIN(0x8012B7A0, 2);
         self->flags() = one;
@@ -100,8 +101,9 @@ Answer pulse() {
     }
 }
 
-/// Variant 4's pulse: a longer shrink, a shorter hold, and its companion's byte +0xBF in place of the spawn.
-Answer companion_pulse() {
+/// Variant 4's pulse: its shrink ends below 512, its hold counts from 16, and its companion's byte +0xBF takes the
+/// place of func_80133900.
+Answer variant_4_pulse() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ReactiveProp> self{a0};
     constexpr Int one{a1};
@@ -140,7 +142,7 @@ Answer companion_pulse() {
         goto extents;
     at_smallest:
         BLOCK(0x8012BAF8, 5);
-        self->countdown() = companion_hold;
+        self->countdown() = variant_4_hold;
         self->action_step() = holding;
         goto extents;
     hold:
@@ -177,5 +179,5 @@ Answer companion_pulse() {
 }  // namespace
 }  // namespace stage_e::reactive_prop
 
-BODY(stage_e, func_8012B6CC, stage_e::reactive_prop::pulse());
-BODY(stage_e, func_8012BA60, stage_e::reactive_prop::companion_pulse());
+BODY(stage_e, func_8012B6CC, stage_e::reactive_prop::variant_0_pulse());
+BODY(stage_e, func_8012BA60, stage_e::reactive_prop::variant_4_pulse());

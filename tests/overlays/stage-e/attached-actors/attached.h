@@ -14,7 +14,7 @@ inline constexpr Place step = self.u8(7), timer = self.u16(0x40), counter = self
                        mask_b = mem.u16(0x1F80016E), scratch_1F80017C = mem.u16(0x1F80017C), x = self.s16(0x2E),
                        y = self.s16(0x32), z = self.s16(0x36);
 
-/// Linked to `link`, attached to `parent`, whose centre is (1000, 2000, 3000), at distance 100 and height 40.
+/// Linked to `link`, attached to `parent`, whose centre is (1000, 2000, 3000), at radius 100 and height 40.
 inline Values attached() {
     return {{self.u32(0x10), parent}, {link_word, link},     {parent.u16(0x2C), {1000, 0, 2000, 0, 3000}},
             {self.s16(0x152), 100},   {self.s16(0x156), 40}, {mask_a, 0x100},

@@ -160,7 +160,7 @@ TEST(WaitingStep, ReadsWhatItTestsBeforeTheStoresOfItsBlock) {
          });
 }
 
-TEST(WaitingStep, EndsOnItsStatesUnlessBit2Of800BFE56IsSet) {
+TEST(WaitingStep, EndsOnItsStatesUnlessMask2Of800BFE56IsSet) {
     const Values ending{attached(), {a2, 1}, {self.u8(5), 9}};
     const Values ended{{self.u8(5), {4, 3, 0}}};
     play({"stage-e-01", 0x8010A530, {self, link, 1}, ending},
@@ -178,13 +178,13 @@ TEST(WaitingStep, EndsOnItsStatesUnlessBit2Of800BFE56IsSet) {
               {resident_80062A30, resident_cos, resident_sin},
               {{self.u8(5), 4}},
               0},
-             {"bit 2 of 0x800BFE56",
+             {"mask 2 of 0x800BFE56",
               {mem.u16(0x800BFE56), 2},
               {},
               {resident_80062A30, resident_cos, resident_sin},
               {{self.u8(5), 9}},
               0},
-             {"at the lowest height",
+             {"at -0xB7B",
               {parent.u16(0x30), -0xB7B - 40},
               {},
               {resident_80062A30, resident_cos, resident_sin},
@@ -242,12 +242,12 @@ TEST(WaitingStep, ReactsToActionBits) {
               {},
               {{resident_object_change_state, self, 0x3D, 0}, {resident_80062A30, self, link, 1}},
               {{step, 5}}},
-             {"the long wait writes 0x48",
+             {"the counter at 151 writes 0x48",
               {counter, 150},
               {},
               {resident_80062A30},
               only({{counter, 151}, {mem.u8(0x800BF840), 0x48}})},
-             {"not yet a long wait", {counter, 149}, {}, {resident_80062A30}, only({counter, 150})},
+             {"the counter at 150", {counter, 149}, {}, {resident_80062A30}, only({counter, 150})},
              {"object_gate_byte set", {mem.u8(0x1F800137), 1}, {}, {}, only({counter, 6})},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), triple = record(1);
 constexpr Address resident_800782B0 = 0x800782B0;
-constexpr Address faces_away_from_reference = 0x80119B80, keep_target_facing = 0x80119BCC,
+constexpr Address faces_away_from_reference = 0x80119B80, store_direction_bit = 0x80119BCC,
                   direction_bit_disagrees = 0x80119C4C;
 constexpr Address classify_in_band = 0x80119D84, reference_in_region = 0x8011A03C;
 constexpr Place target = self.u16(0x64), flags = self.u16(0x66);
@@ -30,27 +30,27 @@ TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
          });
 }
 
-TEST(StageEPositionTests, TheTargetHeadingsSideIsKeptInBitZero) {
-    play({"stage-e-02 stage-e-04", keep_target_facing, {self}, {}, {resident_800782B0, toward}},
+TEST(StageEPositionTests, TheTargetHeadingsTestIsStoredInTheDirectionBit) {
+    play({"stage-e-02 stage-e-04", store_direction_bit, {self}, {}, {resident_800782B0, toward}},
          {
              {"away sets it", {{target, toward + 0x401}, {flags, 0xFFFE}}, {}, {etc}, only({flags, 0xFFFF}), 1},
              {"toward clears it", {{target, toward}, {flags, 0x0003}}, {}, {etc}, only({flags, 0x0002}), 0},
          });
     play({"stage-e-13",
-          keep_target_facing,
+          store_direction_bit,
           {self},
           {{target, toward + 0x800}, {flags, 0x8000}},
           {resident_800782B0, toward}},
          {{"in the module that holds it alone", {}, {}, {etc}, only({flags, 0x8001}), 1}});
 }
 
-TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
+TEST(StageEPositionTests, TheDirectionBitDisagreesWithTheTest) {
     play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, toward}},
          {
-             {"kept away, now away", {{flags, 0xFFFF}, {target, toward + 0x800}}, {}, {etc}, only(), 0},
-             {"kept away, now toward", {{flags, 1}, {target, toward}}, {}, {etc}, only(), 1},
-             {"kept toward, now away", {{flags, 0xFFFE}, {target, toward + 0x800}}, {}, {etc}, only(), 1},
-             {"kept toward, now toward", {target, toward}, {}, {etc}, only(), 0},
+             {"the bit set, now away", {{flags, 0xFFFF}, {target, toward + 0x800}}, {}, {etc}, only(), 0},
+             {"the bit set, now toward", {{flags, 1}, {target, toward}}, {}, {etc}, only(), 1},
+             {"the bit clear, now away", {{flags, 0xFFFE}, {target, toward + 0x800}}, {}, {etc}, only(), 1},
+             {"the bit clear, now toward", {target, toward}, {}, {etc}, only(), 0},
          });
 }
 
@@ -58,7 +58,7 @@ TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
     const Accesses saves{save(s0), save(s1), save(ra)};
     play({"stage-e-01", faces_away_from_reference, {self, 0}, {}, {resident_800782B0, toward}},
          {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), resident_800782B0, etc}}});
-    play({"stage-e-01", keep_target_facing, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", store_direction_bit, {self}, {}, {resident_800782B0, toward}},
          {{.name = "x, z, then the heading; the flags after the call",
            .accesses = {saves, load(ref_x), load(ref_z), load(target), resident_800782B0, load(flags), store(flags),
                         etc}}});

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), first = record(2), second = record(3), child = record(4);
-constexpr Address prop_behaviour = 0x8012BBA4, spawn_variant_2_prop = 0x8012C2B4, place_and_look = 0x8012C304;
-constexpr Address pulse = 0x8012B6CC, variant_3_collapse = 0x8012B86C, companion_pulse = 0x8012BA60;
+constexpr Address prop_behaviour = 0x8012BBA4, spawn_variant_2_prop = 0x8012C2B4, variant_2_idle_step = 0x8012C304;
+constexpr Address variant_0_pulse = 0x8012B6CC, variant_3_collapse = 0x8012B86C, variant_4_pulse = 0x8012BA60;
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
-constexpr Address resident_80051B70 = 0x80051B70, set_up_two_parts = 0x80113D44, spawn_launcher = 0x80115F70;
+constexpr Address resident_80051B70 = 0x80051B70, set_up_two_parts = 0x80113D44, spawn_type_7 = 0x80115F70;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
@@ -23,8 +23,8 @@ constexpr Place scratch_27A = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98, 0x8012BD5C, 0x8012BD94}},
                       {mem.u32(0x80109D88), {0x8012BF2C, 0x8012BF2C, 0x8012BE44, 0x8012BF2C, 0x8012BF2C}},
                       {mem.u32(0x80109DA0), {0x8012BF7C, 0x8012BF8C, 0x8012C088, 0x8012C154, 0x8012C164}}};
-/// The two records that the main actor is paired with.
-const Values partners = {{mem.u32(0x800E7E80 + 0xD0), first}, {mem.u32(0x800E7E80 + 0xDC), second}};
+/// The two records that the main actor's words +0xD0 and +0xDC point to.
+const Values records_D0_DC = {{mem.u32(0x800E7E80 + 0xD0), first}, {mem.u32(0x800E7E80 + 0xDC), second}};
 
 TEST(ReactiveProp, SetsUpEachVariant) {
     const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {trigger_flag, 0}, {state, 1}};
@@ -36,7 +36,7 @@ TEST(ReactiveProp, SetsUpEachVariant) {
              {},
              {{resident_80051B70, self, 12, 25}},
              finished + Values{{self.s16(0x80), {64, 164, 138, 138}}, {self.s16(0x60), 138}}},
-            {"variant 0 without a free part",
+            {"variant 0 while resident_80051B70 answers 1",
              {variant, 0},
              {resident_80051B70, 1},
              {{resident_80051B70, self, 12, 25}},
@@ -51,10 +51,10 @@ TEST(ReactiveProp, SetsUpEachVariant) {
              {},
              {{resident_80051B70, self, 12, 48}},
              finished + Values{{self.s16(0x80), {90, 180, 160, 207}}}},
-            {"variant 4 in its stretch",
+            {"variant 4 with byte 0x800BF871 at 26",
              {{variant, 4}, {byte_871, 26}},
-             {spawn_launcher, child},
-             {{resident_80051B70, self, 12, 71}, {spawn_launcher, self}},
+             {spawn_type_7, child},
+             {{resident_80051B70, self, 12, 71}, {spawn_type_7, self}},
              finished + Values{{self.s16(0x80), {100, 200, 130, 130}}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
             {"variant 4, byte 0x800BF871 not 26", {{variant, 4}, {byte_871, 25}}, {}, {}, only({state, 3})},
             {"variant 5 only finishes", {variant, 5}, {}, {}, only(finished)},
@@ -62,12 +62,12 @@ TEST(ReactiveProp, SetsUpEachVariant) {
         });
 }
 
-TEST(ReactiveProp, EventPropSetsUpBetweenThePartners) {
+TEST(ReactiveProp, Variant2PropSetsUpAtTheMidpoint) {
     const Values placed = {{self.u8(0x0D), 0xFD}, {self.u8(0x18), {0, 0, 0}}, {self.s16(0x80), {64, 128, 140, 140}}};
     play({"stage-e-20",
           prop_behaviour,
           {self},
-          cases + partners + Values{{variant, 2}, {self.u8(0x0D), 0xFF}, {self.u8(0x18), {9, 9, 9}}},
+          cases + records_D0_DC + Values{{variant, 2}, {self.u8(0x0D), 0xFF}, {self.u8(0x18), {9, 9, 9}}},
           {set_up_two_parts, 1}},
          {
              {"rounds toward zero",
@@ -79,10 +79,13 @@ TEST(ReactiveProp, EventPropSetsUpBetweenThePartners) {
          });
 }
 
-TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
+TEST(ReactiveProp, IdlesAndPlacesTheVariant2Prop) {
     // The halved sum's low half becomes the integer half, as the game has it.
     const Values midpoint = {{first.s32(0x2C), {0x10, 0x20, 0x30}}, {second.s32(0x2C), {0x30, 0x40, 0x50}}};
-    play({"stage-e-20", prop_behaviour, {self}, cases + partners + midpoint + Values{{state, 1}, {trigger_flag, 7}}},
+    play({"stage-e-20",
+          prop_behaviour,
+          {self},
+          cases + records_D0_DC + midpoint + Values{{state, 1}, {trigger_flag, 7}}},
          {
              {"variant 0",
               {variant, 0},
@@ -99,12 +102,12 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
                     {self.s16(0x32), 0x30},
                     {self.s16(0x36), 0x40},
                     {trigger_flag, 0}})},
-             {"variant-2 prop settles at its point",
+             {"variant-2 prop goes to the fixed point",
               {{variant, 2}, {progress_9FA, 24}},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {trigger_flag, 0}})},
-             {"variant-2 prop once settled",
+             {"variant-2 prop with code 1",
               {{variant, 2}, {code, 1}},
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
@@ -117,10 +120,10 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
          });
 }
 
-TEST(ReactiveProp, PlacingStepAlone) {
-    play({"stage-e-20", place_and_look, {self}, Values{{trigger_flag, 7}} + partners},
+TEST(ReactiveProp, Variant2IdleStepAlone) {
+    play({"stage-e-20", variant_2_idle_step, {self}, Values{{trigger_flag, 7}} + records_D0_DC},
          {
-             {"settles",
+             {"goes to the fixed point",
               {progress_9FA, 24},
               {},
               {{resident_8007778C, self}},
@@ -132,7 +135,11 @@ TEST(ReactiveProp, PlacingStepAlone) {
 TEST(ReactiveProp, DispatchesActionsAndEnds) {
     play({"stage-e-20", prop_behaviour, {self}, cases + Values{{state, 2}, {trigger_flag, 7}}},
          {
-             {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {pulse, self}}, only({trigger_flag, 0})},
+             {"variant 0",
+              {variant, 0},
+              {},
+              {{resident_8007778C, self}, {variant_0_pulse, self}},
+              only({trigger_flag, 0})},
              {"variant 3",
               {variant, 3},
               {},
@@ -141,26 +148,26 @@ TEST(ReactiveProp, DispatchesActionsAndEnds) {
              {"variant 4",
               {variant, 4},
               {},
-              {{resident_8007778C, self}, {companion_pulse, self}},
+              {{resident_8007778C, self}, {variant_4_pulse, self}},
               only({trigger_flag, 0})},
              {"variant 5", {variant, 5}, {}, {{resident_8007778C, self}}, only({trigger_flag, 0})},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
-// Played on the behaviour routine and on the routines of their own, whose calls follow the resident test.
+// Played on the behaviour routine, where resident_8007778C is called first, and on the routines of their own.
 const Rows collapse_rows = {
     {"starts with resident_80042354",
      {{step, 0}, {part.u16(0x3A), 4096}},
      {},
      {etc, {resident_80042354, 1, 1, with({flags, 2})}, {resident_80051844, self}},
      {{step, 1}, {part.u16(0x3A), 3072}, {state, 2}}},
-    {"exactly a quarter left",
+    {"exactly 1024 left",
      {{step, 1}, {part.u16(0x3A), 2048}},
      {},
      {etc, {resident_80051844, self}},
      {{part.u16(0x3A), 1024}, {state, 2}}},
-    {"marks",
+    {"completes the squash",
      {{step, 1}, {part.u16(0x3A), 1024}},
      {},
      {etc,
@@ -191,21 +198,23 @@ const Rows event_rows = {
     {"below the trigger", {code, 0}, {}, {etc}, {{flags, 1}, {state, 1}}},
 };
 
-const Values collapse_prop = cases + Values{{state, 2},
-                                            {variant, 1},
-                                            {code, 6},
-                                            {self.u32(0xC0), part},
-                                            {part.u32(0x40), 0x80110000},
-                                            {mem.u8(0x800BF9FC), 0x80}};
-const Values event_prop =
+const Values variant_1_prop = cases + Values{{state, 2},
+                                             {variant, 1},
+                                             {code, 6},
+                                             {self.u32(0xC0), part},
+                                             {part.u32(0x40), 0x80110000},
+                                             {mem.u8(0x800BF9FC), 0x80}};
+const Values variant_2_prop =
     cases + Values{{state, 2}, {variant, 2}, {code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}};
 
-TEST(ReactiveProp, CollapsesInPlace) { play({"stage-e-20", prop_behaviour, {self}, collapse_prop}, collapse_rows); }
-TEST(ReactiveProp, CollapsesAlone) { play({"stage-e-20", collapse_alone, {self}, collapse_prop}, collapse_rows); }
-TEST(ReactiveProp, SetsOffTheEventInPlace) { play({"stage-e-20", prop_behaviour, {self}, event_prop}, event_rows); }
-TEST(ReactiveProp, SetsOffTheEventAlone) { play({"stage-e-20", event_alone, {self}, event_prop}, event_rows); }
+TEST(ReactiveProp, CollapsesInPlace) { play({"stage-e-20", prop_behaviour, {self}, variant_1_prop}, collapse_rows); }
+TEST(ReactiveProp, CollapsesAlone) { play({"stage-e-20", collapse_alone, {self}, variant_1_prop}, collapse_rows); }
+TEST(ReactiveProp, RunsTheEventActionInPlace) {
+    play({"stage-e-20", prop_behaviour, {self}, variant_2_prop}, event_rows);
+}
+TEST(ReactiveProp, RunsTheEventActionAlone) { play({"stage-e-20", event_alone, {self}, variant_2_prop}, event_rows); }
 
-TEST(ReactiveProp, SpawnsAnEventProp) {
+TEST(ReactiveProp, SpawnsAVariant2Prop) {
     play({"stage-e-20", spawn_variant_2_prop, {}},
          {
              {"made",
@@ -230,18 +239,18 @@ TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
     }
 }
 
-TEST(ReactiveProp, PulsesWithAnEffect) {
-    play({"stage-e-20", pulse, {self}, {{code, 6}, {self.s16(0x60), 138}}},
+TEST(ReactiveProp, Variant0Pulses) {
+    play({"stage-e-20", variant_0_pulse, {self}, {{code, 6}, {self.s16(0x60), 138}}},
          {
              {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"above the trigger", {code, 7}, {}, {}, only()},
-             {"starts high",
+             {"starts at 2305",
               {scale, 2305},
               {},
               {{spawn_kind_26_chain, self}, {resident_80051844, self}},
               only({{step, 1}, {countdown, 90}, {flags, 1}, {scale, 1793}, {self.s16(0x84), {60, 60}}})},
-             {"starts low",
+             {"starts at 2304",
               {{scale, 2304}, {countdown, 7}},
               {},
               {{resident_80051844, self}},
@@ -253,7 +262,7 @@ TEST(ReactiveProp, PulsesWithAnEffect) {
               {{flags, 2}, {step, 2}, {scale, 512}}},
              {"holds", {{step, 2}, {countdown, 5}}, {}, {{resident_80051844, self}}, {{countdown, 4}, {step, 2}}},
              {"held", {{step, 2}, {countdown, 0}}, {}, {{resident_80051844, self}}, {{step, 3}, {flags, 1}}},
-             {"grows to full size",
+             {"grows to 4096",
               {{step, 3}, {scale, 3840}, {state, 2}},
               {},
               {{resident_80051844, self}},
@@ -266,8 +275,8 @@ TEST(ReactiveProp, PulsesWithAnEffect) {
          });
 }
 
-TEST(ReactiveProp, PulsesWithItsCompanion) {
-    play({"stage-e-20", companion_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
+TEST(ReactiveProp, Variant4Pulses) {
+    play({"stage-e-20", variant_4_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
          {
              {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only()},
              {"byte 0x800BF873 set, it goes on", {{byte_873, 1}, {step, 4}}, {}, {{resident_80051844, self}}, {}},
@@ -297,8 +306,8 @@ TEST(ReactiveProp, PulsesReadInTheGamesOrder) {
         etc, load(self.s16(0x60)), load(scale), store(self.s16(0x86)), store(self.s16(0x84)), {resident_80051844, self},
         etc};
     const Values given = {{code, 6}, {step, 4}, {scale, 3584}, {self.s16(0x60), 138}};
-    play({"stage-e-20", pulse, {self}, given}, {{.name = "variant 0", .accesses = extents}});
-    play({"stage-e-20", companion_pulse, {self}, given + Values{{self.u32(0x10), child}}},
+    play({"stage-e-20", variant_0_pulse, {self}, given}, {{.name = "variant 0", .accesses = extents}});
+    play({"stage-e-20", variant_4_pulse, {self}, given + Values{{self.u32(0x10), child}}},
          {
              {.name = "variant 4", .accesses = extents},
              {.name = "variant 4 starts",
@@ -317,7 +326,7 @@ TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
               {},
               {{resident_80051844, self}},
               only({{flags, 2}, {gate, 2}, {step, 1}, {part.u16(0x3A), 3072}})},
-             {"marks",
+             {"completes the squash",
               {{step, 1}, {part.u16(0x3A), 1024}},
               {},
               {{resident_80027144, 0x80110000, self + 0x2C, 1024, 12},
