@@ -42,7 +42,7 @@ Answer follow_action() {
         state = self->main_state();
         if (state == Life::running) goto run;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto call_8007AB44;
         if (state != Life::state_2) goto at_0x8010DE00;
         BLOCK(0x8010DC94, 3);
         self->main_state() = Life::ending;
@@ -101,7 +101,7 @@ Answer follow_action() {
         self->run_gate() = 1;
         goto at_0x8010DE00;
 
-    release:
+    call_8007AB44:
         BLOCK(0x8010DDF0, 4);
         CALL(release_record(self), 0x8010DE00, 6);
         return frame.ret();

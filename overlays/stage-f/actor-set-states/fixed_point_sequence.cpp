@@ -283,13 +283,13 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             CASE(0x8010F758, 2) {
                 CALL(resident_80076D68(self), 0x8010F760, 4);
                 frames = u16(self->timer());
-                if (frames == 0) goto clear_run_gate;
+                if (frames == 0) goto clear_shown_flag;
                 BLOCK(0x8010F770, 2);
                 self->timer() = frames - 1;
                 goto finish;
-            clear_run_gate:
+            clear_shown_flag:
                 BLOCK(0x8010F778, 3);
-                self->run_gate() = 0;
+                self->shown_flag() = 0;
                 next_inner_step();
                 goto finish;
             }
@@ -320,7 +320,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 }
                 JOIN(0x8010F82C, 3);
                 CALL(resident_80057FD4(self), 0x8010F838, 8);
-                self->run_gate() = 1;
+                self->shown_flag() = 1;
                 self->flags() = 3;
                 if (object_gate_byte == event_holds_actor) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);

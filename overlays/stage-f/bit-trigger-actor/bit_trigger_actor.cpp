@@ -57,18 +57,18 @@ Answer behave() {
             goto triggered;
         }
         WHEN(Life::ending) {
-            goto released;
+            goto call_8007A624;
         }
         goto finish;
 
     run:
         BLOCK(0x8011D560, 4);
-        if (self->flag_29() == 0) goto services;
+        if (self->flag_29() == 0) goto call_8007778C;
         BLOCK(0x8011D570, 3);
-        if (progress_800BF8E9 != 0) goto services;
+        if (progress_800BF8E9 != 0) goto call_8007778C;
         BLOCK(0x8011D57C, 2);
         CALL(resident_80040B48(id_53), 0x8011D584);
-    services:
+    call_8007778C:
         BLOCK(0x8011D584, 2);
         CALL(resident_8007778C(self), 0x8011D58C, 2);
         if (v0 == 0) goto serviced;
@@ -133,7 +133,7 @@ Answer behave() {
         CALL(resident_8006E1E4(), 0x8011D700, 2);
         goto finish;
 
-    released:
+    call_8007A624:
         BLOCK(0x8011D708, 2);
         CALL(resident_8007A624(self), 0x8011D710);
     finish:

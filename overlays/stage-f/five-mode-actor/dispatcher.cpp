@@ -35,7 +35,7 @@ Answer five_mode_actor() {
 
     later_states:
         BLOCK(0x80128400, 3);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x8012840C, 2);
         goto finish;
 
@@ -102,7 +102,7 @@ Answer five_mode_actor() {
         self->trigger_code() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80128574, 2);
         CALL(resident_8007A624(self), 0x8012857C);
     finish:

@@ -150,7 +150,7 @@ Answer follower() {
         BLOCK(0x80126C10, 3);
         if (state == Life::state_2) goto finish;
         BLOCK(0x80126C1C, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x80126C24, 2);
         goto finish;
 
@@ -199,7 +199,7 @@ Answer follower() {
         CALL(hand_off_stack_position(self), 0x80126D44, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80126D4C, 2);
         CALL(resident_8007A624(self), 0x80126D54);
     finish:

@@ -34,7 +34,7 @@ Answer four_variant_actor() {
         BLOCK(0x80121AEC, 3);
         if (state == State::idle) goto finish;
         BLOCK(0x80121AF8, 2);
-        if (state == State::ending) goto release;
+        if (state == State::ending) goto call_8007A624;
         BLOCK(0x80121B00, 2);
         goto finish;
 
@@ -117,7 +117,7 @@ Answer four_variant_actor() {
         self->event() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80121C4C, 2);
         CALL(resident_8007A624(self), 0x80121C54);
     finish:

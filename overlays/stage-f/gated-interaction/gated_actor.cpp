@@ -29,7 +29,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x80120DA4, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80120DB0, 2);
         goto finish;
 
@@ -86,7 +86,7 @@ Answer behave() {
         self->event() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80120EAC, 2);
         CALL(resident_8007A624(self), 0x80120EB4);
     finish:

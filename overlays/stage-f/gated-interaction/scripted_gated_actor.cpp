@@ -50,7 +50,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x8012213C, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80122148, 2);
         goto finish;
 
@@ -116,7 +116,7 @@ Answer behave() {
         self->event() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80122284, 2);
         CALL(resident_8007A624(self), 0x8012228C);
     finish:

@@ -1,7 +1,7 @@
 // A record that follows its parent and keeps a point on the ground below it: the parent's contact, a fixed level while
-// the parent's +0x16B is 8, or the height of the last floor probe. Two sizes shrink as the parent rises above that
-// point, and the record hides when there is no such point or the parent is too high. A fast parent makes an effect
-// every eighth frame.
+// the parent's +0x16B is 8, or the height of the last floor probe. Two height factors shrink as the parent rises above
+// that point, and the record hides when there is no such point or the parent is too high. While 0x800BFE55 is set, a
+// parent that moves fast starts an effect on the frames on which the low three bits of 0x1F80017C are zero.
 #include "game/actor_set.h"
 
 namespace stage_f_ground_follower {
@@ -20,7 +20,7 @@ struct GroundFollower : Actor {
     FIELD(u16, second_ground_angle, 0x58)  // the parent's second angle, the scratchpad's, or 0
 };
 
-enum Life : u8 { set_up, following, released_first, released_last };
+enum Life : u8 { set_up, update, first_resident_step, last_resident_step };
 
 constexpr int effect_code = 0x2C, effect_value = -20, effect_speed = 0xC00, effect_frame_bits = 7;
 constexpr u16 first_size = 80, second_size = 110;  // halved for a parent with negative flag bits
@@ -53,11 +53,11 @@ Answer follow_parent() {
         self = a0;
         life = self->main_state();
         parent = self->parent();
-        if (life == following) goto update;
+        if (life == update) goto update_frame;
         BLOCK(0x8010F978, 3);
-        if (life < released_first) goto set_up_sizes;
+        if (life < first_resident_step) goto set_up_sizes;
         BLOCK(0x8010F984, 3);
-        if (life <= released_last) goto release;
+        if (life <= last_resident_step) goto resident_step;
         BLOCK(0x8010F990, 2);
         goto finish;
 
@@ -77,9 +77,9 @@ Answer follow_parent() {
         self->half_0E() = 0;
         goto finish;
 
-    update:
+    update_frame:
         BLOCK(0x8010F9F0, 5);
-        if ((self->run_gate() = parent->run_gate()) == 0) goto finish;
+        if ((self->shown_flag() = parent->shown_flag()) == 0) goto finish;
         BLOCK(0x8010FA04, 5);
         if (!progress_800BFE55) goto effect_done;
         BLOCK(0x8010FA18, 7);
@@ -116,7 +116,7 @@ Answer follow_parent() {
         BLOCK(0x8010FAEC, 10);
         self->ground_x() = self->x();
         self->ground_z() = self->z();
-        self->ground_y() = start_point_y;
+        self->ground_y() = fixed_ground_level;
         self->first_ground_angle() = scratch_1F800210;
         self->second_ground_angle() = 0;
         goto factors;
@@ -131,18 +131,18 @@ Answer follow_parent() {
         goto factors;
     hide:
         BLOCK(0x8010FB3C, 1);
-        self->run_gate() = 0;
+        self->shown_flag() = 0;
 
     factors:
         JOIN(0x8010FB40, 4);
-        if (!self->run_gate()) goto finish;
+        if (!self->shown_flag()) goto finish;
         BLOCK(0x8010FB50, 12);
         rise_by = rise();
         self->first_factor() = first_factor_top - rise_by;
         if ((factor = self->first_factor()) < 0) {
             BLOCK(0x8010FB80, 3);
             self->first_factor() = 0;
-            self->run_gate() = 0;
+            self->shown_flag() = 0;
             goto second;
         }
         BLOCK(0x8010FB8C, 3);
@@ -156,7 +156,7 @@ Answer follow_parent() {
         if ((factor = self->second_factor()) < 0) {
             BLOCK(0x8010FBC0, 3);
             self->second_factor() = 0;
-            self->run_gate() = 0;
+            self->shown_flag() = 0;
             goto finish;
         }
         BLOCK(0x8010FBCC, 3);
@@ -166,7 +166,7 @@ Answer follow_parent() {
         }
         goto finish;
 
-    release:
+    resident_step:
         BLOCK(0x8010FC14, 2);
         CALL(resident_8007A624(self), 0x8010FC1C);
     finish:

@@ -54,7 +54,7 @@ Answer link_request_actor() {
         BLOCK(0x801151B0, 2);
         if (state == State::ending) goto ending;
         BLOCK(0x801151B8, 2);
-        if (state == State::released) goto released;
+        if (state == State::released) goto call_8007A624;
         BLOCK(0x801151C0, 2);
         link_request = 0;
         goto finish;
@@ -137,7 +137,7 @@ Answer link_request_actor() {
         self->main_state() = State::released;
         goto consume;
 
-    released:
+    call_8007A624:
         BLOCK(0x80115310, 2);
         CALL(resident_8007A624(self), 0x80115318, 1);
     consume:

@@ -49,7 +49,7 @@ Answer behave() {
             goto set_up;
         }
         WHEN(Life::ending) {
-            goto released;
+            goto call_8007A624;
         }
         goto finish;
 
@@ -123,7 +123,7 @@ Answer behave() {
         self->event() = 0;
         goto finish;
 
-    released:
+    call_8007A624:
         BLOCK(0x8011DBF4, 2);
         CALL(resident_8007A624(self), 0x8011DBFC);
     finish:

@@ -21,7 +21,7 @@ struct PartCount : Record {
 };
 
 struct State {
-    enum : u8 { set_up, run, idle, released };
+    enum : u8 { set_up, run, state_2, state_3 };
 };
 
 constexpr Table<u32> part_layout_table{0x80132FEC};
@@ -77,9 +77,9 @@ Answer run_multi_part() {
         goto finish;
     two_or_more:
         BLOCK(0x8011565C, 3);
-        if (state == State::idle) goto finish;
+        if (state == State::state_2) goto finish;
         BLOCK(0x80115668, 2);
-        if (state == State::released) goto released;
+        if (state == State::state_3) goto state_3;
         BLOCK(0x80115670, 2);
         goto finish;
 
@@ -89,7 +89,7 @@ Answer run_multi_part() {
         self->part_count() = count;
         if (object_stack_count >= s32(count)) goto take_parts;
         BLOCK(0x801156B0, 2);
-        self->main_state() = State::released;
+        self->main_state() = State::state_3;
         goto finish;
 
     take_parts:
@@ -219,12 +219,12 @@ Answer run_multi_part() {
         CALL(resident_800517F8(self), 0x801159E4, 2);
         goto finish;
 
-    released:
+    state_3:
         BLOCK(0x801159EC, 4);
-        if (self->variant() != call_variant) goto release;
+        if (self->variant() != call_variant) goto call_8007A624;
         BLOCK(0x801159FC, 3);
         CALL(resident_80074AF0(self->resident_80074590_answer()), 0x80115A08);
-    release:
+    call_8007A624:
         BLOCK(0x80115A08, 2);
         CALL(resident_8007A624(self), 0x80115A10);
     finish:

@@ -61,7 +61,7 @@ Answer opening_actor() {
         BLOCK(0x8011BAE0, 3);
         if (state == State::halted) goto finish;
         BLOCK(0x8011BAEC, 3);
-        if (state == State::not_built) goto release;
+        if (state == State::not_built) goto call_8007A624;
         BLOCK(0x8011BAF8, 2);
         goto finish;
 
@@ -75,7 +75,7 @@ Answer opening_actor() {
         CALL(run_opening(self), 0x8011BB18, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011BB20, 2);
         CALL(resident_8007A624(self), 0x8011BB28);
     finish:

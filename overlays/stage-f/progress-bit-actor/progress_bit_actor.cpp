@@ -65,7 +65,7 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C058, 2);
         if (state == State::halted) goto finish;
         BLOCK(0x8011C060, 2);
-        if (state == State::retired) goto release;
+        if (state == State::retired) goto call_8007A624;
         BLOCK(0x8011C068, 2);
         goto finish;
 
@@ -169,7 +169,7 @@ Answer progress_bit_actor() {
         self->activation_byte() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011C2B4, 2);
         CALL(resident_8007A624(self), 0x8011C2BC);
     finish:

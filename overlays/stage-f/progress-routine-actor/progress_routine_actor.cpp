@@ -376,7 +376,7 @@ Answer progress_routine_actor() {
 
     later_states:
         BLOCK(0x80128BE4, 3);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x80128BF0, 2);
         goto finish;
 
@@ -439,7 +439,7 @@ Answer progress_routine_actor() {
         self->event() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80128D80, 2);
         CALL(resident_8007A624(self), 0x80128D88);
     finish:

@@ -38,7 +38,7 @@ Answer dispatch() {
 
     later_states:
         BLOCK(0x8011EB48, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011EB54, 2);
         goto done;
 
@@ -141,7 +141,7 @@ Answer dispatch() {
         CALL(resident_800518FC(self), 0x8011ED90, 2);
         goto done;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011ED98, 2);
         CALL(resident_8007A624(self), 0x8011EDA0);
     done:

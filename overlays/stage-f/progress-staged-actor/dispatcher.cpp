@@ -110,11 +110,11 @@ Answer behave() {
             self->half_82() = bit_80_half_82;
             self->y() = u16(self->y()) - bit_80_drop;
             a3 = bit_80_block;
-            goto attach;
+            goto call_800519E0;
         bit_80_clear:
             BLOCK(0x8012A0C4, 2);
             a3 = bit_clear_block;
-        attach:
+        call_800519E0:
             JOIN(0x8012A0CC, 7);
             CALL(resident_800519E0(self, set_up_count, set_up_word, a3), 0x8012A0E8, 2);
             if (v0 != 0) goto leave;
@@ -128,7 +128,7 @@ Answer behave() {
             goto leave;
         }
         WHEN(Life::ending) {
-            goto release;
+            goto call_8007A624;
         }
         goto leave;
 
@@ -149,11 +149,11 @@ Answer behave() {
             if (self->stage() != Stage::series) goto other_stage;
             BLOCK(0x8012A294, 2);
             CALL(wait_series(self), 0x8012A29C, 2);
-            goto upkeep;
+            goto call_800518FC;
         other_stage:
             BLOCK(0x8012A2A4, 2);
             CALL(wait_for_trigger(self), 0x8012A2AC, 2);
-            goto upkeep;
+            goto call_800518FC;
         }
         WHEN(advancing) {
             goto advance;
@@ -161,25 +161,25 @@ Answer behave() {
         WHEN(state_3) {
             goto record_end;
         }
-        goto upkeep;
+        goto call_800518FC;
     stage_record:
         BLOCK(0x8012A2B4, 2);
         CALL(install_stage_record(self), 0x8012A2BC, 2);
-        goto upkeep;
+        goto call_800518FC;
     advance:
         BLOCK(0x8012A2C4, 2);
         CALL(advance_stage(self), 0x8012A2CC, 2);
-        goto upkeep;
+        goto call_800518FC;
     record_end:
         BLOCK(0x8012A2D4, 2);
         CALL(wait_for_record_end(self), 0x8012A2DC);
-    upkeep:
+    call_800518FC:
         BLOCK(0x8012A2DC, 2);
         CALL(resident_800518FC(self), 0x8012A2E4, 2);
         self->trigger_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8012A2EC, 2);
         CALL(resident_8007A624(self), 0x8012A2F4);
     leave:

@@ -43,7 +43,7 @@ Answer four_slot_actor() {
             }
             goto finish;
         }
-        WHEN(MainState::resident_step_only) goto release;
+        WHEN(MainState::resident_step_only) goto call_8007A624;
         else goto finish;
 
     running:
@@ -57,7 +57,7 @@ Answer four_slot_actor() {
         self->trigger_code() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80123388, 2);
         CALL(resident_8007A624(self), 0x80123390);
     finish:
@@ -93,7 +93,7 @@ Answer home_placed_actor() {
             }
             goto finish;
         }
-        WHEN(MainState::resident_step_only) goto release;
+        WHEN(MainState::resident_step_only) goto call_8007A624;
         else goto finish;
 
     running:
@@ -107,7 +107,7 @@ Answer home_placed_actor() {
         self->trigger_code() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x8012375C, 2);
         CALL(resident_8007A624(self), 0x80123764);
     finish:

@@ -30,7 +30,7 @@ Answer run_rope() {
         v0 = state < 4;
         if (state >= first_idle) goto finish;
         BLOCK(0x801181C8, 2);
-        goto release;
+        goto call_8007A624;
     start:
         BLOCK(0x801181D0, 4);
         v1 = self->line();
@@ -60,7 +60,7 @@ Answer run_rope() {
         BLOCK(0x80118248, 2);
         CALL(build_straight_rope(self), 0x80118250, 2);
         goto finish;
-    release:
+    call_8007A624:
         BLOCK(0x80118258, 2);
         CALL(resident_8007A624(self), 0x80118260);
     finish:

@@ -34,7 +34,7 @@ Answer behave() {
         BLOCK(0x80118F10, 3);
         if (life == Life::state_2) goto finish;
         BLOCK(0x80118F1C, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80118F24, 2);
         goto finish;
 
@@ -94,7 +94,7 @@ Answer behave() {
         CALL(resident_800518FC(actor), 0x80119048, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80119050, 2);
         CALL(resident_8007A624(actor), 0x80119058);
     finish:

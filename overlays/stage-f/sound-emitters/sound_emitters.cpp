@@ -126,7 +126,7 @@ Answer keep_emitters_playing() {
         goto finish;
     ending:
         BLOCK(0x80113DB4, 3);
-        if (s32(life) <= Life::ending) goto release;
+        if (s32(life) <= Life::ending) goto call_8007ADD0;
         BLOCK(0x80113DC0, 2);
         goto finish;
 
@@ -185,7 +185,7 @@ Answer keep_emitters_playing() {
         CALL(resident_80075D24(shared_level), 0x80114060, 2);
         goto finish;
 
-    release:
+    call_8007ADD0:
         BLOCK(0x80114068, 2);
         CALL(resident_8007ADD0(self), 0x80114070);
     finish:

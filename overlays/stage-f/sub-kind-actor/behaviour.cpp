@@ -71,7 +71,7 @@ Answer sub_kind_actor_behaviour_body() {
             }
             CASE(0x80116CCC, 4) {
                 CALL(resident_80051B70(self, set_up_argument, set_up_id_55), 0x80116CDC, 2);
-                goto update_matrix;
+                goto call_800517F8;
             }
             CASE(0x80116CE4, 2) {
                 CALL(set_up_follower(self), 0x80116CEC, 2);
@@ -128,7 +128,7 @@ Answer sub_kind_actor_behaviour_body() {
             RUN(0x80116E04, 0x80116E98, sweep_heading(self));
             if (!passed()) goto finish;
             BLOCK(0x80116EA8, 2);
-            goto update_matrix;
+            goto call_800517F8;
         }
         CASE(0x80116EB0, 2) {
             CALL(run_counter_driven_update(self), 0x80116EB8, 2);
@@ -161,7 +161,7 @@ Answer sub_kind_actor_behaviour_body() {
         call_each_run:
             BLOCK(0x80116F18, 1);
             self->call_flag() = value;
-        update_matrix:
+        call_800517F8:
             JOIN(0x80116F1C, 2);
             CALL(resident_800517F8(self), 0x80116F24, 2);
             goto finish;

@@ -116,16 +116,16 @@ Answer swing_frame_body() {
         SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D158, 5);
-            if (story_step != swing_start_step) goto services;
+            if (story_step != swing_start_step) goto call_800779D0;
             BLOCK(0x8011D16C, 6);
             self->swing_angle() = 0;
             self->swing_sub_state() = self->swing_sub_state() + 1;
-            goto services;
+            goto call_800779D0;
         }
         WHEN(shaking) {
             goto shake;
         }
-        goto services;
+        goto call_800779D0;
 
     swing:
         BLOCK(0x8011D184, 9);
@@ -147,7 +147,7 @@ Answer swing_frame_body() {
         BLOCK(0x8011D1EC, 3);
         CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);
         set_part_angles(self, s32(v0) >> 2);
-        goto services;
+        goto call_800779D0;
 
     shake:
         BLOCK(0x8011D234, 12);
@@ -169,7 +169,7 @@ Answer swing_frame_body() {
         k = u16(self->swing_angle());
         set_part_angles(self, k);
 
-    services:
+    call_800779D0:
         JOIN(0x8011D2AC, 5);
         CALL(resident_800779D0(self, 0, 0, tail_a3), 0x8011D2C0, 2);
         CALL(resident_800517F8(self), 0x8011D2C8, 4);

@@ -118,7 +118,7 @@ Answer column_actor() {
         BLOCK(0x8011B06C, 2);
         if (state == State::halted) goto finish;
         BLOCK(0x8011B074, 3);
-        if (state == State::ending) goto release;
+        if (state == State::ending) goto call_8007A624;
         BLOCK(0x8011B080, 2);
         goto finish;
 
@@ -136,7 +136,7 @@ Answer column_actor() {
         self->byte_2B() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011B0C4, 2);
         CALL(resident_8007A624(self), 0x8011B0CC);
     finish:

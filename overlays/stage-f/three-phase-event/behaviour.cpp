@@ -36,7 +36,7 @@ Answer behave() {
         goto finish;
     past_set_up:
         BLOCK(0x80120A40, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80120A4C, 2);
         goto finish;
 
@@ -114,7 +114,7 @@ Answer behave() {
         self->event() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80120C14, 2);
         CALL(resident_8007A624(self), 0x80120C1C);
     finish:

@@ -36,7 +36,7 @@ Answer three_variant_actor() {
         BLOCK(0x80122D40, 3);
         if (state == State::idle) goto finish;
         BLOCK(0x80122D4C, 2);
-        if (state == State::released) goto release;
+        if (state == State::released) goto call_8007A624;
         BLOCK(0x80122D54, 2);
         goto finish;
 
@@ -112,7 +112,7 @@ Answer three_variant_actor() {
         self->event() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80122E74, 2);
         CALL(resident_8007A624(self), 0x80122E7C);
     finish:

@@ -72,7 +72,7 @@ Answer thrown_object_behaviour_body() {
         BLOCK(0x8012BE38, 3);
         if (state == idle) goto finish;
         BLOCK(0x8012BE44, 3);
-        if (state == releasing) goto release;
+        if (state == releasing) goto call_8007A624;
         BLOCK(0x8012BE50, 2);
         goto finish;
 
@@ -189,7 +189,7 @@ Answer thrown_object_behaviour_body() {
         CALL(resident_800517F8(self), 0x8012C0E0, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x8012C0E8, 2);
         CALL(resident_8007A624(self), 0x8012C0F0);
     finish:

@@ -45,7 +45,7 @@ Answer triggered_animation() {
         BLOCK(0x8011B4B4, 2);
         if (state == State::closing) goto closing;
         BLOCK(0x8011B4BC, 2);
-        if (state == State::ended) goto release;
+        if (state == State::ended) goto call_8007A624;
         BLOCK(0x8011B4C4, 2);
         goto finish;
 
@@ -113,7 +113,7 @@ Answer triggered_animation() {
         self->main_state() = State::ended;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011B630, 2);
         CALL(resident_8007A624(self), 0x8011B638);
     finish:

@@ -60,7 +60,7 @@ Answer dispatch() {
 
     later_states:
         BLOCK(0x8011E17C, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011E188, 2);
         goto done;
 
@@ -96,7 +96,7 @@ Answer dispatch() {
         self->event() = 0;
         goto done;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011E22C, 2);
         CALL(resident_8007A624(self), 0x8011E234);
     done:

@@ -46,7 +46,7 @@ Answer behave() {
             goto set_up;
         }
         WHEN(Life::ending) {
-            goto released;
+            goto call_8007A624;
         }
         goto finish;
 
@@ -85,16 +85,16 @@ Answer behave() {
         SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D888, 4);
-            if (self->event() != trigger_event) goto services;
+            if (self->event() != trigger_event) goto call_800518FC;
             BLOCK(0x8011D898, 3);
             self->outcome_sub_state() = choosing;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011D8A4, 2);
-            goto services;
+            goto call_800518FC;
         }
         WHEN(second_playing) {
             BLOCK(0x8011D928, 3);
             CALL(resident_80041098(self), 0x8011D934, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto services;
+            if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
             BLOCK(0x8011D944, 2);
             self->outcome_sub_state() = waiting;
             goto end_of_sequence;
@@ -102,12 +102,12 @@ Answer behave() {
         WHEN(first_playing) {
             BLOCK(0x8011D94C, 2);
             CALL(resident_80041098(self), 0x8011D954, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto services;
+            if (self->sequence_status() != SequenceStatus::finished) goto call_800518FC;
             BLOCK(0x8011D964, 1);
             self->main_state() = sub_state;
             goto end_of_sequence;
         }
-        goto services;
+        goto call_800518FC;
 
     choose:
         BLOCK(0x8011D8AC, 6);
@@ -127,18 +127,18 @@ Answer behave() {
     playing:
         JOIN(0x8011D918, 4);
         self->sequence_status() = SequenceStatus::started;
-        goto services;
+        goto call_800518FC;
 
     end_of_sequence:
         JOIN(0x8011D968, 2);
         CALL(resident_80042310(), 0x8011D970);
-    services:
+    call_800518FC:
         BLOCK(0x8011D970, 2);
         CALL(resident_800518FC(self), 0x8011D978, 2);
         self->event() = 0;
         goto finish;
 
-    released:
+    call_8007A624:
         BLOCK(0x8011D980, 2);
         CALL(resident_8007A624(self), 0x8011D988);
     finish:

@@ -165,7 +165,7 @@ Answer two_sequence_actor() {
         BLOCK(0x80122030, 3);
         if (state == State::idle) goto finish;
         BLOCK(0x8012203C, 2);
-        if (state == State::released) goto release;
+        if (state == State::released) goto call_8007A624;
         BLOCK(0x80122044, 2);
         goto finish;
 
@@ -196,7 +196,7 @@ Answer two_sequence_actor() {
         self->event() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x801220E0, 2);
         CALL(resident_8007A624(self), 0x801220E8);
     finish:

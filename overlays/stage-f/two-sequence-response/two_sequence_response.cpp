@@ -160,7 +160,7 @@ Answer two_sequence_response() {
 
     later_states:
         BLOCK(0x801276C8, 3);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto call_8007A624;
         BLOCK(0x801276D4, 2);
         goto finish;
 
@@ -250,7 +250,7 @@ Answer two_sequence_response() {
         CALL(resident_800518FC(self), 0x801278D0, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x801278D8, 2);
         CALL(resident_8007A624(self), 0x801278E0);
     finish:

@@ -37,7 +37,7 @@ Answer wandering_behaviour_body() {
             self->behaviour() = v0 = conversions[self->variant() & SpawnParameter::conversion_mask];
             if (v0 != 0) goto converted;
             BLOCK(0x8011FB24, 2);
-            goto release;
+            goto call_8007A624;
         converted:
             BLOCK(0x8011FB2C, 2);
             self->heading() = 0;
@@ -51,7 +51,7 @@ Answer wandering_behaviour_body() {
             goto leave;
         }
         WHEN(Life::ending) {
-            goto release;
+            goto call_8007A624;
         }
         goto leave;
 
@@ -101,7 +101,7 @@ Answer wandering_behaviour_body() {
         self->main_state() = v0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011FC38, 2);
         CALL(resident_8007A624(self), 0x8011FC40);
     leave:

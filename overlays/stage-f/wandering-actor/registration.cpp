@@ -30,19 +30,19 @@ Answer register_actor_body() {
         BLOCK(0x8011EF68, 5);
         a2 = first_table_word;
         a3 = gate_set_table;
-        goto attach;
+        goto call_800519E0;
     gate_bit_clear:
         BLOCK(0x8011EF7C, 2);
         if (!other) goto gate_clear_first_table;
         BLOCK(0x8011EF84, 4);
         a2 = other_table_word;
         a3 = gate_clear_bit_40_table;
-        goto attach;
+        goto call_800519E0;
     gate_clear_first_table:
         BLOCK(0x8011EF94, 7);
         a2 = first_table_word;
         a3 = gate_clear_table;
-    attach:
+    call_800519E0:
         JOIN(0x8011EFB0, 2);
         CALL(resident_800519E0(self, a1, a2, a3), 0x8011EFB8, 2);
         goto answer;

@@ -100,7 +100,7 @@ Answer manage() {
             goto leave;
         }
         WHEN(Life::ending) {
-            goto release;
+            goto call_8007ADD0;
         }
         goto leave;
 
@@ -138,7 +138,7 @@ Answer manage() {
         RUN(0x8011FEE0, 0x8011FF78, spawn_list(entry, index));
         goto leave;
 
-    release:
+    call_8007ADD0:
         BLOCK(0x8011FFD0, 3);
         CALL(resident_8007ADD0(self), 0x8011FFDC);
     leave:

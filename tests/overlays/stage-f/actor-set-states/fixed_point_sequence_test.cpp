@@ -216,7 +216,7 @@ TEST(FixedPointSequence, TheInnerSequence) {
             {.name = "and in its wait",
              .given = {{step, 1}, {timer, 2}},
              .accesses = {etc, resident_80076D68, load(timer, 2), store(timer, 1), etc}},
-            {"clears the run gate",
+            {"clears the shown flag",
              {{step, 1}, {self.u8(1), 1}},
              {},
              {resident_80076D68},

@@ -50,7 +50,7 @@ TEST(AreaDirector, LaterFrames) {
               {{transition_sequence, 1}},
               {transition_sequence, {spawn_list, self, 9}, {cycle_colour_rows, 1}, resident_80026A68},
               only()},
-             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"handed to resident_8007ADD0", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
              {"far beyond", {life, 255}, {}, {}, only()},

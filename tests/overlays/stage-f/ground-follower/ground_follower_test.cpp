@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address follow_parent = 0x8010F954, resident_800312D4 = 0x800312D4, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_run_gate = parent.u8(1),
+constexpr Place life = self.u8(4), shown_flag = self.u8(1), parent_shown_flag = parent.u8(1),
                 ground_contact = parent.u8(0x29), flag_bits = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E),
                 ground_y = self.s16(0x4A), first = self.s16(0x4E), second = self.s16(0x50);
 
-TEST(GroundFollower, SetsUpAndIsReleased) {
+TEST(GroundFollower, SetsUpAndHandsOnToTheResidentStep) {
     play({"stage-f-01",
           follow_parent,
           {self},
@@ -31,13 +31,13 @@ TEST(GroundFollower, SetsUpAndIsReleased) {
               {},
               {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
              {"handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624 later", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 at 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its life", {life, 4}, {}, {}, only()},
          });
 }
 
 const Values on_ground{{self.u32(0x10), parent},       {life, 1},
-                       {parent_run_gate, 1},           {ground_contact, 1},
+                       {parent_shown_flag, 1},         {ground_contact, 1},
                        {parent.s32(0x2C), 0x12345678}, {parent.s32(0x30), s32(0xFE0C0000)},
                        {parent.s32(0x34), 0x00220000}, {parent.u16(0x84), 20},
                        {parent.u16(0x140), 0x111},     {parent.u16(0x142), 0x222}};
@@ -49,7 +49,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
               {},
               {},
               {},
-              {{run_gate, 1},
+              {{shown_flag, 1},
                {self.s32(0x2C), 0x12345678},
                {self.s32(0x30), s32(0xFE0C0000)},
                {self.s32(0x34), 0x220000},
@@ -61,7 +61,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {first, 0x80},
                {second, 0x100},
                {self.u16(0x40), 80}}},
-             {"on the floor of ground mode 8",
+             {"at the fixed level while the parent's +0x16B is 8",
               {{ground_contact, 0}, {parent.u8(0x16B), 8}, {mem.s16(0x800BF812), -100}, {mem.u16(0x1F800210), 0x333}},
               {},
               {},
@@ -71,43 +71,43 @@ TEST(GroundFollower, FindsItsGroundPoint) {
                {self.u16(0x58), 0},
                {first, 58},
                {second, 186},
-               {run_gate, 1}}},
+               {shown_flag, 1}}},
              {"at the last probe's height, far below",
               {{ground_contact, 0}, {probe_height, 200}, {self.u16(0x56), 7}, {self.u16(0x58), 8}},
               {},
               {},
-              {{ground_y, 200}, {first, 0}, {second, 111}, {run_gate, 0}, {self.u16(0x56), 7}, {self.u16(0x58), 8}}},
+              {{ground_y, 200}, {first, 0}, {second, 111}, {shown_flag, 0}, {self.u16(0x56), 7}, {self.u16(0x58), 8}}},
              {"no ground point",
               {{ground_contact, 0}, {ground_y, 5}, {first, 9}},
               {},
               {},
-              {{run_gate, 0}, {ground_y, 5}, {first, 9}}},
+              {{shown_flag, 0}, {ground_y, 5}, {first, 9}}},
              {"both factors gone",
               {{ground_contact, 0}, {probe_height, 1000}},
               {},
               {},
-              {{first, 0}, {second, 0}, {run_gate, 0}}},
-             {"a parent with its run gate clear",
-              {{parent_run_gate, 0}, {self.s32(0x2C), 5}},
+              {{first, 0}, {second, 0}, {shown_flag, 0}}},
+             {"a parent with its shown flag clear",
+              {{parent_shown_flag, 0}, {self.s32(0x2C), 5}},
               {},
               {},
-              only({{run_gate, 0}})},
+              only({{shown_flag, 0}})},
              {.name = "reads the probe's height once, and the rise once for both factors",
               .given = {{ground_contact, 0}, {probe_height, 200}},
               .accesses = {etc, load(parent.u8(0x16B)), load(probe_height, 200), store(ground_y, 200), etc,
-                           load(run_gate), load(ground_y), load(parent.s16(0x32)), store(first), load(first),
-                           store(first, 0), store(run_gate, 0), store(second, 111), etc}},
+                           load(shown_flag), load(ground_y), load(parent.s16(0x32)), store(first), load(first),
+                           store(first, 0), store(shown_flag, 0), store(second, 111), etc}},
          });
 }
 
-TEST(GroundFollower, AFastParentTrails) {
+TEST(GroundFollower, AFastParentStartsAnEffect) {
     const Values fast = on_ground + Values{{mem.u8(0x800BFE55), 1}, {parent.s16(0x44), -0xC01}};
     play({"stage-f-01", follow_parent, {self}, fast},
          {
              {"the effect call", {}, {}, {{resident_800312D4, 0x2C, parent + 0x2C, -20}}},
              {"not at 0xC00", {parent.s16(0x44), 0xC00}, {}, {}},
-             {"only every eighth frame", {mem.u16(0x1F80017C), 4}, {}, {}},
-             {"not while effects are off", {mem.u8(0x800BFE55), 0}, {}, {}},
+             {"not while the low three bits of 0x1F80017C are set", {mem.u16(0x1F80017C), 4}, {}, {}},
+             {"not while 0x800BFE55 is clear", {mem.u8(0x800BFE55), 0}, {}, {}},
          });
 }
 

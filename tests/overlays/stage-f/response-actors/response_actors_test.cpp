@@ -39,7 +39,7 @@ TEST(ResponseActors, Dispatchers) {
               {{four_slot_frame, self}, {resident_800518FC, self}},
               only()},
              {"idle", {{main_state, 2}, {trigger_code, 3}}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {{main_state, 4}, {trigger_code, 3}}, {}, {}, only()},
          });
     play({"stage-f-01", home_placed_actor, {self}, given},
@@ -56,7 +56,7 @@ TEST(ResponseActors, Dispatchers) {
               {{home_placed_frame, self}, {resident_800518FC, self}},
               only({trigger_code, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {main_state, 9}, {}, {}, only()},
          });
 }

@@ -133,7 +133,7 @@ TEST(SoundEmitters, OtherStates) {
     play({"stage-f-01", keep_emitters_playing, {self}},
          {
              {"ending", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
-             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"handed to resident_8007ADD0", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }
