@@ -766,8 +766,8 @@ inline constexpr Cell<u8> hop_hold{0x800BFA02};
 /// variant object from 3 and 15 on, the carrying object from 5 on, the triggered-script object ending at 3.
 inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 inline constexpr Cell<u8> sequence_step_byte{0x800BFA03};  // stage G's sequenced object, bursts and series handler
-/// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
-/// list waits for it to be nonzero.
+/// Stage G: a count that the swinging object raises at the end of each swing period and at the end of its move along
+/// +y; the stage event's spawn list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_count{0x800BFA04};
 inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, where its role is not known
 inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object

@@ -1,6 +1,7 @@
-// An object that swings two of its angles back and forth each time it is triggered; on the last trigger it swings
-// further, moves along -y, then along -x, then along +y until the contact test answers, makes its effect calls and
-// ends. Its other variants only make the per-frame calls.
+// An object that swings two of its angles back and forth for a timed period each time it is triggered; at the end of
+// the period, by the count at 0x800BFA04, it either waits again or swings further, moves along -y, then along -x, then
+// along +y until func_8010A868 answers nonzero, makes its effect calls and ends. Its other variants only make the
+// per-frame calls.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -19,10 +20,11 @@ enum Step : u8 { waiting, swinging, swinging_out, moving_minus_y, moving_minus_x
 constexpr u8 set_up_argument = 12, swinging_set_up_id = 52, per_frame_set_up_id = 51;
 constexpr u8 link_byte_3F = 236;
 constexpr s16 speed_54_start = 24, speed_58_start = 32;
-constexpr s16 size_80 = 100, size_82 = 200, size_84 = 60, size_86 = 120;  // the four size values
+constexpr s16 half_80_value = 100, half_82_value = 200, half_84_value = 60, half_86_value = 120;
 constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
-constexpr s16 near_lower = -224, near_upper = 192, far_lower = -280, far_upper = 224;
-constexpr s16 near_frames = 50, far_frames = 40, countdown_frames = 5;
+/// The swing limits and the timer: with a count of 1, and with any other count.
+constexpr s16 count_1_lower = -224, count_1_upper = 192, other_lower = -280, other_upper = 224;
+constexpr s16 count_1_frames = 50, other_frames = 40, countdown_frames = 5;
 constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
 constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
 constexpr u16 plus_y_step = 16;
@@ -31,17 +33,18 @@ constexpr u8 end_code = 0x49;
 constexpr u16 effect_a2 = 0x980;
 constexpr u8 effect_a3 = 21;
 
-/// Values of swing_count: 1 makes a short swing that starts over, 2 makes the vector call pair every frame of the
-/// swing.
-constexpr u8 short_swing = 1, pair_every_frame = 2;
+/// Values of swing_count: with 1 the sequence restarts at the wait step when the period ends, with 2 the swing makes
+/// the vector call pair every frame.
+constexpr u8 restarting_count = 1, pair_every_frame = 2;
 
 constexpr Table<u32> steps{0x801096C0};
 constexpr Table<u16> vector_halves{0x8012A158};  // the integer halves of the vector that the call pair hands on
-constexpr LocalTable<u16> point{0x10};           // three 16.16 words, of which only the upper halves are written
+constexpr LocalTable<u16> vector{0x10};          // three 16.16 words, of which only the upper halves are written
 
 constexpr Routine swing_worker{0x8011A410};
 
 struct SwingingObject : Actor {
+    FIELD(u8, byte_08, 0x08)       // cleared at the end of the move along +y
     FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger: step 0 waits for it
     FIELD(s16, speed_54, 0x48)
     FIELD(s16, speed_58, 0x4C)
@@ -61,10 +64,10 @@ void set_up_swing() {
     self->flags_0D() = flags | ActorFlag::immovable;
     link->byte_3F() = link_byte_3F;
     self->flags() = 1;
-    self->half_80() = size_80;
-    self->half_82() = size_82;
-    self->half_84() = size_84;
-    self->half_86() = size_86;
+    self->half_80() = half_80_value;
+    self->half_82() = half_82_value;
+    self->half_84() = half_84_value;
+    self->half_86() = half_86_value;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
     self->angle_54() = 0;
@@ -90,11 +93,11 @@ Answer vector_call_pair() {
         {
             const u16 x = vector_halves[0], y = vector_halves[1], z = vector_halves[2];
             a3 = y;
-            point[1] = x;
-            point[3] = y;
-            point[5] = z;
+            vector[1] = x;
+            vector[3] = y;
+            vector[5] = z;
         }
-        return leave_to_callee(resident_8006CEC4(view_origin, point, 0), 0x34);
+        return leave_to_callee(resident_8006CEC4(view_origin, vector, 0), 0x34);
     }
 }
 
@@ -147,20 +150,20 @@ Answer swing_worker_body() {
         CASE(0x8011A460, 4) {
             if (self->trigger_byte() == 0) goto tail;
             BLOCK(0x8011A470, 4);
-            if (swing_count == short_swing) {
+            if (swing_count == restarting_count) {
                 BLOCK(0x8011A480, 5);
-                self->lower_limit_58() = near_lower;
-                self->upper_limit_58() = near_upper;
-                timer_value = near_frames;
+                self->lower_limit_58() = count_1_lower;
+                self->upper_limit_58() = count_1_upper;
+                timer_value = count_1_frames;
                 goto start_swing;
             }
             BLOCK(0x8011A494, 2);
             CALL(resident_8006E1C0(stage_objects::record_mode_8), 0x8011A49C, 2);
             RUN(0x8011A4A4, 0x8011A4A4, vector_call_pair());
             BLOCK(0x8011A4D8, 5);
-            self->lower_limit_58() = far_lower;
-            self->upper_limit_58() = far_upper;
-            timer_value = far_frames;
+            self->lower_limit_58() = other_lower;
+            self->upper_limit_58() = other_upper;
+            timer_value = other_frames;
         start_swing:
             JOIN(0x8011A4EC, 11);
             self->timer() = timer_value;
@@ -194,7 +197,7 @@ Answer swing_worker_body() {
             BLOCK(0x8011A60C, 4);
             if (self->timer() > 0) goto tail;
             BLOCK(0x8011A61C, 4);
-            if (swing_count == short_swing) {
+            if (swing_count == restarting_count) {
                 BLOCK(0x8011A62C, 4);
                 self->flags() = 1;
                 self->angle_54() = 0;
@@ -223,7 +226,7 @@ Answer swing_worker_body() {
                 self->speed_58() = -self->speed_58();
             }
             JOIN(0x8011A6E8, 5);
-            if (self->angle_58() >= swung_out) goto aim;
+            if (self->angle_58() >= swung_out) goto call_pair;
             BLOCK(0x8011A6FC, 3);
             goto next_step;
         }
@@ -246,7 +249,7 @@ Answer swing_worker_body() {
                 self->speed_54() = -self->speed_54();
             }
             JOIN(0x8011A754, 5);
-            if (self->angle_58() >= minus_y_end) goto aim;
+            if (self->angle_58() >= minus_y_end) goto call_pair;
             BLOCK(0x8011A768, 3);
             goto next_step;
         }
@@ -256,7 +259,7 @@ Answer swing_worker_body() {
                 self->angle_58() = v0 = s16(angle_58 + step_58);
             }
             self->fine_x() = self->fine_x() + minus_x_step;
-            if (s32(v0) >= minus_x_end) goto aim;
+            if (s32(v0) >= minus_x_end) goto call_pair;
             BLOCK(0x8011A7A0, 3);
             goto next_step;
         }
@@ -264,7 +267,7 @@ Answer swing_worker_body() {
             self->y() = u16(self->y()) + plus_y_step;
             CALL(stage_g::grid_ground_probe(self), 0x8011A7C0, 2);
             a1 = word(self->position());
-            if (v0 == 0) goto aim;
+            if (v0 == 0) goto call_pair;
             BLOCK(0x8011A7C8, 5);
             CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8011A7DC, 4);
             CALL(resident_80074590(effect_call, 0, 0), 0x8011A7EC, 5);
@@ -274,7 +277,7 @@ Answer swing_worker_body() {
             swing_count = swing_count + 1;
             {
                 const u8 state = self->state();
-                self->part_count() = 0;
+                self->byte_08() = 0;
                 self->timer() = countdown_frames;
                 v0 = state;
             }
@@ -282,11 +285,11 @@ Answer swing_worker_body() {
         }
         CASE(0x8011A854, 7) {
             self->timer() = v0 = s16(u16(self->timer()) - 1);
-            if (s32(v0) > 0) goto aim;
+            if (s32(v0) > 0) goto call_pair;
             BLOCK(0x8011A870, 3);
             self->main_state() = Life::ending;
             CALL(resident_80040B48(end_code), 0x8011A87C);
-            goto aim;
+            goto call_pair;
         }
         END_JUMP
 
@@ -295,7 +298,7 @@ Answer swing_worker_body() {
     store_next:
         JOIN(0x8011A84C, 2);
         self->state() = v0 + 1;
-    aim:
+    call_pair:
         BLOCK(0x8011A87C, 2);
         RUN(0x8011A884, 0x8011A884, vector_call_pair());
     tail:
@@ -386,13 +389,13 @@ Answer swinging_object_driver() {
                 goto finish;
             }
             v0 = 1;
-            goto show;
+            goto set_byte_01;
         second_per_frame:
             BLOCK(0x8011AA88, 1);
             v0 = 1;
-        show:
+        set_byte_01:
             JOIN(0x8011AA8C, 3);
-            self->run_gate() = v0;
+            self->byte_01() = v0;
             CALL(resident_80077EBC(self), 0x8011AA98, 2);
             CALL(resident_800517F8(self), 0x8011AAA0, 2);
             goto finish;
@@ -457,7 +460,7 @@ Answer run_per_frame_alone() {
         frame.open();
         self = a0;
         v0 = 1;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EBC(self), 0x8011AC28, 2);
         CALL(resident_800517F8(self), 0x8011AC30, 4);
         return frame.ret();

@@ -1,7 +1,7 @@
 // Short-lived effects that draw their parameters from the random generator and keep them in their records for the
 // drawers: a cloud of ten particles, a sixteen-call effect with two random words, a flicker that then decays through a
 // table of factors, and an effect with three random rates that grows and then shrinks. None of them draws or moves;
-// each call is one step, and the record is given back once its effect is over.
+// each call is one step, and once its effect is over each call hands the record to resident_8007A624.
 #include "game/effects.h"
 
 namespace stage_h::effect_actors {
@@ -31,7 +31,7 @@ struct ParticleCloud : EffectActor {
 };
 
 struct CloudState {
-    enum : u8 { set_up, running, ending, released };
+    enum : u8 { set_up, running, ending, state_3 };
 };
 
 constexpr s32 cloud_particles = 10;
@@ -169,7 +169,7 @@ Answer particle_cloud() {
             ++particle;
         } while (++index < cloud_particles);
         BLOCK(0x80113B48, 3);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         goto finish;
 
     ending:
@@ -190,7 +190,7 @@ struct TwoWordEffect : EffectActor {
 };
 
 struct TwoWordState {
-    enum : u8 { set_up, running, ending, released };
+    enum : u8 { set_up, running, ending, state_3 };
 };
 
 /// The calls after which the effect is over.
@@ -236,7 +236,7 @@ Answer two_word_effect() {
             if (life_counter > two_word_calls) goto over;
         }
         BLOCK(0x80114A30, 3);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         goto finish;
 
     over:
@@ -274,9 +274,9 @@ constexpr Address flicker_factor_table = 0x801091F8;
 constexpr u32 factor_table_size = 24;
 constexpr u8 factor_rows = 6;
 constexpr u8 flicker_calls = 10, first_phase = 0, second_phase = 1, timer_run_out = 0xFF;
-constexpr s16 flicker_depth_bias = -200;
+constexpr s16 half_32_value = -200;
 /// Added to the random bits for base words 0 and 3, and for base words 1 and 2.
-constexpr u32 outer_base_added = 512, inner_base_added = 768, faded_base = 8;
+constexpr u32 outer_base_added = 512, inner_base_added = 768, decay_end_base = 8;
 
 /// Three words, loaded before any is stored, between any addresses.
 void copy_three_words(Address to, Address from) {
@@ -324,7 +324,7 @@ Answer flicker_then_decay() {
         self->flicker_timer() = flicker_calls;
         self->flicker_phase() = first_phase;
         self->factor_row() = 0;
-        self->depth_bias() = flicker_depth_bias;
+        self->half_32() = half_32_value;
         state = self->main_state();
     by_state:
         JOIN(0x80113140, 4);
@@ -374,7 +374,7 @@ Answer flicker_then_decay() {
                 last = base - (base >> 2);
                 self->base()[k] = last;
             }
-            if (last > faded_base) goto step_row;
+            if (last > decay_end_base) goto step_row;
         }
         BLOCK(0x8011322C, 2);
         self->main_state() = FlickerState::ending;
@@ -395,7 +395,7 @@ Answer flicker_then_decay() {
                 const s32 base = self->base()[k];
                 const u8 factor = at<u8>(row + k);
                 const u32 scaled = u32(mul(base, factor)) >> 4;
-                if (k == base_count - 1) self->frame_flag() = 1;
+                if (k == base_count - 1) self->byte_01() = 1;
                 self->output()[k] = scaled;
             }
         }
@@ -501,7 +501,7 @@ Answer grow_then_shrink() {
 
     accumulate:
         BLOCK(0x80113598, 15);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         for (s32 k = 0; k < rate_count; ++k) {
             const u16 value = self->accumulator()[k];
             const u16 step = self->rate()[k];

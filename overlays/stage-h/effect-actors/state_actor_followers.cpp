@@ -109,7 +109,7 @@ Answer trail(Array<TrailEntry> history) {
         } while (--index > 0);
         BLOCK(0x80113F58, 18);
         record_position(history[0], self, 1);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         {
             const u8 intensity = self->intensity();
             self->intensity() = intensity + ((full_intensity - s32(intensity)) >> 3);
@@ -118,7 +118,7 @@ Answer trail(Array<TrailEntry> history) {
 
     fade:
         BLOCK(0x80113FA0, 7);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         {
             const u8 intensity = self->intensity() >> 1;
             self->intensity() = intensity;
@@ -140,7 +140,7 @@ Answer trail(Array<TrailEntry> history) {
 // ---- the follower ----
 
 struct FollowerState {
-    enum : u8 { set_up, following, ending, released };
+    enum : u8 { set_up, following, ending, state_3 };
 };
 
 constexpr u8 gate_open = 16;
@@ -184,7 +184,7 @@ Answer follower() {
         copy_position(self, followed);
         if (follower_call_gate < gate_open) goto finish;
         BLOCK(0x8011497C, 4);
-        CALL(spawn_effect_at_point(follower_identifier, self->position(), 0), 0x8011498C, 2);
+        CALL(resident_80031220(follower_identifier, self->position(), 0), 0x8011498C, 2);
         goto finish;
 
     ending:

@@ -7,7 +7,7 @@ namespace stage_h::effect_actors {
 namespace {
 
 struct Wobble : EffectActor {
-    FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanishing run, any other value holds it
+    FIELD(u8, vanish_gate, 0x05)  // 0 and 1 let the vanish step run, any other value makes the call do nothing
     FIELD(u8, vanish_counter, 0x06)
     FIELD(u32, data, 0x34)
     FIELD(u32, chosen_data, 0x38)  // replaces the default while it is not 0
@@ -23,8 +23,8 @@ struct WobbleState {
 
 constexpr s32 start_word = 256, word_fall = 16, word_rise = 128;
 constexpr u16 half_4E_value = 240;
-constexpr s16 wobble_depth_bias = -80;
-constexpr u8 gate_closed = 0, gate_open = 1, vanish_calls = 17;
+constexpr s16 half_32_value = -80;
+constexpr u8 gate_0 = 0, gate_1 = 1, vanish_calls = 17;
 
 /// `default_data` lies in the overlay's data.
 Answer wobble(Address default_data) {
@@ -58,12 +58,12 @@ Answer wobble(Address default_data) {
         self->falling_word() = start_word;
         self->rising_word() = start_word;
         self->half_4E() = half_4E_value;
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         self->main_state() = WobbleState::wobbling;
         self->accumulator()[0] = 0;
         self->accumulator()[1] = 0;
         self->accumulator()[2] = 0;
-        self->depth_bias() = wobble_depth_bias;
+        self->half_32() = half_32_value;
 
     wobbling:
         JOIN(0x80114178, 4);
@@ -81,22 +81,22 @@ Answer wobble(Address default_data) {
         CALL(resident_cos(u32(scratch_1F80017C) >> 4), 0x801141C0, 7);
         self->accumulator()[1] += s32(cosine) >> 7;
         CALL(resident_cos(u32(scratch_1F80017C) << 1), 0x801141DC, 7);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         self->accumulator()[2] += s32(cosine) >> 6;
         goto finish;
 
     vanishing:
         BLOCK(0x801141F8, 4);
         gate = self->vanish_gate();
-        if (gate == gate_closed) goto open_gate;
+        if (gate == gate_0) goto set_gate_1;
         BLOCK(0x80114208, 2);
-        if (gate == gate_open) goto vanish_step;
+        if (gate == gate_1) goto vanish_step;
         BLOCK(0x80114210, 2);
         goto finish;
 
-    open_gate:
+    set_gate_1:
         BLOCK(0x80114218, 1);
-        self->vanish_gate() = gate_open;
+        self->vanish_gate() = gate_1;
     vanish_step:
         JOIN(0x8011421C, 5);
         {
@@ -112,13 +112,13 @@ Answer wobble(Address default_data) {
         {
             const u8 calls = self->vanish_counter() + 1;
             self->vanish_counter() = calls;
-            if (calls < vanish_calls) goto frame_flag_set;
+            if (calls < vanish_calls) goto set_byte_01;
         }
         BLOCK(0x80114258, 2);
         self->main_state() = WobbleState::ending;
-    frame_flag_set:
+    set_byte_01:
         JOIN(0x80114260, 3);
-        self->frame_flag() = 1;
+        self->byte_01() = 1;
         goto finish;
 
     ending:

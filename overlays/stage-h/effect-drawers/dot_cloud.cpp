@@ -1,4 +1,4 @@
-// The dot cloud: the points of the point shell, turned and scaled by the effect and standing at its position, drawn
+// The dot cloud: the points of the point shell, through the effect's matrix and standing at its position, drawn
 // as single semi-transparent dots, each in its own colour and linked at its own depth.
 #include "game/draw.h"
 #include "game/stage-h/point_shell.h"
@@ -7,13 +7,13 @@ namespace stage_h::effect_drawers {
 namespace {
 
 struct DotCloud : EffectActor {
-    FIELD(u8, size, 0x05)            // the scale of the cloud, in 64ths
+    FIELD(u8, byte_05, 0x05)         // times 64, each part of the vector handed to resident_80084520
     FIELD(u8, points_times_4, 0x06)  // four for each dot drawn, up to the 32 of the shell
 };
 
 constexpr u32 semi_transparent_dot = (gpu::dot | gpu::translucent) << 24;
 constexpr u32 dot_tag_length = tag_length<DotPacket>;
-constexpr s32 size_scale = 64;
+constexpr s32 byte_05_factor = 64;
 
 /// Turns the effect's matrix, which the resident routines left in work_matrix, into view and loads it.
 void place_cloud(Ptr<DotCloud> self) {
@@ -32,7 +32,7 @@ void place_cloud(Ptr<DotCloud> self) {
 /// a0: the effect.
 Answer draw_dot_cloud() {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr LocalRecord<Vector> scale{16};
+    constexpr LocalRecord<Vector> vector{16};
     constexpr Ref<DotCloud> self{s0};
     constexpr Cursor<DotPacket> packet{s1};
     constexpr Cursor<ShortVector> point{s2};
@@ -44,13 +44,13 @@ Answer draw_dot_cloud() {
         self = a0;
         packet = prim_buffer_ptr;
         {
-            const s32 size = self->size() * size_scale;
-            scale->x() = size;
-            scale->y() = size;
-            scale->z() = size;
+            const s32 part = self->byte_05() * byte_05_factor;
+            vector->x() = part;
+            vector->y() = part;
+            vector->z() = part;
         }
         CALL(resident_80085480(self->rotation(), work_matrix), 0x8011365C, 3);
-        CALL(resident_80084520(work_matrix, scale), 0x80113668, 113);
+        CALL(resident_80084520(work_matrix, vector), 0x80113668, 113);
         place_cloud(self);
         dots = self->points_times_4() >> 2;
         if (dots == 0) goto leave;

@@ -30,11 +30,12 @@ constexpr s32 flare_clut_row = 6, last_flare_clut_row = 7;
 constexpr u32 sprite_random_mask = 0x3FF, shell_random_mask = 0x7FF;
 constexpr s32 sprite_parameter_base = 1024;
 constexpr s32 shell_blue = 1020, ring_spacing = 512;
-/// The rings sway by up to a 32nd of a turn; the shell turns a 128th of a turn each pass.
+/// The rings sway by up to a 32nd of a turn with the counter times 64; the shell's longitude base is the counter times
+/// 32.
 constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
 
-/// (packet, centre x, base y, half-width, height, grey level, CLUT row offset): a flare as a pair of textured quads;
-/// the packet pointer past them, or the same one when the grey level leaves nothing to draw. It lies just before this
+/// (packet, centre x, centre y, half-width, half-height, grey level, CLUT row offset): a flare as a sprite pair; the
+/// packet pointer past them, or the same one when the grey level is below 1. It lies just before this
 /// routine.
 constexpr Routine draw_quad_pair{0x80114288};
 
@@ -120,7 +121,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         set_far_colour_black();
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(resident_800317CC(self->depth_bias()), 0x80114648, 2);
+        CALL(resident_800317CC(self->half_32()), 0x80114648, 2);
         if (v0 == 0) goto draw_sprite;
         BLOCK(0x80114650, 2);
         CALL(resident_80031780(self), 0x80114658, 2);
@@ -139,8 +140,8 @@ Answer draw_flare_and_shell(FrameTable shell) {
         set_far_colour(0, 0, shell_blue);
         CALL(resident_800329E0(6), 0x801146E0, 7);
 
-        // The shell: rings of latitude an eighth of a turn apart, swaying together; each ring's points are spaced by
-        // the ring's size.
+        // The shell: rings of latitude an eighth of a turn apart, swaying together; each ring's points are spaced by a
+        // step from the ring's sine.
         longitude_base = u16(scratch_1F80017C) << turn_rate;
         ring_base = 0;
         do {

@@ -36,7 +36,7 @@ Answer draw_pulsing_sprites(PulsingSprites data) {
         CALL(resident_800329E0(6), 0x80113BC0, 5);
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
-        CALL(resident_800317CC(self->depth_bias()), 0x80113BD4, 2);
+        CALL(resident_800317CC(self->half_32()), 0x80113BD4, 2);
         if (v0 != 0) goto leave;
 
         BLOCK(0x80113BDC, 3);

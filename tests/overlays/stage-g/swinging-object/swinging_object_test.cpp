@@ -11,7 +11,7 @@ constexpr Address swinging_object_driver = 0x8011A8D4, swing_worker = 0x8011A410
                   grid_ground_probe = 0x8010A868, resident_80027144 = 0x80027144, resident_800521F4 = 0x800521F4,
                   resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), byte_1 = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
-                parts = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
+                byte_08 = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed_54 = self.s16(0x48),
                 speed_58 = self.s16(0x4C), angle_54 = self.s16(0x54), heading = self.s16(0x56),
                 angle_58 = self.s16(0x58), lower = self.s16(0x60), upper = self.s16(0x62),
@@ -49,12 +49,12 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
               only()},
              {"variant 3 ends outside", {{life, 1}, {variant, 3}}, {}, {}, only({life, 3})},
              {"variant 1 ends outside", {{life, 1}, {variant, 1}}, {}, {}, only({life, 3})},
-             {"variant 1 sets its run gate",
+             {"variant 1 sets +0x01",
               {{life, 1}, {variant, 1}, {progress_800BF816, 1}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
               only({byte_1, 1})},
-             {"variant 2 sets its run gate",
+             {"variant 2 sets +0x01",
               {{life, 1}, {variant, 2}},
               {},
               {{resident_80077EBC, self}, {resident_800517F8, self}},
@@ -81,12 +81,12 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               {{resident_8007778C, self}},
               only()},
              {"waits for the trigger", {}, {}, {resident_8007778C, {resident_800517F8, self}}, only()},
-             {"first trigger: short swing",
+             {"first trigger, count 1: limits -224/192, 50 frames",
               {{trigger, 1}, {count, 1}},
               {},
               {resident_8007778C, {resident_80074590, 0x89, 0, 0}, {resident_800517F8, self}},
               only({{lower, -224}, {upper, 192}, {timer, 50}, {flags, 2}, {trigger, 0}, {step, 1}})},
-             {"other triggers make the vector call pair and swing wide",
+             {"any other count makes the vector call pair; limits -280/224, 40 frames",
               {trigger, 1},
               {},
               Calls{resident_8007778C, {resident_8006E1C0, 8}} + vector_pair
@@ -104,7 +104,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               {},
               {resident_8007778C, {resident_800517F8, self}},
               only({{angle_54, 114}, {speed_54, -24}, {angle_58, 32}, {timer, 4}})},
-             {"swing: a angle_58 on the limit turns back, a negative angle_54 is measured by size",
+             {"swing: a angle_58 on the limit turns back, a negative angle_54 is measured by its magnitude",
               {{step, 1},
                {angle_54, -90},
                {speed_54, 2},
@@ -116,7 +116,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               {},
               {etc},
               only({{angle_54, -88}, {angle_58, 192}, {speed_58, -32}, {timer, 4}})},
-             {"short swing over: starts again",
+             {"swing with the count at 1 over: starts again at the wait step",
               {{step, 1}, {count, 1}, {timer, 1}, {angle_54, 5}, {angle_58, 5}, {lower, -224}, {upper, 192}},
               {},
               {resident_8007778C, resident_80042310, {resident_800517F8, self}},
@@ -151,8 +151,8 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               {},
               {etc, {grid_ground_probe, self}, etc},
               only({y_half, 116})},
-             {"moving along +y: the contact test answers",
-              {{step, 5}, {y_half, 100}, {count, 3}, {parts, 4}},
+             {"moving along +y: func_8010A868 answers nonzero",
+              {{step, 5}, {y_half, 100}, {count, 3}, {byte_08, 4}},
               {grid_ground_probe, 1},
               Calls{resident_8007778C,
                     {grid_ground_probe, self},
@@ -162,7 +162,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
                     {resident_80074590, 0x8B, 0, 0},
                     {resident_80074590, 0x74, 0, 0}}
                   + vector_pair + Calls{{resident_800517F8, self}},
-              only({{y_half, 116}, {count, 4}, {parts, 0}, {timer, 5}, {step, 6}})},
+              only({{y_half, 116}, {count, 4}, {byte_08, 0}, {timer, 5}, {step, 6}})},
              {"counting down", {{step, 6}, {timer, 2}}, {}, {etc, {resident_800517F8, self}}, only({timer, 1})},
              {"the timer runs out",
               {{step, 6}, {timer, 1}},
@@ -173,7 +173,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
          });
 }
 
-TEST(StageGSwingingObject, StandAloneArmsLeaveTheLifeAlone) {
+TEST(StageGSwingingObject, StandAloneRoutinesLeaveTheLifeAlone) {
     play({"stage-g-01", 0x8011AB34, {self}, used + Values{{life, 9}}},
          {
              {"set up", {}, {}, {{resident_80051B70, self, 12, 52}}, only(swing_set_up), 32},
@@ -184,7 +184,7 @@ TEST(StageGSwingingObject, StandAloneArmsLeaveTheLifeAlone) {
              {"set up", {}, {}, {{resident_80051B70, self, 12, 51}}, only(per_frame_set_up), 2},
              {"refused", {}, {resident_80051B70, 5}, {resident_80051B70}, only(), 2},
          });
-    play({"stage-g-01", 0x8011AC0C, {self}, {life, 9}}, {{"sets its run gate",
+    play({"stage-g-01", 0x8011AC0C, {self}, {life, 9}}, {{"sets +0x01",
                                                           {},
                                                           {resident_800517F8, 6},
                                                           {{resident_80077EBC, self}, {resident_800517F8, self}},

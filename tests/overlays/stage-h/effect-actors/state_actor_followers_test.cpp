@@ -9,7 +9,7 @@ constexpr Record self = record(0), state_actor = record(1);
 constexpr Address trail = 0x80113E38, follower = 0x801148E0, resident_8007A624 = 0x8007A624,
                   resident_80031220 = 0x80031220;
 constexpr Record history{0x801299D4};
-constexpr Place life = self.u8(4), run_gate = self.u8(1), intensity = self.u8(5), run_under_way = mem.u8(0x1F800250),
+constexpr Place life = self.u8(4), byte_01 = self.u8(1), intensity = self.u8(5), run_under_way = mem.u8(0x1F800250),
                 gate = mem.u8(0x800E7E7C);
 
 const Values followed = {{mem.u32(0x1F80024C), state_actor},
@@ -31,7 +31,7 @@ TEST(Trail, FollowsTheStateActor) {
               only({copied,
                     {life, 2},
                     {intensity, 31},
-                    {run_gate, 1},
+                    {byte_01, 1},
                     entry(0, 0x1234, 0xFEDC, 0x42, 1),
                     entry(1, 0x1234, 0xFEDC, 0x42, 0),
                     entry(31, 0x1234, 0xFEDC, 0x42, 0),
@@ -47,18 +47,18 @@ TEST(Trail, FollowsTheStateActor) {
               {},
               {},
               only({copied,
-                    {run_gate, 1},
+                    {byte_01, 1},
                     entry(0, 0x1234, 0xFEDC, 0x42, 1),
                     entry(1, 1, 2, 3, 1),
                     entry(2, 4, 5, 6, 1),
                     entry(30, 0, 0, 0, 0),
                     entry(31, 7, 8, 9, 1)})},
-             {"the fade halves", {{life, 2}, {intensity, 34}}, {}, {}, only({copied, {run_gate, 1}, {intensity, 17}})},
+             {"the fade halves", {{life, 2}, {intensity, 34}}, {}, {}, only({copied, {byte_01, 1}, {intensity, 17}})},
              {"and ends at 16",
               {{life, 2}, {intensity, 33}},
               {},
               {},
-              only({copied, {run_gate, 1}, {intensity, 16}, {life, 3}})},
+              only({copied, {byte_01, 1}, {intensity, 16}, {life, 3}})},
              {"end call", {life, 3}, {}, {{resident_8007A624, self}}, only(copied)},
          });
 }
@@ -110,7 +110,7 @@ TEST(Trail, KeepsEachOverlaysOwnHistory) {
         Machine machine(modules);
         machine.given(followed + Values{{run_under_way, 1}, {life, 1}});
         machine.call(routine, self);
-        EXPECT_THAT(machine, Holds({{Record{table}.u16(0), {0x1234, 0xFEDC, 0x42, 1}}, {run_gate, 1}})) << modules;
+        EXPECT_THAT(machine, Holds({{Record{table}.u16(0), {0x1234, 0xFEDC, 0x42, 1}}, {byte_01, 1}})) << modules;
     }
 }
 

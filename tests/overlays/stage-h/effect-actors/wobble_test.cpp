@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address wobble = 0x801140F4, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50;
-constexpr Place life = self.u8(4), frame_flag = self.u8(1), vanish_gate = self.u8(5), vanish_counter = self.u8(6),
+constexpr Place life = self.u8(4), byte_01 = self.u8(1), vanish_gate = self.u8(5), vanish_counter = self.u8(6),
                 data = self.u32(0x34), chosen = self.u32(0x38), accumulators = self.u16(0x48),
                 falling_word = self.s32(0x50), rising_word = self.s32(0x54), scratch_1F80017C = mem.u16(0x1F80017C);
 
@@ -19,7 +19,7 @@ TEST(Wobble, AdvancesByThreeCosines) {
               {resident_cos, {0x1000, 0x800, -0x400}},
               {{resident_cos, 511}, {resident_cos, 4095}, {resident_cos, 131070}},
               only({{life, 1},
-                    {frame_flag, 1},
+                    {byte_01, 1},
                     {falling_word, 256},
                     {rising_word, 256},
                     {self.u16(0x4E), 240},
@@ -30,24 +30,24 @@ TEST(Wobble, AdvancesByThreeCosines) {
               {{life, 1}, {chosen, 0x80150000}, {accumulators, {0xFFFF, 1, 2}}},
               {resident_cos, {0x20, -0x80, 0x40}},
               {resident_cos, resident_cos, resident_cos},
-              only({{frame_flag, 1}, {data, 0x80150000}, {accumulators, {0, 0, 3}}})},
+              only({{byte_01, 1}, {data, 0x80150000}, {accumulators, {0, 0, 3}}})},
          });
 }
 
 TEST(Wobble, VanishesOnceStarted) {
     play({"stage-h-01", wobble, {self}, {{life, 2}, {falling_word, 256}, {rising_word, 256}}},
          {
-             {"the first vanish call opens the gate",
+             {"the first vanish call sets the gate to 1",
               {},
               {},
               {},
-              only({{vanish_gate, 1}, {falling_word, 240}, {rising_word, 384}, {vanish_counter, 1}, {frame_flag, 1}})},
+              only({{vanish_gate, 1}, {falling_word, 240}, {rising_word, 384}, {vanish_counter, 1}, {byte_01, 1}})},
              {"the falling word stops at 0, and the 17th call ends it",
               {{vanish_gate, 1}, {falling_word, 10}, {vanish_counter, 16}},
               {},
               {},
-              only({{falling_word, 0}, {rising_word, 384}, {vanish_counter, 17}, {life, 3}, {frame_flag, 1}})},
-             {"a gate of 2 holds it", {vanish_gate, 2}, {}, {}, only()},
+              only({{falling_word, 0}, {rising_word, 384}, {vanish_counter, 17}, {life, 3}, {byte_01, 1}})},
+             {"a gate of 2 makes the call do nothing", {vanish_gate, 2}, {}, {}, only()},
              {"end call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},
          });
