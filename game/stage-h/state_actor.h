@@ -41,14 +41,16 @@ struct StateActor : Actor {
     FIELD(u8, tail_flag, 0x01)          // stage M's name
     FIELD(u8, level, 0x03)              // from stage_h_level, 0 when that is 9 or more
     FIELD(u8, lifecycle, 0x04)
-    FIELD(u8, running_state, 0x05)  // during set-up, the set-up step; in the first run, its phase
-    FIELD(u8, step_selector, 0x05)  // stage L's name
-    FIELD(u8, state_count, 0x07)    // the counter of the current state: the dash counts its dashes here
-    FIELD(u8, step_counter, 0x07)   // stage L's name
-    FIELD(u8, work_byte, 0x07)      // stage M's name
-    FIELD(u8, repeat_count, 0x07)   // stage O's name: the repeat counter
-    FIELD(u8, first_level, 0x18)    // the three levels, full at set-up; the three-phase step raises them
-    FIELD(u8, byte_18, 0x18)        // stage O's multi-phase object: +0x18 to +0x1A set to 0x80 at set-up
+    FIELD(u8, running_state, 0x05)      // during set-up, the set-up step; in the first run, its phase
+    FIELD(u8, step_selector, 0x05)      // stage L's name
+    FIELD(u8, handler_sub_state, 0x05)  // stage O's name: the sub-state, which selects the handler in state 1
+    FIELD(u8, handler_step, 0x06)       // stage O's name: the step of the current sub-state handler
+    FIELD(u8, state_count, 0x07)        // the counter of the current state: the dash counts its dashes here
+    FIELD(u8, step_counter, 0x07)       // stage L's name
+    FIELD(u8, work_byte, 0x07)          // stage M's name
+    FIELD(u8, repeat_count, 0x07)       // stage O's name: the repeat counter
+    FIELD(u8, first_level, 0x18)        // the three levels, full at set-up; the three-phase step raises them
+    FIELD(u8, byte_18, 0x18)            // stage O's multi-phase object: +0x18 to +0x1A set to 0x80 at set-up
     FIELD(u8, second_level, 0x19)
     FIELD(u8, byte_19, 0x19)  // stage O, as +0x18
     FIELD(u8, third_level, 0x1A)

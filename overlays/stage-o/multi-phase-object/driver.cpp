@@ -93,7 +93,7 @@ Answer set_up() {
         if ((progress_800BFA1A & activation_bit) == 0) goto hand_to_path;
         BLOCK(0x80111150, 7);
         self->state_table() = actor_state_table;
-        ++self->running_state();
+        ++self->handler_sub_state();
         return done();
 
     hand_to_path:
@@ -104,7 +104,7 @@ Answer set_up() {
         self->byte_7B() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, hand_over_table), 0x8011119C, 8);
         self->behaviour() = play_path;
-        self->running_state() = 0;
+        self->handler_sub_state() = 0;
         CALL(resident_80041718(self, 0, 0), 0x801111BC, 2);
         return done();
     }
@@ -142,7 +142,7 @@ Answer multi_phase_driver() {
         // ---- set-up and activation ----
     set_up_step:
         BLOCK(0x80111048, 4);
-        step = self->running_state();
+        step = self->handler_sub_state();
         a1 = part_count;
         if (step == first_set_up_step) goto first_step;
         BLOCK(0x80111058, 2);

@@ -1,6 +1,7 @@
-// The multi-phase object's turn-and-fire moves: it turns to face along its axis or against it, whichever side the
-// reference point lies on, waits for its trigger, fires a child, and waits out a timer before it hands back to its
-// driver. A touch of the main actor while it waits abandons the move for the contact state.
+// The multi-phase object's turn-and-fire moves: it turns to face along its axis or against it, whichever
+// resident_turn_direction selects for the direction of the reference point, waits for its trigger, fires a child, and
+// waits out a timer before it returns to sub-state 0. When the main actor is near while it waits, it abandons the move
+// for the contact response.
 #include "game/stage-h/state_actor.h"
 #include "game/stage-o/routines.h"
 #include "game/state_driver.h"
@@ -13,19 +14,20 @@ namespace {
 /// repeats; the homing object's move waits for `fire_trigger` to read 1, the others for the trigger word to read 16.
 using stage_h::state_actor::StateActor;
 
-/// Where the moves hand the object on, in `running_state`.
-enum : u8 { back_to_driver = 0, contact_state = 1, homing_blocked_state = 7 };
-/// The step that the contact state starts at.
+/// What the moves store in `handler_sub_state`: 0 at the end of a move, 1 in the contact response, and 7 in the homing
+/// move's first step while the scratchpad byte 0x1F80025B is nonzero.
+enum : u8 { end_of_move = 0, contact_sub_state = 1, sub_state_7 = 7 };
+/// The step that the contact response stores.
 constexpr u8 contact_step = 1;
 constexpr u8 contacted = 2;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr s32 turn_step = 0x100, move_a2 = 5, recovery_move = 0, recovery_a2 = 6;
-/// The fired move's number, the trigger it waits for and the first argument of the resident_80074590 call it fires
-/// with.
+/// The move number of each move's turn, the trigger it waits for and the id that it fires with, resident_80074590's
+/// first argument.
 constexpr s32 ballistic_move = 0xC, homing_move = 0xE;
 constexpr u16 ballistic_trigger = 16;
 constexpr u8 homing_trigger = 1;
-constexpr s32 ballistic_call = 10, homing_call = 0x86;
+constexpr s32 ballistic_id = 10, homing_id = 0x86;
 /// Frames of the waits: after each fire, and after the recovery move of the last.
 constexpr s16 random_fire_time = 40, homing_fire_time = 40, fixed_fire_time = 20;
 constexpr s16 pause_after_repeats = 60, homing_pause = 30;
@@ -45,7 +47,7 @@ s32 facing_against(Ptr<StateActor> self) { return (u16(self->axis_angle()) + hal
 
 /// The resident_80074590 argument of the first ballistic move: its own, or shifted up by the wide-screen margin when
 /// the host widens the screen.
-s32 random_repeat_call() { return widened_offset(ballistic_call, 0); }
+s32 random_repeat_id() { return widened_offset(ballistic_id, 0); }
 
 /// One frame of the ballistic move with a random number of repeats (0 to 3).
 Answer fire_random_repeats() {
@@ -60,12 +62,12 @@ Answer fire_random_repeats() {
         frame.save_from(1);
         if (v0 != 0) goto finish;
         BLOCK(0x801108E0, 5);
-        step = self->sub_state();
+        step = self->handler_step();
         if (u32(step) > repeat_step_bound) goto finish;
         BLOCK(0x801108F4, 7);
         JUMP(random_repeat_steps[u32(step)])
         CASE(0x80110910, 5) {
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             CALL(resident_rand(), 0x80110924, 5);
             self->repeat_count() = (v0 & repeat_bits) >> repeat_shift;
             ENTRY(0x80110930, 2);
@@ -103,14 +105,14 @@ Answer fire_random_repeats() {
         step_on:
             // Also the tail of the side choice.
             BLOCK(0x801109E0, 5);
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             goto finish;
         }
         CASE(0x801109F4, 6) {
             if (self->trigger_record()->trigger_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110A0C, 6);
-            a0 = random_repeat_call();
-            self->sub_state() = self->sub_state() + 1;
+            a0 = random_repeat_id();
+            self->handler_step() = self->handler_step() + 1;
             CALL(resident_80074590(a0, 0, 0), 0x80110A24, 3);
             CALL(spawn_ballistic_object(self, 0), 0x80110A30, 3);
             self->timer() = random_fire_time;
@@ -126,13 +128,13 @@ Answer fire_random_repeats() {
                 if (left != 0) goto finish;
             }
             BLOCK(0x80110A68, 6);
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110A80, 4);
             repeats = self->repeat_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110A90, 4);
             self->repeat_count() = repeats - 1;
-            self->sub_state() = 1;
+            self->handler_step() = 1;
             goto finish;
         pause:
             BLOCK(0x80110AA0, 3);
@@ -147,8 +149,8 @@ Answer fire_random_repeats() {
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x80110AD0, 2);
             CALL(choose_state(self), 0x80110AD8, 5);
-            self->running_state() = contact_state;
-            self->sub_state() = contact_step;
+            self->handler_sub_state() = contact_sub_state;
+            self->handler_step() = contact_step;
             self->repeat_count() = 0;
             goto finish;
         final_pause:
@@ -159,8 +161,8 @@ Answer fire_random_repeats() {
                 if (left != 0) goto finish;
             }
             BLOCK(0x80110B08, 3);
-            self->running_state() = back_to_driver;
-            self->sub_state() = 0;
+            self->handler_sub_state() = end_of_move;
+            self->handler_step() = 0;
             self->move_kind() = 0;
         }
         END_JUMP
@@ -170,8 +172,8 @@ Answer fire_random_repeats() {
     }
 }
 
-/// One frame of the homing move, which fires once and runs twice for move kind 2. While homing objects are live it
-/// hands the object to another sub-state at once.
+/// One frame of the homing move, which fires once and runs twice for move kind 2. While the live count at 0x1F80025B
+/// is nonzero its first step stores sub-state 7 at once.
 Answer fire_homing_object() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<StateActor> self{s1};
@@ -184,14 +186,14 @@ Answer fire_homing_object() {
         frame.save_from(1);
         if (v0 != 0) goto finish;
         BLOCK(0x80110B48, 5);
-        step = self->sub_state();
+        step = self->handler_step();
         if (u32(step) > homing_step_bound) goto finish;
         BLOCK(0x80110B5C, 7);
         JUMP(homing_steps[u32(step)])
         CASE(0x80110B78, 5) {
             if (live_record_count == 0) goto choose_side;
             BLOCK(0x80110B8C, 2);
-            self->running_state() = homing_blocked_state;
+            self->handler_sub_state() = sub_state_7;
             goto finish;
         choose_side:
             BLOCK(0x80110B94, 6);
@@ -207,7 +209,7 @@ Answer fire_homing_object() {
             self->turn_side() = 0;
         side_chosen:
             JOIN(0x80110BD4, 6);
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             ENTRY(0x80110BE4, 2);
             CALL(touches_main_actor(self), 0x80110BEC, 2);
             if (v0 != 0) goto contact;
@@ -226,15 +228,15 @@ Answer fire_homing_object() {
             if (s16(v0) != facing) goto finish;
             BLOCK(0x80110C44, 3);
             CALL(resident_80041768(self, homing_move, move_a2), 0x80110C50, 5);
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             goto finish;
         }
         ALSO(0x80110BE4);
         CASE(0x80110C64, 4) {
             if (self->fire_trigger() != homing_trigger) goto finish;
             BLOCK(0x80110C74, 6);
-            self->sub_state() = self->sub_state() + 1;
-            CALL(resident_80074590(homing_call, 0, 0), 0x80110C8C, 2);
+            self->handler_step() = self->handler_step() + 1;
+            CALL(resident_80074590(homing_id, 0, 0), 0x80110C8C, 2);
             CALL(spawn_homing_object(self), 0x80110C94, 3);
             self->timer() = homing_fire_time;
             goto finish;
@@ -249,7 +251,7 @@ Answer fire_homing_object() {
                 if (left != 0) goto finish;
             }
             BLOCK(0x80110CCC, 6);
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110CE4, 3);
             self->timer() = homing_pause;
             goto finish;
@@ -262,8 +264,8 @@ Answer fire_homing_object() {
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x80110D14, 2);
             CALL(choose_state(self), 0x80110D1C, 5);
-            self->running_state() = contact_state;
-            self->sub_state() = contact_step;
+            self->handler_sub_state() = contact_sub_state;
+            self->handler_step() = contact_step;
             self->repeat_count() = 0;
             goto finish;
         final_pause:
@@ -277,10 +279,10 @@ Answer fire_homing_object() {
             // A kind of 2 keeps the sub-state, so the driver runs this move once more, from its first step.
             if (self->move_kind() == twice_kind) goto restart;
             BLOCK(0x80110D5C, 1);
-            self->running_state() = back_to_driver;
+            self->handler_sub_state() = end_of_move;
         restart:
             JOIN(0x80110D60, 2);
-            self->sub_state() = 0;
+            self->handler_step() = 0;
             self->move_kind() = 0;
         }
         END_JUMP
@@ -304,13 +306,13 @@ Answer fire_fixed_repeats() {
         frame.save_from(1);
         if (v0 != 0) goto finish;
         BLOCK(0x80110D9C, 5);
-        step = self->sub_state();
+        step = self->handler_step();
         if (u32(step) > repeat_step_bound) goto finish;
         BLOCK(0x80110DB0, 7);
         JUMP(fixed_repeat_steps[u32(step)])
         CASE(0x80110DCC, 7) {
             self->repeat_count() = fixed_repeats;
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             ENTRY(0x80110DE0, 2);
             CALL(touches_main_actor(self), 0x80110DE8, 2);
             if (v0 != 0) goto contact;
@@ -349,14 +351,14 @@ Answer fire_fixed_repeats() {
         step_on:
             // Also the tail of the side choice.
             BLOCK(0x80110EA0, 5);
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             goto finish;
         }
         CASE(0x80110EB4, 6) {
             if (self->trigger_record()->trigger_word() != ballistic_trigger) goto finish;
             BLOCK(0x80110ECC, 6);
-            self->sub_state() = self->sub_state() + 1;
-            CALL(resident_80074590(ballistic_call, 0, 0), 0x80110EE4, 3);
+            self->handler_step() = self->handler_step() + 1;
+            CALL(resident_80074590(ballistic_id, 0, 0), 0x80110EE4, 3);
             CALL(spawn_ballistic_object(self, 1), 0x80110EF0, 3);
             self->timer() = fixed_fire_time;
             goto finish;
@@ -371,13 +373,13 @@ Answer fire_fixed_repeats() {
                 if (left != 0) goto finish;
             }
             BLOCK(0x80110F28, 6);
-            self->sub_state() = self->sub_state() + 1;
+            self->handler_step() = self->handler_step() + 1;
             CALL(resident_80041768(self, recovery_move, recovery_a2), 0x80110F40, 4);
             repeats = self->repeat_count();
             if (repeats == 0) goto pause;
             BLOCK(0x80110F50, 4);
             self->repeat_count() = repeats - 1;
-            self->sub_state() = 1;
+            self->handler_step() = 1;
             goto finish;
         pause:
             BLOCK(0x80110F60, 3);
@@ -392,8 +394,8 @@ Answer fire_fixed_repeats() {
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x80110F90, 2);
             CALL(choose_state(self), 0x80110F98, 5);
-            self->running_state() = contact_state;
-            self->sub_state() = contact_step;
+            self->handler_sub_state() = contact_sub_state;
+            self->handler_step() = contact_step;
             self->repeat_count() = 0;
             goto finish;
         final_pause:
@@ -404,8 +406,8 @@ Answer fire_fixed_repeats() {
                 if (left != 0) goto finish;
             }
             BLOCK(0x80110FC8, 3);
-            self->running_state() = back_to_driver;
-            self->sub_state() = 0;
+            self->handler_sub_state() = end_of_move;
+            self->handler_step() = 0;
             self->move_kind() = 0;
         }
         END_JUMP

@@ -3,15 +3,16 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), progress = record(1);
+constexpr Record self = record(0), record_38 = record(1);
 constexpr Address touches_main_actor = 0x8010DC20, choose_state = 0x8010DD0C, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, spawn_ballistic_object = 0x80118268,
                   spawn_homing_object = 0x80118A44;
-constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), repeats = self.u8(7), timer = self.u16(0x40),
-                heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), ready = self.u8(0x79),
-                side = self.u8(0xBE), trigger = progress.u16(2), held = mem.u8(0x800BF809),
-                homing_live = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place flags = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeats = self.u8(7),
+                timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
+                fire_trigger = self.u8(0x79), side = self.u8(0xBE), trigger = record_38.u16(2),
+                held = mem.u8(0x800BF809), live_count = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160),
+                ref_z = mem.s16(0x1F800164);
 
 constexpr Address fire_random_repeats = 0x801108C0, fire_homing_object = 0x80110B28, fire_fixed_repeats = 0x80110D7C;
 
@@ -21,10 +22,10 @@ const Values tables{
     {mem.u32(0x80109184), {0x80110B78, 0x80110BE4, 0x80110C64, 0x80110CA0, 0x80110CF0}},
     {mem.u32(0x8010919C), {0x80110DCC, 0x80110DE0, 0x80110E34, 0x80110EB4, 0x80110EFC, 0x80110F6C}},
 };
-const Values scene = tables + Values{{self.u32(0x38), progress}, {state, 6}, {ref_x, -5}, {ref_z, 700}};
+const Values scene = tables + Values{{self.u32(0x38), record_38}, {sub_state, 6}, {ref_x, -5}, {ref_z, 700}};
 
-/// The contact response: the object is handed to the contact state with its repeats cleared.
-const Values contacted{{flags, 2}, {state, 1}, {step, 1}, {repeats, 0}};
+/// The contact response: sub-state 1 and step 1, with the repeats cleared.
+const Values contacted{{flags, 2}, {sub_state, 1}, {step, 1}, {repeats, 0}};
 const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose_state, self}};
 
 const Calls side_choice{{resident_800782B0, self + 0x2C, -5, 700}, {resident_turn_direction, -32768, -2, 0}};
@@ -43,16 +44,16 @@ TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
          {{"the homing move stops at 4", {step, 5}, {}, {}, only()}});
 }
 
-TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
+TEST(TurnAndFire, TheRandomRepeatMovePicksItsRepeatsAndItsSide) {
     play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
          {
-             {.name = "both random bits: three repeats, and the far side",
+             {.name = "both random bits: three repeats, and turn side 1",
               .given = {step, 0},
               .answers = {side_answers, {resident_rand, 0x7FFF}},
               .calls = Calls{resident_rand, {touches_main_actor, self}} + side_choice,
               .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
               .stores = {{step, 1}, {repeats, 3}, {side, 1}, {step, 2}}},
-             {"one bit, and the near side",
+             {"one bit, and turn side 0",
               {step, 0},
               {{resident_rand, 0x100}},
               {resident_rand, touches_main_actor, resident_800782B0, resident_turn_direction},
@@ -63,7 +64,7 @@ TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
               {touches_main_actor, resident_800782B0, resident_turn_direction},
               only({{step, 2}, {side, 0}})},
              {.name = "touched at once",
-              .given = {{step, 0}, {state, 6}},
+              .given = {{step, 0}, {sub_state, 6}},
               .answers = {{resident_rand, 0x300}, {touches_main_actor, 1}},
               .calls = Calls{resident_rand, touches_main_actor} + contact_calls,
               .holds = only(contacted),
@@ -149,8 +150,8 @@ const Rows repeat_waits{
     {.name = "the pause ends the move",
      .given = {{step, 5}, {timer, 1}, {kind, 4}},
      .calls = {touches_main_actor},
-     .holds = only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}}),
-     .stores = {{timer, 0}, {state, 0}, {step, 0}, {kind, 0}}},
+     .holds = only({{timer, 0}, {sub_state, 0}, {step, 0}, {kind, 0}}),
+     .stores = {{timer, 0}, {sub_state, 0}, {step, 0}, {kind, 0}}},
     {"touched in the pause",
      {{step, 5}, {timer, 1}, {repeats, 2}},
      {{touches_main_actor, 1}},
@@ -158,12 +159,12 @@ const Rows repeat_waits{
      only(contacted)},
 };
 
-TEST(TurnAndFire, TheBurstsRecoverRepeatAndPause) {
+TEST(TurnAndFire, TheBallisticMovesRecoverRepeatAndPause) {
     play({"stage-o-09", fire_random_repeats, {self}, scene}, repeat_waits);
     play({"stage-o-01", fire_fixed_repeats, {self}, scene}, repeat_waits);
 }
 
-TEST(TurnAndFire, TheFixedBurstTakesThreeRepeatsAndChecksWhileItTurns) {
+TEST(TurnAndFire, TheFixedRepeatMoveTakesThreeRepeatsAndChecksWhileItTurns) {
     play({"stage-o-01", fire_fixed_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
          {
              {.name = "three repeats, stored before the step",
@@ -185,14 +186,14 @@ TEST(TurnAndFire, TheFixedBurstTakesThreeRepeatsAndChecksWhileItTurns) {
          });
 }
 
-TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
+TEST(TurnAndFire, TheHomingMoveWaitsForItsTriggerAndRunsTwiceForKindTwo) {
     play({"stage-o-09", fire_homing_object, {self}, scene + Values{{axis, 0x100}, {heading, -2}}},
          {
-             {"homing objects live: another sub-state, without turning",
-              {{step, 0}, {homing_live, 1}},
+             {"a nonzero live count: sub-state 7, without turning",
+              {{step, 0}, {live_count, 1}},
               {},
               {},
-              only({state, 7})},
+              only({sub_state, 7})},
              {.name = "the side, and the turn done in the same frame",
               .given = {step, 0},
               .answers = {{resident_800782B0, 0x18000}, {resident_angle_approach, 0x100}},
@@ -202,7 +203,7 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
                              {resident_angle_approach, 0x100, -2, 0x100},
                              {resident_80041768, self, 0xE, 5}},
               .holds = only({{side, 0}, {step, 2}, {heading, 0x100}})},
-             {"the far side, on the way",
+             {"turn side 1, on the way",
               {{step, 1}, {side, 1}},
               {resident_angle_approach, 0x200},
               {touches_main_actor, {resident_angle_approach, 0x900, -2, 0x100}},
@@ -212,9 +213,9 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
               .answers = {touches_main_actor, 1},
               .calls = Calls{touches_main_actor} + contact_calls,
               .holds = only(contacted)},
-             {"not ready", {{step, 2}, {ready, 2}}, {}, {}, only()},
+             {"a trigger of 2 waits", {{step, 2}, {fire_trigger, 2}}, {}, {}, only()},
              {"fires",
-              {{step, 2}, {ready, 1}},
+              {{step, 2}, {fire_trigger, 1}},
               {},
               {{resident_80074590, 0x86, 0, 0}, {spawn_homing_object, self}},
               only({{step, 3}, {timer, 40}})},
@@ -233,7 +234,7 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
               {{step, 4}, {timer, 1}, {kind, 3}},
               {},
               {touches_main_actor},
-              only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}})},
+              only({{timer, 0}, {sub_state, 0}, {step, 0}, {kind, 0}})},
              {"kind 2 keeps the sub-state for a second run",
               {{step, 4}, {timer, 1}, {kind, 2}},
               {},
@@ -242,7 +243,7 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
          });
 }
 
-/// Runs a move frame by frame until it hands the object back, counting its fires.
+/// Runs a move frame by frame until it stores sub-state 0, counting its fires.
 int fires_until_done(Address move, const char* module, Address spawner) {
     Machine machine(module);
     const Record object = machine.record(), record_38 = machine.record();
@@ -258,7 +259,7 @@ int fires_until_done(Address move, const char* module, Address spawner) {
     return fires;
 }
 
-TEST(TurnAndFire, BurstsFireFourTimesAndTheHomingMoveOnce) {
+TEST(TurnAndFire, TheBallisticMovesFireFourTimesAndTheHomingMoveOnce) {
     EXPECT_EQ(fires_until_done(fire_random_repeats, "stage-o-09", spawn_ballistic_object), 4);
     EXPECT_EQ(fires_until_done(fire_fixed_repeats, "stage-o-01", spawn_ballistic_object), 4);
     EXPECT_EQ(fires_until_done(fire_homing_object, "stage-o-09", spawn_homing_object), 1);
