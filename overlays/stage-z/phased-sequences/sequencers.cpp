@@ -1,6 +1,6 @@
-// Three objects that play sequences on cues: phase 0 runs the motion sequence, then phase 1 a one-shot sequence once
-// the shared counter contest_counter reads 4; the second and third also have a phase 2 that plays two sequences
-// whenever they are triggered.
+// Three objects that play sequences on cues: phase 0 is handed to run_motion_sequence, phase 1 plays a one-shot
+// sequence once the shared counter contest_counter reads 4; the second and third also have a phase 2 that plays two
+// sequences whenever they are triggered.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
@@ -10,8 +10,8 @@ namespace {
 using namespace stage_z::contest;
 
 enum Phase : u8 { phase_0, phase_1, phase_2 };
-/// Steps of phases 1 and 2, in `sub_state`.
-enum Step : u8 { waiting, playing };
+/// Sub-states of phases 1 and 2.
+enum SubState : u8 { waiting, playing };
 /// Which sequence of phase 2 is playing, in `step`.
 enum Repeat : u8 { first_sequence, second_sequence };
 
@@ -19,16 +19,17 @@ constexpr u8 trigger = 3, counter_cue = 4;
 
 constexpr Ref<Actor> self{s1};
 
-/// Waits for the shared counter to read 4, then plays `sequence` and hands the object over to its step alone.
-Answer close(Address sequence) {
-    constexpr Int step{v1};
+/// Phase 1 of the second and third variants: waits for the shared counter to read 4 and starts `sequence`; once it
+/// has ended, counts the counter up and puts the object into state 3.
+Answer run_phase_1(Address sequence) {
+    constexpr Int sub_state{v1};
 
     SECTION(0) {
         BLOCK(0x00, 4);
-        step = self->sub_state();
-        PASS(0x10, 2, step != playing);
-        PASS(0x18, 2, step != playing && step != waiting);
-        if (step == waiting) {
+        sub_state = self->sub_state();
+        PASS(0x10, 2, sub_state != playing);
+        PASS(0x18, 2, sub_state != playing && sub_state != waiting);
+        if (sub_state == waiting) {
             BLOCK(0x20, 5);
             if (contest_counter == counter_cue) {
                 BLOCK(0x34, 3);
@@ -36,7 +37,7 @@ Answer close(Address sequence) {
                 self->sequence_status() = sequence_status_2;
                 ++self->sub_state();
             }
-        } else if (step == playing) {
+        } else if (sub_state == playing) {
             BLOCK(0x58, 2);
             CALL(resident_80041098(self), 0x60, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
@@ -54,7 +55,7 @@ Answer close(Address sequence) {
 /// The first variant: it runs nothing in phase 2, and clears signal_byte at set-up and when its phase 1 starts.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, test_answer{v0}, first{v0};
+    constexpr Int life{s0}, phase{v1}, sub_state{v1}, refused{v0}, test_answer{v0}, first{v0};
 
     ROUTINE(0x801171BC, 9) {
         frame.open();
@@ -102,10 +103,10 @@ Answer first_sequencer() {
         phase = self->state();
         if (phase == phase_1) {
             BLOCK(0x80117340, 4);
-            step = self->sub_state();
-            PASS(0x80117350, 2, step != playing);
-            PASS(0x80117358, 2, step != playing && step != waiting);
-            if (step == waiting) {
+            sub_state = self->sub_state();
+            PASS(0x80117350, 2, sub_state != playing);
+            PASS(0x80117358, 2, sub_state != playing && sub_state != waiting);
+            if (sub_state == waiting) {
                 BLOCK(0x80117360, 6);
                 if (contest_counter == counter_cue) {
                     BLOCK(0x80117378, 4);
@@ -115,7 +116,7 @@ Answer first_sequencer() {
                     self->sequence_status() = sequence_status_2;
                     ++self->sub_state();
                 }
-            } else if (step == playing) {
+            } else if (sub_state == playing) {
                 BLOCK(0x801173A4, 2);
                 CALL(resident_80041098(self), 0x801173AC, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
@@ -151,7 +152,7 @@ Answer first_sequencer() {
 /// The second variant: its phase 2 tests the sequence before it runs it.
 Answer second_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0}, phase{s2}, step{v1}, part{v1}, refused{v0}, first{v0};
+    constexpr Int life{s0}, phase{s2}, sub_state{v1}, sequence{v1}, refused{v0}, first{v0};
 
     ROUTINE(0x801174AC, 10) {
         frame.open();
@@ -197,7 +198,7 @@ Answer second_sequencer() {
         CALL(resident_8007778C(self), 0x80117600, 4);
         phase = self->state();
         if (phase == phase_1) {
-            RUN(0x80117648, 0x801176DC, close(0x8013D254));
+            RUN(0x80117648, 0x801176DC, run_phase_1(0x8013D254));
             goto end_of_run;
         }
         RUN(0x80117610, 0x80117630, section::pass_short_tree_of_three(phase));
@@ -208,10 +209,10 @@ Answer second_sequencer() {
         }
         WHEN(phase_2) {
             BLOCK(0x801176E4, 4);
-            step = self->sub_state();
-            PASS(0x801176F4, 2, step != playing);
-            PASS(0x801176FC, 2, step != playing && step != waiting);
-            if (step == waiting) {
+            sub_state = self->sub_state();
+            PASS(0x801176F4, 2, sub_state != playing);
+            PASS(0x801176FC, 2, sub_state != playing && sub_state != waiting);
+            if (sub_state == waiting) {
                 BLOCK(0x80117704, 4);
                 if (self->byte_2B() == trigger) {
                     BLOCK(0x80117714, 3);
@@ -221,20 +222,20 @@ Answer second_sequencer() {
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
-            } else if (step == playing) {
+            } else if (sub_state == playing) {
                 BLOCK(0x80117748, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x80117758, 4);
-                    part = self->step();
-                    PASS(0x80117768, 2, part != second_sequence);
-                    PASS(0x80117770, 2, part != second_sequence && part != first_sequence);
-                    if (part == first_sequence) {
+                    sequence = self->step();
+                    PASS(0x80117768, 2, sequence != second_sequence);
+                    PASS(0x80117770, 2, sequence != second_sequence && sequence != first_sequence);
+                    if (sequence == first_sequence) {
                         BLOCK(0x80117778, 5);
                         self->code_byte() = 12;
                         CALL(start_sequence_table(self, 0x8013D2B4), 0x8011778C, 5);
                         self->sequence_status() = sequence_status_2;
                         ++self->step();
-                    } else if (part == second_sequence) {
+                    } else if (sequence == second_sequence) {
                         BLOCK(0x801177A0, 1);
                         self->sub_state() = waiting;
                     }
@@ -245,7 +246,7 @@ Answer second_sequencer() {
         }
     end_of_run:
         BLOCK(0x801177AC, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801177BC, 2);
             CALL(resident_800518FC(self), 0x801177C4);
         }
@@ -260,7 +261,7 @@ Answer second_sequencer() {
 /// The third variant: its phase 2 runs the sequence before it tests it.
 Answer third_sequencer() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
-    constexpr Int life{s0}, phase{s3}, step{s2}, part{v1}, refused{v0}, first{v0};
+    constexpr Int life{s0}, phase{s3}, sub_state{s2}, sequence{v1}, refused{v0}, first{v0};
 
     ROUTINE(0x80117984, 11) {
         frame.open();
@@ -306,7 +307,7 @@ Answer third_sequencer() {
         CALL(resident_8007778C(self), 0x80117AD8, 4);
         phase = self->state();
         if (phase == phase_1) {
-            RUN(0x80117B20, 0x80117BB4, close(0x8013D2D4));
+            RUN(0x80117B20, 0x80117BB4, run_phase_1(0x8013D2D4));
             goto end_of_run;
         }
         RUN(0x80117AE8, 0x80117B08, section::pass_short_tree_of_three(phase));
@@ -317,10 +318,10 @@ Answer third_sequencer() {
         }
         WHEN(phase_2) {
             BLOCK(0x80117BBC, 4);
-            step = self->sub_state();
-            PASS(0x80117BCC, 2, step != playing);
-            PASS(0x80117BD4, 2, step != playing && step != waiting);
-            if (step == waiting) {
+            sub_state = self->sub_state();
+            PASS(0x80117BCC, 2, sub_state != playing);
+            PASS(0x80117BD4, 2, sub_state != playing && sub_state != waiting);
+            if (sub_state == waiting) {
                 BLOCK(0x80117BDC, 4);
                 if (self->byte_2B() == trigger) {
                     BLOCK(0x80117BEC, 2);
@@ -330,21 +331,21 @@ Answer third_sequencer() {
                     self->step() = first_sequence;
                     ++self->sub_state();
                 }
-            } else if (step == playing) {
+            } else if (sub_state == playing) {
                 BLOCK(0x80117C1C, 2);
                 CALL(resident_80041098(self), 0x80117C24, 4);
                 if (self->sequence_status() == SequenceStatus::finished) {
                     BLOCK(0x80117C34, 4);
-                    part = self->step();
-                    PASS(0x80117C44, 2, part != second_sequence);
-                    PASS(0x80117C4C, 2, part != second_sequence && part != first_sequence);
-                    if (part == first_sequence) {
+                    sequence = self->step();
+                    PASS(0x80117C44, 2, sequence != second_sequence);
+                    PASS(0x80117C4C, 2, sequence != second_sequence && sequence != first_sequence);
+                    if (sequence == first_sequence) {
                         BLOCK(0x80117C54, 5);
                         self->code_byte() = 13;
                         CALL(start_sequence_table(self, 0x8013D35C), 0x80117C68, 5);
                         self->sequence_status() = sequence_status_2;
                         ++self->step();
-                    } else if (part == second_sequence) {
+                    } else if (sequence == second_sequence) {
                         BLOCK(0x80117C7C, 1);
                         self->sub_state() = waiting;
                     }
@@ -353,7 +354,7 @@ Answer third_sequencer() {
         }
     end_of_run:
         JOIN(0x80117C80, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80117C90, 2);
             CALL(resident_800518FC(self), 0x80117C98);
         }

@@ -16,8 +16,8 @@ struct CreatedRecord : Actor {
     FIELD(u16, half_62, 0x62)
 };
 
-constexpr Address answer_nothing = 0x8011A66C;
-constexpr Address keep_answer = 0x8011A670;
+constexpr Address end_returning_0 = 0x8011A66C;
+constexpr Address return_alone = 0x8011A670;
 
 /// Bits of progress_800BF850 that must all be set before the countdown starts.
 constexpr u32 bits_1F00 = 0x1F00;
@@ -35,21 +35,21 @@ Answer count_down_after_bits() {
             BLOCK(0x8011A610, 6);
             if ((progress_800BF850 & bits_1F00) != bits_1F00) {
                 v0 = 0;
-                return leave(keep_answer);
+                return leave(return_alone);
             }
             JOIN(0x8011A628, 6);
             self->timer() = 30;
             self->step_byte() = 1;
-            return leave(answer_nothing);
+            return leave(end_returning_0);
         }
         JOIN(0x8011A600, 2);
         if (step != 1) {
             BLOCK(0x8011A608, 2);
             v0 = 0;
-            return leave(keep_answer);
+            return leave(return_alone);
         }
         BLOCK(0x8011A640, 7);
-        if (--self->timer() != 0) return leave(answer_nothing);
+        if (--self->timer() != 0) return leave(end_returning_0);
         BLOCK(0x8011A65C, 4);
         progress_800BF9C6 = 8;
         return ret(1);
@@ -199,7 +199,7 @@ Answer spawn_three_children() {
     }
 }
 
-/// (actor): while the timer is 0 it spawns a child; later it ends the child's life.
+/// (actor): while the timer is 0 it spawns a child; later it sets the child's main state to 3.
 Answer spawn_or_end_child() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Stepped> self{s0};

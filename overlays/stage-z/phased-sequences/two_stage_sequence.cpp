@@ -4,30 +4,31 @@
 namespace stage_z::phased_sequences {
 namespace {
 
-enum Step : u8 { waiting, playing };
-enum Playing : u8 { first_playing, second_playing };
+enum SubState : u8 { waiting, running };
+/// Values of the second-stage counter, in `step`.
+enum SecondStageCounter : u8 { first_started, second_started };
 
 constexpr u8 trigger = 3;
-constexpr s32 idle_answer = 0xFF;
+constexpr s32 other_sub_state_answer = 0xFF;
 
-/// (actor): what it answers is of no use to its callers: 3 while waiting, 2 on the trigger, and else what the
-/// state-table step leaves, or 255.
+/// (actor): answers 3 while waiting, 2 on the trigger, what resident_80041098 leaves while running, and 255 in any
+/// other sub-state.
 Answer play_two_stages() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int step{v1}, part{v0};
+    constexpr Int sub_state{v1}, counter{v0};
 
     STORES(0x80117898, 0x801178A0, 0x801178F8, 0x801178FC, 0x80117908, 0x8011794C, 0x80117958, 0x80117964, 0x80117968);
     ROUTINE(0x80117894, 8) {
         frame.open();
         self = a0;
-        step = self->sub_state();
-        if (step == playing) {
+        sub_state = self->sub_state();
+        if (sub_state == running) {
             BLOCK(0x8011790C, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x8011791C, 4);
-                part = self->step();
-                if (part == first_playing) {
+                counter = self->step();
+                if (counter == first_started) {
                     BLOCK(0x8011793C, 5);
                     self->code_byte() = 12;
                     CALL(start_sequence_table(self, 0x8013D2B4), 0x80117950, 6);
@@ -35,7 +36,7 @@ Answer play_two_stages() {
                     ++self->step();
                 } else {
                     BLOCK(0x8011792C, 2);
-                    if (part == step) {
+                    if (counter == sub_state) {
                         BLOCK(0x80117968, 1);
                         self->sub_state() = waiting;
                     } else {
@@ -49,20 +50,20 @@ Answer play_two_stages() {
         }
         JOIN(0x801178B4, 2);
         v0 = trigger;
-        if (step == waiting) {
+        if (sub_state == waiting) {
             BLOCK(0x801178C4, 4);
             if (self->byte_2B() != trigger) goto out;
             BLOCK(0x801178D4, 3);
             CALL(resident_80042354(1, 1), 0x801178E0, 4);
             CALL(start_sequence_table(self, common_table_800A3D40), 0x801178F0, 7);
             self->sequence_status() = sequence_status_2;
-            self->step() = first_playing;
+            self->step() = first_started;
             ++self->sub_state();
             v0 = 2;
             goto out;
         }
         JOIN(0x801178BC, 2);
-        v0 = idle_answer;
+        v0 = other_sub_state_answer;
     out:
         BLOCK(0x80117974, 4);
         return frame.ret();

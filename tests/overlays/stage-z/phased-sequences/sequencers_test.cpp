@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), byte_2B = self.u8(0x2B),
-                status = self.u8(0x70), run_gate = self.u8(1);
+constexpr Place life = self.u8(4), phase = self.u8(5), sub_state = self.u8(6), second_sub_state = self.u8(7),
+                byte_2B = self.u8(0x2B), status = self.u8(0x70), byte_01 = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), progress_800BF929 = mem.u8(0x800BF929);
 constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
@@ -15,7 +15,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0
 
 struct Variant {
     Address entry, set_up_word, set_up_table;
-    int half_86, motion_a1, heading;
+    int half_86, value_7B, heading;
     Address one_shot_table;
 };
 constexpr Variant first{0x801171BC, 0x800ECFA8, 0x8013B24C, 0x100, 5, 0, 0x8013D174},
@@ -35,12 +35,12 @@ TEST(PhasedSequences, SetUpAndIdle) {
                             {self.s16(0x80), {0x55, 0xAA, 0x80, v.half_86}},
                             {self.u16(0x54), {0, v.heading, 0}},
                             {self.u32(0x3C), 0x80160000},
-                            {self.u8(0x7B), v.motion_a1},
-                            {step, 0},
+                            {self.u8(0x7B), v.value_7B},
+                            {sub_state, 0},
                             {life, 1}};
         const Calls set_up{{resident_800519E0, self, 15, 0x80150000, v.set_up_table},
                            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
-                           {resident_80041718, self, v.motion_a1, 0}};
+                           {resident_80041718, self, v.value_7B, 0}};
         play(scene_of(v),
              {
                  {"resident_800519E0 answering nonzero",
@@ -56,8 +56,8 @@ TEST(PhasedSequences, SetUpAndIdle) {
                  {"with progress_800BF929 set", {{life, 0}, {progress_800BF929, 1}}, {}, set_up, {placed, {phase, 2}}},
                  {.name = "reads progress_800BF929 once",
                   .given = {{life, 0}, {progress_800BF929, 1}},
-                  .accesses = {etc, store(self.u16(0x56)), load(progress_800BF929), store(phase, 2), store(step, 0),
-                               load(life), etc}},
+                  .accesses = {etc, store(self.u16(0x56)), load(progress_800BF929), store(phase, 2),
+                               store(sub_state, 0), load(life), etc}},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"idle past the states", {life, 200}, {}, {}, only()},
                  {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -65,57 +65,60 @@ TEST(PhasedSequences, SetUpAndIdle) {
     }
 }
 
-TEST(PhasedSequences, ClosePhase) {
+TEST(PhasedSequences, PhaseOne) {
     for (const Variant& v : {first, second, third}) {
         SCOPED_TRACE(v.entry);
         const bool counts = v.entry != first.entry;
         const Values running{{life, 1}, {phase, 1}, {byte_2B, 3}};
         const Calls tail =
             counts ? Calls{{resident_8004190C, self}} : Calls{{resident_8004190C, self}, {resident_8007778C, self}};
-        play(scene_of(v),
-             {
-                 {"the counter short of 4",
-                  running + Values{counter, 3},
-                  {},
-                  {{resident_8007778C, self}, tail},
-                  only({byte_2B, 0})},
-                 {"the counter past 4",
-                  running + Values{counter, 5},
-                  {},
-                  {{resident_8007778C, self}, tail},
-                  only({byte_2B, 0})},
-                 {"starts",
-                  running + Values{{counter, 4}, {part, 6}, {signal, 9}},
-                  {},
-                  {{resident_8007778C, self}, {resident_80040D68, self, v.one_shot_table}, tail},
-                  only({{status, 2}, {step, 1}, {byte_2B, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
-                 {"playing",
-                  running + Values{{step, 1}, {status, 254}},
-                  {},
-                  {{resident_8007778C, self}, {resident_80041098, self}, tail},
-                  only({byte_2B, 0})},
-                 {"ended",
-                  running + Values{{step, 1}, {status, 255}, {counter, 255}},
-                  {},
-                  {{resident_8007778C, self}, {resident_80041098, self}, tail},
-                  only({{life, 3}, {byte_2B, 0}, {counter, counts ? 0 : 255}})},
-                 {"a step past them",
-                  running + Values{step, 2},
-                  {},
-                  {{resident_8007778C, self}, tail},
-                  only({byte_2B, 0})},
-             });
+        play(scene_of(v), {
+                              {"the counter short of 4",
+                               running + Values{counter, 3},
+                               {},
+                               {{resident_8007778C, self}, tail},
+                               only({byte_2B, 0})},
+                              {"the counter past 4",
+                               running + Values{counter, 5},
+                               {},
+                               {{resident_8007778C, self}, tail},
+                               only({byte_2B, 0})},
+                              {"starts",
+                               running + Values{{counter, 4}, {second_sub_state, 6}, {signal, 9}},
+                               {},
+                               {{resident_8007778C, self}, {resident_80040D68, self, v.one_shot_table}, tail},
+                               only({{status, 2},
+                                     {sub_state, 1},
+                                     {byte_2B, 0},
+                                     {second_sub_state, counts ? 6 : 0},
+                                     {signal, counts ? 9 : 0}})},
+                              {"playing",
+                               running + Values{{sub_state, 1}, {status, 254}},
+                               {},
+                               {{resident_8007778C, self}, {resident_80041098, self}, tail},
+                               only({byte_2B, 0})},
+                              {"ended",
+                               running + Values{{sub_state, 1}, {status, 255}, {counter, 255}},
+                               {},
+                               {{resident_8007778C, self}, {resident_80041098, self}, tail},
+                               only({{life, 3}, {byte_2B, 0}, {counter, counts ? 0 : 255}})},
+                              {"a sub-state past them",
+                               running + Values{sub_state, 2},
+                               {},
+                               {{resident_8007778C, self}, tail},
+                               only({byte_2B, 0})},
+                          });
     }
 }
 
-TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
+TEST(PhasedSequences, PhaseZeroAndTheEndOfARun) {
     const Values phase_0{{life, 1}, {phase, 0}, {byte_2B, 3}};
     for (const Variant& v : {second, third}) {
         play(scene_of(v),
              {
                  {"phase 0", phase_0, {}, {{resident_8007778C, self}, {run_motion_sequence, self}}, only({byte_2B, 0})},
-                 {"run gate set",
-                  phase_0 + Values{run_gate, 1},
+                 {"byte +1 set",
+                  phase_0 + Values{byte_01, 1},
                   {},
                   {etc, {run_motion_sequence, self}, {resident_800518FC, self}},
                   only({byte_2B, 0})},
@@ -124,7 +127,7 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
     }
     play(scene_of(first), {
                               {"phase 0, resident_8007778C answers 0",
-                               phase_0 + Values{run_gate, 1},
+                               phase_0 + Values{byte_01, 1},
                                {resident_8007778C, 0},
                                {{resident_8007778C, self}, {run_motion_sequence, self}, {resident_8007778C, self}},
                                only({byte_2B, 0})},
@@ -153,27 +156,27 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
              {
                  {"waiting", repeating, {}, {{resident_8007778C, self}}, only()},
                  {"triggered",
-                  repeating + Values{{byte_2B, 3}, {part, 5}},
+                  repeating + Values{{byte_2B, 3}, {second_sub_state, 5}},
                   {},
                   {{resident_8007778C, self}, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
-                  only({{status, 2}, {part, 0}, {step, 1}, {byte_2B, 0}})},
+                  only({{status, 2}, {second_sub_state, 0}, {sub_state, 1}, {byte_2B, 0}})},
                  {"the first playing",
-                  repeating + Values{{step, 1}, {status, 2}},
+                  repeating + Values{{sub_state, 1}, {status, 2}},
                   {},
                   {{resident_8007778C, self}, {resident_80041098, self}},
                   only()},
                  {"the first ended",
-                  repeating + Values{{step, 1}, {status, 255}},
+                  repeating + Values{{sub_state, 1}, {status, 255}},
                   {},
                   Calls{{resident_8007778C, self}} + first_ended,
-                  only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
+                  only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {second_sub_state, 1}})},
                  {"the second ended",
-                  repeating + Values{{step, 1}, {part, 1}, {status, 255}},
+                  repeating + Values{{sub_state, 1}, {second_sub_state, 1}, {status, 255}},
                   {},
                   {{resident_8007778C, self}, {resident_80041098, self}},
-                  only({step, 0})},
-                 {"a part past them",
-                  repeating + Values{{step, 1}, {part, 2}, {status, 255}},
+                  only({sub_state, 0})},
+                 {"a second sub-state past them",
+                  repeating + Values{{sub_state, 1}, {second_sub_state, 2}, {status, 255}},
                   {},
                   {{resident_8007778C, self}, {resident_80041098, self}},
                   only()},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place step = self.u8(6), part = self.u8(7), status = self.u8(0x70), byte_2B = self.u8(0x2B);
+constexpr Place sub_state = self.u8(6), second_stage_counter = self.u8(7), status = self.u8(0x70),
+                byte_2B = self.u8(0x2B);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354;
 
 TEST(CodeValues, MapsEachBitToItsValue) {
@@ -30,20 +31,28 @@ TEST(TwoStageSequence, PlaysBothOnATrigger) {
          {
              {"waiting", {byte_2B, 2}, {}, {}, only(), 3},
              {"triggered",
-              {{byte_2B, 3}, {part, 4}},
+              {{byte_2B, 3}, {second_stage_counter, 4}},
               {},
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
-              only({{status, 2}, {part, 0}, {step, 1}}),
+              only({{status, 2}, {second_stage_counter, 0}, {sub_state, 1}}),
               2},
-             {"playing", {{step, 1}, {status, 2}}, {resident_80041098, 9}, {{resident_80041098, self}}, only(), 9},
+             {"playing", {{sub_state, 1}, {status, 2}}, {resident_80041098, 9}, {{resident_80041098, self}}, only(), 9},
              {"the second",
-              {{step, 1}, {status, 255}},
+              {{sub_state, 1}, {status, 255}},
               {},
               {{resident_80040D68, self, 0x8013D2B4}, {resident_80041098, self}},
-              only({{self.u8(0x7A), 12}, {status, 2}, {part, 1}})},
-             {"both played", {{step, 1}, {status, 255}, {part, 1}}, {}, {{resident_80041098, self}}, only({step, 0})},
-             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, {{resident_80041098, self}}, only()},
-             {"past the steps", {step, 2}, {}, {}, only(), 0xFF},
+              only({{self.u8(0x7A), 12}, {status, 2}, {second_stage_counter, 1}})},
+             {"both played",
+              {{sub_state, 1}, {status, 255}, {second_stage_counter, 1}},
+              {},
+              {{resident_80041098, self}},
+              only({sub_state, 0})},
+             {"a counter past them",
+              {{sub_state, 1}, {status, 255}, {second_stage_counter, 2}},
+              {},
+              {{resident_80041098, self}},
+              only()},
+             {"past the sub-states", {sub_state, 2}, {}, {}, only(), 0xFF},
          });
 }
 
