@@ -60,7 +60,7 @@ Answer level_step() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011BBCC, 4);
-            if ((level = self->level()) <= 0) goto release;
+            if ((level = self->level()) <= 0) goto call_8007A624;
             BLOCK(0x8011BBDC, 5);
             if (is_odd_pass()) {
                 BLOCK(0x8011BBF0, 1);
@@ -70,7 +70,7 @@ Answer level_step() {
             self->frame_flag() = true;
         }
         WHEN(Life::ending) {
-        release:
+        call_8007A624:
             BLOCK(0x8011BBFC, 2);
             CALL(resident_8007A624(self), 0x8011BC04);
         }

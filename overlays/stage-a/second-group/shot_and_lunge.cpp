@@ -112,7 +112,7 @@ Call place_height_0_1_5(Ptr<SecondGroupObject> self) { return place_height(self,
 /// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left ref_position behind.
 Answer dash(Ref<SecondGroupObject> self) {
     constexpr Var<s16> blocked{v0};
-    constexpr Int stop{s1}, faces_away{v0};
+    constexpr Int stop{s1}, must_turn_answer{v0};
 
     SECTION(0x80133504) {
         CALL(path_move(self), 0x80133504, 7);
@@ -130,7 +130,7 @@ Answer dash(Ref<SecondGroupObject> self) {
         if (--self->timer() > 0) {
             BLOCK(0x8013358C, 2);
             CALL(must_turn(self), 0x80133594, 2);
-            if (!faces_away) goto decided;
+            if (!must_turn_answer) goto decided;
             BLOCK(0x8013359C, 2);
             CALL(measure_range(self), 0x801335A4, 5);
             if (self->distance() < overshoot) goto decided;
@@ -145,7 +145,7 @@ Answer dash(Ref<SecondGroupObject> self) {
 
 /// Turns round while it brakes; what speed is left then carries it backward.
 Answer turn_while_braking(Ref<SecondGroupObject> self) {
-    constexpr Int turned{v0};
+    constexpr Int half_turn_ended{v0};
 
     SECTION(0x801335F8) {
         CALL(effect_cue(self, 3, Cue::cue_1), 0x801335F8, 5);
@@ -156,7 +156,7 @@ Answer turn_while_braking(Ref<SecondGroupObject> self) {
         BLOCK(0x8013362C, 2);
         CALL(update_path_direction(self), 0x80133634, 2);
         CALL(step_half_turn(self), 0x8013363C, 2);
-        if (turned) {
+        if (half_turn_ended) {
             BLOCK(0x80133644, 7);
             self->speed() = -self->speed();
             ++self->sub_state();
