@@ -8,7 +8,7 @@ using namespace second_group;
 namespace {
 
 constexpr int effect_time = 45, aiming_time = 15;
-constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot_sound = 0x88;
+constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot_cue = 0x88;
 // Where the shot starts, by aim pose.
 constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
@@ -56,7 +56,7 @@ Answer shoot(Ref<SecondGroupObject> self) {
         CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_spot), 0x801333D0, 4);
         if (self->run_gate()) {
             BLOCK(0x801333E0, 3);
-            CALL(play_sound(shot_sound, 29, 30), 0x801333EC, 2);
+            CALL(play_sound(shot_cue, 29, 30), 0x801333EC, 2);
         }
         return done();
     }
