@@ -236,7 +236,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
               .holds = {{state, 0x13}, {acting.u8(0x2B), 0x40}, {contact_angle, 1024}, {v1, 0x13}},
               .result = 1},
              // The rules' tests leave what they compared with: 1, the state's 0x13, or the scratchpad's base.
-             {.name = "looking away",
+             {.name = "turn answer 0",
               .given = {rule_select, 1},
               .answers = {resident_turn_direction, 0},
               .holds = {{state, 0}, {v1, 1}},
