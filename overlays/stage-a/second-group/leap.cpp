@@ -8,8 +8,8 @@ using namespace second_group;
 namespace {
 
 constexpr int below_ground_time = 45, leaping_distance = 300, leap_back_angle = 256;
-constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, gravity = 384, fastest_fall = 4096,
-              contact_offset = -140;
+constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, vertical_speed_step = 384,
+              vertical_speed_limit = 4096, contact_offset = -140;
 constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_code = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
@@ -82,7 +82,7 @@ Answer rise() {
 
     SECTION(0x80133934) {
         CALL(path_move(self), 0x80133934, 7);
-        if ((self->vertical_speed() += gravity) >= 0) {
+        if ((self->vertical_speed() += vertical_speed_step) >= 0) {
             BLOCK(0x80133950, 3);
             CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
         } else {
@@ -186,9 +186,9 @@ Answer fall() {
 
     SECTION(0x801339B0) {
         CALL(path_move(self), 0x801339B0, 9);
-        if ((self->vertical_speed() += gravity) >= fastest_fall) {
+        if ((self->vertical_speed() += vertical_speed_step) >= vertical_speed_limit) {
             BLOCK(0x801339D4, 2);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_speed_limit;
         }
         JOIN(0x801339DC, 3);
         CALL(probe_for_contact(self), 0x801339E8, 4);
