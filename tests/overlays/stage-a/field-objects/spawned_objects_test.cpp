@@ -201,9 +201,9 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
     }
 }
 
-TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
+TEST(SettlingObject, RetiresOnceItsRunGateStaysClear) {
     constexpr Address motion_worker = 0x8012D8F4, probe_ground = 0x8012DE84;
-    constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
+    constexpr Place retire_watch = self.s16(0x60), retire_countdown = self.s16(0x62);
     play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {latch, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
          {
              {"set up",
@@ -219,10 +219,10 @@ TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
                     {extents, {30, 60, 60, 90}}})},
              {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
              {"run gate set", {run_gate, 1}, {}, {resident_80077B5C, {motion_worker, self}, resident_8007778C}, only()},
-             {"run gate clear", {}, {}, {etc}, only({watch, {1, 90}})},
-             {"run gate set again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
-             {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},
-             {"gone", {watch, 1}, {}, {etc}, only({{time_left, -1}, {latch, 0}, {life, 3}})},
+             {"run gate clear", {}, {}, {etc}, only({retire_watch, {1, 90}})},
+             {"run gate set again", {{retire_watch, 1}, {run_gate, 1}}, {}, {etc}, only({retire_watch, 0})},
+             {"retire countdown at 1", {retire_watch, {1, 1}}, {}, {etc}, only({retire_countdown, 0})},
+             {"retires", {retire_watch, 1}, {}, {etc}, only({{retire_countdown, -1}, {latch, 0}, {life, 3}})},
              {"main state 2 before the pause", {life, {2, 4}}, {}, {resident_8007778C}, only()},
              {"taken",
               {{life, {2, 2}}, {taken, 1}},
