@@ -80,12 +80,12 @@ Answer chain_records_meet_list_1() {
                 CASE(0x8010EEFC, 5) {
                     IF ((variant = object->variant()) <= last_gated_sub_type, AND(0x8010EF10, 2, variant != 0)) {
                         BLOCK(0x8010EF18, 2);
-                        goto call_block;
+                        goto call_800216B4;
                     }
                 }
                 CASE(0x8010EF20, 3) CALL(contact_with_placement(chain_record, object), 0x8010EF2C, 2);
                 CASE(0x8010EF34, 2) {
-                call_block:
+                call_800216B4:
                     JOIN(0x8010EF3C, 2);
                     CALL(resident_800216B4(chain_record, object, 0), 0x8010EF44, 2);
                 }

@@ -124,7 +124,7 @@ Answer place_vertically() {
         IF (!solid->half_62(), OR(0x8010B918, 5, (required = value_2, is_immovable(main_actor_record))),
             OR(0x8010B92C, 4, main_actor_record->byte_145() != required),
             OR(0x8010B93C, 5, main_actor_record->main_state() > Life::running))
-            goto stand;
+            goto plain_placement_step;
         BLOCK(0x8010B950, 2);
         CALL(resident_80055844(), 0x8010B958, 2);
         if (take_answer_and_state_23()) {
@@ -133,7 +133,7 @@ Answer place_vertically() {
         } else {
             IF (AT(0x8010B978, 4, main_actor_record->state() == (state_code = MainActorState::state_23)),
                 AND(0x8010B988, 5, main_actor_record->vertical_speed() <= state_23_speed))
-                goto stand;
+                goto plain_placement_step;
             BLOCK(0x8010B99C, 5);
             enter_state_23(mode_1);
         }
@@ -142,7 +142,7 @@ Answer place_vertically() {
         main_actor_record->step() = 0;
         return done();
 
-    stand:
+    plain_placement_step:
         BLOCK(0x8010B9BC, 2);
         CALL(resident_80022C78(main_actor_record), 0x8010B9C4, 1);
         solid->mode_byte() = plain_placement;

@@ -76,7 +76,7 @@ Answer set_up() {
         self->flags() = flags;
         self->byte_2B() = 0;
         self->byte_29() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->tip_angle() = 0;
         CALL(resident_cos(self->heading()), 0x8012F06C, 5);
         self->motion_x() = cosine >> 4;
@@ -363,15 +363,15 @@ Answer drifting_object_behaviour() {
             if (self->state() != hold_kind) {
                 BLOCK(0x8012F598, 2);
                 CALL(fly_off(self), 0x8012F5A0);
-            } else IF (AT(0x8012F558, 4, self->sub_state() == 0), AND(0x8012F568, 4, main_actor->byte_145())) {
+            } else IF (AT(0x8012F558, 4, self->hold_call_made() == 0), AND(0x8012F568, 4, main_actor->byte_145())) {
                 BLOCK(0x8012F578, 3);
                 CALL(set_part_0_105(self), 0x8012F584, 5);
-                ++self->sub_state();
+                ++self->hold_call_made();
             }
             BLOCK(0x8012F5A0, 3);
             gate = self->run_gate();
             self->byte_29() = 0;
-            self->turn_code() = 0;
+            self->byte_5F() = 0;
         closing_call:
             JOIN(0x8012F5AC, 2);
             if (gate) {

@@ -25,6 +25,8 @@ struct Generator : Record {
 
 struct DriftingObject : PathActor {
     FIELD(u8, side, 0x03)
+    FIELD(u8, hold_call_made, 0x06)  // the hold: 1 once its one-time call is made
+    FIELD(u8, flight_phase, 0x06)    // the fly-off: its phase
     FIELD(Ptr<Generator>, generator, 0x10)
     FIELD(u8, second_pass, 0x46)  // side 0 until its first sink
     FIELD(u8, fast, 0x47)
@@ -32,6 +34,7 @@ struct DriftingObject : PathActor {
     FIELD(s16, tip_step, 0x52)
     FIELD(u8, slot_index, 0x5E)   // the handler: the object's slot in its parent
     FIELD(u8, stage_value, 0x5E)  // the spawner: the low byte of its a1, the stage value for the child
+    FIELD(u8, byte_5F, 0x5F)
     FIELD(s16, rest_height, 0x7A)
     FIELD(s16, drop_level, 0x7C)
     FIELD(s16, target_x, 0x7E)

@@ -48,7 +48,7 @@ Answer launch() {
         self->speed() = flight_speed;
         self->countdown() = countdown_start;
         self->flags() = ActorFlag::dealt_with;
-        ++self->sub_state();
+        ++self->flight_phase();
         return done();
     }
 }
@@ -122,7 +122,7 @@ Answer fly_off() {
     ROUTINE(0x8012F5F0, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
+        phase = self->flight_phase();
         PASS(0x8012F614, 2, phase != launching);
         PASS(0x8012F61C, 2, phase > flying);
         SELECT(phase)

@@ -156,11 +156,11 @@ Answer run() {
 namespace fade_effect {
 
 struct FadeEffect : ModelEffect {
-    FIELD(u8, time_left, 0x05)
+    FIELD(u8, countdown, 0x05)
 };
 
 constexpr Address effect_model = 0x80144508;
-constexpr int depth_offset = -20, lifetime = 45, full_level = 256, faintest_level = 33;
+constexpr int depth_offset = -20, countdown_start = 45, full_level = 256, faintest_level = 33;
 constexpr int phase_step = 3, phase_period = 56, height_scale = 16;
 
 constexpr Ref<FadeEffect> self{a0};
@@ -168,7 +168,7 @@ constexpr Ref<Actor> parent{a1};
 
 void set_up() {
     self->main_state() = Life::running;
-    self->time_left() = lifetime;
+    self->countdown() = countdown_start;
     self->model() = effect_model;
     self->phase() = 0;
     self->level() = 0;
@@ -197,7 +197,7 @@ Answer play_frame() {
             ease_level_toward(full_level);
             if (parent->main_state() < Life::state_2) {
                 BLOCK(0x80117250, 6);
-                if (self->time_left()-- != 0) goto level_and_phase;
+                if (self->countdown()-- != 0) goto level_and_phase;
                 BLOCK(0x80117268, 2);
             }
             next_state = Life::state_2;
@@ -253,7 +253,7 @@ Answer run() {
 namespace parent_follower {
 
 struct ParentFollower : EffectActor {
-    FIELD(u8, time_left, 0x06)
+    FIELD(u8, countdown, 0x06)
     FIELD(u32, word_34, 0x34)  // a copy of word_38
     FIELD(u32, word_38, 0x38)  // linked to the data's words when found 0; the drawer sets it
     TABLE(u16, half_44, 0x44)  // the halves of the data's front word
@@ -265,7 +265,7 @@ struct ParentFollower : EffectActor {
 enum State { growing, pulsing };
 
 constexpr FrameTable linked_data{0x80143CF8};
-constexpr int depth_offset = -40, lifetime = 50, height = 110, setback = 40;
+constexpr int depth_offset = -40, countdown_start = 50, height = 110, setback = 40;
 constexpr u32 growing_speed = 34, shrinking_speed = 102, shrunk_size = 128, pulse_speed = 409, word_58_step = 512;
 constexpr s32 full_size = 1024, pulse_reach = 512;
 
@@ -281,7 +281,7 @@ void set_up() {
     self->word_38() = 0;
     v1 = front_word[1];
     self->main_state() = Life::running;
-    self->time_left() = lifetime;
+    self->countdown() = countdown_start;
     self->state() = growing;
     self->size() = 0;
     self->word_58() = fixed_one;
@@ -335,7 +335,7 @@ Answer keep_with_parent() {
         JOIN(0x801170B8, 5);
         if (parent->main_state() < Life::state_2) {
             BLOCK(0x801170CC, 6);
-            if (self->time_left()-- != 0) {
+            if (self->countdown()-- != 0) {
                 BLOCK(0x801170F0, 21);
                 self->y() = parent->y() - height;
                 self->x() = parent->x() - parent->ahead(x_axis, setback);

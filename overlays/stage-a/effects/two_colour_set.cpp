@@ -87,7 +87,7 @@ Answer step_level() {
         }
         ALSO(0x80118DAC);
         CASE(0x80118DC4, 4) {
-            CALL(resident_sin(run_pass_count), 0x80118DD4, 2);
+            CALL(resident_sin(frame_counter), 0x80118DD4, 2);
             sine = v0;
             CALL(resident_rand(), 0x80118DDC, 9);
             cells->level() = (sine >> 4) + (random & 0x1FF);

@@ -316,26 +316,26 @@ Answer run_interaction() {
             self->flags() = ActorFlag::active;
             self->state() = 0;
             ENTRY(0x80120E4C, 4);
-            if (self->event() != interaction_event) goto draw;
+            if (self->event() != interaction_event) goto call_800517F8;
             BLOCK(0x80120E5C, 11);
             ++self->state();
-            if (progress_800BFA4E >= interaction_value) goto draw;
+            if (progress_800BFA4E >= interaction_value) goto call_800517F8;
             BLOCK(0x80120E88, 2);
             progress_800BFA4E = interaction_value;
-            goto draw;
+            goto call_800517F8;
         }
         ALSO(0x80120E4C);
         CASE(0x80120E90, 4) {
             RUN(0x80120EA0, 0x80120F40, show_message());
-            if (passed()) goto draw;
+            if (passed()) goto call_800517F8;
         }
         CASE(0x80120F48, 2) {
             RUN(0x80120F50, 0x80120FC8, show_choices());
-            if (passed()) goto draw;
+            if (passed()) goto call_800517F8;
         }
         CASE(0x80120FD0, 2) {
             CALL(animation_sequence(self), 0x80120FD8, 2);
-            if (!sequence_over) goto draw;
+            if (!sequence_over) goto call_800517F8;
             BLOCK(0x80120FE0, 3);
             next_state = self->state() + 1;
             goto advance;
@@ -350,7 +350,7 @@ Answer run_interaction() {
         END_JUMP_WITH_WORD
     stepped:
         JOIN(0x80121000, 1);
-    draw:
+    call_800517F8:
         JOIN(0x80121004, 2);
         self->event() = 0;
         CALL(resident_800517F8(self), 0x8012100C, 4);

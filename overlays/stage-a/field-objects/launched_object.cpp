@@ -155,16 +155,16 @@ Answer end_flight_with_effect() {
 }
 
 Answer fly() {
-    constexpr Int test_answer{v0}, hit{v0}, delay{v0}, x_step{a1};
+    constexpr Int test_answer{v0}, end_answer{v0}, delay{v0}, x_step{a1};
 
     SECTION(0x8012E444) {
         JOIN(0x8012E444, 5);
-        if (object_gate_byte) goto hold_still;
+        if (object_gate_byte) goto call_8007778C;
         BLOCK(0x8012E458, 4);
         if ((delay = self->delay())) {
             BLOCK(0x8012E468, 1);
             self->delay() = delay - 1;
-        hold_still:
+        call_8007778C:
             JOIN(0x8012E46C, 2);
             CALL(resident_8007778C(self), 0x8012E474, 2);
             return done();
@@ -196,7 +196,7 @@ Answer fly() {
         BLOCK(0x8012E520, 2);
         CALL(resident_8004766C(self), 0x8012E528, 4);
         CALL(resident_800495DC(self, 0, 0), 0x8012E538, 2);
-        if (hit) {
+        if (end_answer) {
             RUN(0x8012E540, 0x8012E568, end_flight_with_effect());
             BLOCK(0x8012E578, 2);
             return done();

@@ -156,14 +156,14 @@ Answer run_activation_and_fixed_placing(Ref<KindTableObject> self) {
                     BLOCK(0x6C, 3);
                     self->x() = selected_place.x;
                     z = selected_place.z;
-                    goto placed;
+                    goto store_z;
                 }
                 BLOCK(0x78, 1);
             }
             JOIN(0x7C, 2);
             self->x() = unselected_place.x;
             z = unselected_place.z;
-        placed:
+        store_z:
             JOIN(0x84, 3);
             self->z() = z;
             CALL(resident_80073328(self), 0x90, 3);

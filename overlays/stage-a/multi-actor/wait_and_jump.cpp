@@ -131,11 +131,11 @@ Answer drift() {
             const s32 left = u16(self->timer()) - 1;
             self->run_gate() = true;
             self->timer() = left;
-            if (u16(left) != 0) goto follow;
+            if (u16(left) != 0) goto call_8004BD64;
         }
         BLOCK(0x801275F0, 4);
         ++self->state();
-    follow:
+    call_8004BD64:
         JOIN(0x80127600, 7);
         CALL(pass_main_actors_records(self), 0x8012761C, 7);
         {

@@ -1,5 +1,5 @@
-// A burst of particles that spread out about the record's position with its age. The handler only ages it: the drawer
-// works each particle out from the seed.
+// A burst of particles that spread out about the record's position with its age. The handler only counts the age up:
+// the drawer works each particle out from the seed.
 #include "overlays/stage-a/particle-bursts/burst.h"
 
 #include "game/compare_tree.h"
@@ -9,35 +9,35 @@ namespace {
 
 namespace behaviour {
 
-constexpr int slow_ageing = 136, quick_ageing = 409, short_life = 4096, long_life = 8192;
+constexpr int small_step = 136, large_step = 409, lower_limit = 4096, upper_limit = 8192;
 
 constexpr Ref<Burst> self{s0};
 constexpr Ref<SpawnParams> params{s1};
 
-/// Answers whether the burst lives on.
-Answer grow_older() {
-    constexpr Int age{v0}, alive{v0};
+/// Answers whether the counter is still below its limit.
+Answer count_up() {
+    constexpr Int counter{v0}, below_limit{v0};
 
     SECTION(0x8011C024) {
         JOIN(0x8011C024, 5);
         if (params->mode() & BurstMode::quick) {
             BLOCK(0x8011C038, 3);
-            age = self->age() + quick_ageing;
+            counter = self->age() + large_step;
         } else {
             BLOCK(0x8011C044, 3);
-            age = self->age() + slow_ageing;
+            counter = self->age() + small_step;
         }
         JOIN(0x8011C050, 6);
-        self->age() = age;
+        self->age() = counter;
         if (params->mode() & BurstMode::long_lived) {
             BLOCK(0x8011C068, 3);
-            alive = self->age() < long_life;
+            below_limit = self->age() < upper_limit;
         } else {
             BLOCK(0x8011C074, 3);
-            alive = self->age() < short_life;
+            below_limit = self->age() < lower_limit;
         }
         JOIN(0x8011C080, 2);
-        return done(alive);
+        return done(below_limit);
     }
 }
 
@@ -55,9 +55,9 @@ Answer run() {
             if (state == Life::set_up) {
                 BLOCK(0x8011C000, 2);
                 RUN(0x8011C008, 0x8011C014, draw_seed(self));
-                start_ageing(self);
+                clear_age(self);
             }
-            RUN(0x8011C024, 0x8011C080, grow_older());
+            RUN(0x8011C024, 0x8011C080, count_up());
             if (passed()) {
                 BLOCK(0x8011C090, 2);
                 CALL(resident_8002B278(self), 0x8011C098, 2);

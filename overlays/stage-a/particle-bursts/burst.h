@@ -11,9 +11,9 @@ using namespace effects;
 /// Bits of SpawnParams::mode.
 struct BurstMode {
     enum : u16 {
-        long_lived = 1,  // the images change at half the rate, and it lasts twice as long
+        long_lived = 1,  // the drawer halves the sprite animation rate; the handler counts up to 8192, not 4096
         still = 2,       // the particles stay where they start, with a far colour of blue 3840
-        quick = 4,       // it ages three times as fast
+        quick = 4,       // the handler counts up by 409 a run, not 136
     };
 };
 
@@ -113,7 +113,7 @@ inline Answer draw_seed(Ref<Burst> self, int last_count = 4) {
     }
 }
 
-inline void start_ageing(Ptr<Burst> self) {
+inline void clear_age(Ptr<Burst> self) {
     self->age() = 0;
     self->main_state() = Life::running;
 }

@@ -65,7 +65,7 @@ Answer timeline_600() {
                 BLOCK(0x80119CDC, 2);
                 RUN(0x80119CE4, 0x80119CF0, draw_seed(self, 6));
                 self->rotation()->z() = 5;
-                start_ageing(self);
+                clear_age(self);
             }
             JOIN(0x80119D08, 9);
             tick = ++self->age();
@@ -115,7 +115,7 @@ Answer timeline_60() {
             if (state == Life::set_up) {
                 BLOCK(0x80119F1C, 2);
                 RUN(0x80119F24, 0x80119F30, draw_seed(self));
-                start_ageing(self);
+                clear_age(self);
             }
             JOIN(0x80119F40, 9);
             tick = ++self->age();
@@ -240,7 +240,7 @@ Answer timeline_210() {
             if (state == Life::set_up) {
                 BLOCK(0x8011A150, 2);
                 RUN(0x8011A158, 0x8011A164, draw_seed(self));
-                start_ageing(self);
+                clear_age(self);
             }
             RUN(0x8011A174, 0x8011A7C0, play_frame());
         }
@@ -348,7 +348,7 @@ Answer timeline_430() {
                 BLOCK(0x8011A834, 3);
                 self->linked() = nullptr;
                 RUN(0x8011A840, 0x8011A84C, draw_seed(Ref<Burst>{self}));
-                start_ageing(self);
+                clear_age(self);
             }
             RUN(0x8011A85C, 0x8011AD48, play_frame());
         }

@@ -1,5 +1,5 @@
-// Phase-animated particle drawers, whose particles run along a path once in sixteen passes: from a start point to an
-// end point, or straight up or down from an actor; and the level step of the first.
+// Phase-animated particle drawers, whose particles move on along a path by 64 phase units each time the frame counter
+// advances: from a start point to an end point, or straight up or down from an actor; and the level step of the first.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -19,7 +19,7 @@ void fade_toward_black_from_registers() {
 }
 
 /// How far along its path a particle is.
-s32 progress_of(u32 head_start) { return (head_start + (run_pass_count << 6)) & (path_length - 1); }
+s32 progress_of(u32 head_start) { return (head_start + (frame_counter << 6)) & (path_length - 1); }
 
 // ---- from a start point to an end point ----
 
@@ -30,9 +30,10 @@ struct PathParticles : EffectActor {
     NESTED(ShortVector, end_point, 0x50)
 };
 
-bool is_odd_pass() { return run_pass_count & 1; }
+bool frame_counter_bit_0() { return frame_counter & 1; }
 
-/// Raises the level by one on every other pass, up to 8; in state 2 it lowers it again.
+/// Raises the level by one on each run in which bit 0 of the frame counter is set, up to 8; in state 2 it lowers it
+/// again.
 Answer level_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr int highest_level = 8;
@@ -51,7 +52,7 @@ Answer level_step() {
                 self->level() = 0;
             }
             JOIN(0x8011BB94, 5);
-            IF ((level = self->level()) < highest_level, AND(0x8011BBA8, 5, is_odd_pass())) {
+            IF ((level = self->level()) < highest_level, AND(0x8011BBA8, 5, frame_counter_bit_0())) {
                 BLOCK(0x8011BBBC, 1);
                 self->level() = level + 1;
             }
@@ -60,9 +61,9 @@ Answer level_step() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011BBCC, 4);
-            if ((level = self->level()) <= 0) goto release;
+            if ((level = self->level()) <= 0) goto call_8007A624;
             BLOCK(0x8011BBDC, 5);
-            if (is_odd_pass()) {
+            if (frame_counter_bit_0()) {
                 BLOCK(0x8011BBF0, 1);
                 self->level() = level - 1;
             }
@@ -70,7 +71,7 @@ Answer level_step() {
             self->frame_flag() = true;
         }
         WHEN(Life::ending) {
-        release:
+        call_8007A624:
             BLOCK(0x8011BBFC, 2);
             CALL(resident_8007A624(self), 0x8011BC04);
         }

@@ -8,7 +8,7 @@ namespace {
 
 struct Zone : Actor {
     FIELD(Routine, drawer, 0x18)
-    FIELD(s16, hold_time, 0x40)
+    FIELD(s16, hold_counter, 0x40)
     FIELD(s16, level, 0x60)  // rises toward full_level while active, falls toward 0 while idle
 };
 
@@ -39,7 +39,7 @@ void set_up() {
     self->drawer() = draw_four_particles;
     self->height() = vertical_extent;
     self->vertical_offset() = 0;
-    self->hold_time() = 0;
+    self->hold_counter() = 0;
     if (zone_made_active()) {
         self->level() = full_level;
         self->main_state() = active;
@@ -63,7 +63,7 @@ Answer hold_record() {
         BLOCK(0x8013DF5C, 2);
         CALL(find_overlapping_kind_1_record(self), 0x8013DF64, 3);
         if (!record) return done(false);
-        IF (AT(0x8013DF70, 8, ++self->hold_time() >= time_to_catch)) {
+        IF (AT(0x8013DF70, 8, ++self->hold_counter() >= time_to_catch)) {
             BLOCK(0x8013DF90, 7);
             record->flags() = ActorFlag::dealt_with;
             record->main_state() = Life::state_2;
@@ -94,7 +94,7 @@ Answer run_active() {
         RUN(0x8013DF48, 0x8013DF90, hold_record());
         if (!passed()) {
             BLOCK(0x8013DFAC, 2);
-            self->hold_time() = 0;
+            self->hold_counter() = 0;
         }
         return done();
     }
@@ -117,7 +117,7 @@ Answer reach_zone_behaviour() {
         WHEN(active) RUN(0x8013DE90, 0x8013DFAC, run_active());
         WHEN(idle) {
             BLOCK(0x8013DFB4, 18);
-            self->hold_time() = 0;
+            self->hold_counter() = 0;
             if (zone_made_active()) self->main_state() = active;  // its flags stay as they are
             shrink(self->level());
             shrink(self->reach());

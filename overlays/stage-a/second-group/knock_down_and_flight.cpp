@@ -9,7 +9,8 @@ namespace {
 enum KnockDownStep { hit_set_up, falling, sinking, climbing, recovering, knock_down_step_count };
 
 constexpr int knock_down_code = 132, one_shot_code = 133, flight_code = 134;
-constexpr int air_gravity = 256, sink_deceleration = 384, fastest_drop = 6144, airborne_drop = 8, floor_tolerance = 320;
+constexpr int fall_speed_step = 256, sink_speed_step = 384, fall_speed_limit = 6144, airborne_drop = 8,
+              floor_tolerance = 320;
 constexpr int airborne_end_speed = 0x800, grace_time = 20;
 constexpr Table<u32> knock_down_cases{0x8010A290};
 
@@ -58,7 +59,7 @@ Answer take_hit() {
         CALL(resident_80049760(self), 0x80134110, 4);
         if (self->turn_phase() != Turn::none) RUN(0x80134120, 0x80134144, cancel_turn());
         JOIN(0x80134148, 13);
-        self->vertical_step() = air_gravity;
+        self->vertical_step() = fall_speed_step;
         self->movement_mode() = Air::falling;
         self->timer() = recovery_time;
         self->leap_angle() = 0;
@@ -106,7 +107,7 @@ Answer land() {
         self->airborne_flag() = false;
         self->floor_height() = ground_height;
         CALL(set_animation(self, Animation::animation_17, 8), 0x8013435C, 4);
-        self->vertical_step() = sink_deceleration;
+        self->vertical_step() = sink_speed_step;
         return done(true);
     }
 }
@@ -115,9 +116,9 @@ Answer drop() {
     constexpr Int next_step{v0};
 
     SECTION(0x80134230) {
-        if ((self->vertical_speed() += self->vertical_step()) >= fastest_drop) {
+        if ((self->vertical_speed() += self->vertical_step()) >= fall_speed_limit) {
             BLOCK(0x80134230, 2);
-            self->vertical_speed() = fastest_drop;
+            self->vertical_speed() = fall_speed_limit;
         }
         JOIN(0x80134238, 9);
         vertical_motion(self->vertical_speed());
@@ -305,7 +306,7 @@ Answer take_off() {
 
 /// Once its grace time is over, the first thing that it meets finishes it.
 Answer fly() {
-    constexpr Int step_x{a1}, step_z{a2}, step_y{v1}, grace{v0}, impact{v0};
+    constexpr Int step_x{a1}, step_z{a2}, step_y{v1}, grace{v0}, contact_answer{v0};
 
     SECTION(0x80134714) {
         BLOCK(0x80134714, 26);
@@ -318,7 +319,7 @@ Answer fly() {
         } else {
             BLOCK(0x80134794, 4);
             CALL(test_flight_contact(self), 0x801347A4, 2);
-            if (impact) {
+            if (contact_answer) {
                 BLOCK(0x801347AC, 4);
                 RUN(0x801347BC, 0x801347C8, cue_effects(self));
                 BLOCK(0x801347D0, 3);

@@ -8,8 +8,8 @@ using namespace second_group;
 namespace {
 
 constexpr int below_ground_time = 45, leaping_distance = 300, leap_back_angle = 256;
-constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, gravity = 384, fastest_fall = 4096,
-              contact_offset = -140;
+constexpr int leap_vertical_speed = -9216, rebound_vertical_speed = -5120, vertical_speed_step = 384,
+              vertical_speed_limit = 4096, contact_offset = -140;
 constexpr int settling_speed_step = 256, settling_vertical_step = 320, rebound_code = 15, spawn_value = 10;
 constexpr Table<u32> cases{0x8010A248};
 
@@ -82,7 +82,7 @@ Answer rise() {
 
     SECTION(0x80133934) {
         CALL(path_move(self), 0x80133934, 7);
-        if ((self->vertical_speed() += gravity) >= 0) {
+        if ((self->vertical_speed() += vertical_speed_step) >= 0) {
             BLOCK(0x80133950, 3);
             CALL(set_animation(self, Animation::fall, 4), 0x8013395C, 3);
         } else {
@@ -104,7 +104,7 @@ Answer rise() {
 /// Rebounds. The timer counts the rebounds left before it turns for home, which it does once; the
 /// game measures that bearing with x and z exchanged.
 Answer rebound() {
-    constexpr Int rebounds_left{v0}, bearing{v0}, faces_away{v0};
+    constexpr Int rebounds_left{v0}, bearing{v0}, turn_answer{v0};
 
     SECTION(0x80133A08) {
         BLOCK(0x80133A08, 4);
@@ -119,7 +119,7 @@ Answer rebound() {
             }
             CALL(resident_atan2(a0, a1), 0x80133A44, 6);
             CALL(resident_turn_direction(s16(-bearing), self->heading(), 1), 0x80133A5C, 2);
-            if (faces_away) {
+            if (turn_answer) {
                 BLOCK(0x80133A64, 7);
                 self->facing_flag() ^= 1;
                 self->heading() = opposite(self->heading());
@@ -186,9 +186,9 @@ Answer fall() {
 
     SECTION(0x801339B0) {
         CALL(path_move(self), 0x801339B0, 9);
-        if ((self->vertical_speed() += gravity) >= fastest_fall) {
+        if ((self->vertical_speed() += vertical_speed_step) >= vertical_speed_limit) {
             BLOCK(0x801339D4, 2);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = vertical_speed_limit;
         }
         JOIN(0x801339DC, 3);
         CALL(probe_for_contact(self), 0x801339E8, 4);
@@ -232,7 +232,7 @@ Answer come_back_up() {
 Answer leap() {
     static_assert(int{Rest::starting} == int{Surfacing::deep_rise});
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int step{v1}, faces_away{v0}, turned{v0};
+    constexpr Int step{v1}, must_turn_answer{v0}, half_turn_ended{v0};
 
     ROUTINE(0x801336F0, 10) {
         frame.open();
@@ -262,7 +262,7 @@ Answer leap() {
             ++self->sub_state();
             ENTRY(0x8013384C, 2);  // turn_decision
             CALL(must_turn(self), 0x80133854, 2);
-            if (faces_away) {
+            if (must_turn_answer) {
                 BLOCK(0x8013385C, 3);
                 self->turn_phase() = Turn::requested;
                 goto advance;
@@ -274,7 +274,7 @@ Answer leap() {
         ALSO(0x8013384C);
         CASE(0x80133870, 2) {  // half_turn
             CALL(step_half_turn(self), 0x80133878, 2);
-            if (turned) goto step_done;
+            if (half_turn_ended) goto step_done;
             BLOCK(0x80133880, 2);
         }
         CASE(0x80133888, 4) {

@@ -50,7 +50,7 @@ void make_home(Int x, Int z) {
 }
 
 Answer set_up() {
-    constexpr Int refused{v0}, faces_away{v0};
+    constexpr Int refused{v0}, must_turn_answer{v0};
 
     SECTION(0x80132804) {
         BLOCK(0x80132804, 7);
@@ -67,7 +67,7 @@ Answer set_up() {
         CALL(resident_80049674(self, a1, a2), 0x801328E8, 7);
         face_along_path(self, ground_heading);
         CALL(must_turn(self), 0x80132904, 2);
-        if (faces_away) {
+        if (must_turn_answer) {
             BLOCK(0x8013290C, 8);
             turn_round(self);
         }
@@ -82,12 +82,12 @@ Answer run() {
         BLOCK(0x8013292C, 2);
         RUN(0x80132934, 0x80132960, open_frame(self, active_object_service));
         if (verdict() == halted) return done();
-        if (verdict() == waits) goto close;
+        if (verdict() == waits) goto frame_end;
         BLOCK(0x80132970, 2);
         CALL(resident_80076D68(self), 0x80132978, 5);
         self->driver_call_result() = animation_status;
         state = self->state();
-        if (state >= State::count) goto close;
+        if (state >= State::count) goto frame_end;
         BLOCK(0x8013298C, 7);
         JUMP(state_cases[state])
         CASE(0x801329A8, 2) CALL(wait_for_band(self), 0x801329B0, 2);
@@ -102,7 +102,7 @@ Answer run() {
         CASE(0x80132A38, 2) CALL(surfacing(self), 0x80132A40, 2);
         CASE(0x80132A48, 2) CALL(rest(self), 0x80132A50);
         END_JUMP
-    close:
+    frame_end:
         BLOCK(0x80132A50, 4);
         if (self->run_gate()) {
             BLOCK(0x80132A60, 2);
@@ -123,7 +123,7 @@ Answer run_second_mode() {
     SECTION(0x80132A74) {
         BLOCK(0x80132A74, 5);
         action = self->state();
-        if (action >= action_count) goto close;
+        if (action >= action_count) goto frame_end;
         BLOCK(0x80132A88, 7);
         JUMP(action_cases[action])
         CASE(0x80132AA4, 2)
@@ -158,7 +158,7 @@ Answer run_second_mode() {
         ALSO(0x80132B5C);
         ALSO(0x80132B6C);
         END_JUMP
-    close:
+    frame_end:
         BLOCK(0x80132B6C, 4);
         RUN(0x80132B7C, 0x80132B84, close_struck_frame(self));
         return done();

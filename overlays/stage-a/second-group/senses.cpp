@@ -122,7 +122,7 @@ Answer measure_elevation_body() {
 }
 
 Answer must_turn_body() {
-    constexpr Int bearing{v0}, turn{v0}, behind{v0};
+    constexpr Int bearing{v0}, turn{v0}, not_facing{v0};
 
     ROUTINE(0x801352CC, 8) {
         frame.open();
@@ -133,10 +133,10 @@ Answer must_turn_body() {
             a1 = s16(ref_position->x() - self->x());
             CALL(resident_atan2(a0, a1), 0x80135320, 6);
             CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80135338, 2);
-            behind = turn != 0;
+            not_facing = turn != 0;
         } else {
             BLOCK(0x80135340, 1);
-            behind = false;
+            not_facing = false;
         }
         JOIN(0x80135344, 4);
         return frame.ret();

@@ -8,7 +8,7 @@ using namespace second_group;
 namespace {
 
 constexpr int effect_time = 45, aiming_time = 15;
-constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot_sound = 0x88;
+constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot_cue = 0x88;
 // Where the shot starts, by aim pose.
 constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
@@ -56,7 +56,7 @@ Answer shoot(Ref<SecondGroupObject> self) {
         CALL(spawn_launched_object(s16(self->aim_pose() + 1), self, child_spot), 0x801333D0, 4);
         if (self->run_gate()) {
             BLOCK(0x801333E0, 3);
-            CALL(play_sound(shot_sound, 29, 30), 0x801333EC, 2);
+            CALL(play_sound(shot_cue, 29, 30), 0x801333EC, 2);
         }
         return done();
     }
@@ -112,7 +112,7 @@ Call place_height_0_1_5(Ptr<SecondGroupObject> self) { return place_height(self,
 /// Passes when the dash is over: it is blocked or pushed, its time is up, or it has left ref_position behind.
 Answer dash(Ref<SecondGroupObject> self) {
     constexpr Var<s16> blocked{v0};
-    constexpr Int stop{s1}, faces_away{v0};
+    constexpr Int stop{s1}, must_turn_answer{v0};
 
     SECTION(0x80133504) {
         CALL(path_move(self), 0x80133504, 7);
@@ -130,7 +130,7 @@ Answer dash(Ref<SecondGroupObject> self) {
         if (--self->timer() > 0) {
             BLOCK(0x8013358C, 2);
             CALL(must_turn(self), 0x80133594, 2);
-            if (!faces_away) goto decided;
+            if (!must_turn_answer) goto decided;
             BLOCK(0x8013359C, 2);
             CALL(measure_range(self), 0x801335A4, 5);
             if (self->distance() < overshoot) goto decided;
@@ -145,7 +145,7 @@ Answer dash(Ref<SecondGroupObject> self) {
 
 /// Turns round while it brakes; what speed is left then carries it backward.
 Answer turn_while_braking(Ref<SecondGroupObject> self) {
-    constexpr Int turned{v0};
+    constexpr Int half_turn_ended{v0};
 
     SECTION(0x801335F8) {
         CALL(effect_cue(self, 3, Cue::cue_1), 0x801335F8, 5);
@@ -156,7 +156,7 @@ Answer turn_while_braking(Ref<SecondGroupObject> self) {
         BLOCK(0x8013362C, 2);
         CALL(update_path_direction(self), 0x80133634, 2);
         CALL(step_half_turn(self), 0x8013363C, 2);
-        if (turned) {
+        if (half_turn_ended) {
             BLOCK(0x80133644, 7);
             self->speed() = -self->speed();
             ++self->sub_state();

@@ -14,7 +14,7 @@ constexpr Table<u8> moves{0x80146DE4}, move_times{0x80146E14};
 constexpr int moves_per_range = 16, leap_move = 15;
 
 constexpr Frame small_frame{24, 16, s0, ra}, large_frame{40, 16, s0, s1, s2, s3, ra};
-constexpr Int fall_answer{v0}, measured{v0}, turned{v0};
+constexpr Int fall_answer{v0}, measured{v0}, half_turn_ended{v0};
 
 Answer wait_for_band() {
     enum Step { waiting_for_band, counting_down, short_action };
@@ -69,12 +69,12 @@ Answer wait_for_band() {
 
 /// Keeps facing ref_position, and picks a move for the range, or gives up when there has been none for long.
 Answer choose_move(Ref<SecondGroupObject> self, Int range) {
-    constexpr Int faces_away{v0}, random{v0}, move{a0}, time{v0};
+    constexpr Int must_turn_answer{v0}, random{v0}, move{a0}, time{v0};
 
     SECTION(0x80132CE4) {
         BLOCK(0x80132CE4, 2);
         CALL(must_turn(self), 0x80132CEC, 2);
-        if (faces_away) {
+        if (must_turn_answer) {
             BLOCK(0x80132CF4, 3);
             self->turn_phase() = Turn::requested;
             self->sub_state() = Watch::turning;
@@ -111,7 +111,7 @@ Answer choose_move(Ref<SecondGroupObject> self, Int range) {
 
 Answer watch() {
     constexpr Ref<SecondGroupObject> self{s0};
-    constexpr Int range{s1}, step{v1}, faces_away{v0};
+    constexpr Int range{s1}, step{v1}, must_turn_answer{v0};
 
     ROUTINE(0x80132BC8, 8) {
         large_frame.open();
@@ -138,7 +138,7 @@ Answer watch() {
             CALL(set_animation(self, Animation::animation_1, 2), 0x80132C94, 4);
             self->timer() = idle_time;
             CALL(must_turn(self), 0x80132CA4, 2);
-            if (faces_away) {
+            if (must_turn_answer) {
                 BLOCK(0x80132CAC, 3);
                 self->turn_phase() = Turn::requested;
                 goto advance;
@@ -149,7 +149,7 @@ Answer watch() {
         WHEN(Watch::turning) {
             BLOCK(0x80132CC0, 2);
             CALL(step_half_turn(self), 0x80132CC8, 2);
-            if (!turned) goto finish;
+            if (!half_turn_ended) goto finish;
             BLOCK(0x80132CD0, 1);
         advance:
             JOIN(0x80132CD4, 4);
@@ -299,7 +299,7 @@ Answer rest() {
         WHEN(Rest::turning) {
             BLOCK(0x80134018, 2);
             CALL(step_half_turn(self), 0x80134020, 2);
-            if (!turned) goto finish;
+            if (!half_turn_ended) goto finish;
             BLOCK(0x80134028, 1);
             self->state() = State::diving;
         start_dive:

@@ -26,7 +26,7 @@ void set_strength(int strength) {
 
 /// Takes the event byte and sets the sway going away from its direction.
 Answer start_sway(OnceCall once_call) {
-    constexpr Int from_behind{v0}, gate{v1};
+    constexpr Int turn_answer{v0}, gate{v1};
 
     SECTION(0x8011C2CC) {
         BLOCK(0x8011C2CC, 5);
@@ -34,7 +34,7 @@ Answer start_sway(OnceCall once_call) {
             BLOCK(0x8011C2E0, 8);
             set_strength(strong_sway_speed);
             s2 = progress_flags;
-            if (once_call.made) goto aim;
+            if (once_call.made) goto call_80077768;
             BLOCK(0x8011C300, 3);
             CALL(resident_8004CBD8(self, once_call.argument, 1), 0x8011C30C, 2);
             once_call.made = true;
@@ -43,13 +43,13 @@ Answer start_sway(OnceCall once_call) {
             set_strength(normal_sway_speed);
         }
         JOIN(0x8011C320, 1);
-    aim:
+    call_80077768:
         JOIN(0x8011C324, 6);
         a1 = self->heading();
         a0 = from_byte_angle(self->sway_direction());
         self->sway_acceleration() = -start_acceleration;
         CALL(resident_turn_direction(a0, a1, 1), 0x8011C33C, 2);
-        if (from_behind) {
+        if (turn_answer) {
             BLOCK(0x8011C344, 6);
             reverse(self);
         }

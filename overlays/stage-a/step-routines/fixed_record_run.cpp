@@ -15,9 +15,10 @@ struct RunActor : Actor {
     FIELD(Address, run_table, 0x74)
 };
 
-enum Step { starting, moving };
+enum Step { starting, stepping };
 
-constexpr int store_mode_only = 1;  // in RunActor::options
+constexpr int write_instead_bit =
+    1;  // in RunActor::options: write 7 into the fixed record in place of resident_8006E1C0
 constexpr RecordMode mode_7{7};
 
 constexpr Ref<RunActor> self{s0};
@@ -48,7 +49,7 @@ Answer copy_back() {
 Answer start() {
     SECTION(0x80140C88) {
         BLOCK(0x80140C88, 5);
-        if (!(self->options() & store_mode_only)) {
+        if (!(self->options() & write_instead_bit)) {
             BLOCK(0x80140C9C, 3);
             CALL(resident_8006E1C0(mode_7), 0x80140CA8, 2);
         } else {
@@ -89,7 +90,7 @@ Answer run_fixed_record() {
             RUN(0x80140C88, 0x80140D5C, start());
             finished = passed();
         }
-        WHEN(moving) {
+        WHEN(stepping) {
             IF (AT(0x80140D7C, 4, self->keeps_copy())) {
                 BLOCK(0x80140D8C, 9);
                 copy_point(run_record->point_38(), self->own_copy());

@@ -68,7 +68,7 @@ void reset_fields() {
 }
 
 Answer take_place() {
-    constexpr Int faces_away{v0};
+    constexpr Int must_turn_answer{v0};
     constexpr Ref<Actor> companion{v0};
 
     SECTION(0x80135804) {
@@ -81,7 +81,7 @@ Answer take_place() {
         s1 = scratchpad;
         face_along_path(self, ground_heading);
         CALL(must_turn(self), 0x80135890, 2);
-        if (faces_away) {
+        if (must_turn_answer) {
             BLOCK(0x80135898, 7);
             turn_round(self);
         }
@@ -136,13 +136,13 @@ Answer run() {
         BLOCK(0x80135904, 2);
         RUN(0x8013590C, 0x80135938, open_frame(self, range_gate));
         if (verdict() == halted) return done();
-        if (verdict() == waits) goto close;
+        if (verdict() == waits) goto frame_end;
         RUN(0x80135948, 0x801359B0, run_event_trigger());
         JOIN(0x801359C0, 2);
         CALL(resident_80076D68(self), 0x801359C8, 5);
         self->driver_call_result() = animation_status;
         state = self->state();
-        if (state >= State::count) goto close;
+        if (state >= State::count) goto frame_end;
         BLOCK(0x801359DC, 7);
         JUMP(state_cases[state])
         CASE(0x801359F8, 2) CALL(proximity_trigger_handler(self), 0x80135A00, 2);
@@ -151,7 +151,7 @@ Answer run() {
         CASE(0x80135A28, 2) CALL(seize(self), 0x80135A30, 2);
         CASE(0x80135A38, 2) CALL(second_sequencer(self), 0x80135A40);
         END_JUMP
-    close:
+    frame_end:
         BLOCK(0x80135A40, 4);
         if (self->run_gate()) {
             BLOCK(0x80135A50, 2);

@@ -47,7 +47,7 @@ Answer run_sequence() {
 }
 
 Answer keep_facing() {
-    constexpr Int faces_away{v0};
+    constexpr Int must_turn_answer{v0};
 
     SECTION(0x80135EA0) {
         BLOCK(0x80135EA0, 4);
@@ -57,7 +57,7 @@ Answer keep_facing() {
         }
         BLOCK(0x80135EB0, 2);
         CALL(must_turn(self), 0x80135EB8, 2);
-        if (faces_away) {
+        if (must_turn_answer) {
             BLOCK(0x80135EC0, 2);
             self->turn_phase() = Turn::requested;
         }

@@ -152,11 +152,11 @@ Answer choose_hand_over() {
 }
 
 Answer decide() {
-    constexpr Int faces_away{v0};
+    constexpr Int must_turn_answer{v0};
 
     SECTION(0x80136014) {
         CALL(must_turn(self), 0x80136014, 2);
-        if (faces_away) {
+        if (must_turn_answer) {
             BLOCK(0x8013601C, 3);
             CALL(probe_ground(self, self->y()), 0x80136028, 11);
             self->timer() = turn_time;
@@ -181,12 +181,12 @@ Answer decide() {
 }
 
 Answer turn_while_dealt_with() {
-    constexpr Int turned{v0};
+    constexpr Int half_turn_ended{v0};
 
     SECTION(0x80136234) {
         CALL(trail_effect(self), 0x80136234, 2);
         CALL(step_half_turn(self), 0x8013623C, 2);
-        if (!turned) return done();
+        if (!half_turn_ended) return done();
         BLOCK(0x80136244, 5);
         CALL(animate(self, Animation::animation_1, turn_time), 0x80136258, 8);
         self->flags() = ActorFlag::active;

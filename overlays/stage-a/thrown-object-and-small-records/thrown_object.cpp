@@ -1,4 +1,4 @@
-// The thrown bouncing object: launched from its parent along the path, marked once it falls, and at rest after two
+// The thrown bouncing object: launched from its parent along its direction, marked once it falls, and at rest after two
 // bounces.
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -14,23 +14,23 @@ constexpr Ref<Actor> self{s0}, parent{a0};
 
 using Move = void (*)();
 
-void move_against_path() {
+void subtract_x_and_z_products() {
     const s32 speed = self->speed();
     const s32 dx = mul(speed, self->motion_x());
     const s32 dz = mul(speed, self->motion_z());
     const s32 dy = mul(speed, self->motion_y());
-    a1 = dy, a2 = dz;  // and the path step finds them there
+    a1 = dy, a2 = dz;  // and resident_8004766C finds them there
     self->fine_x() -= dx;
     self->fine_z() -= dz;
     self->fine_y() += dy;
 }
 
-void move_with_path() {
+void add_all_products() {
     const s32 speed = self->speed();
     const s32 dx = mul(speed, self->motion_x());
     const s32 dy = mul(speed, self->motion_y());
     const s32 dz = mul(speed, self->motion_z());
-    a1 = dz, a2 = dy;  // and the path step finds them there
+    a1 = dz, a2 = dy;  // and resident_8004766C finds them there
     self->fine_x() += dx;
     self->fine_y() += dy;
     self->fine_z() += dz;
@@ -54,14 +54,14 @@ Answer launch() {
 }
 
 Answer fly(Move move) {
-    constexpr Int landed{v0};
+    constexpr Int bounce_answer{v0};
 
     SECTION(0x80116814) {
         JOIN(0x80116814, 24);
         move();
         CALL(resident_8004766C(self), 0x80116874, 4);
         CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
-        if (landed == 1) {
+        if (bounce_answer == 1) {
             BLOCK(0x80116890, 9);
             self->motion_y() = bounce_component;
             {
@@ -128,5 +128,5 @@ Answer thrown_object(Move move) {
 
 }  // namespace
 
-BODY(stage_a, func_80116750, thrown_object(move_against_path));
-BODY(stage_b, func_801193D4, thrown_object(move_with_path));
+BODY(stage_a, func_80116750, thrown_object(subtract_x_and_z_products));
+BODY(stage_b, func_801193D4, thrown_object(add_all_products));

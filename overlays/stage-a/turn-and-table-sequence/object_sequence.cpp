@@ -5,17 +5,17 @@
 
 namespace {
 
-enum Step { awaiting_progress, turning, pausing, running_table };
+enum Step { awaiting_progress, turning, delaying, running_table };
 
 constexpr int main_state_4 = 4, state_33 = 33;  // written into the main actor
-constexpr int turn_speed = 256, pause_time = 16, bit_0x01 = 1;
+constexpr int turn_a2 = 256, delay_start = 16, bit_0x01 = 1;
 constexpr Address state_table = 0x80145524;
 
-/// Turns the main actor, pauses, and runs the state table. Answers whether that has ended.
+/// Turns the main actor, counts a delay, and runs the state table. Answers whether that has ended.
 Answer object_sequence() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
-    constexpr Int step{v1}, turned{v0}, finished{v0}, next_step{v0};
+    constexpr Int step{v1}, turn_answer{v0}, finished{v0}, next_step{v0};
     constexpr Ref<MainActor> main_actor_record{a0};  // set in the first block, on every path
 
     STORES(0x80121ADC, 0x80121AE8, 0x80121AEC, 0x80121B4C, 0x80121B54, 0x80121B58, 0x80121B80, 0x80121B8C, 0x80121B9C,
@@ -29,7 +29,7 @@ Answer object_sequence() {
         SELECT(step)
         WHEN(awaiting_progress) {
             BLOCK(0x80121B34, 5);
-            if (progress_800BF80A) goto waiting;
+            if (progress_800BF80A) goto answer_0;
             BLOCK(0x80121B48, 8);
             main_actor_record->main_state() = main_state_4;
             main_actor_record->state() = state_33;
@@ -39,9 +39,9 @@ Answer object_sequence() {
         }
         WHEN(turning) {
             BLOCK(0x80121B68, 3);
-            CALL(turn_actor_toward(main_actor_record, -quarter_turn, turn_speed), 0x80121B74, 2);
-            v1 = pause_time;  // in the test's delay slot, on both paths
-            if (turned) {
+            CALL(turn_actor_toward(main_actor_record, -quarter_turn, turn_a2), 0x80121B74, 2);
+            v1 = delay_start;  // in the test's delay slot, on both paths
+            if (turn_answer) {
                 BLOCK(0x80121B7C, 3);
                 next_step = self->sub_state() + 1;
                 self->timer() = v1;
@@ -50,10 +50,10 @@ Answer object_sequence() {
                 self->sub_state() = next_step;
             }
         }
-        WHEN(pausing) {
+        WHEN(delaying) {
             BLOCK(0x80121B90, 8);
             v1 = -1;
-            if (--self->timer() != -1) goto waiting;
+            if (--self->timer() != -1) goto answer_0;
             BLOCK(0x80121BB0, 13);
             ++self->sub_state();
             progress_800BFA30 |= bit_0x01;
@@ -64,16 +64,16 @@ Answer object_sequence() {
             BLOCK(0x80121BEC, 2);
             CALL(resident_80041098(self), 0x80121BF4, 4);
             v1 = self->sequence_status();
-            if (v1 != SequenceStatus::finished) goto waiting;
+            if (v1 != SequenceStatus::finished) goto answer_0;
             BLOCK(0x80121C04, 2);
             self->sub_state() = awaiting_progress;
             CALL(resident_80042310(), 0x80121C0C, 2);
             finished = true;
             goto finish;
         }
-        else goto waiting;
+        else goto answer_0;
         BLOCK(0x80121C14, 1);
-    waiting:
+    answer_0:
         finished = false;
     finish:
         JOIN(0x80121C18, 5);

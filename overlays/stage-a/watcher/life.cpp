@@ -53,7 +53,7 @@ void face_the_other_way() {
 }
 
 Answer set_up() {
-    constexpr Int not_ready{v0}, faces_away{v0};
+    constexpr Int not_ready{v0}, must_turn_answer{v0};
 
     SECTION(0x8013844C) {
         BLOCK(0x8013844C, 8);
@@ -67,7 +67,7 @@ Answer set_up() {
         CALL(resident_80049760(self), 0x801384F4, 7);
         face_along_path(self, scratch_heading);
         CALL(must_turn(self), 0x80138510, 2);
-        if (faces_away) {
+        if (must_turn_answer) {
             BLOCK(0x80138518, 7);
             face_the_other_way();
         }

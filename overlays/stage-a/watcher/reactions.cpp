@@ -22,7 +22,7 @@ Answer turn_and_spawn() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Table<u32> cases{0x8010A37C};
     constexpr int case_count = 6, phase_2 = 2, call_141 = 141;
-    constexpr Int phase{v1}, faces_away{v0}, turned{v0};
+    constexpr Int phase{v1}, must_turn_answer{v0}, half_turn_ended{v0};
     constexpr LocalRecord<ShortVector> spawn_point{16};
 
     STORES(0x80138B0C, 0x80138B14, 0x80138B5C, 0x80138B6C, 0x80138BAC, 0x80138BCC, 0x80138BD4, 0x80138BE4, 0x80138C08,
@@ -38,7 +38,7 @@ Answer turn_and_spawn() {
         CASE(0x80138B48, 2) {
             CALL(must_turn(self), 0x80138B50, 3);
             phase = phase_2;
-            if (faces_away) {
+            if (must_turn_answer) {
                 BLOCK(0x80138B5C, 4);
                 self->turn_phase() = Turn::requested;
                 phase = self->sub_state() + 1;
@@ -51,7 +51,7 @@ Answer turn_and_spawn() {
         ALSO(0x80138BD8);
         CASE(0x80138B90, 2) {
             CALL(step_half_turn(self), 0x80138B98, 2);
-            if (!turned) goto finish;
+            if (!half_turn_ended) goto finish;
             BLOCK(0x80138BA0, 4);
             ++self->sub_state();
             JOIN(0x80138BB0, 5);

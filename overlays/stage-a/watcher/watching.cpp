@@ -112,7 +112,7 @@ void turn_bob_back() {
 }
 
 Answer idle(Int step) {
-    constexpr Int turned{v0};
+    constexpr Int half_turn_ended{v0};
 
     SECTION(0x801388AC) {
         BLOCK(0x801388AC, 7);
@@ -144,7 +144,7 @@ Answer idle(Int step) {
         }
         CASE(0x80138AC0, 2) {
             CALL(step_half_turn(self), 0x80138AC8, 4);
-            if (turned) self->step() = choosing;
+            if (half_turn_ended) self->step() = choosing;
         }
         CASE(0x80138AD8, 7) {
             if (--self->idle_time() != 0) return done();

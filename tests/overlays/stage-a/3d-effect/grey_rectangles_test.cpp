@@ -53,10 +53,11 @@ TEST(GreyRectangles, SetTheStripsSizeAmongTheSaves) {
     }
 }
 
-TEST(GreyRectangles, OnlyWhileTheStageIsGreyedOut) {
+TEST(GreyRectangles, OnlyWhileTheByte0x800BF873IsSet) {
     Calls six = {};
     for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80145A70 + 8 * i}};
-    play({"stage-a", 0x8012AADC}, {{"in colour", {}, {}, {}}, {"greyed", {mem.u8(0x800BF873), 1}, {}, six}});
+    play({"stage-a", 0x8012AADC},
+         {{"0x800BF873 clear", {}, {}, {}}, {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, six}});
 }
 
 }  // namespace

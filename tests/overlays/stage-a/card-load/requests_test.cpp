@@ -104,7 +104,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
           fires(1)},
          {
              {"still reading", {event, 9}, fires(0), tests(1, 4), only({event, 0})},
-             {"good",
+             {"the check byte matches",
               {},
               {},
               {tests(1, 1), closes, {0x80121110, data}, {0x801211BC, data, second_info + 0x32, second_info + 0x30}},
@@ -134,7 +134,7 @@ Values greatest(int number) {
     return {{second_info.u8(0), {number, 1, 1}}, {card_file_record.u8(0x4F), 1}, {sub_state, 1}};
 }
 
-TEST(CardScan, KeepsTheBestEntry) {
+TEST(CardScan, KeepsTheGreatestEntry) {
     Calls clears;
     for (int n = 0; n < 15; ++n)
         clears +=

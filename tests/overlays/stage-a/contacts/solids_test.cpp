@@ -192,7 +192,7 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
     const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {etc}) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .start = start};
     };
-    constexpr Place landings = object.u8(0x29);
+    constexpr Place landing_counter = object.u8(0x29);
     play(
         {"stage-a",
          0x8010CED8,
@@ -211,8 +211,8 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
             row("the push angle in a0", 0x8010D0BC, {{a0, 1024}, {s0, 0}}, {{x, 1000}, {z, 2900}}),
             row("the sine in v0, the reach in v1", 0x8010D158, {{v0, 4096}, {v1, 50}, {s6, 7}}, {{x, 1007}, {z, 2950}}),
             row("the offset raised in v0", 0x8010D18C, {{v0, -45 * 0x10000}, {s2, 0}}, placed(-45)),
-            row("the count in v1", 0x8010D1E8, {{v1, 2}}, only({landings, 3}), {}),
-            row("the count plus one in v0", 0x8010D1F8, {{v0, 3}}, only({landings, 3}), {}),
+            row("the count in v1", 0x8010D1E8, {{v1, 2}}, only({landing_counter, 3}), {}),
+            row("the count plus one in v0", 0x8010D1F8, {{v0, 3}}, only({landing_counter, 3}), {}),
         });
 }
 
@@ -236,7 +236,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
               .holds = {{state, 0x13}, {acting.u8(0x2B), 0x40}, {contact_angle, 1024}, {v1, 0x13}},
               .result = 1},
              // The rules' tests leave what they compared with: 1, the state's 0x13, or the scratchpad's base.
-             {.name = "looking away",
+             {.name = "turn answer 0",
               .given = {rule_select, 1},
               .answers = {resident_turn_direction, 0},
               .holds = {{state, 0}, {v1, 1}},
@@ -383,7 +383,7 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
 
 TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
     constexpr Address resident_80074590 = 0x80074590, resident_800538E0 = 0x800538E0;
-    constexpr Place landings = object.u8(0x29), speed = acting.s16(0x44), flag_181 = acting.u8(0x181);
+    constexpr Place landing_counter = object.u8(0x29), speed = acting.s16(0x44), flag_181 = acting.u8(0x181);
     const Values counted{acting.u8(0x46), 229};
     play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
          {
@@ -393,7 +393,7 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
               .stores = {{contact_angle, any},
                          placed(-70),
                          {speed, -51},
-                         {landings, 1},
+                         {landing_counter, 1},
                          {acting.u8(0x29), 1},
                          {half_4A, -16384},
                          {byte_145, 0},
@@ -408,19 +408,19 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
               {{half_4A, -1}, {a0, 24}, {v0, -16384}, {v1, 23}}},
              {"in state 24 already", {state, 24}, {}, {}, {{half_4A, 0}, {a0, 24}, {v0, 23}, {v1, 24}}},
              {"main state 2", {acting.u8(4), 2}, {}, {{resident_80022C78, acting, with({v1, 1})}}, {state, 0}},
-             {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {{landings, 2}, {v0, 2}}},
-             {"second", {counted, {landings, 2}}, {}, {}, {landings, 3}},
+             {"the count is signed", {counted, {landing_counter, 0x80}}, {}, {}, {{landing_counter, 2}, {v0, 2}}},
+             {"second", {counted, {landing_counter, 2}}, {}, {}, {landing_counter, 3}},
              {"the landing that makes it 4",
-              {counted, {landings, 3}, {acting.s16(0x58), 7}, {acting.u8(0x144), 1}},
+              {counted, {landing_counter, 3}, {acting.s16(0x58), 7}, {acting.u8(0x144), 1}},
               {},
               {resident_80022C78,
                {resident_80074590, 29, 0, 0},
                {resident_object_change_state, acting, 19, 2},
                {resident_800538E0, acting, acting + 0x2C, 0},
                {resident_80074590, 13, -6, 0}},
-              {{state, {2, 1, 0}}, {acting.u8(0x144), {0, 1}}, {landings, 0}, {acting.s16(0x58), 0}}},
+              {{state, {2, 1, 0}}, {acting.u8(0x144), {0, 1}}, {landing_counter, 0}, {acting.s16(0x58), 0}}},
              {"the landing that makes it 4, +0x181 set",
-              {counted, {landings, 3}, {flag_181, 1}},
+              {counted, {landing_counter, 3}, {flag_181, 1}},
               {},
               {resident_80022C78, resident_80074590, resident_object_change_state, resident_80074590},
               {flag_181, 0}},

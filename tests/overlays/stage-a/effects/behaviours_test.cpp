@@ -125,30 +125,31 @@ TEST(Followers, ReadInTheOrderOfTheirSteps) {
                         store(self.u16(0x44), 7), store(self.u16(0x46), 8), etc}}});
 }
 
-TEST(FadeEffect, RisesAndDiesDown) {
+TEST(FadeEffect, FadesInAndOut) {
     constexpr Place level = self.s16(0x4E);
-    play({"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},
-         {
-             {"set up",
-              {{level, 99}, {phase, 9}},
-              {},
-              {},
-              only({{main_state, {1, 44}},
-                    {run_gate, 1},
-                    {model, 0x80144508},
-                    {phase, 3},
-                    {depth_offset, -20},
-                    {level, 32},
-                    {self.u32(0x50), {xy(0x1006, 22), 896}}})},
-             {"time is up",
-              {{main_state, 1}, {level, 249}, {phase, 53}},
-              {},
-              {},
-              {{main_state, {2, 255}}, {phase, 0}, {self.u32(0x50), {xy(0x101A, 42), 28}}}},
-             {"its parent ends", {parent.u8(4), 2}, {}, {}, {main_state, {2, 45}}},
-             {"dies down", {{main_state, 2}, {level, 38}}, {}, {}, {{main_state, 2}, {level, 33}}},
-             {"gone", {{main_state, 2}, {level, 37}}, {}, {}, {{main_state, 3}, {level, 32}, {self.u32(0x54), 896}}},
-         });
+    play(
+        {"stage-a", 0x80117198, {self}, {self.u32(0x10), parent}},
+        {
+            {"set up",
+             {{level, 99}, {phase, 9}},
+             {},
+             {},
+             only({{main_state, {1, 44}},
+                   {run_gate, 1},
+                   {model, 0x80144508},
+                   {phase, 3},
+                   {depth_offset, -20},
+                   {level, 32},
+                   {self.u32(0x50), {xy(0x1006, 22), 896}}})},
+            {"time is up",
+             {{main_state, 1}, {level, 249}, {phase, 53}},
+             {},
+             {},
+             {{main_state, {2, 255}}, {phase, 0}, {self.u32(0x50), {xy(0x101A, 42), 28}}}},
+            {"its parent ends", {parent.u8(4), 2}, {}, {}, {main_state, {2, 45}}},
+            {"fades out", {{main_state, 2}, {level, 38}}, {}, {}, {{main_state, 2}, {level, 33}}},
+            {"finished", {{main_state, 2}, {level, 37}}, {}, {}, {{main_state, 3}, {level, 32}, {self.u32(0x54), 896}}},
+        });
 }
 
 TEST(Ring, IsSpawnedAndItsCounterGrows) {

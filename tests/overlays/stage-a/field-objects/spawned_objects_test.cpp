@@ -165,7 +165,7 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
          });
 }
 
-constexpr Place taken = mem.u8(0x800BF936), present = mem.u8(0x800BF9D4);
+constexpr Place taken = mem.u8(0x800BF936), latch = mem.u8(0x800BF9D4);
 
 TEST(SettlingObject, IsSpawnedOnceInEachArea) {
     const struct {
@@ -192,19 +192,19 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
                   only({{child.u32(0x1C), copy.behaviour},
                         {child.s16(0x2E), {1, 0, 2, 0, 3}},
                         {child.u8(0x2A), 4},
-                        {present, 1}}),
+                        {latch, 1}}),
                   1},
                  {"taken", {taken, copy.bit}, {}, {}, only(), 0},
-                 {"one is present", {present, 1}, {}, {}, only(), 0},
+                 {"the latch set", {latch, 1}, {}, {}, only(), 0},
                  {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
 }
 
-TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
+TEST(SettlingObject, RetiresOnceItsRunGateStaysClear) {
     constexpr Address motion_worker = 0x8012D8F4, probe_ground = 0x8012DE84;
-    constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
-    play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {present, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
+    constexpr Place retire_watch = self.s16(0x60), retire_countdown = self.s16(0x62);
+    play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {latch, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
          {
              {"set up",
               {life, 0},
@@ -219,16 +219,16 @@ TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
                     {extents, {30, 60, 60, 90}}})},
              {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
              {"run gate set", {run_gate, 1}, {}, {resident_80077B5C, {motion_worker, self}, resident_8007778C}, only()},
-             {"run gate clear", {}, {}, {etc}, only({watch, {1, 90}})},
-             {"run gate set again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
-             {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},
-             {"gone", {watch, 1}, {}, {etc}, only({{time_left, -1}, {present, 0}, {life, 3}})},
+             {"run gate clear", {}, {}, {etc}, only({retire_watch, {1, 90}})},
+             {"run gate set again", {{retire_watch, 1}, {run_gate, 1}}, {}, {etc}, only({retire_watch, 0})},
+             {"retire countdown at 1", {retire_watch, {1, 1}}, {}, {etc}, only({retire_countdown, 0})},
+             {"retires", {retire_watch, 1}, {}, {etc}, only({{retire_countdown, -1}, {latch, 0}, {life, 3}})},
              {"main state 2 before the pause", {life, {2, 4}}, {}, {resident_8007778C}, only()},
              {"taken",
               {{life, {2, 2}}, {taken, 1}},
               {},
               {{resident_8004D4C4, 68, 1}, {resident_8004B0D8, self}, resident_8007778C},
-              only({{present, 0}, {taken, 0x21}, {life, 3}})},
+              only({{latch, 0}, {taken, 0x21}, {life, 3}})},
          });
 }
 

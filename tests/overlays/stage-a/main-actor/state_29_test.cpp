@@ -173,7 +173,7 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
 }
 
 TEST(HandOvers, TurningTowardTheTargetAngle) {
-    constexpr Place goal = mem.u16(0x1F800192);
+    constexpr Place target_angle_192 = mem.u16(0x1F800192);
     const Calls tail{resident_80076D68, {vertical_motion, self, 0}, probe_ground};
     play(
         {"stage-a", turn_and_hand_over, {self}, {angle_140, 100}},
@@ -186,13 +186,23 @@ TEST(HandOvers, TurningTowardTheTargetAngle) {
               resident_80054198,
               {resident_angle_approach, 2148, 5, 256},
               tail},
-             only({{flag_181, 1}, {half_50, 0}, {half_4A, 0}, {sub, 1}, {side, 1}, {goal, 2148}, {heading, 261}})},
+             only({{flag_181, 1},
+                   {half_50, 0},
+                   {half_4A, 0},
+                   {sub, 1},
+                   {side, 1},
+                   {target_angle_192, 2148},
+                   {heading, 261}})},
             {"arrives",
-             {{sub, 1}, {goal, 0x1FFF}},
+             {{sub, 1}, {target_angle_192, 0x1FFF}},
              {resident_angle_approach, 0xFFF},
              {resident_angle_approach, tail},
              {sub, 2}},
-            {"-1 is not 4095", {{sub, 1}, {goal, 0xFFF}}, {resident_angle_approach, 0xFFFF}, {etc}, {sub, 1}},
+            {"-1 is not 4095",
+             {{sub, 1}, {target_angle_192, 0xFFF}},
+             {resident_angle_approach, 0xFFFF},
+             {etc},
+             {sub, 1}},
             {"hands over",
              {{sub, 2}, {progress_800BF80E, 1}},
              {},

@@ -180,8 +180,12 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
     const Values ready{{self.u32(0x3C), 66}, {main_state, 1}, {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}};
     play({"stage-a", 0x801205F8, {self}, {{mem.u32(0x800ECFD4), {55, 66}}, {self.u8(3), 2}, {configuration, 1}}},
          {
-             {"too few parts", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 3, 55, 0x80145400}}, only()},
-             {"greyed out",
+             {"resident_800519E0 answers nonzero",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 3, 55, 0x80145400}},
+              only()},
+             {"0x800BF873 set",
               {mem.u8(0x800BF873), 1},
               {},
               {resident_800519E0},

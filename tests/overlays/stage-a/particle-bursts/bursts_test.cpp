@@ -182,14 +182,14 @@ TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
                                             + marked_entries(2, 4, other, 0x8011A5AC, 0x8011A60C, 0x8011A610)}});
 }
 
-TEST(Burst, AgesByItsMode) {
+TEST(Burst, CountsItsAgeUpByTwoBitsOf0x50) {
     const auto aged = [](int mode, int from) { return Values{{main_state, 1}, {self.u16(0x50), mode}, {age, from}}; };
     play({"stage-a", 0x8011BFA8, {self}},
          {
-             {"lives", aged(0, 3959), {}, {{resident_8002B278, self}}, only({age, 4095})},
+             {"136 a run, below 4096", aged(0, 3959), {}, {{resident_8002B278, self}}, only({age, 4095})},
              {"ends", aged(2, 3960), {}, {}, only({{age, 4096}, {main_state, 2}})},
-             {"quick and long", aged(5, 7782), {}, {resident_8002B278}, only({age, 8191})},
-             {"long, at its end", aged(1, 8056), {}, {}, only({{age, 8192}, {main_state, 2}})},
+             {"bits 0 and 2: 409 a run, below 8192", aged(5, 7782), {}, {resident_8002B278}, only({age, 8191})},
+             {"bit 0: ends at 8192", aged(1, 8056), {}, {}, only({{age, 8192}, {main_state, 2}})},
          });
 }
 

@@ -11,7 +11,7 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, re
                   resident_800318A0 = 0x800318A0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
                   resident_800328BC = 0x800328BC, resident_80083DE0 = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
-constexpr Place main_state = self.u8(4), run_gate = self.u8(1), passes = mem.u16(0x1F80017C),
+constexpr Place main_state = self.u8(4), run_gate = self.u8(1), frame_counter = mem.u16(0x1F80017C),
                 scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544),
                 last_point = mem.u32(0x801485E8);
 
@@ -147,7 +147,7 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
     play({"stage-a", 0x80117920, {self}, given, still, {math::sin, math::cos}},
          {
              {"along the lines",
-              {passes, 65535},
+              {frame_counter, 65535},
               {resident_800317CC, {0, 1, 0, 0, 1}},
               {placed(13258, -10608, 7695),
                {resident_800317CC, -330, with({gte::vxy0, xy(13258, -10608)})},
@@ -208,7 +208,7 @@ TEST(Spray, FollowsItsGrandparentsHeight) {
 
 TEST(Spray, DrawsEightyParticles) {
     Machine machine("stage-a");
-    machine.given({{self.s32(0x50), 600}, {passes, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
+    machine.given({{self.s32(0x50), 600}, {frame_counter, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
     machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {resident_800317CC, {0, 1}}})
         .call(0x80119A48, self);
     // The first is 6 frames old, and moves outward by 39 and downward by 36 and its age in each.
@@ -226,16 +226,16 @@ TEST(Spray, DrawsEightyParticles) {
     EXPECT_EQ(machine.count(resident_80027A4C), 1u);
 }
 
-TEST(PathParticles, LevelRisesAndFallsOnOddPasses) {
-    constexpr Place count = self.s16(0x4E);
-    play({"stage-a", 0x8011BB40, {self}, {{passes, 3}, {count, 7}}},
+TEST(PathParticles, LevelRisesAndFallsWhileBit0OfTheFrameCounterIsSet) {
+    constexpr Place level = self.s16(0x4E);
+    play({"stage-a", 0x8011BB40, {self}, {{frame_counter, 3}, {level, 7}}},
          {
-             {"set up", {}, {}, {}, only({{main_state, 1}, {count, 1}, {run_gate, 1}})},
-             {"grows", {main_state, 1}, {}, {}, only({{count, 8}, {run_gate, 1}})},
-             {"full", {{main_state, 1}, {count, 8}}, {}, {}, only({run_gate, 1})},
-             {"an even pass", {{main_state, 1}, {passes, 2}}, {}, {}, only({run_gate, 1})},
-             {"dwindles", {{main_state, 2}, {count, 1}}, {}, {}, only({{count, 0}, {run_gate, 1}})},
-             {"on odd passes too", {{main_state, 2}, {passes, 2}}, {}, {}, only({run_gate, 1})},
+             {"set up", {}, {}, {}, only({{main_state, 1}, {level, 1}, {run_gate, 1}})},
+             {"level rises", {main_state, 1}, {}, {}, only({{level, 8}, {run_gate, 1}})},
+             {"level at 8", {{main_state, 1}, {level, 8}}, {}, {}, only({run_gate, 1})},
+             {"bit 0 of the frame counter clear", {{main_state, 1}, {frame_counter, 2}}, {}, {}, only({run_gate, 1})},
+             {"level falls", {{main_state, 2}, {level, 1}}, {}, {}, only({{level, 0}, {run_gate, 1}})},
+             {"and falls only while it is set", {{main_state, 2}, {frame_counter, 2}}, {}, {}, only({run_gate, 1})},
          });
 }
 
@@ -246,7 +246,7 @@ Call projected(int bias, int x, int y, int z) {
 TEST(PathParticles, RunToTheirEndPoint) {
     const Values given{{self.s16(0x2C), {100, 500, 300}},
                        {self.s16(0x4E), {2, 1124, 100, -1748}},
-                       {passes, 1},
+                       {frame_counter, 1},
                        {scale, 33},
                        {level, 9},
                        {mem.u32(0x8009D5F8), 77}};
@@ -291,7 +291,7 @@ TEST(FourParticles, MoveFromAnActorThatHasASize) {
                {resident_80027A4C, 0x80144200 + 8 * 15}},
               only({{scale, {62, 250}}, {level, 2048}})},
              {"sized by its reach",
-              {{self.u8(2), 16}, {self.s16(0x80), 512}, {passes, 1}},
+              {{self.u8(2), 16}, {self.s16(0x80), 512}, {frame_counter, 1}},
               {},
               {resident_800329E0, resident_800317CC, {resident_80027A4C, 0x80144208}, etc},
               only({{scale, {2000, 1000}}, {level, 0}})},

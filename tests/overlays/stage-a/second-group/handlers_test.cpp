@@ -158,7 +158,7 @@ TEST(SecondGroupHandlers, Walk) {
 }
 
 TEST(SecondGroupHandlers, Dive) {
-    constexpr Place swim_countdown = self.s16(0x42);
+    constexpr Place near_countdown = self.s16(0x42);
     play(handler(dive),
          {
              {"starts",
@@ -171,19 +171,19 @@ TEST(SecondGroupHandlers, Dive) {
               {{sub_state, 1}, {y, 185}},
               {},
               {{set_animation, self, 4, 6}},
-              only({{y, 200}, {speed, 0x1800}, {swim_countdown, 15}, {sub_state, 2}})},
+              only({{y, 200}, {speed, 0x1800}, {near_countdown, 15}, {sub_state, 2}})},
              {"under way",
-              {at_sub_state(2, 2), {distance, 601}, {swim_countdown, 1}},
+              {at_sub_state(2, 2), {distance, 601}, {near_countdown, 1}},
               {},
               {measure_range, path_move, {place_height, self, 200, 0, 8}, update_path_direction},
               only({timer, 1})},
              {"near for long",
-              {at_sub_state(2, 5), {distance, 600}, {swim_countdown, 1}, {way_home, 1}},
+              {at_sub_state(2, 5), {distance, 600}, {near_countdown, 1}, {way_home, 1}},
               {},
               {measure_range, {set_animation, self, 1, 6}},
-              only({in(8, 2), {timer, 0}, {swim_countdown, 0}, {way_home, 0}})},
-             {"time is up", {at_sub_state(2, 1), {swim_countdown, 5}}, {}, {etc}, {in(9, 0), {swim_countdown, 4}}},
-             {"pushed", {at_sub_state(2, 9), {swim_countdown, 5}, {push, 2}}, {}, {etc}, in(9, 0)},
+              only({in(8, 2), {timer, 0}, {near_countdown, 0}, {way_home, 0}})},
+             {"time is up", {at_sub_state(2, 1), {near_countdown, 5}}, {}, {etc}, {in(9, 0), {near_countdown, 4}}},
+             {"pushed", {at_sub_state(2, 9), {near_countdown, 5}, {push, 2}}, {}, {etc}, in(9, 0)},
          });
 }
 

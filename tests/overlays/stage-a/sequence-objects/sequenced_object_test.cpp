@@ -3,6 +3,7 @@
 namespace test::sequence_objects {
 namespace {
 
+constexpr Place sequence_status = byte_71;
 constexpr Place first_progress = mem.u8(0x800BF914), second_progress = mem.u8(0x800BF915),
                 byte_B06 = mem.u8(0x800BFB06), tested_byte = mem.u8(0x800BF80B),
                 half_17E = main_actor_record.u16(0x17E);
@@ -91,10 +92,10 @@ TEST(SequencedObject, EndsItsSequences) {
     constexpr Place repeat_timer = self.s16(0x42);
     play({"stage-a", 0x8012D060, {self}, {state, 2}},
          {
-             {"variant 0", {ran_out, 255}, {}, {}, only({{stage, 1}, {state, 0}})},
-             {"variant 2", {{ran_out, 255}, {stage, 2}, {step, 2}}, {}, {}, only({{stage, 3}, {state, 0}})},
-             {"variant 3", {{ran_out, 255}, {stage, 3}}, {}, {}, only({state, 0})},
-             {"variant 4", {{ran_out, 255}, {stage, 4}}, {}, {}, only({{stage, 5}, {state, 0}})},
+             {"variant 0", {sequence_status, 255}, {}, {}, only({{stage, 1}, {state, 0}})},
+             {"variant 2", {{sequence_status, 255}, {stage, 2}, {step, 2}}, {}, {}, only({{stage, 3}, {state, 0}})},
+             {"variant 3", {{sequence_status, 255}, {stage, 3}}, {}, {}, only({state, 0})},
+             {"variant 4", {{sequence_status, 255}, {stage, 4}}, {}, {}, only({{stage, 5}, {state, 0}})},
              {"arming", {{stage, 2}, {step, 1}}, {}, {}, only({{repeat_timer, 6}, {step, 2}})},
              {"counting", {{stage, 2}, {step, 2}, {repeat_timer, 2}}, {}, {}, only({repeat_timer, 1})},
              {"repeat call",
@@ -104,9 +105,9 @@ TEST(SequencedObject, EndsItsSequences) {
               only({repeat_timer, 6})},
          });
     play(
-        {"stage-a", 0x8012D144, {self}, {{state, 3}, {ran_out, 255}}},
+        {"stage-a", 0x8012D144, {self}, {{state, 3}, {sequence_status, 255}}},
         {
-            {"sequence running", {ran_out, 0}, {}, {}, only()},
+            {"sequence running", {sequence_status, 0}, {}, {}, only()},
             {"ends", {}, {}, {{0x80041768, self, 11, 4}, {resident_80074590, 3, 0, 0}}, only({{state, 0}, {flags, 9}})},
             {"ends in variant 5", {stage, 5}, {}, {{0x80041768, self, 0, 4}, resident_80074590}},
             {"ends with step set", {step, 1}, {}, {}, only({{state, 0}, {flags, 9}})},

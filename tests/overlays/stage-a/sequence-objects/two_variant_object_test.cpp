@@ -3,6 +3,7 @@
 namespace test::sequence_objects {
 namespace {
 
+constexpr Place animation_end = byte_71;
 constexpr Place progress_8F8 = mem.u8(0x800BF8F8), progress_933 = mem.u8(0x800BF933), count_A31 = mem.u8(0x800BFA31),
                 progress_AD7 = mem.u8(0x800BFAD7), companion_trigger = other.u8(0x5E);
 
@@ -18,9 +19,9 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
                                                {"stage-b-01", 0x8013A7F8, 0x801426C0}}) {
         play({module, start, {self}, {{stage, 3}, {step, 1}, {mem.u32(table + 12), 77}}},
              {
-                 {"trigger sequence running", {ran_out, 254}, {}, {}, only()},
+                 {"trigger sequence running", {animation_end, 254}, {}, {}, only()},
                  {"stage sequence",
-                  {ran_out, 255},
+                  {animation_end, 255},
                   {},
                   {{resident_80040D68, self, 77}},
                   only({{state, 2}, {step, 0}, {status, 1}})},
@@ -142,9 +143,9 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
              {"zone 1 again", {{step, 1}, {scratch_1F800207, 1}}, {}, {}, only({{flags, 9}, {step, 0}})},
          });
     const Values waits{state, {0, 0}};
-    play({"stage-a", 0x80130484, {self}, {{ran_out, 255}, {state, {2, 1}}, {progress_933, 1}}},
+    play({"stage-a", 0x80130484, {self}, {{animation_end, 255}, {state, {2, 1}}, {progress_933, 1}}},
          {
-             {"sequence running", {ran_out, 0}, {}, {}, only()},
+             {"sequence running", {animation_end, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({waits, {stage, 1}, {progress_933, 0x81}})},
              {"stage 1", {stage, 1}, {}, {}, only(waits)},
              {"stage 2", {stage, 2}, {}, {}, only({waits, {stage, 3}})},
@@ -169,9 +170,9 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
               {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x80146604}}},
          });
     const Values freed{{state, 0}, {companion_trigger, 0}, {progress_809, 0}};
-    play({"stage-a", 0x801306A4, {self}, {scene, {ran_out, 255}, {state, 2}, {progress_809, 1}}},
+    play({"stage-a", 0x801306A4, {self}, {scene, {animation_end, 255}, {state, 2}, {progress_809, 1}}},
          {
-             {"sequence running", {ran_out, 0}, {}, {}, only()},
+             {"sequence running", {animation_end, 0}, {}, {}, only()},
              {"stage 0", {}, {}, {}, only({freed, {stage, 1}})},
              {"stage 1", {stage, 1}, {}, {}, only(freed)},
              {"stage 2", {stage, 2}, {}, {}, only({freed, {stage, 3}, {flags, 9}})},

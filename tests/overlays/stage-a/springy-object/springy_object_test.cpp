@@ -14,7 +14,7 @@ constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, stay_held = 0x8011C
                   sway = 0x8011C260;
 constexpr Place main_state = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
                 event_byte = self.u8(0x2B);
-constexpr Place amplitude = self.s16(0x40), releasing = self.s16(0x6C), hop_mode = self.s16(0x78);
+constexpr Place amplitude = self.s16(0x40), cycle_kind = self.s16(0x6C), hop_mode = self.s16(0x78);
 constexpr Place scale_x = part.u16(0x38), scale_y = part.u16(0x3A), swing = part.s16(0x0C);
 const Values linked{self.u32(0xC0), part};
 
@@ -68,7 +68,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
                     {self.u16(0x56), {0xF123, 0x456}},
                     {self.u8(0x5E), {0, 0}},
                     {self.u16(0x62), {1, 4096, 4096}},
-                    {releasing, 0},
+                    {cycle_kind, 0},
                     {self.u16(0x76), {0, 0, 0}},
                     {self.u16(0xB8), {4096, 4096, 4096}},
                     {scale_x, {4096, 4096, 4096}}})},
@@ -211,10 +211,10 @@ TEST(SpringyObject, PulsesUntilItIsPressed) {
                   only({{self.u16(0xB8), {1, 2, 3}}, {self.s16(0x7A), 0}})},
                  {"between pulses", {{half, 1}, {mem.u16(0x1F80017C), 8}}, {}, {etc}, only()},
                  {"pressed",
-                  {{half, 2}, {releasing, 1}},
+                  {{half, 2}, {cycle_kind, 1}},
                   {copy.press, 1},
                   {copy.press, {copy.start, self, 0}},
-                  only({{state, 3}, {half, 0}, {releasing, 0}}),
+                  only({{state, 3}, {half, 0}, {cycle_kind, 0}}),
                   3},
                  // Only the low half of the answer counts, shifted up in v0.
                  {"not pressed by the upper half", {half, 2}, {copy.press, 0x10000}, {copy.press}, {a0, self}, 0},
@@ -248,13 +248,13 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                  // The way out leaves what the swing left in a0, a1 and a2, and the last stored value in v0.
                  {"ends held", spent, {}, {}, {{scale_x, {2010, 3000}}, {state, 4}, {a0, 30}, {v1, 3000}}, 4},
                  {"ends at rest",
-                  {spent, {releasing, 1}},
+                  {spent, {cycle_kind, 1}},
                   {},
                   {},
                   {{scale_x, {4000, 4100}}, {state, 0}, {amplitude, 20}, {a0, 30}, {a1, part}, {a2, 1}, {v1, part}},
                   20},
                  {"ends at rest going up",
-                  {{half, 1}, {scale_y, 3031}, {amplitude, 30}, {releasing, 1}},
+                  {{half, 1}, {scale_y, 3031}, {amplitude, 30}, {cycle_kind, 1}},
                   {},
                   {},
                   {{state, 0}, {a0, 3000}},
@@ -274,12 +274,12 @@ TEST(SpringyObject, OscillatesBetweenClosingBounds) {
                   {self.u8(0x5E), 2},
                   {},
                   {{copy.start, self, 2}, copy.size_update},
-                  {{half, 1}, {releasing, 1}}},
+                  {{half, 1}, {cycle_kind, 1}}},
                  {"pressed again",
-                  {{releasing, 1}, {half, 1}},
+                  {{cycle_kind, 1}, {half, 1}},
                   {copy.press, 1},
                   {copy.press, {copy.start, self, 0}, copy.size_update},
-                  {{scale_x, {4000, 4100}}, {half, 0}, {releasing, 0}}},
+                  {{scale_x, {4000, 4100}}, {half, 0}, {cycle_kind, 0}}},
              });
 }
 
@@ -333,7 +333,7 @@ TEST(SpringyObject, StaysSquashedWhileTheContactByteIsSet) {
                                                        {},
                                                        {},
                                                        {{place.start, self, 1}},
-                                                       only({{state, 3}, {half, 1}, {releasing, 1}}),
+                                                       only({{state, 3}, {half, 1}, {cycle_kind, 1}}),
                                                        1},
                                                   });
 }

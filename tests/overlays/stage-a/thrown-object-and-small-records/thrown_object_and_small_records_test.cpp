@@ -89,19 +89,20 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
 // Overlay A moves along x, z and y, overlay B along x, y and z: each store keeps its own instruction.
 TEST(ThrownObject, MarksItsFlightStoresInEachOverlaysOrder) {
     const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {vertical_component, 7}};
-    play({"stage-a", 0x80116750, {self}, falling}, {{.name = "against the path",
+    play({"stage-a", 0x80116750, {self}, falling}, {{.name = "x and z products subtracted",
                                                      .stores = {{self.s32(0x2C), -6, marked(0x80116850)},
                                                                 {self.s32(0x34), -10, marked(0x80116860)},
                                                                 {self.s32(0x30), 14, marked(0x80116870)},
                                                                 {vertical_component, 55, marked(0x801168C0)}}}});
-    play({"stage-b-10", 0x801193D4, {self}, falling}, {{.name = "with the path",
+    play({"stage-b-10", 0x801193D4, {self}, falling}, {{.name = "all products added",
                                                         .stores = {{self.s32(0x2C), 6, marked(0x801194D4)},
                                                                    {self.s32(0x30), 14, marked(0x801194E4)},
                                                                    {self.s32(0x34), 10, marked(0x801194F4)},
                                                                    {vertical_component, 55, marked(0x80119544)}}}});
 }
 
-// The launch reads the state before its three stores; the path step finds two of the flight's products in a1 and a2.
+// The launch reads the state before its three stores; resident_8004766C finds two of the flight's products in a1 and
+// a2.
 TEST(ThrownObject, ReadsAndPassesInTheOrderOfItsSteps) {
     play({"stage-a", 0x80116750, {self}, {{self.u32(0x10), parent}}},
          {{.name = "launch",
@@ -109,9 +110,9 @@ TEST(ThrownObject, ReadsAndPassesInTheOrderOfItsSteps) {
                         store(self.u8(0x29), 0), store(state, 1), etc}}});
     const Values falling{{speed, 2}, {self.s16(0x48), {3, 0, 5}}, {state, 2}, {vertical_component, 7}};
     play({"stage-a", 0x80116750, {self}, falling},
-         {{.name = "against the path", .calls = {{resident_8004766C, self, 14, 10}, etc}}});
+         {{.name = "x and z products subtracted", .calls = {{resident_8004766C, self, 14, 10}, etc}}});
     play({"stage-b-10", 0x801193D4, {self}, falling},
-         {{.name = "with the path", .calls = {{resident_8004766C, self, 10, 14}, etc}}});
+         {{.name = "all products added", .calls = {{resident_8004766C, self, 10, 14}, etc}}});
 
     // Where a step stores first and then advances the state, the state is read first: the instruction between the
     // stores is the only one that can add to it, and a bounce's halved speed is shifted before the state is stored.

@@ -359,10 +359,10 @@ TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {{.name = "finishes",
-           .given = {{step, 2}, {played, 1}},
-           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(played), load(motion), store(other.s16(0x2E)),
-                        load(self.s16(0x4A)), store(other.s16(0x32)), load(self.s16(0x4C)), store(other.s16(0x36)),
-                        etc}}});
+           .given = {{step, 2}, {finish_byte, 1}},
+           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(finish_byte), load(motion),
+                        store(other.s16(0x2E)), load(self.s16(0x4A)), store(other.s16(0x32)), load(self.s16(0x4C)),
+                        store(other.s16(0x36)), etc}}});
     play({"stage-a", 0x8013C170, {self}, given},
          {{.name = "waits",
            .given = {step, 1},
@@ -408,7 +408,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
               {},
               {resident_800521F4, {resident_80074590, 15, 5, 0}}},
              {"jitters", {step, 2}, {}, jitter, only(jittered), 0},
-             {"at rest", {{step, 2}, {played, 1}}, {}, jitter, only(at_spot(other, 100, 200, 300)), 1},
+             {"at rest", {{step, 2}, {finish_byte, 1}}, {}, jitter, only(at_spot(other, 100, 200, 300)), 1},
          });
     play({"stage-a", 0x8013C170, {self}, given, randoms},
          {
@@ -429,7 +429,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
              {"seventh run", {{step, 2}, {counter, 6}}, {}, jitter, {step, 3}, 0},
              {"not finished", {step, 3}, {}, jitter, only(jittered), 0},
              {"finishes",
-              {{step, 3}, {played, 1}},
+              {{step, 3}, {finish_byte, 1}},
               {},
               {{resident_800312D4, 2330, other + 0x2C, -10}, {resident_80051B04, second_part, 12, 107}},
               only({at_spot(other, 150, 200, 300), {other.s16(0x54), 3000}}),
