@@ -193,7 +193,6 @@ Answer draw_gradient() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Cursor<ShadedQuadPacket> packet{s1};
     constexpr Int strip{a2};
-    constexpr bool dithered = true;
 
     ROUTINE(0x80118448, 66) {
         frame.open();
@@ -208,7 +207,7 @@ Answer draw_gradient() {
         } while (++strip < gradient_quads);
         BLOCK(0x80118590, 9);
         prim_buffer_ptr = packet;
-        CALL(resident_80083DE0(packet, 0, dithered, 0, 0), 0x801185B4, 15);
+        CALL(resident_80083DE0(packet, 0, 1, 0, 0), 0x801185B4, 15);
         link_packet(packet.as<ModePacket>(), ordering_slot(farthest_slot));
         prim_buffer_ptr = word(packet) + ModePacket::size;
         return frame.ret();
