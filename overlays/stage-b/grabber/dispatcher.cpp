@@ -45,7 +45,7 @@ Answer run_active(Ref<Grabber> self) {
         CALL(zone_choice_test(self), 0x8012CCAC, 15);
         if (const u8 time = self->skip_countdown()) {
             self->skip_countdown() = time - 1;
-            goto draw;
+            goto answer_run_gate;
         }
         if (frame_gated()) return done(false);
         CALL(resident_80076D68(self), 0x8012CCF0, 26);
@@ -66,7 +66,7 @@ Answer run_active(Ref<Grabber> self) {
         if (!self->run_gate()) return done(false);
         if (id_143_permitted[self->sequence()] && frame_counter_at_1(self))
             CALL(resident_80074590(CallCode::id_143, 0, 0), 0x8012CDF4);
-    draw:
+    answer_run_gate:
         BLOCK(0x8012CDF4, 3);
         return done(self->run_gate());
     }
