@@ -74,7 +74,7 @@ Answer run_active(Ref<Grabber> self) {
 
 /// Answers likewise.
 Answer run_second_phase(Ref<Grabber> self) {
-    constexpr Int gone{v0}, state{v1};
+    constexpr Int ends_actor{v0}, state{v1};
 
     SECTION(0x8012CE08) {
         CALL(resident_8007778C(self), 0x8012CE08, 12);
@@ -89,7 +89,7 @@ Answer run_second_phase(Ref<Grabber> self) {
             CASE(0x8012CE6C, 2) CALL(routine::hold_state(self), 0x8012CE74, 2);
             CASE(0x8012CE7C, 4) {
                 CALL(resident_80080750(self, 0, 0), 0x8012CE8C, 6);
-                if (gone) {
+                if (ends_actor) {
                     self->main_state() = Life::ending;
                     return done(false);
                 }
