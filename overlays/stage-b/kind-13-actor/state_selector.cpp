@@ -25,7 +25,7 @@ Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw
     }
 }
 
-/// Answers a state, or 0 when the main actor is out of reach.
+/// Answers a state, or 0 when main_actor forbids a choice or the actor is out of range of ref_position.
 Answer next_state_choice() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<Kind13Actor> self{s2};
