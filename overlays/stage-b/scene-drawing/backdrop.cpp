@@ -32,7 +32,7 @@ void link_second_move(s32 slot) {
     prim_buffer_ptr = word(move) + VramMovePacket::size;
 }
 
-/// The table is drawn from far to near, so each level holds for the faces between its slot and the next nearer one.
+/// The pairs of the sixteen fade levels at the slots from 256 to 1084, and one more pair at slot 2047.
 Answer draw_rectangle_pairs() {
     constexpr Frame frame{64, 24, s5, s4, fp, s7, ra, s6, s3, s2, s1, s0};
     constexpr Int level{s5}, distance{s4}, slot{s1};
