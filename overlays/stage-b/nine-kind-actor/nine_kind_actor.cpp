@@ -83,7 +83,7 @@ void count_two_parts(Ptr<NineKindActor> self) {
     self->second_part_count() = 2;
 }
 
-/// Needs two free parts. Its last call returns to the caller's block at 0xCC.
+/// Needs object_stack_count at 2 or more. Its last call returns to the caller's block at 0xCC.
 Answer build_two_parts(Ref<NineKindActor> self) {
     constexpr Int part_scale{s0};
 
@@ -107,7 +107,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
     }
 }
 
-/// Needs a free part. Its last call returns to the caller's block at 0x90.
+/// Needs object_stack_count above 0. Its last call returns to the caller's block at 0x90.
 Answer add_second_part(Ref<NineKindActor> self) {
     constexpr s32 second_part_width = 6000;
 
