@@ -18,6 +18,7 @@ struct CardRecord : Record {
     FIELD(s32, file, 0x04)
     FIELD(Address, file_list, 0x08)  // of 60-byte records, by file_cursor
     FIELD(Address, message_text, 0x0C)
+    FIELD(Address, gate_byte_address, 0x0C)  // the card file overlay's port prompt
     FIELD(Address, title_text, 0x10)
     FIELD(Address, data, 0x14)
     FIELD(s16, message_id, 0x18)  // what the two texts hold

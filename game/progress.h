@@ -282,10 +282,10 @@ enum Values800BF89C : u8 { to_result_wait = 2, stage_step_goes_on = 4 };
 inline constexpr Cell<u16> progress_800BF89E{0x800BF89E};
 inline constexpr Cell<u16> take_over_flags{0x800BF89E};  // stage B's take-over actor: bit 0x200 allows the take-over
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
-/// that reads 255; a saved game's title shows it.
-inline constexpr Cell<s16> progress_count{0x800BF8AA};
+/// that reads 255; a save file's title shows it.
+inline constexpr Cell<s16> progress_800BF8AA{0x800BF8AA};
 inline constexpr Cell<s16> score_base{0x800BF8AA};  // stage K's tally
-/// A saved game's title shows it after progress_count, in three digits or more.
+/// A save file's title shows it after progress_800BF8AA, in three digits or more.
 inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the

@@ -25,5 +25,6 @@ inline constexpr Routine zone_choice_test{0x80121C70};
 inline constexpr Routine state_machine_behaviour{0x80124394};
 /// (actor, distance along its heading, offset in y): the heading probe, which tests a point at that distance.
 inline constexpr Routine heading_probe{0x801322A8};
-/// (position, kind, value for +0x03): an item actor, or 0. The item counts as out even when no record is free.
+/// (position, kind, value for +0x03): an item actor, or 0. For kind 2 the drifting-item flag is set before the
+/// allocation, and stays set when it fails.
 inline constexpr Routine spawn_item_actor{0x8013EBE4};

@@ -47,7 +47,7 @@ constexpr LocalRecord<DirectoryEntry> file{0x438};
 constexpr Local<u8> port_code{0x460};  // the port as the card services know it
 
 constexpr Ref<CardRecord> record{s4};
-constexpr Int result{v0};  // the outcome, as the report takes it
+constexpr Int result{v0};  // the outcome, as the result step takes it
 constexpr Int one{s1};
 
 /// The first of the port's entries in the resident table.
@@ -230,7 +230,7 @@ Answer fill_port_table() {
     }
 }
 
-/// Stage D's actor enters at the report of the outcome, with the outcome in v0 and the record in s4.
+/// Stage D's actor enters at the result step, with the outcome in v0 and the record in s4.
 Answer scan_card() {
     constexpr Int step{v1};
 

@@ -1,5 +1,5 @@
-// The header block of a save file: the card's magic, the title with the slot, the play time and two counts, the
-// PocketStation fields, and the icon's palette and images from the overlay's data.
+// The header block of a save file: the card's magic, the title with the slot, the play time and two progress values,
+// the PocketStation fields, and the icon's palette and images from the overlay's data.
 #include "game/card_record.h"
 #include "game/copy.h"
 #include "game/mode.h"
@@ -45,7 +45,7 @@ struct NumberField {
     u32 offset, min_digits;
 };
 constexpr NumberField slot_field{0x14, 2}, hours_field{0x1C, 3}, minutes_field{0x24, 2}, seconds_field{0x2A, 2},
-    first_count_field{0x30, 3}, second_count_field{0x38, 3};
+    progress_8AA_field{0x30, 3}, progress_8A8_field{0x38, 3};
 
 // The play time counts thirtieths of a second.
 constexpr u32 ticks_per_second = 30, ticks_per_minute = 60 * ticks_per_second, ticks_per_hour = 60 * ticks_per_minute;
@@ -64,7 +64,7 @@ constexpr CopyRegisters copy;
 /// Takes the lowest digit off `value` and has its text copied to the digit buffer.
 Call take_lowest_digit() {
     const s32 quotient = divide_by<10>(value);
-    // A negative count would give negative digits, which index no text of the table: the digits of its
+    // A negative value would give negative digits, which index no text of the table: the digits of its
     // magnitude are shown.
     const s32 lowest = value - 10 * quotient;
     value = quotient;
@@ -163,14 +163,14 @@ Answer fill_header() {
         RUN(0x8018A914, 0x8018A9E8, write_padded_digits(seconds_field.min_digits));
 
         BLOCK(0x8018AA0C, 16);
-        value = progress_count;
-        point_at(first_count_field);
-        RUN(0x8018AA4C, 0x8018AB20, write_padded_digits(first_count_field.min_digits));
+        value = progress_800BF8AA;
+        point_at(progress_8AA_field);
+        RUN(0x8018AA4C, 0x8018AB20, write_padded_digits(progress_8AA_field.min_digits));
 
         BLOCK(0x8018AB44, 16);
         value = progress_800BF8A8;
-        point_at(second_count_field);
-        RUN(0x8018AB84, 0x8018AC58, write_padded_digits(second_count_field.min_digits));
+        point_at(progress_8A8_field);
+        RUN(0x8018AB84, 0x8018AC58, write_padded_digits(progress_8A8_field.min_digits));
 
         BLOCK(0x8018AC7C, 2);
         start_clearing(0x44, 12);

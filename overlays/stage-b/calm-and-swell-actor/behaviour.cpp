@@ -7,7 +7,7 @@ namespace {
 
 constexpr int fewest_dots = 341, most_dots = 1024, dot_step = 3;
 constexpr int calm_z_step = -8, swell_z_step = -40, drift_step = 8;
-constexpr int swell_odds = 24577, swell_call = 129, phase_step = 51;  // the odds are out of 32768
+constexpr int swell_below = 24577, call_129 = 129, phase_step = 51;  // a random value below swell_below picks swell
 
 constexpr Ref<CalmAndSwellActor> self{s1};
 constexpr Ref<DotField> dot_field{s0};
@@ -48,10 +48,10 @@ Answer choose_next_mode() {
     SECTION(0x8013ACAC) {
         BLOCK(0x8013ACAC, 2);
         CALL(resident_rand(), 0x8013ACB4, 5);
-        if (random < swell_odds) {
+        if (random < swell_below) {
             self->swell_mode() = true;
             CALL(resident_rand(), 0x8013ACD0, 7);
-            CALL(resident_80074590(swell_call, (random & 15) - 7, -60), 0x8013ACEC);
+            CALL(resident_80074590(call_129, (random & 15) - 7, -60), 0x8013ACEC);
         } else {
             self->swell_mode() = false;
         }

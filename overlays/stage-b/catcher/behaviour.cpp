@@ -332,14 +332,14 @@ Answer outcome_phase() {
 
     SECTION(0x8012C344) {
         BLOCK(0x8012C344, 12);
-        if ((state = self->state()) >= outcome_phase_count) goto draw;
+        if ((state = self->state()) >= outcome_phase_count) goto call_8007778C;
         JUMP(outcome_phase_cases[state])
         CASE(0x8012C374, 10) RUN(0x8012C3A4, 0x8012C4F0, re_hold());
         CASE(0x8012C4F8, 4) {
             CALL(resident_80080750(self, 0, 0), 0x8012C508, 4);
             if (ended) {
                 self->main_state() = Life::ending;
-                goto draw;
+                goto call_8007778C;
             }
             self->state() = OutcomePhase::side_matched;
             JOIN(0x8012C518, 10);
@@ -348,7 +348,7 @@ Answer outcome_phase() {
         ALSO(0x8012C518);
         ALSO(0x8012C618);
         END_JUMP
-    draw:
+    call_8007778C:
         JOIN(0x8012C618, 2);
         CALL(resident_8007778C(self), 0x8012C620, 2);
         if (test_answer) {

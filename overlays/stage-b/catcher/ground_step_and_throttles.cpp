@@ -16,7 +16,7 @@ bool ground_is_marked() {
 Answer ground_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 on_ground = 1, landing_bit = 0x80;
-    constexpr int y_step = 16, gravity = 768, vertical_speed_cap = 12288;
+    constexpr int y_step = 16, speed_step = 768, vertical_speed_cap = 12288;
     constexpr Ref<Catcher> self{s0};
     constexpr Var<u8> found{v0}, landed{v0};
     constexpr Int span{a2};
@@ -53,7 +53,7 @@ Answer ground_step() {
         } else {
         fall:
             BLOCK(0x8012A548, 15);
-            if ((self->ground_step_speed() += gravity) > vertical_speed_cap)
+            if ((self->ground_step_speed() += speed_step) > vertical_speed_cap)
                 self->ground_step_speed() = vertical_speed_cap;
             self->fine_y() += self->ground_step_speed() * 256;
         }

@@ -262,7 +262,7 @@ Answer place_vertically() {
         IF (!placed->half_62(), OR(0x8010B7BC, 5, is_immovable(main_actor_record)),
             OR(0x8010B7D0, 4, main_actor_record->byte_145() != 2),
             OR(0x8010B7E0, 5, main_actor_record->main_state() > Life::running))
-            goto stand;
+            goto call_80022C78;
         BLOCK(0x8010B7F4, 2);
         CALL(resident_80055844(), 0x8010B7FC, 2);
         if (v0 != 0) {
@@ -271,14 +271,14 @@ Answer place_vertically() {
         } else {
             IF (AT(0x8010B81C, 4, main_actor_record->state() == MainActorState::state_23),
                 AND(0x8010B82C, 5, main_actor_record->vertical_speed() <= state_23_speed))
-                goto stand;
+                goto call_80022C78;
             BLOCK(0x8010B840, 5);
             set_value_5E(PlacementObject::value_5E_1);
         }
         JOIN(0x8010B854, 3);
         enter_state(main_actor_record, MainActorState::state_23);
         return done();
-    stand:
+    call_80022C78:
         BLOCK(0x8010B860, 2);
         CALL(resident_80022C78(main_actor_record), 0x8010B868, 1);
         placed->value_5E() = PlacementObject::value_5E_0;

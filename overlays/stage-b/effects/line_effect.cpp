@@ -66,8 +66,8 @@ struct FadeLength {
 constexpr FadeLength fades_in_200{reciprocal(200, 31), 6}, fades_in_500{reciprocal(500, 31), 5};
 
 constexpr s32 piece_count = 7, first_grey = 128;
-/// The high half of prim_buffer_ptr's address, which the game leaves in v0.
-constexpr s32 adding_page = 0x35, subtracting_page = 0x55, copy_dx = 2, copy_dy = 1;
+/// The mode values of a drawn piece's two resident_80083DE0 calls, and the offset of the displaced copy.
+constexpr s32 mode_0x35 = 0x35, mode_0x55 = 0x55, copy_dx = 2, copy_dy = 1;
 
 constexpr Ref<LineEffect> self{fp};
 constexpr Int next_packet{s3}, points{s4}, colour{s7};
@@ -144,13 +144,13 @@ Answer draw_piece() {
         s2 = gpu::polyline_end, s1 = tag_length<PolylinePacket>;
         fill_line();
         link_into_slot<PolylinePacket>();
-        CALL(resident_80083DE0(next_packet, 0, 1, adding_page, 0), 0x8013C684, 50);
+        CALL(resident_80083DE0(next_packet, 0, 1, mode_0x35, 0), 0x8013C684, 50);
         s0 = tag_length<ModePacket>;
         link_into_slot<ModePacket>();
 
         fill_moved_line();
         link_into_slot<PolylinePacket>();
-        CALL(resident_80083DE0(next_packet, 0, 1, subtracting_page, 0), 0x8013C74C, 11);
+        CALL(resident_80083DE0(next_packet, 0, 1, mode_0x55, 0), 0x8013C74C, 11);
         link_into_slot<ModePacket>();
         return done();
     }

@@ -95,7 +95,7 @@ constexpr int variant_0 = 0, variant_2 = 2;
 enum MainActorStep7 { step_7_first = 1, step_7_second = 2 };
 
 constexpr Address animation_table = 0x8010A4A4;
-constexpr s32 animation_length = 10, animation_call = 0x88;
+constexpr s32 animation_length = 10, call_0x88 = 0x88;
 constexpr s32 fall_speed = 64, limit_y = -11596;
 constexpr s32 first_fade_level = 0x30, fade_step = 4, last_fade_level = 8;
 constexpr s32 effect_0x506 = 0x506, effect_value = -50, effect_period = 8;
@@ -227,7 +227,7 @@ Answer fall() {
             look->animation_counter() = 0;
             if (is_variant_0()) {
                 BLOCK(0x8013BFFC, 3);
-                CALL(resident_80074590(animation_call, 0, 0), 0x8013C008);
+                CALL(resident_80074590(call_0x88, 0, 0), 0x8013C008);
             }
         }
         BLOCK(0x8013C008, 8);

@@ -137,7 +137,7 @@ Answer throw_state() {
         JUMP(event_actor_throw_table[step])
         CASE(0x80132D54, 4) {  // start motion 3
             motion = motion_3;
-            goto change_motion;
+            goto call_80041768;
         }
         CASE(0x80132D64, 4) {  // make the held_record
             if (self->finish_byte() != 1) goto finish;
@@ -189,7 +189,7 @@ Answer throw_state() {
             BLOCK(0x80132F64, 3);
             self->timer() = short_wait;
             motion = motion_0;
-        change_motion:
+        call_80041768:
             JOIN(0x80132F70, 2);
             CALL(resident_80041768(self, motion, usual_parameter), 0x80132F78);
         next_step:

@@ -70,7 +70,7 @@ Answer decide() {
                 self->state() = turning;
             }
         } else IF (AT(0x80132860, 5, draw <= choice->throw_limit())) {
-        attack:
+        to_throw_state:
             BLOCK(0x801328AC, 2);
             self->state() = throwing;
         } else IF (AT(0x80132874, 5, draw <= choice->react_limit())) {
@@ -78,7 +78,7 @@ Answer decide() {
             if (self->variant() != 0) {
                 BLOCK(0x80132898, 2);
                 CALL(resident_rand(), 0x801328A0, 3);
-                if (random & 1) goto attack;
+                if (random & 1) goto to_throw_state;
                 BLOCK(0x801328B4, 1);
             }
             JOIN(0x801328B8, 3);

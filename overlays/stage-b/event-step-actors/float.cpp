@@ -47,7 +47,7 @@ void sway_sideways(s32 sine) {
     self->fine_z() += mul(direction, sway);
 }
 
-/// The swing takes over once a sway is complete, so that the float does not jump sideways.
+/// y is held at the climb's end; the swing takes over once the sway angle ends a whole turn.
 void hold_at_climb_end() {
     if (self->y() > climb_end_y) return;
     self->y() = climb_end_y;

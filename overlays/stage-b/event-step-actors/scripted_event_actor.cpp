@@ -50,7 +50,7 @@ Answer run_event_routine() {
             if (!test_answer) goto finish;
             BLOCK(0x801394A0, 11);
             if (event_step != step_5) {
-                if (self->byte_2B() != flag_run_mark) goto run;
+                if (self->byte_2B() != flag_run_mark) goto call_80041098;
                 BLOCK(0x80139508, 3);
                 CALL(resident_80042354(1, 1), 0x80139514, 4);
                 CALL(start_sequence_table(self, flag_run_first_sequence), 0x80139524, 6);
@@ -67,7 +67,7 @@ Answer run_event_routine() {
             BLOCK(0x8013953C, 3);
             self->run_gate() = true;
             CALL(resident_80077E7C(self), 0x80139548, 4);
-            if (!sequence_finished(self)) goto run;
+            if (!sequence_finished(self)) goto call_80041098;
             BLOCK(0x80139558, 6);
             SELECT(self->sub_state())
             WHEN(flag_run_first) {
@@ -79,7 +79,7 @@ Answer run_event_routine() {
             }
             WHEN(last_sequence) self->state() = waiting_for_trigger;
         }
-    run:
+    call_80041098:
         BLOCK(0x801395F0, 2);
         CALL(resident_80041098(self), 0x801395F8, 2);
         CALL(resident_8004190C(self), 0x80139600);

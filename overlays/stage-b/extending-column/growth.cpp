@@ -6,8 +6,8 @@
 namespace stage_b_column {
 namespace {
 
-constexpr int opening_cue = 111;  // its byte is extending_column_progress
-constexpr int start_effect = 1293, growth_effect = 1294, tick_sound = 56, effect_height = 200;
+constexpr int argument_111 = 111;  // for resident_80040C00
+constexpr int start_effect = 1293, wait_end_effect = 1294, tick_sound = 56, effect_height = 200;
 constexpr int first_wait_frames = 30, growth_frames = 64, first_scale = 128, growth_step = 256;
 
 constexpr Address trigger_state_table = 0x80141464;
@@ -73,7 +73,7 @@ Answer extension_body() {
                 BLOCK(0x801226A4, 8);
                 self->timer() = growth_frames;
                 ++self->step();
-                CALL(spawn_effect_at(growth_effect, word(self->position()), effect_value), 0x801226C4, 2);
+                CALL(spawn_effect_at(wait_end_effect, word(self->position()), effect_value), 0x801226C4, 2);
             }
             goto tick;
         }
@@ -81,7 +81,7 @@ Answer extension_body() {
             BLOCK(0x801226CC, 8);
             if (--self->timer() == -1) {
                 BLOCK(0x801226EC, 2);
-                CALL(resident_80040C00(opening_cue), 0x801226F4, 5);
+                CALL(resident_80040C00(argument_111), 0x801226F4, 5);
                 ++self->step();
             } else {
                 BLOCK(0x80122708, 6);

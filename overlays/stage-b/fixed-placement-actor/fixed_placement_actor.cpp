@@ -103,30 +103,30 @@ Answer run_reaction_step() {
                 event_actor_flags = flags | first_reaction_bit;
                 CALL(start_sequence_table(self, sequence_8014193C), 0x80129FFC, 3);
                 next_step = self->sub_state() + 1;
-                goto play;
+                goto store_step;
             }
             BLOCK(0x8012A008, 8);
             if (progress_800BFAE3) {
                 CALL(start_sequence_table(self, sequence_8014199C), 0x8012A028, 2);
                 next_step = reaction_step_3;
-                goto play;
+                goto store_step;
             }
             sequence_table = sequence_80141984;
-            goto part;
+            goto start_table;
         }
         WHEN(reaction_step_1) {
             BLOCK(0x8012A038, 8);
             if (progress_800BFAE3) {
                 CALL(start_sequence_table(self, sequence_8014199C), 0x8012A058, 2);
                 next_step = reaction_step_3;
-                goto play;
+                goto store_step;
             }
             sequence_table = common_table_800A3E38;
-        part:
+        start_table:
             BLOCK(0x8012A068, 2);
             CALL(start_sequence_table(self, sequence_table), 0x8012A070, 1);
             next_step = reaction_step_2;
-        play:
+        store_step:
             JOIN(0x8012A074, 3);
             self->sub_state() = next_step;
             mark_sequence_playing(self);

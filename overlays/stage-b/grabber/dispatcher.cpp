@@ -45,7 +45,7 @@ Answer run_active(Ref<Grabber> self) {
         CALL(zone_choice_test(self), 0x8012CCAC, 15);
         if (const u8 time = self->skip_countdown()) {
             self->skip_countdown() = time - 1;
-            goto draw;
+            goto answer_run_gate;
         }
         if (frame_gated()) return done(false);
         CALL(resident_80076D68(self), 0x8012CCF0, 26);
@@ -66,7 +66,7 @@ Answer run_active(Ref<Grabber> self) {
         if (!self->run_gate()) return done(false);
         if (id_143_permitted[self->sequence()] && frame_counter_at_1(self))
             CALL(resident_80074590(CallCode::id_143, 0, 0), 0x8012CDF4);
-    draw:
+    answer_run_gate:
         BLOCK(0x8012CDF4, 3);
         return done(self->run_gate());
     }
@@ -74,7 +74,7 @@ Answer run_active(Ref<Grabber> self) {
 
 /// Answers likewise.
 Answer run_second_phase(Ref<Grabber> self) {
-    constexpr Int gone{v0}, state{v1};
+    constexpr Int ends_actor{v0}, state{v1};
 
     SECTION(0x8012CE08) {
         CALL(resident_8007778C(self), 0x8012CE08, 12);
@@ -89,7 +89,7 @@ Answer run_second_phase(Ref<Grabber> self) {
             CASE(0x8012CE6C, 2) CALL(routine::hold_state(self), 0x8012CE74, 2);
             CASE(0x8012CE7C, 4) {
                 CALL(resident_80080750(self, 0, 0), 0x8012CE8C, 6);
-                if (gone) {
+                if (ends_actor) {
                     self->main_state() = Life::ending;
                     return done(false);
                 }

@@ -18,7 +18,7 @@ constexpr Int state{v1};
 
 enum AttachedState { attached_0, attached_1, attached_2 };
 
-/// Follows the parent record for 60 steps, and then ends.
+/// Calls resident_8004BD64 with its parent's word +0xDC and its attachment offset for 60 steps, and then ends.
 Answer attached_step(Ref<Item> self) {
     constexpr int part_7 = 7;
     constexpr s32 attached_steps = 60, offset_y = -32;
@@ -33,9 +33,9 @@ Answer attached_step(Ref<Item> self) {
             if (state == attached_0) {
                 BLOCK(0x8013ED44, 8);
                 self->timer() = attached_steps;
-                self->hold_offset()->x() = 0;
-                self->hold_offset()->y() = offset_y;
-                self->hold_offset()->z() = 0;
+                self->attachment_offset()->x() = 0;
+                self->attachment_offset()->y() = offset_y;
+                self->attachment_offset()->z() = 0;
                 ++self->state();
             }
             JOIN(0x8013ED64, 7);
@@ -44,7 +44,7 @@ Answer attached_step(Ref<Item> self) {
                 ++self->state();
             }
             JOIN(0x8013ED90, 6);
-            CALL(resident_8004BD64(self, 1, parent->part(part_7), 0, self->hold_offset()), 0x8013EDA8, 2);
+            CALL(resident_8004BD64(self, 1, parent->part(part_7), 0, self->attachment_offset()), 0x8013EDA8, 2);
         }
         WHEN(attached_2) {
             BLOCK(0x8013EDB0, 2);
@@ -207,7 +207,7 @@ Answer item_behaviour_body() {
 // ---- the spawner ----
 
 /// Takes a position, the Kind, and the item's index or, for an attached one, its parent record. Returns the record, or
-/// 0. A drifting item counts as out from the request on, even if no record is free for it.
+/// 0. For a drifting item the drifting-item flag is set before the allocation, and stays set when it fails.
 Answer spawn_item_actor() {
     constexpr Frame frame{0x20, 0x10, s0, s1, s2, ra};
     constexpr Int kind{s0}, index_or_parent{s2}, count{v1};

@@ -11,7 +11,7 @@ enum Kind : u8 {
     rising,  // becomes a placed item once bit 0x80 of item_bits is set
     placed,
     drifting,  // ends after 151 motions unless its hold byte is set
-    attached,  // follows its parent record for 60 steps
+    attached,  // 60 steps of resident_8004BD64 with its parent record
 };
 
 struct Item : Actor {
@@ -21,7 +21,7 @@ struct Item : Actor {
     FIELD(s16, sway_phase, 0x4E)
     FIELD(s16, bob_phase, 0x50)
     FIELD(u8, kind_byte, 0x5E)  // Kind
-    NESTED(ShortVector, hold_offset, 0x60)
+    NESTED(ShortVector, attachment_offset, 0x60)
     FIELD(u32, effect_word, 0x78)  // the effect routine's working word
     FIELD(Routine, drawer, 0x7C)
 };

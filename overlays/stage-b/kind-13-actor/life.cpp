@@ -196,12 +196,12 @@ Answer zone_gated_call() {
 }
 
 Answer act() {
-    constexpr Int awake{v0}, test_answer{v0};
+    constexpr Int predicate{v0}, test_answer{v0};
 
     SECTION(0x80124538) {
         BLOCK(0x80124538, 2);
         CALL(routine::answer_one(self), 0x80124540, 2);
-        if (!awake) goto clear_step_bytes;
+        if (!predicate) goto clear_step_bytes;
         BLOCK(0x80124548, 6);
         if (self->variant() == Variant::blinking_start) {
             CALL(routine::variant_128_state_step(self), 0x80124560, 2);
@@ -231,7 +231,7 @@ Answer act() {
 
 /// Fails while the actor spins, when it does nothing else.
 Answer run() {
-    constexpr Int awake{v0}, out_of_bounds{v0}, blink_left{v1}, spins_left{v0};
+    constexpr Int predicate{v0}, out_of_bounds{v0}, blink_left{v1}, spins_left{v0};
 
     SECTION(0x80124400) {
         BLOCK(0x80124400, 4);
@@ -253,7 +253,7 @@ Answer run() {
         if (object_gate_byte || hold_flag_byte) {
             BLOCK(0x80124508, 2);
             CALL(routine::answer_one(self), 0x80124510, 4);
-            if (awake) RUN(0x80124520, 0x80124530, zone_gated_call());
+            if (predicate) RUN(0x80124520, 0x80124530, zone_gated_call());
         } else {
             RUN(0x80124538, 0x801245E0, act());
         }
@@ -281,13 +281,13 @@ Answer state_machine_behaviour_body() {
         }
         WHEN(Life::running) {
             RUN(0x80124400, 0x801245F4, run());
-            if (passed()) goto keep_in_zone;
+            if (passed()) goto call_depth_clamp;
         }
         WHEN(Life::state_2) {
             BLOCK(0x80124604, 2);
             CALL(routine::second_mode(self), 0x8012460C, 2);
             CALL(resident_80076D68(self), 0x80124614);
-        keep_in_zone:
+        call_depth_clamp:
             BLOCK(0x80124614, 2);
             CALL(routine::depth_clamp(self), 0x8012461C, 2);
         }

@@ -88,10 +88,10 @@ Answer prepare() {
     }
 }
 
-/// Fails once the actor is gone.
+/// Fails once it has written main state 3.
 Answer knock_out() {
     constexpr int launch_speed = -8192, launch_vertical_speed = -40, angle_step = 204;
-    constexpr Int from_behind{v0}, touched_down{v0};
+    constexpr Int turn_answer{v0}, probe_answer{v0};
 
     SECTION(0x80124880) {
         BLOCK(0x80124880, 7);
@@ -103,7 +103,7 @@ Answer knock_out() {
             CALL(resident_80074590(call_139, 0, 0), 0x801248BC, 5);
             CALL(resident_turn_direction(from_byte_angle(self->direction_byte()), self->reference_heading(), 0),
                  0x801248D0, 15);
-            set_mirrored(self, !from_behind);
+            set_mirrored(self, !turn_answer);
             self->forward_speed() = launch_speed;
             self->vertical_speed_50() = launch_vertical_speed;
             self->landed() = false;
@@ -118,7 +118,7 @@ Answer knock_out() {
             if (!self->landed()) {
                 BLOCK(0x80124944, 4);
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
-                if (!touched_down) {
+                if (!probe_answer) {
                     BLOCK(0x80124970, 10);
                     if ((self->vertical_speed_50() += gravity) > terminal_speed)
                         self->vertical_speed_50() = terminal_speed;

@@ -25,7 +25,7 @@ Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw
     }
 }
 
-/// Answers a state, or 0 when the main actor is out of reach.
+/// Answers a state, or 0 when main_actor forbids a choice or the actor is out of range of ref_position.
 Answer next_state_choice() {
     constexpr Frame frame{40, 16, s2, s0, ra, s3, s1};
     constexpr Ref<Kind13Actor> self{s2};
@@ -123,7 +123,7 @@ Answer jump_case() {
     SECTION(0x801279B8) {
         sub_state = self->sub_state();
         if (sub_state > second_part) return done();
-        if (sub_state == second_part) goto lie;
+        if (sub_state == second_part) goto at_second_part;
         if (sub_state == entering) {
             BLOCK(0x801279B8, 1);
             self->sub_state_and_step() = first_part;
@@ -138,7 +138,7 @@ Answer jump_case() {
         if (!over) return done();
         BLOCK(0x801279F0, 2);
         self->sub_state_and_step() = second_part;
-    lie:
+    at_second_part:
         JOIN(0x801279F8, 2);
         CALL(routine::pause_after_jump(self), 0x80127A00, 1);
         v0 <<= 16;
@@ -184,10 +184,10 @@ Answer motion_14_case() {
         WHEN(entering) {
             BLOCK(0x80127AC8, 1);
             self->sub_state_and_step() = first_part;
-            goto look;
+            goto at_first_part;
         }
         WHEN(first_part) {
-        look:
+        at_first_part:
             JOIN(0x80127ACC, 4);
             CALL(run_timed_motion(self, {Motion::motion_14, 8, 45}), 0x80127ADC, 3);
             if (!over) return done();

@@ -199,7 +199,7 @@ Answer play_timed_motion() {
 
 // ---- the facing test and the turn-around ----
 
-/// Goes on by one sub-state, and answers 1, if the actor has its back to the main actor; else by two.
+/// Goes on by one sub-state, and answers 1, if the actor must turn to face ref_position; else by two.
 Answer facing_test() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Kind13Actor> actor{s1};
@@ -210,7 +210,7 @@ Answer facing_test() {
         actor = a0;
         CALL(routine::shared_state_step(actor), 0x80124E30, 7);
         must_turn = false;
-        a0 = actor->position();  // readied for the heading, and left there when the main actor goes unnoticed
+        a0 = actor->position();  // readied for the heading, and left there when the range tests are blocked
         if (!range_tests_blocked()) {
             BLOCK(0x80124E4C, 7);
             s0 = own_fields(actor);

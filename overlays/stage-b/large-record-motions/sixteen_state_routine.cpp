@@ -309,12 +309,12 @@ Answer sixteen_state_routine() {
         ALSO(0x80113CF8);
         CASE(0x80113E78, 3) {
             RUN(0x80113E84, 0x80113EC4, state_11_step());
-            goto end_move;
+            goto call_800551C4;
         }
         CASE(0x80113ECC, 3) {
             RUN(0x80113ED8, 0x80113F74, state_12());
             if (passed()) CALL(resident_800538E0(self, self->position(), 0), 0x80113F84);
-        end_move:
+        call_800551C4:
             BLOCK(0x80113F84, 2);
             CALL(resident_800551C4(self), 0x80113F8C);
         }

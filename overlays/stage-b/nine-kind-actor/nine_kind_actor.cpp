@@ -83,7 +83,7 @@ void count_two_parts(Ptr<NineKindActor> self) {
     self->second_part_count() = 2;
 }
 
-/// Needs two free parts. Its last call returns to the caller's block at 0xCC.
+/// Needs object_stack_count at 2 or more. Its last call returns to the caller's block at 0xCC.
 Answer build_two_parts(Ref<NineKindActor> self) {
     constexpr Int part_scale{s0};
 
@@ -107,7 +107,7 @@ Answer build_two_parts(Ref<NineKindActor> self) {
     }
 }
 
-/// Needs a free part. Its last call returns to the caller's block at 0x90.
+/// Needs object_stack_count above 0. Its last call returns to the caller's block at 0x90.
 Answer add_second_part(Ref<NineKindActor> self) {
     constexpr s32 second_part_width = 6000;
 
@@ -203,10 +203,10 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         }
         CASE(0x8011AAF0, 4) {
             set_up_id = set_up_id_21;
-            goto set_up_and_clear_rotation;
+            goto call_80051B70;
         }
         CASE(0x8011AB00, 6) {
-            if (object_stack_count < 2) goto give_up;
+            if (object_stack_count < 2) goto to_ending;
             RUN(0x8011AB18, 0x8011ABDC, build_two_parts(self));
             BLOCK(0x8011ABE4, 2);
         }
@@ -222,7 +222,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
             BLOCK(0x8011AC3C, 4);
             if (object_stack_count <= 0) {
                 BLOCK(0x8011AC4C, 1);
-                goto give_up;
+                goto to_ending;
             }
             RUN(0x8011AC58, 0x8011AC64, add_second_part(self));
             BLOCK(0x8011ACE8, 3);
@@ -234,7 +234,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         }
         CASE(0x8011AD4C, 4) {
             set_up_id = set_up_id_80141AB7;
-        set_up_and_clear_rotation:
+        call_80051B70:
             JOIN(0x8011AD5C, 2);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011AD64, 2);
             if (refused) return done();
@@ -250,7 +250,7 @@ Answer set_up_kind(Ref<NineKindActor> self) {
         END_JUMP
         return done();
 
-    give_up:
+    to_ending:
         JOIN(0x8011AC50, 2);
         self->main_state() = Life::ending;
         return done();
@@ -284,14 +284,14 @@ Answer run_kind(Ref<NineKindActor> self) {
         set_emitter_gate:
             JOIN(0x8011AEFC, 2);
             self->run_gate() = true;
-            goto place_record;
+            goto call_800517F8;
         }
         CASE(0x8011AF04, 2) CALL(turn_part_1_down(self), 0x8011AF0C, 2);
         CASE(0x8011AF14, 2) CALL(resident_8007778C(self), 0x8011AF1C, 2);
         CASE(0x8011AF24, 21) {
             RUN(0x8011AF78, 0x8011AF94, follow_main_actor(self));
             if (!passed()) return done();
-        place_record:
+        call_800517F8:
             BLOCK(0x8011AF9C, 2);
             CALL(resident_800517F8(self), 0x8011AFA4, 2);
         }

@@ -45,7 +45,7 @@ Answer set_up() {
 }
 
 Answer move() {
-    constexpr Int stopped{v0};
+    constexpr Int answered{v0};
 
     SECTION(0x80120474) {
         BLOCK(0x80120474, 9);
@@ -56,7 +56,7 @@ Answer move() {
         JOIN(0x8012049C, 3);
         CALL(stage_objects::perform_move(self, 1), 0x801204A8, 7);
         CALL(resident_8004954C(self, s16(-self->reach()), -half_size), 0x801204C4, 2);
-        if (stopped) {
+        if (answered) {
             BLOCK(0x801204CC, 4);
             ++self->state();
         }

@@ -38,11 +38,11 @@ Answer set_first_to_state_24() {
         BLOCK(0x80110ED4, 4);
         phase = second->byte_5E();
         a0 = first;
-        if (phase != flag_1) goto not_waiting;
+        if (phase != flag_1) goto byte_5E_not_1;
         BLOCK(0x80110EE4, 3);
         v0 = ContactResult::underneath;
         a1 = second;
-        if (side != v0) goto only_solid;
+        if (side != v0) goto a3_1;
         BLOCK(0x80110EF0, 4);
         first_flags = first->flags();
         if (first_flags == ActorFlag::active) {
@@ -61,20 +61,20 @@ Answer set_first_to_state_24() {
             second->flags() = ActorFlag::dealt_with;
             second->byte_5E() = flag_2;
             set_state(first, state_24);
-            goto met;
+            goto end_of_walk;
         }
         BLOCK(0x80110F58, 1);
         a0 = first;
-    not_waiting:
+    byte_5E_not_1:
         JOIN(0x80110F5C, 1);
         a1 = second;
-    only_solid:
+    a3_1:
         JOIN(0x80110F60, 1);
         passed_a3 = 1;
     respond:
         JOIN(0x80110F64, 2);
         CALL(pass_on_contact_class(first, second, side, passed_a3), 0x80110F6C);
-    met:
+    end_of_walk:
         BLOCK(0x80110F6C, 2);
         end_walk();
     finish:

@@ -50,7 +50,7 @@ constexpr Ref<MainActor> followed{s3};
 constexpr Pace main_actor_pace{819, 5, [] { return s16(followed->counter() - pace_offset); }};
 constexpr Pace spawned_pace{2048, 2, [] { return ++self->build_counter(); }};
 
-/// Takes the stack and the slot's number. Without a free part the stack ends.
+/// Takes the stack and the slot's number. When it gets no part the stack ends.
 Answer part_step_body() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<PartStack> stack{s1};

@@ -1,4 +1,4 @@
-// The progress-variant actor, which sets bit 0x80 of the key byte when variant 0 ends its table.
+// The progress-variant actor, which sets bit 0x80 of byte P when variant 0 ends its table.
 #include "overlays/stage-b/progress-variant-actors/progress_variant_actor.h"
 
 namespace stage_b::progress_variant {

@@ -1,4 +1,4 @@
-// What the two progress-variant actors share. Each chooses a variant from the key byte and two progress bytes at
+// What the two progress-variant actors share. Each chooses a variant from byte P and two other progress bytes at
 // set-up, runs the worker of its run state on every frame, and is coupled to the other through the trigger byte.
 #pragma once
 
@@ -46,13 +46,13 @@ struct SetUpValues {
     Address part_table, state_table;
 };
 
-inline Variant variant_from_key_byte() {
-    const u8 key = progress_variant_bits;
-    if (key == progress_done) return variant_5;
-    if (!(key & variant_0_ended)) return variant_0;
+inline Variant variant_from_byte_p() {
+    const u8 byte_p = progress_variant_bits;
+    if (byte_p == progress_done) return variant_5;
+    if (!(byte_p & variant_0_ended)) return variant_0;
     if (progress_800BFB49) return variant_4;
     if (!progress_800BFB48) return variant_1;
-    return key & variant_2_ended ? variant_3 : variant_2;
+    return byte_p & variant_2_ended ? variant_3 : variant_2;
 }
 
 /// Passes once resident_800519E0 has set the actor up and it has its variant. Starts with a call; RUN(first, first +
@@ -67,7 +67,7 @@ inline Answer set_up(SetUpValues values) {
         actor->resource() = resource_ptr_table[values.resource_slot];
         CALL(resident_object_set_state_table(actor, values.state_table, common_trigger_sequence), 0x24, 14);
         clear_rotation(actor);
-        actor->progress_variant() = variant_from_key_byte();
+        actor->progress_variant() = variant_from_byte_p();
         return done(true);
     }
 }

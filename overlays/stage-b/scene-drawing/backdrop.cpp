@@ -32,7 +32,7 @@ void link_second_move(s32 slot) {
     prim_buffer_ptr = word(move) + VramMovePacket::size;
 }
 
-/// The table is drawn from far to near, so each level holds for the faces between its slot and the next nearer one.
+/// The pairs of the sixteen fade levels at the slots from 256 to 1084, and one more pair at slot 2047.
 Answer draw_rectangle_pairs() {
     constexpr Frame frame{64, 24, s5, s4, fp, s7, ra, s6, s3, s2, s1, s0};
     constexpr Int level{s5}, distance{s4}, slot{s1};
@@ -193,7 +193,6 @@ Answer draw_gradient() {
     constexpr Frame frame{40, 24, s1, ra, s0};
     constexpr Cursor<ShadedQuadPacket> packet{s1};
     constexpr Int strip{a2};
-    constexpr bool dithered = true;
 
     ROUTINE(0x80118448, 66) {
         frame.open();
@@ -208,7 +207,7 @@ Answer draw_gradient() {
         } while (++strip < gradient_quads);
         BLOCK(0x80118590, 9);
         prim_buffer_ptr = packet;
-        CALL(resident_80083DE0(packet, 0, dithered, 0, 0), 0x801185B4, 15);
+        CALL(resident_80083DE0(packet, 0, 1, 0, 0), 0x801185B4, 15);
         link_packet(packet.as<ModePacket>(), ordering_slot(farthest_slot));
         prim_buffer_ptr = word(packet) + ModePacket::size;
         return frame.ret();

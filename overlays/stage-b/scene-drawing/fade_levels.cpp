@@ -29,7 +29,7 @@ void dim_channels() {
 
 void scale_down(Int channel) { channel = u16(channel) / full_weight; }
 
-/// Translucent colours are added to what lies behind them, so they fade to black.
+/// Semi-transparent colours are blended toward black, and keep their flag.
 Answer blend_colour() {
     SECTION(0x80117CF0) {
         BLOCK(0x80117CF0, 6);

@@ -9,7 +9,7 @@ using namespace stage_objects;
 
 constexpr int set_up_id_29 = 29, answer_code = 21, first_step_zone = 16, last_step_zone = 21;
 constexpr int shrink_out_started = 0x80;  // in event_actor_flags
-constexpr int shrink_out_call = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
+constexpr int call_149 = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
 
 constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
 
@@ -58,7 +58,7 @@ Answer shrink_out_body() {
         WHEN(starting) {
             BLOCK(0x80121D04, 6);
             self->flags() = ActorFlag::dealt_with;
-            CALL(resident_80074590(shrink_out_call, 15, 0), 0x80121D1C, 3);
+            CALL(resident_80074590(call_149, 15, 0), 0x80121D1C, 3);
             CALL(spawn(self, 0), 0x80121D28, 11);
             event_actor_flags |= shrink_out_started;
             ++self->sub_state();

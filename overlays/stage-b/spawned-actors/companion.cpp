@@ -18,7 +18,7 @@ struct Companion : TableSetUpActor {
 };
 
 enum CompanionState { carried, flying, resting };
-enum FlightState { taking_off, under_way };
+enum FlightState { preparing, in_flight };
 
 constexpr s32 rest_x = 4500, rest_y = -6915, rest_z = 9400;
 constexpr int flight_shift = 5, flight_frames = 1 << flight_shift;
@@ -56,17 +56,18 @@ Answer set_up_companion() {
     }
 }
 
-/// A straight line with an arc on top. The steps are rounded, so it lands only near the resting place.
+/// A straight line with an arc on top. The steps are shifted, so x and z end short of the resting point by the
+/// remainders of the shift.
 Answer fly() {
     constexpr Int state{v1}, frames_left{a0}, arc{v1};
 
     SECTION(0x8011C098) {
         BLOCK(0x8011C098, 4);
         state = self->flight_state();
-        PASS(0x8011C0A8, 2, state != taking_off);
-        PASS(0x8011C0B0, 2, state > under_way);
+        PASS(0x8011C0A8, 2, state != preparing);
+        PASS(0x8011C0B0, 2, state > in_flight);
         SELECT(state)
-        WHEN(taking_off) {
+        WHEN(preparing) {
             BLOCK(0x8011C0B8, 23);
             self->arc_speed() = -flight_frames / 2;
             self->flight_frames() = flight_frames;
@@ -75,7 +76,7 @@ Answer fly() {
             self->motion()->z() = (rest_z - self->z()) >> flight_shift;
             ++self->flight_state();
         }
-        WHEN(under_way) {
+        WHEN(in_flight) {
             BLOCK(0x8011C114, 23);
             self->x() += self->motion()->x();
             self->z() += self->motion()->z();

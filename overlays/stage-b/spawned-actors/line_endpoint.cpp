@@ -110,7 +110,7 @@ Answer line_endpoint_behaviour_body() {
 // ---- drawing ----
 
 constexpr u32 first_colour = 0, middle_colour = 0x405060, second_colour = 0x80A0C0;
-constexpr u32 additive_page = 0x120;
+constexpr u32 mode_0x120 = 0x120;  // the mode value for resident_80083DE0
 
 /// The middle is the mean of the two whole words: an odd sum of the rows sets the top bit of its column.
 void build_line(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
@@ -145,7 +145,7 @@ Answer draw_endpoint_line_body() {
             mode = prim_buffer_ptr += ShadedPolylinePacket::size;
             link_packet_masked(line, line_slot);
         }
-        CALL(resident_80083DE0(mode, 0, 0, additive_page, 0), 0x8011B8F0, 26);
+        CALL(resident_80083DE0(mode, 0, 0, mode_0x120, 0), 0x8011B8F0, 26);
         link_packet_masked(mode, ordering_slot(slot));
         prim_buffer_ptr += ModePacket::size;
         return frame.ret();

@@ -50,7 +50,7 @@ Answer face_target() {
 
 constexpr Int facing_target{s1};
 
-/// Keeps turning after the main actor while the spin builds up.
+/// The facing check, or the half turn under way, and then the spin-up by 16 a call to 256.
 Answer track_and_spin_up() {
     constexpr int spin_gain = 16;
 

@@ -36,7 +36,7 @@ Answer set_parts_body() {
 /// -limit <= difference < limit, in 16 bits.
 constexpr bool within(s32 difference, s32 limit) { return u16(difference + limit) < 2 * limit; }
 
-/// (actor, Window): the main actor's Range; out of range while a bit of blocks_range_tests is set.
+/// (actor, Window): ref_position's Range; out of range while a bit of blocks_range_tests is set.
 Answer test_range_body() {
     constexpr int own_zone = 1, first_side_zone = 5, last_side_zone = 7;
     constexpr int above = 150, height_span = 600, narrow_limit = 300, near_limit = 500, far_limit = 800;
@@ -91,7 +91,7 @@ Answer copy_shape_body() {
     }
 }
 
-/// Whether the main actor is behind the actor; never while a bit of blocks_range_tests is set.
+/// Whether the actor has to turn to face ref_position; never while a bit of blocks_range_tests is set.
 Answer must_turn_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SpinActor> self{s0};

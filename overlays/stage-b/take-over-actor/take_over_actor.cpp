@@ -44,8 +44,8 @@ void push_main_actor(s32 time_left) {
     main_actor->fine_z() -= mul(along_z, self->speed());
 }
 
-Answer push_and_leave() {
-    constexpr Int may_leave{v0}, time_left{v0}, speed{v0};
+Answer push_and_poll() {
+    constexpr Int reported{v0}, time_left{v0}, speed{v0};
 
     SECTION(0x8011EB0C) {
         time_left = self->timer();  // read once for the test and the count
@@ -61,7 +61,7 @@ Answer push_and_leave() {
         }
         BLOCK(0x8011EB0C, 2);
         CALL(resident_80042728(), 0x8011EB14, 2);
-        if (!may_leave) return done();
+        if (!reported) return done();
         BLOCK(0x8011EB1C, 6);
         ++self->state();
         CALL(resident_8005082C(0, 0, 0), 0x8011EB34, 13);
@@ -105,7 +105,7 @@ Answer contact_sequence_body() {
             self->speed() = 0;
             ++self->state();
         }
-        CASE(0x8011EAFC, 4) RUN(0x8011EB0C, 0x8011EBC0, push_and_leave());
+        CASE(0x8011EAFC, 4) RUN(0x8011EB0C, 0x8011EBC0, push_and_poll());
         ALSO(0x8011EBC4);
         END_JUMP
     finish:

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address scan_card = 0x8018BA68, report = 0x8018BF08;
+constexpr Address scan_card = 0x8018BA68, result_step = 0x8018BF08;
 constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
                   resident_80080940 = 0x80080940, resident_bios_next_file = 0x80080900,
                   resident_compare_bytes = 0x8009A640, resident_bios_file_open = 0x800808B0,
@@ -262,9 +262,9 @@ TEST(CardCheck, StartsAndPollsTheCheck) {
          });
 }
 
-TEST(CardCheck, StageDEntersAtTheReport) {
+TEST(CardCheck, StageDEntersAtTheResultStep) {
     play({"card-file",
-          report,
+          result_step,
           {},
           {{s4, card}, {port, 1}, {request, 9}, {poll_phase, 9}, {step, 2}, {stack.u32(0x48C), 0x80109000}}},
          {

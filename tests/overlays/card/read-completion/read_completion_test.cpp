@@ -50,7 +50,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
          fires(1)},
         {
             {"still reading", {result, 9}, fires(0), tests(1, 4), only({result, 0}), any, {{result, 0}}},
-            {"good", {failures, 0x21}, {}, {resident_80080840, closes}, only({{result, 1}, ends})},
+            {"a valid block", {failures, 0x21}, {}, {resident_80080840, closes}, only({{result, 1}, ends})},
             {"first XOR mismatch",
              {xor_differs, {failures, 0x02}},
              {},

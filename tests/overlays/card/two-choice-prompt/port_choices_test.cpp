@@ -37,7 +37,7 @@ TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
               choice(second_text, 220, true)},
              {"the second port unusable", {{first_state, 1}, {second_state, 0xFF}}, {}, choice(first_text, 60, false)},
              {"neither usable", {{first_state, 4}, {second_state, 3}}, {}, {}},
-             {"under a message", {{gate.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
+             {"the gate byte set", {{gate.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
          });
 }
 

@@ -134,9 +134,9 @@ TEST(Grabber, IsPlacedGivenRangesAndStartsSequences) {
          });
 }
 
-const Values recovered = {{self.u8(0), 1}, {life, {1, 4, 6, 0}}, {speed, 5120},      {direction_y, -256},
-                          {flags_1B, 0},   {self.u8(0xD), 0},    {self.s16(0x78), 0}};
-const Calls recovery = {{start_sequence, self, 0, 8}, {set_ranges, self, -1, 40, 60}};
+const Values vertical_move_set = {{self.u8(0), 1}, {life, {1, 4, 6, 0}}, {speed, 5120},      {direction_y, -256},
+                                  {flags_1B, 0},   {self.u8(0xD), 0},    {self.s16(0x78), 0}};
+const Calls vertical_move_calls = {{start_sequence, self, 0, 8}, {set_ranges, self, -1, 40, 60}};
 const Values end_held_flags = {{flags_1B, 0x40}, {self.u8(0xD), 1}, {self.s16(0x78), 1}, {height_mark, -2400}};
 constexpr Address resident_80077E20 = 0x80077E20;
 
@@ -239,8 +239,8 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
              {"finishes",
               {falling, {step, 1}, {counter, 0}},
               {},
-              {resident_80045CAC, recovery, resident_80076D68},
-              {recovered, {timer, 400}}},
+              {resident_80045CAC, vertical_move_calls, resident_80076D68},
+              {vertical_move_set, {timer, 400}}},
              {"not yet level",
               {falling, {step, 2}, {pitch, 257}},
               {},
@@ -249,12 +249,12 @@ TEST(GrabberSecondPhase, FallsAndHandsBack) {
              {"level",
               {falling, {step, 2}, {pitch, 256}},
               {},
-              {resident_80045CAC, recovery, resident_80076D68},
-              recovered},
+              {resident_80045CAC, vertical_move_calls, resident_80076D68},
+              vertical_move_set},
          });
     play({"stage-b-01", 0x8012F148, {self}, {placed, end_held_flags}},
          {
-             {"recovery alone", {}, {}, recovery, only({recovered, {timer, 400}})},
+             {"the vertical-move set-up alone", {}, {}, vertical_move_calls, only({vertical_move_set, {timer, 400}})},
              {.name = "turn alone",
               .given = {{turn_rate, 1}, {heading, 1}},
               .holds = only({{timer, 15}, {side_flag, 1}}),

@@ -37,7 +37,7 @@ TEST(ItemActor, RunsItsKind) {
 }
 
 TEST(ItemActor, RunsTheAttachedItemStep) {
-    const Call follows = {0x8004BD64, self, 1, 0x80031234, 0, self + 0x60};
+    const Call call_8004BD64 = {0x8004BD64, self, 1, 0x80031234, 0, self + 0x60};
     for (const Address start : {item_behaviour, Address{0x8013ECF8}}) {
         play({"stage-b-01",
               start,
@@ -46,11 +46,11 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
               {},
               {resident_8007778C}},
              {
-                 {.name = "takes hold",
-                  .calls = {follows},
+                 {.name = "sub-state 0 starts the countdown",
+                  .calls = {call_8004BD64},
                   .stores = {{timer, 60}, {self.s16(0x60), {0, -32, 0}}, {state, 1}, {timer, 59}}},
-                 {"last frame", {{state, 1}, {timer, 1}}, {}, {follows}, only({{timer, 0}, {state, 2}})},
-                 {"given",
+                 {"last frame", {{state, 1}, {timer, 1}}, {}, {call_8004BD64}, only({{timer, 0}, {state, 2}})},
+                 {"sub-state 2",
                   {state, 2},
                   {},
                   {{resident_8004D4C4, 117, 1, parent}, {resident_80040B48, 109}},

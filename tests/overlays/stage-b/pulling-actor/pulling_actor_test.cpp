@@ -381,7 +381,7 @@ TEST(PullingActor, RunsTheTargetTest) {
     }
 }
 
-TEST(PullingActor, PullsHarderFromNearer) {
+TEST(PullingActor, PullSpeedFallsOffWithTheDistance) {
     constexpr Place effect_4E = effect.u16(0x4E);
     play({"stage-b-01",
           pull,

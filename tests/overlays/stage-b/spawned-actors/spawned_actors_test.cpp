@@ -215,7 +215,11 @@ TEST(PulsingPart, RidesAndPulses) {
               {resident_800844C0, {resident_sin, 8}},
               {{phase, 8}, {self.u16(0x7A), {3072, 3072, 3072}}}},
              {"parent's run gate clear", {parent.u8(1), 0}, {}, {}, only()},
-             {"drifts off", {{variant, 2}, {parent.u8(4), 3}}, {}, {{0x8013EBE4, self + 0x2C, 0, 2}}, only({life, 3})},
+             {"the parent at main state 3",
+              {{variant, 2}, {parent.u8(4), 3}},
+              {},
+              {{0x8013EBE4, self + 0x2C, 0, 2}},
+              only({life, 3})},
              released,
          });
 }
