@@ -56,7 +56,7 @@ Answer behaviour() {
         BLOCK(0x80138FEC, 3);
         if (u32(v1) < 2) goto set_up;
         BLOCK(0x80138FF8, 2);
-        if (v1 == Life::ending) goto release;
+        if (v1 == Life::ending) goto state_3;
         BLOCK(0x80139000, 2);
         goto back;
 
@@ -281,7 +281,7 @@ Answer behaviour() {
         self->byte_2B() = 0;
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x801395A4, 2);
         CALL(resident_8007A624(self), 0x801395AC);
     back:
