@@ -39,7 +39,7 @@ Answer reset_actor() {
         CALL(resident_80055284(self), 0x8010AC98, 4);
         CALL(resident_object_change_state(self, reset_state, 0), 0x8010ACA8, 2);
         CALL(resident_8003315C(self), 0x8010ACB0, 3);
-        if (!progress_800BF816) goto finish;
+        if (!start_flag) goto finish;
         BLOCK(0x8010ACBC, 3);
         if (entry_mode != entry_mode_2) goto finish;
         BLOCK(0x8010ACC8, 25);

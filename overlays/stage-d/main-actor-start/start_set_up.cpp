@@ -25,7 +25,7 @@ Answer start_setting_flag_byte() {
     ROUTINE(0x8010CB60, 20) {
         frame.open();
         self = main_actor;
-        progress_800BF816 = 1;
+        start_flag = 1;
         record_800E8008->byte_64() = byte_1EC_value;
         support_object_ptr = nullptr;
         entry = entry_mode;
@@ -91,7 +91,7 @@ Answer start_clearing_flag_byte() {
         frame.open();
         self = main_actor;
         self->byte_16B() = 0;
-        progress_800BF816 = 0;
+        start_flag = 0;
         record_800E8008->byte_64() = 0;
         support_object_ptr = nullptr;
         if (entry_mode == entry_mode_2) {

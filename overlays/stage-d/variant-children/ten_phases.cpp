@@ -177,7 +177,7 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011BBBC, 5) {
-            if (!start_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x8011BBD0, 3);
                 self->run_gate() = 0;
                 self->main_state() = Life::ending;

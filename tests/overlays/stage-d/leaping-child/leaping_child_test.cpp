@@ -39,7 +39,7 @@ TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
          });
 }
 
-TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
+TEST(SequenceCycle, RunsWaitsAndReportsOnce) {
     constexpr Place halfword_830 = mem.u16(0x800BF830);
     play({"stage-d-02", 0x801232DC, {self}},
          {
