@@ -38,9 +38,11 @@ struct Record800E8008 : Record {
     FIELD(u8, spot_state, 0x04)       // stage I's view point
     FIELD(s16, elevation, 0x0A)       // 0x800E8012  stages F, G and I keep the elevation angle where the target x lies
     FIELD(s16, sine_angle, 0x0A)      // stage I's motion helpers: the angle whose sine drives the target
+    FIELD(s16, half_0A, 0x0A)         // by its offset alone
     NESTED(Position, target, 0x08)    // 0x800E8010  x 0x800E8012, y 0x800E8016 (word 0x800E8014), z 0x800E801A
     NESTED(Position, position, 0x08)  // stage A's tracker: its position vector, handed to the follow call
     NESTED(Position, first_vector, 0x08)  // stage Z's view routines: the record's first vector
+    FIELD(s16, half_12, 0x12)             // by its offset alone
     FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
     FIELD(s16, half_26, 0x26)  // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
     // 0x800E8030  stage B's height step takes it and +0x34 off the view matrix's z translation; stage D's steering

@@ -715,9 +715,10 @@ inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishin
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
 /// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
-/// Stage D: what the path-bound and outcome actors have come to, variant 0 in the low nibble and the others in the high
-/// one; bit 2 also picks the walking actor's first id.
+/// Stage D: the outcome record of the outcome actors, variant 0 in the low nibble and the others in the high one; bit 2
+/// also picks the walking actor's first id.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
+inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alone
 /// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its walking actors set bits in
 /// it as they pair. Stage A's idle and shift actor takes bit 0x04, or 0x40 when its +3 is nonzero, as the flag of its
 /// set-up.

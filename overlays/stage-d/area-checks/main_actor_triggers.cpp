@@ -30,7 +30,7 @@ Answer check_main_actor_triggers() {
         main = main_actor;
         flags = progress_flags;
         base_870 = area_number.address;
-        if (start_flag != 0) goto bounds;
+        if (progress_800BF816 != 0) goto bounds;
         BLOCK(0x801160C4, 6);
         if (progress_800BF9DF != 0) goto after_first;
         BLOCK(0x801160DC, 4);

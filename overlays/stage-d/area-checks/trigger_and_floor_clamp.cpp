@@ -21,7 +21,7 @@ Answer area_trigger() {
 
     ROUTINE(0x80114CD0, 6) {
         a1 = progress_flags;
-        if (start_flag == 0) goto out;
+        if (progress_800BF816 == 0) goto out;
         BLOCK(0x80114CE8, 4);
         mode = entry_mode;
         if (mode != trigger_mode) goto out;

@@ -56,7 +56,7 @@ Answer bobbing_actor_behaviour() {
         BLOCK(0x80135D94, 3);
         if (u32(v1) < 2) goto set_up;
         BLOCK(0x80135DA0, 2);
-        if (v1 == Life::ending) goto release;
+        if (v1 == Life::ending) goto state_3;
         BLOCK(0x80135DA8, 2);
         goto back;
 
@@ -169,7 +169,7 @@ Answer bobbing_actor_behaviour() {
         CALL(resident_800517F8(self), 0x801360C4, 2);
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x801360CC, 2);
         CALL(resident_8007A624(self), 0x801360D4);
     back:

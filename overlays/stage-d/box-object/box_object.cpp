@@ -9,8 +9,8 @@ namespace {
 struct BoxObject : Actor {
     FIELD(u32, word_18, 0x18)
     FIELD(u16, centre_x, 0x4E)
-    FIELD(u16, first_height, 0x50)
-    FIELD(u16, second_height, 0x52)
+    FIELD(u16, height_copy_50, 0x50)  // a copy of the box's height
+    FIELD(u16, height_copy_52, 0x52)  // the same
     FIELD(u16, first_x_bound, 0x80)
     FIELD(u16, second_x_bound, 0x82)
     FIELD(u16, first_z_bound, 0x84)
@@ -37,12 +37,12 @@ Answer keep_box() {
         if (state == Life::running) goto refresh;
         BLOCK(0x8012A0DC, 3);
         v0 = s32(state) < 4;
-        if (s32(state) < 2) goto low;
+        if (s32(state) < 2) goto below_2;
         BLOCK(0x8012A0E8, 2);
-        if (v0 != 0) goto release;
+        if (v0 != 0) goto states_2_and_3;
         BLOCK(0x8012A0F0, 2);
         goto back;
-    low:
+    below_2:
         BLOCK(0x8012A0F8, 2);
         if (state != Life::set_up) goto back;
         BLOCK(0x8012A100, 13);
@@ -80,10 +80,10 @@ Answer keep_box() {
             self->centre_x() = self->x();
             first = box->first_z();
             self->z() = middle(first, box->second_z());
-            // One read of the height for both heights and for the point builder, which finds it in a1.
+            // One read of the height for both copies and for the point builder, which finds it in a1.
             a1 = u16(self->y());
-            self->first_height() = a1;
-            self->second_height() = a1;
+            self->height_copy_50() = a1;
+            self->height_copy_52() = a1;
         }
         CALL(build_arc_points(self, a1), 0x8012A284, 4);
         goto back;
@@ -97,7 +97,7 @@ Answer keep_box() {
         self->run_gate() = 1;
         goto back;
 
-    release:
+    states_2_and_3:
         BLOCK(0x8012A2BC, 2);
         CALL(resident_8007A624(self), 0x8012A2C4);
     back:

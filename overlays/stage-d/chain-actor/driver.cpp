@@ -31,7 +31,7 @@ Answer chain_actor_behaviour() {
         BLOCK(0x80136DD4, 3);
         expected = Life::ending;
         JOIN(0x80136DE0, 2);
-        if (state == expected) goto release;
+        if (state == expected) goto state_3;
         BLOCK(0x80136DE8, 2);
         goto back;
 
@@ -96,7 +96,7 @@ Answer chain_actor_behaviour() {
         CALL(run_scale_pass(self), 0x80136EE8, 2);
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x80136EF0, 2);
         CALL(resident_8007A624(self), 0x80136EF8);
     back:

@@ -126,7 +126,7 @@ Answer child_list_actor_driver() {
             goto out;
         }
         CASE(0x80129DD4, 5) {  // the spawned one: steps its children's first angle up to -127 until the group ends
-            if (start_flag == 0) goto end_group;
+            if (progress_800BF816 == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
             if (progress_800BF8BC != all_done) goto step_children;
         end_group:
@@ -272,7 +272,7 @@ Answer follow_parent_body() {
         frame.open();
         self = a0;
         parent = self->parent_part();
-        if (start_flag == 0) goto end_group;
+        if (progress_800BF816 == 0) goto end_group;
         BLOCK(0x8012930C, 5);
         if (progress_800BF8BC != all_done) goto by_stage;
     end_group:

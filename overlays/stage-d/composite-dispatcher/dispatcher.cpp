@@ -35,7 +35,7 @@ Answer dispatch() {
         goto back;
     higher:
         BLOCK(0x8012EB90, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x8012EB98, 2);
         goto back;
 
@@ -147,7 +147,7 @@ Answer dispatch() {
         self->byte_2B() = 0;
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x8012ED68, 2);
         CALL(resident_8007A624(self), 0x8012ED70);
     back:

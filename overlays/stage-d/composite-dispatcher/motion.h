@@ -39,7 +39,7 @@ struct MovingComposite : Composite {
     FIELD(Ptr<WobblingPart>, wobbling_part, 0xC4)
 };
 
-/// (actor): turns the swing by an eighth of its range for a part that a hit has touched.
+/// (actor): takes the pending hit and turns the push value +0x48 by an eighth of its range.
 inline constexpr Routine take_hit_turn{0x80131578};
 /// (actor): makes a child actor for the actor; 1 when it could, 0 when no record was free.
 inline constexpr Routine spawn_for_caller{0x80127384};

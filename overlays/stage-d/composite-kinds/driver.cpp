@@ -162,17 +162,17 @@ Answer drive() {
         JUMP(running_blocks[kind])
         CASE(0x8012CCE4, 3) {
             CALL(run_progress_byte_states(self, self->part(1)), 0x8012CCF0, 2);
-            goto update_matrix;
+            goto call_800517F8;
         }
         CASE(0x8012CCF8, 3) {
             CALL(run_progress_byte_states(self, self->part(1)), 0x8012CD04, 2);
-            goto update_matrix;
+            goto call_800517F8;
         }
         CASE(0x8012CD0C, 12) {
             self->byte_BF() = ref_position->y() >= ref_y_limit ? 1 : 0;
             CALL(run_progress_byte_states(self, self->part(1)), 0x8012CD3C, 2);
             CALL(run_linked_part_motion(self), 0x8012CD44);
-        update_matrix:
+        call_800517F8:
             BLOCK(0x8012CD44, 2);
             CALL(resident_800517F8(self), 0x8012CD4C, 2);
             goto mark_frame;

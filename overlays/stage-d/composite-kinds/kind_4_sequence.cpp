@@ -15,7 +15,7 @@ constexpr Address phase_1_record = 0x8014A1D4, phase_4_record = 0x8014A1EC, phas
                   phase_20_record = 0x8014A234;
 constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first part's y offset once the rise starts again
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
-constexpr Cell<s16> burst_effect = effect_kinds[0], raised_effect = effect_kinds[2], turning_effect = effect_kinds[3];
+constexpr Cell<s16> burst_effect = effect_kinds[0], phase_9_effect = effect_kinds[2], phase_12_effect = effect_kinds[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
 constexpr Routine emit{0x8012A54C};
 
@@ -27,7 +27,7 @@ constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11,
 constexpr s16 initial_angle_08 = -896, angle_08_step = 8;
 constexpr s16 rise_speed_limit = 32, restart_from = -999, restarted_below = -899, raised_offset = -320;
 constexpr s16 first_turn_speed = 49, held_turn_speed = 241, top_turn_speed = 384, sinking_step = 16,
-              let_go_offset = -1299, lowest_offset = -2432, point_drop = 300;
+              phase_16_end_offset = -1299, lowest_offset = -2432, y_offset_300 = 300;
 constexpr u8 burst_size = 8;
 
 constexpr Ref<CompositeActor> self{s2};
@@ -44,7 +44,7 @@ void advance() { ++self->state(); }
 /// Counts the countdown down; true once the stored half is 0.
 bool ran_out() { return u16(--self->countdown()) == 0; }
 
-/// The point above the actor by its first part's y offset, where its effects go off.
+/// The offset point: the actor's position with its first part's y offset added to y, where its effects go off.
 void place_offset_point() {
     point->x() = self->x();
     point->y() = self->y() + first_part()->offset_y();
@@ -234,12 +234,12 @@ Answer kind_4_sequence() {
             goto epilogue;
         }
         CASE(0x8012B334, 4) {
-            if (self->countdown() != 0) goto wait_to_lower;
+            if (self->countdown() != 0) goto phase_6_countdown;
             BLOCK(0x8012B344, 4);
             CALL(resident_80074590(26, 10, 0), 0x8012B354, 3);
             sequence_progress = sequence_10;
             i = 1;
-        lower_part:
+        raise_part:
             JOIN(0x8012B360, 7);
             self->part(i)->angle_08() = self->part(i)->angle_08() + angle_08_step;
             if (self->part(i)->angle_08() < 0) goto next_part;
@@ -248,16 +248,16 @@ Answer kind_4_sequence() {
         next_part:
             JOIN(0x8012B380, 3);
             i = i + 1;
-            if (s32(i) < 5) goto lower_part;
+            if (s32(i) < 5) goto raise_part;
             BLOCK(0x8012B38C, 4);
-            if (self->part(1)->angle_08() < 0) goto follow_camera;
+            if (self->part(1)->angle_08() < 0) goto call_8006CDCC;
             BLOCK(0x8012B39C, 4);
             advance();
-            goto follow_camera;
-        wait_to_lower:
+            goto call_8006CDCC;
+        phase_6_countdown:
             BLOCK(0x8012B3AC, 3);
             --self->countdown();
-            goto follow_camera;
+            goto call_8006CDCC;
         }
         CASE(0x8012B3E0, 8) {
             advance();
@@ -267,36 +267,36 @@ Answer kind_4_sequence() {
             goto epilogue;
         }
         CASE(0x8012B418, 7) {
-            if (!ran_out()) goto follow_camera;
+            if (!ran_out()) goto call_8006CDCC;
             BLOCK(0x8012B434, 3);
             CALL(resident_80074590(144, -2, 40), 0x8012B440, 6);
             advance();
             CALL(emit(self, 1), 0x8012B458, 3);
             sequence_progress = sequence_11;
-        follow_camera:
+        call_8006CDCC:
             JOIN(0x8012B464, 2);
             CALL(resident_8006CDCC(block_188), 0x8012B46C, 2);
             goto epilogue;
         }
         CASE(0x8012B474, 2) {
             CALL(resident_8006CDCC(block_188), 0x8012B47C, 2);
-            if (v0 == 0) goto spread;
+            if (v0 == 0) goto call_8012A54C;
             BLOCK(0x8012B484, 20);
             self->countdown() = 60;
             advance();
             place_offset_point();
             linked_part = first_part();
-            CALL(spawn_effect_at(raised_effect, point.get(), effect_value), 0x8012B4D4, 2);
-            if (made == 0) goto spread;
+            CALL(spawn_effect_at(phase_9_effect, point.get(), effect_value), 0x8012B4D4, 2);
+            if (made == 0) goto call_8012A54C;
             BLOCK(0x8012B4DC, 6);
             link_effect();
-            goto spread;
+            goto call_8012A54C;
         }
         CASE(0x8012B4F4, 7) {
-            if (!ran_out()) goto spread;
+            if (!ran_out()) goto call_8012A54C;
             BLOCK(0x8012B510, 4);
             advance();
-        spread:
+        call_8012A54C:
             JOIN(0x8012B520, 3);
             CALL(emit(self, 0), 0x8012B52C, 2);
             goto epilogue;
@@ -328,7 +328,7 @@ Answer kind_4_sequence() {
             CALL(resident_8006CBD0(block_188, phase_12_record), 0x8012B69C, 16);
             place_offset_point();
             linked_part = first_part();
-            CALL(spawn_effect_at(turning_effect, point.get(), effect_value), 0x8012B6DC, 2);
+            CALL(spawn_effect_at(phase_12_effect, point.get(), effect_value), 0x8012B6DC, 2);
             if (made == 0) goto epilogue;
             BLOCK(0x8012B6E4, 6);
             link_effect();
@@ -379,7 +379,7 @@ Answer kind_4_sequence() {
             JOIN(0x8012B9FC, 22);
             spin();
             sink();
-            if (first_part()->offset_y() < let_go_offset) goto let_go;
+            if (first_part()->offset_y() < phase_16_end_offset) goto phase_16_end;
             BLOCK(0x8012BA54, 23);
             follow_first_part();
         carry:
@@ -388,12 +388,12 @@ Answer kind_4_sequence() {
             CALL(face_pivot(), 0x8012BAFC, 3);
             main_actor->heading() = v0;
             goto epilogue;
-        let_go:
+        phase_16_end:
             BLOCK(0x8012BB08, 7);
             sequence_progress = sequence_16;
             CALL(change_main_state(86, 0), 0x8012BB24, 8);
             support_object_ptr = nullptr;
-            record_800E8008->point_38()->y() = main_actor->y() - point_drop;
+            record_800E8008->point_38()->y() = main_actor->y() - y_offset_300;
             advance();
             goto epilogue;
         }
@@ -405,7 +405,7 @@ Answer kind_4_sequence() {
             CALL(change_main_state(23, 4), 0x8012BBB4);
         sinking:
             BLOCK(0x8012BBB4, 27);
-            record_800E8008->point_38()->y() = main_actor->y() - point_drop;
+            record_800E8008->point_38()->y() = main_actor->y() - y_offset_300;
             spin();
             sink();
             if (first_part()->offset_y() >= lowest_offset) goto epilogue;
@@ -419,10 +419,10 @@ Answer kind_4_sequence() {
             goto epilogue;
         }
         CASE(0x8012BCA8, 5) {
-            if (run_pass_count & 3) goto landing_tick;
+            if (run_pass_count & 3) goto phase_18_tick;
             BLOCK(0x8012BCBC, 4);
             CALL(resident_80074590(47, -8, 0), 0x8012BCCC);
-        landing_tick:
+        phase_18_tick:
             BLOCK(0x8012BCCC, 4);
             RUN(0x8012BCDC, 0x8012BD10, tick());
             JOIN(0x8012BD18, 7);

@@ -33,37 +33,37 @@ Answer main_actor_sequence_step() {
             CALL(resident_8006CBA8(main_actor->position()), 0x80122E58, 6);
             CALL(resident_8006CC1C(record_800E8008, sequence_source_block, move_argument), 0x80122E70, 3);
             ++self->step_byte();
-            goto answer_nothing;
+            goto answer_0;
         }
         WHEN(moving) {
             BLOCK(0x80122E7C, 3);
             CALL(resident_8006CDCC(record_800E8008), 0x80122E88, 4);
-            if (v0 != 1) goto answer_nothing;
+            if (v0 != 1) goto answer_0;
             BLOCK(0x80122E98, 4);
             self->countdown() = hold_calls;
             ++self->step_byte();
-            goto answer_nothing;
+            goto answer_0;
         }
         WHEN(holding) {
             BLOCK(0x80122EA8, 8);
-            if (--self->countdown() != -1) goto answer_nothing;
+            if (--self->countdown() != -1) goto answer_0;
             BLOCK(0x80122EC8, 5);
             ++self->step_byte();
             CALL(resident_8006E1E4(), 0x80122EDC, 2);
-            goto answer_nothing;
+            goto answer_0;
         }
         WHEN(watching) {
             BLOCK(0x80122EE4, 5);
-            if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto answer_nothing;
+            if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto answer_0;
             BLOCK(0x80122EF8, 2);
             v0 = 1;
             goto finish;
         }
         else {
             BLOCK(0x80122E3C, 2);
-            goto answer_nothing;
+            goto answer_0;
         }
-    answer_nothing:
+    answer_0:
         BLOCK(0x80122F44, 1);
         v0 = 0;
     finish:

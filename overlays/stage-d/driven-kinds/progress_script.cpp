@@ -24,7 +24,7 @@ enum ScriptState : u8 {
     state_5,
     states
 };
-enum SequenceStep : u8 { awaiting_trigger, starting, playing };
+enum SequenceStep : u8 { awaiting_trigger, starting, running };
 
 constexpr Table<u32> state_table{0x80109B00}, state_4_steps{0x80109AE8};
 constexpr Address state_4_first_table = 0x8014959C;
@@ -49,28 +49,28 @@ Answer state_4_worker() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (u32(step) >= 6) goto answer_nothing;
+        if (u32(step) >= 6) goto answer_0;
         BLOCK(0x80121E50, 8);
         JUMP(state_4_steps[u32(step)])
         CASE(0x80121E70, 5) {
             self->countdown() = state_4_wait;
             self->sub_state() = step + 1;
             JOIN(0x80121E84, 7);
-            if (--self->countdown() != -1) goto answer_nothing;
+            if (--self->countdown() != -1) goto answer_0;
             BLOCK(0x80121EA0, 6);
             CALL(resident_80077C40(self, driver_param_table, 7), 0x80121EB8, 3);
             ++self->sub_state();
-            goto answer_nothing;
+            goto answer_0;
         }
         ALSO(0x80121E84);
         CASE(0x80121EC4, 5) {
-            if (kind_95_script_progress != 4) goto answer_nothing;
+            if (kind_95_script_progress != 4) goto answer_0;
             BLOCK(0x80121ED8, 4);
-            if (self->finish_byte() == 0) goto answer_nothing;
+            if (self->finish_byte() == 0) goto answer_0;
             BLOCK(0x80121EE8, 5);
             self->line_end() = line_down;
             ++self->sub_state();
-            goto answer_nothing;
+            goto answer_0;
         }
         CASE(0x80121EFC, 3) {
             a2 = state_4_first_table;
@@ -78,7 +78,7 @@ Answer state_4_worker() {
         }
         CASE(0x80121F20, 2) {
             CALL(resident_80041098(self), 0x80121F28, 4);
-            if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
+            if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x80121F38, 5);
             a2 = state_4_second_table;
             if (progress_800BFAF9 != 0) {
@@ -90,11 +90,11 @@ Answer state_4_worker() {
             ++self->sub_state();
             CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x80121F88, 3);
             self->sequence_marker() = 1;
-            goto answer_nothing;
+            goto answer_0;
         }
         CASE(0x80121F94, 2) {
             CALL(resident_80041098(self), 0x80121F9C, 4);
-            if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
+            if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x80121FAC, 2);
             CALL(resident_80042310(), 0x80121FB4, 4);
             record_800E8008->byte_64() = stage_objects::record_mode_0;
@@ -102,7 +102,7 @@ Answer state_4_worker() {
             goto finish;
         }
         END_JUMP
-    answer_nothing:
+    answer_0:
         BLOCK(0x80121FC4, 1);
         v0 = 0;
     finish:
@@ -124,20 +124,20 @@ Answer state_5_worker() {
         step = self->sub_state();
         if (step == starting) goto start;
         BLOCK(0x80121FF8, 2);
-        if (step == playing) goto play;
+        if (step == running) goto run_sequence;
         BLOCK(0x80122000, 2);
-        if (step != awaiting_trigger) goto answer_nothing;
+        if (step != awaiting_trigger) goto answer_0;
         BLOCK(0x80122008, 4);
-        if (self->trigger() != triggered) goto answer_nothing;
+        if (self->trigger() != triggered) goto answer_0;
         BLOCK(0x80122018, 6);
         self->sub_state() = starting;
         JOIN(0x80122030, 4);
         CALL(resident_80042354(1, 1), 0x80122040, 2);
-        goto answer_nothing;
+        goto answer_0;
 
     start:
         BLOCK(0x80122058, 6);
-        self->sub_state() = playing;
+        self->sub_state() = running;
         a2 = state_5_table_after_AF9;
         if (progress_800BFAF9 != 0) goto start_state_table;
         BLOCK(0x80122070, 5);
@@ -149,18 +149,18 @@ Answer state_5_worker() {
         JOIN(0x80122094, 8);
         CALL(resident_object_set_state_table(self, driver_param_table, a2), 0x801220B4, 3);
         self->sequence_marker() = 1;
-        goto answer_nothing;
+        goto answer_0;
 
-    play:
+    run_sequence:
         BLOCK(0x801220C0, 2);
         CALL(resident_80041098(self), 0x801220C8, 4);
-        if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
+        if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x801220D8, 2);
         CALL(resident_80042310(), 0x801220E0, 2);
         v0 = 1;
         goto finish;
 
-    answer_nothing:
+    answer_0:
         BLOCK(0x801220E8, 1);
         v0 = 0;
     finish:
@@ -229,7 +229,7 @@ Answer kind_95_routine() {
             step = self->sub_state();
             if (step == starting) goto start_first;
             BLOCK(0x80122260, 2);
-            if (step == playing) goto play_first;
+            if (step == running) goto run_first;
             BLOCK(0x80122268, 2);
             if (step != awaiting_trigger) goto advance;
             BLOCK(0x80122270, 4);
@@ -242,12 +242,12 @@ Answer kind_95_routine() {
 
         start_first:
             BLOCK(0x801222B0, 8);
-            self->sub_state() = playing;
+            self->sub_state() = running;
             CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x801222D0, 2);
             self->sequence_marker() = 1;
             goto advance;
 
-        play_first:
+        run_first:
             BLOCK(0x801222D8, 2);
             CALL(resident_80041098(self), 0x801222E0, 4);
             if (self->sequence_marker() != SequenceStatus::finished) goto advance;
@@ -270,7 +270,7 @@ Answer kind_95_routine() {
             step = self->sub_state();
             if (step == starting) goto start_repeated;
             BLOCK(0x80122348, 2);
-            if (step == playing) goto play_repeated;
+            if (step == running) goto run_repeated;
             BLOCK(0x80122350, 2);
             if (step != awaiting_trigger) goto restart;
             BLOCK(0x80122358, 4);
@@ -282,12 +282,12 @@ Answer kind_95_routine() {
 
         start_repeated:
             BLOCK(0x80122394, 8);
-            self->sub_state() = playing;
+            self->sub_state() = running;
             CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x801223B4, 2);
             self->sequence_marker() = 1;
             goto restart;
 
-        play_repeated:
+        run_repeated:
             BLOCK(0x801223BC, 2);
             CALL(resident_80041098(self), 0x801223C4, 4);
             if (self->sequence_marker() != SequenceStatus::finished) goto restart;

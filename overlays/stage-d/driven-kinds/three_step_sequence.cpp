@@ -8,7 +8,7 @@ namespace {
 
 using namespace ::driven_kinds;
 
-enum SequenceStep : u8 { awaiting_trigger, starting, playing };
+enum SequenceStep : u8 { awaiting_trigger, starting, running };
 
 Answer run_three_step_sequence() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -22,28 +22,28 @@ Answer run_three_step_sequence() {
         one = 1;
         if (step == one) goto start;
         BLOCK(0x80122FD4, 2);
-        if (step == playing) goto play;
+        if (step == running) goto run_sequence;
         BLOCK(0x80122FDC, 2);
-        if (step != awaiting_trigger) goto answer_nothing;
+        if (step != awaiting_trigger) goto answer_0;
         BLOCK(0x80122FE4, 4);
-        if (self->trigger() != triggered) goto answer_nothing;
+        if (self->trigger() != triggered) goto answer_0;
         BLOCK(0x80122FF4, 10);
         self->sub_state() = one;
         CALL(resident_80042354(1, 1), 0x8012301C, 3);
         kind_95_script_progress = one;
-        goto answer_nothing;
+        goto answer_0;
 
     start:
         BLOCK(0x80123028, 8);
-        self->sub_state() = playing;
+        self->sub_state() = running;
         CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x80123048, 2);
         self->sequence_marker() = one;
-        goto answer_nothing;
+        goto answer_0;
 
-    play:
+    run_sequence:
         BLOCK(0x80123050, 2);
         CALL(resident_80041098(self), 0x80123058, 4);
-        if (self->sequence_marker() != SequenceStatus::finished) goto answer_nothing;
+        if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
         CALL(resident_80040B48(sequence_end_event), 0x80123078, 4);
@@ -51,7 +51,7 @@ Answer run_three_step_sequence() {
         v0 = one;
         goto finish;
 
-    answer_nothing:
+    answer_0:
         BLOCK(0x80123088, 1);
         v0 = 0;
     finish:

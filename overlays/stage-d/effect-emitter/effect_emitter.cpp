@@ -120,7 +120,7 @@ Answer emit() {
             return done();
         }
         BLOCK(0x80115AC8, 4);
-        if (start_flag != 0) return done();
+        if (progress_800BF816 != 0) return done();
         BLOCK(0x80115AD8, 4);
         if (main_actor->byte_16B() == emitting) return done();
         BLOCK(0x80115AE8, 7);

@@ -36,7 +36,7 @@ Answer eight_type_behaviour() {
         BLOCK(0x8012DA40, 2);
         if (state == Life::state_2) goto ending;
         BLOCK(0x8012DA48, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x8012DA50, 2);
         goto back;
 
@@ -191,7 +191,7 @@ Answer eight_type_behaviour() {
         self->main_state() = Life::ending;
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x8012DE18, 2);
         CALL(resident_8007A624(self), 0x8012DE20);
     back:

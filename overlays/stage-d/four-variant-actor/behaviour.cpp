@@ -1,5 +1,5 @@
 // The four-variant actor's life: its set-up by variant, its run, its finish once something else has set it to end,
-// and its release.
+// and its hand-off to resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-d/routines.h"
@@ -11,8 +11,8 @@ namespace {
 
 constexpr Cell<u32> variant_2_resource = resource_ptr_table[0];
 
-constexpr int finish_event = 5, variant_2_finish_event = 78;
-constexpr int variant_0_id = 36, variant_1_id = 69, variant_2_id = 120, variant_3_id = 83;
+constexpr int finish_a0 = 5, variant_2_finish_a0 = 78;
+constexpr int variant_0_a0 = 36, variant_1_a0 = 69, variant_2_a0 = 120, variant_3_a0 = 83;
 constexpr u8 variant_1_done_bit = 0x20, variant_3_done_bit = 0x02;
 constexpr s16 variant_0_offset = -60, variant_2_offset_x = 54, variant_2_offset_y = 80;
 constexpr s8 mode_1_byte_08 = -16;       // 240
@@ -292,14 +292,14 @@ Answer finish() {
         WHEN(variant_0) {
             v0 = 1;  // the tree's first test, which resident_80040B48 finds
             BLOCK(0x8011872C, 2);
-            CALL(resident_80040B48(finish_event), 0x80118734, 2);
+            CALL(resident_80040B48(finish_a0), 0x80118734, 2);
             {
                 const bool negative = s32(v0) < 0;
                 v0 = Life::ending;
                 if (negative) goto at_0x80118754;
             }
             BLOCK(0x8011873C, 3);
-            CALL(resident_8004D4C4(variant_0_id, 1), 0x80118748, 2);
+            CALL(resident_8004D4C4(variant_0_a0, 1), 0x80118748, 2);
             CALL(resident_8004B0D8(self), 0x80118750, 1);
             v0 = Life::ending;
             JOIN(0x80118754, 2);
@@ -309,7 +309,7 @@ Answer finish() {
         WHEN(variant_1) {
             v0 = 1;
             BLOCK(0x8011875C, 3);
-            CALL(resident_8004D4C4(variant_1_id, 1), 0x80118768, 2);
+            CALL(resident_8004D4C4(variant_1_a0, 1), 0x80118768, 2);
             CALL(resident_8004B0D8(self), 0x80118770, 9);
             v0 = Life::ending;
             v1 = area_number.address;
@@ -321,16 +321,16 @@ Answer finish() {
         WHEN(variant_2) {
             BLOCK(0x80118794, 5);
             self->main_state() = v0 = Life::ending;
-            CALL(resident_8004D4C4(variant_2_id, 1), 0x801187A8, 2);
+            CALL(resident_8004D4C4(variant_2_a0, 1), 0x801187A8, 2);
             CALL(resident_8004B0D8(self), 0x801187B0, 16);
             clear_variant_2_bits(self, Int{a1}, one, Int{v0});
-            CALL(resident_80040C00(variant_2_finish_event), 0x801187F0, 2);
+            CALL(resident_80040C00(variant_2_finish_a0), 0x801187F0, 2);
             return done();
         }
         WHEN(variant_3) {
             v0 = 3;
             BLOCK(0x801187F8, 2);
-            CALL(resident_8004D4C4(variant_3_id, 1), 0x80118800, 2);
+            CALL(resident_8004D4C4(variant_3_a0, 1), 0x80118800, 2);
             CALL(resident_8004B0D8(self), 0x80118808, 8);
             v1 = area_number.address;
             self->main_state() = variant;
@@ -339,7 +339,7 @@ Answer finish() {
             return done();
         }
         else {
-            v0 = 3, a0 = variant_3_id;  // from the tree's delay slots
+            v0 = 3, a0 = variant_3_a0;  // from the tree's delay slots
         }
         return done();
     }
@@ -381,11 +381,11 @@ Answer finish_variant_2() {
         frame.open();
         actor = a0;
         actor->main_state() = v0 = Life::ending;
-        CALL(resident_8004D4C4(variant_2_id, 1), 0x801188C4, 2);
+        CALL(resident_8004D4C4(variant_2_a0, 1), 0x801188C4, 2);
         CALL(resident_8004B0D8(actor), 0x801188CC, 17);
         a1 = 1;
         clear_variant_2_bits(actor, Int{a2}, Int{a1}, Int{a1});
-        CALL(resident_80040C00(variant_2_finish_event), 0x80118910, 4);
+        CALL(resident_80040C00(variant_2_finish_a0), 0x80118910, 4);
         return frame.ret();
     }
 }

@@ -39,7 +39,7 @@ Answer behave() {
         goto back;
     higher:
         BLOCK(0x8012E4B0, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x8012E4B8, 2);
         goto back;
 
@@ -62,7 +62,7 @@ Answer behave() {
         CALL(run_move(self), 0x8012E51C, 2);
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x8012E524, 2);
         CALL(resident_8007A624(self), 0x8012E52C);
     back:

@@ -73,7 +73,7 @@ Answer behave() {
         BLOCK(0x801325D4, 3);
         if (state == Life::state_2) goto end_state;
         BLOCK(0x801325E0, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x801325E8, 2);
         goto back;
     set_up_state:
@@ -146,7 +146,7 @@ Answer behave() {
         BLOCK(0x80132704, 2);
         CALL(end(self), 0x8013270C, 2);
         goto back;
-    release:
+    state_3:
         BLOCK(0x80132714, 2);
         CALL(resident_8007A624(self), 0x8013271C);
     back:

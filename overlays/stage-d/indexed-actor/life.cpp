@@ -116,13 +116,13 @@ Answer set_up() {
         start_running();
         CALL(fit_extents(self), 0x801328FC, 2);
         CALL(resident_80048750(self), 0x80132904, 2);
-        if (!answered) goto show;
+        if (!answered) goto call_800518FC;
         BLOCK(0x8013290C, 7);
         self->heading() = u16(ref_heading);
-        if (u32(self->variant() - first_heading_only_index) < 2) goto show;
+        if (u32(self->variant() - first_heading_only_index) < 2) goto call_800518FC;
         BLOCK(0x80132928, 5);
         self->half_58() = scratch_1F8001A2 & angle_mask;
-    show:
+    call_800518FC:
         JOIN(0x8013293C, 2);
         CALL(resident_800518FC(self), 0x80132944);
     back:

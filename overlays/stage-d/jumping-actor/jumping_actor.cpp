@@ -57,7 +57,7 @@ Answer jump_about() {
         v0 = Life::ending;
         if (state == progress_event) goto event;
         BLOCK(0x80127D64, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x80127D6C, 2);
         goto back;
 
@@ -237,7 +237,7 @@ Answer jump_about() {
         CALL(resident_8007778C(self), 0x801280C4, 2);
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x801280CC, 2);
         CALL(resident_8007A624(self), 0x801280D4);
     back:

@@ -33,8 +33,8 @@ enum Riding : u8 { riding_until_nonzero, riding_until_2, leaping };
 constexpr Address landing_point_tables[] = {0x80149890, 0x8014989C, 0x801498A8};
 constexpr u32 set_up_image_address = 0x8013D454;
 constexpr int ride_frames = 20, wobble_step = 409, turn_step = 12, turn_limit = 257;
-constexpr s32 leap_end = 25600, contact_from = 8193, peak_phase = 8192;
-constexpr s32 landing_id = 263, contact_id = 259;
+constexpr s32 leap_end = 25600, contact_from = 8193, phase_step_centre = 8192;  // the step grows with the distance
+constexpr s32 leap_end_a0 = 263, contact_a0 = 259;
 
 constexpr Ref<LeapingChild> self{s0};
 constexpr Ref<LeapParent> parent{s2};
@@ -125,11 +125,11 @@ Answer leaping_child() {
             self->flags_0B() = 32;
             self->image_address() = set_up_image_address;
             self->flags() = 2;
-            self->reach() = 100;
+            self->half_80() = 100;
             self->half_82() = 200;
-            self->vertical_offset() = 80;
+            self->half_84() = 80;
             self->main_state() = Life::running;
-            self->height() = 160;
+            self->half_86() = 160;
             self->phase() = 0;
             kind = parent->variant();
             self->variant() = kind;
@@ -175,8 +175,8 @@ Answer leaping_child() {
             BLOCK(0x801235F8, 2);
             goto leap;
         }
-        WHEN(Life::state_2) goto last_effect_call;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::state_2) goto state_2;
+        WHEN(Life::ending) goto state_3;
         else {
             BLOCK(0x80123500, 2);
             goto finish;
@@ -212,10 +212,10 @@ Answer leaping_child() {
         self->wobble() = self->wobble() + wobble_step;
         self->turn() = u16(self->turn()) + wave;
         base_y = self->leap_start_y();
-        if (along >= 0) goto rising;
+        if (along >= 0) goto a_not_negative;
         BLOCK(0x80123A48, 1);
         along = 0;
-    rising:
+    a_not_negative:
         JOIN(0x80123A4C, 12);
         work = mul(along - 32, along - 32);
         y = mul(work, 12800);
@@ -255,7 +255,7 @@ Answer leaping_child() {
         number = 5;
     numbered:
         JOIN(0x80123B10, 4);
-        stride = s16(phase) - peak_phase;
+        stride = s16(phase) - phase_step_centre;
         if (stride >= 0) goto distance_taken;
         BLOCK(0x80123B20, 1);
         stride = -stride;
@@ -274,7 +274,7 @@ Answer leaping_child() {
         phase += stride;
         if (s16(phase) < leap_end) goto under_way;
         BLOCK(0x80123B8C, 6);
-        CALL(spawn_effect_at(landing_id, self->position(), -60), 0x80123BA4, 3);
+        CALL(spawn_effect_at(leap_end_a0, self->position(), -60), 0x80123BA4, 3);
         self->main_state() = Life::ending;
         goto keep_phase;
 
@@ -292,7 +292,7 @@ Answer leaping_child() {
         spot->x() = u16(self->x());
         spot->y() = u16(self->y());
         spot->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_id, spot->address, -4), 0x80123C08, 2);
+        CALL(spawn_effect_at(contact_a0, spot->address, -4), 0x80123C08, 2);
         goto draw;
 
     keep_phase:
@@ -309,13 +309,13 @@ Answer leaping_child() {
         CALL(resident_80077E7C(self), 0x80123C44, 2);
         goto finish;
 
-    last_effect_call:
+    state_2:
         BLOCK(0x80123C4C, 10);
         spot->x() = u16(self->x());
         spot->y() = u16(self->y());
         spot->z() = u16(self->z());
-        CALL(spawn_effect_at(contact_id, spot->address, -4), 0x80123C74);
-    release:
+        CALL(spawn_effect_at(contact_a0, spot->address, -4), 0x80123C74);
+    state_3:
         BLOCK(0x80123C74, 2);
         CALL(resident_8007A624(self), 0x80123C7C);
     finish:

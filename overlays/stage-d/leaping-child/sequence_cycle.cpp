@@ -20,38 +20,38 @@ Answer run_sequence_cycle() {
         self = a0;
         one = 1;
         step = self->sub_state();
-        if (step == one) goto play;
+        if (step == one) goto run_sequence;
         BLOCK(0x80123304, 2);
         if (s32(step) >= 2) goto later_steps;
         BLOCK(0x8012330C, 2);
-        if (step != starting) goto answer_nothing;
+        if (step != starting) goto answer_0;
         BLOCK(0x80123314, 14);
         self->sub_state() = one;
         CALL(resident_object_set_state_table(self, driver_param_table, cycle_state_table), 0x8012334C, 4);
         self->byte_70() = one;
-        signal_byte = 0;
-        goto answer_nothing;
+        progress_800BF9EB = 0;
+        goto answer_0;
 
-    play:
+    run_sequence:
         BLOCK(0x8012335C, 2);
         CALL(resident_80041098(self), 0x80123364, 4);
-        if (self->byte_70() != SequenceStatus::finished) goto answer_nothing;
+        if (self->byte_70() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x80123374, 3);
         ++self->sub_state();
-        goto answer_nothing;
+        goto answer_0;
 
     later_steps:
         BLOCK(0x80123380, 2);
         if (step == reporting) goto report;
         BLOCK(0x80123388, 2);
-        if (step != awaiting_0xFFFF) goto answer_nothing;
+        if (step != awaiting_0xFFFF) goto answer_0;
         BLOCK(0x80123390, 5);
-        if (progress_800BF830 != value_FFFF) goto answer_nothing;
+        if (progress_800BF830 != value_FFFF) goto answer_0;
         BLOCK(0x801233A4, 3);
         self->sub_state() = reporting;
         progress_800BF9DD = one;
         CALL(resident_80042310(), 0x801233B0, 2);
-        goto answer_nothing;
+        goto answer_0;
 
     report:
         BLOCK(0x801233B8, 3);
@@ -59,7 +59,7 @@ Answer run_sequence_cycle() {
         v0 = one;
         goto finish;
 
-    answer_nothing:
+    answer_0:
         BLOCK(0x801233C4, 1);
         v0 = 0;
     finish:

@@ -19,7 +19,7 @@ Answer threshold_toggle() {
         frame.open();
         self = a0;
         side = self->toggle_side();
-        if (side == 1) goto toggle_on;
+        if (side == 1) goto side_1;
         BLOCK(0x801231FC, 2);
         // Only sides 0 and 1 are ever stored; any other answers what the caller left in a1.
         v0 = a1;
@@ -41,7 +41,7 @@ Answer threshold_toggle() {
         CALL(resident_80077C40(self, driver_param_table, a2), 0x80123294, 2);
         goto answer_one;
 
-    toggle_on:
+    side_1:
         BLOCK(0x8012329C, 5);
         if (toggle_level >= toggle_threshold) goto answer_one;
         BLOCK(0x801232B0, 2);

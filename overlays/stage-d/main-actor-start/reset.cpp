@@ -1,5 +1,6 @@
-// Ends what an actor is doing: either it only stops, while progress_800BF89C is to_result_wait, or it is reset and,
-// with byte 0x800BF816 set in entry mode 2, put back into the mode with the callback handed over.
+// Ends a situation of an actor in one of two ways: while progress_800BF89C is 2 it only gets +0x01 = 0, main state 5
+// and state number 167; otherwise it is reset and, with the flag byte 0x800BF816 set in entry mode 2, also put into
+// state 36 with the mode levels 3 and 1 and the entry of func_8010C740 handed to register_callback.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
@@ -9,6 +10,7 @@ namespace {
 /// The routine that the reset hands to register_callback in entry mode 2.
 constexpr Routine handed_over_routine{0x8010C740};
 
+constexpr u8 short_path_value = 2;  // of progress_800BF89C
 constexpr int short_path_state = 167, reset_state = 2, short_path_main_state = 5;
 constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
@@ -21,7 +23,7 @@ Answer reset_actor() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(), 0x8010AC3C, 3);
-        if (progress_800BF89C == to_result_wait) {
+        if (progress_800BF89C == short_path_value) {
             BLOCK(0x8010AC48, 9);
             self->run_gate() = 0;
             self->main_state() = short_path_main_state;

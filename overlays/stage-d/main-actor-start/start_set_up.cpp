@@ -1,5 +1,6 @@
-// Sets the main actor up in state 36 by the entry mode: the first sets byte 0x800BF816 and, in modes 1 and 2, hands the
-// callback over; the second clears the flag and, in mode 2, places the main actor and the scratchpad points.
+// Puts the main actor into state 36 by the entry mode: the first sets the flag byte 0x800BF816 and, in modes 1 and 2,
+// hands the entry of func_8010DA70 to register_callback; the second clears the flag byte and, in mode 2, sets the main
+// actor's halves +0x192 and +0x19A and the x and z of the scratchpad points P and Q to fixed values.
 #include "game/game.h"
 #include "overlays/stage-d/main-actor-start/start.h"
 
@@ -9,14 +10,14 @@ namespace {
 /// The routine that the first set-up hands to register_callback in modes 1 and 2.
 constexpr Routine handed_over_routine{0x8010DA70};
 
-constexpr int mode_2_byte_2A = 38, mode_2_byte_2A_without_flag = 31;
+constexpr int mode_2_byte_2A = 38, mode_2_byte_2A_flag_byte_clear = 31;
 
 /// The main actor's extended fields that entry mode 2 sets.
 struct StartedMainActor : MainActor {
     FIELD(u16, half_18E, 0x18E)
 };
 
-Answer start_with_entry_flag() {
+Answer start_setting_flag_byte() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Ref<StartedMainActor> self{s1};
     constexpr Int entry{v1};
@@ -82,7 +83,7 @@ Answer start_with_entry_flag() {
     }
 }
 
-Answer start_without_entry_flag() {
+Answer start_clearing_flag_byte() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StartedMainActor> self{s0};
 
@@ -95,9 +96,9 @@ Answer start_without_entry_flag() {
         support_object_ptr = nullptr;
         if (entry_mode == entry_mode_2) {
             BLOCK(0x8010DAF8, 15);
-            self->byte_2A() = mode_2_byte_2A_without_flag;
-            record_800E8008->target()->x() = 0x4F00;
-            record_800E8008->target()->z() = 0x1AEE;
+            self->byte_2A() = mode_2_byte_2A_flag_byte_clear;
+            record_800E8008->half_0A() = 0x4F00;  // the main actor's +0x192
+            record_800E8008->half_12() = 0x1AEE;  // and +0x19A
             point_q->z() = 0x1AEE;
             point_p->x() = 0x5716;
             point_q->x() = 0x4F00;
@@ -116,5 +117,5 @@ Answer start_without_entry_flag() {
 }  // namespace
 }  // namespace stage_d::main_actor_start
 
-BODY(stage_d, func_8010CB60, stage_d::main_actor_start::start_with_entry_flag());
-BODY(stage_d, func_8010DAB0, stage_d::main_actor_start::start_without_entry_flag());
+BODY(stage_d, func_8010CB60, stage_d::main_actor_start::start_setting_flag_byte());
+BODY(stage_d, func_8010DAB0, stage_d::main_actor_start::start_clearing_flag_byte());

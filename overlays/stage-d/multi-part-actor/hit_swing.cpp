@@ -110,13 +110,13 @@ Answer part_swing() {
         if (u16(v0) != 0) goto closing;
         BLOCK(0x80130708, 8);
         self->member()[1]->angle_0A() = u16(self->rest_angle());
-        if (self->hold() == 0) goto release;
+        if (self->hold() == 0) goto hold_zero;
         BLOCK(0x80130728, 7);
         self->state() = 1;
         self->sub_state() = self->member()[0]->part_state();
         self->member()[0]->part_state() = 0;
         goto closing;
-    release:
+    hold_zero:
         BLOCK(0x80130744, 5);
         self->state() = 0;
         self->sub_state() = 0;

@@ -46,12 +46,12 @@ Answer place_on_parent() {
         BLOCK(0x80123CB8, 2);
         if (s32(placing) >= 2) goto finish_bob;
         BLOCK(0x80123CC0, 2);
-        if (placing != waiting) goto answer_nothing;
+        if (placing != waiting) goto answer_0;
         BLOCK(0x80123CC8, 5);
         parent = self->parent();
-        if (parent->follow_flag() == 0) goto answer_nothing;
+        if (parent->follow_flag() == 0) goto answer_0;
         BLOCK(0x80123CDC, 3);
-        if (parent->half_62() == 0) goto answer_nothing;
+        if (parent->half_62() == 0) goto answer_0;
         BLOCK(0x80123CE8, 9);
         self->bob_step() = bob_step_start;
         self->sub_state() = following;
@@ -82,7 +82,7 @@ Answer place_on_parent() {
 
     finish_bob:
         BLOCK(0x80123DDC, 2);
-        if (placing != finishing) goto answer_nothing;
+        if (placing != finishing) goto answer_0;
         BLOCK(0x80123DE4, 10);
         parent = self->parent();
         step_bob();
@@ -90,7 +90,7 @@ Answer place_on_parent() {
         BLOCK(0x80123E0C, 4);
         self->sub_state() = waiting;
         self->bob() = 0;
-        goto answer_nothing;
+        goto answer_0;
 
     place:
         BLOCK(0x80123E1C, 8);
@@ -100,7 +100,7 @@ Answer place_on_parent() {
         JOIN(0x80123E70, 2);
         v0 = 1;
         goto finish;
-    answer_nothing:
+    answer_0:
         BLOCK(0x80123E80, 1);
         v0 = 0;
     finish:

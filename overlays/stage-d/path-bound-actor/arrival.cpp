@@ -40,12 +40,12 @@ Answer sub_state_2_worker() {
             }
             JOIN(0x80125880, 4);
             link_angle = s16(link_angle << 3);
-            if (self->target() == 0) goto forward;
+            if (self->side_and_target() == 0) goto side_zero;
             BLOCK(0x80125890, 5);
             self->speed() = -set_off_speed;
             v0 = y_step_base - s32(link_angle);
             goto store_y_step;
-        forward:
+        side_zero:
             BLOCK(0x801258A4, 3);
             self->speed() = set_off_speed;
             v0 = s32(link_angle) + y_step_base;
@@ -53,7 +53,7 @@ Answer sub_state_2_worker() {
             JOIN(0x801258B0, 9);
             self->step_y() = v0;
             self->vertical_mode() = 1;
-            self->reach() = 30;
+            self->half_80() = 30;
             self->half_82() = 60;
             ++self->step_06();
             goto tail;
@@ -62,19 +62,19 @@ Answer sub_state_2_worker() {
             BLOCK(0x80125A38, 5);
             if (parent->target_index() & 2) goto counted_steps;
             BLOCK(0x80125A4C, 10);
-            target = parent->target()[self->target()];
+            target = parent->target()[self->side_and_target()];
             if (target->angle() == half_turn) {
                 BLOCK(0x80125A74, 1);
-                self->target() |= 4;
+                self->side_and_target() |= 4;
             }
             JOIN(0x80125A78, 4);
             if (self->variant() == one) {
                 BLOCK(0x80125A88, 5);
-                self->target() = self->target() << 4;
+                self->side_and_target() = self->side_and_target() << 4;
             }
             BLOCK(0x80125A9C, 10);
             progress_base = area_number.address;
-            outcome_bits |= self->target();
+            progress_800BF9F2 |= self->side_and_target();
             if (self->event_recorded() != 0) goto event_call;
             self->main_state() = Life::ending;
             goto tail;
@@ -107,7 +107,7 @@ Answer sub_state_2_worker() {
             goto lower;
         snap:
             BLOCK(0x80125B40, 17);
-            target = parent->target()[self->target()];
+            target = parent->target()[self->side_and_target()];
             self->x() = target->x();
             self->z() = target->z();
         lower:
@@ -146,8 +146,8 @@ Answer sub_state_2_worker() {
         self->path_mode() = 0;
         self->contact() = 0;
         self->part()[0]->byte_3F() = 15;
-        v0 = u8(self->target() + 2);
-        self->target() = v0;
+        v0 = u8(self->side_and_target() + 2);
+        self->side_and_target() = v0;
         parent->target_index() = v0;  // the new target number, as it stands in the register
         target = parent->target()[v0];
         self->step_x() = target->x() - self->x();
@@ -165,7 +165,7 @@ Answer sub_state_2_worker() {
         goto test_angle;
     target_angle:
         BLOCK(0x801259C0, 7);
-        target = parent->target()[self->target()];
+        target = parent->target()[self->side_and_target()];
         angle = target->angle();
     test_angle:
         JOIN(0x801259DC, 6);

@@ -7,13 +7,13 @@ namespace {
 
 constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
     sub_state_2_worker{0x80125800}, turn_and_launch{0x801261FC};
-constexpr s32 set_up_argument = 12, first_set_up_id = 80;
+constexpr s32 set_up_argument = 12, first_set_up_a2 = 80;
 constexpr s16 part_0_offset_y = -122;
 
 Answer drive() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<PathBoundActor> self{s1};
-    constexpr Int life{s0}, stage{v1};
+    constexpr Int life{s0}, sub_state{v1};
 
     ROUTINE(0x80125E0C, 9) {
         frame.open();
@@ -30,13 +30,13 @@ Answer drive() {
         WHEN(Life::state_2) {
             BLOCK(0x80125EE4, 2);
             CALL(resident_8007778C(self), 0x80125EEC, 4);
-            stage = self->state();
-            if (stage == 2) goto turn;
+            sub_state = self->state();
+            if (sub_state == 2) goto sub_state_2_or_3;
             BLOCK(0x80125EFC, 2);
-            if (stage == 3) goto turn;
+            if (sub_state == 3) goto sub_state_2_or_3;
             BLOCK(0x80125F04, 2);
             goto gate_test;
-        turn:
+        sub_state_2_or_3:
             BLOCK(0x80125F0C, 2);
             CALL(turn_and_launch(self), 0x80125F14);
             goto gate_test;
@@ -51,10 +51,10 @@ Answer drive() {
     running:
         BLOCK(0x80125E74, 2);
         CALL(resident_8007778C(self), 0x80125E7C, 4);
-        stage = self->state();
-        if (stage == SubState::on_path) goto on_path;
-        RUN(0x80125E8C, 0x80125EAC, section::pass_short_tree_of_three(stage));
-        SELECT(stage)
+        sub_state = self->state();
+        if (sub_state == SubState::on_path) goto on_path;
+        RUN(0x80125E8C, 0x80125EAC, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(SubState::before_launch) {
             BLOCK(0x80125EB4, 2);
             CALL(start_launch(self), 0x80125EBC, 2);
@@ -101,7 +101,7 @@ Answer set_up() {
         self->second_part_count() = 2;
         self->flags_0D() = 4;
         self->flags() = 1;
-        self->reach() = 80;
+        self->half_80() = 80;
         self->half_82() = 160;
         self->vertical_offset() = 200;
         self->height() = 220;
@@ -144,7 +144,7 @@ Answer set_up() {
             self->part()[index]->half_3A() = 4096;
             self->part()[index]->half_3C() = 4096;
             self->part()[index]->byte_3F() = 0;
-            CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_id + index), 0x80125598, 5);
+            CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_a2 + index), 0x80125598, 5);
             ++index;
         } while (index < self->part_count());
     parts_done:

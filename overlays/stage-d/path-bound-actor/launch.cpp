@@ -1,6 +1,6 @@
 // The launch of the path-bound actor: its part record 1 goes to a resident routine and on the object stack, the
-// actor sets off along its heading with a fixed vertical step, and the first launch of each variant
-// records a progress event once.
+// actor sets off along its heading with a fixed vertical step, and a launch records the progress event while the
+// byte 0x800BFA12 is 0, once for every variant.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/path-bound-actor/path_bound_actor.h"
 
@@ -45,15 +45,15 @@ Answer launch() {
         self->vertical_offset() = 80;
         self->height() = 160;
         CALL(resident_turn_direction(self->direction() << 4, self->heading(), 0), 0x80125D38, 2);
-        if (v0 == 0) goto turn_on;
+        if (v0 == 0) goto turn_test_zero;
         BLOCK(0x80125D40, 4);
         self->speed() = -2048;
-        self->target() = 1;
+        self->turn_side() = 1;
         goto speed_vector;
-    turn_on:
+    turn_test_zero:
         BLOCK(0x80125D50, 3);
         self->speed() = 2048;
-        self->target() = 0;
+        self->turn_side() = 0;
     speed_vector:
         JOIN(0x80125D5C, 7);
         self->step_y() = -6144;
@@ -71,7 +71,8 @@ Answer launch() {
         self->rise_step() = 0;
         if (progress_event_mask != 0) goto no_event;
         BLOCK(0x80125DC8, 7);
-        // Only variants 0 to 7 have a bit: for the others the event is told again at every launch.
+        // The mask takes the low five bits of the variant: for 8 to 31 its low byte is 0, and a later launch records
+        // the event again.
         variant = self->variant();
         progress_800BF841 = 1;
         progress_event_mask = u8(1 << (variant & 31));
@@ -154,7 +155,7 @@ Answer spawn() {
         frame.open();
         parent = a0;
         variant = parent->variant();
-        v0 = outcome_bits;
+        v0 = progress_800BF9F2;
         if (variant == 0) {
             BLOCK(0x80125F74, 3);
             count = v0 & 0x0F;

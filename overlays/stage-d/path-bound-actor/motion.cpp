@@ -19,11 +19,11 @@ Answer move() {
             goto spin;
         }
         BLOCK(0x8012618C, 9);
-        if (self->contact() == 0) goto fall;
+        if (self->contact() == 0) goto y_plus_8;
         BLOCK(0x801261B0, 5);
         self->fine_y() += mul(speed, self->step_y());
         goto spin;
-    fall:
+    y_plus_8:
         BLOCK(0x801261C4, 6);
         self->y() += 8;
     spin:
@@ -83,13 +83,13 @@ Answer turn() {
         if (v0 != 0) {
             BLOCK(0x801260F8, 4);
             self->speed() = -2048;
-            self->target() = 1;
-            goto rise;
+            self->side_and_target() = 1;
+            goto vertical_step;
         }
         BLOCK(0x80126108, 3);
         self->speed() = 2048;
-        self->target() = 0;
-    rise:
+        self->side_and_target() = 0;
+    vertical_step:
         JOIN(0x80126114, 9);
         self->step_y() = -6144;
         v0 = 1;

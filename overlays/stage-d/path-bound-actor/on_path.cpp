@@ -31,7 +31,7 @@ Answer sub_state_1_worker() {
         BLOCK(0x80125600, 17);
         self->part()[0]->offset_y() = 0;
         parent = self->parent();
-        target = parent->target()[2 + self->target()];
+        target = parent->target()[2 + self->side_and_target()];
         target->marks() |= 0x40;
         self->state() = SubState::arrived;
         self->step_06() = 0;
@@ -71,7 +71,7 @@ Answer sub_state_1_worker() {
         angle = linked_record(self)->angle_08();
         CALL(resident_sin(angle), 0x801256F0, 4);
         self->step_y() = s32(v0) >> 4;
-        if (angle >= 2048) goto slow_down;
+        if (angle >= 2048) goto angle_2048_or_more;
         BLOCK(0x80125700, 9);
         speed = s16(u16(self->speed()) + speed_step);
         self->speed() = speed;
@@ -79,7 +79,7 @@ Answer sub_state_1_worker() {
         BLOCK(0x80125724, 2);
         v0 = top_speed;
         goto clamp;
-    slow_down:
+    angle_2048_or_more:
         BLOCK(0x8012572C, 9);
         speed = s16(u16(self->speed()) - speed_step);
         self->speed() = speed;
@@ -91,16 +91,16 @@ Answer sub_state_1_worker() {
     side:
         JOIN(0x80125754, 4);
         speed = self->speed();
-        if (speed <= 0) goto backward;
+        if (speed <= 0) goto not_positive;
         BLOCK(0x80125764, 2);
-        self->target() = 0;
+        self->side_and_target() = 0;
         goto tilt;
-    backward:
+    not_positive:
         BLOCK(0x8012576C, 2);
         v0 = 1;
         if (speed == 0) goto tilt;
         BLOCK(0x80125774, 1);
-        self->target() = v0;
+        self->side_and_target() = v0;
 
     tilt:
         // The spin tilt: part record 0's +2 takes the magnitude of the spin's cosine times 5, shifted right by 9,

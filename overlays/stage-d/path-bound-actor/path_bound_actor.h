@@ -18,7 +18,8 @@ struct PathBoundActor : Actor {
     FIELD(s16, step_z, 0x4C)
     FIELD(u16, spin, 0x54)            // kept to 12 bits
     FIELD(u8, path_mode, 0x5E)        // bit 0 read by the path step; arrived_mode once it is at the end
-    FIELD(u8, target, 0x5F)           // the side, then the number of the target record
+    FIELD(u8, side_and_target, 0x5F)  // the side and target index
+    FIELD(u8, turn_side, 0x5F)        // the launch's: 1 with the turn speed -2048, 0 with 2048
     FIELD(s16, event_recorded, 0x60)  // 1: the launch recorded the progress event; each run ends with resident_8006CBA8
     FIELD(u8, vertical_mode, 0xBF)    // nonzero: y moves by step_y alone; bit 0 also keeps it off the floor
 };

@@ -1,14 +1,14 @@
-// The pendulum actor: it swings about its home z on the angle of a linked record, moves the main actor along z with
-// it while its contact flag is set, and keeps an effect running while it swings fast. It waits while the stage holds
-// it.
+// The pendulum actor: it swings about its home z on the angle of its angle record, moves the main actor along z with
+// it while its contact flag is set, and keeps an effect running while its speed lies above 255 in magnitude. It waits
+// while the hold condition holds.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
 namespace stage_d::pendulum_actor {
 namespace {
 
-/// The record whose angle the pendulum swings; 0 is straight down.
-struct SwingRecord : Record {
+/// The angle record: the record whose angle the pendulum swings.
+struct AngleRecord : Record {
     FIELD(u16, angle, 0x0C)
 };
 
@@ -21,7 +21,7 @@ struct PendulumActor : Actor {
     FIELD(u16, home_x, 0x90)
     FIELD(u16, home_y, 0x92)
     FIELD(u16, home_z, 0x94)  // the centre of the swing
-    FIELD(Ptr<SwingRecord>, swing, 0xC0)
+    FIELD(Ptr<AngleRecord>, angle_record, 0xC0)
 };
 
 /// Values of Actor::state while it runs.
@@ -29,21 +29,21 @@ enum Run : u8 { waiting, held, swinging };
 
 constexpr s32 speed_limit = 1280, limit_step = 32, speed_ceiling = 16384;
 constexpr s32 angle_limit = 1024, start_angle = 256;
-constexpr u32 swing_reach = 832;
+constexpr u32 amplitude = 832;
 constexpr s32 fast_swing = 255, effect_id = 129;
 constexpr u8 last_holding_value = 23, contact_set = 1;
-constexpr u8 first_call_zone = 31, no_call_zone = 34;  // of the main actor's zone byte
-constexpr u16 contact_reach = 576, contact_width = 1152;
+constexpr u8 byte_2A_calls_8007703C = 31, byte_2A_no_call = 34;  // of the main actor's byte +0x2A
+constexpr u16 half_80_value = 576, half_82_value = 1152;
 
 constexpr Ref<PendulumActor> self{s0};
 constexpr Int speed{s1}, angle{s2}, old_z{s3};
 
-/// The hold condition: the scratchpad byte at 23 or less, or the start flag at 1.
+/// The hold condition: the scratchpad byte at 23 or less, or the byte 0x800BF816 at 1.
 Answer holding() {
     SECTION(0x00) {
         if (u32(scratch_1F800207) <= last_holding_value) return done(true);
         BLOCK(0x00, 5);
-        return done(start_flag == 1);
+        return done(progress_800BF816 == 1);
     }
 }
 
@@ -60,7 +60,7 @@ Answer behaviour() {
         BLOCK(0x80136184, 3);
         if (u32(state) < 2) goto set_up;
         BLOCK(0x80136190, 2);
-        if (u32(state) < 4) goto release;
+        if (u32(state) < 4) goto states_2_and_3;
         BLOCK(0x80136198, 2);
         goto back;
 
@@ -69,10 +69,10 @@ Answer behaviour() {
         CALL(resident_80051B70(self, 12, 6), 0x801361BC, 2);
         if (v0 != 0) goto back;
         BLOCK(0x801361C4, 9);
-        self->reach() = contact_reach;
+        self->half_80() = half_80_value;
         v1 = self->flags();
         self->contact() = 0;
-        self->half_82() = contact_width;
+        self->half_82() = half_82_value;
         self->flags() = v1 | ActorFlag::active;
         CALL(resident_8004766C(self), 0x801361E8, 2);
         CALL(resident_80048750(self), 0x801361F0, 16);
@@ -108,19 +108,19 @@ Answer behaviour() {
         v0 = self->speed();
         self->half_40() = 0;
         self->previous_speed() = v0;
-        self->swing()->angle() = start_angle;
+        self->angle_record()->angle() = start_angle;
         self->state() = swinging;
 
     swing:
         JOIN(0x801362A4, 5);
-        if (hold_flag_byte != 0) {
-            // A held step forms no speed of its own; it keeps the one it was held with as the previous speed.
+        if (progress_800BF809 != 0) {
+            // The swing is frozen and this step forms no speed: +0x64 takes the speed +0x44 as it stands.
             speed = self->speed();
             goto moved;
         }
         BLOCK(0x801362B8, 8);
         speed = self->speed();
-        angle = self->swing()->angle();
+        angle = self->angle_record()->angle();
         if (s32(speed) <= speed_limit) goto low_limit;
         BLOCK(0x801362D8, 7);
         speed = speed - limit_step;
@@ -190,7 +190,7 @@ Answer behaviour() {
         JOIN(0x801363F4, 14);
         old_z = self->z();
         CALL(resident_sin(s16(angle)), 0x8013642C, 12);
-        z = self->home_z() + (s32(u32(v0) * swing_reach) >> 12);
+        z = self->home_z() + (s32(u32(v0) * amplitude) >> 12);
         self->z() = z;
         v1 = z;
         if (self->contact() != contact_set) goto main_actor_moved;
@@ -198,7 +198,7 @@ Answer behaviour() {
         main_actor->z() = main_actor->z() + (u16(v1) - u16(old_z));
     main_actor_moved:
         JOIN(0x80136474, 6);
-        self->swing()->angle() = angle;
+        self->angle_record()->angle() = angle;
         self->speed() = speed;
         self->contact() = 0;
 
@@ -211,22 +211,22 @@ Answer behaviour() {
         goto store_speed;
     free:
         BLOCK(0x801364C4, 4);
-        v1 = main_actor->zone();
-        if (v1 != first_call_zone) goto other_zone;
+        v1 = main_actor->byte_2A();
+        if (v1 != byte_2A_calls_8007703C) goto other_byte_2A;
         BLOCK(0x801364D4, 4);
         CALL(resident_8007703C(self), 0x801364E4, 2);
-        goto drawn;
-    other_zone:
+        goto after_byte_2A_call;
+    other_byte_2A:
         BLOCK(0x801364EC, 2);
-        if (v1 == no_call_zone) goto drawn;
+        if (v1 == byte_2A_no_call) goto after_byte_2A_call;
         BLOCK(0x801364F4, 2);
         CALL(resident_8007778C(self), 0x801364FC);
-    drawn:
+    after_byte_2A_call:
         BLOCK(0x801364FC, 4);
         if (self->run_gate() == 0) goto store_speed;
         BLOCK(0x8013650C, 2);
         CALL(resident_800517F8(self), 0x80136514, 5);
-        if (hold_flag_byte != 0) goto store_speed;
+        if (progress_800BF809 != 0) goto store_speed;
         BLOCK(0x80136528, 3);
         v0 = s16(speed);
         if (s32(v0) >= 0) goto measured;
@@ -257,7 +257,7 @@ Answer behaviour() {
         self->previous_speed() = speed;
         goto back;
 
-    release:
+    states_2_and_3:
         BLOCK(0x801365A0, 2);
         CALL(resident_8007A624(self), 0x801365A8);
     back:

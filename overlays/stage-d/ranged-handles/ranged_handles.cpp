@@ -136,7 +136,7 @@ Answer run() {
             BLOCK(0x801164E8, 5);
             if (byte_2A > point->highest_2A()) goto apart;
             BLOCK(0x801164FC, 5);
-            if (start_flag != 0) goto apart;
+            if (progress_800BF816 != 0) goto apart;
             BLOCK(0x80116510, 21);
             dx = s16(u16(point->x()) - u16(ref_position->x()));
             a1 = s16(u16(point->y()) - u16(ref_position->y()));

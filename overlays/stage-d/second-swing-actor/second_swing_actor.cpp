@@ -344,7 +344,7 @@ Answer behave() {
         BLOCK(0x80133C54, 3);
         if (s32(state) >= 4) goto out;
         BLOCK(0x80133C60, 2);
-        goto release;
+        goto states_2_and_3;
 
     set_up:
         BLOCK(0x80133C68, 3);
@@ -383,7 +383,7 @@ Answer behave() {
         CALL(resident_800517F8(self), 0x80133D44, 2);
         goto out;
 
-    release:
+    states_2_and_3:
         BLOCK(0x80133D4C, 2);
         CALL(resident_8007A624(self), 0x80133D54);
     out:

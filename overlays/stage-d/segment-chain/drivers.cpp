@@ -35,7 +35,7 @@ Answer live() {
         BLOCK(0x80128798, 3);
         if (value == Life::state_2) goto back;
         BLOCK(0x801287A4, 2);
-        if (value == Life::ending) goto release;
+        if (value == Life::ending) goto final_state;
         BLOCK(0x801287AC, 2);
         goto back;
     set_up:
@@ -106,7 +106,7 @@ Answer live() {
         BLOCK(0x801288B0, 2);
         CALL(move(self), 0x801288B8, 2);
         goto back;
-    release:
+    final_state:
         BLOCK(0x801288C0, 2);
         CALL(resident_8007A624(self), 0x801288C8);
     back:

@@ -85,7 +85,7 @@ Answer surface() {
         BLOCK(0x80135004, 3);
         if (s32(state) < 2) goto set_up;
         BLOCK(0x80135010, 4);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         goto back;
 
     set_up:
@@ -231,7 +231,7 @@ Answer surface() {
         self->part_count() = self->part_count() - 1;
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x801353F0, 2);
         CALL(resident_8007A624(self), 0x801353F8);
     back:

@@ -108,7 +108,7 @@ Answer hop() {
             self->half_54() = 0;
             self->heading() = 0;
             self->half_58() = 0;
-            goto animate;
+            goto call_80077B5C;
         }
         WHEN(HopPhase::rising) goto rise;
         WHEN(HopPhase::falling) {
@@ -120,15 +120,15 @@ Answer hop() {
             self->vertical_speed() = speed + a2;
             CALL(resident_8004766C(self, step, a2), 0x8012414C, 8);
             CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x8012416C, 2);
-            if (v0 == 0) goto animate;
+            if (v0 == 0) goto call_80077B5C;
             BLOCK(0x80124174, 3);
             CALL(resident_80074590(landing_call, 0, 0), 0x80124180, 4);
             CALL(spawn_effect_at(landing_effect, word(self->position()), landing_effect_value), 0x80124190, 4);
             self->state() = one;
             self->heading() += 2048;
-            goto animate;
+            goto call_80077B5C;
         }
-        else goto animate;
+        else goto call_80077B5C;
 
     start:
         BLOCK(0x80124094, 3);
@@ -149,11 +149,11 @@ Answer hop() {
     rise:
         JOIN(0x801240E4, 11);
         flight_step(self, speed);
-        if (speed <= 0) goto animate;
+        if (speed <= 0) goto call_80077B5C;
         BLOCK(0x80124110, 5);
         ++self->state();
 
-    animate:
+    call_80077B5C:
         JOIN(0x801241A0, 2);
         CALL(resident_80077B5C(self), 0x801241A8);
     out:

@@ -123,7 +123,7 @@ Answer behave() {
         if (state == expected) goto back;
         BLOCK(0x80136998, 3);
         expected = Life::ending;
-        if (state == expected) goto release;
+        if (state == expected) goto state_3;
         BLOCK(0x801369A4, 2);
         goto back;
 
@@ -299,7 +299,7 @@ Answer behave() {
         self->trigger() = 0;
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x80136D78, 2);
         CALL(resident_8007A624(self), 0x80136D80);
     back:

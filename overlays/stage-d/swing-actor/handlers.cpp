@@ -37,7 +37,7 @@ Answer behave() {
         BLOCK(0x8013243C, 3);
         if (state == Life::state_2) goto back;
         BLOCK(0x80132448, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x80132450, 2);
         goto back;
 
@@ -77,7 +77,7 @@ Answer behave() {
         self->push_request() = 0;
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x8013252C, 2);
         CALL(resident_8007A624(self), 0x80132534);
     back:

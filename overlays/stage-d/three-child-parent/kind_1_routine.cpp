@@ -29,7 +29,7 @@ Answer kind_1_routine() {
 
     waiting:
         BLOCK(0x8011A834, 6);
-        if (!start_flag) goto tail;
+        if (!progress_800BF816) goto tail;
         BLOCK(0x8011A84C, 4);
         if (entry_mode != wanted_entry_mode) goto tail;
         BLOCK(0x8011A85C, 3);

@@ -45,7 +45,7 @@ Answer parent_life() {
             BLOCK(0x8011A974, 2);
             if (life != Life::ending) goto done;
             BLOCK(0x8011A97C, 2);
-            goto release;
+            goto state_3;
         }
         BLOCK(0x8011A958, 2);
         a0 = self;
@@ -111,7 +111,7 @@ Answer parent_life() {
         self->byte_2B() = 0;
         goto done;
 
-    release:
+    state_3:
         BLOCK(0x8011AAE0, 2);
         CALL(resident_8007A624(self), 0x8011AAE8);
     done:

@@ -52,7 +52,7 @@ Answer drive() {
         BLOCK(0x8011CC14, 2);
         if (life != Life::ending) goto epilogue;
         BLOCK(0x8011CC1C, 2);
-        goto release;
+        goto state_3;
 
     waiting:
         BLOCK(0x8011CC24, 5);
@@ -92,7 +92,7 @@ Answer drive() {
         self->main_state() = Life::ending;
         goto epilogue;
 
-    release:
+    state_3:
         BLOCK(0x8011CCFC, 2);
         CALL(resident_8007A624(self), 0x8011CD04);
     epilogue:

@@ -74,7 +74,7 @@ Answer kind_0_phases_body() {
             goto tail;
         }
         CASE(0x8011C71C, 6) {  // the trigger: two progress bytes, a resident test and 3 in +0x2B
-            if (!start_flag) goto tail;
+            if (!progress_800BF816) goto tail;
             BLOCK(0x8011C734, 4);
             if (entry_mode != wanted_progress) goto tail;
             BLOCK(0x8011C744, 2);

@@ -68,7 +68,7 @@ Answer behave() {
         BLOCK(0x80133DAC, 3);
         if (state == Life::state_2) goto out;
         BLOCK(0x80133DB8, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x80133DC0, 2);
         goto out;
 
@@ -209,7 +209,7 @@ Answer behave() {
         CALL(resident_800517F8(self), 0x8013403C, 2);
         goto out;
 
-    release:
+    state_3:
         BLOCK(0x80134044, 2);
         CALL(resident_8007A624(self), 0x8013404C);
     out:

@@ -47,14 +47,14 @@ Answer partner_heading_action() {
         step = self->step_byte();  // read before the heading is stored
         self->prepared() = v0 & 0xFFF;
         self->step_byte() = step + 1;
-        goto answer_nothing;
+        goto answer_0;
 
     turn:
         BLOCK(0x8011AB5C, 3);
         CALL(turn_actor_toward(partner, s16(self->prepared()), call_step), 0x8011AB68, 2);
         goto done;
 
-    answer_nothing:
+    answer_0:
         BLOCK(0x8011AB70, 1);
         v0 = 0;
     done:
@@ -84,13 +84,13 @@ Answer counted_wait(u16 calls, u8 progress_value) {
         self->prepared() = calls;
         ++self->step_byte();
         progress_800BF818 = progress_value;
-        goto answer_nothing;
+        goto answer_0;
 
     count:
         BLOCK(0x8011ABC8, 7);
         v0 = 1;
         if (--self->prepared() == 0) goto done;
-    answer_nothing:
+    answer_0:
         BLOCK(0x8011ABE4, 1);
         v0 = 0;
     done:

@@ -60,7 +60,7 @@ Answer drive() {
         BLOCK(0x8011D5B4, 3);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x8011D5C0, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto state_3;
         BLOCK(0x8011D5C8, 2);
         goto epilogue;
 
@@ -171,7 +171,7 @@ Answer drive() {
         self->byte_2B() = 0;
         goto epilogue;
 
-    release:
+    state_3:
         BLOCK(0x8011D810, 2);
         CALL(resident_8007A624(self), 0x8011D818);
     epilogue:

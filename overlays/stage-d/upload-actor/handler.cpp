@@ -50,7 +50,7 @@ Answer behave() {
         BLOCK(0x80131D4C, 3);
         if (state == Life::state_2) goto back;
         BLOCK(0x80131D58, 2);
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto state_3;
         BLOCK(0x80131D60, 2);
         goto back;
 
@@ -119,7 +119,7 @@ Answer behave() {
         CALL(resident_800517F8(self), 0x80131F08, 2);
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x80131F10, 2);
         CALL(resident_8007A624(self), 0x80131F18);
     back:

@@ -1,4 +1,4 @@
-// The life of a variant child: set-up by variant, one run handler a run by variant, its ending and its release. The
+// The life of a variant child: set-up by variant, one run handler a run by variant, its ending and its final state. The
 // roaming handler, whose head stands twice in the handlers' code, lives here too.
 #include "game/resources.h"
 #include "game/stage-d/routines.h"
@@ -34,10 +34,10 @@ void clear_for_set_up(Int resource_word) {
 
 void common_set_up() {
     variant = self->variant();
-    self->reach() = 50;
+    self->half_80() = 50;
     self->half_82() = 100;
-    self->vertical_offset() = 70;
-    self->height() = 100;
+    self->half_84() = 70;
+    self->half_86() = 100;
     self->byte_29() = 0;
     self->saved_y() = 0;
     self->half_62() = 0;
@@ -113,7 +113,7 @@ Answer variant_actor_behaviour() {
         BLOCK(0x8011C1A4, 3);
         if (life == Life::state_2) goto ending;
         BLOCK(0x8011C1B0, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto final_state;
         BLOCK(0x8011C1B8, 2);
         goto epilogue;
 
@@ -197,7 +197,7 @@ Answer variant_actor_behaviour() {
             self->step() = 0;
             goto run_done;
         }
-        CASE(0x8011C4B8, 13) {  // held by the parent
+        CASE(0x8011C4B8, 13) {  // a2 and a3: the parent's word +0xDC
             offset[0] = -2;
             offset[2] = -22;
             offset[1] = 0;
@@ -265,7 +265,7 @@ Answer variant_actor_behaviour() {
         CALL(start_table_entry(self, ending_entry), 0x8011C5E8, 2);
         goto epilogue;
 
-    release:
+    final_state:
         BLOCK(0x8011C5F0, 2);
         CALL(resident_8007A624(self), 0x8011C5F8);
     epilogue:

@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> phases{0x80109838};
 constexpr u32 phase_count = 8;
 constexpr Address first_points = 0x801488C4, second_points = 0x801488D4;
-constexpr u8 first_variant = 10, leading_variant = 10;
+constexpr u8 first_variant = 10, variant_10 = 10;
 
 constexpr s16 start_y = -2510, second_y = -4928, y_step = -24, drift_step = 5, end_step = 150;
 constexpr int drift_runs = 50, second_wait = 30, turn_step = 128, y_speed_step = 256;
@@ -22,8 +22,8 @@ constexpr int y_move_call = 0, call_second = 5, call_third = -15, phase_4_call =
 constexpr Ref<Child> self{s1};
 constexpr Int phase{v1}, k{v1}, answer{v0}, block{s0};
 
-/// The runs on which the y move makes its call: one in eight.
-bool on_eighth_pass() { return (run_pass_count & 7) == 0; }
+/// Whether the low three bits of the halfword at 0x1F80017C are 0, which gates the calls of the drift and the y move.
+bool low_three_bits_clear() { return (scratch_1F80017C & 7) == 0; }
 Call y_move_call_call() { return resident_80074590(y_move_call, call_second, call_third); }
 
 Address first_point() { return first_points + 4 * u32(self->variant() - first_variant); }
@@ -102,7 +102,7 @@ Answer diagonal_phases_body() {
         drift_2:
             BLOCK(0x8011AEFC, 10);
             move_by(drift_step, -drift_step);
-            if (!on_eighth_pass()) goto end;
+            if (!low_three_bits_clear()) goto end;
             BLOCK(0x8011AF24, 4);
             CALL(y_move_call_call(), 0x8011AF34, 2);
             goto end;
@@ -135,9 +135,9 @@ Answer diagonal_phases_body() {
             goto end;
         }
         CASE(0x8011AFF4, 4) {  // the y move, until the progress byte reaches 7
-            if (self->variant() == leading_variant) {
+            if (self->variant() == variant_10) {
                 BLOCK(0x8011B004, 5);
-                if (on_eighth_pass()) {
+                if (low_three_bits_clear()) {
                     BLOCK(0x8011B018, 3);
                     CALL(y_move_call_call(), 0x8011B024);
                 }
@@ -153,7 +153,7 @@ Answer diagonal_phases_body() {
         CASE(0x8011B0E0, 7) {
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011B0FC, 4);
-            if (self->variant() == leading_variant) {
+            if (self->variant() == variant_10) {
                 BLOCK(0x8011B10C, 6);
                 sequence_progress = 8;
                 CALL(resident_80074590(phase_4_call, call_second, 0), 0x8011B124);
@@ -191,38 +191,38 @@ Answer diagonal_phases_body() {
             BLOCK(0x8011B1E8, 6);
             self->y() = start_y;
             k = self->variant() - first_variant;
-            if (k == 1) goto land_1;
+            if (k == 1) goto end_move_1;
             BLOCK(0x8011B200, 2);
-            if (k >= 2) goto land_2_or_3;
+            if (k >= 2) goto end_move_2_or_3;
             BLOCK(0x8011B208, 2);
-            if (k == 0) goto land_0;
+            if (k == 0) goto end_move_0;
             BLOCK(0x8011B210, 2);
-            goto landed;
-        land_2_or_3:
+            goto next_phase;
+        end_move_2_or_3:
             BLOCK(0x8011B218, 3);
-            if (k == 2) goto land_2;
+            if (k == 2) goto end_move_2;
             BLOCK(0x8011B224, 2);
-            if (k == 3) goto land_3;
+            if (k == 3) goto end_move_3;
             BLOCK(0x8011B22C, 2);
-            goto landed;
-        land_0:
+            goto next_phase;
+        end_move_0:
             BLOCK(0x8011B234, 4);
             move_by(-end_step, end_step);
-            goto landed;
-        land_1:
+            goto next_phase;
+        end_move_1:
             BLOCK(0x8011B244, 5);
             move_by(-end_step, -end_step);
-            goto landed;
-        land_2:
+            goto next_phase;
+        end_move_2:
             BLOCK(0x8011B258, 5);
             move_by(end_step, -end_step);
-            goto landed;
-        land_3:
+            goto next_phase;
+        end_move_3:
             BLOCK(0x8011B26C, 3);
             self->x() += end_step;
             JOIN(0x8011B278, 1);
             self->z() += end_step;
-        landed:
+        next_phase:
             JOIN(0x8011B27C, 3);
             ++self->sub_state();
             goto end;

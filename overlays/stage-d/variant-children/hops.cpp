@@ -1,6 +1,7 @@
-// The children's hops: a start entry of the table to begin with, a jump at a random speed once that entry has played, a
-// fall that speeds up, and a landing entry. One hop stops on the ground that the resident tests find, one on a fixed
-// floor, and one hops on and on with pauses until the sequence ends the child.
+// The children's hops: entry 11 of the table to begin with, a random negative vertical speed once resident_80077B5C
+// answers nonzero, a fall whose speed grows by a constant step, and entry 10 on landing. One hop stops on the ground
+// that the resident tests find, one on a fixed floor, and one hops again after pauses until byte 0x800BF9E0 reaches 18
+// and ends the child's lifecycle.
 #include "overlays/stage-d/variant-children/child.h"
 
 namespace stage_d::variant_children {

@@ -119,7 +119,7 @@ Answer swing_and_descent_body() {
         ++self->step();
         goto epilogue;
 
-    wait:  // at the fifth stage, on to the variants of the diagonal phases
+    wait:  // once the progress byte reaches 5, on to the variants of the diagonal phases
         BLOCK(0x8011B478, 2);
         if (u32(progress) < 5) goto epilogue;
         BLOCK(0x8011B480, 5);

@@ -13,10 +13,10 @@ constexpr u32 phase_count = 10;
 constexpr Address first_points = 0x801488EC, second_points = 0x80148900;
 constexpr u8 first_variant = 4, later_variant_step = 3;
 
-constexpr int turn_step = 256, phase_2_state = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20,
+constexpr int turn_step = 256, value_152 = 152, paired_call_runs = 15, flight_runs = 32, wait_runs = 20,
               y_move_runs = 15;
 constexpr s16 second_y_speed_start = -12288, second_y_step = 768, angle_step = 256, y_move_step = 4;
-constexpr int flight_end_effect = 263, flight_end_offset = -10, flight_end_call = 7;
+constexpr int flight_end_a0 = 263, flight_end_a2 = -10, flight_end_call = 7;
 constexpr u8 flight_end_bit = 0x80;
 
 constexpr Ref<Child> self{s0};
@@ -87,7 +87,7 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011B860, 4) {
-            CALL(resident_80054DAC(main, phase_2_state, 0), 0x8011B870, 4);
+            CALL(resident_80054DAC(main, value_152, 0), 0x8011B870, 4);
             self->pause() = paired_call_runs;
             ++self->state();
             goto end;
@@ -102,7 +102,7 @@ Answer ten_phases_body() {
             CALL(resident_8006CBA8(self->position()), 0x8011B8C8, 2);
             goto end;
         }
-        CASE(0x8011B8D0, 21) {  // the flight's speeds, an eighth of the way a run; the flight begins in this run
+        CASE(0x8011B8D0, 21) {  // the speeds that reach the first point in 32 runs; the flight begins in this run
             ++self->state();
             a3 = entry_of(first_points);
             {
@@ -142,7 +142,7 @@ Answer ten_phases_body() {
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011BA8C, 6);
             ++self->state();
-            CALL(spawn_effect_at(flight_end_effect, block, flight_end_offset), 0x8011BAA4, 3);
+            CALL(spawn_effect_at(flight_end_a0, block, flight_end_a2), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= flight_end_bit;
@@ -177,7 +177,7 @@ Answer ten_phases_body() {
             goto end;
         }
         CASE(0x8011BBBC, 5) {
-            if (!start_flag) {
+            if (!progress_800BF816) {
                 BLOCK(0x8011BBD0, 3);
                 self->run_gate() = 0;
                 self->main_state() = Life::ending;

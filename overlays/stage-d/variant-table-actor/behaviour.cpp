@@ -23,7 +23,7 @@ enum ZoneWait : u8 { watching, entered, waiting_for_done, inside };
 enum FlagMachine : u8 { choosing, flag_wait, in_sequence };
 
 constexpr u32 variants = 6;
-constexpr Address word_800BF814 = 0x800BF814;  // a progress word: start_point_z below start_flag and entry_mode
+constexpr Address word_800BF814 = 0x800BF814;  // a progress word: start_point_z below progress_800BF816 and entry_mode
 constexpr Table<u8> set_up_ids{0x8014A9A8}, zone_bytes{0x8014A9B0};
 constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
@@ -56,7 +56,7 @@ Answer behaviour() {
         BLOCK(0x80138FEC, 3);
         if (u32(v1) < 2) goto set_up;
         BLOCK(0x80138FF8, 2);
-        if (v1 == Life::ending) goto release;
+        if (v1 == Life::ending) goto state_3;
         BLOCK(0x80139000, 2);
         goto back;
 
@@ -105,7 +105,7 @@ Answer behaviour() {
         JUMP(set_up_blocks[v1])
         CASE(0x80139200, 6) {
             self->mode_flag() = one;
-            if (start_flag == 0) goto back;
+            if (progress_800BF816 == 0) goto back;
             BLOCK(0x80139218, 4);
             if (entry_mode != set_up_entry_mode) goto back;
             BLOCK(0x80139228, 7);
@@ -131,7 +131,7 @@ Answer behaviour() {
 
     run:
         BLOCK(0x80139270, 5);
-        if (start_flag == 0) goto flag_clear;
+        if (progress_800BF816 == 0) goto flag_clear;
         BLOCK(0x80139284, 6);
         if (entry_mode != self->variant()) goto run_case;
         BLOCK(0x8013929C, 3);
@@ -203,7 +203,7 @@ Answer behaviour() {
         CASE(0x80139414, 2) {
             CALL(resident_80073328(self), 0x8013941C, 3);
             CALL(resident_800735F4(self, second_case_argument), 0x80139428, 7);
-            // The word at 0x800BF814 holds start_flag and entry_mode in its upper half.
+            // The word at 0x800BF814 holds progress_800BF816 and entry_mode in its upper half.
             if ((at<u32>(word_800BF814) & 0xFFFF0000) != flag_pair_1_2) goto plain;
             BLOCK(0x80139444, 6);
             self->zone() = pair_zone;
@@ -281,7 +281,7 @@ Answer behaviour() {
         self->byte_2B() = 0;
         goto back;
 
-    release:
+    state_3:
         BLOCK(0x801395A4, 2);
         CALL(resident_8007A624(self), 0x801395AC);
     back:

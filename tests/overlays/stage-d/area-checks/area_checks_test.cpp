@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_record{0x800E7E80};
-constexpr Place byte_871 = mem.u8(0x800BF871), start_flag = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817),
+constexpr Place byte_871 = mem.u8(0x800BF871), progress_800BF816 = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817),
                 gate = mem.u8(0x1F800137), ref_z = mem.s16(0x1F800164);
 constexpr Address resident_80022C78 = 0x80022C78;
 
@@ -36,7 +36,7 @@ TEST(Byte871Choice, BySelectorByteAndSide) {
 }
 
 TEST(AreaTrigger, WritesItsValuesInMode2) {
-    const Values high = {{start_flag, 1}, {entry_mode, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
+    const Values high = {{progress_800BF816, 1}, {entry_mode, 2}, {self.s16(0x32), -3701}, {self.s16(0x36), 5200}};
     const Values written = {{gate, 2},
                             {mem.u8(0x800BF80F), 2},
                             {mem.u16(0x800BF83A), 256},
@@ -46,7 +46,7 @@ TEST(AreaTrigger, WritesItsValuesInMode2) {
                                                     {"y not below -3700", {self.s16(0x32), -3700}, {}, {}, only()},
                                                     {"z beyond 5200", {self.s16(0x36), 5201}, {}, {}, only()},
                                                     {"mode 1", {entry_mode, 1}, {}, {}, only()},
-                                                    {"byte 0x800BF816 clear", {start_flag, 0}, {}, {}, only()}});
+                                                    {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()}});
 }
 
 TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
@@ -78,7 +78,7 @@ TEST(FloorClamp, HoldsTheRecordAtTheLevel) {
 
 TEST(MainActorTriggers, ModesLimitZ) {
     const Scene scene = {
-        "stage-d-12 stage-d-01", 0x80116094, {self}, {{start_flag, 1}, {main_record.s32(0x34), 0x140B8000}}};
+        "stage-d-12 stage-d-01", 0x80116094, {self}, {{progress_800BF816, 1}, {main_record.s32(0x34), 0x140B8000}}};
     play(scene, {{"upper bound", {}, {}, {}, only({{main_record.s32(0x34), 0x140A0000}, {ref_z, 5130}})},
                  {"within the upper bound", {main_record.s32(0x34), 0x140AFFFF}, {}, {}, only()},
                  {"lower bound",

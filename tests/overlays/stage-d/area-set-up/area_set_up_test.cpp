@@ -9,8 +9,8 @@ constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, resident_acto
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   check_main_actor_triggers = 0x80116094, build_circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
-constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8), start_flag = mem.u8(0x800BF816),
-                entry_mode = mem.u8(0x800BF817);
+constexpr Place life = owner.u8(4), list_number = owner.u8(3), count = owner.s16(8),
+                progress_800BF816 = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817);
 
 TEST(AreaSetUp, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 0, 0}, {animate_palettes, 0}, build_circle};
@@ -19,17 +19,21 @@ TEST(AreaSetUp, SpawnsItsListsOnce) {
            .calls = {{spawn_list, owner, 0, 1, with({{life, 1}, {v0, 1}})}, opening},
            .holds = only({life, 1})},
           {.name = "entry mode 2 spawns list 3",
-           .given = {{start_flag, 1}, {entry_mode, 2}},
+           .given = {{progress_800BF816, 1}, {entry_mode, 2}},
            .calls = {{spawn_list, owner, 0},
                      {spawn_list, owner, 3, with({{list_number, 3}, {owner.u8(5), 0}, {v0, 3}})},
                      opening},
            .holds = only({{life, 1}, {list_number, 3}, {owner.u8(5), 3}})},
           {"another entry mode",
-           {{start_flag, 1}, {entry_mode, 3}},
+           {{progress_800BF816, 1}, {entry_mode, 3}},
            {},
            {{spawn_list, owner, 0}, opening},
            only({life, 1})},
-          {"start flag clear, entry mode 2", {entry_mode, 2}, {}, {{spawn_list, owner, 0}, opening}, only({life, 1})}});
+          {"byte 0x800BF816 clear, entry mode 2",
+           {entry_mode, 2},
+           {},
+           {{spawn_list, owner, 0}, opening},
+           only({life, 1})}});
 }
 
 TEST(AreaSetUp, RespawnsWhenAskedAndEnds) {

@@ -43,12 +43,12 @@ TEST(BoxObject, Refreshes) {
              {"above the window", {window_byte, 32}, {}, {}, only()},
              {"state 2 calls resident_8007A624", {life, 2}, {}, {{0x8007A624, self}}, only()},
              {"state 3 too", {life, 3}, {}, {0x8007A624}, only()},
-             {"idle", {life, 4}, {}, {}, only()},
-             {"idle high", {life, 255}, {}, {}, only()},
+             {"state 4 does nothing", {life, 4}, {}, {}, only()},
+             {"state 255 does nothing", {life, 255}, {}, {}, only()},
          });
 }
 
-// Each middle reads its first bound first, and the height is read once for both heights and the point builder.
+// Each middle reads its first bound first, and the height is read once for both copies and the point builder.
 TEST(BoxObject, PlacesInTurn) {
     const Address box = 0x80149ED8;
     play({"stage-d-41", 0x8012A0B8, {self}, boxes},

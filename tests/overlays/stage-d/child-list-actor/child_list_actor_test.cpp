@@ -12,7 +12,7 @@ constexpr Address set_up_four = 0x801296E0, set_up_variant_3 = 0x8012982C, set_u
                   run_step_schedule = 0x80129160, follow_parent = 0x801292E4;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
-                side = mem.u8(0x800E7FC7), start_flag = mem.u8(0x800BF816), byte_800BF8B8 = mem.u8(0x800BF8B8),
+                side = mem.u8(0x800E7FC7), progress_800BF816 = mem.u8(0x800BF816), byte_800BF8B8 = mem.u8(0x800BF8B8),
                 byte_800BF8BC = mem.u8(0x800BF8BC), progress_800BF9DE = mem.u8(0x800BF9DE),
                 progress = mem.u8(0x800BF9E0), stack_count = mem.s16(0x800ED098);
 
@@ -20,7 +20,7 @@ const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0
                     {mem.u32(0x80109C44), {0x801291AC, 0x8012920C, 0x80129230, 0x80129260, 0x80129284, 0x801292B8}},
                     {self.u32(0xC0), {c0, c1}},
                     {count, 2},
-                    {start_flag, 1}};
+                    {progress_800BF816, 1}};
 
 TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
     const Rows rows{
@@ -70,7 +70,7 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {},
          {},
          only({life, 3})},
-        {"and when the start flag is 0", {{life, 1}, {variant, 4}, {start_flag, 0}}, {}, {}, only({life, 3})},
+        {"and when byte 0x800BF816 is 0", {{life, 1}, {variant, 4}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
     };
     play({"stage-d-41", 0x80129C00, {self}, tables}, rows);
 }

@@ -131,7 +131,7 @@ TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
               only({{sub_state, 2}, {marker, 1}}),
               0},
-             {"plays it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"runs it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
              {"ends, and does again on every later call",
               {sub_state, 2},
               {{resident_80041098, sets({marker, 0xFF})}},

@@ -58,7 +58,7 @@ TEST(Kind96Actor, RunsItsFiveSteps) {
               {},
               Calls{{resident_object_set_state_table, self, params, 0x801494B0, with({step, 4})}} + closing,
               only({{step, 4}, {marker, 1}})},
-             {"plays it", {{step, 4}, {marker, 0xFE}}, {}, Calls{{resident_80041098, self}} + closing, only()},
+             {"runs it", {{step, 4}, {marker, 0xFE}}, {}, Calls{{resident_80041098, self}} + closing, only()},
              {"goes back to waiting at its end",
               {step, 4},
               {{resident_80041098, sets({marker, 0xFF})}},

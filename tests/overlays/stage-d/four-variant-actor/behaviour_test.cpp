@@ -95,12 +95,12 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
         });
 }
 
-TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
+TEST(FourVariantActor, Variant1ByItsModeAndVariant3) {
     constexpr Place progress_AF9 = mem.u8(0x800BFAF9);
     const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
     play({"stage-d-34", four_variant_actor, {self}, {{life, 1}, {variant, 1}}, {{resident_8007778C, 1}}},
-         {{"standing, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
-          {"standing", {first, 1}, {}, {{resident_8007778C, self}, {resident_80077B5C, self}}, only()},
+         {{"mode 0, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
+          {"mode 0", {first, 1}, {}, {{resident_8007778C, self}, {resident_80077B5C, self}}, only()},
           {"mode 1, first frame",
            mode_1,
            {},
@@ -179,7 +179,7 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
           {"waiting for the parent", running, {}, {}, Values{v0, 0}},
           {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {resident_80051D90, with({v0, 2})}, etc}},
           {"mode 1, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
-          {"standing",
+          {"variant 1 in mode 0",
            {{life, 1}, {variant, 1}, {first, 1}},
            {},
            {{resident_8007778C, with({v0, 1})}, resident_80077B5C}},

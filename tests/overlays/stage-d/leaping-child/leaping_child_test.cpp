@@ -39,7 +39,7 @@ TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
          });
 }
 
-TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
+TEST(SequenceCycle, RunsWaitsAndReportsOnce) {
     constexpr Place halfword_830 = mem.u16(0x800BF830);
     play({"stage-d-02", 0x801232DC, {self}},
          {
@@ -49,8 +49,8 @@ TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
               {{resident_object_set_state_table, self, driver_param_table, 0x80149794, with({step, 1})}},
               only({{step, 1}, {marker, 1}, {mem.u8(0x800BF9EB), 0}}),
               0},
-             {"plays", {{step, 1}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
-             {"has played",
+             {"runs the sequence", {{step, 1}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"the sequence has ended",
               {step, 1},
               {{resident_80041098, sets({marker, 0xFF})}},
               {resident_80041098},
@@ -162,7 +162,7 @@ TEST(LeapingChild, Leaps) {
               {{scan_for_record_contact, 0}, {resident_80022F04, 0}},
               {resident_cos, {scan_for_record_contact, self}, {resident_80022F04, 0x800E7E80, self}, resident_80077E7C},
               {{phase, 8448}, {self.s16(0x60), 0}}},
-             {"lands",
+             {"the leap ends at 25600",
               {phase, 25000},
               {},
               {resident_cos, {resident_8003116C, 263, self + 0x2C, -60}, resident_80077E7C},
@@ -182,7 +182,7 @@ TEST(LeapingChild, Leaps) {
                 with({{frame(56).s16(18), 780}, {frame(56).s16(22), -100}, {frame(56).s16(26), 1560}})},
                resident_80077E7C},
               {{life, 3}, {phase, 8192}, {self.s16(0x2E), 780}}},
-             {"no contact test while another record is touched",
+             {"no main actor test while func_80110DE8 answers nonzero",
               {phase, 8192},
               {{scan_for_record_contact, 1}},
               {resident_cos, scan_for_record_contact, resident_80077E7C},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record main_record{0x800E7E80}, self = record(0), mode = record(1);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80054198 = 0x80054198,
                   resident_80044BD4 = 0x80044BD4, resident_80074F24 = 0x80074F24;
-constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), progress_800BF8BC = mem.u8(0x800BF8BC),
+constexpr Place flag_byte = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), progress_800BF8BC = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), scratch_1F80019C = mem.u8(0x1F80019C),
                 scratch_1F800184 = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
                 side_flag_byte = mem.u8(0x800BF81F), progress_800BF818 = mem.u8(0x800BF818),
@@ -21,8 +21,8 @@ Calls loaded(int set) {
             {resident_80074F24, 4}};
 }
 
-TEST(Start, SetsTheEntryFlagByTheEntryMode) {
-    const Values in{started, {start_flag, 1}, {byte_1EC, 0x80}};
+TEST(Start, SetsTheFlagByteByTheEntryMode) {
+    const Values in{started, {flag_byte, 1}, {byte_1EC, 0x80}};
     play({"stage-d-09", 0x8010CB60, {}, before},
          {
              {"plain",
@@ -50,7 +50,7 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
                     {scratch_1F80019C, 0},
                     {main_record.u8(0x2A), 38},
                     {main_record.u16(0x18E), 0}})},
-             {.name = "mode 2 with 0x800BF8BC done",
+             {.name = "mode 2 with 0x800BF8BC at 0xFF",
               .given = {{entry, 2}, {progress_800BF8BC, 0xFF}, {main_record.u8(0x147), 1}, {side_flag_byte, 0x10}},
               .calls = loaded(28),
               .holds = only({in,
@@ -67,9 +67,9 @@ TEST(Start, SetsTheEntryFlagByTheEntryMode) {
          });
 }
 
-TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
-    const Values given{before, {start_flag, 1}, {byte_1EC, 0x80}, {byte_16B, 8}};
-    const Values out{started, {start_flag, 0}, {byte_1EC, 0}, {byte_16B, 0}};
+TEST(Start, ClearsTheFlagByteByTheEntryMode) {
+    const Values given{before, {flag_byte, 1}, {byte_1EC, 0x80}, {byte_16B, 8}};
+    const Values out{started, {flag_byte, 0}, {byte_1EC, 0}, {byte_16B, 0}};
     play({"stage-d-09", 0x8010DAB0, {}, given},
          {
              {"mode 1", {entry, 1}, {}, {{resident_80054198, main_record}}, only(out)},
@@ -100,7 +100,7 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
     const Values given{{self.u16(0x142), 5},
                        {self.u16(0x58), 6},
-                       {start_flag, 1},
+                       {flag_byte, 1},
                        {entry, 2},
                        {self.u8(0x147), 0x11},
                        {area, 7},
@@ -113,7 +113,7 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
               {},
               {0x8006F0E4, {resident_object_change_state, self, 167, 0}},
               only({{self.u8(1), 0}, {self.u8(4), 5}})},
-             {"without the start flag", {start_flag, 0}, {}, reset, only(cleared)},
+             {"with the flag byte clear", {flag_byte, 0}, {}, reset, only(cleared)},
              {"another way in", {entry, 1}, {}, reset, only(cleared)},
              {"entry mode 2 again",
               {},

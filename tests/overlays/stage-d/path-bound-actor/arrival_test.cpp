@@ -23,7 +23,7 @@ TEST(PathBoundActor, Arrival) {
                     {step_06, 1}})},
              {"sets off", {linked.s16(8), 3000}, {}, {}, {{self.s16(0x44), 4096}, {step_y, -15424}}},
              {"sets off on a small link angle", {linked.s16(8), 1000}, {}, {}, {step_y, 1344}},
-             {"in the air",
+             {"the rise step answers 0",
               {{step_06, 1}, {step_y, 640}},
               {},
               {0x80126138, 0x80110EE4, rise_step},

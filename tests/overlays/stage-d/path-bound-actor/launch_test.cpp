@@ -84,14 +84,14 @@ TEST(PathBoundActor, LaunchReadsYFirst) {
 TEST(PathBoundActor, Spawner) {
     play({"stage-d-83", 0x80125F50, {parent}, {mem.u8(0x800BF9F2), 0x30}},
          {
-             {"brings one out",
+             {"allocates one",
               {},
               {0x80072DDC, child},
               {{0x80072DDC, parent, 2, 2, 19}},
               only({{child.u32(0x1C), 0x80125E0C}}),
               0},
              {"held back by its count", {parent.u8(3), 1}, {}, {}, only(), 3},
-             {"none free", {{parent.u8(3), 1}, {mem.u8(0x800BF9F2), 0x03}}, {}, {0x80072DDC}, only(), 0},
+             {"the allocation fails", {{parent.u8(3), 1}, {mem.u8(0x800BF9F2), 0x03}}, {}, {0x80072DDC}, only(), 0},
              {"the copy's variant",
               {{parent.u8(3), 2}, {mem.u8(0x800BF9F2), 0x01}},
               {0x80072DDC, child},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), part1 = record(4);
-constexpr Place life = self.u8(4), stage = self.u8(5), run_gate = self.u8(1);
+constexpr Place life = self.u8(4), sub_state = self.u8(5), run_gate = self.u8(1);
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC;
 
 TEST(PathBoundActor, Driver) {
@@ -17,27 +17,27 @@ TEST(PathBoundActor, Driver) {
               {{resident_8007778C, self}, {0x80125FE0, self}, {resident_800518FC, self}},
               only()},
              {"on the path",
-              {{life, 1}, {stage, 1}},
+              {{life, 1}, {sub_state, 1}},
               {},
               {resident_8007778C, {0x801255CC, self}, resident_800518FC},
               only()},
              {"arrived",
-              {{life, 1}, {stage, 2}},
+              {{life, 1}, {sub_state, 2}},
               {},
               {resident_8007778C, {0x80125800, self}, resident_800518FC},
               only()},
              {"no such sub-state, run gate clear",
-              {{life, 1}, {stage, 3}, {run_gate, 0}},
+              {{life, 1}, {sub_state, 3}, {run_gate, 0}},
               {},
               {resident_8007778C},
               only()},
              {"main state 2, turn and launch",
-              {{life, 2}, {stage, 3}},
+              {{life, 2}, {sub_state, 3}},
               {},
               {resident_8007778C, {0x801261FC, self}, resident_800518FC},
               only()},
              {"main state 2, no such sub-state",
-              {{life, 2}, {stage, 4}},
+              {{life, 2}, {sub_state, 4}},
               {},
               {resident_8007778C, resident_800518FC},
               only()},

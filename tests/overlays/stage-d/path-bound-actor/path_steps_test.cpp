@@ -17,8 +17,16 @@ TEST(PathBoundActor, MotionSteps) {
               {},
               {},
               only({{self.s32(0x2C), -48}, {self.s32(0x34), 32}, {self.s16(0x32), 8}, {spin, 4095}})},
-             {"on the floor", {{contact, 1}, {step_y, 5}, {spin, 20}}, {}, {}, {{self.s32(0x30), -80}, {spin, 19}}},
-             {"rising", {{vertical, 1}, {step_y, -512}, {self.s16(0x32), 10}}, {}, {}, {self.s16(0x32), 8}},
+             {"with contact: y moves by the speed",
+              {{contact, 1}, {step_y, 5}, {spin, 20}},
+              {},
+              {},
+              {{self.s32(0x30), -80}, {spin, 19}}},
+             {"vertical mode: y moves by its step alone",
+              {{vertical, 1}, {step_y, -512}, {self.s16(0x32), 10}},
+              {},
+              {},
+              {self.s16(0x32), 8}},
          });
     play({"stage-d-72", 0x80126138, {self}, {{speed, 16}}}, {{"the copy", {}, {}, {}, {spin, 1}}});
     play({"stage-d-22", 0x80126040, {self}},

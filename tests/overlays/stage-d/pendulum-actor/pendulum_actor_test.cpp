@@ -3,14 +3,14 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), swing = record(1);
+constexpr Record self = record(0), angle_record = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
                   resident_sin = 0x80083E80, resident_8007703C = 0x8007703C, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590,
                   resident_8007A624 = 0x8007A624;
-constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
+constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = angle_record.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
-                hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
+                hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_byte_2A = mem.u8(0x800E7EAA),
                 main_z = mem.s16(0x800E7EB6);
 
 TEST(PendulumActor, SetsUpAndStartsItsSwing) {
@@ -19,7 +19,7 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
     play({"stage-d-16",
           0x80136158,
           {self},
-          {{self.u32(0xC0), swing},
+          {{self.u32(0xC0), angle_record},
            {self.u8(0), 0x80},
            {self.s16(0x2E), {10, 0, 20, 0, 30}},
            {mem.u16(0x1F8001A0), 0x123},
@@ -42,15 +42,15 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
                         {resident_sin, 255},
                         {resident_8007778C, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
-             {"idle", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2 hands it to resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 too", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });
 }
 
 TEST(PendulumActor, Swings) {
     // A step that ends held, so that only the swing shows.
-    const Values swinging = {{main_state, 1}, {sub, 2}, {self.u32(0xC0), swing}, {self.u16(0x94), 500}};
+    const Values swinging = {{main_state, 1}, {sub, 2}, {self.u32(0xC0), angle_record}, {self.u16(0x94), 500}};
     const auto step = [](const char* name, s16 from_speed, s16 from_angle, s16 to_speed, s16 to_angle) {
         return Row{.name = name,
                    .given = {{speed, from_speed}, {angle, from_angle}},
@@ -66,8 +66,8 @@ TEST(PendulumActor, Swings) {
              step("no pull at -7", 0, -7, 0, -7),
              step("pull at -8", 0, -8, 1, -8),
              step("pull at 8", 0, 8, -1, 7),
-             step("held at the top", 8000, 1000, 0, 1024),
-             step("held at the bottom", -8000, -1000, 0, -1024),
+             step("held at 1024", 8000, 1000, 0, 1024),
+             step("held at -1024", -8000, -1000, 0, -1024),
              step("brought back from outside", -100, 1100, -237, 1024),
              {.name = "pushed",
               .given = {{contact, 1}, {self.s16(0x60), -3}, {self.u16(0x40), 9}, {main_z, 100}, {z, 400}},
@@ -84,17 +84,18 @@ TEST(PendulumActor, Swings) {
 }
 
 TEST(PendulumActor, KeepsAnEffectWhileFast) {
-    const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_byte, 24},
-                              {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
-    const Calls drawn = {{resident_sin, 1}, {resident_8007703C, self}, {resident_800517F8, self}};
+    const Values free_step = {{main_state, 1}, {sub, 2},           {self.u32(0xC0), angle_record},
+                              {hold_byte, 24}, {main_byte_2A, 31}, {self.u8(1), 1},
+                              {effect, 0x77}};
+    const Calls calls = {{resident_sin, 1}, {resident_8007703C, self}, {resident_800517F8, self}};
     play({"stage-d-16", 0x80136158, {self}, free_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
          {
              {"speeding up",
               {{speed, 300}, {previous, 200}},
               {},
-              drawn + Calls{{resident_80074AF0, 0x77}, {resident_80074590, 129, 0, 0}},
+              calls + Calls{{resident_80074AF0, 0x77}, {resident_80074590, 129, 0, 0}},
               {{effect, 0x99}, {previous, 300}}},
-             {"still fast", {{speed, 400}, {previous, 300}}, {}, drawn, {{effect, 0x77}, {previous, 400}}},
+             {"still fast", {{speed, 400}, {previous, 300}}, {}, calls, {{effect, 0x77}, {previous, 400}}},
              {"slow",
               {{speed, -255}, {previous, 300}},
               {},
@@ -105,17 +106,17 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
               {},
               {{resident_sin, 1}, {resident_8007703C, self}},
               {{effect, 0x77}, {previous, 400}}},
-             {"zone 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{resident_sin, 1}}},
-             {"other zones",
-              {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}},
+             {"+0x2A 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_byte_2A, 34}}, {}, {{resident_sin, 1}}},
+             {"other values of +0x2A",
+              {{speed, 400}, {self.u8(1), 0}, {main_byte_2A, 0}},
               {},
               {{resident_sin, 1}, {resident_8007778C, self}}},
-             {"frozen draws without effects",
+             {"frozen: no effect logic",
               {{speed, 400}, {frozen, 1}},
               {},
               {{resident_8007703C, self}, {resident_800517F8, self}},
               {{effect, 0x77}, {previous, 400}}},
-             {"start flag at 1",
+             {"byte 0x800BF816 at 1",
               {{mem.u8(0x800BF816), 1}, {speed, 400}},
               {},
               {{resident_sin, 1}},

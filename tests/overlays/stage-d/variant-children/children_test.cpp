@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 pause = self.u16(0x40), speed = self.s16(0x4A), angle_5A = self.u16(0x5A);
-constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), step_byte = mem.u8(0x800BF9E0);
+constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), progress_800BF9E0 = mem.u8(0x800BF9E0);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
 constexpr Address entry_table = 0x8014C808;
@@ -164,13 +164,13 @@ TEST(VariantChildren, Hops) {
          {
              {"resident_8007778C answers 0", {}, {}, {{0x8007778C, self}}, only()},
              {"a pause of 0 ends at once", {}, {0x8007778C, 1}, {etc}, only({{pause, 0xFFFF}, {state, 0}})},
-             {"the last hop",
-              {step_byte, 17},
+             {"byte 0x800BF9E0 at 17 moves the pause on",
+              {progress_800BF9E0, 17},
               {0x8007778C, 1},
               {0x8007778C, resident_80077B5C, {resident_80077B38, self, entry_table, 7}},
               only({state, 5})},
-             {"the child ends",
-              {{step_byte, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
+             {"byte 0x800BF9E0 at 18 ends the lifecycle",
+              {{progress_800BF9E0, 18}, {state, 2}, {mem.u32(0x801098A0 + 8), 0x8011BF94}, {self.s16(0x32), -3000}},
               {0x8007778C, 1},
               {etc},
               {{self.s16(0x4A), 1024}, {life, 3}}},
@@ -280,7 +280,7 @@ TEST(VariantChildren, TenPhases) {
     play({"stage-d-01", 0x8011B738, {self}},
          {
              {"no such phase", {state, 10}, {}, {resident_80077B5C, 0x80077E7C}, only({self.u8(1), 1})},
-             {"comes out beside the main actor, which turns to it in the same run",
+             {"is placed, and the main actor turns to it in the same run",
               {{variant, 5},
                {mem.u32(phases), 0x8011B788},
                {mem.u16(0x801488F2), {64, 96, 32}},
@@ -323,7 +323,7 @@ TEST(VariantChildren, TenPhases) {
                {self.s16(0x4C), 256},
                {self.s16(0x50), -12288 + 768},
                {pause, 31}}},
-             {"without an effect record the call is still made",
+             {"when resident_8003116C answers 0 the call is still made",
               {{state, 5}, {mem.u32(phases + 20), 0x8011B9F4}, {pause, 1}},
               {},
               {0x8006CBA8, {0x8003116C, 263, self + 0x2C, -10}, {0x80074590, 7, 0, 0}, etc},
@@ -352,7 +352,7 @@ TEST(VariantChildren, TenPhasesReadThePointFirst) {
     const Place point_x = mem.u16(0x801488F2), point_y = mem.u16(0x801488F4), point_z = mem.u16(0x801488F6);
     const Values point = {{variant, 5}, {point_x, {64, 96, 32}}};
     play({"stage-d-01", 0x8011B738, {self}, point},
-         {{.name = "comes out",
+         {{.name = "is placed",
            .given = {mem.u32(phases), 0x8011B788},
            .accesses = {etc,
                         load(point_x),

@@ -10,8 +10,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC
                   resident_80074590 = 0x80074590, four_step_sequence = 0x80138B04, six_step_sequence = 0x80138C70,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
-                contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), start_flag = mem.u8(0x800BF816),
-                entry_mode = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
+                contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F),
+                progress_800BF816 = mem.u8(0x800BF816), entry_mode = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
 
 const Values tables = {{mem.u32(0x80109F44), {0x80139200, 0x8013924C, 0x80139258, 0x80139260, 0x8013924C, 0x80139258}},
                        {mem.u32(0x80109F5C), {0x8013931C, 0x801393F8, 0x80139414, 0x8013947C, 0x80139578, 0x80139580}}};
@@ -58,11 +58,11 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              .given = {{variant, 1}, {self.s16(0x2E), 130}},
              .holds = {{self.u16(0x60), 0xFFE2}}},
             {"entry byte 2",
-             {{start_flag, 1}, {entry_mode, 2}},
+             {{progress_800BF816, 1}, {entry_mode, 2}},
              {},
              {resident_80051B70, {resident_80072EFC, self}},
              {{main_state, 1}, {anim, 0}, {step, 2}, {self.u8(0x46), 1}}},
-            {"other entry mode", {{start_flag, 1}, {entry_mode, 1}}, {}, {resident_80051B70}, {{step, 0}}},
+            {"other entry mode", {{progress_800BF816, 1}, {entry_mode, 1}}, {}, {resident_80051B70}, {{step, 0}}},
             {"clears its flag", {variant, 2}, {}, {resident_80051B70}, {{self.u8(0x46), 0}}},
             {"turns", {variant, 3}, {}, {resident_80051B70}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
             {"no case",
@@ -84,11 +84,11 @@ TEST(VariantTableActor, RunsItsCase) {
     play({"stage-d-54", 0x80138FC8, {self}, running + Values{{variant, 5}}},
          {
              {"entry byte equal to the variant",
-              {{start_flag, 1}, {entry_mode, 5}},
+              {{progress_800BF816, 1}, {entry_mode, 5}},
               {},
               {{resident_80077EBC, self}},
               only(cleared)},
-             {"entry byte another variant's", {{start_flag, 1}, {entry_mode, 4}}, {}, {}, only(cleared)},
+             {"entry byte another variant's", {{progress_800BF816, 1}, {entry_mode, 4}}, {}, {}, only(cleared)},
              {"outside", {}, {}, {{resident_8007778C, self}}, only(cleared)},
              {"drawn", {self.u8(1), 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only(cleared)},
              {"variant 2 far",
@@ -135,14 +135,16 @@ TEST(VariantTableActor, ZoneByTheFlagPair) {
     play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 2}, {side, 1}}},
          {
              {"bytes 1 and 2",
-              {{start_flag, 1}, {entry_mode, 2}},
+              {{progress_800BF816, 1}, {entry_mode, 2}},
               {},
               {resident_80077EBC, resident_80073328, resident_800735F4},
               {{zone, 38}, {side, 1}}},
              {.name = "bytes 1 and 2, 0x800BF8BC at 255",
-              .given = {{start_flag, 1}, {entry_mode, 2}, {mem.u8(0x800BF8BC), 255}},
+              .given = {{progress_800BF816, 1}, {entry_mode, 2}, {mem.u8(0x800BF8BC), 255}},
               .holds = {{zone, 38}, {side, 0}}},
-             {.name = "other pair", .given = {{start_flag, 2}, {entry_mode, 1}}, .holds = {{zone, 31}, {side, 0}}},
+             {.name = "other pair",
+              .given = {{progress_800BF816, 2}, {entry_mode, 1}},
+              .holds = {{zone, 31}, {side, 0}}},
          });
 }
 
