@@ -207,14 +207,14 @@ Answer behave() {
                 if (self->flag_byte() != triggered) goto not_ended;
                 BLOCK(0x8011A830, 2);
                 v0 = 1;
-                goto begin_sequence;
+                goto call_80042354;
             }
             WHEN(playing) {
                 BLOCK(0x8011A850, 2);
                 CALL(resident_80041098(self), 0x8011A858, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
                 BLOCK(0x8011A868, 2);
-                goto end_sequence;
+                goto call_80042310;
             }
             else goto not_ended;
         }
@@ -222,8 +222,8 @@ Answer behave() {
             BLOCK(0x8011A940, 2);
             CALL(play_final_stage(self), 0x8011A948);
         }
-        else goto per_frame;
-        goto per_frame;
+        else goto call_8007778C;
+        goto call_8007778C;
 
     second:
         BLOCK(0x8011A870, 4);
@@ -236,7 +236,7 @@ Answer behave() {
             if (self->flag_byte() != triggered) goto not_ended;
             BLOCK(0x8011A8B8, 1);
             v0 = 1;
-        begin_sequence:
+        call_80042354:
             JOIN(0x8011A8BC, 3);
             self->sub_state() = v0;
             CALL(resident_80042354(1, 1), 0x8011A8C8, 2);
@@ -247,7 +247,7 @@ Answer behave() {
             BLOCK(0x8011A8F8, 2);
             CALL(resident_80041098(self), 0x8011A900, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
-        end_sequence:
+        call_80042310:
             BLOCK(0x8011A910, 2);
             self->sub_state() = awaiting;
             CALL(resident_80042310(), 0x8011A918, 2);
@@ -270,10 +270,10 @@ Answer behave() {
         ended = 0;
     check_end:
         JOIN(0x8011A924, 2);
-        if (ended != 1) goto per_frame;
+        if (ended != 1) goto call_8007778C;
         BLOCK(0x8011A92C, 5);
         ++self->state();
-    per_frame:
+    call_8007778C:
         BLOCK(0x8011A948, 2);
         CALL(resident_8007778C(self), 0x8011A950, 2);
         CALL(resident_8004190C(self), 0x8011A958, 2);

@@ -49,23 +49,23 @@ Answer slide(s32 step) {
     run:
         JOIN(0x8012E6CC, 7);
         self->whole_x() -= step;
-        if ((self->z_word() = self->z_source()) != 0) goto show;
+        if ((self->z_word() = self->z_source()) != 0) goto call_8002B278;
         BLOCK(0x8012E6E8, 3);
         self->main_state() = ending;
         goto leave;
     later:
         BLOCK(0x8012E6F4, 3);
-        if (u32(state) < released + 1) goto release;
+        if (u32(state) < released + 1) goto call_8007A624;
         BLOCK(0x8012E700, 5);
         goto leave;
-    show:
+    call_8002B278:
         BLOCK(0x8012E714, 2);
         CALL(resident_8002B278(self), 0x8012E71C, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E724, 2);
         CALL(resident_80031780(self), 0x8012E72C, 2);
         goto leave;
-    release:
+    call_8007A624:
         BLOCK(0x8012E734, 2);
         CALL(resident_8007A624(self), 0x8012E73C);
     leave:
@@ -186,7 +186,7 @@ Answer walk_frames() {
             BLOCK(0x8012ED1C, 3);
             if (u32(state) >= released + 1) goto leave;
             BLOCK(0x8012ED28, 2);
-            goto release;
+            goto call_8007A624;
         next:
             BLOCK(0x8012ED30, 14);
             index = self->index();  // read again, once for both words
@@ -194,7 +194,7 @@ Answer walk_frames() {
             self->appearance() = entries[index]->appearance();
             CALL(resident_8002B278(self), 0x8012ED68, 2);
             goto leave;
-        release:
+        call_8007A624:
             BLOCK(0x8012ED70, 2);
             CALL(resident_8007A624(self), 0x8012ED78);
         }

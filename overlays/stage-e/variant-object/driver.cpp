@@ -44,7 +44,7 @@ Answer variant_object() {
         BLOCK(0x8011E420, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011E428, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011E434, 2);
         goto leave;
 
@@ -116,7 +116,7 @@ Answer variant_object() {
         self->trigger_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011E6B8, 2);
         CALL(resident_8007A624(self), 0x8011E6C0);
     leave:
