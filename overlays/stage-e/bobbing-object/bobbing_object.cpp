@@ -1,6 +1,6 @@
-// The bobbing object: one kind of object that rises and sinks around the height where it was made, and goes once its
-// byte +0x01 has stayed 0 for long enough or once state 2 is set for it. Only one is out at a time; its spawner is
-// the twin of stage A's spawner of the settling and bobbing object.
+// The bobbing object: one kind of object that bobs around the height where it was made, and goes once its byte +0x01
+// has stayed 0 for 92 runs in a row or once state 2 is set for it. Its spawner, which makes none while byte 0x800BF9D4
+// is nonzero or bit 0x04 of 0x800BF936 is set, is the twin of stage A's spawner of the settling and bobbing object.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 #include "game/table_set_up_actor.h"
