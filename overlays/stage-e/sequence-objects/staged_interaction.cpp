@@ -1,6 +1,6 @@
 // The staged interaction object: each trigger through +0x2B plays one sequence. The progress bytes pick its first
 // stage; the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen
-// by how far the game has come.
+// from a progress count.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
@@ -14,11 +14,10 @@ enum Step : u8 { awaiting, starting, playing };
 
 constexpr Address part_set_up_data = 0x80135A0C, class_table = 0x8013995C;
 constexpr Address first_sequence = 0x80135D88, second_sequence = 0x80135F24;
-constexpr Address early_final_sequence = 0x8013603C, late_final_sequence = 0x80136054,
-                  exact_final_sequence = 0x8013606C;
+constexpr Address below_100_sequence = 0x8013603C, from_100_sequence = 0x80136054, count_126_sequence = 0x8013606C;
 constexpr s32 part_count = 13, byte_873_entry = 6, plain_entry = 0;
 constexpr u8 byte_873_kind = 2, plain_kind = 9;
-constexpr s32 exact_count = 126, late_count = 100;
+constexpr s32 count_126 = 126, count_100 = 100;
 constexpr s16 staged_heading = 1328;
 
 // Each of these bytes that reads 0xFF lowers the count by one.
@@ -64,7 +63,7 @@ Answer play_final_stage_body() {
     start:
         BLOCK(0x8011A51C, 9);
         object->sub_state() = playing;
-        count = progress_count;  // what decides the stages
+        count = progress_count;  // the progress count of the final-stage step
         if (count_deductions[0] == progress_done) {
             BLOCK(0x8011A540, 1);
             count = count - 1;
@@ -85,19 +84,19 @@ Answer play_final_stage_body() {
             count = count - 1;
         }
         JOIN(0x8011A580, 2);
-        if (count == exact_count) goto exact;
+        if (count == count_126) goto exact;
         BLOCK(0x8011A588, 6);
-        if (count < late_count) {
+        if (count < count_100) {
             BLOCK(0x8011A5A0, 2);
-            chosen = early_final_sequence;
+            chosen = below_100_sequence;
             goto play;
         }
         BLOCK(0x8011A5A8, 5);
-        chosen = late_final_sequence;
+        chosen = from_100_sequence;
         goto play;
     exact:
         BLOCK(0x8011A5BC, 4);
-        chosen = exact_final_sequence;
+        chosen = count_126_sequence;
     play:
         JOIN(0x8011A5CC, 2);
         CALL(set_state_table(object, class_table, chosen), 0x8011A5D4, 3);
