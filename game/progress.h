@@ -466,9 +466,9 @@ inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn lis
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
 /// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
-/// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
-/// the variant object picks its variant by it first.
+/// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request.
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
+inline constexpr Cell<u8> progress_800BF909{0x800BF909};  // by its address alone
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 // Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
