@@ -58,6 +58,7 @@ inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> level_l{0x800BF812};  // the level L of stage K's floor clamp and of stage A's height limits
 inline constexpr Cell<s16> fixed_ground_level{0x800BF812};  // stage F's ground point follower, while byte_16B is 8
+inline constexpr Cell<s16> height_limit_800BF812{0x800BF812};  // stage E's height clamp and main actor bounds
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
 /// clamps of stages A, B, D, K, R, S and Z apply, the set-ups of stages B, E and Z take their path by byte
@@ -466,9 +467,9 @@ inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn lis
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
 /// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
-/// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request;
-/// the variant object picks its variant by it first.
+/// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request.
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
+inline constexpr Cell<u8> progress_800BF909{0x800BF909};  // by its address alone
 /// Stage G: done (255), the relay objects take their last variants.
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 // Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts

@@ -48,7 +48,7 @@ Answer attached_companion_behaviour() {
         cell_60 = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::ending) goto release;
+        if (state == Life::state_2 || state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:
@@ -86,7 +86,7 @@ Answer attached_companion_behaviour() {
         CALL(resident_80077E7C(self), 0x80133F18, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80133F20, 2);
         CALL(resident_8007A624(self), 0x80133F28);
 

@@ -263,15 +263,15 @@ Answer attached_object_behaviour() {
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->variant();
-            if (type == own_0B_types[0]) goto show;
+            if (type == own_0B_types[0]) goto call_80077EBC;
             BLOCK(0x8012A910, 4);
             if (type != own_0B_types[1]) goto at_0x8012A960;
             BLOCK(0x8012A920, 3);
-            goto show;
+            goto call_80077EBC;
         mark:
             BLOCK(0x8012A92C, 2);
             self->presence() = 1;
-        show:
+        call_80077EBC:
             JOIN(0x8012A934, 2);
             CALL(resident_80077EBC(self), 0x8012A93C, 2);
             self->trigger_flag() = 0;

@@ -28,7 +28,7 @@ Answer set_a_behaviour() {
         BLOCK(0x801156DC, 3);
         if (state == Life::state_2) goto finish;
         BLOCK(0x801156E8, 2);
-        goto release;
+        goto call_8007A624;
 
     init:
         BLOCK(0x801156F0, 9);
@@ -189,7 +189,7 @@ Answer set_a_behaviour() {
         }
         END_JUMP
 
-    release:
+    call_8007A624:
         BLOCK(0x80115BD4, 2);
         CALL(resident_8007A624(self), 0x80115BDC);
     finish:

@@ -23,7 +23,7 @@ Answer drive() {
         BLOCK(0x8011C4F8, 2);
         if (life == Life::state_2) goto ending;
         BLOCK(0x8011C500, 2);
-        if (life == Life::ending) goto released;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011C508, 2);
         goto done;
 
@@ -120,7 +120,7 @@ Answer drive() {
         CALL(transform_parts(self), 0x8011C6C4, 2);
         goto done;
 
-    released:
+    call_8007A624:
         BLOCK(0x8011C6CC, 2);
         CALL(resident_8007A624(self), 0x8011C6D4);
     done:

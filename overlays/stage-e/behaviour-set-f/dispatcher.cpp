@@ -97,7 +97,7 @@ Answer behaviour() {
         BLOCK(0x80122328, 3);
         if (life == Life::state_2) goto pushed;
         BLOCK(0x80122334, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80122340, 2);
         goto finish;
 
@@ -116,34 +116,34 @@ Answer behaviour() {
 
     running:
         BLOCK(0x8012242C, 4);
-        if (self->kind_index() != special_kind) goto resident_test_step;
+        if (self->kind_index() != special_kind) goto call_8007778C;
         BLOCK(0x8012243C, 5);
-        if (main_actor->byte_2A() != z_limit_value) goto resident_test_step;
+        if (main_actor->byte_2A() != z_limit_value) goto call_8007778C;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(self), 0x80122458, 2);
         goto run_gate_step;
-    resident_test_step:
+    call_8007778C:
         BLOCK(0x80122460, 2);
         CALL(resident_8007778C(self), 0x80122468);
     run_gate_step:
         BLOCK(0x80122468, 3);
         if (self->run_gate() == 0) goto unlink;
         BLOCK(0x80122474, 3);
-        if (self->no_link() != 0) goto update_model;
+        if (self->no_link() != 0) goto call_80051844;
         BLOCK(0x80122480, 3);
-        if (self->link_mark() != 0) goto update_model;
+        if (self->link_mark() != 0) goto call_80051844;
         BLOCK(0x8012248C, 6);
         CALL(spawn_effect_at(link_kind, 0, 0), 0x801224A4, 2);
         link = v0;
         if (v0 == 0) goto link_failed;
         BLOCK(0x801224AC, 19);
         link_up(self, link);
-        goto update_model;
+        goto call_80051844;
     link_failed:
         BLOCK(0x801224F8, 3);
         self->link() = 0;
         self->link_mark() = 0;
-    update_model:
+    call_80051844:
         JOIN(0x80122504, 3);
         CALL(resident_80051844(self), 0x80122510, 2);
         goto hold;
@@ -405,7 +405,7 @@ Answer behaviour() {
         place_link(link, self);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80122A10, 2);
         CALL(resident_8007A624(self), 0x80122A18);
     finish:

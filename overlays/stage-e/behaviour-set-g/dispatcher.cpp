@@ -218,7 +218,7 @@ Answer run_80125D5C() {
         if (state == group_matched) goto entering;
         RUN(0x80125D70, 0x80125D9C, section::pass_wide_tree_of_four(state));
         if (state == group_match_wait) goto waiting;
-        if (state == resident_answer_wait) goto passing;
+        if (state == resident_answer_wait) goto call_80073328;
         if (state == group_differ_wait) goto left;
         return done();
     waiting:
@@ -235,7 +235,7 @@ Answer run_80125D5C() {
         self->state() = resident_answer_wait;
         self->flag_29() = u8(one);
         progress_800BF81F = u8((one - self->byte_5F()) << 4);
-    passing:
+    call_80073328:
         JOIN(0x80125DF8, 2);
         CALL(resident_80073328(self), 0x80125E00, 2);
         if (v0 == 0) return done();
@@ -354,13 +354,13 @@ Answer run() {
 
     SECTION(0x80125CE8) {
         BLOCK(0x80125CE8, 6);
-        if (!progress_800BF816) goto resident_test_step;
+        if (!progress_800BF816) goto call_8007778C;
         BLOCK(0x80125D00, 5);
         if (progress_800BF817 != self->variant()) goto run_gate_step;
         BLOCK(0x80125D14, 2);
         CALL(resident_80077EBC(self), 0x80125D1C, 2);
         goto run_gate_step;
-    resident_test_step:
+    call_8007778C:
         BLOCK(0x80125D24, 2);
         CALL(resident_8007778C(self), 0x80125D2C);
     run_gate_step:

@@ -21,7 +21,7 @@ Answer run_handler_80125D5C() {
         if (state == group_matched) goto entering;
         RUN(0x80126164, 0x80126194, section::pass_long_tree_of_four(state));
         if (state == group_match_wait) goto waiting;
-        if (state == resident_answer_wait) goto passing;
+        if (state == resident_answer_wait) goto call_80073328;
         if (state == group_differ_wait) goto left;
         goto finish;
 
@@ -40,7 +40,7 @@ Answer run_handler_80125D5C() {
         self->state() = resident_answer_wait;
         self->flag_29() = 1;
         progress_800BF81F = u8((1 - self->byte_5F()) << 4);
-    passing:
+    call_80073328:
         JOIN(0x801261F0, 2);
         CALL(resident_80073328(self), 0x801261F8, 2);
         if (v0 == 0) goto finish;
@@ -73,7 +73,7 @@ Answer run_handler_80125D5C_with_tail() {
         if (state == group_matched) goto entering;
         RUN(0x80126260, 0x8012628C, section::pass_wide_tree_of_four(state));
         if (state == group_match_wait) goto waiting;
-        if (state == resident_answer_wait) goto passing;
+        if (state == resident_answer_wait) goto call_80073328;
         if (state == group_differ_wait) goto left;
         goto tail_call;
 
@@ -92,7 +92,7 @@ Answer run_handler_80125D5C_with_tail() {
         self->state() = resident_answer_wait;
         self->flag_29() = 1;
         progress_800BF81F = u8((1 - self->byte_5F()) << 4);
-    passing:
+    call_80073328:
         JOIN(0x801262EC, 2);
         CALL(resident_80073328(self), 0x801262F4, 2);
         if (v0 == 0) goto finish;

@@ -30,7 +30,7 @@ Answer y_step_with_spawn() {
         self = a0;
         state = self->state();
         t0 = 1;
-        if (state == spawning) goto spawn;
+        if (state == spawning) goto call_80040C00;
         RUN(0x8012466C, 0x80124690, section::pass_tree_of_three(state));
         if (state == y_stepping) goto take_a_y_step;
         if (state == counting_down) goto count_down;
@@ -57,7 +57,7 @@ Answer y_step_with_spawn() {
         CALL(resident_80074590(y_step_call, 0, 0), 0x80124704, 2);
         goto finish;
 
-    spawn:
+    call_80040C00:
         BLOCK(0x8012470C, 2);
         CALL(resident_80040C00(spawn_event), 0x80124714, 5);
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);

@@ -1,6 +1,6 @@
-// The bobbing object: one kind of object that rises and sinks around the height where it was made, and goes once its
-// byte +0x01 has stayed 0 for long enough or once state 2 is set for it. Only one is out at a time; its spawner is
-// the twin of stage A's spawner of the settling and bobbing object.
+// The bobbing object: one kind of object that bobs around the height where it was made, and goes once its byte +0x01
+// has stayed 0 for 92 runs in a row or once state 2 is set for it. Its spawner, which makes none while byte 0x800BF9D4
+// is nonzero or bit 0x04 of 0x800BF936 is set, is the twin of stage A's spawner of the settling and bobbing object.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 #include "game/table_set_up_actor.h"
@@ -47,7 +47,7 @@ Answer bobbing_object() {
         life = self->main_state();
         one = 1;
         v0 = life < 2;
-        if (life == bobbing) goto bob;
+        if (life == bobbing) goto call_80077B5C;
         BLOCK(0x80123D24, 2);
         if (v0 == 0) goto later_states;
         BLOCK(0x80123D2C, 2);
@@ -58,7 +58,7 @@ Answer bobbing_object() {
         BLOCK(0x80123D3C, 3);
         if (life == state_2) goto state_2_check;
         BLOCK(0x80123D48, 2);
-        if (life == ending) goto release;
+        if (life == ending) goto call_8007A624;
         BLOCK(0x80123D50, 2);
         goto leave;
 
@@ -95,7 +95,7 @@ Answer bobbing_object() {
         }
         goto leave;
 
-    bob:
+    call_80077B5C:
         BLOCK(0x80123DE4, 2);
         CALL(resident_80077B5C(self), 0x80123DEC, 2);
         CALL(resident_8004766C(self), 0x80123DF4, 3);
@@ -141,7 +141,7 @@ Answer bobbing_object() {
         BLOCK(0x80123EB8, 2);
         if (value_05 == byte_05_last) goto give;
         BLOCK(0x80123EC0, 2);
-        goto visibility;
+        goto call_8007778C;
     give:
         BLOCK(0x80123EC8, 8);
         progress_800BF9D4 = 0;
@@ -149,12 +149,12 @@ Answer bobbing_object() {
         CALL(resident_8004D4C4(argument_8004D4C4, 1), 0x80123EE8, 2);
         CALL(resident_8004B0D8(self), 0x80123EF0, 2);
         self->main_state() = ending;
-    visibility:
+    call_8007778C:
         JOIN(0x80123EF8, 2);
         CALL(resident_8007778C(self), 0x80123F00, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80123F08, 2);
         CALL(resident_8007A624(self), 0x80123F10);
     leave:

@@ -63,7 +63,7 @@ Answer burst_behaviour_body() {
         goto leave;
     later_states:
         BLOCK(0x8012AF44, 3);
-        if (state == parked) goto release;
+        if (state == parked) goto call_8007A624;
         BLOCK(0x8012AF50, 2);
         goto leave;
     set_up:
@@ -190,7 +190,7 @@ Answer burst_behaviour_body() {
         BLOCK(0x8012B2A8, 3);
         CALL(resident_800517F8(self), 0x8012B2B4, 2);
         goto leave;
-    release:
+    call_8007A624:
         BLOCK(0x8012B2BC, 2);
         CALL(resident_8007A624(self), 0x8012B2C4);
     leave:

@@ -1,5 +1,5 @@
 // A two-step routine: it spawns a companion actor for its record and clears a progress byte, then answers 1 once that
-// byte has become 2. Overlay data reaches it; its answer tells the caller to go on.
+// byte has become 2, and 0 until then. Overlay data reaches it.
 #include "game/game.h"
 
 namespace stage_e::companion_wait {

@@ -138,7 +138,7 @@ Answer effect_carrier() {
         BLOCK(0x80123844, 4);
         type = self->type();
         test = type < 2;
-        if (type == one) goto resident_test_only;
+        if (type == one) goto call_8007778C;
         BLOCK(0x80123854, 2);
         if (!test) goto other_running_types;
         BLOCK(0x8012385C, 2);
@@ -147,7 +147,7 @@ Answer effect_carrier() {
         goto leave;
     other_running_types:
         BLOCK(0x8012386C, 3);
-        if (type == type_3) goto resident_test_only;
+        if (type == type_3) goto call_8007778C;
         BLOCK(0x80123878, 2);
         goto leave;
 
@@ -167,7 +167,7 @@ Answer effect_carrier() {
         carry_effect(self, following_y_offset);
         goto leave;
 
-    resident_test_only:
+    call_8007778C:
         BLOCK(0x801238F8, 2);
         CALL(resident_8007778C(self), 0x80123900, 2);
         goto leave;
@@ -201,12 +201,12 @@ Answer effect_carrier() {
     close:
         BLOCK(0x80123A08, 4);
         held = self->effect();
-        if (!held) goto release;
+        if (!held) goto call_8007A624;
         BLOCK(0x80123A18, 5);
-        if (!effect_still_live(held)) goto release;
+        if (!effect_still_live(held)) goto call_8007A624;
         BLOCK(0x80123A2C, 1);
         held->main_state() = two;
-    release:
+    call_8007A624:
         JOIN(0x80123A30, 2);
         CALL(resident_8007A624(self), 0x80123A38);
     leave:

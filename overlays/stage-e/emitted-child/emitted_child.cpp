@@ -58,7 +58,7 @@ Answer emitted_child_behaviour_body() {
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::ending) goto release;
+        if (state == Life::state_2 || state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:
@@ -108,7 +108,7 @@ Answer emitted_child_behaviour_body() {
             goto leave;
         }
         subtype = self->subtype();
-        if (subtype == jittering) goto jitter;
+        if (subtype == jittering) goto call_8004766C;
         if (subtype != growing) goto move;
         self->frame() = value = self->frame_list();
         if (value == 0) {
@@ -120,7 +120,7 @@ Answer emitted_child_behaviour_body() {
         self->frames() = self->frames() + 1;
         goto move;
 
-    jitter:
+    call_8004766C:
         BLOCK(0x80133B44, 4);
         CALL(resident_8004766C(self), 0x80133B54, 4);
         CALL(resident_8004951C(self, 0, stop_test_offset), 0x80133B64, 17);
@@ -160,7 +160,7 @@ Answer emitted_child_behaviour_body() {
         CALL(resident_8007778C(self), 0x80133C84, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80133C8C, 2);
         CALL(resident_8007A624(self), 0x80133C94);
 

@@ -158,7 +158,7 @@ Answer facing_object_behaviour() {
             CASE(0x8011BD0C, 13) {
                 self->flags() = 1;
                 self->main_state() = active;
-                self->state() = waiting;
+                self->state() = timed_wait_1;
                 self->sub_state() = 0;
                 CALL(test_height_gap(self, ref_position->y()), 0x8011BD40, 2);
                 if (v0 != 0) {
@@ -193,7 +193,7 @@ Answer facing_object_behaviour() {
     run_active:
         BLOCK(0x8011BB94, 4);
         sub = self->state();
-        if (sub == waiting) goto wait_first;
+        if (sub == timed_wait_1) goto wait_first;
         RUN(0x8011BBA4, 0x8011BBC8, section::pass_tree_of_three(sub));
         SELECT(sub)
         WHEN(awaiting_trigger) {
@@ -201,7 +201,7 @@ Answer facing_object_behaviour() {
             CALL(follow_trigger(self), 0x8011BBD8, 2);
             goto active_extent;
         }
-        WHEN(waiting_again) {
+        WHEN(timed_wait_2) {
             BLOCK(0x8011BBF8, 4);
             wait_step = self->sub_state();
             if (wait_step == 0) goto wait_from_start;

@@ -1,5 +1,5 @@
 // The facing object: an actor that keeps turning to face the main actor, starts an effect while it is triggered,
-// and plays phases that others choose for it; the last of them record its slot.
+// and plays phases that others choose for it; its progress phases record its slot.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -12,7 +12,7 @@ using stage_objects::test_height_gap;
 
 /// The effect that the object keeps while it is triggered.
 struct TriggerEffect : EffectActor {
-    FIELD(u8, effect_variant, 0x07)  // 1 for the large slot's effect (id 514)
+    FIELD(u8, effect_variant, 0x07)  // 1 with id 514, 0 with id 513
 };
 
 /// The object's sub-record, at `sub_record`.
@@ -42,21 +42,21 @@ struct FacingObject : Actor {
 /// Values of Actor::main_state.
 enum Main : u8 { setting_up, active, in_phase, finished };
 /// Values of Actor::state in the active state.
-enum Active : u8 { awaiting_trigger, waiting, waiting_again };
+enum Active : u8 { awaiting_trigger, timed_wait_1, timed_wait_2 };
 /// Values of FacingObject::turning.
 enum Turn : u8 { watching, turning_round };
 
 constexpr u8 large_slot = 1, companion_slot = 6;
 constexpr u8 respawned = 2;  // Actor::state at set-up: made by a slot marker's hand-over
 constexpr s32 wait_frames = 120;
-constexpr s32 set_up_argument = 12, part_code = 12;  // a1 of resident_80051B70 and of resident_80051B04
+constexpr s32 set_up_argument = 12, a1_80051B04 = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
 constexpr u8 slot_6_handed_over = 0x20;  // of progress_800BF9FC: set by the hand-over phase for slot index 6
 
 /// The extent rule's values: by the slot while the variant flag is 0, the re-spawned variant's while it is 1.
 constexpr s16 plain_extent = 160, large_extent = 800, respawned_extent = 120;
 
-/// (object): the facing turn, which also shows the height band; and the height band alone.
+/// (object): the facing turn, which also runs the height band; and the height band alone.
 inline constexpr Routine facing_turn_routine{0x8011AFF0}, height_band{0x8011AE9C};
 
 /// resident_atan2(−dz, dx) from the object to the main actor: the z difference is read first, the main actor's half

@@ -1,5 +1,6 @@
-// The facing object's two closing phases. Both record its slot in the progress bytes and finish it: the hand-over
-// phase first marks its slot marker and gives it the slot's object, the arc phase first starts the object's y velocity.
+// The facing object's two progress phases. Both record its slot in the progress bytes and finish it: the hand-over
+// phase first marks its slot marker and links it to the object of func_80133574, the arc phase first starts the
+// object's y velocity.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
@@ -11,8 +12,8 @@ enum Arc : u8 { arc_start, arc_moving };
 
 constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
-constexpr s32 hand_over_part_value = 44, first_hand_over_call = 146, second_hand_over_call = 128;
-constexpr s32 eighth_slot_event = 10, slots_to_complete = 8;
+constexpr s32 hand_over_id = 44, first_hand_over_id = 146, second_hand_over_id = 128;
+constexpr s32 eighth_step_argument = 10, slots_to_complete = 8;
 constexpr s16 arc_start_speed = -32, speed_growth = 3, angle_step = 256;
 
 constexpr Ref<FacingObject> self{s0};
@@ -36,7 +37,7 @@ Answer record_slot() {
         BLOCK(0x34, 4);
         if ((count & 0xFF) != slots_to_complete) return done();
         BLOCK(0x44, 2);
-        CALL(resident_80040C00(eighth_slot_event), 0x4C, 1);
+        CALL(resident_80040C00(eighth_step_argument), 0x4C, 1);
         slot_complete_byte = s2;
         return done();
     }
@@ -57,14 +58,14 @@ Answer hand_over() {
         BLOCK(0x8011B418, 7);
         JUMP(hand_over_steps[u32(step_index)])
         CASE(0x8011B434, 4) {
-            CALL(set_part_id(self->sub_record(), part_code, hand_over_part_value), 0x8011B444, 6);
+            CALL(set_part_id(self->sub_record(), a1_80051B04, hand_over_id), 0x8011B444, 6);
             marker = self->marker();
             if (marker) marker->hand_over() = 1;
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
             marker = self->marker();
             if (marker) marker->linked_record() = v0;
-            CALL(resident_80074590(first_hand_over_call, 0, 0), 0x8011B474, 4);
-            CALL(resident_80074590(second_hand_over_call, 0, 0), 0x8011B484, 4);
+            CALL(resident_80074590(first_hand_over_id, 0, 0), 0x8011B474, 4);
+            CALL(resident_80074590(second_hand_over_id, 0, 0), 0x8011B484, 4);
             if (self->slot() != companion_slot) goto advance;
             BLOCK(0x8011B494, 4);
             companion = self->second_companion();

@@ -58,7 +58,7 @@ Answer activate() {
         v0 = 1;
         self->flags() = 1;
         self->main_state() = active;
-        self->state() = waiting;
+        self->state() = timed_wait_1;
         self->sub_state() = starting_wait;
         CALL(test_height_gap(self, ref_position->y()), 0x8011C4B0, 2);
         if (v0 != 0) {

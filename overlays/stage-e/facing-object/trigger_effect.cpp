@@ -1,4 +1,4 @@
-// The facing object's effect while it is triggered: started at the object, a little above it, when its trigger byte
+// The facing object's effect while it is triggered: started at the object, with its y 48 less, when its trigger byte
 // is set, and ended when the byte is cleared. The idle state of the object does this inline; two stand-alone steps
 // attach and detach the effect alone.
 #include "overlays/stage-e/facing-object/facing_object.h"
@@ -7,29 +7,29 @@ namespace stage_e::facing_object {
 namespace {
 
 enum Trigger : u8 { awaiting, started };
-enum EffectId : s32 { plain_effect = 513, large_effect = 514 };
-constexpr s32 effect_rise = 48;
+enum EffectId : s32 { effect_513 = 513, effect_514 = 514 };
+constexpr s32 effect_y_less = 48;
 
-/// Links the object and its new effect and places the effect over the object in x and y.
-void link_and_raise(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
+/// Links the object and its new effect and places the effect at the object's x and at its y less 48.
+void link_and_place(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
     effect->parent() = self;
     self->effect() = effect;
     effect->x() = self->x();
-    effect->y() = u16(self->y()) - effect_rise;
+    effect->y() = u16(self->y()) - effect_y_less;
 }
 
 /// Links them as the stand-alone attach step does: the object's x is read between the two links.
-void link_and_raise_x_first(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
+void link_and_place_x_first(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
     effect->parent() = self;
     const u16 x = self->x();
     self->effect() = effect;
     effect->x() = x;
-    effect->y() = u16(self->y()) - effect_rise;
+    effect->y() = u16(self->y()) - effect_y_less;
 }
 
 /// The same, and the effect's variant; its z comes last, apart.
 void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 effect_variant) {
-    link_and_raise(self, effect);
+    link_and_place(self, effect);
     effect->effect_variant() = effect_variant;
 }
 
@@ -66,7 +66,7 @@ Answer follow_trigger() {
         BLOCK(0x8011B184, 4);
         if (self->slot() == large_slot) {
             BLOCK(0x8011B194, 4);
-            CALL(spawn_effect_at(large_effect, 0, 0), 0x8011B1A4, 3);
+            CALL(spawn_effect_at(effect_514, 0, 0), 0x8011B1A4, 3);
             if (!effect) goto leave;
             BLOCK(0x8011B1B0, 13);
             attach(self, effect, 1);
@@ -74,7 +74,7 @@ Answer follow_trigger() {
             goto leave;
         }
         BLOCK(0x8011B1E4, 3);
-        CALL(spawn_effect_at(plain_effect, 0, 0), 0x8011B1F0, 3);
+        CALL(spawn_effect_at(effect_513, 0, 0), 0x8011B1F0, 3);
         if (!effect) goto leave;
         BLOCK(0x8011B1FC, 12);
         attach(self, effect, 0);
@@ -116,24 +116,24 @@ Answer attach_effect() {
         }
         BLOCK(0x8011C1C0, 4);
         slot = self->slot();
-        a0 = plain_effect;
+        a0 = effect_513;
         if (slot != v0) goto plain;
         BLOCK(0x8011C1D0, 4);
-        CALL(spawn_effect_at(large_effect, 0, 0), 0x8011C1E0, 3);
+        CALL(spawn_effect_at(effect_514, 0, 0), 0x8011C1E0, 3);
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C1EC, 11);
-        link_and_raise_x_first(self, effect);
+        link_and_place_x_first(self, effect);
         z = self->z();
         effect->effect_variant() = slot;
         goto place_z;
     plain:
         BLOCK(0x8011C218, 3);
-        CALL(spawn_effect_at(plain_effect, 0, 0), 0x8011C224, 3);
+        CALL(spawn_effect_at(effect_513, 0, 0), 0x8011C224, 3);
         effect = v0;
         if (!effect) goto leave;
         BLOCK(0x8011C230, 10);
-        link_and_raise_x_first(self, effect);
+        link_and_place_x_first(self, effect);
         z = self->z();
         effect->effect_variant() = 0;
     place_z:

@@ -1,5 +1,6 @@
 // The facing turn: whenever the main actor crosses to the other side of the object's reference angle, the object
-// turns half round in sixteen steps. Then the height band shows the model that fits its height above ref_position.
+// turns half round in sixteen steps. Then the height band hands resident_80051B04 the id of the band of 100 that its
+// height from ref_position falls in.
 #include "overlays/stage-e/facing-object/facing_object.h"
 
 namespace stage_e::facing_object {
@@ -10,8 +11,8 @@ constexpr s32 band_width = 100, first_band = 13, variant_offset = 25;
 
 constexpr Int id{a2};
 
-/// The two blocks of one band that choose its model with or without the variant's offset.
-Answer pick_band_model(Ref<FacingObject> self, s32 band) {
+/// The two blocks of one band that choose its id with or without the variant's offset.
+Answer pick_band_id(Ref<FacingObject> self, s32 band) {
     SECTION(0) {
         if (self->variant_flag() == 0) {
             BLOCK(0x00, 3);
@@ -24,7 +25,8 @@ Answer pick_band_model(Ref<FacingObject> self, s32 band) {
     }
 }
 
-/// Hands the sub-record the model of the object's band in height: six bands of 100 from the reference up.
+/// Hands resident_80051B04 the sub-record and the id of the object's band in height: six bands of 100 from the
+/// reference y.
 Answer height_band_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<FacingObject> self{a0};
@@ -35,44 +37,44 @@ Answer height_band_body() {
         height = s16(u16(self->y()) - u16(ref_position->y()));
         if (height < 5 * band_width) goto below_500;
         BLOCK(0x8011AECC, 4);
-        RUN(0x8011AEDC, 0x8011AEE8, pick_band_model(self, first_band + 5));
-        goto show;
+        RUN(0x8011AEDC, 0x8011AEE8, pick_band_id(self, first_band + 5));
+        goto call_80051B04;
     below_500:
         BLOCK(0x8011AEF4, 2);
         if (height < 4 * band_width) goto below_400;
         BLOCK(0x8011AEFC, 4);
-        RUN(0x8011AF0C, 0x8011AF18, pick_band_model(self, first_band + 4));
-        goto show;
+        RUN(0x8011AF0C, 0x8011AF18, pick_band_id(self, first_band + 4));
+        goto call_80051B04;
     below_400:
         BLOCK(0x8011AF24, 2);
         if (height < 3 * band_width) goto below_300;
         BLOCK(0x8011AF2C, 4);
-        RUN(0x8011AF3C, 0x8011AF48, pick_band_model(self, first_band + 3));
-        goto show;
+        RUN(0x8011AF3C, 0x8011AF48, pick_band_id(self, first_band + 3));
+        goto call_80051B04;
     below_300:
         BLOCK(0x8011AF54, 2);
         if (height < 2 * band_width) goto below_200;
         BLOCK(0x8011AF5C, 4);
-        RUN(0x8011AF6C, 0x8011AF78, pick_band_model(self, first_band + 2));
-        goto show;
+        RUN(0x8011AF6C, 0x8011AF78, pick_band_id(self, first_band + 2));
+        goto call_80051B04;
     below_200:
         BLOCK(0x8011AF84, 2);
         if (height < 1 * band_width) goto below_100;
         BLOCK(0x8011AF8C, 4);
-        RUN(0x8011AF9C, 0x8011AFA8, pick_band_model(self, first_band + 1));
-        goto show;
+        RUN(0x8011AF9C, 0x8011AFA8, pick_band_id(self, first_band + 1));
+        goto call_80051B04;
     below_100:
         BLOCK(0x8011AFB4, 4);
         if (self->variant_flag() == 0) {
             BLOCK(0x8011AFC4, 3);
             id = first_band;
-            goto show;
+            goto call_80051B04;
         }
         BLOCK(0x8011AFD0, 2);
         id = first_band + variant_offset;
-    show:
+    call_80051B04:
         JOIN(0x8011AFD8, 2);
-        CALL(set_part_id(self->sub_record(), part_code, id), 0x8011AFE0, 4);
+        CALL(set_part_id(self->sub_record(), a1_80051B04, id), 0x8011AFE0, 4);
         return frame.ret();
     }
 }

@@ -23,7 +23,7 @@ Answer fall() {
         self = a0;
         if ((state = self->fall_state()) == falling) goto fall_step;
         BLOCK(0x801134AC, 2);
-        if (state != setting_up) goto hand_on;
+        if (state != setting_up) goto call_8007778C;
         BLOCK(0x801134B4, 5);
         self->fall_state() = falling;
         self->flags() = ActorFlag::active;
@@ -38,11 +38,11 @@ Answer fall() {
         }
         JOIN(0x801134F8, 6);
         self->fine_y() += self->vertical_speed() << 8;
-        if (self->flag_29() != 0) goto hand_on;
+        if (self->flag_29() != 0) goto call_8007778C;
         BLOCK(0x80113510, 2);
         CALL(resident_8004766C(self), 0x80113518, 8);
         CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x80113538);
-    hand_on:
+    call_8007778C:
         BLOCK(0x80113538, 2);
         CALL(resident_8007778C(self), 0x80113540, 5);
         self->flag_29() = 0;

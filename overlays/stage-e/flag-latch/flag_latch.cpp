@@ -37,7 +37,7 @@ Answer flag_latch_behaviour() {
     later_states:
         BLOCK(0x8012B360, 3);
         v0 = parked;
-        if (state == parked) goto release;
+        if (state == parked) goto call_8007A624;
         BLOCK(0x8012B36C, 2);
         goto leave;
     set_up:
@@ -84,7 +84,7 @@ Answer flag_latch_behaviour() {
         CALL(resident_8007778C(self), 0x8012B444, 2);
         self->flag_29() = 0;
         goto leave;
-    release:
+    call_8007A624:
         BLOCK(0x8012B44C, 2);
         CALL(resident_8007A624(self), 0x8012B454);
     leave:

@@ -7,7 +7,7 @@ namespace {
 constexpr s16 settle_y = -6834;
 constexpr int settle_step = 8;
 
-constexpr Address settled = 0x80112DCC;
+constexpr Address store_settle_y = 0x80112DCC;
 
 /// (record): answers 1 once its y has reached -6834.
 Answer settle() {
@@ -18,15 +18,15 @@ Answer settle() {
         self->y() = v0;
         if (s16(v0) >= settle_y) {
             v0 = settle_y;
-            return leave(settled);
+            return leave(store_settle_y);
         }
         BLOCK(0x80112DC4, 2);
         return ret(0);
     }
 }
 
-/// v0 holds the resting height.
-Answer come_to_rest() {
+/// Stores v0, which holds -6834, as the record's y and answers 1.
+Answer store_y_and_answer_1() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x80112DCC, 3) {
@@ -39,4 +39,4 @@ Answer come_to_rest() {
 }  // namespace stage_e_settle
 
 BODY(stage_e, func_80112DA0, stage_e_settle::settle());
-BODY(stage_e, func_80112DCC, stage_e_settle::come_to_rest());
+BODY(stage_e, func_80112DCC, stage_e_settle::store_y_and_answer_1());

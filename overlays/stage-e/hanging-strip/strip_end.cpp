@@ -177,7 +177,7 @@ Answer companion_behaviour() {
             if (progress_800BF873 == 0) goto by_entry;
             BLOCK(0x80127FBC, 2);
             self->companion_mode() = CompanionMode::keeping_at_actor;
-            goto place;
+            goto call_80051D90;
         by_entry:
             BLOCK(0x80127FC4, 10);
             CALL(resident_8004D7EC(entry()->id(), 1), 0x80127FEC, 2);
@@ -195,12 +195,12 @@ Answer companion_behaviour() {
             if ((variant = self->variant()) == 2) goto second_variant;
             BLOCK(0x80128024, 3);
             a1 = 1;
-            if (variant == 4) goto made_by_resident;
+            if (variant == 4) goto call_8004CC64;
             BLOCK(0x80128030, 2);
             if (variant != 6) goto fallback;
             BLOCK(0x80128038, 1);
             a1 = 2;
-        made_by_resident:
+        call_8004CC64:
             JOIN(0x8012803C, 2);
             CALL(resident_8004CC64(self, a1), 0x80128044, 4);
             self->companion() = made;
@@ -215,21 +215,21 @@ Answer companion_behaviour() {
             JOIN(0x80128124, 3);
             self->companion() = made;
             self->companion_mode() = CompanionMode::waiting_for_entry;
-            goto place;
+            goto call_80051D90;
         entered:
             BLOCK(0x80128130, 1);
             self->companion_mode() = CompanionMode::may_spawn;
             JOIN(0x80128134, 3);
             self->companion() = no_companion;
-            goto place;
+            goto call_80051D90;
         to_mode_2:
             BLOCK(0x80128140, 3);
             self->companion_mode() = CompanionMode::keeping_at_actor;
-            goto place;
+            goto call_80051D90;
         to_mode_3:
             BLOCK(0x8012814C, 6);
             self->companion_mode() = CompanionMode::awaiting_state_2;
-        place:
+        call_80051D90:
             JOIN(0x80128164, 11);
             set_local_offset();
             CALL(resident_80051D90(self->strip()->anchor(), self->local_offset(), self->placed_point()), 0x80128190, 8);
@@ -397,16 +397,16 @@ Answer companion_behaviour() {
             BLOCK(0x801285F8, 3);
             if ((variant = self->variant()) == 4) goto fourth_done;
             BLOCK(0x80128604, 2);
-            if (variant != 6) goto companion_event;
+            if (variant != 6) goto call_80040B48;
             BLOCK(0x8012860C, 5);
             strip_companion_bits |= 2;
-            goto companion_event;
+            goto call_80040B48;
         fourth_done:
             BLOCK(0x80128620, 4);
             flag_value = strip_companion_bits | 1;
             JOIN(0x80128630, 1);
             strip_companion_bits = u8(flag_value);
-        companion_event:
+        call_80040B48:
             JOIN(0x80128634, 2);
             CALL(resident_80040B48(companion_done_event), 0x8012863C, 1);
             JOIN(0x80128640, 2);

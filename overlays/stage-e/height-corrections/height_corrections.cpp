@@ -1,5 +1,6 @@
-// Corrections of a record's height that mark it in its flag byte: the snap onto the anchor of another record, the
-// lowering of its +0x4A after a hit tested with the other's height terms raised, and the clamp to the height limit.
+// Corrections of a record's height that mark it in its flag byte: the snap onto the record that the other links at
+// +0xC0, the lowering of its +0x4A after a hit tested with the other's height terms raised, and the clamp to the height
+// limit.
 #include "game/contact_steps.h"
 #include "game/progress.h"
 
@@ -18,12 +19,12 @@ constexpr s16 least_x = 0x19DF;  // the second keeps the record at or beyond it
 /// The reach of the snap: the record's width less its reach, and the other's reach.
 s32 snap_reach(Ptr<Actor> record, Ptr<Actor> other) { return record->half_82() - record->reach() + other->reach(); }
 
-/// The record is snapped onto the height of the other's anchor when it is within reach and lies
+/// The record is snapped onto the height of the record that the other links at +0xC0 when it is within reach and lies
 /// no more than a span below that height.
-Answer snap_to_anchor() {
+Answer snap_to_linked_record() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record{s0}, other{s2};
-    constexpr Ref<Part> anchor{s1};
+    constexpr Ref<Part> linked{s1};
     constexpr Int distance{v0}, target{v0};
     constexpr Int dx{v0}, dz{v1};
 
@@ -31,21 +32,21 @@ Answer snap_to_anchor() {
         frame.open();
         record = a0;
         other = a1;
-        anchor = other->part(0);
+        linked = other->part(0);
         dx = u16(record->x());
-        dx = dx - u16(anchor->x());
+        dx = dx - u16(linked->x());
         dz = u16(record->z());
-        dz = dz - u16(anchor->z());
+        dz = dz - u16(linked->z());
         CALL(measure_distance(dx, dz), 0x801106FC, 9);
         distance = u16(distance);
         if (snap_reach(record, other) < s32(distance)) goto out;
         BLOCK(0x80110720, 17);
         {
-            // The anchor's y is read once, for the target and for the record's height above it.
+            // The linked's y is read once, for the target and for the record's height above it.
             const s32 depth = u16(other->vertical_offset()) + (u16(record->height()) - u16(record->vertical_offset()));
-            const u16 anchor_y = anchor->y();
-            target = anchor_y - depth;
-            const s32 above = u16(u16(record->y()) - anchor_y + depth);
+            const u16 linked_y = linked->y();
+            target = linked_y - depth;
+            const s32 above = u16(u16(record->y()) - linked_y + depth);
             if (record->height() + other->height() < above) goto out;
         }
         BLOCK(0x80110764, 3);
@@ -107,8 +108,8 @@ Answer clamp_to_height_limit() {
     ROUTINE(0x8011080C, 10) {
         frame.open();
         record = a0;
-        limit = u16(start_point_y);
-        selector = variant_number;
+        limit = u16(height_limit_800BF812);
+        selector = progress_800BF817;
         if (selector == raised_limit_selector) goto raised;
         BLOCK(0x80110834, 5);
         if (selector != least_x_selector) goto clamp;
@@ -144,6 +145,6 @@ Answer clamp_to_height_limit() {
 }  // namespace
 }  // namespace stage_e_height_corrections
 
-BODY(stage_e, func_80110694, stage_e_height_corrections::snap_to_anchor());
+BODY(stage_e, func_80110694, stage_e_height_corrections::snap_to_linked_record());
 BODY(stage_e, func_80110968, stage_e_height_corrections::lower_4A_on_hit());
 BODY(stage_e, func_8011080C, stage_e_height_corrections::clamp_to_height_limit());

@@ -60,7 +60,7 @@ Answer kind_26_behaviour_body() {
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2 || state == Life::ending) goto release;
+        if (state == Life::state_2 || state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:
@@ -134,7 +134,7 @@ Answer kind_26_behaviour_body() {
         self->y() = self->y() + y_step;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x801338E4, 2);
         CALL(resident_8007A624(self), 0x801338EC);
 

@@ -9,14 +9,14 @@ namespace stage_e_kind_switched {
 namespace {
 
 constexpr int gated_progress_value = 26;
-constexpr s16 gated_value = 146;
+constexpr s16 kind_8_value = 146;
 constexpr int stand_in_kind = 15;
-constexpr int kind_2_frames = 4, kinds_6_and_7_frames = 12, gated_frames = 14;
+constexpr int kind_2_a2 = 4, kinds_6_and_7_a2 = 12, kind_8_a2 = 14;
 
 // Kind 0 and its child.
 constexpr int set_up_argument = 12, kind_0_set_up_id = 24;
 constexpr s16 kind_0_heading = 3072;
-constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_kind = 16, child_ahead = 100;
+constexpr int child_alloc_a1 = 130, child_alloc_a2 = 3, child_kind = 16, child_z_offset = 100;
 
 // Kind 1 takes its set-up arguments and its extents from a record of the resident program.
 struct Kind1Parameters : Record {
@@ -93,7 +93,7 @@ Answer set_up() {
         child->x() = self->x();
         child->y() = self->y();
         child->behaviour() = set_a_behaviour;
-        child->z() = self->z() + child_ahead;
+        child->z() = self->z() + child_z_offset;
         return done();
 
     kind_1_kind:
@@ -120,7 +120,7 @@ Answer set_up() {
     kind_2_kind:
         BLOCK(0x801122F4, 18);
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_frames), 0x8011233C, 10);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_a2), 0x8011233C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112364, 2);
         return done();
@@ -133,7 +133,7 @@ Answer set_up() {
     kind_6_or_7:
         BLOCK(0x8011237C, 18);
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_frames), 0x801123C4, 9);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_a2), 0x801123C4, 9);
         take_part(self);
         return done();
 
@@ -142,10 +142,10 @@ Answer set_up() {
         if (progress_800BF871 != gated_progress_value) goto not_set_up;
         BLOCK(0x801123F8, 13);
         set_up_resource_fields(self, 16, false);
-        CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x8011242C, 10);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_a2), 0x8011242C, 10);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112454, 3);
-        self->value() = gated_value;
+        self->value() = kind_8_value;
         return done();
 
     kind_9_kind:

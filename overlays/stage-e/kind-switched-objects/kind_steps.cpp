@@ -8,10 +8,10 @@ namespace stage_e_kind_switched {
 namespace {
 
 constexpr int gated_progress_value = 26;  // kind 8 is set up only while progress_800BF871 holds it
-constexpr s16 gated_value = 146;
-constexpr int stand_in_kind = 15;  // what kind 9 shows the resident program while it is set up
+constexpr s16 kind_8_value = 146;
+constexpr int stand_in_kind = 15;  // in +3 of kind 9 for the length of two resident calls
 constexpr int f3_8004D4C4_value = 127, f5_8004D4C4_value = 62, f5_80040C00_value = 101;
-constexpr int kind_2_frames = 4, kinds_6_and_7_frames = 12, gated_frames = 14;
+constexpr int kind_2_a2 = 4, kinds_6_and_7_a2 = 12, kind_8_a2 = 14;
 
 constexpr Ref<KindSwitched> self{s0};
 
@@ -22,7 +22,7 @@ Answer set_up_kind_2() {
         frame.open();
         self = a0;
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_frames), 0x801129E4, 11);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_2_a2), 0x801129E4, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112A10, 4);
         return frame.ret();
@@ -63,7 +63,7 @@ Answer set_up_kinds_6_and_7() {
         frame.open();
         self = a0;
         set_up_resource_fields(self, 17, true);
-        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_frames), 0x80112EAC, 12);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kinds_6_and_7_a2), 0x80112EAC, 12);
         take_part(self);
         v0 = extent_whole;
         return frame.ret();
@@ -115,11 +115,11 @@ Answer set_up_gated() {
     set_up:
         BLOCK(0x80112F98, 14);
         set_up_resource_fields(self, 16, false);
-        CALL(set_up_from_table(self, stage_e_table_80139294, gated_frames), 0x80112FD0, 11);
+        CALL(set_up_from_table(self, stage_e_table_80139294, kind_8_a2), 0x80112FD0, 11);
         take_part(self);
         CALL(resident_8004B354(self, 0), 0x80112FFC, 2);
-        v0 = gated_value;
-        self->value() = gated_value;
+        v0 = kind_8_value;
+        self->value() = kind_8_value;
     finish:
         JOIN(0x80113004, 4);
         return frame.ret();

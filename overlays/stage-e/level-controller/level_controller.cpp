@@ -210,24 +210,24 @@ Answer control_levels() {
             if (object_gate_byte == 1) pair = (u32(pair) >> 1) & 0x7FFF7FFF;
             if (channel->state() == to_start) goto start_channel;
             BLOCK(0x80111A8C, 3);
-            if (channel->state() == running) goto update_channel;
+            if (channel->state() == running) goto call_8007496C;
             BLOCK(0x80111A98, 2);
             goto next_channel;
 
         start_channel:
             BLOCK(0x80111AA0, 10);
             channel->state() = running;
-            if (channel->handle() == 0) goto fresh_handle;
+            if (channel->handle() == 0) goto call_80074590;
             BLOCK(0x80111AC8, 3);
             CALL(resident_80074AF0(channel->handle()), 0x80111AD4);
-        fresh_handle:
+        call_80074590:
             JOIN(0x80111AD4, 22);
             a0 = index == 0 ? 134 : index == 1 ? 135 : 133;
             CALL(resident_80074590(a0, 0, start_argument), 0x80111B2C, 2);
             channel->handle() = v0;
             goto next_channel;
 
-        update_channel:
+        call_8007496C:
             BLOCK(0x80111B34, 4);
             CALL(resident_8007496C(channel->handle(), u32(pair) >> 16, pair & 0xFFFF), 0x80111B44, 3);
             if (v0 == 0) goto restart_channel;

@@ -29,7 +29,7 @@ Answer lookup_object() {
         BLOCK(0x80120334, 3);
         if (life == Life::state_2) goto leave;
         BLOCK(0x80120340, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8012034C, 2);
         goto leave;
 
@@ -70,7 +70,7 @@ Answer lookup_object() {
         self->trigger_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80120404, 2);
         CALL(resident_8007A624(self), 0x8012040C);
     leave:

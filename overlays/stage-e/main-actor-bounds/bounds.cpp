@@ -251,8 +251,8 @@ Answer closing_phase() {
         self = a0;
         if (!progress_800BF816) goto outside;
         BLOCK(0x8010C94C, 5);
-        limit = u16(start_point_y);
-        byte_817 = variant_number;
+        limit = u16(height_limit_800BF812);
+        byte_817 = progress_800BF817;
         if (byte_817 == byte_817_2) goto byte_817_2_test;
         BLOCK(0x8010C960, 5);
         if (byte_817 != byte_817_5) goto height_limit;

@@ -120,21 +120,21 @@ Answer run_multi_part() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011394C, 3);
-            if (u32(variant = self->variant()) >= variant_count) goto show;
+            if (u32(variant = self->variant()) >= variant_count) goto call_800517F8;
             BLOCK(0x80113958, 5);
             JUMP(frame_steps[variant])
             CASE(0x8011396C, 3) {  // the third part takes the second's +0x0A
                 CALL(progress_sequence(self, self->part(1)), 0x80113978, 5);
                 self->part(2)->angle_0A() = self->part(1)->angle_0A();
-                goto show;
+                goto call_800517F8;
             }
             CASE(0x8011398C, 3) {
                 CALL(progress_sequence(self, self->part(1)), 0x80113998);
-                goto show;
+                goto call_800517F8;
             }
             ALSO(0x80113998);
             END_JUMP
-        show:
+        call_800517F8:
             BLOCK(0x80113998, 4);
             self->run_gate() = 1;
             CALL(resident_800517F8(self), 0x801139A8, 2);

@@ -45,7 +45,7 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011F7F8, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011F800, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011F80C, 2);
         goto leave;
 
@@ -170,7 +170,7 @@ Answer placed_object_behaviour_body() {
         self->trigger_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011FB08, 2);
         CALL(resident_8007A624(self), 0x8011FB10);
     leave:

@@ -94,10 +94,10 @@ Answer first_stage() {
 
     waiting:
         BLOCK(0x8011EE7C, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EE8C, 1);
         self->state() = one;
-    mark:
+    call_80077E7C:
         JOIN(0x8011EE90, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011EE9C);
@@ -149,13 +149,13 @@ Answer second_stage() {
         goto closing;
 
         BLOCK(0x8011EF94, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EFA4, 3);
         table = state_table_80136974;
         goto start;
 
         BLOCK(0x8011EFB0, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011EFC0, 5);
         if (progress_800BF8BE != progress_done) goto not_done;
         BLOCK(0x8011EFD4, 5);
@@ -170,10 +170,10 @@ Answer second_stage() {
         CALL(start_sequence_table(self, table), 0x8011F000, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
-        goto mark;
+        goto call_80077E7C;
 
         BLOCK(0x8011F018, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F028, 4);
         companion = self->companion();
         if (v0 == 0) goto at_0x8011F03C;
@@ -185,12 +185,12 @@ Answer second_stage() {
         self->flags() = flags_00_value;
         self->main_state() = Life::ending;
         progress_800BFA01 |= first_type_ended;
-        goto mark;
+        goto call_80077E7C;
     hand_over:
         BLOCK(0x8011F070, 3);
         self->state() = 0;
         self->worker() = 2;
-    mark:
+    call_80077E7C:
         JOIN(0x8011F07C, 4);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F08C);
@@ -238,10 +238,10 @@ Answer third_stage() {
         goto start;
 
         BLOCK(0x8011F158, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F168, 4);
         self->state() = self->state() - 1;
-        goto mark;
+        goto call_80077E7C;
 
         BLOCK(0x8011F178, 4);
         CALL(resident_8007778C(self), 0x8011F188, 2);
@@ -264,15 +264,15 @@ Answer third_stage() {
         goto closing;
 
         BLOCK(0x8011F1F8, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F208, 4);
         CALL(start_sequence_table(self, state_table_80136A7C), 0x8011F218, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
-        goto mark;
+        goto call_80077E7C;
 
         BLOCK(0x8011F230, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F240, 4);
         companion = self->companion();
         if (v0 == 0) goto at_0x8011F254;
@@ -281,7 +281,7 @@ Answer third_stage() {
         JOIN(0x8011F254, 9);
         self->main_state() = Life::ending;
         progress_800BFA01 |= first_type_ended;
-    mark:
+    call_80077E7C:
         JOIN(0x8011F278, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F284);

@@ -115,11 +115,11 @@ Answer type_3_first_stage() {
         self->worker() = 1;
     tail:
         JOIN(0x8011F460, 3);
-        if (self->state() != range_trigger) goto mark;
+        if (self->state() != range_trigger) goto call_80077E7C;
         BLOCK(0x8011F46C, 2);
         CALL(resident_8007778C(self), 0x8011F474, 2);
         goto at_0x8011F488;
-    mark:
+    call_80077E7C:
         BLOCK(0x8011F47C, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F488, 4);
@@ -147,27 +147,27 @@ Answer swing_stage() {
         BLOCK(0x8011F4E4, 2);
         if (state == p4_wait) goto wait;
         BLOCK(0x8011F4EC, 2);
-        goto mark;
+        goto call_80077E7C;
     above:
         BLOCK(0x8011F4F4, 3);
         if (state == swinging) goto swing;
         BLOCK(0x8011F500, 3);
         if (state == end_state) goto finish;
         BLOCK(0x8011F50C, 2);
-        goto mark;
+        goto call_80077E7C;
 
     wait:
         BLOCK(0x8011F514, 4);
-        if (progress_800BF9FA != p4_swing) goto mark;
+        if (progress_800BF9FA != p4_swing) goto call_80077E7C;
         BLOCK(0x8011F524, 3);
         CALL(start_sequence_table(self, state_table_80136CE0), 0x8011F530, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
-        goto mark;
+        goto call_80077E7C;
 
     wait_status:
         BLOCK(0x8011F548, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F558, 3);
         CALL(start_sequence_table(self, state_table_80136DA0), 0x8011F564, 7);
         {
@@ -176,12 +176,12 @@ Answer swing_stage() {
             self->sub_state() = anchor_setting;
             self->state() = state_now + 1;
         }
-        goto mark;
+        goto call_80077E7C;
 
     swing:
         BLOCK(0x8011F584, 4);
         companion = self->companion();
-        if (s0 == 0) goto mark;
+        if (s0 == 0) goto call_80077E7C;
         BLOCK(0x8011F594, 4);
         if (u32(step = self->sub_state()) >= 5) goto at_0x8011F720;
         BLOCK(0x8011F5A4, 6);
@@ -254,14 +254,14 @@ Answer swing_stage() {
         companion->x() = v1;
         CALL(resident_cos(a0), 0x8011F750, 8);
         companion->y() = companion->anchor_y() - (((swing_radius * v0) >> 12) - swing_radius);
-        goto mark;
+        goto call_80077E7C;
 
     finish:
         BLOCK(0x8011F770, 4);
-        if (self->state_table_status() != SequenceStatus::finished) goto mark;
+        if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F780, 2);
         self->main_state() = Life::ending;
-    mark:
+    call_80077E7C:
         JOIN(0x8011F788, 4);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F798, 4);

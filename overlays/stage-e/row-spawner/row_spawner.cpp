@@ -44,7 +44,7 @@ Answer row_spawner_behaviour() {
         goto leave;
     later_states:
         BLOCK(0x8012ACC8, 3);
-        if (state == parked) goto release;
+        if (state == parked) goto call_8007A624;
         BLOCK(0x8012ACD4, 2);
         goto leave;
     set_up:
@@ -129,17 +129,17 @@ Answer row_spawner_behaviour() {
         selector = scratch_1F800207;
         if (selector == first_selector) goto run_gate_step;
         BLOCK(0x8012AEB0, 3);
-        if (selector != second_selector) goto tested;
+        if (selector != second_selector) goto call_80077870;
     run_gate_step:
         BLOCK(0x8012AEBC, 4);
         self->run_gate() = 1;
         CALL(resident_80077EBC(self), 0x8012AECC, 2);
         goto leave;
-    tested:
+    call_80077870:
         BLOCK(0x8012AED4, 2);
         CALL(resident_80077870(self), 0x8012AEDC, 2);
         goto leave;
-    release:
+    call_8007A624:
         BLOCK(0x8012AEE4, 2);
         CALL(resident_8007A624(self), 0x8012AEEC);
     leave:

@@ -1,7 +1,7 @@
 // One step of work on a record R and the scratch point: while byte 0x800BF816 is set the placement by the variant byte
-// may place the point and end the run; from area byte 0x0F on the target selection takes over; else a step code, by
-// R's step index and the main actor's selector byte, sets halfwords of R, moves the step index and holds the point's x
-// or z at a bound. The closing step holds the point's y within a band last.
+// may place the point and end the run; while byte 0x800BF871 is 0x0F or more the target selection takes over; else a
+// step code, by R's step index and the main actor's selector byte, sets halfwords of R, moves the step index and holds
+// the point's x or z at a bound. The closing step holds the point's y within a band last.
 #include "overlays/stage-e/scratch-point/scratch_point.h"
 
 namespace stage_e::scratch_point_routines {
@@ -98,7 +98,7 @@ Answer run_step() {
         if (v0) goto finish;
     past_placement:
         BLOCK(0x8010B63C, 7);
-        self->follow_flags() = 0;
+        self->byte_72() = 0;
         if (progress_800BF871 < target_selection_from) goto step_codes;
         BLOCK(0x8010B658, 2);
         CALL(Routine{0x8010AF6C}(self, main), 0x8010B660, 2);
@@ -179,7 +179,7 @@ Answer run_step() {
             BLOCK(0x8010B828, 7);
             if (selector != 0x0F) goto common_test;
             BLOCK(0x8010B844, 6);
-            if (!progress_800BF816) goto selector_0f_entry_flag_clear;
+            if (!progress_800BF816) goto selector_0f_byte_816_clear;
             BLOCK(0x8010B85C, 2);
             self->half_26() = 0;
             JOIN(0x8010B864, 4);
@@ -188,7 +188,7 @@ Answer run_step() {
             mark_bound(self);
             scratch_point->z() = 0x3C8C;
             goto common_test;
-        selector_0f_entry_flag_clear:
+        selector_0f_byte_816_clear:
             BLOCK(0x8010B890, 6);
             if (scratch_point->z() < 0x3413) goto common_test;
             BLOCK(0x8010B8A8, 6);
@@ -204,7 +204,7 @@ Answer run_step() {
             BLOCK(0x8010B8EC, 6);
             if (main->x() < 0x4A78) goto x_bound;
             BLOCK(0x8010B904, 2);
-            self->follow_flags() |= 2;
+            self->byte_72() |= 2;
         x_bound:
             JOIN(0x8010B90C, 3);
             if (scratch_point->x() < 0x4F0D) goto closing;
@@ -255,13 +255,13 @@ Answer run_step() {
     closing:
         JOIN(0x8010B9E8, 1);
         JOIN(0x8010B9EC, 4);
-        if (progress_800BF816) goto entry_flag_set;
+        if (progress_800BF816) goto byte_816_set;
         BLOCK(0x8010B9FC, 5);
-        if (!(area_bits & area_1_bit)) goto usual_upper_end;
+        if (!(progress_800BFE56 & progress_800BFE56_bit_02)) goto upper_end_bit_clear;
         BLOCK(0x8010BA10, 6);
         band_top = upper_end_bit_set;
         goto band;
-    usual_upper_end:
+    upper_end_bit_clear:
         BLOCK(0x8010BA28, 3);
         band_top = upper_end;
     band:
@@ -287,7 +287,7 @@ Answer run_step() {
         BLOCK(0x8010BA80, 3);
         self->byte_74() = 0;
         goto finish;
-    entry_flag_set:
+    byte_816_set:
         BLOCK(0x8010BA8C, 1);
         self->byte_74() = 0;
     finish:

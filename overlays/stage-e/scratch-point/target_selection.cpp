@@ -1,6 +1,7 @@
-// The scratch point's target selection, from area byte 0x0F on: a set-up on the first run, then by the selector byte
-// of Q a case code: an x case sets +0x72 to 2 or 3, a z case holds the point's z at a bound, and a placing case copies
-// Q's position, or fixed halves, into R's triple and sends the point toward a target vector of its own.
+// The scratch point's target selection, while byte 0x800BF871 is 0x0F or more: a set-up while R+3 is 0, then by the
+// selector byte of Q a case code: an x case sets +0x72 to 2 or 3, a z case holds the point's z at a bound, and a
+// placing case copies Q's position, or fixed halves, into R's triple and hands the point and a target vector of its
+// own to resident_8006CEC4.
 #include "overlays/stage-e/scratch-point/scratch_point.h"
 
 namespace stage_e::scratch_point_routines {
@@ -35,7 +36,7 @@ void write_target(s32 slot, s32 x, s32 y, s32 z) {
 }
 
 /// The same with the y half written last, where it is formed from Q's y.
-void write_target_below(s32 slot, s32 x, s32 y, s32 z) {
+void write_target_y_last(s32 slot, s32 x, s32 y, s32 z) {
     const LocalRecord<Position> vector{slot};
     vector->x() = x;
     vector->z() = z;
@@ -73,7 +74,7 @@ Answer select_target() {
         {
             const u8 flags = self->flag_byte();
             step = self->step_index();
-            self->follow_flags() = 0;
+            self->byte_72() = 0;
             self->flag_byte() = flags & 0x7F;
         }
         if (step == selecting) goto selection;
@@ -92,13 +93,13 @@ Answer select_target() {
         CASE(0x8010B000, 5) {
             if (q->x() >= 0x21E8) goto end_test;
             BLOCK(0x8010B014, 2);
-            self->follow_flags() = x_case_2;
+            self->byte_72() = x_case_2;
             goto end_test;
         }
         CASE(0x8010B01C, 5) {
             if (q->x() < 0x2EB4) goto end_test;
             BLOCK(0x8010B030, 2);
-            self->follow_flags() = x_case_3;
+            self->byte_72() = x_case_3;
             goto end_test;
         }
         CASE(0x8010B038, 5) {
@@ -139,7 +140,7 @@ Answer select_target() {
         CASE(0x8010B2D4, 5) {
             if (q->x() >= 0x259E) goto end_test;
             BLOCK(0x8010B2E8, 2);
-            self->follow_flags() = x_case_3;
+            self->byte_72() = x_case_3;
             goto end_test;
         }
         CASE(0x8010B2F0, 5) {
@@ -162,7 +163,7 @@ Answer select_target() {
         CASE(0x8010B38C, 14) {
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B3C4, 12);
-            write_target_below(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
+            write_target_y_last(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
             CALL(resident_8006CEC4(scratch_point, sp + 0x50, target_call_a2), 0x8010B3F4, 2);
             goto placing_done;
         }
@@ -187,7 +188,7 @@ Answer select_target() {
             JOIN(0x8010B4C8, 14);
             place_from_q(self, q);
             CALL(resident_8006E3F4(self, self->target()), 0x8010B500, 12);
-            write_target_below(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
+            write_target_y_last(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
             CALL(resident_8006CEC4(scratch_point, sp + 0x70, target_call_a2), 0x8010B530, 2);
             goto placing_done;
         }
@@ -195,7 +196,7 @@ Answer select_target() {
         CASE(0x8010B538, 5) {
             if (q->x() < 0x4480) {
                 BLOCK(0x8010B54C, 1);
-                self->follow_flags() = x_case_3;
+                self->byte_72() = x_case_3;
             }
             JOIN(0x8010B550, 3);
             CALL(resident_800782F0(1, resident_800782F0_a1), 0x8010B55C, 2);
@@ -204,7 +205,7 @@ Answer select_target() {
         CASE(0x8010B564, 5) {
             if (q->x() < 0x4971) goto end_test;
             BLOCK(0x8010B578, 2);
-            self->follow_flags() = x_case_2;
+            self->byte_72() = x_case_2;
             goto end_test;
         }
         CASE(0x8010B580, 21) {
@@ -229,7 +230,7 @@ Answer select_target() {
         v0 = end_test_value;
         if (q->code_61()) {
             BLOCK(0x8010B5EC, 1);
-            self->follow_flags() = end_test_value;
+            self->byte_72() = end_test_value;
         }
         JOIN(0x8010B5F0, 5);
         return frame.ret();

@@ -1,6 +1,6 @@
 // The staged interaction object: each trigger through +0x2B plays one sequence. The progress bytes pick its first
 // stage; the first two stages each play once and move on, and the last plays again on every trigger, a sequence chosen
-// by how far the game has come.
+// from a progress count.
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/sequence-objects/sequence_objects.h"
 
@@ -14,11 +14,10 @@ enum Step : u8 { awaiting, starting, playing };
 
 constexpr Address part_set_up_data = 0x80135A0C, class_table = 0x8013995C;
 constexpr Address first_sequence = 0x80135D88, second_sequence = 0x80135F24;
-constexpr Address early_final_sequence = 0x8013603C, late_final_sequence = 0x80136054,
-                  exact_final_sequence = 0x8013606C;
+constexpr Address below_100_sequence = 0x8013603C, from_100_sequence = 0x80136054, count_126_sequence = 0x8013606C;
 constexpr s32 part_count = 13, byte_873_entry = 6, plain_entry = 0;
 constexpr u8 byte_873_kind = 2, plain_kind = 9;
-constexpr s32 exact_count = 126, late_count = 100;
+constexpr s32 count_126 = 126, count_100 = 100;
 constexpr s16 staged_heading = 1328;
 
 // Each of these bytes that reads 0xFF lowers the count by one.
@@ -64,7 +63,7 @@ Answer play_final_stage_body() {
     start:
         BLOCK(0x8011A51C, 9);
         object->sub_state() = playing;
-        count = progress_count;  // what decides the stages
+        count = progress_count;  // the progress count of the final-stage step
         if (count_deductions[0] == progress_done) {
             BLOCK(0x8011A540, 1);
             count = count - 1;
@@ -85,19 +84,19 @@ Answer play_final_stage_body() {
             count = count - 1;
         }
         JOIN(0x8011A580, 2);
-        if (count == exact_count) goto exact;
+        if (count == count_126) goto exact;
         BLOCK(0x8011A588, 6);
-        if (count < late_count) {
+        if (count < count_100) {
             BLOCK(0x8011A5A0, 2);
-            chosen = early_final_sequence;
+            chosen = below_100_sequence;
             goto play;
         }
         BLOCK(0x8011A5A8, 5);
-        chosen = late_final_sequence;
+        chosen = from_100_sequence;
         goto play;
     exact:
         BLOCK(0x8011A5BC, 4);
-        chosen = exact_final_sequence;
+        chosen = count_126_sequence;
     play:
         JOIN(0x8011A5CC, 2);
         CALL(set_state_table(object, class_table, chosen), 0x8011A5D4, 3);
@@ -207,14 +206,14 @@ Answer behave() {
                 if (self->flag_byte() != triggered) goto not_ended;
                 BLOCK(0x8011A830, 2);
                 v0 = 1;
-                goto begin_sequence;
+                goto call_80042354;
             }
             WHEN(playing) {
                 BLOCK(0x8011A850, 2);
                 CALL(resident_80041098(self), 0x8011A858, 4);
                 if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
                 BLOCK(0x8011A868, 2);
-                goto end_sequence;
+                goto call_80042310;
             }
             else goto not_ended;
         }
@@ -222,8 +221,8 @@ Answer behave() {
             BLOCK(0x8011A940, 2);
             CALL(play_final_stage(self), 0x8011A948);
         }
-        else goto per_frame;
-        goto per_frame;
+        else goto call_8007778C;
+        goto call_8007778C;
 
     second:
         BLOCK(0x8011A870, 4);
@@ -236,7 +235,7 @@ Answer behave() {
             if (self->flag_byte() != triggered) goto not_ended;
             BLOCK(0x8011A8B8, 1);
             v0 = 1;
-        begin_sequence:
+        call_80042354:
             JOIN(0x8011A8BC, 3);
             self->sub_state() = v0;
             CALL(resident_80042354(1, 1), 0x8011A8C8, 2);
@@ -247,7 +246,7 @@ Answer behave() {
             BLOCK(0x8011A8F8, 2);
             CALL(resident_80041098(self), 0x8011A900, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto not_ended;
-        end_sequence:
+        call_80042310:
             BLOCK(0x8011A910, 2);
             self->sub_state() = awaiting;
             CALL(resident_80042310(), 0x8011A918, 2);
@@ -270,10 +269,10 @@ Answer behave() {
         ended = 0;
     check_end:
         JOIN(0x8011A924, 2);
-        if (ended != 1) goto per_frame;
+        if (ended != 1) goto call_8007778C;
         BLOCK(0x8011A92C, 5);
         ++self->state();
-    per_frame:
+    call_8007778C:
         BLOCK(0x8011A948, 2);
         CALL(resident_8007778C(self), 0x8011A950, 2);
         CALL(resident_8004190C(self), 0x8011A958, 2);

@@ -26,7 +26,8 @@ constexpr s16 placed_heading = 3072;
 constexpr Ref<Summoned> self{s0};
 constexpr Routine face_requester{0x8011A168};
 
-/// The full object's step: it waits out its opening, faces its requester until the signal, then plays its closing.
+/// The full object's step: it waits out its opening, faces its requester until progress byte 0x800BF9EB reads 1,
+/// then plays its closing.
 Answer face_requester_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> requester{v1};  // read once for both differences
@@ -42,19 +43,19 @@ Answer face_requester_body() {
         SELECT(run)
         WHEN(opening) {
             BLOCK(0x8011A1B4, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto show;
+            if (self->sequence_status() != SequenceStatus::finished) goto byte_01_to_1;
             BLOCK(0x8011A1C4, 2);
             self->state() = facing;
-            goto show_marked;
+            goto store_byte_01;
         }
         WHEN(closing) {
             BLOCK(0x8011A230, 4);
-            if (self->sequence_status() != SequenceStatus::finished) goto show;
+            if (self->sequence_status() != SequenceStatus::finished) goto byte_01_to_1;
             BLOCK(0x8011A240, 2);
             self->main_state() = Life::ending;
-            goto show;
+            goto byte_01_to_1;
         }
-        else goto show;
+        else goto byte_01_to_1;
     face:
         BLOCK(0x8011A1CC, 8);
         requester = self->requester();
@@ -66,16 +67,16 @@ Answer face_requester_body() {
         CALL(resident_atan2(a0, a1), 0x8011A1EC, 7);
         self->heading() = v0 & 4095;
         v0 = 1;
-        if (progress_800BF9EB != 1) goto show_marked;
+        if (progress_800BF9EB != 1) goto store_byte_01;
         BLOCK(0x8011A208, 4);
         CALL(start_sequence_table(self, closing_sequence), 0x8011A218, 6);
         self->sequence_status() = 2;
         ++self->state();
-        goto show;
-    show:
+        goto byte_01_to_1;
+    byte_01_to_1:
         JOIN(0x8011A248, 1);
         v0 = 1;
-    show_marked:
+    store_byte_01:
         JOIN(0x8011A24C, 1);
         self->run_gate() = v0;
         JOIN(0x8011A250, 2);

@@ -73,44 +73,44 @@ Answer behave() {
     run:
         BLOCK(0x8011AC90, 4);
         play = self->state();
-        if (play == playing) goto play_on;
+        if (play == playing) goto call_80077E7C;
         BLOCK(0x8011ACA0, 2);
-        if (play == awaiting) goto await;
+        if (play == awaiting) goto call_8007778C;
         BLOCK(0x8011ACA8, 2);
-        goto after_machine;
-    await:
+        goto call_8004190C;
+    call_8007778C:
         BLOCK(0x8011ACB0, 2);
         CALL(resident_8007778C(self), 0x8011ACB8, 4);
-        if (self->flag_byte() != triggered) goto after_machine;
+        if (self->flag_byte() != triggered) goto call_8004190C;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011ACE0, 5);
         mark_first_started(self);
-        goto after_machine;
-    play_on:
+        goto call_8004190C;
+    call_80077E7C:
         BLOCK(0x8011ACF4, 2);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011ACFC, 2);
         CALL(resident_80041098(self), 0x8011AD04, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto after_machine;
+        if (self->sequence_status() != SequenceStatus::finished) goto call_8004190C;
         BLOCK(0x8011AD14, 4);
         sequence_step = self->sub_state();
         if (sequence_step == first_sequence) goto second;
         BLOCK(0x8011AD24, 2);
         if (sequence_step == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AD2C, 2);
-        goto after_machine;
+        goto call_8004190C;
     second:
         BLOCK(0x8011AD34, 4);
         self->code_byte() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AD44, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
-        goto after_machine;
+        goto call_8004190C;
     back_to_waiting:
         BLOCK(0x8011AD54, 1);
         self->state() = awaiting;
-    after_machine:
+    call_8004190C:
         JOIN(0x8011AD58, 2);
         CALL(resident_8004190C(self), 0x8011AD60, 4);
         if (self->run_gate() != 0) {
@@ -135,44 +135,44 @@ Answer run_alone() {
         frame.open();
         self = a0;
         play = self->state();
-        if (play == playing) goto play_on;
+        if (play == playing) goto call_80077E7C;
         BLOCK(0x8011ADC4, 2);
-        if (play == awaiting) goto await;
+        if (play == awaiting) goto call_8007778C;
         BLOCK(0x8011ADCC, 2);
-        goto after_machine;
-    await:
+        goto call_8004190C;
+    call_8007778C:
         BLOCK(0x8011ADD4, 2);
         CALL(resident_8007778C(self), 0x8011ADDC, 4);
-        if (self->flag_byte() != triggered) goto after_machine;
+        if (self->flag_byte() != triggered) goto call_8004190C;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);
         CALL(start_sequence_table(self, common_table_800A3CF0), 0x8011AE04, 6);
         mark_first_started(self);
-        goto after_machine;
-    play_on:
+        goto call_8004190C;
+    call_80077E7C:
         BLOCK(0x8011AE1C, 2);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011AE24, 2);
         CALL(resident_80041098(self), 0x8011AE2C, 4);
-        if (self->sequence_status() != SequenceStatus::finished) goto after_machine;
+        if (self->sequence_status() != SequenceStatus::finished) goto call_8004190C;
         BLOCK(0x8011AE3C, 4);
         sequence_step = self->sub_state();
         if (sequence_step == first_sequence) goto second;
         BLOCK(0x8011AE4C, 2);
         if (sequence_step == second_sequence) goto back_to_waiting;
         BLOCK(0x8011AE54, 2);
-        goto after_machine;
+        goto call_8004190C;
     second:
         BLOCK(0x8011AE5C, 4);
         self->code_byte() = 0;
         CALL(start_sequence_table(self, second_sequence_table), 0x8011AE6C, 4);
         self->sequence_status() = 2;
         self->sub_state() = second_sequence;
-        goto after_machine;
+        goto call_8004190C;
     back_to_waiting:
         BLOCK(0x8011AE7C, 1);
         self->state() = awaiting;
-    after_machine:
+    call_8004190C:
         JOIN(0x8011AE80, 2);
         CALL(resident_8004190C(self), 0x8011AE88, 5);
         return frame.ret();

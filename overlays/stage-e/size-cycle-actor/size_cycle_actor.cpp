@@ -1,6 +1,6 @@
 // The size-cycle actor: a kind-18 actor at one of the stage's fixed places that grows, holds and shrinks by the steps
 // that its table gives, derives its drawing values from its size and place, keeps turned against the scratchpad angle
-// at 0x1F8000F2, and pulses while something touches it. Also its spawner.
+// at 0x1F8000F2, and raises a pulse level while its contact mark is set. Also its spawner.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -73,7 +73,7 @@ Answer size_cycle_actor_behaviour_body() {
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
         if (state == Life::state_2) goto ending;
-        if (state == Life::ending) goto release;
+        if (state == Life::ending) goto call_8007A624;
         goto leave;
 
     set_up:
@@ -233,28 +233,28 @@ Answer size_cycle_actor_behaviour_body() {
             value = self->pulse() - pulse_fall;
             self->pulse() = value;
             if (s16(value) < 0) self->pulse() = 0;
-            goto handed_on;
+            goto call_8007703C;
         }
         CALL(resident_rand(), 0x80133470, 40);
         value = self->pulse() + pulse_step(v0);
         self->pulse() = value;
         if (s16(value) > pulse_top) self->pulse() = pulse_top;
 
-    handed_on:
+    call_8007703C:
         CALL(resident_8007703C(self), 0x80133510, 3);
         self->contact() = 0;
         goto leave;
 
     ending:
         BLOCK(0x8013351C, 14);
-        if (self->state() != restart_request) goto release;
+        if (self->state() != restart_request) goto call_8007A624;
         self->state() = restarted_step;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
         CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x80133554, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8013355C, 2);
         CALL(resident_8007A624(self), 0x80133564);
 

@@ -47,7 +47,7 @@ Answer slot_marker_behaviour_body() {
         v0 = ending;
         if (state == handing_over) goto hand_over;
         BLOCK(0x8011BF1C, 2);
-        if (state == v0) goto release;
+        if (state == v0) goto call_8007A624;
         BLOCK(0x8011BF24, 2);
         goto leave;
     set_up:
@@ -104,7 +104,7 @@ Answer slot_marker_behaviour_body() {
         BLOCK(0x8011C03C, 2);
         CALL(hand_over_step(self), 0x8011C044, 2);
         goto leave;
-    release:
+    call_8007A624:
         BLOCK(0x8011C04C, 2);
         CALL(resident_8007A624(self), 0x8011C054);
     leave:

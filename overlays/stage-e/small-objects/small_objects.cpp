@@ -6,8 +6,8 @@
 namespace stage_e::small_objects {
 namespace {
 
-/// Values of the object's main state. Both ending states hand the record back on every run.
-enum ObjectState : u8 { setting_up, running, ending, released };
+/// Values of the object's main state. Both ended states hand every later run to resident_8007A624.
+enum ObjectState : u8 { setting_up, running, ended_2, ended_3 };
 
 struct SlidingObject : Actor {
     FIELD(u16, whole_x, 0x2E)
@@ -49,23 +49,23 @@ Answer slide(s32 step) {
     run:
         JOIN(0x8012E6CC, 7);
         self->whole_x() -= step;
-        if ((self->z_word() = self->z_source()) != 0) goto show;
+        if ((self->z_word() = self->z_source()) != 0) goto call_8002B278;
         BLOCK(0x8012E6E8, 3);
-        self->main_state() = ending;
+        self->main_state() = ended_2;
         goto leave;
     later:
         BLOCK(0x8012E6F4, 3);
-        if (u32(state) < released + 1) goto release;
+        if (u32(state) < ended_3 + 1) goto call_8007A624;
         BLOCK(0x8012E700, 5);
         goto leave;
-    show:
+    call_8002B278:
         BLOCK(0x8012E714, 2);
         CALL(resident_8002B278(self), 0x8012E71C, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012E724, 2);
         CALL(resident_80031780(self), 0x8012E72C, 2);
         goto leave;
-    release:
+    call_8007A624:
         BLOCK(0x8012E734, 2);
         CALL(resident_8007A624(self), 0x8012E73C);
     leave:
@@ -80,7 +80,7 @@ Answer brighten_colour() {
     constexpr Ref<ColourObject> self{a1};
     constexpr Int state{v1}, colour{v1};
     constexpr Address colour_appearance = 0x80138184;
-    constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, brightest = 0x0080807F;
+    constexpr u32 first_step = 0x00101010, step_shrink = 0x00010101, colour_limit = 0x0080807F;
     constexpr s32 first_top_byte = 127, top_byte_fall = 5;
     constexpr s16 set_up_y = -140;
 
@@ -106,7 +106,7 @@ Answer brighten_colour() {
     run:
         JOIN(0x8012E7BC, 7);
         colour = self->colour();
-        if ((u32(colour) & 0x00FFFFFF) > brightest) goto bright_enough;
+        if ((u32(colour) & 0x00FFFFFF) > colour_limit) goto above_limit;
         BLOCK(0x8012E7E4, 25);
         self->byte_01() = 1;
         {
@@ -117,13 +117,13 @@ Answer brighten_colour() {
         self->colour_step() += ~step_shrink + 1;
         self->top_byte_source() -= top_byte_fall;
         goto leave;
-    bright_enough:
+    above_limit:
         BLOCK(0x8012E7D8, 3);
-        self->main_state() = ending;
+        self->main_state() = ended_2;
         goto leave;
     later:
         BLOCK(0x8012E848, 2);
-        if (u32(state) >= released + 1) goto leave;
+        if (u32(state) >= ended_3 + 1) goto leave;
         BLOCK(0x8012E850, 2);
         CALL(resident_8007A624(self), 0x8012E858);
     leave:
@@ -180,13 +180,13 @@ Answer walk_frames() {
             self->index() = index;
             if (u32(index) < entry_count) goto next;
             BLOCK(0x8012ED10, 3);
-            self->main_state() = ending;
+            self->main_state() = ended_2;
             goto leave;
         later:
             BLOCK(0x8012ED1C, 3);
-            if (u32(state) >= released + 1) goto leave;
+            if (u32(state) >= ended_3 + 1) goto leave;
             BLOCK(0x8012ED28, 2);
-            goto release;
+            goto call_8007A624;
         next:
             BLOCK(0x8012ED30, 14);
             index = self->index();  // read again, once for both words
@@ -194,7 +194,7 @@ Answer walk_frames() {
             self->appearance() = entries[index]->appearance();
             CALL(resident_8002B278(self), 0x8012ED68, 2);
             goto leave;
-        release:
+        call_8007A624:
             BLOCK(0x8012ED70, 2);
             CALL(resident_8007A624(self), 0x8012ED78);
         }

@@ -106,7 +106,7 @@ Answer table_switch_object() {
         BLOCK(0x8011E340, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011E348, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011E354, 2);
         goto leave;
 
@@ -131,7 +131,7 @@ Answer table_switch_object() {
         self->trigger_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011E3EC, 2);
         CALL(resident_8007A624(self), 0x8011E3F4);
     leave:

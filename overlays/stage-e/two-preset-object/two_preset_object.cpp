@@ -57,7 +57,7 @@ Answer behave() {
         BLOCK(0x8012B498, 3);
         if (u32(state) >= 4) goto leave;
         BLOCK(0x8012B4A4, 2);
-        goto release;
+        goto call_8007A624;
     set_up:
         BLOCK(0x8012B4AC, 12);
         variant = self->variant();
@@ -88,17 +88,17 @@ Answer behave() {
         goto leave;
     run:
         BLOCK(0x8012B57C, 3);
-        if (self->kept_variant() != second_place) goto run_test;
+        if (self->kept_variant() != second_place) goto call_8007778C;
         BLOCK(0x8012B588, 3);
-        if (progress_800BF816 == 0) goto run_test;
+        if (progress_800BF816 == 0) goto call_8007778C;
         BLOCK(0x8012B594, 3);
         self->main_state() = parked_3;
         goto leave;
-    run_test:
+    call_8007778C:
         BLOCK(0x8012B5A0, 3);
         CALL(resident_8007778C(self), 0x8012B5AC, 2);
         goto leave;
-    release:
+    call_8007A624:
         BLOCK(0x8012B5B4, 2);
         CALL(resident_8007A624(self), 0x8012B5BC);
     leave:

@@ -34,7 +34,7 @@ Answer two_step_object() {
         BLOCK(0x8011EB28, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011EB30, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011EB3C, 2);
         goto leave;
 
@@ -119,7 +119,7 @@ Answer two_step_object() {
         self->trigger_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011ECDC, 2);
         CALL(resident_8007A624(self), 0x8011ECE4);
     leave:

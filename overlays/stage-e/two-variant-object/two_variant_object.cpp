@@ -65,7 +65,7 @@ Answer two_variant_object() {
         BLOCK(0x801233E4, 3);
         if (life == Life::state_2) goto leave;
         BLOCK(0x801233F0, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x801233F8, 2);
         goto leave;
 
@@ -77,12 +77,12 @@ Answer two_variant_object() {
         BLOCK(0x80123430, 3);
         a1 = first_variant_a1;
         self->first_variant_flag() = one;
-        goto attach;
+        goto call_800519E0;
     not_first:
         BLOCK(0x8012343C, 1);
         a1 = other_variant_a1;
         self->first_variant_flag() = 0;
-    attach:
+    call_800519E0:
         JOIN(0x80123440, 6);
         CALL(resident_800519E0(self, a1, set_up_word, set_up_table), 0x80123458, 2);
         if (v0 != 0) goto leave;
@@ -104,14 +104,14 @@ Answer two_variant_object() {
         BLOCK(0x801234B4, 3);
         if (variant == second_variant) goto set_up_second;
         BLOCK(0x801234C0, 2);
-        goto start_motion;
+        goto call_80041718;
 
     set_up_first:
         BLOCK(0x801234C8, 19);
         place(self, first_place);
         self->half_40() = 0;
         CALL(set_part_id(self->part()[self->link_count() - 1], part_code, last_part_value), 0x80123514, 2);
-        goto start_motion;
+        goto call_80041718;
 
     set_up_second:
         BLOCK(0x8012351C, 4);
@@ -119,7 +119,7 @@ Answer two_variant_object() {
         if (v0 != 0) goto companion_made;
         BLOCK(0x80123538, 3);
         self->main_state() = Life::state_2;  // no record: the object stays inert
-        goto start_motion;
+        goto call_80041718;
     companion_made:
         BLOCK(0x80123544, 29);
         companion = v0;
@@ -139,7 +139,7 @@ Answer two_variant_object() {
         CALL(spawn_placed_companion(self, 1), 0x801235B8, 2);
         self->second_companion() = v0;
 
-    start_motion:
+    call_80041718:
         JOIN(0x801235C0, 3);
         CALL(resident_80041718(self, self->first_variant_flag(), 0), 0x801235CC, 2);
         goto leave;
@@ -170,7 +170,7 @@ Answer two_variant_object() {
         self->flag_29() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80123630, 2);
         CALL(resident_8007A624(self), 0x80123638);
     leave:

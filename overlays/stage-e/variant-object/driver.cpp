@@ -7,28 +7,28 @@ namespace {
 constexpr Routine state_0_worker{0x8011E9E8}, state_1_worker{0x8011EA60}, state_2_worker{0x8011E6D0},
     state_3_worker{0x8011E804};
 constexpr Address late_state_table{0x801363D4};
-constexpr u8 late_progress_from = 3, fullest_progress = 4;
+constexpr u8 late_progress_from = 3, f_at_4 = 4;
 
 /// The variant of the early-progress branch, while byte F is below 3.
 u8 early_variant() {
-    const u8 enabling = gate_enabling_progress;
-    if (enabling == progress_done) return 6;
+    const u8 a = progress_800BF909;
+    if (a == progress_done) return 6;
     if (progress_800BF907 == progress_done) {
         if (progress_800BFB15 == 0) return 2;
         if (progress_800BF908 != progress_done) return 5;
-        return enabling != 0 ? 3 : 4;
+        return a != 0 ? 3 : 4;
     }
     return progress_800BF906 == progress_done ? 1 : 0;
 }
 
-/// The variant of the late-progress branch; only the fullest progress gives variants 4 and 1 in place of 3 and 0.
+/// The variant of the late-progress branch; only F = 4 gives variants 4 and 1 in place of 3 and 0.
 u8 late_variant(u8 progress) {
-    const u8 enabling = gate_enabling_progress;
-    const bool fullest = progress == fullest_progress;
-    if (enabling == progress_done) return 5;
-    if (enabling != 0) return fullest ? 4 : 3;
+    const u8 a = progress_800BF909;
+    const bool at_4 = progress == f_at_4;
+    if (a == progress_done) return 5;
+    if (a != 0) return at_4 ? 4 : 3;
     if (progress_800BF907 == progress_done) return 2;
-    return fullest ? 1 : 0;
+    return at_4 ? 1 : 0;
 }
 
 Answer variant_object() {
@@ -44,7 +44,7 @@ Answer variant_object() {
         BLOCK(0x8011E420, 2);
         if (life < Life::state_2) goto set_up;
         BLOCK(0x8011E428, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011E434, 2);
         goto leave;
 
@@ -116,7 +116,7 @@ Answer variant_object() {
         self->trigger_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011E6B8, 2);
         CALL(resident_8007A624(self), 0x8011E6C0);
     leave:

@@ -16,7 +16,7 @@ constexpr Table<u32> state_tables_8013677C{0x8013677C}, state_tables_80136798{0x
 constexpr Table<u8> state_2_starts{0x801367D0}, sub_states_801365AC{0x801365AC};
 constexpr Address state_table_801365B4{0x801365B4};
 
-constexpr s32 state_1_motion = 5, state_1_blend = 4;
+constexpr s32 resident_80041768_a1 = 5, resident_80041768_a2 = 4;
 constexpr s16 z_bound = 16401;  // sub-state 0 of state 3 waits for ref_position z to drop below it
 
 constexpr Ref<VariantObject> self{s0};
@@ -26,7 +26,7 @@ constexpr s32 resident_80042354_a1(u8 variant) { return variant == 4 || variant 
 
 /// The new variant that sub-state 2 of state 3 chooses from the progress bytes.
 u8 state_3_variant() {
-    if (gate_enabling_progress == progress_done) return 6;
+    if (progress_800BF909 == progress_done) return 6;
     if (progress_800BF907 != progress_done) return 1;
     if (progress_800BF908 == progress_done) return 3;
     return 5;
@@ -60,7 +60,7 @@ Answer state_1_worker() {
         self = a0;
         if (self->sequence_flags() != SequenceStatus::finished) goto leave;
         BLOCK(0x8011EA7C, 3);
-        CALL(resident_80041768(self, state_1_motion, state_1_blend), 0x8011EA88, 8);
+        CALL(resident_80041768(self, resident_80041768_a1, resident_80041768_a2), 0x8011EA88, 8);
         CALL(start_sequence_table(self, state_tables_8013677C[self->variant_byte()]), 0x8011EAA8, 11);
         self->state_table_status() = 1;
         self->state() = state_2;

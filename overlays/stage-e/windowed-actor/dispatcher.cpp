@@ -79,11 +79,11 @@ Answer run_windowed_actor() {
         if (!(run_pass_count & 1)) goto sway_back;
         BLOCK(0x8011988C, 3);
         swayed_heading = u16(self->heading()) + sway_step;
-        goto swayed;
+        goto call_800777FC;
     sway_back:
         BLOCK(0x80119898, 3);
         swayed_heading = u16(self->heading()) - sway_step;
-    swayed:
+    call_800777FC:
         JOIN(0x801198A4, 3);
         self->heading() = swayed_heading;
         CALL(resident_800777FC(self), 0x801198B0, 2);
@@ -147,10 +147,10 @@ Answer run_windowed_actor() {
         }
         BLOCK(0x801199A8, 4);
         a0 = self->companion_link();
-        if (!a0) goto release;
+        if (!a0) goto call_8007A624;
         BLOCK(0x801199B8, 1);
         Ref<Actor> { a0 } -> main_state() = ending_state;
-    release:
+    call_8007A624:
         JOIN(0x801199BC, 2);
         CALL(resident_8007A624(self), 0x801199C4);
     finish:

@@ -328,11 +328,11 @@ Answer run_handed_over_body() {
             CALL(travel_step(self), 0x801170D0, 10);
             self->y() = u16(self->y()) + u16(self->vertical_speed_50());
             self->climb_angle() = u16(self->climb_angle()) + 204;
-            if (self->contact()) goto touched;
+            if (self->contact()) goto call_800315D4;
             BLOCK(0x801170F8, 4);
             CALL(resident_800495DC(self, 50, 100), 0x80117108, 2);
             if (!v0) goto speed_up;
-        touched:
+        call_800315D4:
             BLOCK(0x80117110, 2);
             CALL(resident_800315D4(self + 0x2C), 0x80117118, 2);
             self->main_state() = ending_state;

@@ -65,7 +65,7 @@ TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
          });
 }
 
-TEST(BobbingObject, State2OrReleased) {
+TEST(BobbingObject, State2OrEnding) {
     play({"stage-e-12", bobbing_object, {self}, {{life, 2}, {progress_800BF9D4, 1}, {bits_936, 1}}},
          {
              {"state 2 with byte +0x05 at 3",

@@ -21,7 +21,7 @@ constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete 
 
 const Values linked{{self.u32(0xC0), sub}};
 
-TEST(FacingObject, HeightBandPicksTheModelBySteps) {
+TEST(FacingObject, HeightBandPicksTheBandIdBySteps) {
     play({"stage-e-01", height_band, {self}, linked},
          {
              {"99 lies in the first band", {y, 99}, {}, {{resident_80051B04, sub, 12, 13}}, only()},
@@ -30,7 +30,7 @@ TEST(FacingObject, HeightBandPicksTheModelBySteps) {
              {"500 and above in the last", {y, 800}, {}, {{resident_80051B04, sub, 12, 18}}},
              {"below the reference", {y, -300}, {}, {{resident_80051B04, sub, 12, 13}}},
              {"from the reference", {{y, 50}, {ref_y, -50}}, {}, {{resident_80051B04, sub, 12, 14}}},
-             {"the variant's models", {{y, -300}, {flag, 1}}, {}, {{resident_80051B04, sub, 12, 38}}},
+             {"the variant's ids", {{y, -300}, {flag, 1}}, {}, {{resident_80051B04, sub, 12, 38}}},
              {"any flag but 0", {{y, 250}, {flag, 2}}, {}, {{resident_80051B04, sub, 12, 40}}},
          });
 }
@@ -90,29 +90,29 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
     const Calls tests{{facing_turn, self}, {resident_800778E4, self, -100}};
     play({"stage-e-01", follow_trigger, {self}, at},
          {
-             {"the large slot's",
+             {"slot 1: id 514",
               {slot, 1},
               {resident_8003116C, fx},
               {tests, {resident_8003116C, 514, 0, 0}},
               only({{step, 1}, {link, fx}, {fx.u32(0x10), self}, {fx.s16(0x2C), {10, 52, 30}}, {fx.u8(7), 1}})},
-             {"the plain one",
+             {"another slot: id 513",
               {{slot, 2}, {fx.u8(7), 9}},
               {resident_8003116C, fx},
               {tests, {resident_8003116C, 513, 0, 0}},
               {{fx.u8(7), 0}, {link, fx}}},
-             {"none free", {}, {resident_8003116C, 0}, {tests, resident_8003116C}, only({step, 1})},
+             {"resident_8003116C answers 0", {}, {resident_8003116C, 0}, {tests, resident_8003116C}, only({step, 1})},
              {"still linked", {link, fx}, {}, tests, only({step, 1})},
              {"the height test answers 1",
               {},
               {{resident_800778E4, 1}, {resident_8003116C, 0}},
               {facing_turn, resident_800778E4, {resident_800517F8, self}, resident_8003116C}},
-             {"released",
+             {"trigger byte cleared",
               {{step, 1}, {triggered, 0}, {link, fx}},
               {},
               tests,
               only({{fx.u8(4), 3}, {link, 0}, {step, 0}})},
-             {"released, unlinked", {{step, 1}, {triggered, 0}}, {}, tests, only({step, 0})},
-             {"held", {step, 1}, {}, tests, only()},
+             {"trigger byte cleared, unlinked", {{step, 1}, {triggered, 0}}, {}, tests, only({step, 0})},
+             {"trigger byte still set", {step, 1}, {}, tests, only()},
              {"another step", {step, 2}, {}, tests, only()},
          });
 }
@@ -120,7 +120,7 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
 // An effect that ends, a marker that takes the new object and a companion moved on are each read once.
 TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
     play({"stage-e-01", follow_trigger, {self}, {{step, 1}, {link, fx}}},
-         {{.name = "the effect released",
+         {{.name = "the effect ended as the trigger byte clears",
            .accesses = {etc, load(triggered), load(link), store(fx.u8(4), 3), store(link, 0), store(step, 0), etc}}});
     play({"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, fx}}},
          {{.name = "the effect ended by the cycle",
@@ -148,7 +148,7 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
     const Values at{{self.s16(0x2E), 10}, {y, 0x10}, {self.s16(0x36), 30}};
     play({"stage-e-01", 0x8011C19C, {self}, at},
          {
-             {"large slot",
+             {"slot 1",
               {slot, 1},
               {resident_8003116C, fx},
               {{resident_8003116C, 514, 0, 0}},
@@ -158,7 +158,7 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
               {resident_8003116C, fx},
               {{resident_8003116C, 513, 0, 0}},
               {{fx.u8(7), 0}}},
-             {"none free", {slot, 3}, {resident_8003116C, 0}, {resident_8003116C}, only()},
+             {"resident_8003116C answers 0", {slot, 3}, {resident_8003116C, 0}, {resident_8003116C}, only()},
              {"already linked", {link, fx}, {}, {}, only()},
              {.name = "reads the object's x between the links and its z before it stores the variant",
               .given = {slot, 0},
@@ -320,7 +320,7 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
          });
 }
 
-TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
+TEST(FacingObject, SetUpMakesItsSlotMarkerAndSecondCompanion) {
     const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {slot, 2}, {self.u8(0xBE), 1}};
     const Calls spawn{{resident_80041194, self, 0, 1, 0}, {resident_actor_alloc, self, 0, 3, 19}};
     const Values marked{{marker.u32(0x1C), 0x8011BED0}, {marker.s16(0x60), 2},  {marker.s16(0x2E), 10},
@@ -342,12 +342,12 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
               {resident_actor_alloc, marker},
               {spawn, {resident_80051B70, self, 12, 38}, resident_8004130C},
               {{flag, 1}, {half_84, 160}, {half_86, 160}}},
-             {"the large slot",
+             {"slot 1",
               {slot, 1},
               {resident_actor_alloc, 0},
               {spawn, resident_80051B70, resident_8004130C},
               {{half_84, 800}, {self.u32(0x14), 0}}},
-             {"a model is not free",
+             {"resident_80051B70 answers 1",
               {},
               {{resident_actor_alloc, marker}, {resident_80051B70, 1}},
               {spawn, resident_80051B70},
@@ -362,7 +362,7 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
               {resident_actor_alloc, {marker, companion}},
               {spawn, {resident_actor_alloc, self, 1, 4, 28}, resident_80051B70, resident_8004130C},
               {{companion.u32(0x1C), 0x8012AC84}, {self.u32(0x3C), companion}}},
-             {"the companion sent on",
+             {"the companion's slot with bit 0x20 of 0x800BF9FC set",
               {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}},
               {resident_actor_alloc, marker},
               {spawn, resident_80051B70, resident_8004130C}},
@@ -442,7 +442,7 @@ TEST(FacingObject, TheExtentRuleReadsItsFlagOnce) {
 TEST(FacingObject, StandAloneSteps) {
     play({"stage-e-01", 0x8011C158, {self}, {{half_84, 7}}},
          {
-             {"the large slot", {slot, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
+             {"slot 1", {slot, 1}, {}, {}, only({{half_84, 800}, {half_86, 800}})},
              {"another slot", {slot, 2}, {}, {}, only({{half_84, 160}, {half_86, 160}})},
              {"made by a hand-over", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
              {"any other flag", {flag, 2}, {}, {}, only({half_86, 7})},

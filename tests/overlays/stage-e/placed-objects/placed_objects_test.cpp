@@ -129,7 +129,7 @@ TEST(PlacedObject, SpawnerMakesTheSecondType) {
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
 const Calls marking{{resident_80077E7C, self}, closing};
 
-TEST(PlacedObjectFirstType, FirstStageRepliesOnEachTrigger) {
+TEST(PlacedObjectFirstType, FirstStageStartsATableOnEachTrigger) {
     const Values near{{scratch_1F800207, 16}, {ref_z, 14750}, {run_gate, 1}};
     play({"stage-e-01", first_stage, {self}, near, {{resident_8005308C, 1}}},
          {

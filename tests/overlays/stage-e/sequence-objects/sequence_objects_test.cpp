@@ -72,7 +72,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               .given = {state, 1},
               .accesses = {etc, load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
                            load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
-             {"the signal",
+             {"progress byte 0x800BF9EB at 1",
               {{state, 1}, {mem.u8(0x800BF9EB), 1}},
               {{0x80085690, 0}},
               {0x80085690, {resident_80040D68, self, 0x80135D20}, gated_calls},

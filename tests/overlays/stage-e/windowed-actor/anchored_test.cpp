@@ -87,7 +87,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
          {},
          only({{countdown, 45}, {step, 2}}),
          0},
-        {"quiet", {{step, 2}, {countdown, 41}}, {}, {}, only({countdown, 40}), 0},
+        {"counts down without an emit", {{step, 2}, {countdown, 41}}, {}, {}, only({countdown, 40}), 0},
         {"emits",
          {{step, 2}, {countdown, 40}},
          {},

@@ -45,7 +45,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
               {companion.u32(0x1C), 0x80133D74},
               {companion.u8(3), 0},
               {companion.u32(0x10), self}}},
-            {"fourth spot drifts from it",
+            {"fourth spot, also in +0x4E and +0x52",
              {{variant, 3}, {self.u16(0x50), 7}},
              {},
              {etc},
@@ -82,7 +82,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
 
 TEST(WindowedActorSetUp, ReadsTheVariantOnceAndTheReferenceAfterTheHeadingStores) {
     play({"stage-e-01", 0x8011638C, {self}, tables, {resident_actor_alloc, companion}},
-         {{.name = "the drifting spot keeps its z in a register and reads x back",
+         {{.name = "the fourth spot keeps its z in a register and reads x back",
            .given = {variant, 3},
            .accesses = {etc,
                         resident_80077C40,

@@ -1,0 +1,25 @@
+// Writes a variant object's behaviour state 2, sub-state 2 and variant 4, which select the worker of state 2 at its
+// sub-state 2 with variant 4.
+#include "overlays/stage-e/variant-object/variant_object.h"
+
+namespace stage_e::variant_object {
+namespace {
+
+constexpr u8 sub_state_2 = 2, variant_4 = 4;
+
+/// Answers 1.
+Answer set_state_2_variant_4() {
+    constexpr Ref<VariantObject> record{a0};
+
+    ROUTINE(0x8011EAE4, 7) {
+        record->state() = state_2;
+        record->sub_state() = sub_state_2;
+        record->variant_byte() = variant_4;
+        return ret(1);
+    }
+}
+
+}  // namespace
+}  // namespace stage_e::variant_object
+
+BODY(stage_e, func_8011EAE4, stage_e::variant_object::set_state_2_variant_4());
