@@ -94,16 +94,15 @@ inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
 inline constexpr psx::Cell<u16> run_pass_count{0x1F80017C};
 inline constexpr psx::Cell<u16> scratch_1F80017C{0x1F80017C};  // by its address alone
 inline constexpr psx::Cell<u16> tick_counter{0x1F80017C};      // stage A's objects from 80121C2C to 801268D8
-inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};      // stage B's actors from 80136F24, stage E's behaviour sets
-                                                             // from 8011C4D0 to 80123FF8, stage L's own code
-inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};   // stage B's late routines from 8013B7A0, stage I's code,
-                                                             // stage Z's from 801223FC to 80127C9C
-                                                             // and from 8013115C to 80136CB0
-inline constexpr psx::Cell<u16> tick_half{0x1F80017C};       // stage B's code from 80110BD0 to 801162E8
-inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};  // stage G's type handlers from 8010A6E8 to 80111184
-inline constexpr psx::Cell<u16> running_counter{0x1F80017C};  // stage Z's carriers, stage F's state dispatchers,
-                                                              // stage G's five-variant object's second and third sets
-inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};     // stage H's linked object
-inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};     // stage F's route, triggered and swing actors
-inline constexpr psx::Cell<u16> phase_source{0x1F80017C};     // the phase of a halo's rotation and wobble
+inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};        // stage B's actors from 80136F24, stage L's own code
+inline constexpr psx::Cell<u16> frame_counter{0x1F80017C};     // stage B's late routines from 8013B7A0, stage I's code,
+                                                               // stage Z's from 801223FC to 80127C9C
+                                                               // and from 8013115C to 80136CB0
+inline constexpr psx::Cell<u16> tick_half{0x1F80017C};         // stage B's code from 80110BD0 to 801162E8
+inline constexpr psx::Cell<u16> pacing_counter{0x1F80017C};    // stage G's type handlers from 8010A6E8 to 80111184
+inline constexpr psx::Cell<u16> running_counter{0x1F80017C};   // stage Z's carriers, stage F's state dispatchers,
+                                                               // stage G's five-variant object's second and third sets
+inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's linked object
+inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // stage F's route, triggered and swing actors
+inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // the phase of a halo's rotation and wobble
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};

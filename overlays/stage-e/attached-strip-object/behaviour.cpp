@@ -38,7 +38,7 @@ constexpr u8 first_zoned_type = 11;
 constexpr Routine ride_step{0x8012A038};
 
 constexpr u8 own_0B_types[] = {0, 4};  // in mode 2 these keep their +0x0B and call resident_80077EBC
-constexpr u8 gated_type = 2, paired_type = 7, mark_value = 16;
+constexpr u8 type_2 = 2, type_7 = 7, mark_value = 16;
 constexpr u8 flags_0B_value = 6;  // for the other types in mode 2
 constexpr s16 mark_x = 13501;
 constexpr u8 entry_bit = 0x40;  // of progress_800BF9FC: the paired type's kind byte reads 1
@@ -157,7 +157,7 @@ Answer attached_object_behaviour() {
             JOIN(0x8012A6B4, 3);
             if (scratchpad_gate != 0) goto placed;
             BLOCK(0x8012A6C0, 3);
-            if (self->variant() != paired_type) goto moving;
+            if (self->variant() != type_7) goto moving;
             BLOCK(0x8012A6CC, 6);
             v0 = 2;
             if ((progress_800BF9FC & entry_bit) == 0) goto kind_chosen;
@@ -232,13 +232,13 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A844, 3);
             if (mode == on_third_linked) goto third_linked_mode;
             BLOCK(0x8012A850, 4);
-            if (u32(self->variant() - paired_type) >= 2) goto other_type;
+            if (u32(self->variant() - type_7) >= 2) goto other_type;
             BLOCK(0x8012A860, 2);
-            if (mode != on_parent) goto gated_pair;
+            if (mode != on_parent) goto type_7_or_8_off_parent;
             BLOCK(0x8012A868, 3);
             self->presence() = 0;
             goto at_0x8012A960;
-        gated_pair:
+        type_7_or_8_off_parent:
             BLOCK(0x8012A874, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A884, 4);
@@ -249,7 +249,7 @@ Answer attached_object_behaviour() {
             goto mark;
         other_type:
             BLOCK(0x8012A8AC, 3);
-            if (self->variant() != gated_type) goto height_test;
+            if (self->variant() != type_2) goto height_test;
             BLOCK(0x8012A8B8, 4);
             if (object_gate_byte != 0) goto mark;
             BLOCK(0x8012A8C8, 2);

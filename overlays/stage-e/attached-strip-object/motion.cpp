@@ -16,9 +16,9 @@ constexpr Table<u32> motion_blocks{0x80109D0C};
 constexpr Routine travel_step{0x8012997C};
 
 constexpr s16 flash_speed = 0xF80, start_speed = 4, top_speed = 0x1F00;
-constexpr u16 flash_frames = 8, flash_lift = 20;
+constexpr u16 flash_frames = 8, flash_offset = 20;
 constexpr s32 arrival_call = 0x8B, resident_80040B48_a0 = 0xB;
-constexpr u8 first_gated_type = 7, second_gated_type = 8;
+constexpr u8 type_7 = 7, type_8 = 8;
 constexpr u8 first_arrival_bit = 0x01, second_arrival_bit = 0x02;
 
 Answer motion_step() {
@@ -46,16 +46,16 @@ Answer motion_step() {
         self->motion_request() = no_request;
         self->sub_state() = idle;
         type = self->variant();
-        if (type != first_gated_type) goto second_gated;
+        if (type != type_7) goto type_8_test;
         BLOCK(0x80129CE8, 5);
         q = progress_800BF9FD;
         if (q & first_arrival_bit) goto leave;
         BLOCK(0x80129CFC, 3);
         progress_800BF9FD = q | first_arrival_bit;
         goto leave;
-    second_gated:
+    type_8_test:
         BLOCK(0x80129D08, 3);
-        if (type != second_gated_type) goto leave;
+        if (type != type_8) goto leave;
         BLOCK(0x80129D14, 5);
         q = progress_800BF9FD;
         if (q & second_arrival_bit) goto leave;
@@ -102,8 +102,8 @@ Answer motion_step() {
             JOIN(0x80129E00, 14);
             {
                 const u16 base = self->flash_base();
-                const u16 lift = flash_lift * (run_pass_count & 1);
-                self->object_part()->offset_y() = base + lift;
+                const u16 offset = flash_offset * (scratch_1F80017C & 1);
+                self->object_part()->offset_y() = base + offset;
                 const u16 left = u16(self->flash_counter() - 1);
                 self->flash_counter() = left;
                 if (left != 0) goto flash_done;
@@ -116,7 +116,7 @@ Answer motion_step() {
             BLOCK(0x80129E4C, 6);
             self->object_part()->offset_y() = self->flash_base();
             type = self->variant();
-            if (type != first_gated_type) goto second_gate;
+            if (type != type_7) goto type_8_request;
             BLOCK(0x80129E64, 5);
             if (progress_800BF9FD & first_arrival_bit) goto start;
             BLOCK(0x80129E78, 6);
@@ -126,9 +126,9 @@ Answer motion_step() {
             CALL(resident_80042354(1, 1), 0x80129EA0, 2);
             CALL(resident_80040B48(resident_80040B48_a0), 0x80129EA8, 2);
             goto start;
-        second_gate:
+        type_8_request:
             BLOCK(0x80129EB0, 3);
-            if (type != second_gated_type) goto start;
+            if (type != type_8) goto start;
             BLOCK(0x80129EBC, 5);
             if (progress_800BF9FD & second_arrival_bit) goto start;
             BLOCK(0x80129ED0, 3);

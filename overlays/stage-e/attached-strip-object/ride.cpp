@@ -10,8 +10,8 @@ enum RideState : u8 { at_rest, ridden, called };
 
 constexpr Routine motion_step{0x80129C70};
 constexpr u8 moving = 1, standing = 0;
-constexpr u8 first_marked_type = 2, second_marked_type = 4;  // their first ride is recorded in progress_800BFA06
-constexpr u8 first_marked_bit = 0x02, second_marked_bit = 0x04;
+constexpr u8 type_2 = 2, type_4 = 4;  // their first ride is recorded in progress_800BFA06
+constexpr u8 bit_0x02 = 0x02, bit_0x04 = 0x04;
 constexpr u8 first_zoned_type = 11,
              state_6 = 6;  // a stand-alone object of type 11 or more takes state 6 at its first ride
 
@@ -95,26 +95,26 @@ Answer ride_step() {
         if (self->rider_flag() == 0) goto call_test;
         BLOCK(0x8012A130, 4);
         type = self->variant();
-        if (type != first_marked_type) goto second_mark_test;
+        if (type != type_2) goto type_4_test;
         BLOCK(0x8012A140, 6);
         s1 = area_number.address;
-        if (progress_800BFA06 & first_marked_bit) goto marked;
+        if (progress_800BFA06 & bit_0x02) goto bit_recorded;
         BLOCK(0x8012A158, 16);
         CALL(resident_80042354(1, 1), 0x8012A198, 3);
-        progress_800BFA06 = progress_800BFA06 | first_marked_bit;
-        goto marked;
-    second_mark_test:
+        progress_800BFA06 = progress_800BFA06 | bit_0x02;
+        goto bit_recorded;
+    type_4_test:
         BLOCK(0x8012A1A4, 3);
-        if (type != second_marked_type) goto marked;
+        if (type != type_4) goto bit_recorded;
         BLOCK(0x8012A1B0, 3);
-        if (self->mode() != on_parent) goto marked;
+        if (self->mode() != on_parent) goto bit_recorded;
         BLOCK(0x8012A1BC, 3);
         s1 = area_number.address;
-        if (progress_800BFA06 & second_marked_bit) goto marked;
+        if (progress_800BFA06 & bit_0x04) goto bit_recorded;
         BLOCK(0x8012A1C8, 3);
         CALL(resident_80042354(1, 1), 0x8012A1D4, 3);
-        progress_800BFA06 = progress_800BFA06 | second_marked_bit;
-    marked:
+        progress_800BFA06 = progress_800BFA06 | bit_0x04;
+    bit_recorded:
         JOIN(0x8012A1E0, 11);
         self->state() = self->state() + 1;
         q = size_steps(self->object_part()->hang_length());

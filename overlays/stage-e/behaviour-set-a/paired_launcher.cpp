@@ -64,7 +64,7 @@ Answer run_launch_sequence() {
         self->part(1)->word_40() = 0;
     shake_part:
         JOIN(0x80114120, 8);
-        self->part(0)->offset_y() = s16(-(6 * (run_pass_count & 2)));
+        self->part(0)->offset_y() = s16(-(6 * (scratch_1F80017C & 2)));
         CALL(resident_rand(), 0x80114140, 7);
         shake(self, v0);
         v0 = 0;

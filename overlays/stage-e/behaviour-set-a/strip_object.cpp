@@ -1,6 +1,6 @@
 // Type 5, an object that follows progress_800BF9FA: it stands midway between the two records that the main actor
-// holds while the stage is 22, then at a fixed spot, and draws a row of textured quads from its linked record's
-// position toward a far end until the stage reaches 26, when it makes two resident calls on its linked record
+// holds while that byte is 22, then at a fixed spot, and draws a row of textured quads from its linked record's
+// position toward a far end until the byte reaches 26, when it makes two resident calls on its linked record
 // and an effect at its position, and ends.
 #include "game/draw.h"
 #include "game/record_midway.h"
@@ -13,7 +13,7 @@ namespace {
 enum Phase : u8 { placing, following };
 enum Wait : u8 { waiting_to_leave, waiting_for_end };
 
-constexpr u8 averaging_stage = 22, leaving_stage = 23, end_stage = 26, ended_stage = 27;
+constexpr u8 averaging_value = 22, value_23 = 23, value_26 = 26, value_27 = 27;
 constexpr u8 drawn_value = 10;          // of scratch_1F800207
 constexpr u16 running_states = 0x0101;  // main state and state both 1
 constexpr s32 end_effect = 517, end_effect_value = -10, mark_code = 8;
@@ -61,7 +61,7 @@ Answer run_strip_body() {
     place:
         BLOCK(0x801150C8, 6);
         self->run_gate() = 1;
-        if (progress_800BF9FA != averaging_stage) goto fixed_spot;
+        if (progress_800BF9FA != averaging_value) goto fixed_spot;
         BLOCK(0x801150E0, 30);
         take_records_midpoint(self);
         goto closing;
@@ -80,19 +80,19 @@ Answer run_strip_body() {
         BLOCK(0x801151A0, 3);
         if (wait != waiting_to_leave) goto strip;
         BLOCK(0x801151AC, 4);
-        if (progress_800BF9FA == leaving_stage) goto strip;
+        if (progress_800BF9FA == value_23) goto strip;
         BLOCK(0x801151BC, 2);
         self->sub_state() = waiting_for_end;
         goto strip;
     wait_for_end:
         BLOCK(0x801151C4, 4);
-        if (progress_800BF9FA != end_stage) goto strip;
+        if (progress_800BF9FA != value_26) goto strip;
         BLOCK(0x801151D4, 9);
         spot = self->position();
         CALL(resident_80027144(self->linked()->word_40(), spot, 2048, mark_code), 0x801151F8, 6);
         CALL(resident_80027144(self->linked()->word_40(), spot, 1024, mark_code), 0x80115210, 4);
         CALL(spawn_effect_at(end_effect, word(spot), end_effect_value), 0x80115220, 5);
-        progress_800BF9FA = ended_stage;
+        progress_800BF9FA = value_27;
         self->main_state() = Life::ending;
     strip:
         JOIN(0x80115234, 5);

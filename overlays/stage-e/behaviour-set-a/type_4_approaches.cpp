@@ -12,7 +12,7 @@ enum Approach : u8 { starting, approaching, settling, waiting, handing_over, fin
 
 constexpr s16 start_z = 20000, start_speed = 8192, settle_calls = 6, first_wait = 40, second_wait = 30;
 constexpr s16 near_distance = 300, released_z = 16400, hand_over_z = 16401;
-constexpr u8 first_view_mode = 7, first_end_stage = 2;
+constexpr u8 first_view_mode = 7, selector_2 = 2;
 constexpr u16 value_for_1F800190 = 32;
 constexpr Table<u32> approach_states{0x8010978C};
 constexpr u8 approach_state_count = 6;
@@ -107,7 +107,7 @@ Answer first_approach() {
         if (--self->timer() != 0) goto tail;
         BLOCK(0x801149D0, 9);
         record_800E8008->byte_64() = u8(one);
-        sequence_selector = first_end_stage;
+        sequence_selector = selector_2;
         self->state() = starting;
 
     tail:

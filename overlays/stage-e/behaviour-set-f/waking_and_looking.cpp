@@ -48,7 +48,7 @@ Answer wake_worker_body() {
         goto glow;
     ring_test:
         BLOCK(0x80120C80, 7);
-        if (((frame_tick + self->kind_index()) & 7) != 0) goto glow;
+        if (((scratch_1F80017C + self->kind_index()) & 7) != 0) goto glow;
         BLOCK(0x80120C9C, 5);
         v1 = out_of_reach;
         if (main_actor_blocks_proximity()) goto ring_tested;

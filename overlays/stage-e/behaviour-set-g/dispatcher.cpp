@@ -73,7 +73,7 @@ void set_up_80125C50(const TransitionValues& values) {
 /// The first frame: the set-up call, the placement, and the variant's own set-up. The actor waits while no part is
 /// free.
 Answer set_up() {
-    constexpr Int group{v1}, variant{v1}, stage{v1};
+    constexpr Int group{v1}, variant{v1}, byte_916{v1};
 
     SECTION(0x80125894) {
         BLOCK(0x80125894, 7);
@@ -148,10 +148,10 @@ Answer set_up() {
         CASE(0x80125B6C, 8) {
             self->swing_direction() = 1;
             self->byte_BF() = true;
-            stage = progress_800BF916;
-            if (stage == 0) goto mode_at_0;
+            byte_916 = progress_800BF916;
+            if (byte_916 == 0) goto mode_at_0;
             BLOCK(0x80125B8C, 2);
-            if (stage >= progress_past_gate) goto mode_at_2;
+            if (byte_916 >= progress_past_gate) goto mode_at_2;
             BLOCK(0x80125B94, 2);
             v0 = swing_80124A38_mode;
             goto graded;
@@ -290,7 +290,7 @@ Answer run_80125E64() {
 }
 
 Answer run_80125F50() {
-    constexpr Int mode{v1}, wait_state{v1}, stage{v0};
+    constexpr Int mode{v1}, wait_state{v1}, byte_916{v0};
 
     SECTION(0x80125F60) {
         mode = self->mode_byte();
@@ -308,8 +308,8 @@ Answer run_80125F50() {
         BLOCK(0x80125FA0, 2);
         if (wait_state != awaiting_progress_1) goto run_gate_cleared;
         BLOCK(0x80125FA8, 4);
-        stage = progress_800BF916;
-        if (stage != progress_for_effect) goto run_gate_cleared;
+        byte_916 = progress_800BF916;
+        if (byte_916 != progress_for_effect) goto run_gate_cleared;
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
         CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_value, self->rotation()), 0x80125FCC,

@@ -250,7 +250,7 @@ Answer run_handler_80125F1C() {
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
-    constexpr Int mode{v1}, wait_state{v1}, stage{v0};
+    constexpr Int mode{v1}, wait_state{v1}, byte_916{v0};
 
     ROUTINE(0x801264F8, 8) {
         frame.open();
@@ -272,10 +272,10 @@ Answer run_handler_80125F50() {
         BLOCK(0x8012655C, 2);
         if (wait_state != awaiting_progress_1) goto run_gate_cleared;
         BLOCK(0x80126564, 4);
-        stage = progress_800BF916;
-        if (stage != progress_for_effect) goto run_gate_cleared;
+        byte_916 = progress_800BF916;
+        if (byte_916 != progress_for_effect) goto run_gate_cleared;
         BLOCK(0x80126574, 5);
-        self->state() = u8(stage);
+        self->state() = u8(byte_916);
         CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_value, self->rotation()), 0x80126588,
              2);
         goto periodic_call;

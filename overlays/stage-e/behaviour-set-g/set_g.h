@@ -41,7 +41,7 @@ inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor
 inline constexpr s32 countdown_start = 15;
 
 inline constexpr u16 call_pace = 0xF;  // the resident_80074590 call comes on passes whose low bits these are clear
-inline bool periodic_call_is_due() { return (run_pass_count & call_pace) == 0; }
+inline bool periodic_call_is_due() { return (scratch_1F80017C & call_pace) == 0; }
 inline Call make_periodic_call() { return resident_80074590(13, -29, 0); }
 
 /// The halfword of the completion writes.

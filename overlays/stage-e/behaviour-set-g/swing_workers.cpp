@@ -171,7 +171,7 @@ Answer first_swing_worker() {
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
         a0 = u16(self->swing_offset());
-        pass_bits = u16(run_pass_count);
+        pass_bits = u16(scratch_1F80017C);
         v0 = v0 + a0;
         pass_bits = pass_bits & call_pace;
         self->heading() = v0;
@@ -323,7 +323,7 @@ Answer second_swing_worker() {
         // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
         a0 = u16(self->swing_offset());
-        pass_bits = u16(run_pass_count);
+        pass_bits = u16(scratch_1F80017C);
         v0 = v0 + a0;
         pass_bits = pass_bits & call_pace;
         self->heading() = v0;

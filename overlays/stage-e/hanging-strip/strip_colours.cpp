@@ -123,7 +123,7 @@ Answer colour_quad() {
         JOIN(0x801289A0, 5);
         if (level < pulsing_from) goto store;
         BLOCK(0x801289B4, 3);
-        if (run_pass_count & 3) goto quarter;
+        if (scratch_1F80017C & 3) goto quarter;
         BLOCK(0x801289C0, 1);
         JOIN(0x801289C4, 2);
         if (self->pulse_direction() != 0) goto count_up;

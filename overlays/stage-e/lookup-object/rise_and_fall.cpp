@@ -80,7 +80,7 @@ Answer rise_and_fall() {
             record->fine_y() = record->fine_y() + rise;
         }
         record->rotation_x() = record->rotation_x() + spin_step;
-        if ((frame_tick & 1) == 0) goto at_0x80120070;
+        if ((scratch_1F80017C & 1) == 0) goto at_0x80120070;
         BLOCK(0x8011FFF0, 4);
         CALL(spawn_effect_at(effect_kind, record->position(), effect_value), 0x80120000, 2);
         emitted = v0;

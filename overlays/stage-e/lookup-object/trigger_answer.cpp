@@ -87,7 +87,7 @@ Answer make_effects() {
         companion = self->companion();
         if (s0 == 0) goto leave;
         BLOCK(0x80120228, 5);
-        if (frame_tick & 0xF) goto leave;
+        if (scratch_1F80017C & 0xF) goto leave;
         BLOCK(0x8012023C, 3);
         CALL(spawn_effect_at(effect_kind, companion->position(), effect_value), 0x80120248, 2);
         effect = v0;

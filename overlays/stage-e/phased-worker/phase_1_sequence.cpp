@@ -58,7 +58,7 @@ Answer phase_1_sequence() {
             self->counter() = 0;
             self->sequence_state() = step + 1;
             ENTRY(0x801242A4, 6);
-            if (run_pass_count & 3) goto leave;
+            if (scratch_1F80017C & 3) goto leave;
             BLOCK(0x801242BC, 22);
             {
                 const Ptr<PointOffset> offset = point_offsets[self->counter()];

@@ -103,7 +103,7 @@ Answer row_spawner_behaviour() {
                 BLOCK(0x8012AE0C, 23);
                 sub_record->byte_01() = 0;
                 sub_record->half_0C() = element_half_0C;
-                sub_record->number() = (at<u8>(run_pass_count.address) + index) & 7;  // its low byte alone
+                sub_record->number() = (at<u8>(scratch_1F80017C.address) + index) & 7;  // its low byte alone
                 sub_record->position()->x() = self->x();
                 sub_record->position()->y() = u16(self->y()) + element_y_offset;
                 sub_record->position()->z() = u16(self->z()) + z_offset;

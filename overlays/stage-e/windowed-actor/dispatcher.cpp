@@ -76,7 +76,7 @@ Answer run_windowed_actor() {
         if (left == 0) goto behaviour;
         BLOCK(0x80119870, 7);
         self->sway_countdown() = left - 1;
-        if (!(run_pass_count & 1)) goto sway_back;
+        if (!(scratch_1F80017C & 1)) goto sway_back;
         BLOCK(0x8011988C, 3);
         swayed_heading = u16(self->heading()) + sway_step;
         goto call_800777FC;

@@ -99,7 +99,7 @@ TEST(AttachedObject, SetsUpByTypeAndMode) {
               alone,
               {from_entry(20, 301), {part.u16(2), 150}, {self.u16(0x78), 150}, {self.u8(0), 1}, {enabled, 0}}},
              {"types 7 and 8 mask the strip", {{type, 7}, {mode, 2}}, {}, alone, {{self.s16(0x62), 0x3F7F}}},
-             {"alone, from the first entry, lifted, keyed by its type",
+             {"alone, from the first entry, keyed by its type",
               {{type, 9}, {mode, 3}},
               {},
               alone,

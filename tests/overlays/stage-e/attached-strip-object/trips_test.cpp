@@ -42,12 +42,12 @@ TEST(AttachedObject, StartsAndEndsTrips) {
               {},
               {resident_80074590, motion_step},
               {{ride_state, 1}}},
-             {"the other marked type only on the parent",
+             {"type 4 only on the parent",
               {{rider, 1}, {type, 4}, {mode, 1}},
               {},
               {resident_80074590, motion_step},
               only({{ride_state, 1}, {self.s16(0x7E), 16}, told(1, 1)})},
-             {"the other marked type",
+             {"type 4",
               {{rider, 1}, {type, 4}},
               {},
               {resident_80042354, resident_80074590, motion_step},
@@ -219,7 +219,11 @@ TEST(AttachedObject, TravelsItsPart) {
     const Values arrival{
         {part.u16(0x3A), 1200}, {request, 2}, {parent.u8(0x5E), 0}, {partner.u8(0x5E), 2}, {third_linked.u8(0x5E), 2}};
     const Rows rows{
-        {"letting down", {part.u16(0x3A), 1190}, {}, {}, only({{part.u16(0x3A), 1200}, {self.u16(0x86), 1250}})},
+        {"the hang length moves toward its target",
+         {part.u16(0x3A), 1190},
+         {},
+         {},
+         only({{part.u16(0x3A), 1200}, {self.u16(0x86), 1250}})},
         {"past the target for a frame",
          {part.u16(0x3A), 1195},
          {},

@@ -17,7 +17,7 @@ constexpr Address set_up_lookup_object = 0x80120420, answer_trigger = 0x8011FD84
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
                 flags = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
                 done = self.u8(0x79);
-constexpr Place lookup_record = mem.u32(0x800BF844), frame_tick = mem.u16(0x1F80017C);
+constexpr Place lookup_record = mem.u32(0x800BF844), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
     const Calls steps{
@@ -178,8 +178,8 @@ TEST(LookupObject, MakesEffectsAtItsCompanion) {
               {},
               {etc},
               {{effect.u16(0x2E), 1000 + 48 - 3}, {effect.u16(0x30), 2000 - 96 - 0x35}}},
-             {"between beats", {frame_tick, 17}, {}, {}, only()},
-             {"no effect", {frame_tick, 32}, {{resident_8003116C, 0}}, {resident_8003116C}, only()},
+             {"low four bits of 0x1F80017C not 0", {scratch_1F80017C, 17}, {}, {}, only()},
+             {"no effect", {scratch_1F80017C, 32}, {{resident_8003116C, 0}}, {resident_8003116C}, only()},
              {"no companion", {self.u32(0x14), 0}, {}, {}, only()},
          });
 }
@@ -221,8 +221,8 @@ TEST(LookupRecord, RisesAndFalls) {
               {},
               {{self.u16(0x4A), 0x4000}, {step, 2}, {found.s32(0x30), s32(0xE0000000) + (0x4000 << 8)}},
               0},
-             {"effect 8 on an odd frame_tick",
-              {{step, 2}, {frame_tick, 1}, {effect.u16(0x2E), {500, 600}}, {found.u16(0x54), 0x10000 - 392}},
+             {"effect 8 on an odd 0x1F80017C",
+              {{step, 2}, {scratch_1F80017C, 1}, {effect.u16(0x2E), {500, 600}}, {found.u16(0x54), 0x10000 - 392}},
               {{resident_8003116C, effect}},
               {{resident_8003116C, 8, found + 0x2C, -10}, {resident_cos, 0}, {resident_sin, 0}},
               {{effect.u8(0x28), 0x80}, {effect.u16(0x2E), {500 + 48 - 96, 600}}},
