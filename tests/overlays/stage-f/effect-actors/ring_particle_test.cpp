@@ -57,7 +57,7 @@ TEST(RingParticle, PhasesAndEnd) {
               {},
               {},
               {{slot(3), 0x80}, {spawn, 0}}},
-             {"ending", {state, 3}, {}, {{resident_8007A624, ring}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, ring}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 3},
          });
 }

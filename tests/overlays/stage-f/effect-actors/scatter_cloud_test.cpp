@@ -78,7 +78,7 @@ TEST(ScatterCloud, ShrinksAndSteps) {
              {"12 stays at 9", sizes(12), {}, {}, sizes(9) + Values{{state, 2}}},
              {"frame 5 wraps to 0", sizes(128) + Values{{frame_, 5}}, {}, {}, {{frame_, 0}, {scaled(0), 192}}},
              {"frame 0xFF wraps to 0", sizes(128) + Values{{frame_, 0xFF}}, {}, {}, {{frame_, 0}}},
-             {"ending", {state, 3}, {}, {{resident_8007A624, cloud}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, cloud}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 3},
          });
 }

@@ -157,7 +157,7 @@ TEST(ProgressBitActor, OtherStates) {
     play({"stage-f-01", progress_bit_actor, {self}},
          {
              {"halted", {state, 2}, {}, {}, only()},
-             {"retired", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -68,7 +68,7 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
               {register_actor, {resident_8007A624, self}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{self.u32(0x1C), 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"state 3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {life, 4}, {}, {}, only()},
          });
 }
