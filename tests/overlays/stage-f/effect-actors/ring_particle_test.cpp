@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record ring = record(0);
-constexpr Address run_ring = 0x801145E0, draw_ring = 0x80114770;
+constexpr Address run_ring = 0x801145E0, ring_point_pass = 0x80114770;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
@@ -62,7 +62,7 @@ TEST(RingParticle, PhasesAndEnd) {
          });
 }
 
-TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
+TEST(RingParticle, PlacesLiveSlotsOnTheCircle) {
     const Values start = fill(ring + 0x52, 30, 0xFF)
                          + Values{{mem.u32(0x80109500), 0x11223344},
                                   {ring.u16(0x2C), 1000},
@@ -72,10 +72,10 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                                   {mem.u32(0x80132D9C), 0xABCD},
                                   {mem.u32(0x1F800084), 7},
                                   {gte::control(21), 5}};
-    play({"stage-f-01", draw_ring, {ring}, start},
+    play({"stage-f-01", ring_point_pass, {ring}, start},
          {
              {"all free", {}, {}, {{resident_800329E0, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
-             {"slot 2 projected",
+             {"slot 2, resident_800317CC answers 0",
               {slot(2), 56},
               {{math::cos, -4096}, {math::sin, 4095}, {resident_800317CC, 0}, {resident_rand, 0x12345}},
               {resident_800329E0,
@@ -87,7 +87,7 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                 with({{mem.u32(0x1F800088), 14}, {mem.u32(0x1F800090), 0x145 + 896}})}},
               {},
               0},
-             {"slot 2 not projected",
+             {"slot 2, resident_800317CC answers 1",
               {slot(2), 3},
               {{resident_800317CC, 1}},
               {resident_800329E0, math::cos, math::sin, resident_800317CC}},
