@@ -122,7 +122,7 @@ Answer run_ring() {
         {
             const u8 left = self->phase_timer() - 1;
             self->phase_timer() = left;
-            if (s8(left) > 0) goto set_frame_flag;
+            if (s8(left) > 0) goto set_byte_01;
         }
         BLOCK(0x8011471C, 4);
         state = self->main_state();
@@ -138,9 +138,9 @@ Answer run_ring() {
         JOIN(0x8011473C, 2);
         self->main_state() = v0;
         v0 = 1;
-    set_frame_flag:
+    set_byte_01:
         JOIN(0x80114744, 2);
-        self->frame_flag() = v0;
+        self->byte_01() = v0;
         goto finish;
 
     ending:

@@ -140,7 +140,7 @@ Answer update_cloud() {
         JOIN(0x80114EC8, 47);
         for (s32 k = 0; k < size_count; ++k) {
             v0 = scaled(self, factors.get(), k);
-            if (k == size_count - 1) self->frame_flag() = 1;
+            if (k == size_count - 1) self->byte_01() = 1;
             self->scaled_size()[k] = v0;
         }
         goto finish;
