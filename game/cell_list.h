@@ -29,6 +29,7 @@ struct CellList : Record {
     FIELD(u16, columns, 8)
     FIELD(u16, rows, 10)
     FIELD(Ptr<CellGrid>, grid, 12)
+    FIELD(Ptr<CellGrid>, cell_mesh_block, 12)  // stage F
     ARRAY(CellEntry, entry, 16)
 };
 

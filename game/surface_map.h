@@ -13,9 +13,11 @@ struct SurfaceMapDesc : Record {
     FIELD(Address, surface_cell_grid, 0x04)    // stage G's surface maps
     FIELD(Address, regions, 0x08)
     FIELD(Address, first_surface_region, 0x08)  // stage G's surface maps
+    FIELD(Address, plane_array, 0x08)           // stage F's stage grid: its grid_plane records
 };
 /// Stage I calls the map its collision_map, and its regions collision_polygon records: push-out polygons.
 using CollisionMap = SurfaceMapDesc;
+using StageGridDesc = SurfaceMapDesc;  // stage F's stage_grid_desc
 
 /// A corner, or the outward normal of the edge that starts there.
 struct RegionPoint : Record {
@@ -28,7 +30,8 @@ struct RegionPoint : Record {
 struct SurfaceRegion : Record {
     static constexpr u32 size = 48;
     FIELD(u32, flags, 0x04)
-    FIELD(u16, low_flags, 0x04)  // the low half of the flags word, as the queries report it
+    FIELD(u16, low_flags, 0x04)    // the low half of the flags word, as the queries report it
+    FIELD(u32, plane_flags, 0x04)  // stage F's stage grid
     FIELD(s16, x_coefficient, 0x08)
     FIELD(s16, y_coefficient, 0x0A)
     FIELD(s16, z_coefficient, 0x0C)
@@ -37,19 +40,24 @@ struct SurfaceRegion : Record {
     ARRAY(RegionPoint, edge_normal, 0x20)
 };
 using CollisionPolygon = SurfaceRegion;  // stage I
+using GridPlane = SurfaceRegion;         // stage F's grid_plane
 
 struct RegionFlags {
     enum : u32 {
         push_edges = 0x000F,         // which edges the push-out may leave through; none is all four
         blocks_on_request = 0x0100,  // with push_region: pushed out of only when the caller asks (stage F)
         not_ground = 0x0800,
-        never_chosen = 0x0800,  // stage G's ground query: a ground region that is never chosen
-        final_ground = 0x2000,  // once chosen as ground, no later region replaces it
-        push_region = 0x8000,   // pushed out of; clear, a ground region
+        never_chosen = 0x0800,   // stage G's ground query: a ground region that is never chosen
+        final_ground = 0x2000,   // once chosen as ground, no later region replaces it
+        push_region = 0x8000,    // pushed out of; clear, a ground region
+        pushed_out_of = 0x8000,  // stage F's plane_flags: the planes that the push-out pushes out of
     };
 };
 
+using PlaneFlags = RegionFlags;  // stage F's plane_flags
+
 inline constexpr u16 empty_cell = 0xFFFF, no_more_regions = 0xFFFF;
+inline constexpr u16 list_end_mark = 0xFFFF;  // stage F's stage grid: the end of a cell's list of planes
 inline constexpr s32 cell_shift = 9, cells_per_row = 64, cell_rounding = 511;
 
 /// The point being tested: the caller's position with its offsets, 16.16 words.

@@ -1,6 +1,6 @@
 // The record that the steered actor's spawning state leaves at its place: it makes the action's resident_80074590
-// calls, fires one effect when the actor's action reaches its second phase, and hands itself back once the action is
-// over.
+// calls, makes its effect calls once when main_actor's +0x146 reads 2, and two calls after that byte reads 0 hands
+// itself to resident_8007AB44.
 #include "game/actor_set.h"
 
 namespace stage_f::action_effect {
@@ -17,14 +17,11 @@ struct ActionEffect : Actor {
     FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up
 };
 
-enum SubState : u8 { starting, waiting_for_phase, fired };
+enum SubState : u8 { starting, waiting_for_phase, idle };
 
 constexpr s16 link_value = -150;
 constexpr s32 effect_y_offset = 90, phase_effect = 0x13, phase_effect_value = -80, heading_effect_kind = 2;
 constexpr u16 half_6A_value = 0x400;
-
-constexpr Routine set_up_record = resident_8006ACAC, step_record = resident_8006B020,
-                  release_record = resident_8007AB44;
 
 Answer follow_action() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
@@ -51,7 +48,7 @@ Answer follow_action() {
     set_up:
         BLOCK(0x8010DCA0, 4);
         self->flags() = 2;
-        CALL(set_up_record(self), 0x8010DCB0, 13);
+        CALL(resident_8006ACAC(self), 0x8010DCB0, 13);
         self->link()->value() = link_value;
         self->rotation_x() = 0;
         self->heading() = 0;
@@ -88,7 +85,7 @@ Answer follow_action() {
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
         CALL(resident_80031470(heading_effect_kind, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
-        self->byte_05() = fired;
+        self->byte_05() = idle;
 
     every_run:
         JOIN(0x8010DDBC, 3);
@@ -97,13 +94,13 @@ Answer follow_action() {
         self->main_state() = Life::state_2;
     step:
         JOIN(0x8010DDD4, 4);
-        CALL(step_record(self, 1), 0x8010DDE4, 3);
+        CALL(resident_8006B020(self, 1), 0x8010DDE4, 3);
         self->run_gate() = 1;
         goto at_0x8010DE00;
 
     call_8007AB44:
         BLOCK(0x8010DDF0, 4);
-        CALL(release_record(self), 0x8010DE00, 6);
+        CALL(resident_8007AB44(self), 0x8010DE00, 6);
         return frame.ret();
     }
 }

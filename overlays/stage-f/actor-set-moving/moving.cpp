@@ -1,5 +1,5 @@
 // The moving state of the actor set: the actor goes where the controller steers it, is pushed out of walls, lets an
-// event take it over on a button press, starts an effect while it turns about, and stands again once the steering has
+// event take it over on a button press, starts effect 53 during a turnaround, and stands again once the steering has
 // brought it to a stop. It keeps to the ground on every frame.
 #include "game/actor_set.h"
 #include "game/input.h"
@@ -12,7 +12,7 @@ constexpr int plain_state = 2, fast_state = 17, fast_stop_mode = 4, stop_mode = 
 constexpr int keep_moving_mode = 0;
 constexpr int turnaround_effect = 53, turnaround_effect_argument = -90;
 constexpr u16 first_effect_countdown = 7;
-constexpr u32 effect_cadence = 3;  // of scratch_1F80017C: the effect starts on one frame in four
+constexpr u32 effect_cadence = 3;  // of scratch_1F80017C: the effect starts while these bits are 0
 
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};

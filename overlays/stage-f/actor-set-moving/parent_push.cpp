@@ -17,7 +17,7 @@ constexpr s32 guided_link_step = 0x70;
 constexpr int release_state = 2, release_mode = 6;
 constexpr int pacing_code = 0, pacing_second_bit_3_clear = 5, pacing_second_bit_3_set = -3;
 constexpr u32 pacing_mask = 7,
-              pacing_bit_3 = 8;  // of scratch_1F80017C: resident_80074590 is called on one frame in eight
+              pacing_bit_3 = 8;  // of scratch_1F80017C: resident_80074590 is called while its low three bits are 0
 
 /// The parent's +0xBF value that ends the push, and what its +0 is written as the push or the guided move ends.
 constexpr u8 push_end = 2, button_release = 1, guided_end = 5;

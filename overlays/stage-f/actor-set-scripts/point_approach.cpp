@@ -1,6 +1,6 @@
 // The point approach state of the actor set: the actor walks onto one of the stage's target entries and turns to
 // the entry's heading; from there it moves up until a look-ahead finds a surface, or steps back and moves down onto
-// the ground. Or it rises until the halfword that it waits on passes 1, and is thrown along its heading in a
+// the ground. Or it rises until the halfword that it waits on passes 1, and then moves along its heading in a
 // ballistic move. A turn about, or the ballistic move's landing, hands it back to the dispatchers.
 #include "game/mode.h"
 #include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
@@ -24,7 +24,7 @@ constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, up
               downward_state = 0x42, vertical_mode = 4, landed_state = 2, landed_mode = 2, surface_ahead_state = 0x19,
               surface_ahead_mode = 2;
 constexpr int vertical_move_call = 5, vertical_move_call_second = 3, vertical_move_call_third = -60;
-constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: one frame in four
+constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 constexpr u8 ballistic_starting = 1, ballistic_airborne = 2;
 constexpr u16 waited_half_limit = 1;
 

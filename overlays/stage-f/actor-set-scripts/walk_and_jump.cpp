@@ -28,7 +28,7 @@ constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, ju
               first_ground_state = 2, first_ground_mode = 2, second_ground_state = 0x16, second_ground_mode = 6,
               released_mode = 4;
 constexpr int landing_call = 5, run_call = 0x27, run_call_second = -3, run_call_third = -70;
-constexpr u32 run_call_cadence = 3;  // of scratch_1F80017C: one frame in four
+constexpr u32 run_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 
 /// One frame of a jump: along the heading at the jump's speed, and in y by a speed that gravity raises first.
 /// Starts with the call of the cosine, whose return is `first`; the caller goes on in its last block.

@@ -1,6 +1,6 @@
-// A state of the steered actor with two scripted sequences: a drift, in which the actor runs on along its heading as
-// if the direction were held, kept out of walls and on the ground, before it goes back to standing; and a hold that
-// tells the stage when it is over.
+// A state of the steered actor with two scripted sequences: a drift, in which the steering step runs with the direction
+// input forced on and the actor moves along its heading, kept out of walls and on the ground, before it goes back to
+// standing; and a hold that clears action_done and sets it again after 30 frames.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"

@@ -12,9 +12,9 @@ namespace {
 enum WaitStep : u8 { mark_parent, waiting };
 
 constexpr u8 parent_marked = 1;
-constexpr u8 pause_on_release = 20;
-constexpr u8 released_main_state = 1;
-constexpr int released_state_number = 2, released_state_detail = 6;
+constexpr u8 pause_after_wait = 20;
+constexpr u8 main_state_after_wait = 1;
+constexpr int state_number_after_wait = 2, state_detail_after_wait = 6;
 
 Answer wait_for_gate() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -41,12 +41,12 @@ Answer wait_for_gate() {
         if ((v0 = object_gate_byte) != 0) goto finish;
         BLOCK(0x801123E4, 13);
         progress_800BF80E = 0;
-        self->hand_over_pause() = pause_on_release;
-        self->main_state() = released_main_state;
+        self->hand_over_pause() = pause_after_wait;
+        self->main_state() = main_state_after_wait;
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, released_state_number, released_state_detail), 0x80112418);
+        CALL(resident_object_change_state(self, state_number_after_wait, state_detail_after_wait), 0x80112418);
     finish:
         BLOCK(0x80112418, 4);
         return frame.ret();

@@ -1,5 +1,6 @@
 // A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
-// falls onto it before it goes back to standing, and a hold that tells the stage when it is over.
+// falls onto it before it goes back to standing, and a hold that clears action_done and sets it again after 30
+// frames.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 #include "game/stage-i/routines.h"
@@ -12,7 +13,7 @@ enum Step : u8 { wait_start, waiting, hold_start, holding };
 constexpr u8 state_number = 0xE1, state_mode = 4, effect_id = 0x39;
 constexpr u16 wait_frames = 30, hold_frames = 30;
 constexpr u8 held_main_state = 4, held_state = 0x20;
-constexpr s16 raise_y = 10;  // each frame, so that the probe finds the ground it stands on
+constexpr s16 raise_y = 10;  // each ground-wait frame, before the ground probe
 
 /// Stage G's copy saves ra before s1.
 constexpr Frame saves_s1_last{32, 16, s0, ra, s1};

@@ -1,5 +1,5 @@
 // A state of the steered actor that carries it straight on along its heading for 17 frames, at full or half speed,
-// with the walking cadence's effect on every seventh count of its countdown, and then sets it down standing.
+// with a resident_80074590 call on every seventh count of its countdown, and then sets it down standing.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -11,7 +11,7 @@ enum Move : u8 { move_start, moving, move_end, slow_move_start = 5 };
 constexpr u16 move_frames = 17;
 constexpr s16 full_speed = 0x1000, half_speed = 0x800;
 constexpr u8 moving_state = 4, standing_state = 2, standing_mode = 6;
-constexpr s32 cadence_id = 0, cadence_value = 5;
+constexpr s32 call_first_argument = 0, call_second_argument = 5;
 
 Answer timed_move() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -40,7 +40,7 @@ Answer timed_move() {
             CALL(resident_80076D68(self), 0x8010EF94, 16);
             if (modulo_by<7>(self->timer()) != 0) goto at_0x8010EFE4;
             BLOCK(0x8010EFD4, 4);
-            CALL(resident_80074590(cadence_id, cadence_value, 0), 0x8010EFE4, 6);
+            CALL(resident_80074590(call_first_argument, call_second_argument, 0), 0x8010EFE4, 6);
             if (--self->timer() != 0) goto stand;
             BLOCK(0x8010EFFC, 3);
             ++self->sub_state();

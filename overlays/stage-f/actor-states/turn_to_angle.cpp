@@ -1,5 +1,5 @@
 // A state of the steered actor that turns it to the angle left in the scratchpad, a sixteenth of a
-// turn a frame, and tells the stage once it faces that way. The actor keeps to the ground, or falls onto it, all the
+// turn a frame, and sets action_done once it faces that way. The actor keeps to the ground, or falls onto it, all the
 // while.
 #include "game/actor_set.h"
 #include "game/stage-i/routines.h"
@@ -37,7 +37,7 @@ Answer turn_to_angle(TurnTwin twin) {
         BLOCK(0x8010E760, 8);
         self->half_58() = 0;
         action_done = 0;
-        self->sub_state() = one;  // turning: the 1 held for the stage's flag
+        self->sub_state() = one;  // turning: the 1 that s2 holds for action_done
         CALL(resident_object_change_state(self, standing_state, 0), 0x8010E780, 7);
         target = turn_target_angle & 0xFFF;
         CALL(resident_angle_approach(target, self->heading(), turn_step), 0x8010E79C, 5);

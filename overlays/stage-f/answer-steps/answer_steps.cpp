@@ -1,5 +1,5 @@
 // Small step routines of stage F, entered by their addresses from outside the overlay's code: each answers 1 once its
-// work is done, and those that take several calls count their phases in the phase byte +0x78 (Actor::phase_byte).
+// work is done, and those that take several calls count their phases in the step byte +0x78 (Actor::step_byte).
 #include "game/game.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -20,7 +20,7 @@ Answer copy_byte_72() {
     constexpr Int phase{v1};
 
     ROUTINE(0x80120C30, 4) {
-        phase = self->phase_byte();
+        phase = self->step_byte();
         v0 = 1;
         if (phase == 0) goto take;
         BLOCK(0x80120C40, 2);
@@ -29,9 +29,9 @@ Answer copy_byte_72() {
         return ret(1);
     take:
         BLOCK(0x80120C50, 6);
-        v0 = self->phase_byte() + 1;
+        v0 = self->step_byte() + 1;
         self->byte_47() = self->byte_72();
-        self->phase_byte() = v0;
+        self->step_byte() = v0;
         return leave(answer_zero.address);
     other:
         BLOCK(0x80120C68, 2);
@@ -41,7 +41,7 @@ Answer copy_byte_72() {
 }
 
 /// Hands resident_80041718 the code 45, waits until the linked record's main state reaches 2, and then answers 1 while
-/// the finish byte +0x79 is 1, handing resident_80041718 its code byte +0x7B each time.
+/// +0x79 is 1, handing resident_80041718 the byte +0x7B each time.
 Answer wait_for_linked_record() {
     struct Waiting : Actor {
         FIELD(Ptr<Actor>, linked, 0x38)
@@ -54,7 +54,7 @@ Answer wait_for_linked_record() {
     ROUTINE(0x80120C7C, 8) {
         frame.open();
         self = a0;
-        phase = self->phase_byte();
+        phase = self->step_byte();
         v0 = 1;
         if (phase == 1) goto watch;
         BLOCK(0x80120C9C, 2);
@@ -67,7 +67,7 @@ Answer wait_for_linked_record() {
     start:
         BLOCK(0x80120CB8, 7);
         CALL(resident_80041718(self, first_code, code_a2), 0x80120CD4, 5);
-        self->phase_byte() = self->phase_byte() + 1;
+        self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto leave;
     watch:
@@ -76,13 +76,13 @@ Answer wait_for_linked_record() {
         BLOCK(0x80120CFC, 7);
         progress_800BF9D6 = progress_value_5;
         CALL(resident_80074590(argument_50, 0, 0), 0x80120D18, 3);
-        self->phase_byte() = self->phase_byte() + 1;
+        self->step_byte() = self->step_byte() + 1;
     finish_test:
         JOIN(0x80120D24, 4);
         v0 = 0;
-        if (self->finish_byte() != 1) goto leave;
+        if (self->byte_79() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(resident_80041718(self, self->set_up_code(), code_a2), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->byte_7B(), code_a2), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);
@@ -104,7 +104,7 @@ Answer put_main_actor_into_state_33() {
         frame.open();
         self = a0;
         main = main_actor;
-        phase = self->phase_byte();
+        phase = self->step_byte();
         if (phase == 0) goto take_over;
         BLOCK(0x80121C88, 3);
         v0 = 1;
@@ -137,7 +137,7 @@ Answer put_main_actor_into_state_33() {
         main->number_6F() = number_16;
         main->state() = state_58;
         main->sub_state() = 0;
-        self->phase_byte() = self->phase_byte() + 1;
+        self->step_byte() = self->step_byte() + 1;
     not_done:
         JOIN(0x80121D28, 1);
         v0 = 0;
@@ -162,7 +162,7 @@ Answer pass_position_to_scratch_record() {
         frame.open();
         self = a0;
         second = scratch_actor_ptr;
-        phase = self->phase_byte();
+        phase = self->step_byte();
         v0 = 1;
         if (phase != 0) goto not_first;
         BLOCK(0x80121D78, 14);
@@ -171,7 +171,7 @@ Answer pass_position_to_scratch_record() {
         buffer->z() = buffer_z;
         CALL(resident_80070F00(second, resident_80070F00_a1, buffer), 0x80121DB0, 2);
         CALL(resident_800708B4(first_800708B4_a0), 0x80121DB8, 5);
-        self->phase_byte() = self->phase_byte() + 1;
+        self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto leave;
     not_first:

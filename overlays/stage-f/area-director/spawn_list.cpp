@@ -5,10 +5,10 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr int test_count = 25;
+constexpr int condition_code_count = 25;
 constexpr int flagged_list = 10;  // the list that sets byte 0x800BF84D to 1
 
-constexpr Table<u32> spawn_lists{0x801321D4}, condition_table{0x80109484};
+constexpr Table<u32> spawn_list_table{0x801321D4}, condition_table{0x80109484};
 
 // Values that the condition blocks compare saved progress bytes with.
 
@@ -35,7 +35,7 @@ Answer spawn_list() {
         director = a0;
         list_number = a1;
         director->spawned_count() = 0;
-        entry = spawn_lists[list_number];
+        entry = spawn_list_table[list_number];
         if (entry->alloc_a1() == end_of_list) goto finish;
         BLOCK(0x8011392C, 5);
         s1 = area_number.address, s5 = progress_flags, s4 = end_of_list, s7 = progress_page;
@@ -61,7 +61,7 @@ Answer spawn_list() {
         BLOCK(0x8011398C, 5);
         if (list_number != base_list && director->spawned_count() >= AreaDirector::most_children) goto step_past;
         BLOCK(0x801139A0, 5);
-        if (u32(code = entry->condition_code()) >= test_count) goto spawn;
+        if (u32(code = entry->condition_code()) >= condition_code_count) goto spawn;
         BLOCK(0x801139B4, 7);
         JUMP(condition_table[code])
         CASE(0x801139D0, 3) {  // the place that the list belongs to, kept even when no actor is made

@@ -22,7 +22,7 @@ constexpr s32 set_up_argument = 12, set_up_id = 56;
 constexpr s16 set_up_heading = 1592;
 constexpr s32 id_53 = 53;
 constexpr u8 trigger_number = 21;
-constexpr s32 effect_id = 55, effect_value = -32, mark_a2 = 1792, mark_a3 = 8, mark_call = 12;
+constexpr s32 id_55 = 55, id_55_a2 = -32, resident_80027144_a2 = 1792, resident_80027144_a3 = 8, id_12 = 12;
 
 Answer behave() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -118,11 +118,14 @@ Answer behave() {
             point->z() = self->z();
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
-        CALL(spawn_effect_at(effect_id, word(point), effect_value), 0x8011D690, 6);
-        CALL(resident_80027144(self->part()[0]->word_40(), point, mark_a2, mark_a3), 0x8011D6A8, 4);
-        CALL(resident_80074590(mark_call, 0, 0), 0x8011D6B8, 6);
-        CALL(resident_80027144(self->part()[0]->word_40(), self->position(), mark_a2, mark_a3), 0x8011D6D0, 4);
-        CALL(resident_80074590(mark_call, 0, 0), 0x8011D6E0, 2);
+        CALL(spawn_effect_at(id_55, word(point), id_55_a2), 0x8011D690, 6);
+        CALL(resident_80027144(self->part()[0]->word_40(), point, resident_80027144_a2, resident_80027144_a3),
+             0x8011D6A8, 4);
+        CALL(resident_80074590(id_12, 0, 0), 0x8011D6B8, 6);
+        CALL(
+            resident_80027144(self->part()[0]->word_40(), self->position(), resident_80027144_a2, resident_80027144_a3),
+            0x8011D6D0, 4);
+        CALL(resident_80074590(id_12, 0, 0), 0x8011D6E0, 2);
         goto finish;
 
     wait_to_end:

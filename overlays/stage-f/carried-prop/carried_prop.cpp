@@ -140,9 +140,9 @@ Answer carried_prop_body() {
             BLOCK(0x8012C664, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012C670, 2);
             {
-                const bool ready = answer == 0;
+                const bool answered_0 = answer == 0;
                 v0 = 100;
-                if (!ready) goto finish;
+                if (!answered_0) goto finish;
             }
             BLOCK(0x8012C678, 16);
             set_up_fields(self, state);

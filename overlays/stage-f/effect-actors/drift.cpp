@@ -1,5 +1,5 @@
 // The drift actor: from a fixed point it drifts by one random step per call, with a wobble from the sine of its
-// phase, until its count runs out and it is given back.
+// phase, until its count runs out; then it is handed to resident_8007A624.
 #include "game/effects.h"
 #include "game/mode.h"
 
@@ -19,7 +19,7 @@ struct Drift : EffectActor {
 };
 
 struct DriftState {
-    enum : u8 { set_up, drifting, ending, released };
+    enum : u8 { set_up, drifting, ending, state_3 };
 };
 
 constexpr Address drift_look = 0x80132DB0;

@@ -1,5 +1,6 @@
 // The ring particle actor: thirty slots on a ring, each free or holding the age of one particle that rises as it
-// ages. Free slots are started at random intervals in the first phase; after a second phase the actor is given back.
+// ages. Free slots are started at random intervals in the first phase; after a second phase the actor is handed to
+// resident_8007A624.
 #include "game/effects.h"
 
 namespace stage_f_effects {
@@ -25,9 +26,9 @@ constexpr s32 oldest_age = 64, spawning_calls = 60, draining_calls = 30;
 constexpr s32 least_spawn_delay = 9;
 constexpr s32 radius = 200, slot_angle_step = 136, rise_per_age = 16, depth_bias = -50;
 
-/// The ring's draw: the size slope word for the point pass, and the draw data with the word before it.
+/// The ring's point pass: the size slope word, and the record for resident_80027A4C with the word before it.
 constexpr Address point_pass_argument = 0x80109500;
-constexpr FrameTable ring_draw_data{0x80132D9C};
+constexpr FrameTable ring_pass_record{0x80132D9C};
 
 /// A slot from the register that walks the slots two bytes short of them.
 Cell<u8> ring_slot(Int slot_base) { return at<u8>(word(slot_base) + 2); }
@@ -121,7 +122,7 @@ Answer run_ring() {
         {
             const u8 left = self->phase_timer() - 1;
             self->phase_timer() = left;
-            if (s8(left) > 0) goto set_frame_flag;
+            if (s8(left) > 0) goto set_byte_01;
         }
         BLOCK(0x8011471C, 4);
         state = self->main_state();
@@ -137,9 +138,9 @@ Answer run_ring() {
         JOIN(0x8011473C, 2);
         self->main_state() = v0;
         v0 = 1;
-    set_frame_flag:
+    set_byte_01:
         JOIN(0x80114744, 2);
-        self->frame_flag() = v0;
+        self->byte_01() = v0;
         goto finish;
 
     ending:
@@ -151,13 +152,14 @@ Answer run_ring() {
     }
 }
 
-/// Draws every live particle on a circle about the ring's centre, raised by its age.
-Answer draw_ring() {
+/// Forms a point for every live slot on a circle about the ring's centre, raised by its age, and hands it to
+/// resident_800317CC.
+Answer ring_point_pass() {
     constexpr Frame frame{72, 32, s3, s5, ra, fp, s7, s6, s4, s2, s1, s0};
     constexpr Local<u32> fifth_argument{16};
     constexpr LocalRecord<ShortVector> point{24};
     constexpr Ref<Ring> self{s3};
-    constexpr Int timers{s5}, index{s2}, angle{s1}, rise{s0}, draw_data{s4}, cosine{v0}, sine{v0}, passed_over{v0};
+    constexpr Int timers{s5}, index{s2}, angle{s1}, rise{s0}, pass_record{s4}, cosine{v0}, sine{v0}, passed_over{v0};
 
     STORES(0x80114774, 0x80114780, 0x80114788, 0x8011478C, 0x80114790, 0x80114794, 0x80114798, 0x8011479C, 0x801147A0,
            0x801147A4, 0x801147B8, 0x801147BC, 0x8011484C, 0x80114870, 0x80114880, 0x801148B0, 0x801148C8);
@@ -171,7 +173,7 @@ Answer draw_ring() {
         set_far_colour_black();
         CALL(resident_800329E0(6), 0x801147F8, 4);
         index = 0;
-        draw_data = ring_draw_data.frames();
+        pass_record = ring_pass_record.frames();
         angle = self->base_angle();
         do {
             JOIN(0x80114808, 5);
@@ -190,9 +192,9 @@ Answer draw_ring() {
             BLOCK(0x801148A0, 5);
             scale_word_88 = scale_word_84 << 1;
             CALL(resident_rand(), 0x801148B4, 6);
-            a1 = ring_draw_data.front_word();  // read before the store in the call's delay slot
+            a1 = ring_pass_record.front_word();  // read before the store in the call's delay slot
             parameter_word_90 = (v0 & 0x1FF) + rise;
-            CALL(draw_image(draw_data, a1), 0x801148CC);
+            CALL(draw_image(pass_record, a1), 0x801148CC);
         next_slot:
             BLOCK(0x801148CC, 4);
             ++index;
@@ -207,4 +209,4 @@ Answer draw_ring() {
 }  // namespace stage_f_effects
 
 BODY(stage_f, func_801145E0, stage_f_effects::run_ring());
-BODY(stage_f, func_80114770, stage_f_effects::draw_ring());
+BODY(stage_f, func_80114770, stage_f_effects::ring_point_pass());

@@ -1,6 +1,6 @@
 // The scatter cloud actor: four sizes that a random value sets while the cloud grows and that shrink by a quarter per
 // call afterwards, scaled by a frame's factors; and a pass that scatters points about the centre from a seeded
-// generator and makes a draw call at each one for which resident_800317CC answers 0.
+// generator and calls resident_80027A4C at each one for which resident_800317CC answers 0.
 #include "game/effects.h"
 
 namespace stage_f_effects {
@@ -31,7 +31,7 @@ constexpr s16 cloud_depth_bias = -200;
 constexpr u32 least_size = 9;
 
 constexpr s32 point_count = 22;
-constexpr FrameTable cloud_draw_data{0x80132DD4};
+constexpr FrameTable cloud_pass_record{0x80132DD4};
 
 /// Three words, loaded before any is stored, between any addresses.
 void copy_three_words(Address to, Address from) {
@@ -140,7 +140,7 @@ Answer update_cloud() {
         JOIN(0x80114EC8, 47);
         for (s32 k = 0; k < size_count; ++k) {
             v0 = scaled(self, factors.get(), k);
-            if (k == size_count - 1) self->frame_flag() = 1;
+            if (k == size_count - 1) self->byte_01() = 1;
             self->scaled_size()[k] = v0;
         }
         goto finish;
@@ -237,12 +237,12 @@ Answer scatter_points() {
                 a3 = mul(level, grown_b);
                 const s32 scale_a = mul(level, grown_a);
                 const u32 turn = rotation;
-                a1 = cloud_draw_data.front_word();
+                a1 = cloud_pass_record.front_word();
                 parameter_word_90 = turn;
                 scale_word_88 = s32(a3) >> 8;
                 scale_word_84 = scale_a >> 8;
             }
-            CALL(draw_image(cloud_draw_data.frames(), a1), 0x80114CB8);
+            CALL(draw_image(cloud_pass_record.frames(), a1), 0x80114CB8);
         next_point:
             BLOCK(0x80114CB8, 4);
             ++count;

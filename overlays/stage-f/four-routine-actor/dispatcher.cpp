@@ -11,7 +11,7 @@ namespace {
 using section::pass_short_tree_of_four;
 
 struct State {
-    enum : u8 { set_up, running, idle, released };
+    enum : u8 { set_up, running, idle, resident_step_only };
 };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[21], word_3C_source = resource_ptr_table[14];
@@ -116,7 +116,7 @@ Answer four_routine_actor() {
             self->trigger_code() = 0;
             goto finish;
         }
-        WHEN(State::released) {
+        WHEN(State::resident_step_only) {
             BLOCK(0x80129B10, 2);
             CALL(resident_8007A624(self), 0x80129B18);
         }

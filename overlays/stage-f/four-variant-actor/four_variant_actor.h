@@ -1,5 +1,6 @@
 // The four-variant scripted actor: one behaviour routine whose actor stands in one of four places, by progress byte
-// 0x800BF9D7, and answers its trigger with sequences; the first two variants hand over to the next as play goes on.
+// 0x800BF9D7, and answers its trigger with sequences; the first two variants hand over to the next, the first once that
+// byte reads 2 or more, the second after the sequence that writes 3 to it.
 #pragma once
 
 #include "game/main_actor.h"

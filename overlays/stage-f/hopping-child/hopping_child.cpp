@@ -1,5 +1,6 @@
 // The hopping child: it hops between two points of its parent, a short low hop there and a long high hop back, until
-// a hop ends with the parent's phase at 3; then it counts itself off the parent and is released.
+// a hop ends with the parent's phase at 3; then it lowers the parent's count of children and from then on only calls
+// resident_8007A624.
 #include "game/stage-f/hopping_child.h"
 
 #include "game/progress.h"

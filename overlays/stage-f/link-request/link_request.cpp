@@ -1,5 +1,5 @@
 // The link request actor: it holds one linked record for as long as other stage code posts a request for it, and
-// lets the record go when the request stops, names another index, or the resident program refuses the index.
+// drops the link when the request stops, names another index, or resident_8006EFF4 answers nonzero for the index.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -24,15 +24,12 @@ struct State {
     enum : u8 { set_up, run, ending, released };
 };
 
-constexpr u8 no_index = 255, forgotten_from = 2, ended = 3;
-
-/// (index): nonzero when the index may not be linked now.
-constexpr Routine refuses_index = resident_8006EFF4;
+constexpr u8 no_index = 255, forgotten_from = 2, state_3 = 3;
 
 Answer link_request_actor() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<LinkRequester> self{s1};
-    constexpr Int index{s0}, state{v1}, request{v0}, refused{v0}, held{v0};
+    constexpr Int index{s0}, state{v1}, request{v0}, answer_8006EFF4{v0}, held{v0};
     constexpr Ref<Linked> linked{v1};
 
     STORES(0x80115178, 0x80115180, 0x80115184, 0x801151AC, 0x801151C4, 0x801151D0, 0x801151D4, 0x801151D8, 0x801151E4,
@@ -76,7 +73,7 @@ Answer link_request_actor() {
         BLOCK(0x8011520C, 5);
         if (linked->state() >= forgotten_from) goto forget_while_gated;
         BLOCK(0x80115220, 1);
-        linked->state() = ended;
+        linked->state() = state_3;
     forget_while_gated:
         JOIN(0x80115224, 1);
         self->link() = 0;
@@ -94,8 +91,8 @@ Answer link_request_actor() {
         index = request & request_index;
         if ((request & request_posted) == 0) goto drop;
         BLOCK(0x80115268, 2);
-        CALL(refuses_index(index), 0x80115270, 2);
-        if (refused != 0) goto drop;
+        CALL(resident_8006EFF4(index), 0x80115270, 2);
+        if (answer_8006EFF4 != 0) goto drop;
         BLOCK(0x80115278, 4);
         held = self->link();
         if (held != 0) goto holding;
@@ -119,7 +116,7 @@ Answer link_request_actor() {
         BLOCK(0x801152C4, 4);
         if (self->link_index() == u8(index)) goto consume;
         BLOCK(0x801152D4, 2);
-        linked->state() = ended;
+        linked->state() = state_3;
         goto forget;
 
     drop:
@@ -129,7 +126,7 @@ Answer link_request_actor() {
         BLOCK(0x801152EC, 5);
         if (linked->state() >= forgotten_from) goto forget;
         BLOCK(0x80115300, 2);
-        linked->state() = ended;
+        linked->state() = state_3;
         goto forget;
 
     ending:

@@ -19,7 +19,7 @@ constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, block{s4}, past_tria
 
 void start_walk() {
     v0 = list->count();
-    block = list->grid();
+    block = list->cell_mesh_block();
     end = list->entry(v0);
     ordering_table = ot_base_ptr;
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr Table<u32> object_pass_state_table{0x80109120};
 constexpr int listed_states = 8;
 constexpr int left_out = 0x02;  // in a listed object's flags
-constexpr int plain_kind = 0, second_kind = 4, third_kind = 5;
+constexpr int kind_0 = 0, kind_4 = 4, kind_5 = 5;
 
 constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
     meet_lists{0x8010CBB8}, stage_trigger{0x8010A7FC};
@@ -55,11 +55,11 @@ Answer run_object_pass() {
             take_counted(entry, object, outer_pass_cursor);
             if (object->flags() & left_out) goto next;
             BLOCK(0x8010CE3C, 4);
-            if ((kind = object->kind()) == plain_kind) goto meet;
+            if ((kind = object->kind()) == kind_0) goto meet;
             BLOCK(0x8010CE4C, 3);
-            if (kind == second_kind) goto meet;
+            if (kind == kind_4) goto meet;
             BLOCK(0x8010CE58, 3);
-            if (kind != third_kind) goto next;
+            if (kind != kind_5) goto next;
         meet:
             BLOCK(0x8010CE64, 4);
             CALL(meet_lists(object), 0x8010CE74);
@@ -67,7 +67,7 @@ Answer run_object_pass() {
             BLOCK(0x8010CE74, 4);
         } while (outer_pass_cursor != 0);
     gate:
-        IF (AT(0x8010CE84, 4, !actor->busy()), AND(0x8010CE94, 4, !progress_800BF80D),
+        IF (AT(0x8010CE84, 4, !actor->byte_17B()), AND(0x8010CE94, 4, !progress_800BF80D),
             AND(0x8010CEA4, 4, !progress_800BF839)) {
             BLOCK(0x8010CEB4, 4);
             CALL(stage_trigger(actor), 0x8010CEC4);
@@ -84,7 +84,7 @@ Answer gate_stage_trigger() {
 
     ROUTINE(0x8010CEDC, 6) {
         frame.open();
-        IF (!actor->busy(), AND(0x8010CEF4, 4, !progress_800BF80D), AND(0x8010CF04, 4, !progress_800BF839)) {
+        IF (!actor->byte_17B(), AND(0x8010CEF4, 4, !progress_800BF80D), AND(0x8010CF04, 4, !progress_800BF839)) {
             BLOCK(0x8010CF14, 3);
             CALL(stage_trigger(actor), 0x8010CF20);
         }

@@ -17,7 +17,7 @@ struct ScratchpadBytes : Record {
 constexpr Ptr<ScratchpadBytes> scratchpad_bytes{0x1F800094};
 constexpr u8 middle_byte = 16;
 
-constexpr s32 draw_a2 = -20;  // a2 of resident_80027768
+constexpr s32 resident_80027768_a2 = -20;
 
 /// The stack position: the actor's x and z, and its y with +0x86 added and +0x84 taken off; the bytes from +0x80.
 Answer hand_off_stack_position() {
@@ -41,7 +41,7 @@ Answer hand_off_stack_position() {
         }
         point->z() = self->z();
         CALL(place_effect(point, scratchpad_bytes, self->rotation()), 0x8011514C, 6);
-        CALL(draw_effect_model(resident_8009FAE8, draw_a2), 0x80115164, 4);
+        CALL(draw_effect_model(resident_8009FAE8, resident_80027768_a2), 0x80115164, 4);
         return frame.ret();
     }
 }

@@ -104,7 +104,7 @@ inline DirectionStep direction_step() {
     return {x, y, z};
 }
 
-/// Every eighth frame of a move, the arguments of the resident_80074590 call.
+/// The moving cue's resident_80074590 arguments, on the frames on which the low three bits of 0x1F80017C are 0.
 inline constexpr int moving_call = 45, moving_call_second = 20, moving_call_third = -80;
 inline bool cue_due() { return (frame_pacing & 7) == 0; }
 

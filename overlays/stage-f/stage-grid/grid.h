@@ -1,4 +1,4 @@
-// Stage F's surface maps ("grids"): which of its two maps is in use, where it keeps its work words, and what its
+// Stage F's stage grids: which of its two grids is in use, where it keeps its work words, and what its
 // queries answer.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace stage_f::grid {
 
 /// Where one overlay keeps its grids and the edge values of the last plane tested.
 struct GridLayout {
-    Address first_grid, second_grid, edge_values;
+    Address first_grid, second_grid, grid_edge_values;
 };
 inline constexpr GridLayout stage_f_grids{0x8013F718, 0x8013F724, 0x8013FF58};
 /// Stage I holds copies of the queries and the edge push over its own grids.
@@ -26,8 +26,8 @@ inline constexpr s32 ground_reach = 256, beyond_reach = 128;
 /// The surface-flag query tests a point this much less in y than the caller's.
 inline constexpr s32 flag_query_lift = 40;
 
-inline Ptr<SurfaceMapDesc> grid_in_use(const GridLayout& layout) {
-    return Ptr<SurfaceMapDesc>{second_grid_in_use == 0 ? layout.first_grid : layout.second_grid};
+inline Ptr<StageGridDesc> grid_in_use(const GridLayout& layout) {
+    return Ptr<StageGridDesc>{second_grid_in_use == 0 ? layout.first_grid : layout.second_grid};
 }
 
 }  // namespace stage_f::grid

@@ -13,16 +13,16 @@ Answer ground_query(GridLayout layout) {
     constexpr Ref<ShortVector> offsets{a1};
     constexpr Int wants_flags{a2}, list_pool{t1}, cell_table{t3}, planes{t7}, best_height{t6}, best_flags{s1};
     constexpr Int list{s0}, entry{v0}, dividend{t8}, divisor{t9};
-    constexpr Ref<SurfaceRegion> best{t5}, plane{s2};
+    constexpr Ref<GridPlane> best{t5}, plane{s2};
 
     ROUTINE(0x8012F1BC, 44) {
         frame.open();
         best_flags = 0;
         {
-            const Ptr<SurfaceMapDesc> grid = grid_in_use(layout);
+            const Ptr<StageGridDesc> grid = grid_in_use(layout);
             list_pool = grid->list_pool();
             cell_table = grid->cell_table();
-            planes = grid->regions();
+            planes = grid->plane_array();
         }
         place_probe_point(position, offsets, 0, grid_query_pos);
         entry = cell_entry(cell_table, grid_query_pos);
@@ -41,10 +41,10 @@ Answer ground_query(GridLayout layout) {
         JOIN(0x8012F284, 61);
         {
             const u16 index = at<u16>(list);
-            if (index == no_more_regions) goto after_list;
-            plane = planes + index * SurfaceRegion::size;
-            if ((plane->flags() & (RegionFlags::not_ground | RegionFlags::push_region)) != 0) goto step_on;
-            if (!contains_point(plane, Table<s32>{layout.edge_values}, grid_query_pos)) goto step_on;
+            if (index == list_end_mark) goto after_list;
+            plane = planes + index * GridPlane::size;
+            if ((plane->plane_flags() & (PlaneFlags::not_ground | PlaneFlags::pushed_out_of)) != 0) goto step_on;
+            if (!contains_point(plane, Table<s32>{layout.grid_edge_values}, grid_query_pos)) goto step_on;
         }
         BLOCK(0x8012F378, 12);
         dividend = height_dividend(plane, grid_query_pos);
@@ -55,11 +55,11 @@ Answer ground_query(GridLayout layout) {
             const s32 height = quotient();
             const s32 py = grid_query_pos->y();
             if (height > best_height || height > py || height <= py - ground_reach) goto step_on;
-            if ((best_flags & RegionFlags::final_ground) != 0) goto step_on;
+            if ((best_flags & PlaneFlags::final_ground) != 0) goto step_on;
         }
         BLOCK(0x8012F3F4, 3);
         best = plane;
-        best_flags = plane->flags();
+        best_flags = plane->plane_flags();
         best_height = quotient();
     step_on:
         JOIN(0x8012F400, 2);
@@ -91,7 +91,7 @@ Answer ground_query(GridLayout layout) {
 constexpr Address flag_walk = 0x8012F550, flag_answer = 0x8012F6C4, unflagged_answer = 0x8012F6E4;
 constexpr Int list_pool{t1}, planes{t7}, best_height{t6}, point_register{t4}, list{a1}, entry{v0}, end_mark{a0};
 constexpr Int dividend{t8}, divisor{t9};
-constexpr Ref<SurfaceRegion> best{t5}, plane{t2};
+constexpr Ref<GridPlane> best{t5}, plane{t2};
 
 /// (position, offsets): the point 40 less in y than position + offsets, and the cell under it.
 Answer surface_flag_query(GridLayout layout) {
@@ -100,10 +100,10 @@ Answer surface_flag_query(GridLayout layout) {
 
     ROUTINE(0x8012F480, 44) {
         {
-            const Ptr<SurfaceMapDesc> grid = grid_in_use(layout);
+            const Ptr<StageGridDesc> grid = grid_in_use(layout);
             list_pool = grid->list_pool();
             t3 = grid->cell_table();
-            planes = grid->regions();
+            planes = grid->plane_array();
         }
         place_probe_point(position, offsets, flag_query_lift, grid_query_pos);
         point_register = grid_query_pos;
@@ -117,7 +117,7 @@ Answer surface_flag_query(GridLayout layout) {
     walk_list:
         BLOCK(0x8012F540, 4);
         best_height = 0;
-        end_mark = no_more_regions;
+        end_mark = list_end_mark;
         return jump_to(flag_walk);
     }
 }
@@ -132,8 +132,8 @@ Answer walk_for_flag(GridLayout layout) {
         {
             const u16 index = at<u16>(list);
             if (index == u16(end_mark)) goto after_list;
-            plane = planes + index * SurfaceRegion::size;
-            if (!contains_point(plane, Table<s32>{layout.edge_values}, grid_query_pos)) goto step_on;
+            plane = planes + index * GridPlane::size;
+            if (!contains_point(plane, Table<s32>{layout.grid_edge_values}, grid_query_pos)) goto step_on;
         }
         BLOCK(0x8012F630, 12);
         dividend = height_dividend(plane, grid_query_pos);
@@ -170,7 +170,7 @@ Answer walk_for_flag(GridLayout layout) {
 /// Whether the chosen surface blocks.
 Answer answer_flag() {
     ROUTINE(0x8012F6C4, 5) {
-        v0 = best->flags() & RegionFlags::push_region;
+        v0 = best->plane_flags() & PlaneFlags::pushed_out_of;
         if (v0 == 0) return jump_to(unflagged_answer);
         BLOCK(0x8012F6D8, 3);
         grid_ground_height = 0;

@@ -11,10 +11,10 @@ namespace {
 /// Where an overlay's edge push finds the edge values of the plane chosen to push out of, and its targets by the
 /// plane's edge mask, from mask 1 on.
 struct EdgePushTables {
-    Address chosen_edge_values, targets;
+    Address push_edges, targets;
 };
 constexpr EdgePushTables stage_f_edge_push{0x8013FF48, 0x8010A5C0};
-constexpr Table<s32> push_edge_values{stage_f_edge_push.chosen_edge_values};
+constexpr Table<s32> grid_push_edges{stage_f_edge_push.push_edges};
 constexpr Routine push_through_edge{0x8012EB7C};
 constexpr s32 passes = 2;
 
@@ -33,13 +33,13 @@ void take_largest(std::initializer_list<u32> edges) {
 /// (plane, point): moves the point along the outward normal of the edge, among those of the plane's edge mask, that
 /// it lies least far inside of.
 Answer push_through_edge_body(EdgePushTables tables) {
-    constexpr Ref<SurfaceRegion> plane{a0};
+    constexpr Ref<GridPlane> plane{a0};
     constexpr Ref<Position> point{a1};
 
     ROUTINE(0x8012EB7C, 15) {
-        mask = plane->flags() & RegionFlags::push_edges;
+        mask = plane->plane_flags() & PlaneFlags::push_edges;
         {
-            const Table<s32> chosen{tables.chosen_edge_values};
+            const Table<s32> chosen{tables.push_edges};
             edge_0 = chosen[0];
             edge_1 = chosen[1];
             edge_2 = chosen[2];
@@ -127,12 +127,12 @@ Answer push_through_edge_body(EdgePushTables tables) {
 Answer wall_push_out() {
     constexpr Frame frame{96, 0x38, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Local<s32> requested_blocks{0x68};
-    constexpr LocalTable<u32> planes_pushed{0x10};
+    constexpr LocalTable<u32> grid_hit_list{0x10};
     constexpr Local<u32> list_pool_kept{0x20}, cell_table_kept{0x24};
     constexpr Local<u32> kept_position{0x28}, kept_offsets{0x2C}, kept_best{0x30};
     constexpr Ref<Position> position{t5};
     constexpr Ref<ShortVector> offsets{t6};
-    constexpr Ref<SurfaceRegion> best{t7}, plane{s2};
+    constexpr Ref<GridPlane> best{t7}, plane{s2};
     constexpr Int pushed{t4}, passes_left{s3}, hits{s0}, best_height{s7}, planes{fp}, list{s1}, entry{v0};
     constexpr Int dividend{t8}, divisor{t9};
 
@@ -146,10 +146,10 @@ Answer wall_push_out() {
         passes_left = passes;
         hits = 0;
         {
-            const Ptr<SurfaceMapDesc> grid = grid_in_use(stage_f_grids);
+            const Ptr<StageGridDesc> grid = grid_in_use(stage_f_grids);
             list_pool_kept = grid->list_pool();
             cell_table_kept = grid->cell_table();
-            planes = grid->regions();
+            planes = grid->plane_array();
         }
         place_probe_point(position, offsets, 0, grid_query_pos);
         passes_left = passes_left - 1;
@@ -169,15 +169,15 @@ Answer wall_push_out() {
         JOIN(0x8012EF10, 71);
         {
             const u16 index = at<u16>(list);
-            if (index == no_more_regions) goto after_list;
-            plane = planes + index * SurfaceRegion::size;
-            const u32 flags = plane->flags();
-            if ((flags & RegionFlags::push_region) == 0) goto step_on;
-            if ((flags & RegionFlags::blocks_on_request) != 0 && requested_blocks == 0) goto step_on;
+            if (index == list_end_mark) goto after_list;
+            plane = planes + index * GridPlane::size;
+            const u32 flags = plane->plane_flags();
+            if ((flags & PlaneFlags::pushed_out_of) == 0) goto step_on;
+            if ((flags & PlaneFlags::blocks_on_request) != 0 && requested_blocks == 0) goto step_on;
             for (s32 i = 0; i < hits && i < passes; ++i) {  // the list holds one plane a pass
-                if (planes_pushed[i] == word(plane)) goto step_on;
+                if (grid_hit_list[i] == word(plane)) goto step_on;
             }
-            if (!contains_point(plane, Table<s32>{stage_f_grids.edge_values}, grid_query_pos)) goto step_on;
+            if (!contains_point(plane, Table<s32>{stage_f_grids.grid_edge_values}, grid_query_pos)) goto step_on;
         }
         BLOCK(0x8012F02C, 12);
         dividend = height_dividend(plane, grid_query_pos);
@@ -192,7 +192,7 @@ Answer wall_push_out() {
         BLOCK(0x8012F0AC, 24);
         best = plane;
         best_height = quotient();
-        for (s32 i = 0; i < 4; ++i) push_edge_values[i] = Table<s32>{stage_f_grids.edge_values}[i];
+        for (s32 i = 0; i < 4; ++i) grid_push_edges[i] = Table<s32>{stage_f_grids.grid_edge_values}[i];
     step_on:
         JOIN(0x8012F10C, 2);
         list = list + 2;
@@ -207,7 +207,7 @@ Answer wall_push_out() {
         kept_best = best;
         CALL(push_through_edge(best, grid_query_pos), 0x8012F134, 10);
         pushed = 1;
-        planes_pushed[hits] = kept_best;
+        grid_hit_list[hits] = kept_best;
         hits = hits + 1;
         position = kept_position;
         offsets = kept_offsets;

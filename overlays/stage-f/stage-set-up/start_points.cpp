@@ -33,7 +33,7 @@ struct StartingActor : MainActor {
 };
 constexpr Ptr<StartingActor> starting_actor{main_actor.address};
 
-constexpr u16 raised_start = 0x46;  // where the main actor's +0x17E is negative
+constexpr u16 start_lift = 0x46;  // where the main actor's +0x17E is negative
 constexpr s16 follow_elevation = 0x178;
 /// The entries in which the main actor starts a sequence, and in which its standing state starts at a later step.
 constexpr u8 sequence_entry = 12, late_step_entry = 9;
@@ -83,12 +83,12 @@ Answer set_up_stage() {
         point = start_point_by_selector(actor, 1);
         actor->x() = point->x();
         {
-            const bool raised = actor->half_17E() < 0;
+            const bool lifted = actor->half_17E() < 0;
             y = point->y();
-            if (!raised) goto placed;
+            if (!lifted) goto placed;
         }
         BLOCK(0x80112948, 1);
-        y = y + raised_start;
+        y = y + start_lift;
     placed:
         JOIN(0x8011294C, 12);
         actor->y() = y;
@@ -127,7 +127,7 @@ Answer set_up_at_first_row() {
         y = point->y();
         if (actor->half_17E() >= 0) goto placed;
         BLOCK(0x80112568, 1);
-        y = y + raised_start;
+        y = y + start_lift;
     placed:
         JOIN(0x8011256C, 17);
         actor->y() = y;
@@ -205,7 +205,7 @@ Answer set_up_behind() {
         y = point->y();
         if (actor->half_17E() >= 0) goto placed;
         BLOCK(0x801127F8, 1);
-        y = y + raised_start;
+        y = y + start_lift;
     placed:
         JOIN(0x801127FC, 13);
         actor->y() = y;
@@ -252,13 +252,13 @@ Answer place_at_start_point() {
     ROUTINE(0x80113470, 20) {
         point = start_point(actor, a1);
         {
-            const bool raised = actor->half_17E() < 0;
+            const bool lifted = actor->half_17E() < 0;
             actor->x() = point->x();
             y = point->y();
-            if (!raised) goto placed;
+            if (!lifted) goto placed;
         }
         BLOCK(0x801134C0, 1);
-        y = y + raised_start;
+        y = y + start_lift;
     placed:
         JOIN(0x801134C4, 9);
         actor->y() = y;

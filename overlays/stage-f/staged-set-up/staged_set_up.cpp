@@ -1,5 +1,5 @@
 // Sets an actor up in two steps: a table of overlay data is handed to start_sequence_table once a progress byte allows,
-// and the set-up is over once the resident program says so and the set-up status reads 255. Every call ends by
+// and the set-up is over once resident_8007101C answers nonzero and the set-up status reads 255. Every call ends by
 // handing the actor to resident_80070E60 and resident_8004190C.
 #include "game/game.h"
 
@@ -10,7 +10,7 @@ enum SetUpStep : u8 { waiting_for_gate, starting, set_up };
 constexpr Address set_up_table = 0x80132E34;
 
 constexpr Ref<Actor> self{s1};
-constexpr Int ready{s0};
+constexpr Int answer_8007101C{s0};
 
 Answer staged_set_up() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -38,9 +38,9 @@ Answer staged_set_up() {
     starting_up:
         BLOCK(0x801153F8, 3);
         CALL(resident_8007101C(self, 0), 0x80115404, 3);
-        ready = v0;
+        answer_8007101C = v0;
         CALL(resident_80041098(self), 0x80115410, 2);
-        if (!ready) goto closing;
+        if (!answer_8007101C) goto closing;
         BLOCK(0x80115418, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x80115428, 2);

@@ -5,7 +5,7 @@ namespace stage_f_three_variant {
 namespace {
 
 struct State {
-    enum : u8 { set_up, active, idle, released };
+    enum : u8 { set_up, active, idle, resident_step };
 };
 
 /// What the kind's byte +0 holds while it roams: other code reads it.
@@ -36,7 +36,7 @@ Answer three_variant_actor() {
         BLOCK(0x80122D40, 3);
         if (state == State::idle) goto finish;
         BLOCK(0x80122D4C, 2);
-        if (state == State::released) goto call_8007A624;
+        if (state == State::resident_step) goto call_8007A624;
         BLOCK(0x80122D54, 2);
         goto finish;
 
@@ -104,7 +104,7 @@ Answer three_variant_actor() {
         CALL(unchanging_roaming_variant(self), 0x80122E54);
     after_variant:
         BLOCK(0x80122E54, 4);
-        if (self->run_gate() != 0) {
+        if (self->request_byte() != 0) {
             BLOCK(0x80122E64, 2);
             CALL(resident_800518FC(self), 0x80122E6C);
         }

@@ -11,6 +11,7 @@ namespace stage_f_three_variant {
 using namespace stage_f;
 
 struct ThreeVariantActor : Actor {
+    FIELD(u8, request_byte, 0x01)
     FIELD(u8, byte_05, 0x05)  // its sub-state of the variant body
     FIELD(u8, byte_06, 0x06)  // its step byte, within a sub-state
     FIELD(Ptr<Actor>, child, 0x10)

@@ -88,7 +88,7 @@ Answer waiting_variant() {
 
     gate_closed:
         BLOCK(0x801229A4, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801229B0, 4);
         step = self->byte_06();
         if (step == 0) goto first_ended;
@@ -114,7 +114,7 @@ Answer waiting_variant() {
 
     gate_open:
         BLOCK(0x80122A04, 2);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80122A0C, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80122A1C, 4);

@@ -196,9 +196,9 @@ Answer behave() {
         tail:
             JOIN(0x8011CED8, 4);
             {
-                const bool seen = self->run_gate() != 0;
+                const bool byte_01_set = self->byte_01() != 0;
                 self->byte_2B() = 0;
-                if (!seen) goto finish;
+                if (!byte_01_set) goto finish;
             }
             BLOCK(0x8011CEE8, 2);
             CALL(resident_800517F8(self), 0x8011CEF0, 2);

@@ -1,6 +1,7 @@
 // The two-outcome state-table object: on each event it plays one of two state tables in a scripted sequence. Once both
-// of its stages stand at 2 it plays the first, moves one of them on and is handed back; until then it plays the
-// second and waits for the next event. Beside it, the setter that moves the sequence phase to its last value.
+// progress bytes 0x800BFA4E and 0x800BFA48 read 2 it plays the first, writes 3 into 0x800BFA4E and goes to state 3,
+// where only resident_8007A624 runs; until then it plays the second and waits for the next event. Beside it, the setter
+// that moves the sequence phase to its last value.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"

@@ -10,12 +10,13 @@ namespace {
 using namespace stage_f;
 
 struct TwoSequenceActor : Actor {
+    FIELD(u8, request_byte, 0x01)
     FIELD(u8, byte_05, 0x05)  // its sub-state of the active state
     FIELD(u8, byte_06, 0x06)  // its step within sub-state 2
 };
 
 struct State {
-    enum : u8 { set_up, active, idle, released };
+    enum : u8 { set_up, active, idle, resident_step };
 };
 
 struct SubState {
@@ -81,7 +82,7 @@ Answer two_sequences_body() {
 
     turning_back:
         BLOCK(0x80121EFC, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F08, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F18, 3);
@@ -93,7 +94,7 @@ Answer two_sequences_body() {
 
     second_sequence:
         BLOCK(0x80121F34, 2);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F3C, 4);
         if (self->sequence_status() != sequence_ended) goto closing_a;
         BLOCK(0x80121F4C, 4);
@@ -165,7 +166,7 @@ Answer two_sequence_actor() {
         BLOCK(0x80122030, 3);
         if (state == State::idle) goto finish;
         BLOCK(0x8012203C, 2);
-        if (state == State::released) goto call_8007A624;
+        if (state == State::resident_step) goto call_8007A624;
         BLOCK(0x80122044, 2);
         goto finish;
 
@@ -188,7 +189,7 @@ Answer two_sequence_actor() {
     active:
         BLOCK(0x801220B8, 2);
         CALL(two_sequences(self), 0x801220C0, 4);
-        if (self->run_gate() != 0) {
+        if (self->request_byte() != 0) {
             BLOCK(0x801220D0, 2);
             CALL(resident_800518FC(self), 0x801220D8);
         }

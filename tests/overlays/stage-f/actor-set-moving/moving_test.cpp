@@ -110,7 +110,7 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {{steering, 4}, {scratch_1F80017C, 0}, {buttons, 0x20}, {action_mask, 0x20}},
              {check_hand_over, 1},
              {etc, check_hand_over, resident_8003116C, closing_calls}},
-            {"no effect on the other frames",
+            {"no effect while the low two bits of 0x1F80017C are not 0",
              {{steering, 4}, {scratch_1F80017C, 2}},
              {},
              {etc, resident_80076D68, closing_calls}},

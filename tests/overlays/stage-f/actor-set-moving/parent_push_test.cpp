@@ -86,7 +86,7 @@ TEST(ParentPush, PacesItsSteps) {
               {scratch_1F80017C, 16},
               {},
               {etc, resident_80076D68, {resident_80074590, 0, 5, 0}, resident_cos, etc}},
-             {"not on this frame",
+             {"not while the low three bits are not 0",
               {scratch_1F80017C, 9},
               {},
               {read_input_direction, steer, resident_80076D68, resident_cos, etc}},

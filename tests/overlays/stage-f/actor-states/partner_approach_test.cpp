@@ -162,7 +162,7 @@ TEST(PartnerApproach, FacesThenWaitsHoldsOrGoesOn) {
               {resident_angle_approach, 0x400},
               {resident_angle_approach, resident_80076D68},
               only({heading, 0x400})},
-             {"the carry is over",
+             {"the scratchpad code neither 0x4400 nor 0x4800",
               {{sub_state, 7}, {pending, 0}, {mark, 0x80}},
               {resident_angle_approach, 0x400},
               {resident_angle_approach, resident_80076D68, {resident_80054198, self}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record director = record(0), spawned = record(1);
 constexpr Address spawn_list = 0x801138D0, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
-constexpr Address lists = 0x801321D4, tests = 0x80109484, entries = 0x80140000;
+constexpr Address spawn_list_table = 0x801321D4, condition_table = 0x80109484, entries = 0x80140000;
 constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56),
                 progress_800BF873 = mem.u8(0x800BF873), progress_800BF84D = mem.u8(0x800BF84D),
                 progress_800BF9D6 = mem.u8(0x800BF9D6), progress_800BFA3D = mem.u8(0x800BFA3D);
@@ -18,10 +18,10 @@ struct Entry {
 
 /// The list at `entries`, ended by 255, and lists 0 to 13 all pointing at it.
 Values list_of(std::initializer_list<Entry> list) {
-    Values values{{mem.u32(lists),
+    Values values{{mem.u32(spawn_list_table),
                    {entries, entries, entries, entries, entries, entries, entries, entries, entries, entries, entries,
                     entries, entries, entries}},
-                  {mem.u32(tests),
+                  {mem.u32(condition_table),
                    {0x801139D0, 0x80113A0C, 0x80113A28, 0x80113A40, 0x80113A5C, 0x80113A68, 0x80113A80, 0x80113A98,
                     0x80113AC0, 0x80113AE8, 0x80113B14, 0x80113B3C, 0x80113B4C}}};
     Address at = entries;
@@ -112,13 +112,13 @@ TEST(SpawnList, GatesAndConditions) {
              {"by the table alone", with(direct, {}), {}, {resident_actor_alloc}},
              {"bit 1 of 0x800BFA45 set", with(bit_tail, {{mem.u8(0x800BFA45), 2}}), {}, {}},
              {.name = "a foreign word",
-              .given = with(foreign, {{mem.u32(tests + 4 * 24), 0x80100000}}),
+              .given = with(foreign, {{mem.u32(condition_table + 4 * 24), 0x80100000}}),
               .exit = 0x80100000},
          });
 }
 
 /// The progress bytes that the conditions 2 to 11 of the table read, each on both sides of its threshold.
-TEST(SpawnList, EveryTest) {
+TEST(SpawnList, EveryCondition) {
     struct Case {
         const char* name;
         u8 condition;

@@ -79,16 +79,18 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{self.u8(0), 1}, {life, 1}, {self.u8(5), 0}, {sub_state, 0}, {flag_29, 0}})},
          });
-    play({"stage-f-01", behave, {self}, {{life, 2}, {sub_state, 1}}},
+    play(
+        {"stage-f-01", behave, {self}, {{life, 2}, {sub_state, 1}}},
+        {
+            {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
+            {"then state 3 and resident_8006E1E4", {}, {}, {{resident_8006E1E4, with({{life, 3}})}}, only({{life, 3}})},
+            {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
+        });
+    play({"stage-f-01", behave, {self}, {}},
          {
-             {"waits while progress byte 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
-             {"then hands itself back", {}, {}, {{resident_8006E1E4, with({{life, 3}})}}, only({{life, 3}})},
-             {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
+             {"state 3: handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
          });
-    play({"stage-f-01", behave, {self}, {}}, {
-                                                 {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                 {"beyond", {life, 4}, {}, {}, only()},
-                                             });
 }
 
 }  // namespace

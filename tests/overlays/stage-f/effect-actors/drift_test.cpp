@@ -65,7 +65,7 @@ TEST(Drift, MovesWrapsAndEnds) {
               {{x, 1}, {drift_frame, 0}, {phase, 0x140}, {drift_timer, 9}}},
              {"no frame step when the counter is 5", {scratch_1F80017C, 5}, {}, {etc}, {drift_frame, 15}},
              {"the count runs out", {drift_timer, 0}, {}, {}, only({{state, 2}, {drift_timer, 0xFF}}), 2},
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2: handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 0},
          });

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record ring = record(0);
-constexpr Address run_ring = 0x801145E0, draw_ring = 0x80114770;
+constexpr Address run_ring = 0x801145E0, ring_point_pass = 0x80114770;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
-constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
+constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), byte_01 = ring.u8(1);
 constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 
 TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
-    Values holds{{ring.u32(4), 1}, {phase, 59}, {frame_flag, 1}, {spawn, 24 - 19}};
+    Values holds{{ring.u32(4), 1}, {phase, 59}, {byte_01, 1}, {spawn, 24 - 19}};
     for (int i = 0; i < 30; ++i) holds = holds + Values{{slot(i), i == 0 || i == 10 ? 0 : 0xFF}};
     play(
         {"stage-f-01", run_ring, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{resident_rand, {0, 15}}}},
@@ -32,7 +32,7 @@ TEST(RingParticle, SlotsAgeAndFree) {
               {{slot(0), 0}, {slot(1), 8}},
               {},
               {},
-              {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {frame_flag, 1}},
+              {{slot(0), 1}, {slot(1), 10}, {phase, 4}, {byte_01, 1}},
               1},
              {"old", {{slot(0), 56}, {slot(1), 63}}, {}, {}, {{slot(0), 0xFF}, {slot(1), 0xFF}}},
              {"0x7F wraps below 64 and stays", {slot(0), 0x7F}, {}, {}, {{slot(0), 0x8F}, {slot(2), 0x80}}},
@@ -43,7 +43,7 @@ TEST(RingParticle, PhasesAndEnd) {
     const Values live = fill(ring + 0x52, 30, 0);
     play({"stage-f-01", run_ring, {ring}, live},
          {
-             {"spawning ends", {{state, 1}, {phase, 1}}, {}, {}, {{state, 2}, {phase, 30}, {frame_flag, 1}}, 1},
+             {"spawning ends", {{state, 1}, {phase, 1}}, {}, {}, {{state, 2}, {phase, 30}, {byte_01, 1}}, 1},
              {"draining ends", {{state, 2}, {phase, 1}}, {}, {}, {{state, 3}, {phase, 0}}, 1},
              {"0x80 goes on", {{state, 2}, {phase, 0x80}}, {}, {}, {{state, 2}, {phase, 0x7F}}},
              {"0x81 ends", {{state, 2}, {phase, 0x81}}, {}, {}, {{state, 3}}},
@@ -57,12 +57,12 @@ TEST(RingParticle, PhasesAndEnd) {
               {},
               {},
               {{slot(3), 0x80}, {spawn, 0}}},
-             {"ending", {state, 3}, {}, {{resident_8007A624, ring}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, ring}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 3},
          });
 }
 
-TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
+TEST(RingParticle, PlacesLiveSlotsOnTheCircle) {
     const Values start = fill(ring + 0x52, 30, 0xFF)
                          + Values{{mem.u32(0x80109500), 0x11223344},
                                   {ring.u16(0x2C), 1000},
@@ -72,10 +72,10 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                                   {mem.u32(0x80132D9C), 0xABCD},
                                   {mem.u32(0x1F800084), 7},
                                   {gte::control(21), 5}};
-    play({"stage-f-01", draw_ring, {ring}, start},
+    play({"stage-f-01", ring_point_pass, {ring}, start},
          {
              {"all free", {}, {}, {{resident_800329E0, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
-             {"slot 2 projected",
+             {"slot 2, resident_800317CC answers 0",
               {slot(2), 56},
               {{math::cos, -4096}, {math::sin, 4095}, {resident_800317CC, 0}, {resident_rand, 0x12345}},
               {resident_800329E0,
@@ -87,7 +87,7 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                 with({{mem.u32(0x1F800088), 14}, {mem.u32(0x1F800090), 0x145 + 896}})}},
               {},
               0},
-             {"slot 2 not projected",
+             {"slot 2, resident_800317CC answers 1",
               {slot(2), 3},
               {{resident_800317CC, 1}},
               {resident_800329E0, math::cos, math::sin, resident_800317CC}},

@@ -78,7 +78,7 @@ TEST(ScatterCloud, ShrinksAndSteps) {
              {"12 stays at 9", sizes(12), {}, {}, sizes(9) + Values{{state, 2}}},
              {"frame 5 wraps to 0", sizes(128) + Values{{frame_, 5}}, {}, {}, {{frame_, 0}, {scaled(0), 192}}},
              {"frame 0xFF wraps to 0", sizes(128) + Values{{frame_, 0xFF}}, {}, {}, {{frame_, 0}}},
-             {"ending", {state, 3}, {}, {{resident_8007A624, cloud}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, cloud}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 3},
          });
 }
@@ -100,7 +100,7 @@ TEST(ScatterCloud, ScattersTwentyTwoPoints) {
                   + Calls{etc},
               only(),
               0},
-             {"a unit of 16: distance 8 x 16, rise (32 - 1) x 16, and a drawn point",
+             {"a unit of 16: distance 8 x 16, rise (32 - 1) x 16, and resident_800317CC answers 0",
               {cloud.u32(0x50), 16},
               {{math::cos, 4096}, {math::sin, 0}, {resident_800317CC, {0, 1}}},
               one(6, {resident_800318A0, halves({1128, 2496, 3000}), any, any, 496})

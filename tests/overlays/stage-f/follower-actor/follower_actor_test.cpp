@@ -50,7 +50,7 @@ TEST(Follower, Dispatcher) {
               {resident_800518FC, hand_off_stack_position},
               only()},
              {"idle", {state, 2}, {}, {}, only()},
-             {"passed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -65,7 +65,7 @@ TEST(FourVariantActor, ActiveFramesRunTheVariant) {
              {"last", {variant, 3}, {}, {{last_variant, self}}, only({event, 0})},
              {"none", {{variant, 4}, {self.u8(1), 1}}, {}, {{resident_800518FC, self}}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -79,7 +79,7 @@ TEST(HoppingChild, Frames) {
               {{phase, 3}, {state, 2}}},
              {"past the phases", {phase, 4}, {}, frame_head, only({child.u8(1), 1})},
              {"leaving", {{state, 2}, {children_out, 5}}, {}, {}, only({{children_out, 4}, {state, 3}})},
-             {"ended", {state, 3}, {}, {{resident_8007A624, child}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, child}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -46,7 +46,7 @@ const Rows rows{
      {},
      {resident_8006F04C},
      only({{linked_state, 3}, {link, 0}, {request, 0}})},
-    {"a refused index drops the link",
+    {"resident_8006EFF4 answering nonzero drops the link",
      running + Values{{request, 0x45}, {link, linked}, {index, 5}},
      {resident_8006EFF4, 1},
      {resident_8006F04C, resident_8006EFF4},

@@ -75,7 +75,7 @@ TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {
     play({"stage-f-01", behave, {self}, {{event, 3}}},
          {
              {"halted", {life, 2}, {}, {}, only()},
-             {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

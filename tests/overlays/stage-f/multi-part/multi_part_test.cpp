@@ -57,7 +57,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
                {heading, 0xFE5C}}},
              {"a stack count equal to the parts is enough", {stack_count, 2}, {}, {etc}, {state, 1}},
              {"one record short", {stack_count, 1}, {}, {}, only({{count, 2}, {state, 3}})},
-             {"a negative stack count refuses even no parts",
+             {"a negative stack count is below even a count of 0",
               {{stack_count, -1}, {variant, 0}},
               {},
               {},

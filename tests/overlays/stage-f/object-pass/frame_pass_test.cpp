@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80};
 constexpr Address run_object_pass = 0x8010CD8C, gate_stage_trigger = 0x8010CEDC, stage_trigger = 0x8010A7FC,
                   resident_8002288C = 0x8002288C, meet_third_list = 0x8010C940, meet_first_list = 0x8010C584,
                   meet_second_list = 0x8010C6F4, meet_lists = 0x8010CBB8, resident_80054198 = 0x80054198;
-constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
+constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), byte_17B = actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BF873 = mem.u8(0x800BF873), outcome_value = mem.u16(0x800BF83A),
@@ -71,13 +71,13 @@ TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     play({"stage-f-01", run_object_pass, {}, armed},
          {
              {"armed", {}, {}, {resident_8002288C, {stage_trigger, actor}}},
-             {"the actor busy", {busy, 1}, {}, {resident_8002288C}},
+             {"the actor's +0x17B set", {byte_17B, 1}, {}, {resident_8002288C}},
              {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {resident_8002288C}},
              {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {resident_8002288C}},
          });
     play({"stage-f-01", gate_stage_trigger, {first}, {}}, {
                                                               {"armed", {}, {}, {{stage_trigger, first}}},
-                                                              {"busy", {first.u8(0x17B), 1}, {}, {}},
+                                                              {"+0x17B set", {first.u8(0x17B), 1}, {}, {}},
                                                               {"byte 0x800BF80D set", {progress_800BF80D, 1}, {}, {}},
                                                               {"byte 0x800BF839 set", {progress_800BF839, 1}, {}, {}},
                                                           });

@@ -16,13 +16,14 @@ constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF9D5 = mem.u8(0x
                 opening_allowed = mem.u8(0x800BFAE7), wait_bits = mem.u8(0x800BF822);
 
 TEST(OpeningActor, Dispatcher) {
-    play({"stage-f-01", opening_actor, {self}}, {
-                                                    {"set-up", {}, {}, {{set_up, self}}, only()},
-                                                    {"built", {state, 1}, {}, {{run, self}}, only()},
-                                                    {"halted", {state, 2}, {}, {}, only()},
-                                                    {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                    {"past the states", {state, 4}, {}, {}, only()},
-                                                });
+    play({"stage-f-01", opening_actor, {self}},
+         {
+             {"set-up", {}, {}, {{set_up, self}}, only()},
+             {"built", {state, 1}, {}, {{run, self}}, only()},
+             {"halted", {state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the states", {state, 4}, {}, {}, only()},
+         });
 }
 
 TEST(OpeningActor, SetUpStoresInTheGamesOrder) {

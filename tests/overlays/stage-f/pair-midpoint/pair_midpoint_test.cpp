@@ -98,7 +98,7 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
               {resident_80077B5C, place_between_records, etc, flip_entries},
               {{step, 1}}},
              {"ending", {state, 2}, {}, {}, only({state, 3})},
-             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state", {state, 4}, {}, {}, only()},
          });
 }
@@ -178,7 +178,7 @@ TEST(PairMidpointCompanion, FollowsItsParentWith205AddedToYUntilItEnds) {
              {"following while the parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {resident_800517F8}, followed},
              {"the parent has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place word_90 = mem.u32(0x1F800090);
 
-TEST(HandOff, RecordWordsGoToThePlacementAndTheDraw) {
+TEST(HandOff, RecordAddressesAndValuesGoToBothResidentRoutines) {
     const Values start{{self.u32(0x54), 0x1234}, {self.u32(0x3C), 0x80132000}, {self.u16(0x44), 0xFFF0},
                        {self.s16(0x32), -5},     {self.u8(0x29), 0xC8},        {gte::control(21), 7},
                        {gte::control(23), 9}};

@@ -83,7 +83,7 @@ TEST(ProgressBitActor, SetUp) {
               {},
               {resident_800519E0, {resident_80077C40, self, 0x8001B7B0, 0}, resident_actor_alloc},
               {self.u8(5), 4}},
-             {"the parts not ready yet", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+             {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"progress byte 0x800BF873 set: it retires, and still spawns",
               {progress_800BF873, 1},
               {},
@@ -157,7 +157,7 @@ TEST(ProgressBitActor, OtherStates) {
     play({"stage-f-01", progress_bit_actor, {self}},
          {
              {"halted", {state, 2}, {}, {}, only()},
-             {"retired", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -70,7 +70,7 @@ TEST(ProgressRoutineActor, Dispatcher) {
               only({event, 0})},
              {"no routine", {routine_index, 3}, {}, {}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"the resident step", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 9}, {}, {}, only()},
          });
 }

@@ -29,7 +29,7 @@ TEST(PushTrigger, Dispatcher) {
              {"running, full", {state, 1}, {}, {{push_sequence, self}, {resident_8007778C, self}}, only({flag, 0})},
              {"running, passive", {{state, 1}, {self.u8(3), 2}}, {}, {{resident_8007778C, self}}, only({flag, 0})},
              {"halted", {state, 2}, {}, {}, only()},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -77,7 +77,7 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
     play({"stage-f-01", behave, {self}, {{closing, 1}}},
          {
              {"idle", {life, 2}, {}, {}, only()},
-             {"handed over", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -36,7 +36,7 @@ TEST(ScriptedActor, SetsItselfUp) {
                          {area_actor, self},
                          {life, 1}}},
              {"idle", {life, 2}, {}, {}, only()},
-             {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {life, 4}, {}, {}, only()},
          });
 }

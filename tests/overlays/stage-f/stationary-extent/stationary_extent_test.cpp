@@ -13,7 +13,7 @@ TEST(StationaryExtent, WritesItsExtentsAndThenOnlyCallsTheResidentTest) {
              {"set-up", {}, {}, {}, only({{state, 1}, {self.u8(0), 1}, {self.s16(0x80), {270, 500, 100, 200}}}), 200},
              {"active", {state, 1}, {}, {{resident_8007778C, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
-             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state", {state, 9}, {}, {}, only()},
          });
 }

@@ -39,7 +39,7 @@ TEST(SubKindActor, StatesAndSetUps) {
              // The compare tree's last value stays in v0.
              {"idle", {{life, 2}, {variant, 3}}, {}, {}, only(), 3},
              {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only(), 3},
-             {"the end state", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"a sweep that waits",
               set_up(1),
               {},

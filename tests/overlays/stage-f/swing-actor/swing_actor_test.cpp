@@ -139,7 +139,7 @@ TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
          {
              {"new", {life, 0}, {}, {{set_up, self}}, only()},
              {"halted", {life, 2}, {}, {}, only()},
-             {"not built", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -27,7 +27,7 @@ TEST(TableSteps, ChildSteps) {
               {{resident_80041718, self, 25, 4, with({child.u8(5), 1})}},
               only({{child.u8(5), 1}, {step, 1}}),
               0},
-             {"still busy", {step, 1}, {}, {}, only(), 0},
+             {"the child's +0x5E not yet 0", {step, 1}, {}, {}, only(), 0},
              {"through", {{step, 1}, {child.u8(0x5E), 0}}, {}, {}, only(), 1},
              {"after it", {{step, 2}, {child_word, 0}}, {}, {}, only(), 0},
              {"no child to start", {child_word, 0}, {}, {{resident_80041718, self, 25, 4}}, only({step, 1}), 0},

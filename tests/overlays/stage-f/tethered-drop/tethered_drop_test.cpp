@@ -116,7 +116,7 @@ TEST(TetheredDrop, WaitsForItsStart) {
               {resident_8007778C, {resident_800517F8, self}},
               only()},
              {"no step beyond the table", {{sub_state, 10}, {step, 5}}, {}, {resident_8007778C}, only()},
-             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
          });
 }

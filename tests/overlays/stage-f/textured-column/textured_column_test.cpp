@@ -99,7 +99,7 @@ TEST(TexturedColumn, Dispatcher) {
                {resident_80077EBC, self, with({self.u8(1), 1})}},
               only({{self.u16(0x56), 0xFF00}, {self.u8(1), 1}, {self.u8(0x2B), 0}})},
              {"halted", {state, 2}, {}, {}, only()},
-             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -62,7 +62,7 @@ TEST(ThreePhaseEventActor, Frames) {
               only({event, 0})},
              {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{resident_800518FC, self}}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},
          });
 }

@@ -155,7 +155,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {resident_8007778C, resident_800517F8},
               {{start_flag, 0}, {sub_state, 2}}},
              {"no step beyond the table", {sub_state, 6}, {}, {resident_8007778C, resident_800517F8}, only()},
-             {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
          });
 }

@@ -101,7 +101,7 @@ TEST(TriggeredAnimation, ClosingAndEnded) {
               {},
               {resident_80042310, {resident_8004A3D4, self, with({self.u16(0x68), 51})}},
               only({{self.u16(0x68), 51}, {state, 3}})},
-             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -76,7 +76,7 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
               .calls = {resident_8007778C},
               .holds = only(),
               .exit = nowhere},
-             {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
          });
 }

@@ -55,7 +55,7 @@ TEST(TurningActor, SetsUpOnceItsPartSetUpAnswersZero) {
                                   {main_state, 0}};
     play({"stage-f-01", 0x8011E248, {self}, given},
          {
-             {"waits for free parts",
+             {"waits while resident_800519E0 answers nonzero",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80210000, 0x80131960}},

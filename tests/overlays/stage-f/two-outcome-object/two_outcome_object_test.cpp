@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
-constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
+constexpr Place progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BFA48 = mem.u8(0x800BFA48);
 
 TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
     const Values given{{life, 0},
@@ -43,7 +43,7 @@ TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
          });
 }
 
-TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
+TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
     const Calls before{{resident_8007778C, self}, {resident_8004190C, self}};
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
@@ -57,18 +57,18 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
               {},
               {before, {resident_800518FC, self}},
               only({{event, 0}})},
-             {"both stages ready: the first table",
-              {{sub_state, 1}, {first_stage, 2}, {second_stage, 2}},
+             {"both progress bytes at 2: the first table",
+              {{sub_state, 1}, {progress_800BFA4E, 2}, {progress_800BFA48, 2}},
               {},
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x801332EC}, {resident_800518FC, self}},
-              only({{first_stage, 3}, {sub_state, 3}, {status, 1}, {event, 0}})},
-             {"one stage ready: the second table",
-              {{sub_state, 1}, {first_stage, 2}, {second_stage, 1}},
+              only({{progress_800BFA4E, 3}, {sub_state, 3}, {status, 1}, {event, 0}})},
+             {"only one at 2: the second table",
+              {{sub_state, 1}, {progress_800BFA4E, 2}, {progress_800BFA48, 1}},
               {},
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{sub_state, 2}, {status, 1}, {event, 0}})},
              {"after a first outcome, always the second",
-              {{sub_state, 1}, {first_stage, 3}, {second_stage, 2}},
+              {{sub_state, 1}, {progress_800BFA4E, 3}, {progress_800BFA48, 2}},
               {},
               {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{sub_state, 2}, {status, 1}, {event, 0}})},
@@ -85,7 +85,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
               {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
               {before, resident_80041098, resident_80042310, {resident_800518FC, self}},
               only({{status, 0xFF}, {sub_state, 0}, {event, 0}})},
-             {"the first table ends: handed back next frame",
+             {"the first table ends: state 3 for the next frame",
               {sub_state, 3},
               {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
               {before, resident_80041098, {resident_80042310, with({{life, 3}})}, {resident_800518FC, self}},
@@ -99,7 +99,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
     play({"stage-f-01", behave, {self}, {{event, 3}}},
          {
              {"halted", {life, 2}, {}, {}, only()},
-             {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -68,7 +68,7 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
               {register_actor, {resident_8007A624, self}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{self.u32(0x1C), 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"state 3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {life, 4}, {}, {}, only()},
          });
 }
@@ -83,7 +83,7 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsRegistration) {
          {{register_actor, 1}},
          {{wandering_body, self}, {register_actor, self}, {resident_800518FC, self}},
          only(cleared + Values{{mark, 1}})},
-        {"registration refused: tried again next frame",
+        {"the registration answers 0: tried again next frame",
          {request, 1},
          {},
          {standing_body, register_actor, resident_800518FC},
@@ -132,7 +132,7 @@ TEST(WanderingActor, RegistersWithTheTableOfItsParameter) {
               {{resident_800519E0, self, 15, 0x80182000, 0x80131780}},
               only(),
               1},
-             {"refused", {}, {{resident_800519E0, 1}}, {resident_800519E0}, only(), 0},
+             {"resident_800519E0 answers nonzero", {}, {{resident_800519E0, 1}}, {resident_800519E0}, only(), 0},
          });
 }
 
@@ -141,7 +141,7 @@ TEST(WanderingActor, RegistrationToggle) {
          {
              {"unregistered, no request", {}, {}, {}, only()},
              {"requested", {request, 1}, {{register_actor, 1}}, {{register_actor, self}}, only({mark, 1})},
-             {"refused", {request, 1}, {}, {register_actor}, only()},
+             {"the registration answers 0", {request, 1}, {}, {register_actor}, only()},
              {"registered and requested", {{mark, 1}, {request, 1}}, {}, {}, only()},
              {"the request cleared", {mark, 1}, {}, {{resident_8007ADDC, self}}, only({mark, 0})},
              {"other marks", {{mark, 7}, {request, 1}}, {}, {}, only()},
