@@ -76,7 +76,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80119D04, 2);
-        if (s32(life) < 4) goto removal;
+        if (s32(life) < 4) goto call_8007A624;
         BLOCK(0x80119D0C, 2);
         goto out;
 
@@ -129,11 +129,11 @@ Answer behave() {
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80119E94, 4);
         self->sequence_step() = self->sequence_step() + 1;
-        goto touch;
+        goto call_8007778C;
     still_rising:
         BLOCK(0x80119EA4, 3);
         CALL(resident_8006CBA8(self->position()), 0x80119EB0, 2);
-        goto touch;
+        goto call_8007778C;
 
     settle:
         BLOCK(0x80119EB8, 5);
@@ -145,7 +145,7 @@ Answer behave() {
         JOIN(0x80119ED4, 2);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119EDC, 9);
         bob_around_base(self, v0);
-    touch:
+    call_8007778C:
         JOIN(0x80119F00, 2);
         CALL(resident_8007778C(self), 0x80119F08, 2);
         if (found == 0) goto out;
@@ -255,7 +255,7 @@ Answer behave() {
         publish_position(self);
         goto out;
 
-    removal:
+    call_8007A624:
         BLOCK(0x8011A1CC, 2);
         CALL(resident_8007A624(self), 0x8011A1D4);
     out:
