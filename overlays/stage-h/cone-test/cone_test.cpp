@@ -19,7 +19,7 @@ struct Cone : Record {
     FIELD(s16, axis_y, 0x1A)
     FIELD(s16, axis_z, 0x1C)
 };
-constexpr Ptr<Cone> scratch_cone{0x1F8000D0};
+constexpr Ptr<Cone> cone_at_p{point_p.address};  // point_p, with the axis D beside it
 
 constexpr s32 nearest = 512, farthest = 8960;
 /// The least quotient of the dot product by four times the distance: a cosine of 856/1024 for an axis of 4096.
@@ -36,7 +36,7 @@ Answer test_cone() {
     ROUTINE(0x80119B64, 37) {
         frame.open();
         self = a0;
-        cone = scratch_cone;
+        cone = cone_at_p;
         {
             const u16 x = self->x();
             const u16 apex = cone->apex_x();
