@@ -8,9 +8,9 @@ namespace stage_h::morph_actor {
 namespace {
 
 /// The steps of main state 0.
-enum EntryStep : u8 { set_up, waiting, rising, settling };
+enum EntryStep : u8 { set_up, waiting, moving_to_base, settling };
 
-constexpr s16 start_height = -9300, short_of_height = 2000, rise_step = 16;
+constexpr s16 start_height = -9300, short_of_height = 2000, move_step = 16;
 constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 set_up_a1 = 12, set_up_a2 = 3;  // of resident_80051B70
 /// Bit of `progress_800BFA1A` with which the actor starts active at once.
@@ -88,7 +88,7 @@ Answer behave() {
         BLOCK(0x80119D24, 2);
         if (s32(step) < 2) goto below_two;
         BLOCK(0x80119D2C, 3);
-        if (step == rising) goto rise;
+        if (step == moving_to_base) goto move_to_base;
         BLOCK(0x80119D38, 2);
         if (step == settling) goto settle;
         BLOCK(0x80119D40, 2);
@@ -120,17 +120,17 @@ Answer behave() {
         CALL(resident_8006CBA8(self->position()), 0x80119E5C, 2);
         goto out;
 
-    rise:
+    move_to_base:
         BLOCK(0x80119E64, 8);
-        offset = u16(self->y() + rise_step);
+        offset = u16(self->y() + move_step);
         self->y() = offset;
-        if (self->base_height() >= s16(offset)) goto still_rising;
+        if (self->base_height() >= s16(offset)) goto short_of_base;
         BLOCK(0x80119E84, 4);
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80119E94, 4);
         self->sequence_step() = self->sequence_step() + 1;
         goto call_8007778C;
-    still_rising:
+    short_of_base:
         BLOCK(0x80119EA4, 3);
         CALL(resident_8006CBA8(self->position()), 0x80119EB0, 2);
         goto call_8007778C;
