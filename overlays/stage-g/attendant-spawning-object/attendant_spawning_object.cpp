@@ -49,7 +49,7 @@ Answer drive() {
         RUN(0x8011DCAC, 0x8011DCD8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -109,7 +109,7 @@ Answer drive() {
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011DE00, 2);
         CALL(resident_8007A624(self), 0x8011DE08);
     leave:

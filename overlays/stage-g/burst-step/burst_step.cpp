@@ -1,6 +1,6 @@
 // A sequence step routine that waits for the half at +4 of the record at +0x38, holds main_actor's byte +0x1FE at 1
-// while it throws up bursts of effects about a fixed point for 25 runs, and then waits for the sequence-step byte to
-// move on.
+// while it makes bursts of resident_8003116C calls about a fixed point for 25 runs, and then waits for the
+// sequence-step byte to move on.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -28,7 +28,7 @@ constexpr s16 point_x = 11886, point_y = -3200, point_z = 11646;
 constexpr s32 bursting_runs = 24;  // the step ends on the run that finds the counter there
 constexpr u8 sequence_step_written = 3, sequence_step_awaited = 4;  // of the sequence-step byte
 constexpr s32 start_call = 128, start_call_second = -8, start_call_third = 30;
-constexpr s32 burst_effect = 0, burst_a2 = -30;
+constexpr s32 burst_call_a0 = 0, burst_call_a2 = -30;
 
 /// The scatter of one axis: the square of a random byte over 256, so most offsets are small.
 s32 squared_scatter(u32 random, Int divisor) { return divide(mul(s32(random & 0xFF), s32(random & 0xFF)), divisor); }
@@ -102,7 +102,7 @@ Answer step() {
         burst_vector->z() = s16(burst_vector->z() + offset);
         CALL(resident_rand(), 0x80120EE0, 8);
         burst_vector->y() = s16(burst_vector->y() - s32(v0 & 0x1F));
-        CALL(spawn_effect_at(burst_effect, burst_vector.get(), burst_a2), 0x80120F00, 3);
+        CALL(resident_8003116C(burst_call_a0, burst_vector.get(), burst_call_a2), 0x80120F00, 3);
         calls_left = calls_left - 1;
         if (calls_left != 0) goto next_call;
 

@@ -1,5 +1,6 @@
-// The first code-match machine: it waits for the main actor to stand on coded ground whose code is the object's own,
-// takes the linked record that the code names, and gives it back a second after the main actor has left that ground.
+// The first code-match machine: it waits until the category of main_actor's half +0x6A is 0x2 and its match code is
+// the object's own, links the record that resident_8007E038 hands out for the code, and releases it (its byte +4 set
+// to 2) once a countdown of 60 calls has run out and the category is no longer 0x2.
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {

@@ -51,7 +51,7 @@ Answer drive() {
         BLOCK(0x801198B8, 3);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x801198C4, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x801198CC, 2);
         goto epilogue;
 
@@ -65,34 +65,34 @@ Answer drive() {
         self->run_gate() = true;
         CALL(resident_80077EBC(self), 0x801198F0, 5);
         variant = self->variant();
-        if (u32(variant) >= Variant::count) goto update_model;
+        if (u32(variant) >= Variant::count) goto call_800518FC;
         BLOCK(0x80119904, 7);
         JUMP(running_cases[variant])
         CASE(0x80119920, 2) {
             CALL(variant_0_routine(self), 0x80119928, 2);
-            goto update_model;
+            goto call_800518FC;
         }
         CASE(0x80119930, 2) {
             CALL(spawning_step(self), 0x80119938, 2);
-            goto update_model;
+            goto call_800518FC;
         }
         CASE(0x80119940, 2) {
             CALL(set_1_driver(self), 0x80119948, 2);
-            goto update_model;
+            goto call_800518FC;
         }
         CASE(0x80119950, 2) {
             CALL(set_2_driver(self), 0x80119958, 2);
-            goto update_model;
+            goto call_800518FC;
         }
         CASE(0x80119960, 2) CALL(set_3_driver(self), 0x80119968);
         ALSO(0x80119968);
         END_JUMP
-    update_model:
+    call_800518FC:
         BLOCK(0x80119968, 2);
         CALL(resident_800518FC(self), 0x80119970, 2);
         goto epilogue;
 
-    release:
+    call_8007A624:
         BLOCK(0x80119978, 2);
         CALL(resident_8007A624(self), 0x80119980);
     epilogue:

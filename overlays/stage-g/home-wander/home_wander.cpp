@@ -64,8 +64,8 @@ Answer wander() {
         self->sub_state() = pausing;
         goto leave;
 
-        // Nine tenths of the range tell whether the object has strayed; where they round to 0 the object is put back
-        // on the edge itself.
+        // Nine tenths of the range tell whether the object has strayed; where they round to 0 the range is enforced:
+        // the object is written onto its edge.
     measure:
         BLOCK(0x8011CF44, 14);
         a2 = divide_by<10>(9 * s32(parameters->range()));

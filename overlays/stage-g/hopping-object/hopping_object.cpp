@@ -87,7 +87,7 @@ Answer hopping_object_driver() {
         RUN(0x8011BE6C, 0x8011BE90, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(setting_up) goto set_up;
-        WHEN(first_ending, ending) goto release;
+        WHEN(first_ending, ending) goto call_8007A624;
         else {
             v0 = 0;  // the compare tree's last test
             goto leave;
@@ -135,7 +135,7 @@ Answer hopping_object_driver() {
         CALL(resident_800517F8(self), 0x8011BF60, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011BF68, 2);
         CALL(resident_8007A624(self), 0x8011BF70);
     leave:

@@ -65,13 +65,13 @@ Answer progress_counter_object() {
             {
                 const bool counting = v1 != progress_done;
                 v0 = Life::state_2;  // the delay slot's: resident_800517F8 finds it
-                if (counting) goto show;
+                if (counting) goto call_800517F8;
             }
             BLOCK(0x80118680, 4);
             self->main_state() = Life::state_2;
             v0 = 3;
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-            goto show;
+            goto call_800517F8;
         }
         WHEN(Life::running) {
             v0 = 1;
@@ -170,7 +170,7 @@ Answer progress_counter_object() {
             BLOCK(0x80118820, 2);
             CALL(resident_8007778C(self), 0x80118828, 2);
             if (may_act) {
-            show:
+            call_800517F8:
                 BLOCK(0x80118830, 2);
                 CALL(resident_800517F8(self), 0x80118838, 2);
             }

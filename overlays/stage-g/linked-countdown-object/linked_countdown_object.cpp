@@ -1,7 +1,7 @@
-// An object of stage G that, once resident_8007778C passes it with its flag byte at exactly 3, calls resident_80042354
-// and hands a table in resident data to resident_80040D68, then plays a sequence of its own and a short countdown
-// before it waits again. At set-up it hands one of its linked records to resident_80051B04, and picks its sequence
-// choice by two progress bytes.
+// An object of stage G that, once resident_8007778C answers nonzero and its flag byte reads exactly 3, calls
+// resident_80042354 and hands a table in resident data to resident_80040D68, then, each step waiting for the marker
+// byte to read 255, hands a table of its own to resident_80040D68, arms a countdown of 16 and counts it down before it
+// waits again. At set-up it hands one of its link words to resident_80051B04; +0x7A is picked by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
@@ -10,23 +10,23 @@
 namespace stage_g::linked_countdown_object {
 namespace {
 
-enum State : u8 { waiting, playing };
-/// Actor::sub_state while `playing`.
-enum Step : u8 { start_own_sequence, arm_countdown, count_down };
+enum State : u8 { waiting, state_1 };
+/// Actor::sub_state in `state_1`.
+enum Step : u8 { hand_own_table, arm_countdown, count_down };
 
 struct LinkedCountdownObject : Actor {
     FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up hands to resident_80051B04
     FIELD(u16, countdown, 0x40)
 };
 
-constexpr u8 flag_value = 3;                     // Actor::flag_byte, written outside the class
-constexpr u8 started_flags = 3, done_flags = 9;  // Actor::flags
-constexpr s32 link_set_up_argument = 27, link_set_up_id = 4;
-constexpr u8 first_choice = 9, first_choice_done = 10;   // Actor::code_byte at set-up, by progress_800BF8BE
-constexpr u8 later_choice = 11, later_choice_done = 12;  // and in the own sequence's step, by progress_800BF901
+constexpr u8 flag_value = 3;                              // Actor::flag_byte, written outside the class
+constexpr u8 state_1_flags = 3, countdown_end_flags = 9;  // Actor::flags
+constexpr s32 link_call_a1 = 27, link_call_a2 = 4;
+constexpr u8 set_up_code = 9, set_up_code_at_255 = 10;   // Actor::code_byte at set-up, by progress_800BF8BE
+constexpr u8 step_0_code = 11, step_0_code_at_255 = 12;  // and in step 0, by progress_800BF901
 constexpr u16 countdown_length = 16;
-constexpr s16 facing = 0x0400;
-constexpr Address own_sequence{0x8012B4E0};
+constexpr s16 set_up_heading = 0x0400;
+constexpr Address own_table{0x8012B4E0};
 constexpr Routine handler{0x80120144};
 
 constexpr Ref<LinkedCountdownObject> self{s0};
@@ -44,7 +44,7 @@ Answer drive() {
         RUN(0x801202FC, 0x80120328, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;
@@ -53,25 +53,24 @@ Answer drive() {
     set_up:
         BLOCK(0x80120330, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80120344, 8);
-        CALL(set_part_id(self->part(s32(self->link_number()) - 1), link_set_up_argument, link_set_up_id), 0x80120364,
-             4);
+        CALL(resident_80051B04(self->part(s32(self->link_number()) - 1), link_call_a1, link_call_a2), 0x80120364, 4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
-        v0 = first_choice;
-        if (progress_800BF8BE != progress_done) goto choice_made;
+        v0 = set_up_code;
+        if (progress_800BF8BE != progress_done) goto code_chosen;
         BLOCK(0x80120388, 1);
-        v0 = first_choice_done;
-    choice_made:
+        v0 = set_up_code_at_255;
+    code_chosen:
         JOIN(0x8012038C, 9);
         self->code_byte() = u8(v0);
         self->byte_7B() = 1;
-        self->heading() = facing;
+        self->heading() = set_up_heading;
         self->main_state() = self->main_state() + 1;
         goto leave;
 
     run_handler:
         BLOCK(0x801203B0, 2);
         CALL(handler(self), 0x801203B8, 4);
-        if (self->run_gate() == 0) goto clear_flag;
+        if (self->byte_01() == 0) goto clear_flag;
         BLOCK(0x801203C8, 2);
         CALL(resident_800518FC(self), 0x801203D0);
     clear_flag:
@@ -79,7 +78,7 @@ Answer drive() {
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x801203D8, 2);
         CALL(resident_8007A624(self), 0x801203E0);
     leave:
@@ -88,11 +87,11 @@ Answer drive() {
     }
 }
 
-/// Waits for resident_8007778C to pass it with the flag byte at exactly 3, then hands on the resident table at
-/// 0x800A3D18, plays its own sequence and the countdown.
+/// Waits for resident_8007778C to answer nonzero with the flag byte at exactly 3, then hands on the resident table at
+/// 0x800A3D18, its own table and the countdown.
 Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int state{v1}, step{v1}, count{v1}, left{v0};
+    constexpr Int state{v1}, step{v1}, progress_value{v1}, left{v0};
 
     ROUTINE(0x80120144, 8) {
         frame.open();
@@ -100,7 +99,7 @@ Answer handler_body() {
         state = self->state();
         if (state == waiting) goto wait;
         BLOCK(0x80120164, 3);
-        if (state == playing) goto play;
+        if (state == state_1) goto in_state_1;
         BLOCK(0x80120170, 2);
         goto tail;
 
@@ -114,20 +113,20 @@ Answer handler_body() {
         BLOCK(0x801201A4, 5);
         if (self->flag_byte() != flag_value) goto tail;
         BLOCK(0x801201B8, 2);
-        self->flags() = started_flags;
+        self->flags() = state_1_flags;
         CALL(resident_80042354(1, 1), 0x801201C0, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x801201D0, 7);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = start_own_sequence;
+            self->sub_state() = hand_own_table;
             self->state() = next;
         }
         goto tail;
 
-    play:
+    in_state_1:
         BLOCK(0x801201EC, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x801201F4, 2);
         CALL(resident_8004190C(self), 0x801201FC, 4);
         if (self->marker_byte() != Marker::awaited) goto tail;
@@ -135,27 +134,27 @@ Answer handler_body() {
         step = self->sub_state();
         if (step == arm_countdown) goto arm;
         BLOCK(0x8012021C, 2);
-        if (step < arm_countdown) goto choose_and_start;
+        if (step < arm_countdown) goto step_0;
         BLOCK(0x80120224, 2);
         if (step == count_down) goto count;
         BLOCK(0x8012022C, 2);
         goto tail;
 
-    choose_and_start:
+    step_0:
         BLOCK(0x80120234, 5);
-        count = progress_800BF901;
-        if (count == 0) goto start_sequence;
+        progress_value = progress_800BF901;
+        if (progress_value == 0) goto hand_table;
         BLOCK(0x80120248, 2);
-        v0 = later_choice;
-        if (count != progress_done) goto later_choice_made;
+        v0 = step_0_code;
+        if (progress_value != progress_done) goto code_chosen;
         BLOCK(0x80120250, 1);
-        v0 = later_choice_done;
-    later_choice_made:
+        v0 = step_0_code_at_255;
+    code_chosen:
         JOIN(0x80120254, 3);
         self->code_byte() = u8(v0);
-    start_sequence:
+    hand_table:
         JOIN(0x80120260, 5);
-        CALL(start_sequence_table(self, own_sequence), 0x80120274, 5);
+        CALL(resident_80040D68(self, own_table), 0x80120274, 5);
         {
             const u8 next = self->sub_state() + 1;
             self->marker_byte() = Marker::handed;
@@ -178,7 +177,7 @@ Answer handler_body() {
         self->countdown() = u16(left);
         if (left != 0) goto tail;
         BLOCK(0x801202B8, 2);
-        self->flags() = done_flags;
+        self->flags() = countdown_end_flags;
         self->state() = waiting;
     tail:
         JOIN(0x801202C0, 2);

@@ -1,5 +1,5 @@
-// A handler that puts the main actor's two preset values back (1280 and 160 in its +0x1F4 and +0x1F6) and answers
-// 1.
+// A handler that has func_801167A8 store the main actor's two preset values (1280 and 160 in its +0x1F4 and +0x1F6)
+// and answers 1.
 #include "game/game.h"
 
 namespace stage_g_main_actor_preset {

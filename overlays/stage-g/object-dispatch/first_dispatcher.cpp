@@ -1,6 +1,6 @@
 // The first per-type dispatcher of stage G's object set, which the objects' routine runs in one of its main states.
-// Most types run their handler and return; some drive a sub-state on resident_80076D68, probe the ground and land or
-// fall, or reset the state bytes; when object_gate_byte is 0 after the handler, most of
+// Most types run their handler and return; some drive a sub-state on resident_80076D68, probe the ground and run the
+// vertical step, or reset the state bytes; when object_gate_byte is 0 after the handler, most of
 // them put the object into state 32.
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -13,8 +13,10 @@ namespace {
 constexpr Table<u32> held_types{0x80109180};
 constexpr u32 held_table_upper = 0x80110000;  // the upper half that the table's address is built from, left in v0
 
-constexpr s16 landing_threshold = 0x1E00, gravity = 0x800, top_fall_speed = 0x3000;
-constexpr Fall stage_g_fall{landing_threshold, gravity, top_fall_speed, true};
+/// The vertical step: above the first speed a contact calls resident_80074590; the speed grows by the second per
+/// frame up to the third.
+constexpr s16 contact_call_speed = 0x1E00, speed_step = 0x800, speed_clamp = 0x3000;
+constexpr Fall stage_g_fall{contact_call_speed, speed_step, speed_clamp, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
 constexpr s32 fall_mode = 4, moving_state = 4, moving_mode = 2;
@@ -220,9 +222,9 @@ Answer dispatch_held() {
             if (word(request_record_ptr) == record_word_1) goto hold_still;
             BLOCK(0x8010F4B0, 2);
             CALL(probe_ground(self), 0x8010F4B8, 4);
-            if (self->contact() == 0) goto in_the_air;
+            if (self->contact() == 0) goto no_contact;
             BLOCK(0x8010F4C8, 2);
-            goto on_the_ground;
+            goto contact_set;
         }
         CASE(0x8010F4D0, 2) {
             CALL(resident_80076D68(self), 0x8010F4D8, 4);
@@ -259,25 +261,25 @@ Answer dispatch_held() {
         ALSO(0x8010F628);
         END_JUMP
 
-        // The landing or fall after a ground probe, on the same constants as the fall step of the actor set.
+        // The vertical step after a ground probe, on the same constants as the fall step of the actor set.
     vertical_step:
         BLOCK(0x8010F3A8, 2);
         CALL(probe_ground(self), 0x8010F3B0, 4);
-        if (self->contact() == 0) goto in_the_air;
-    on_the_ground:
+        if (self->contact() == 0) goto no_contact;
+    contact_set:
         BLOCK(0x8010F3C0, 5);
-        if (self->fall_speed() <= landing_threshold) goto at_0x8010F3E0;
+        if (self->fall_speed() <= contact_call_speed) goto at_0x8010F3E0;
         BLOCK(0x8010F3D4, 3);
         CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010F3E0, 2);
         self->fall_speed() = 0;
         goto check_gate;
-    in_the_air:
+    no_contact:
         BLOCK(0x8010F550, 9);
-        answer = self->fall_speed() + gravity;
+        answer = self->fall_speed() + speed_step;
         self->fall_speed() = answer;
-        if (s16(answer) > top_fall_speed) {
+        if (s16(answer) > speed_clamp) {
             BLOCK(0x8010F574, 1);
-            self->fall_speed() = top_fall_speed;
+            self->fall_speed() = speed_clamp;
         }
         JOIN(0x8010F578, 6);
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);

@@ -1,5 +1,6 @@
-// Step routines on the partner record: one makes it and then keeps it facing against the view, one raises its u16 +0x58
-// to a limit, and one lowers one of its halves a step at a time. Each answers 1 once its step is done.
+// Step routines on the partner record: one makes it and then keeps its heading at the negated half at 0x1F8000F2, one
+// raises its u16 +0x58 to a limit, and one lowers one of its halves a step at a time. Each answers 1 once its step is
+// done.
 #include "game/camera.h"
 #include "game/resident.h"
 #include "game/stage-g/objects.h"
@@ -67,7 +68,7 @@ Answer make_and_face() {
     face:
         BLOCK(0x8012176C, 8);
         partner = self->partner();
-        partner->heading() = s16((0 - u32(u16(view_heading))) & heading_mask);
+        partner->heading() = s16((0 - u32(u16(scratch_1F8000F2))) & heading_mask);
         v0 = 1;
         goto leave;
 

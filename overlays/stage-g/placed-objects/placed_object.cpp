@@ -68,7 +68,7 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011D508, 2);
         if (v0 != 0) goto set_up;
         BLOCK(0x8011D510, 2);
-        if (life == class_ending) goto release;
+        if (life == class_ending) goto call_8007A624;
         BLOCK(0x8011D518, 2);
         goto leave;
 
@@ -110,7 +110,7 @@ Answer placed_object_behaviour_body() {
         if (v1 & PlacedType::placed) goto placed_set_up;
         BLOCK(0x8011D5E4, 10);
         self->behaviour() = v0 = hand_over_behaviours[v1 & PlacedType::hand_over_mask];
-        if (v0 == 0) goto release;
+        if (v0 == 0) goto call_8007A624;
         BLOCK(0x8011D60C, 3);
         self->heading() = 0;
         goto leave;
@@ -162,7 +162,7 @@ Answer placed_object_behaviour_body() {
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011D770, 2);
         CALL(resident_8007A624(self), 0x8011D778);
     leave:

@@ -92,7 +92,7 @@ Answer manage() {
             goto set_up;
         }
         WHEN(class_idle, class_ending) {
-            goto release;
+            goto call_8007ADD0;
         }
         goto leave;
 
@@ -186,7 +186,7 @@ Answer manage() {
         self->state() = none_out;
         goto leave;
 
-    release:
+    call_8007ADD0:
         BLOCK(0x8011DBAC, 2);
         CALL(resident_8007ADD0(self), 0x8011DBB4);
     leave:

@@ -45,7 +45,7 @@ Answer keep_effects_running() {
         goto finish;
     two_and_above:
         BLOCK(0x801133DC, 3);
-        if (s32(life) < 4) goto release;
+        if (s32(life) < 4) goto call_8007ADD0;
         BLOCK(0x801133E8, 2);
         goto finish;
 
@@ -139,7 +139,7 @@ Answer keep_effects_running() {
         CALL(resident_80075D24(call_value), 0x801135FC, 2);
         goto finish;
 
-    release:
+    call_8007ADD0:
         BLOCK(0x80113604, 2);
         CALL(resident_8007ADD0(self), 0x8011360C);
     finish:

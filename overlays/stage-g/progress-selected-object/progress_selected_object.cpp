@@ -145,7 +145,7 @@ Answer drive() {
         RUN(0x8011F900, 0x8011F92C, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -168,7 +168,7 @@ Answer drive() {
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011F99C, 2);
         CALL(resident_8007A624(self), 0x8011F9A4);
     leave:

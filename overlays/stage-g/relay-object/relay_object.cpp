@@ -65,7 +65,7 @@ Answer run() {
         goto leave;
     late_life:
         BLOCK(0x80121AE0, 3);
-        if (life == class_ending) goto release;
+        if (life == class_ending) goto call_8007A624;
         BLOCK(0x80121AEC, 2);
         goto leave;
 
@@ -87,27 +87,27 @@ Answer run() {
         BLOCK(0x80121B44, 2);
         if (state == waiting) goto wait;
         BLOCK(0x80121B4C, 2);
-        goto upkeep;
+        goto call_800518FC;
     late_state:
         BLOCK(0x80121B54, 3);
-        if (state != finishing) goto upkeep;
+        if (state != finishing) goto call_800518FC;
         BLOCK(0x80121B60, 2);
         CALL(finishing_handler(self), 0x80121B68, 2);
-        goto upkeep;
+        goto call_800518FC;
     wait:
         BLOCK(0x80121B70, 2);
         CALL(waiting_handler(self), 0x80121B78, 2);
-        goto upkeep;
+        goto call_800518FC;
     play:
         BLOCK(0x80121B80, 2);
         CALL(playing_handler(self), 0x80121B88);
-    upkeep:
+    call_800518FC:
         BLOCK(0x80121B88, 2);
         CALL(resident_800518FC(self), 0x80121B90, 2);
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80121B98, 2);
         CALL(resident_8007A624(self), 0x80121BA0);
     leave:

@@ -45,7 +45,7 @@ Answer drive() {
         BLOCK(0x801234A8, 3);
         if (life > Life::ending) goto leave;
         BLOCK(0x801234B4, 2);
-        goto release;
+        goto call_8007A624;
 
     set_up:
         BLOCK(0x801234BC, 27);
@@ -137,7 +137,7 @@ Answer drive() {
         CALL(resident_8007778C(self), 0x801236A8, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x801236B0, 2);
         CALL(resident_8007A624(self), 0x801236B8);
     leave:

@@ -42,7 +42,7 @@ Answer drive() {
         BLOCK(0x801141F0, 2);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x801141F8, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80114200, 2);
         goto epilogue;
 
@@ -205,7 +205,7 @@ Answer drive() {
         CALL(resident_800517F8(self), 0x8011461C, 2);
         goto epilogue;
 
-    release:
+    call_8007A624:
         BLOCK(0x80114624, 2);
         CALL(resident_8007A624(self), 0x8011462C);
     epilogue:

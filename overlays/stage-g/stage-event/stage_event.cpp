@@ -118,7 +118,7 @@ Answer stage_event_behaviour() {
         goto finish;
     two_and_above:
         BLOCK(0x80113864, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007ADD0;
         BLOCK(0x8011386C, 2);
         goto finish;
 
@@ -142,7 +142,7 @@ Answer stage_event_behaviour() {
         CALL(step_palette_rows(step_streams), 0x801138D0, 2);
         goto finish;
 
-    release:
+    call_8007ADD0:
         BLOCK(0x801138D8, 2);
         CALL(resident_8007ADD0(self), 0x801138E0);
     finish:

@@ -36,7 +36,7 @@ Answer driver_body() {
         BLOCK(0x80122768, 3);
         if (life >= 4) goto leave;
         BLOCK(0x80122774, 2);
-        goto release;
+        goto call_8007A624;
 
         // The first frame only arms the set-up; a nonzero answer of resident_800519E0 disarms it again.
     set_up:
@@ -170,7 +170,7 @@ Answer driver_body() {
         self->contact_latch() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x801229B4, 2);
         CALL(resident_8007A624(self), 0x801229BC);
     leave:

@@ -68,7 +68,7 @@ Answer drive() {
         RUN(0x801213D0, 0x801213FC, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;
@@ -199,7 +199,7 @@ Answer drive() {
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80121660, 2);
         CALL(resident_8007A624(self), 0x80121668);
     leave:

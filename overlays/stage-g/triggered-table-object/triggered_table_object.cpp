@@ -42,7 +42,7 @@ Answer run() {
         RUN(0x8011B928, 0x8011B954, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(setting_up) goto set_up;
-        WHEN(ending) goto release;
+        WHEN(ending) goto call_8007A624;
         else {
             v0 = 3;  // the compare tree's last constant
             goto leave;
@@ -127,7 +127,7 @@ Answer run() {
         CALL(resident_80041098(saved_self), 0x8011BAA8, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011BAB0, 2);
         CALL(resident_8007A624(self), 0x8011BAB8);
     leave:

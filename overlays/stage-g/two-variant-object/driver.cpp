@@ -46,7 +46,7 @@ Answer two_variant_driver() {
         goto leave;
     late_life:
         BLOCK(0x8011C56C, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x8011C578, 2);
         goto leave;
 
@@ -122,7 +122,7 @@ Answer two_variant_driver() {
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011C6F0, 2);
         CALL(resident_8007A624(self), 0x8011C6F8);
     leave:
@@ -173,7 +173,7 @@ Answer hopping_handler_body() {
         SELECT(phase)
         WHEN(HopPhase::hopping) goto hop_phase;
         WHEN(HopPhase::handshake) goto wait_for_status;
-        else goto closing_calls;
+        else goto call_80041098;
 
     hop_phase:
         BLOCK(0x8011C2E8, 4);
@@ -184,11 +184,11 @@ Answer hopping_handler_body() {
         WHEN(HopStep::waiting) goto wait_for_phase_byte;
         WHEN(HopStep::in_place) goto fall;
         WHEN(HopStep::landed) goto write_progress_9FA;
-        else goto closing_calls;
+        else goto call_80041098;
 
     wait_for_phase_byte:
         BLOCK(0x8011C328, 4);
-        if (progress_phase_byte != phase_to_hop) goto closing_calls;
+        if (progress_phase_byte != phase_to_hop) goto call_80041098;
         BLOCK(0x8011C338, 6);
         self->flags_0B() = self->flags_0B() & 0x3F;
         CALL(resident_80041768(self, 20, 4), 0x8011C350, 40);
@@ -201,7 +201,7 @@ Answer hopping_handler_body() {
             self->motion_x() = arc_step(dx);
             self->motion_z() = arc_step(dz);
         }
-        goto closing_calls;
+        goto call_80041098;
 
         // The whole 16.16 word is held against the target's integer, so x and z stop short only near zero.
     move_across:
@@ -232,7 +232,7 @@ Answer hopping_handler_body() {
             self->fine_y() = self->fine_y() + s32(u32(s32(s16(speed))) << 8);
             const s16 y = self->y();
             self->vertical_speed() = s16(speed);
-            if (y < ground_y) goto closing_calls;
+            if (y < ground_y) goto call_80041098;
         }
         BLOCK(0x8011C46C, 8);
         self->flags_0B() = u8((self->flags_0B() & 0xC0) | 0x40);
@@ -246,7 +246,7 @@ Answer hopping_handler_body() {
             self->y_acceleration() = s16(rate + rate + rate);
             self->sub_state() = next;
         }
-        goto closing_calls;
+        goto call_80041098;
 
     write_progress_9FA:
         BLOCK(0x8011C4BC, 5);
@@ -257,22 +257,22 @@ Answer hopping_handler_body() {
 
     wait_for_progress_10:
         BLOCK(0x8011C4D0, 5);
-        if (progress_800BF9FA != progress_9FA_10) goto closing_calls;
+        if (progress_800BF9FA != progress_9FA_10) goto call_80041098;
         BLOCK(0x8011C4E4, 2);
         v0 = self->state();
         self->step_handshake() = status_offered;
     next_phase:
         JOIN(0x8011C4EC, 3);
         self->state() = u8(v0 + 1);
-        goto closing_calls;
+        goto call_80041098;
 
     wait_for_status:
         BLOCK(0x8011C4F8, 4);
         v0 = status_answered;
-        if (self->step_handshake() != status_answered) goto closing_calls;
+        if (self->step_handshake() != status_answered) goto call_80041098;
         BLOCK(0x8011C508, 1);
         self->main_state() = u8(v0);
-    closing_calls:
+    call_80041098:
         JOIN(0x8011C50C, 2);
         CALL(resident_80041098(self), 0x8011C514, 2);
         CALL(resident_8004190C(self), 0x8011C51C, 4);

@@ -184,7 +184,7 @@ Answer drive() {
         RUN(0x8011F524, 0x8011F550, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -220,7 +220,7 @@ Answer drive() {
         self->flag_byte() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011F624, 2);
         CALL(resident_8007A624(self), 0x8011F62C);
     leave:

@@ -66,18 +66,19 @@ Answer send_part_code() {
     }
 }
 
-/// Spawns a stage object beside the actor, with the pose and side as its flag byte and the level as its variant.
+/// Spawns a stage object beside the actor, with the pose index and the facing flag as its flag byte and the level as
+/// its variant.
 Answer spawn_in_pose() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<StateActor> self{a0};
-    constexpr Int pose{a1}, side{v0}, level{a2};
+    constexpr Int pose{a1}, facing_flag{v0}, level{a2};
 
     ROUTINE(0x80112CE0, 8) {
         frame.open();
         pose = aiming_pose_index;
-        side = self->side();
+        facing_flag = self->side();
         level = self->level();
-        CALL(spawn_stage_object(self, pose | side, level), 0x80112D00, 4);
+        CALL(spawn_stage_object(self, pose | facing_flag, level), 0x80112D00, 4);
         return frame.ret();
     }
 }

@@ -121,7 +121,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118CC4, 4);
         if (state == sequence) goto run_sequence;
         BLOCK(0x80118CD4, 3);
-        if (state == finished) goto release;
+        if (state == finished) goto call_8007A624;
         BLOCK(0x80118CE0, 2);
         if (state != setting_up) goto leave;
 
@@ -248,7 +248,7 @@ Answer drive(DriverTables tables) {
         stored_area_number = area_number;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80119034, 2);
         CALL(resident_8007A624(self), 0x8011903C);
     leave:

@@ -11,7 +11,7 @@ struct ArmRecord : Actor {
     FIELD(Ptr<SwingReference>, parent_p, 0x10)  // its parent P, whose reference point the arm starts at
     FIELD(s16, second_angle, 0x58)
     FIELD(s16, second_length, 0x64)
-    FIELD(s16, first_length, 0x156)  // the probe contact test sets it to the swing arm's length
+    FIELD(s16, first_length, 0x156)  // the probe contact test stores 110 there
 };
 
 constexpr Ref<ArmRecord> record_r{s1};

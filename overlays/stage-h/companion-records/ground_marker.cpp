@@ -1,6 +1,7 @@
 // The state actor's ground marker: it lies on the ground under its parent, at the angles of the surface there, with
-// two sizes that shrink as the parent rises, and clears its run gate where there is no ground under the parent or the
-// parent is too high. Four other stages hold the same routine.
+// two sizes that shrink as the parent rises, and hides itself (its shown flag 0) where there is no ground under the
+// parent, where the ground lies above the parent or where the parent is too high. Four other stages hold the same
+// routine.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -11,10 +12,11 @@ namespace {
 
 /// The parent as the marker reads it.
 struct MarkedParent : Actor {
-    FIELD(u32, head_word, 0x00)  // the flags, the run gate and the kind
+    FIELD(u32, head_word, 0x00)  // bytes +0x00 to +0x03, tested together
 };
 
 struct GroundMarker : Actor {
+    FIELD(u8, shown_flag, 0x01)  // 1 when placed on the ground, 0 when hidden
     FIELD(u16, first_size, 0x40)
     FIELD(u16, second_size, 0x42)
     FIELD(u8, byte_46, 0x46)
@@ -27,7 +29,7 @@ struct GroundMarker : Actor {
 
 enum Lifecycle : u8 { setting_up, following, ending = 3 };
 
-/// The parent is followed while its run gate is set and bits 2 and 3 of its flags are clear.
+/// The parent is followed while its byte +0x01 is 1 and bits 2 and 3 of its byte +0x00 are clear.
 constexpr u32 followed_mask = 0xFF0C, followed_value = 0x100;
 constexpr s16 smaller_sizes_b8 = 2048;
 constexpr u16 half_first_size = 80, half_second_size = 110, full_first_size = 160, full_second_size = 220;
@@ -48,7 +50,7 @@ void copy_parent_position() {
 /// the jump) leave no room for a wait, so no angle can be read right before its store.
 void lay_on_ground(s16 ground) {
     self->ground_y() = ground;
-    self->run_gate() = 1;
+    self->shown_flag() = 1;
     const s16 x = self->x();
     const s16 z = self->z();
     self->ground_x() = x;
@@ -124,13 +126,13 @@ Answer follow_parent_on_ground() {
         if (s16(ground) < self->y()) goto hide;
         BLOCK(0x80110C68, 12);
         lay_on_ground(s16(ground));
-        goto gate_test;
+        goto shown_test;
     hide:
         BLOCK(0x80110C98, 1);
-        self->run_gate() = 0;
-    gate_test:
+        self->shown_flag() = 0;
+    shown_test:
         JOIN(0x80110C9C, 4);
-        if (self->run_gate() == 0) goto done;
+        if (self->shown_flag() == 0) goto done;
 
         BLOCK(0x80110CAC, 9);
         size = first_shrinking_top - height_above_ground();
@@ -138,7 +140,7 @@ Answer follow_parent_on_ground() {
         if (s32(size) >= 0) goto first_not_negative;
         BLOCK(0x80110CD0, 3);
         self->first_shrinking_size() = 0;
-        self->run_gate() = 0;
+        self->shown_flag() = 0;
         goto second_size_step;
     first_not_negative:
         BLOCK(0x80110CDC, 3);
@@ -152,7 +154,7 @@ Answer follow_parent_on_ground() {
         if (s32(size) >= 0) goto second_not_negative;
         BLOCK(0x80110D10, 3);
         self->second_shrinking_size() = 0;
-        self->run_gate() = 0;
+        self->shown_flag() = 0;
         goto done;
     second_not_negative:
         BLOCK(0x80110D1C, 3);

@@ -47,7 +47,7 @@ Call heading_to_aim_point() {
 bool rise_and_byte_1_set() {
     const s32 step = s16(self->vertical_speed()) * 256;
     const s32 y = self->fine_y();
-    const u8 byte_1 = self->run_gate();
+    const u8 byte_1 = self->byte_01();
     self->fine_y() = y + step;
     return byte_1 != 0;
 }

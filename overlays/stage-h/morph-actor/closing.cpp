@@ -1,6 +1,6 @@
 // The morph actor's closing sequence after the last capture: effects, its three halves +0xB8 to +0xBC ramped down to
-// zero, the main actor put back at the area's place with the morph actor below it, a slow rise, and the follow-up actor
-// that takes over.
+// zero, the main actor put at the area's stored place with the morph actor 1000 from it along -y, a move back along +y
+// with a falling speed, and the follow-up actor that takes over.
 #include "game/area_places.h"
 #include "game/stage-f/support.h"
 #include "game/stage_objects.h"
@@ -33,14 +33,15 @@ constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 ramp_step = 128, set_halves = 2048;
 constexpr u8 captured_gone = Life::ending;
-constexpr u8 rise_gate = 1;
+constexpr u8 last_area_gate = 1;  // object_gate_byte once the move ends in the last area
 /// The main actor is taken over in this state and pose.
 constexpr u8 taken_main_state = 4, taken_state = 33;
 constexpr s32 taken_pose = 196;
 /// The main actor stands this much lower when its status is negative.
 constexpr s16 low_stand_offset = 70;
-/// The morph actor starts below the main actor and rises with a speed that falls to nothing.
-constexpr s16 start_below = 1000, rise_start_speed = 12288, rise_speed_loss = 512;
+/// The morph actor starts this far from the main actor along -y and moves back along +y with a speed that falls to
+/// nothing.
+constexpr s16 start_along_minus_y = 1000, move_start_speed = 12288, move_speed_loss = 512;
 constexpr u8 state_table_started = 2;
 constexpr u8 state_table_ended = 255;
 /// The follow-up actors: the area completion object, and in the last area another object class.
@@ -142,7 +143,7 @@ Answer closing_step(ClosingPlaces places) {
         object_gate_byte = object_gate_2;
         goto out;
 
-        // ---- 3: wait, then the main actor at the area's place and the morph actor below it ----
+        // ---- 3: wait, then the main actor at the area's place and the morph actor 1000 along -y from it ----
         BLOCK(0x80119840, 2);
         CALL(resident_80042728(), 0x80119848, 2);
         if (v0 == 0) goto out;
@@ -177,34 +178,34 @@ Answer closing_step(ClosingPlaces places) {
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);
         CALL(resident_80055284(main_actor), 0x8011992C, 17);
         self->x() = main_actor->x();
-        self->y() = main_actor->y() - start_below;
+        self->y() = main_actor->y() - start_along_minus_y;
         self->z() = main_actor->z();
-        self->vertical_speed() = rise_start_speed;
+        self->vertical_speed() = move_start_speed;
         self->half_B8() = set_halves;
         self->half_BC() = set_halves;
         self->half_BA() = set_halves;
         self->sub_state() = self->sub_state() + 1;
         goto out;
 
-        // ---- 4: the rise, slowing to a stop ----
+        // ---- 4: the move along +y, slowing to a stop ----
         BLOCK(0x80119970, 6);
-        speed = u16(self->vertical_speed() - rise_speed_loss);
+        speed = u16(self->vertical_speed() - move_speed_loss);
         self->vertical_speed() = speed;
-        if (s16(speed) >= 0) goto rise;
+        if (s16(speed) >= 0) goto move_y;
         BLOCK(0x80119988, 4);
         self->vertical_speed() = 0;
-        if (area_number != last_area) goto risen;
+        if (area_number != last_area) goto move_done;
         BLOCK(0x80119998, 10);
-        object_gate_byte = rise_gate;
+        object_gate_byte = last_area_gate;
         CALL(resident_object_set_state_table(self, 0, places.last_area_state_table), 0x801199C0, 7);
         self->state_table_marker() = state_table_started;
         self->sub_state() = 10;
-        goto rise;
-    risen:
+        goto move_y;
+    move_done:
         BLOCK(0x801199DC, 5);
         self->wait_timer() = second_wait;
         self->sub_state() = self->sub_state() + 1;
-    rise:
+    move_y:
         JOIN(0x801199F0, 7);
         {
             const s32 height = self->fine_y();

@@ -8,9 +8,9 @@ namespace stage_h::morph_actor {
 namespace {
 
 /// The steps of main state 0.
-enum EntryStep : u8 { set_up, waiting, rising, settling };
+enum EntryStep : u8 { set_up, waiting, moving_to_base, settling };
 
-constexpr s16 start_height = -9300, short_of_height = 2000, rise_step = 16;
+constexpr s16 start_height = -9300, short_of_height = 2000, move_step = 16;
 constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 set_up_a1 = 12, set_up_a2 = 3;  // of resident_80051B70
 /// Bit of `progress_800BFA1A` with which the actor starts active at once.
@@ -76,7 +76,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80119D04, 2);
-        if (s32(life) < 4) goto removal;
+        if (s32(life) < 4) goto call_8007A624;
         BLOCK(0x80119D0C, 2);
         goto out;
 
@@ -88,7 +88,7 @@ Answer behave() {
         BLOCK(0x80119D24, 2);
         if (s32(step) < 2) goto below_two;
         BLOCK(0x80119D2C, 3);
-        if (step == rising) goto rise;
+        if (step == moving_to_base) goto move_to_base;
         BLOCK(0x80119D38, 2);
         if (step == settling) goto settle;
         BLOCK(0x80119D40, 2);
@@ -120,20 +120,20 @@ Answer behave() {
         CALL(resident_8006CBA8(self->position()), 0x80119E5C, 2);
         goto out;
 
-    rise:
+    move_to_base:
         BLOCK(0x80119E64, 8);
-        offset = u16(self->y() + rise_step);
+        offset = u16(self->y() + move_step);
         self->y() = offset;
-        if (self->base_height() >= s16(offset)) goto still_rising;
+        if (self->base_height() >= s16(offset)) goto short_of_base;
         BLOCK(0x80119E84, 4);
         self->y() = self->base_height();
         CALL(resident_8006E1E4(), 0x80119E94, 4);
         self->sequence_step() = self->sequence_step() + 1;
-        goto touch;
-    still_rising:
+        goto call_8007778C;
+    short_of_base:
         BLOCK(0x80119EA4, 3);
         CALL(resident_8006CBA8(self->position()), 0x80119EB0, 2);
-        goto touch;
+        goto call_8007778C;
 
     settle:
         BLOCK(0x80119EB8, 5);
@@ -145,7 +145,7 @@ Answer behave() {
         JOIN(0x80119ED4, 2);
         CALL(resident_sin(s16(self->morph_bob_phase())), 0x80119EDC, 9);
         bob_around_base(self, v0);
-    touch:
+    call_8007778C:
         JOIN(0x80119F00, 2);
         CALL(resident_8007778C(self), 0x80119F08, 2);
         if (found == 0) goto out;
@@ -255,7 +255,7 @@ Answer behave() {
         publish_position(self);
         goto out;
 
-    removal:
+    call_8007A624:
         BLOCK(0x8011A1CC, 2);
         CALL(resident_8007A624(self), 0x8011A1D4);
     out:

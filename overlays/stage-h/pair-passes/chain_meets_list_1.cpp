@@ -146,9 +146,9 @@ Answer pair_chain_with_list_one() {
             if (!(chain->flags() & ActorFlag::active)) goto next_record;
             BLOCK(0x8010A650, 4);
             {
-                const bool has_hit = chain->contact_state_byte();
+                const bool contact_state_set = chain->contact_state_byte();
                 v0 = scratchpad;
-                if (has_hit) goto next_record;
+                if (contact_state_set) goto next_record;
             }
             BLOCK(0x8010A660, 8);
             if (!begin_list_a(entry, lists_1)) goto next_record;

@@ -15,8 +15,8 @@ constexpr Routine relate_records{0x80109320};
 constexpr u8 far_outcome_mark = 1;
 /// Facing away and further off than this gives the far outcome.
 constexpr s32 near_distance = 256;
-/// Facing the inner record and hitting it, the outer record meets it while the angle of the inner record's
-/// reference record lies within this of 0, either way round.
+/// Facing the inner record, and with a nonzero answer of the resident test, the outer record meets it while the angle
+/// of the inner record's reference record lies within this of 0, either way round.
 constexpr u32 angle_window = 0x100, angle_mask = 0xFFF;
 
 /// What follow_mode_byte holds after each outcome.
@@ -47,7 +47,7 @@ Answer relate_records_body() {
         a2 = other->z();
         CALL(heading_to_point(word(self->position()), a1, a2), 0x80109364, 5);
         CALL(resident_turn_direction(self->heading(), s16(v0), 0), 0x80109378, 2);
-        if (v0 == 0) goto facing;
+        if (v0 == 0) goto meeting_branch;
 
         BLOCK(0x80109380, 18);
         {
@@ -65,9 +65,9 @@ Answer relate_records_body() {
         follow_mode_byte = follow_from_afar;
         goto finish;
 
-    facing:
+    meeting_branch:
         BLOCK(0x801093E4, 3);
-        CALL(test_actor_hit(self, other), 0x801093F0, 2);
+        CALL(resident_800240FC(self, other), 0x801093F0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801093F8, 9);
         {
@@ -162,7 +162,7 @@ Answer pair_list_zero_with_list_one_body(const PairKinds& kinds) {
                     BLOCK(0x8010A3E8, 4);
                     if (outer->flags() != PairedFlags::flags_4) goto next_inner;
                     BLOCK(0x8010A3F8, 2);
-                    CALL(test_actor_hit(outer, inner), 0x8010A400, 2);
+                    CALL(resident_800240FC(outer, inner), 0x8010A400, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A408, 5);
                     outer->byte_5E() = kind_24_mark;

@@ -1,5 +1,6 @@
-// The set-up of a record for the stage: the resident program prepares it in state 2, and unless the stage's own bit
-// of the progress byte is set, it calls resident_80042354 and the record starts in main state 4.
+// The set-up of a record for the stage: it raises stage_setup_flag, marks the record and hands it to five resident
+// routines, resident_object_change_state with state number 2 among them, and unless the stage's own bit of the
+// progress byte is set, it calls two more and sets the record's main state to 4.
 #include "game/main_actor.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -8,7 +9,7 @@
 namespace stage_h::record_set_up {
 namespace {
 
-constexpr int set_up_state = 2, sequence_start_a1 = 5;
+constexpr int set_up_state = 2, call_80042354_a1 = 5;
 constexpr u8 bit_clear_main_state = 4;
 
 /// a0: the record. `stage_bit` is the stage's bit of progress_800BFA1A. With `leaves_path`, v0 is left as the compiled
@@ -25,7 +26,7 @@ Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
         one = 1;
         stage_setup_flag = one;
         CALL(resident_8006F0E4(), 0x8010B984, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80055D5C(self), 0x8010B990, 4);
         self->half_142() = 0;
         self->half_58() = 0;
@@ -40,7 +41,7 @@ Answer set_up_record(u8 stage_bit, bool leaves_path = false) {
             if (bit_set) goto finish;
         }
         BLOCK(0x8010B9D8, 2);
-        CALL(resident_80042354(a0, sequence_start_a1), 0x8010B9E0, 2);
+        CALL(resident_80042354(a0, call_80042354_a1), 0x8010B9E0, 2);
         CALL(resident_8001CF2C(), 0x8010B9E8, 2);
         if (leaves_path) v0 = bit_clear_main_state;
         self->main_state() = bit_clear_main_state;

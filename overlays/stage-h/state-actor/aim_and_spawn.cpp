@@ -200,11 +200,11 @@ Answer aim_and_spawn() {
             if (self->release_selector() != other_release) goto plain_release;
             BLOCK(0x80111600, 2);
             a1 = release_motion;
-            goto release;
+            goto call_80041768;
         plain_release:
             BLOCK(0x80111608, 1);
             a1 = plain_release_motion;
-        release:
+        call_80041768:
             JOIN(0x8011160C, 2);
             CALL(resident_80041768(self, a1, release_blend), 0x80111614, 5);
             if (state_actor_code == zero_count_code) goto code_sent;

@@ -55,7 +55,7 @@ Answer behaviour() {
         BLOCK(0x80116C68, 3);
         if (life == Life::state_2) goto back;
         BLOCK(0x80116C74, 3);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80116C80, 2);
         goto back;
 
@@ -123,7 +123,7 @@ Answer behaviour() {
         CALL(draw_anchor_strips(self), 0x80116E2C, 2);
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x80116E34, 2);
         CALL(resident_8007A624(self), 0x80116E3C);
     back:

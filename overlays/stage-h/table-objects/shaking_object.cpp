@@ -92,7 +92,7 @@ Answer shaking_object_behaviour() {
             phase = self->state();
             if (phase == writing_flags) goto write_flag_bytes;
             BLOCK(0x801180E0, 2);
-            if (phase != playing) goto upkeep;
+            if (phase != playing) goto call_8004190C;
 
             BLOCK(0x801180E8, 3);
             self->run_gate() = 1;
@@ -102,7 +102,7 @@ Answer shaking_object_behaviour() {
             self->state() = self->state() + 1;
         shake_halves:
             JOIN(0x80118110, 4);
-            if (self->shake_mode() == no_shake) goto upkeep;
+            if (self->shake_mode() == no_shake) goto call_8004190C;
             BLOCK(0x80118120, 11);
             halves_record = record_800E8008;
             halves_record->point_38()->x() = self->shake_base_x();
@@ -125,7 +125,7 @@ Answer shaking_object_behaviour() {
             mask = large_shake_mask;
         masked:
             JOIN(0x8011816C, 2);
-            if (mask == 0) goto upkeep;
+            if (mask == 0) goto call_8004190C;
             half_range = s32(mask) >> 1;
             BLOCK(0x80118174, 5);
             CALL(resident_rand(), 0x80118188, 6);
@@ -134,7 +134,7 @@ Answer shaking_object_behaviour() {
             shake(halves_record->point_38()->y(), half_range, mask);
             CALL(resident_rand(), 0x801181B8, 6);
             shake(halves_record->point_38()->z(), half_range, mask);
-            goto upkeep;
+            goto call_8004190C;
 
         write_flag_bytes:
             BLOCK(0x801181D0, 13);
@@ -144,7 +144,7 @@ Answer shaking_object_behaviour() {
             progress_800BF89E = 0;
             progress_800BF88F = 0;
             self->main_state() = Life::ending;
-        upkeep:
+        call_8004190C:
             JOIN(0x80118204, 2);
             CALL(resident_8004190C(self), 0x8011820C, 4);
             if (self->run_gate() == 0) goto leave;

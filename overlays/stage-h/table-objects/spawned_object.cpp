@@ -59,14 +59,14 @@ Answer spawned_object_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x801184BC, 4);
-            if (self->state() != 0) goto upkeep;
+            if (self->state() != 0) goto call_8004190C;
             BLOCK(0x801184CC, 3);
             self->run_gate() = 1;
             CALL(resident_80041098(self), 0x801184D8, 3);
-            if (self->byte_70() != run_end_70) goto upkeep;
+            if (self->byte_70() != run_end_70) goto call_8004190C;
             BLOCK(0x801184E4, 2);
             self->main_state() = Life::ending;
-        upkeep:
+        call_8004190C:
             JOIN(0x801184EC, 2);
             CALL(resident_8004190C(self), 0x801184F4, 4);
             if (self->run_gate() == 0) goto leave;

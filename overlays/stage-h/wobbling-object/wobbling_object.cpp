@@ -1,5 +1,6 @@
 // The wobbling object's life: its set-up from wobble_setup_table, and the normal frame that starts a wobble when +0x2B
-// is set or +0x29 becomes set, lets the wobble decay otherwise, and turns the object against the view.
+// is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated half at
+// 0x1F8000F2.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 #include "game/compare_tree.h"
@@ -198,7 +199,7 @@ Answer set_up_object() {
 }
 
 /// The facing step alone, for any record in a0. Stage W's copy is also entered at the return from the call.
-Answer face_against_view() {
+Answer facing_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> record{a0};
 
@@ -215,5 +216,5 @@ Answer face_against_view() {
 
 BODY(stage_h, func_80117A64, stage_h::wobbling_object::set_up_object());
 BODY(stage_h, func_80117C70, stage_h::wobbling_object::behave());
-BODY(stage_h, func_80117E40, stage_h::wobbling_object::face_against_view());
-BODY(stage_w, func_80117E40, stage_h::wobbling_object::face_against_view());
+BODY(stage_h, func_80117E40, stage_h::wobbling_object::facing_step());
+BODY(stage_w, func_80117E40, stage_h::wobbling_object::facing_step());

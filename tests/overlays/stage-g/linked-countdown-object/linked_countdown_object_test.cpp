@@ -10,45 +10,45 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80051B0
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
-                marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40),
+                marker = self.u8(0x70), byte_7A = self.u8(0x7A), countdown = self.u16(0x40),
                 progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
-                gate = mem.u8(0x1F800137);
+                object_gate_byte = mem.u8(0x1F800137);
 
-TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
+TEST(LinkedCountdownObject, SetsUpItsLinkAndByte7AAndRunsTheHandler) {
     const Values links = {{self.u32(0xBC), before_links}, {self.u32(0xC0), link}, {self.u32(0xC4), other_link}};
     play({"stage-g-01", 0x801202DC, {self}, links},
          {
-             {"set-up through the first link, choice 9",
+             {"set-up through the first link, +0x7A = 9",
               {{life, 0}, {self.u8(9), 1}},
               {},
               {{resident_object_set_state_table, self, 0x80139240, 0x800A3D18},
                {resident_80051B04, link, 27, 4},
                {resident_80041718, self, 1, 0}},
-              only({{choice, 9}, {self.u8(0x7B), 1}, {self.u16(0x56), 0x0400}, {life, 1}})},
+              only({{byte_7A, 9}, {self.u8(0x7B), 1}, {self.u16(0x56), 0x0400}, {life, 1}})},
              {"the second link, byte 0x800BF8BE at 255",
               {{life, 0}, {self.u8(9), 2}, {progress_800BF8BE, 255}},
               {},
               {etc, {resident_80051B04, other_link, 27, 4}, etc},
-              {{choice, 10}, {life, 1}}},
+              {{byte_7A, 10}, {life, 1}}},
              {"a link number of 0 reads the word before the links",
               {{life, 0}, {self.u8(9), 0}, {progress_800BF8BE, 254}},
               {},
               {etc, {resident_80051B04, before_links, 27, 4}, etc},
-              {choice, 9}},
-             {"running, gate set: the model follows and the flag byte is cleared",
+              {byte_7A, 9}},
+             {"running, +0x01 set: resident_800518FC and the flag byte is cleared",
               {{life, 1}, {self.u8(1), 1}, {flag_byte, 3}},
               {},
               {{handler, self}, {resident_800518FC, self}},
               only({flag_byte, 0})},
-             {"running, gate clear", {{life, 1}, {flag_byte, 3}}, {}, {{handler, self}}, only({flag_byte, 0})},
+             {"running, +0x01 clear", {{life, 1}, {flag_byte, 3}}, {}, {{handler, self}}, only({flag_byte, 0})},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that, idle", {{life, 4}, {flag_byte, 3}}, {}, {}, only()},
          });
 }
 
-TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
-    const Calls playing_calls = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_8004190C, self}};
+TEST(LinkedCountdownObject, WaitsForTheFlagByteThenHandsItsTablesAndCountsDown) {
+    const Calls state_1_calls = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_8004190C, self}};
     play({"stage-g-01", 0x80120144, {self}, {{state, 1}, {marker, 255}}},
          {
              {"resident_8007778C answers 0: no further call",
@@ -56,8 +56,8 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
               {resident_8007778C, 0},
               {{resident_8007778C, self}},
               only()},
-             {"the gate holds it",
-              {{state, 0}, {flag_byte, 3}, {gate, 1}},
+             {"a nonzero object_gate_byte stops it",
+              {{state, 0}, {flag_byte, 3}, {object_gate_byte, 1}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_8004190C, self}},
               only()},
@@ -75,28 +75,28 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
                {resident_80040D68, self, 0x800A3D18},
                {resident_80041098, self}},
               only({{self.u8(0), 3}, {marker, 2}, {sub_state, 0}, {state, 1}})},
-             {"the sequence still plays",
+             {"the marker not yet 255: only the calls of state 1",
               {{marker, 2}, {sub_state, 0}},
               {},
-              playing_calls + Calls{resident_80041098},
+              state_1_calls + Calls{resident_80041098},
               only({self.u8(1), 1})},
-             {"its own sequence keeps the choice while the count is 0",
-              {{sub_state, 0}, {choice, 10}},
+             {"its own table; +0x7A kept while 0x800BF901 is 0",
+              {{sub_state, 0}, {byte_7A, 10}},
               {},
-              playing_calls + Calls{{resident_80040D68, self, 0x8012B4E0}, resident_80041098},
+              state_1_calls + Calls{{resident_80040D68, self, 0x8012B4E0}, resident_80041098},
               only({{self.u8(1), 1}, {marker, 2}, {sub_state, 1}})},
-             {"a count picks 11",
+             {"0x800BF901 at 1 writes 11",
               {{sub_state, 0}, {progress_800BF901, 1}},
               {},
               {etc, {resident_80040D68, self, 0x8012B4E0}, etc},
-              {{choice, 11}, {sub_state, 1}}},
-             {.name = "a full count picks 12",
+              {{byte_7A, 11}, {sub_state, 1}}},
+             {.name = "0x800BF901 at 255 writes 12",
               .given = {{sub_state, 0}, {progress_800BF901, 255}},
-              .holds = {choice, 12}},
+              .holds = {byte_7A, 12}},
              {"the countdown is armed",
               {sub_state, 1},
               {},
-              playing_calls + Calls{resident_80041098},
+              state_1_calls + Calls{resident_80041098},
               only({{self.u8(1), 1}, {countdown, 16}, {sub_state, 2}})},
              {.name = "and counted",
               .given = {{sub_state, 2}, {countdown, 16}},
@@ -110,9 +110,9 @@ TEST(LinkedCountdownObject, WaitsToBeTouchedThenPlaysItsSequenceAndCountdown) {
              {"a later step does nothing",
               {sub_state, 3},
               {},
-              playing_calls + Calls{resident_80041098},
+              state_1_calls + Calls{resident_80041098},
               only({self.u8(1), 1})},
-             {"a later state only steps the table", {state, 2}, {}, {{resident_80041098, self}}, only()},
+             {"a later state only makes the tail call", {state, 2}, {}, {{resident_80041098, self}}, only()},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Address dispatch_held = 0x8010F01C, resident_80076D68 = 0x80076D68, re
                   probe_ground = 0x8010B634, resident_80074590 = 0x80074590, turn_to_angle = 0x8010BD80;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
-                speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
+                speed = self.s16(0x44), rise = self.u16(0x4A), vertical_speed = self.s16(0x50), angle = self.u16(0x58),
                 lockout = self.u8(0x180), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 progress_800BF809 = mem.u8(0x800BF809), request_record = mem.u32(0x1F800184),
                 pacing_counter = mem.u16(0x1F80017C), scratch_1F800236 = mem.u8(0x1F800236), area = mem.u8(0x800BF870),
@@ -116,44 +116,65 @@ TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
               {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe_ground, self}},
               only(reset)},
              {"running", {{sub_state, 1}, {type, 9}}, {}, {resident_80076D68, probe_ground}, only(reset)},
-             {"past it, a hard landing",
-              {{sub_state, 2}, {fall, 7681}},
+             {"past it, contact above 7680",
+              {{sub_state, 2}, {vertical_speed, 7681}},
               {},
               {resident_80076D68, probe_ground, {resident_80074590, 3, 0, 0}},
-              only({fall, 0})},
-             {"past it, a soft landing",
-              {{sub_state, 2}, {fall, 7680}},
+              only({vertical_speed, 0})},
+             {"past it, contact at 7680",
+              {{sub_state, 2}, {vertical_speed, 7680}},
               {},
               {resident_80076D68, probe_ground},
-              only({fall, 0})},
+              only({vertical_speed, 0})},
              {"past it, in the air",
-              {{sub_state, 2}, {contact, 0}, {fall, 0x100}},
+              {{sub_state, 2}, {contact, 0}, {vertical_speed, 0x100}},
               {},
               {resident_80076D68, probe_ground},
-              only({{fall, 0x900}, {fine_y, 0x90000}})},
+              only({{vertical_speed, 0x900}, {fine_y, 0x90000}})},
          });
 }
 
 TEST(StageGFirstDispatcher, TheVerticalStep) {
-    // Through the moving state, which always ends with it: landing, or falling with gravity to a clamp.
+    // Through the moving state, which always ends with it: on contact the speed is cleared, else it grows by 2048 to a
+    // clamp.
     const Values given{{gate, 1}, {speed, 0}, {fine_y, 0x1000000}};
     play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + given},
          {
-             {"lands hard",
-              {{contact, 0x81}, {fall, 7681}},
+             {"contact above 7680: resident_80074590",
+              {{contact, 0x81}, {vertical_speed, 7681}},
               {},
               {resident_80076D68, resident_object_change_state, probe_ground, {resident_80074590, 3, 0, 0}},
-              only({fall, 0})},
-             {"lands softly",
-              {{contact, 0x81}, {fall, 7680}},
+              only({vertical_speed, 0})},
+             {"contact at 7680: no call",
+              {{contact, 0x81}, {vertical_speed, 7680}},
               {},
               {resident_80076D68, resident_object_change_state, probe_ground},
-              only({fall, 0})},
-             {"falls faster", {fall, 0x1000}, {}, {etc}, only({{fall, 0x1800}, {fine_y, 0x1180000}})},
-             {"reaches the top speed", {fall, 0x2800}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
-             {"is clamped to it", {fall, 0x2900}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
-             {"a speed that wraps is not", {fall, 0x7C00}, {}, {etc}, only({{fall, -0x7C00}, {fine_y, 0x840000}})},
-             {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
+              only({vertical_speed, 0})},
+             {"the speed grows by 2048",
+              {vertical_speed, 0x1000},
+              {},
+              {etc},
+              only({{vertical_speed, 0x1800}, {fine_y, 0x1180000}})},
+             {"reaches the clamp",
+              {vertical_speed, 0x2800},
+              {},
+              {etc},
+              only({{vertical_speed, 0x3000}, {fine_y, 0x1300000}})},
+             {"is clamped to it",
+              {vertical_speed, 0x2900},
+              {},
+              {etc},
+              only({{vertical_speed, 0x3000}, {fine_y, 0x1300000}})},
+             {"a speed that wraps is not",
+              {vertical_speed, 0x7C00},
+              {},
+              {etc},
+              only({{vertical_speed, -0x7C00}, {fine_y, 0x840000}})},
+             {"rises with no lower clamp",
+              {vertical_speed, -0x7000},
+              {},
+              {etc},
+              only({{vertical_speed, -0x6800}, {fine_y, 0x980000}})},
          });
     play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
          {{"the gate byte clear",
@@ -163,13 +184,14 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
            only(type_32)}});
 }
 
-TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
-    // The moving state's own fall, and the shared one of the return to standing.
-    const Accesses falls{load(fall, 0x1000), store(fall, 0x1800), load(fine_y), load(fall, 0x1800), store(fine_y)};
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{fall, 0x1000}},
-         {{.name = "moving", .accesses = {etc, probe_ground, load(contact), falls, etc}}});
-    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F204) + Values{{fall, 0x1000}, {sub_state, 2}}},
-         {{.name = "back to standing", .accesses = {etc, probe_ground, load(contact), falls, etc}}});
+TEST(StageGFirstDispatcher, TheVerticalStepTestsTheSpeedItStores) {
+    // The moving state's own vertical step, and the shared one of the return to standing.
+    const Accesses steps{load(vertical_speed, 0x1000), store(vertical_speed, 0x1800), load(fine_y),
+                         load(vertical_speed, 0x1800), store(fine_y)};
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{vertical_speed, 0x1000}},
+         {{.name = "moving", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F204) + Values{{vertical_speed, 0x1000}, {sub_state, 2}}},
+         {{.name = "back to standing", .accesses = {etc, probe_ground, load(contact), steps, etc}}});
 }
 
 TEST(StageGFirstDispatcher, TheStride) {
@@ -226,10 +248,10 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
               only({progress_800BF80E, 1})},
              {"resident_80076D68 answers 0", {sub_state, 1}, {}, {resident_80076D68, probe_ground}, only()},
              {"a request record word of 1 holds it still",
-              {{sub_state, 1}, {request_record, 1}, {fall, 9}, {rise, 9}},
+              {{sub_state, 1}, {request_record, 1}, {vertical_speed, 9}, {rise, 9}},
               {},
               {resident_80076D68},
-              only({{fall, 0}, {rise, 0}})},
+              only({{vertical_speed, 0}, {rise, 0}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
@@ -247,20 +269,20 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
                probe_ground},
               only({progress_800BF80E, 1})},
              {"a request record word of 1 holds it still",
-              {{sub_state, 1}, {request_record, 1}, {fall, 9}, {rise, 9}},
+              {{sub_state, 1}, {request_record, 1}, {vertical_speed, 9}, {rise, 9}},
               {},
               {resident_80076D68},
-              only({{fall, 0}, {rise, 0}})},
-             {"lands hard",
-              {{sub_state, 1}, {fall, 7681}},
+              only({{vertical_speed, 0}, {rise, 0}})},
+             {"contact above 7680: resident_80074590",
+              {{sub_state, 1}, {vertical_speed, 7681}},
               {},
               {resident_80076D68, probe_ground, {resident_80074590, 3, 0, 0}},
-              only({fall, 0})},
+              only({vertical_speed, 0})},
              {"falls",
               {{sub_state, 1}, {contact, 0}},
               {},
               {resident_80076D68, probe_ground},
-              only({{fall, 0x800}, {fine_y, 0x80000}})},
+              only({{vertical_speed, 0x800}, {fine_y, 0x80000}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -287,8 +309,8 @@ TEST(StageGFirstDispatcher, SubStateCaseG) {
 }
 
 TEST(StageGFirstDispatcher, EntersAtTheBlockStartsOfItsBuild) {
-    play({"stage-g-04", 0x8010F3C0, {self}, {{s0, self}, {fall, 7681}, {gate, 1}}},
-         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
+    play({"stage-g-04", 0x8010F3C0, {self}, {{s0, self}, {vertical_speed, 7681}, {gate, 1}}},
+         {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({vertical_speed, 0})}});
     play({"stage-g-04", 0x8010F608, {self}, {s0, self}}, {{"the gate tail", {}, {}, {}, only(type_32)}});
     play({"stage-g-04", 0x8010F1A0, {self}, {s0, self}}, {{"a case", {}, {}, {{0x8010BABC, self}}, only()}});
 }

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), partner = record(1), earlier = record(2);
 constexpr Address resident_8006FB0C = 0x8006FB0C;
 constexpr Place step = self.u8(0x78), link = self.u32(0x14), partner_word = mem.u32(0x800BF844),
-                view = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
+                scratch_1F8000F2 = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
 
-TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
+TEST(PartnerSteps, MakesThePartnerAndTurnsItByTheHalfAt0x1F8000F2) {
     play({"stage-g-01", 0x801216E0, {self}, {{partner_word, earlier}, {partner.u8(0x5F), 0x40}}},
          {
              {.name = "made, published and given its first values",
@@ -29,18 +29,18 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
               only({{link, 0}, {partner_word, 0}}),
               0},
              {.name = "facing: 0",
-              .given = {{step, 1}, {link, partner}, {view, 0}},
+              .given = {{step, 1}, {link, partner}, {scratch_1F8000F2, 0}},
               .holds = only({partner.u16(0x56), 0}),
               .result = 1,
-              .accesses = {load(step), load(link), load(view), store(partner.u16(0x56), 0)}},
+              .accesses = {load(step), load(link), load(scratch_1F8000F2), store(partner.u16(0x56), 0)}},
              {"facing: 1024 gives 3072",
-              {{step, 1}, {link, partner}, {view, 1024}},
+              {{step, 1}, {link, partner}, {scratch_1F8000F2, 1024}},
               {},
               {},
               only({partner.u16(0x56), 3072}),
               1},
              {"facing: a whole turn gives 0",
-              {{step, 1}, {link, partner}, {view, 4096}, {partner.u16(0x56), 9}},
+              {{step, 1}, {link, partner}, {scratch_1F8000F2, 4096}, {partner.u16(0x56), 9}},
               {},
               {},
               only({partner.u16(0x56), 0}),

@@ -10,7 +10,7 @@ constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_part_c
 constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
 
-TEST(AimingPoseSteps, TheLevelStopsAtNine) {
+TEST(AimingPoseSteps, TheLevelIsZeroFromNineOn) {
     play({"stage-h-01", take_level, {self}}, {
                                                  {"8 stays", {progress_level, 8}, {}, {}, only({level, 8}), 1},
                                                  {.name = "9 writes 9, then 0",
@@ -49,7 +49,7 @@ TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
     const Values scene{{self.u32(0xE4), part}, {level, 6}, {last_code, 1}};
     play({"stage-h-01", send_part_code, {self, 0}, scene},
          {
-             {"count 0 rests", {}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
+             {"count 0 gives code 9", {}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
              {"count 1", {a1, 1}, {}, {{resident_80051B04, part, 18, 19}}, only({last_code, 19})},
              {"count 3 goes by the level", {a1, 3}, {}, {{resident_80051B04, part, 18, 21}}, only({last_code, 21})},
              {"the code last sent is not sent again", {{a1, 3}, {last_code, 21}}, {}, {}, only()},
@@ -63,10 +63,10 @@ TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
          });
 }
 
-TEST(AimingPoseSteps, TheSpawnTakesThePoseAndSide) {
+TEST(AimingPoseSteps, TheSpawnTakesThePoseAndFacingFlag) {
     play({"stage-h-01", spawn_in_pose, {self}, {{level, 4}, {self.u8(0xBE), 1}}},
          {
-             {"pose 6 on side 1", {pose, 6}, {}, {{spawn_stage_object, self, 7, 4}}, only()},
+             {"pose 6 with facing flag 1", {pose, 6}, {}, {{spawn_stage_object, self, 7, 4}}, only()},
              {"a negative pose", {pose, -2}, {}, {{spawn_stage_object, self, -1, 4}}, only()},
          });
 }

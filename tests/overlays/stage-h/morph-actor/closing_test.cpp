@@ -12,7 +12,7 @@ constexpr Address closing_step = 0x8011968C, morph_step = 0x8011866C, resident_8
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
-                rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_b8 = self.s16(0xB8),
+                move_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_b8 = self.s16(0xB8),
                 area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
 
 const Values tables{{mem.u32(0x1F80024C), captured},
@@ -95,7 +95,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                          {mem.u8(0x800BF841), 1}};
     const Values cleared{{mem.u8(0x1F800246), 0}, {mem.u8(0x800BF841), 0}};
     const Values taken{{main_actor.u8(4), {4, 33, 0, 0}}};
-    const Values morph{{rise_speed, 12288}, {half_b8, {2048, 2048, 2048}}, {sub_state, 4}};
+    const Values morph{{move_speed, 12288}, {half_b8, {2048, 2048, 2048}}, {sub_state, 4}};
     const Calls steps{{resident_object_change_state, main_actor, 196, 0},
                       {resident_80055D5C, main_actor},
                       {resident_80055284, main_actor}};
@@ -141,7 +141,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                          {self.s16(0x2E), -400},
                          {self.s16(0x32), 570 - 1000},
                          {self.s16(0x36), 600},
-                         {rise_speed, 12288},
+                         {move_speed, 12288},
                          {self.s16(0xB8), 2048},
                          {self.s16(0xBC), 2048},
                          {self.s16(0xBA), 2048},
@@ -149,23 +149,23 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
          });
 }
 
-TEST(MorphActorClosing, Rises) {
+TEST(MorphActorClosing, MovesBackAlongPlusY) {
     play(
         {"stage-h-01", closing_step, {self}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
         {
-            {"first frame", {rise_speed, 12288}, {}, {}, only({{rise_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
-            {"speed 0 adds nothing", {rise_speed, 512}, {}, {}, only({rise_speed, 0})},
-            {"a rising frame keeps v0", {{rise_speed, 512}, {v0, 77}}, {}, {}, only({rise_speed, 0}), 77},
-            {"below 0 stops and waits", {rise_speed, 0}, {}, {}, only({{rise_speed, 0}, {timer, 20}, {sub_state, 5}})},
+            {"first frame", {move_speed, 12288}, {}, {}, only({{move_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
+            {"speed 0 adds nothing", {move_speed, 512}, {}, {}, only({move_speed, 0})},
+            {"a moving frame keeps v0", {{move_speed, 512}, {v0, 77}}, {}, {}, only({move_speed, 0}), 77},
+            {"below 0 stops and waits", {move_speed, 0}, {}, {}, only({{move_speed, 0}, {timer, 20}, {sub_state, 5}})},
             {"area 15 starts the state table",
-             {{rise_speed, 0}, {area, 15}},
+             {{move_speed, 0}, {area, 15}},
              {},
              {{resident_object_set_state_table, self, 0, 0x80128EB0, with({gate, 1})}},
              only({{gate, 1}, {self.u8(0x70), 2}, {sub_state, 10}})},
         });
     int moved = 0;
     Machine machine("stage-h-01");
-    machine.given(tables + Values{{self.u8(6), 4}, {rise_speed, 12288}});
+    machine.given(tables + Values{{self.u8(6), 4}, {move_speed, 12288}});
     for (int frame = 1; machine[sub_state] == 4; frame++) {
         ASSERT_LE(frame, 25);
         machine.call(closing_step, self);

@@ -71,11 +71,11 @@ TEST(MorphActorDriver, SetUp) {
          });
 }
 
-TEST(MorphActorDriver, RiseAndSettle) {
+TEST(MorphActorDriver, MoveToBaseHeightAndSettle) {
     const Values linked{{self.u32(0xC0), model}, {base_height, -9300}, {life, 0}};
     play({"stage-h-01", behave, {self}, linked}, {
                                                      {"waits", {step, 1}, {}, {}, only()},
-                                                     {"rises",
+                                                     {"moves 16 along +y",
                                                       {{step, 2}, {y, -9400}},
                                                       {},
                                                       {{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}},

@@ -42,7 +42,7 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
               {},
               {},
               {object_pass_cursor, 0}},
-             {"a chain record that has hit, or is inactive, is passed over",
+             {"a chain record whose contact state +0x2B is set, or that is inactive, is passed over",
               {{acting.u8(0x2B), 1}, {next_chain.u8(0), 0}, {object_pass_cursor, 9}},
               {},
               {},

@@ -123,8 +123,8 @@ const Rows relation_rows{
      .answers = {resident_turn_direction, 1},
      .calls = {resident_800782B0, resident_turn_direction, {resident_isqrt, 4}},
      .holds = only()},
-    // facing it: a hit, and the reference record's angle within a sixteenth of a turn of 0
-    {.name = "no hit",
+    // facing it: the resident test answers nonzero, and the reference record's angle within a sixteenth of a turn of 0
+    {.name = "the resident test answers 0",
      .answers = {resident_turn_direction, 0},
      .calls = {resident_800782B0, resident_turn_direction, resident_800240FC},
      .holds = only()},
@@ -144,7 +144,7 @@ const Rows relation_rows{
     {.name = "just above", .given = {reference.u16(8), 0x0101}, .answers = {resident_800240FC, 1}, .holds = only()},
 };
 
-TEST(StageHRelationTest, FarOffOrFacingAndHitting) {
+TEST(StageHRelationTest, FarOffOrFacingAndMet) {
     play({"stage-h-01", relate_records, {outer, inner}, facing_away}, relation_rows);
 }
 

@@ -7,7 +7,7 @@ constexpr Address fill_point_shell = 0x80113330, resident_sin = 0x80083E80, resi
 constexpr Address points = 0x80129854, colours = 0x80129954;
 
 // With sin answering one half and cos minus one, a point of radius r lies at (-r/2 rounded down, r/2, r).
-TEST(PointShell, DrawsRadiusAndGreyFromAFixedSeed) {
+TEST(PointShell, DrawsRadiusAndColourFromAFixedSeed) {
     play({"stage-h-01", fill_point_shell, {}, {fill(points, 256, 0xEE)}, {{resident_sin, 2048}, {resident_cos, -4096}}},
          {
              {"first three points",
