@@ -58,7 +58,7 @@ Answer item_list_behaviour() {
         BLOCK(0x8010FF5C, 2);
         if (life == idle) goto finish;
         BLOCK(0x8010FF64, 2);
-        if (life == finishing) goto release;
+        if (life == finishing) goto call_8007A624;
         BLOCK(0x8010FF6C, 2);
         goto finish;
 
@@ -113,7 +113,7 @@ Answer item_list_behaviour() {
         CALL(resident_80077EFC(actor), 0x80110080, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80110088, 2);
         CALL(resident_8007A624(actor), 0x80110090);
     finish:

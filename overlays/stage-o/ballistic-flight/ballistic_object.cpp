@@ -89,7 +89,7 @@ Answer run_ballistic_object() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto burst;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -166,7 +166,7 @@ Answer run_ballistic_object() {
         self->main_state() = self->main_state() + 1;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80118144, 2);
         CALL(resident_8007A624(self), 0x8011814C);
     finish:

@@ -29,7 +29,7 @@ Answer run() {
         SELECT(state)
         WHEN(setting_up) goto set_up;
         WHEN(bursting) goto burst;
-        WHEN(finished) goto release;
+        WHEN(finished) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -79,7 +79,7 @@ Answer run() {
         CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010B044, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010B04C, 2);
         CALL(resident_8007A624(self), 0x8010B054);
     leave:
