@@ -34,13 +34,13 @@ Answer run() {
 
     set_up:
         BLOCK(0x8010ADB8, 4);
-        if (self->piece_index() != burst_actor_index) goto attach;
+        if (self->piece_index() != burst_actor_index) goto call_80051B70;
         BLOCK(0x8010ADC8, 4);
-        if (burst_done == 0) goto attach;
+        if (burst_done == 0) goto call_80051B70;
         BLOCK(0x8010ADD8, 2);
         self->main_state() = finished;
         goto leave;
-    attach:
+    call_80051B70:
         BLOCK(0x8010ADE0, 6);
         CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010ADF8, 2);
         if (v0 != 0) goto leave;  // again next frame
