@@ -1,7 +1,7 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
 // does: a height follower that runs one timed move and waits for its end, one that moves in y and z from event step 7
 // until step 8, two that follow their parent's parts until the event step ends them with a resident call, and one that
-// counts down from event step 3 while it steps z back and repeats its resident_80074590 call.
+// counts down from event step 3 while it steps z back and repeats its cue call.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -267,9 +267,9 @@ enum CountdownState : u8 { countdown_waiting, counting_down };
 constexpr u8 countdown_step = 3;
 constexpr s16 countdown_runs = 60;
 constexpr s32 countdown_z_step = 10;
-/// Its resident_80074590 call, made at these counts of its run counter; the counter starts again after the second.
-constexpr s16 first_call_count = 14, call_cycle = 40;
-constexpr s32 call_a0 = 28, call_a1 = -15, call_a2 = -50;
+/// Its cue call, made at these counts of its run counter; the counter starts again after the second.
+constexpr s16 first_cue_count = 14, cue_cycle = 40;
+constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
 Answer update_step_3_countdown() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -292,23 +292,23 @@ Answer update_step_3_countdown() {
         BLOCK(0x8011262C, 6);
         {
             const u8 step = prop_event_step;
-            if (step < countdown_step) goto count_step;
+            if (step < countdown_step) goto cue_count;
         }
         BLOCK(0x80112644, 3);
         self->state() = counting_down;
         self->timer() = countdown_runs;
-    count_step:
+    cue_count:
         JOIN(0x80112650, 4);
         count = self->run_counter();
-        cycle = call_cycle;
-        if (count == first_call_count) goto call_80074590;
+        cycle = cue_cycle;
+        if (count == first_cue_count) goto cue;
         BLOCK(0x80112660, 2);
         if (count != cycle) goto next_count;
         BLOCK(0x80112668, 1);
         self->run_counter() = 0;
-    call_80074590:
+    cue:
         JOIN(0x8011266C, 4);
-        CALL(resident_80074590(call_a0, call_a1, call_a2), 0x8011267C);
+        CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x8011267C);
     next_count:
         BLOCK(0x8011267C, 5);
         {

@@ -201,16 +201,16 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
     }
 }
 
-TEST(PropUpdates, CountdownCallsResident80074590AtFourteenAndFortyWhileItWaits) {
-    const Calls called_at_count{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
+TEST(PropUpdates, CountdownCuesAtFourteenAndFortyWhileItWaits) {
+    const Calls cued{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
              {"at 40 the counter restarts",
               {run_counter, 40},
               {},
-              called_at_count,
+              cued,
               only({{run_counter, 1}, {z, 490}, {run_gate, 1}})},
-             {"at 14", {run_counter, 14}, {}, called_at_count, only({{run_counter, 15}, {z, 490}, {run_gate, 1}})},
+             {"at 14", {run_counter, 14}, {}, cued, only({{run_counter, 15}, {z, 490}, {run_gate, 1}})},
              {"otherwise it only counts",
               {run_counter, 5},
               {},
