@@ -52,7 +52,7 @@ Answer tumble(ClusterMake make) {
         RUN(0x801119B0, 0x801119D8, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto call_8007A624;
+        WHEN(Life::state_2, Life::ending) goto release;
         else goto finish;
 
     set_up:
@@ -127,7 +127,7 @@ Answer tumble(ClusterMake make) {
         self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> second_angle_shift);
         goto finish;
 
-    call_8007A624:
+    release:
         BLOCK(0x80111B40, 2);
         CALL(resident_8007A624(self), 0x80111B48);
     finish:
