@@ -23,7 +23,7 @@ Values table_of(Address target) {
 }
 
 const Values waits{{state, 32}, {sub_state, 0}};
-const Answers motion_step_ends{resident_80076D68, 1};
+const Answers resident_80076D68_answers_1{resident_80076D68, 1};
 
 TEST(StageILargeDispatcher, AStateBeyondTheTableWritesNothing) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
@@ -223,12 +223,12 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{pending_partner, 1}, {fall, 9}},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68},
               only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor falls",
               {fall, 0},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68, probe_ground},
               only({{completion_flag, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
              {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe_ground}, only({fall, 0})},
@@ -237,12 +237,12 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{pending_partner, 1}, {fall, 9}},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
               only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68, resident_object_change_state, probe_ground},
               only({{completion_flag, 1}, {fall, 0}})},
              {"it runs on", {fall, 0}, {}, {resident_80076D68, probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})},
