@@ -26,11 +26,11 @@ struct ActorFlag {
 
 /// Values of Actor::sequence_status. Putting an entry into the actor clears it.
 struct SequenceStatus {
-    enum : u8 { cleared, started, playing, finished = 255 };
+    enum : u8 { cleared, started, finished = 255 };
 };
-/// Stages A, E, F, G and Z: the value written into Actor::sequence_status after a sequence or table is
-/// started; its role is not known.
-inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
+/// The value 2 that sequence steps write into Actor::sequence_status right after they start a sequence or table; the
+/// texts give it no role.
+inline constexpr u8 sequence_status_2 = 2;
 
 /// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
 /// The step routines that carry an actor along a way read its end point and the way's turn mode. Stage G calls it the

@@ -95,6 +95,7 @@ struct PathActor : Actor {
     NESTED(PathPoint, path_point, 0x64)         // the point on the path that the lane A walk gives back
     FIELD(s16, segment_distance, 0x6A)          // already covered within the current element's segment
     FIELD(s16, path_speed, 0x6C)                // the distance grows by path_speed >> 4 a frame
+    FIELD(s16, readout_value, 0x6C)             // the status display's name: the value of its readout
     FIELD(s16, lean, 0x6E)
     FIELD(s16, lean_rate, 0x70)
     FIELD(u8, path_flags, 0x72)      // PathFlag

@@ -23,10 +23,10 @@ struct Flyer : PathActor {
     FIELD(s16, drift_phase, 0x4E)  // weaves it along the direction factors
     FIELD(s16, turn_step, 0x50)    // -0x80 or 0x80 while a half turn runs
     FIELD(s16, bob_phase, 0x52)
-    FIELD(u16, half_58, 0x58)             // only cleared, at set-up
-    FIELD(u16, motion_step_answer, 0x6A)  // the low half of resident_80076D68's answer
-    FIELD(s16, turn_target, 0x6C)         // not wrapped to the circle
-    FIELD(s16, turn_state, 0x6E)          // a TurnState
+    FIELD(u16, half_58, 0x58)          // only cleared, at set-up
+    FIELD(u16, result_80076D68, 0x6A)  // the low half of resident_80076D68's answer
+    FIELD(s16, turn_target, 0x6C)      // not wrapped to the circle
+    FIELD(s16, turn_state, 0x6E)       // a TurnState
 };
 
 enum Life : u8 { setting_up, active, bursting, ending };

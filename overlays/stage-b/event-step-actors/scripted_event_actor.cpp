@@ -31,7 +31,7 @@ ResponseCode choose_response_code() {
 }
 
 void start_run(Ptr<Actor> self, SequenceStage stage) {
-    mark_sequence_playing(self);
+    mark_sequence_status_2(self);
     self->sub_state() = stage;
     ++self->state();
 }
@@ -74,7 +74,7 @@ Answer run_event_routine() {
                 BLOCK(0x80139570, 20);
                 self->code_byte() = choose_response_code();
                 CALL(start_sequence_table(self, flag_run_second_sequence), 0x801395D4, 6);
-                mark_sequence_playing(self);
+                mark_sequence_status_2(self);
                 ++self->sub_state();
             }
             WHEN(last_sequence) self->state() = waiting_for_trigger;

@@ -36,7 +36,7 @@ constexpr Int test_answer{v0};
 /// The state is read before the sequence's mark is set.
 void begin_reaction() {
     const u8 state = self->state();
-    mark_sequence_playing(self);
+    mark_sequence_status_2(self);
     self->sub_state() = reaction_step_0;
     self->state() = state + 1;
 }
@@ -129,7 +129,7 @@ Answer run_reaction_step() {
         store_step:
             JOIN(0x8012A074, 3);
             self->sub_state() = next_step;
-            mark_sequence_playing(self);
+            mark_sequence_status_2(self);
         }
         WHEN(reaction_step_2) {
             BLOCK(0x8012A080, 3);
@@ -290,7 +290,7 @@ Answer variant_1_active_step() {
         CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();
-            mark_sequence_playing(self);
+            mark_sequence_status_2(self);
             self->sub_state() = step + 1;
         }
         return done();

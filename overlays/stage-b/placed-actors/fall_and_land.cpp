@@ -75,7 +75,7 @@ Answer fall_land_and_wait(FallAndLand actor) {
             if (!(main_actor->contact() & awaited_contact_bit)) return done(false);
             BLOCK(0x801313D4, 3);
             CALL(start_sequence_table(self, actor.first_sequence_table), 0x801313E0, 7);
-            mark_sequence_playing(self);
+            mark_sequence_status_2(self);
             self->step() = first_sequence;
             ++self->sub_state();
         }
@@ -104,7 +104,7 @@ Answer land_first() {
             BLOCK(0x8013144C, 5);
             self->code_byte() = 10;
             CALL(start_sequence_table(self, second_sequence_table), 0x80131460, 3);
-            mark_sequence_playing(self);
+            mark_sequence_status_2(self);
             goto next_sequence;
         }
         WHEN(second_sequence) {
@@ -118,7 +118,7 @@ Answer land_first() {
             }
             JOIN(0x80131498, 2);
             CALL(start_sequence_table(self, sequence_table), 0x801314A0, 3);
-            mark_sequence_playing(self);
+            mark_sequence_status_2(self);
         next_sequence:
             JOIN(0x801314AC, 3);
             ++self->step();
@@ -153,7 +153,7 @@ Answer land_second() {
         next_sequence:
             JOIN(0x80131A6C, 2);
             CALL(start_sequence_table(self, sequence_table), 0x80131A74, 5);
-            mark_sequence_playing(self);
+            mark_sequence_status_2(self);
             ++self->step();
         }
         WHEN(third_sequence) {

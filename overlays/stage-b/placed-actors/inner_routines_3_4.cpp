@@ -16,7 +16,7 @@ Answer start_first_sequence(Ptr<Actor> self, Address first_sequence_table) {
         CALL(resident_80042354(1, 1), 0x80136634, 4);
         CALL(start_sequence_table(self, first_sequence_table), 0x80136644, 7);
         const u8 state = self->state();  // read again, before the stores
-        mark_sequence_playing(self);
+        mark_sequence_status_2(self);
         self->sub_state() = 0;
         self->state() = u8(state + 1);
         return done();
@@ -74,7 +74,7 @@ Answer run_sub_state_step(Int sub_state) {
             CALL(start_sequence_table(actor_3, attach_table), 0x8013671C, 9);
             const u32 attached = handled_object_ptr;  // both are read before the stores
             const u8 sub_state = actor_3->sub_state();
-            mark_sequence_playing(actor_3);
+            mark_sequence_status_2(actor_3);
             actor_3->attached() = attached;
             actor_3->sub_state() = u8(sub_state + 1);
             return done();
@@ -96,7 +96,7 @@ Answer run_sub_state_step(Int sub_state) {
         JOIN(0x80136764, 2);
         CALL(start_sequence_table(actor_3, sequence_table), 0x8013676C, 6);
         const u8 sub_state = actor_3->sub_state();  // read before the sequence status is stored
-        mark_sequence_playing(actor_3);
+        mark_sequence_status_2(actor_3);
         actor_3->sub_state() = u8(sub_state + 1);
         return done();
     }
@@ -258,7 +258,7 @@ Answer run_sub_state_step_4() {
 
         JOIN(0x80136C88, 3);
         actor_4->sub_state() = next_sub_state;
-        mark_sequence_playing(actor_4);
+        mark_sequence_status_2(actor_4);
         return done();
     }
 }

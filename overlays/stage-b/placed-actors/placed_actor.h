@@ -20,7 +20,7 @@ struct PlacedActor : Actor {
 constexpr Address table_80144404 = 0x80144404;
 
 /// Goes with every start of a sequence through the resident sequence routine.
-inline void mark_sequence_playing(Ptr<Actor> actor) { actor->sequence_status() = SequenceStatus::playing; }
+inline void mark_sequence_status_2(Ptr<Actor> actor) { actor->sequence_status() = sequence_status_2; }
 inline bool sequence_finished(Ptr<Actor> actor) { return actor->sequence_status() == SequenceStatus::finished; }
 
 /// Moves by an 8.8 speed.

@@ -90,7 +90,7 @@ Answer start_event(Ref<PlacedEventActor> self, Address table) {
         BLOCK(0x8012FCD8, 2);
         CALL(resident_80042354(1, 1), 0x8012FCE0, 4);
         CALL(start_sequence_table(self, table), 0x8012FCF0, 7);
-        mark_sequence_playing(self);
+        mark_sequence_status_2(self);
         self->sub_state() = first_sequence;
         ++self->state();
         return done();
@@ -106,7 +106,7 @@ bool follow_up_is_due(Ptr<PlacedEventActor> self) {
 }
 
 void note_sequence_started(Ptr<PlacedEventActor> self) {
-    mark_sequence_playing(self);
+    mark_sequence_status_2(self);
     ++self->sub_state();
 }
 

@@ -219,7 +219,7 @@ Answer fall() {
 }
 
 void start_closing_sub_step(ClosingSubStep step) {
-    mark_sequence_playing(self);
+    mark_sequence_status_2(self);
     self->step() = step;
 }
 

@@ -81,7 +81,7 @@ Answer activation_object() {
             CALL(resident_800517F8(self), 0x80110214, 2);
             goto leave;
         }
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     running:
@@ -217,7 +217,7 @@ Answer activation_object() {
         self->activated() = 0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80110540, 2);
         CALL(resident_8007A624(self), 0x80110548);
 

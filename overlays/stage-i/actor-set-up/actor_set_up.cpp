@@ -62,7 +62,7 @@ Answer set_up() {
         JOIN(0x8010F5B4, 4);
         CALL(resident_object_change_state(self, resident_state, 0), 0x8010F5C4, 2);
         a0 = s0;
-        goto settle;
+        goto call_80057DC0;
 
     carrier_branch:
         BLOCK(0x8010F5CC, 5);
@@ -95,7 +95,7 @@ Answer set_up() {
         self->step() = 0;
         a0 = s0;
 
-    settle:
+    call_80057DC0:
         JOIN(0x8010F624, 4);
         scratch_1F8001C6 = 0;
         CALL(resident_80057DC0(a0, 0), 0x8010F634, 8);

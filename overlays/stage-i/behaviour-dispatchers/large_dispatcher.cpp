@@ -145,13 +145,13 @@ Answer dispatch_large() {
             if (sub_state == first_call) goto start_wait;
             BLOCK(0x8010F210, 2);
             v0 = 0x1F800000;
-            if (sub_state == running) goto wait_for_motion_step;
+            if (sub_state == running) goto call_80076D68;
             BLOCK(0x8010F218, 2);
             goto closing_check;
         start_wait:
             BLOCK(0x8010F220, 1);
             self->sub_state() = v0;
-        wait_for_motion_step:
+        call_80076D68:
             JOIN(0x8010F224, 2);
             CALL(resident_80076D68(self), 0x8010F22C, 4);
             v1 = progress_page;

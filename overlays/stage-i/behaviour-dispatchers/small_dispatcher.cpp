@@ -71,13 +71,13 @@ Answer dispatch_small() {
             if (sub_state == first_call) goto start_parent_sequence;
             BLOCK(0x8010EE58, 2);
             v0 = 0x1F800000;
-            if (sub_state == running) goto parent_sequence;
+            if (sub_state == running) goto call_80076D68;
             BLOCK(0x8010EE60, 2);
             goto gate_check;
         start_parent_sequence:
             BLOCK(0x8010EE68, 6);
             begin_parent_sequence(self, parent);
-        parent_sequence:
+        call_80076D68:
             JOIN(0x8010EE80, 2);
             CALL(resident_80076D68(self), 0x8010EE88, 5);
             v0 = finished_flags;

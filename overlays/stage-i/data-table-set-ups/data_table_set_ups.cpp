@@ -1,5 +1,6 @@
-// The two routines that hand tables of the overlay's data to resident set-ups: a range of the shared 32-byte records,
-// picked by a selector and an entry of that selector's range table, and two fixed tables with the current set-up half.
+// The two routines that hand tables of the overlay's data to resident routines: a range of the 32-byte records at
+// setup_record_base, picked by a selector and an entry of that selector's range table, and two fixed tables with the
+// current set-up half.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -74,9 +75,9 @@ Answer set_up_record_range() {
     }
 }
 
-/// The two tables and their codes.
+/// The two tables and their codes; the third argument of both calls.
 constexpr Address first_table = 0x8011D5D0, second_table = 0x8011D774;
-constexpr s32 first_code = 12, second_code = 11, table_count = 16;
+constexpr s32 first_code = 12, second_code = 11, value_16 = 16;
 
 /// No arguments; the set-up half is read again for the second table, so that what the first call changed reaches it.
 Answer set_up_fixed_tables() {
@@ -85,8 +86,8 @@ Answer set_up_fixed_tables() {
     ROUTINE(0x801174B0, 10) {
         frame.open();
         s0 = setup_arg_page;  // kept as the base of the set-up half
-        CALL(resident_80075448(first_code, first_table, table_count, setup_arg_half), 0x801174D8, 6);
-        CALL(resident_80075448(second_code, second_table, table_count, setup_arg_half), 0x801174F0, 4);
+        CALL(resident_80075448(first_code, first_table, value_16, setup_arg_half), 0x801174D8, 6);
+        CALL(resident_80075448(second_code, second_table, value_16, setup_arg_half), 0x801174F0, 4);
         return frame.ret();
     }
 }

@@ -12,7 +12,7 @@
 namespace stage_i::item_list {
 namespace {
 
-enum Life : u8 { setting_up, running, idle, finishing };
+enum Life : u8 { setting_up, running, state_2, state_3 };
 
 /// The copies of the direction vector and of the reference position (in reference_copy) that the range-and-cone test
 /// reads.
@@ -48,7 +48,7 @@ Answer item_list_behaviour() {
         life = actor->main_state();
         if (life == running) goto frame_pass;
         BLOCK(0x8010FF40, 3);
-        if (s32(life) >= idle) goto later_states;
+        if (s32(life) >= state_2) goto later_states;
         BLOCK(0x8010FF4C, 2);
         if (life == setting_up) goto set_up;
         BLOCK(0x8010FF54, 2);
@@ -56,9 +56,9 @@ Answer item_list_behaviour() {
 
     later_states:
         BLOCK(0x8010FF5C, 2);
-        if (life == idle) goto finish;
+        if (life == state_2) goto finish;
         BLOCK(0x8010FF64, 2);
-        if (life == finishing) goto release;
+        if (life == state_3) goto call_8007A624;
         BLOCK(0x8010FF6C, 2);
         goto finish;
 
@@ -113,7 +113,7 @@ Answer item_list_behaviour() {
         CALL(resident_80077EFC(actor), 0x80110080, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80110088, 2);
         CALL(resident_8007A624(actor), 0x80110090);
     finish:

@@ -70,7 +70,7 @@ Answer run_object() {
         RUN(0x801110A0, 0x801110CC, section::pass_tree_of_four(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto done;
 
     set_up:
@@ -139,7 +139,7 @@ Answer run_object() {
         ++self->parts_changed();
         goto done;
 
-    release:
+    call_8007A624:
         BLOCK(0x80111318, 2);
         CALL(resident_8007A624(self), 0x80111320);
     done:

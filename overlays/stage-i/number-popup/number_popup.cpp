@@ -116,12 +116,12 @@ Answer popup_frame_body() {
         BLOCK(0x801130DC, 7);
         lifetime = u16(self->popup_lifetime() - 1);
         self->popup_lifetime() = lifetime;
-        if (lifetime != 0) goto alive;
+        if (lifetime != 0) goto lifetime_left;
         BLOCK(0x801130F8, 2);
         self->main_state() = Life::ending;
         goto finish;
 
-    alive:
+    lifetime_left:
         BLOCK(0x80113100, 13);
         CALL(load_gte_rotation(view_matrix), 0x80113134, 2);
         CALL(load_gte_translation(view_matrix), 0x8011313C, 4);

@@ -65,11 +65,11 @@ Answer set_up_gated() {
         byte_871 = progress_800BF871;
         frame.open();
         self = a0;
-        if (u32(byte_871) >= first_gated_byte_871) goto attach;
+        if (u32(byte_871) >= first_gated_byte_871) goto call_80051B70;
         BLOCK(0x801120DC, 3);
         self->main_state() = Life::ending;
         goto epilogue;
-    attach:
+    call_80051B70:
         BLOCK(0x801120E8, 4);
         CALL(resident_80051B70(self, set_up_argument, gated_set_up_id), 0x801120F8, 6);
         {

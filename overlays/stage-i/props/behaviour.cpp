@@ -223,7 +223,7 @@ Answer prop_behaviour_body() {
         RUN(0x8011189C, 0x801118C8, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto done;
 
     set_up:
@@ -358,7 +358,7 @@ Answer prop_behaviour_body() {
         self->run_gate() = 1;
         goto done;
 
-    release:
+    call_8007A624:
         BLOCK(0x80111DF4, 2);
         CALL(resident_8007A624(self), done_at);
     done:

@@ -10,10 +10,10 @@ namespace {
 
 enum TimedSequence : u8 { first_start, first_run, second_start, second_run };
 
-constexpr u8 object_state_E0 = 0xE0, object_state_DF = 0xDF, state_mode = 4, walk_call_a0 = 0x3A;
+constexpr u8 object_state_E0 = 0xE0, object_state_DF = 0xDF, state_mode = 4, sequence_id = 0x3A;
 constexpr u8 first_frames = 30, forced_level = 3;
 constexpr u16 second_frames = 30, first_effect_countdown = 7;
-constexpr s16 y_step = 10;  // each frame, so that the probe finds the ground it stands on
+constexpr s16 y_step = 10;  // added to the integer half of y on every frame of the first sequence
 
 Answer run_timed_sequences() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -33,7 +33,7 @@ Answer run_timed_sequences() {
             CALL(resident_80053D90(self), 0x8010CA38, 2);
             CALL(resident_80054198(self), 0x8010CA40, 4);
             CALL(resident_object_change_state(self, object_state_E0, state_mode), 0x8010CA50, 4);
-            CALL(resident_80074590(walk_call_a0, 0, 0), 0x8010CA60, 9);
+            CALL(resident_80074590(sequence_id, 0, 0), 0x8010CA60, 9);
             {
                 // The sub-state is read before the stores, as in the second sequence's set-up.
                 const u8 next = self->sub_state() + 1;
@@ -106,7 +106,7 @@ Answer run_timed_sequences() {
         CALL(resident_80053D90(self), 0x8010CB98, 2);
         CALL(resident_80054198(self), 0x8010CBA0, 4);
         CALL(resident_object_change_state(self, object_state_DF, state_mode), 0x8010CBB0, 4);
-        CALL(resident_80074590(walk_call_a0, 0, 0), 0x8010CBC0, 6);
+        CALL(resident_80074590(sequence_id, 0, 0), 0x8010CBC0, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->timer() = second_frames;

@@ -103,7 +103,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80117A00, 2);
-        if (s32(life) < first_idle_state) goto release;
+        if (s32(life) < first_idle_state) goto call_8007A624;
         BLOCK(0x80117A08, 3);
         goto out;
 
@@ -260,7 +260,7 @@ Answer behave() {
         circler_position->y() = u16(self->y());
         circler_position->z() = u16(self->z());
 
-    release:
+    call_8007A624:
         JOIN(0x80117EA8, 2);
         CALL(resident_8007A624(self), 0x80117EB0);
     out:

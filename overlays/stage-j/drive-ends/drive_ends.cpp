@@ -70,7 +70,7 @@ Answer run_lead_end() {
         RUN(0x80114C8C, 0x80114CB8, section::pass_split_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else {
             v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;
@@ -96,7 +96,7 @@ Answer run_lead_end() {
         CALL(drive_end_active_frame(self), 0x80114D30, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80114D38, 2);
         CALL(resident_8007A624(self), 0x80114D40);
 
@@ -119,7 +119,7 @@ Answer partner_end_behaviour() {
         RUN(0x80114B58, 0x80114B84, section::pass_split_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else {
             v0 = life == Life::state_2 ? 2 : 3;  // the compare tree's constants
             goto leave;
@@ -148,7 +148,7 @@ Answer partner_end_behaviour() {
         CALL(drive_end_active_frame(self), 0x80114C4C, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80114C54, 2);
         CALL(resident_8007A624(self), 0x80114C5C);
 

@@ -40,7 +40,7 @@ Answer follow_parent() {
         RUN(0x80111280, 0x801112A4, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -75,7 +75,7 @@ Answer follow_parent() {
         self->run_flag() = parent->run_gate();
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80111388, 2);
         CALL(resident_8007A624(self), 0x80111390);
     finish:

@@ -33,7 +33,7 @@ Answer show_twelve_steps() {
         RUN(0x80111460, 0x80111480, section::pass_short_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -67,7 +67,7 @@ Answer show_twelve_steps() {
         self->main_state() = Life::state_2;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80111548, 2);
         CALL(resident_8007A624(self), 0x80111550);
     finish:

@@ -11,7 +11,7 @@ namespace {
 using spark_bursts::SparkBurst, spark_bursts::Spark, spark_bursts::spark_count;
 
 struct Burst {
-    enum : u8 { set_up, running, ending, releasing };
+    enum : u8 { set_up, running, state_2, state_3 };
 };
 
 constexpr s32 run_frames = 50;
@@ -36,7 +36,7 @@ Answer run_sparks() {
         RUN(0x80112274, 0x801122A4, section::pass_wide_split_tree_of_four(state));
         SELECT(state)
         WHEN(Burst::set_up) goto set_up;
-        WHEN(Burst::ending, Burst::releasing) goto release;
+        WHEN(Burst::state_2, Burst::state_3) goto call_8007A624;
         else goto leave;
 
         // ---- set-up: each spark its own height and spread, at full red ----
@@ -68,7 +68,7 @@ Answer run_sparks() {
             if (countdown != 0) goto age_sparks;
         }
         BLOCK(0x80112308, 3);
-        self->main_state() = Burst::ending;
+        self->main_state() = Burst::state_2;
         goto leave;
 
     age_sparks:
@@ -87,7 +87,7 @@ Answer run_sparks() {
         self->run_flag() = 1;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011235C, 2);
         CALL(resident_8007A624(self), 0x80112364);
 

@@ -191,10 +191,10 @@ inline Answer spin_reaction(Address step_table) {
         CASE(0x8010E188, 4) {
             // The bounce (step 4) and the hop (step 6): a jump backward under gravity, fading as it falls.
             six = hop;
-            if (reacting->sub_state() != six) goto focused;
+            if (reacting->sub_state() != six) goto call_8006CBA8;
             BLOCK(0x8010E198, 4);
             CALL(moved(ease_behind_target)(record_800E8008, reacting, reacting->view_offset_angle()), 0x8010E1A8);
-        focused:
+        call_8006CBA8:
             BLOCK(0x8010E1A8, 2);
             CALL(resident_8006CBA8(reacting->position()), 0x8010E1B0, 4);
             step = reacting->step();

@@ -54,14 +54,14 @@ Answer run_table_object() {
     ending:
         BLOCK(0x80116248, 5);
         if (life >= Life::ending + 1) goto leave;
-        goto release_it;
+        goto call_8007A624;
 
     running:
         BLOCK(0x8011625C, 3);
         CALL(resident_8007778C(self), 0x80116268, 2);
         goto leave;
 
-    release_it:
+    call_8007A624:
         BLOCK(0x80116270, 2);
         CALL(resident_8007A624(self), 0x80116278);
 

@@ -35,7 +35,7 @@ Answer burst() {
         RUN(0x801116A0, 0x801116C8, section::pass_long_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -86,7 +86,7 @@ Answer burst() {
         self->run_flag() = 1;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x801117A0, 2);
         CALL(resident_8007A624(self), 0x801117A8);
     finish:

@@ -200,7 +200,7 @@ Answer trail_behaviour_body() {
         if (life < Life::running) goto first_frame;
         BLOCK(0x80118190, 5);
         if (life >= Life::ending + 1) goto leave;
-        goto release;
+        goto call_8007A624;
 
     first_frame:
         BLOCK(0x801181A4, 5);
@@ -357,7 +357,7 @@ Answer trail_behaviour_body() {
         CALL(resident_80077E7C(segment), 0x801185D0, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x801185D8, 2);
         CALL(resident_8007A624(self), 0x801185E0);
     leave:

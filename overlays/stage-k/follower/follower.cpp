@@ -34,7 +34,7 @@ Answer follow_reference() {
         RUN(0x8010CF88, 0x8010CFAC, section::pass_effect_tree(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -60,7 +60,7 @@ Answer follow_reference() {
         self->main_state() = Life::ending;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010D018, 2);
         CALL(resident_8007A624(self), 0x8010D020);
     leave:

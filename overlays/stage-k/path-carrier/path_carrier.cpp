@@ -87,7 +87,7 @@ Answer run_carrier() {
         RUN(0x8010F594, 0x8010F5C0, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
         // Retried every frame until resident_800519E0 answers 0.
@@ -271,7 +271,7 @@ Answer run_carrier() {
         CALL(resident_800518FC(self), 0x8010FA20, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010FA28, 2);
         CALL(resident_8007A624(self), 0x8010FA30);
 

@@ -232,12 +232,12 @@ Answer cross_fade_step() {
                 strip->u() = first_strip_width;
                 strip->width() = first_strip_width;
                 strip->point()->x() = 0;
-                goto shade;
+                goto call_80083CC0;
             zero_u:
                 BLOCK(0x8010CE20, 2);
                 strip->u() = 0;
                 strip->point()->x() = left;
-            shade:
+            call_80083CC0:
                 JOIN(0x8010CE28, 2);
                 CALL(resident_80083CC0(strip), 0x8010CE30, 2);
                 if (pass != 0) goto second_pass_argument;

@@ -111,7 +111,7 @@ Answer face_reference() {
         RUN(0x8010F370, 0x8010F39C, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
         // Retried every frame until resident_800519E0 answers 0.
@@ -184,7 +184,7 @@ Answer face_reference() {
         CALL(turn_toward_reference(self), 0x8010F548, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010F550, 2);
         CALL(resident_8007A624(self), 0x8010F558);
 

@@ -244,7 +244,7 @@ Answer rider() {
         RUN(0x8010E018, 0x8010E044, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -359,7 +359,7 @@ Answer rider() {
         CALL(resident_8004190C(self), 0x8010E3A8, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010E3B0, 2);
         CALL(resident_8007A624(self), 0x8010E3B8);
     leave:

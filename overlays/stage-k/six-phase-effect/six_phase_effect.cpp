@@ -62,7 +62,7 @@ Answer behave() {
         BLOCK(0x8010D5C4, 3);
         if (life >= 4) goto leave;
         BLOCK(0x8010D5D0, 2);
-        goto release;
+        goto call_8007A624;
 
     set_up:
         BLOCK(0x8010D5D8, 19);
@@ -233,7 +233,7 @@ Answer behave() {
         CALL(resident_8007703C(self), 0x8010D8D0, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010D8D8, 2);
         CALL(resident_8007A624(self), 0x8010D8E0);
     leave:

@@ -152,7 +152,7 @@ Answer tally() {
         RUN(0x8010E8DC, 0x8010E908, section::pass_tree_of_four(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -248,7 +248,7 @@ Answer tally() {
         CALL(resident_800518FC(self), 0x8010EB6C, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010EB74, 2);
         CALL(resident_8007A624(self), 0x8010EB7C);
     leave:

@@ -89,7 +89,7 @@ Answer run_burst() {
         RUN(0x80111580, 0x801115A4, section::pass_effect_tree(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -165,7 +165,7 @@ Answer run_burst() {
         BLOCK(0x80111780, 3);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011178C, 4);
         CALL(resident_8007A624(self), 0x8011179C);
 

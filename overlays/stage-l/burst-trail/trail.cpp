@@ -63,7 +63,7 @@ Answer follow_actor() {
         RUN(0x80111CC0, 0x80111CE4, section::pass_effect_tree(lifecycle));
         SELECT(lifecycle)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -102,7 +102,7 @@ Answer follow_actor() {
         self->lifecycle() = Life::state_2;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x80111DF4, 4);
         CALL(resident_8007A624(self), 0x80111E04);
 

@@ -60,7 +60,7 @@ Answer follow() {
         BLOCK(0x80112418, 2);
         if (u32(life) < state_2) goto set_up;
         BLOCK(0x80112420, 2);
-        if (u32(life) < state_4) goto release;
+        if (u32(life) < state_4) goto call_8007A624;
         BLOCK(0x80112428, 2);
         goto leave;
 
@@ -159,7 +159,7 @@ Answer follow() {
         self->byte_01() = main_actor->run_gate();
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x801125E4, 3);
         CALL(resident_8007A624(self), 0x801125F0);
     leave:

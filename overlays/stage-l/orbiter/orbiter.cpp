@@ -99,7 +99,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80116D88, 2);
-        if (s32(life) < first_idle_state) goto release;
+        if (s32(life) < first_idle_state) goto call_8007A624;
         BLOCK(0x80116D90, 3);
         goto out;
 
@@ -252,7 +252,7 @@ Answer behave() {
         publish_position(self, orbiter_position);
         goto out;
 
-    release:
+    call_8007A624:
         BLOCK(0x80117234, 2);
         CALL(resident_8007A624(self), 0x8011723C);
     out:

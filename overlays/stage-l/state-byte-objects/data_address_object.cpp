@@ -35,7 +35,7 @@ Answer run_data_address_object() {
 
     ending_or_later:
         BLOCK(0x801136E4, 3);
-        if (state <= Life::ending) goto release;
+        if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x801136F0, 2);
         goto back;
 
@@ -56,7 +56,7 @@ Answer run_data_address_object() {
         CALL(resident_80031744(self), 0x80113734, 2);
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011373C, 2);
         CALL(resident_8007A624(self), 0x80113744);
     back:

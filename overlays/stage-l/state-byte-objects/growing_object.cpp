@@ -40,7 +40,7 @@ Answer run_growing_object() {
 
     ending_or_later:
         BLOCK(0x80113944, 3);
-        if (state <= Life::ending) goto release;
+        if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x80113950, 2);
         goto back;
 
@@ -56,7 +56,7 @@ Answer run_growing_object() {
         self->main_state() = Life::state_2;
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x80113998, 2);
         CALL(resident_8007A624(self), 0x801139A0);
     back:

@@ -37,7 +37,7 @@ Answer run_parent_follower() {
         BLOCK(0x801135B0, 2);
         if (state < Life::state_2) goto set_up;
         BLOCK(0x801135B8, 3);
-        if (state <= Life::ending) goto release;
+        if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x801135C4, 2);
         goto back;
 
@@ -83,7 +83,7 @@ Answer run_parent_follower() {
         CALL(resident_8002B278(self, parent), 0x8011367C, 2);
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x80113684, 2);
         CALL(resident_8007A624(self), 0x8011368C);
     back:

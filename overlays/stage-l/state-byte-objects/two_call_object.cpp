@@ -31,7 +31,7 @@ Answer run_two_call_object() {
         BLOCK(0x80113780, 2);
         if (state < Life::state_2) goto set_up;
         BLOCK(0x80113788, 3);
-        if (state <= Life::ending) goto release;
+        if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x80113794, 2);
         goto back;
 
@@ -55,7 +55,7 @@ Answer run_two_call_object() {
         self->run_gate() = one;
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x80113808, 3);
         CALL(resident_8007A624(self), 0x80113814);
     back:

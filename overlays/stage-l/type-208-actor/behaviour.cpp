@@ -1,5 +1,5 @@
 // The type-208 actor's behaviour: its set-up, the moving sub-kind's run along the ground with its slope and fall, the
-// pulsing sub-kind's swell, and the release. The set-up, the obstacle test and the move also stand as routines of
+// pulsing sub-kind's swell, and the ended step. The set-up, the obstacle test and the move also stand as routines of
 // their own, built from the same steps.
 #include "game/compare_tree.h"
 #include "game/mode.h"
@@ -230,11 +230,11 @@ Answer type_208_behaviour() {
 
     ended_state:
         BLOCK(0x80117924, 4);
-        if (self->variant() != SubKind::moving) goto release;
+        if (self->variant() != SubKind::moving) goto call_8007A624;
         BLOCK(0x80117934, 2);
         // A moving record clears 0x1F80025A, which its spawner set.
         projectile_active_flag = 0;
-    release:
+    call_8007A624:
         JOIN(0x8011793C, 2);
         CALL(resident_8007A624(self), 0x80117944);
     finish:

@@ -151,7 +151,7 @@ Answer attached_parts_behaviour() {
         BLOCK(0x80114660, 3);
         if (life == taking_apart) goto take_apart;
         BLOCK(0x8011466C, 2);
-        if (life == ended) goto release;
+        if (life == ended) goto call_8007A624;
         BLOCK(0x80114674, 2);
         goto finish;
 
@@ -294,7 +294,7 @@ Answer attached_parts_behaviour() {
         self->run_gate() = ridden->run_gate();
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80114A78, 2);
         CALL(resident_8007A624(self), 0x80114A80);
     finish:

@@ -61,7 +61,7 @@ Answer behave() {
         BLOCK(0x80114AD0, 3);
         if (life >= 2) {
             BLOCK(0x80114AEC, 3);
-            if (life == handed_over) goto release;
+            if (life == handed_over) goto call_8007A624;
             PASS(0x80114AF8, 2, true);
             BLOCK(0x80114B00, 2);
             goto finish;
@@ -172,7 +172,7 @@ Answer behave() {
         self->byte_2B() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80114CCC, 2);
         CALL(resident_8007A624(self), 0x80114CD4);
     finish:

@@ -54,7 +54,7 @@ Answer behave() {
         BLOCK(0x80114D08, 2);
         if (life >= 2) {
             BLOCK(0x80114D20, 3);
-            if (life < 4) goto release;
+            if (life < 4) goto call_8007A624;
             BLOCK(0x80114D2C, 2);
             goto finish;
         }
@@ -73,7 +73,7 @@ Answer behave() {
         CALL(resident_8007778C(self), 0x80114DC8, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80114DD0, 2);
         CALL(resident_8007A624(self), 0x80114DD8);
     finish:

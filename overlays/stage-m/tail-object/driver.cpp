@@ -81,7 +81,7 @@ Answer behave() {
         goto out;
     later_lives:
         BLOCK(0x80116560, 3);
-        if (s32(life) < 4) goto removal;
+        if (s32(life) < 4) goto call_8007A624;
         BLOCK(0x8011656C, 2);
         goto out;
 
@@ -269,7 +269,7 @@ Answer behave() {
         publish_position(self, tail_object_position);
         goto out;
 
-    removal:
+    call_8007A624:
         BLOCK(0x801169C0, 2);
         CALL(resident_8007A624(self), 0x801169C8);
     out:

@@ -47,7 +47,7 @@ Answer ride_on_parent() {
 
     ending_or_later:
         BLOCK(0x80111198, 3);
-        if (state <= Life::ending) goto release;
+        if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x801111A4, 2);
         goto back;
 
@@ -107,7 +107,7 @@ Answer ride_on_parent() {
         self->frame_flag() = 1;
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011139C, 2);
         CALL(resident_8007A624(self), 0x801113A4);
     back:
@@ -134,7 +134,7 @@ Answer stay_in_place() {
 
     ending_or_later:
         BLOCK(0x8011140C, 3);
-        if (state <= Life::ending) goto release;
+        if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x80111418, 2);
         goto back;
 
@@ -163,7 +163,7 @@ Answer stay_in_place() {
         self->frame_flag() = 1;
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011146C, 2);
         CALL(resident_8007A624(self), 0x80111474);
     back:

@@ -157,11 +157,11 @@ Answer drive_frame() {
         RUN(0x801091E8, 0x801091F8, take_riding_pose());
         BLOCK(0x8010920C, 3);
         actor->hop_height() = rest_height;
-        goto advance;
+        goto call_80076D68;
     leave_riding:
         BLOCK(0x80109218, 2);
         actor->hop_state() = hop_start;
-        goto advance;
+        goto call_80076D68;
 
         // The hop waits while the linked actor's vertical step is negative.
     starting:
@@ -169,7 +169,7 @@ Answer drive_frame() {
         RUN(0x80109230, 0x80109240, take_riding_pose());
         BLOCK(0x80109254, 6);
         actor->hop_height() = rest_height;
-        if (linked->vertical_step() < 0) goto advance;
+        if (linked->vertical_step() < 0) goto call_80076D68;
         BLOCK(0x8010926C, 5);
         actor->hop_speed() = hop_start_speed;
         actor->hop_state() = rising;
@@ -181,14 +181,14 @@ Answer drive_frame() {
     rise:
         BLOCK(0x801092AC, 11);
         hop_height_step();
-        if (actor->hop_speed() >= 0) goto advance;
+        if (actor->hop_speed() >= 0) goto call_80076D68;
         BLOCK(0x801092D8, 4);
         ++actor->hop_state();
-        goto advance;
+        goto call_80076D68;
     fall:
         BLOCK(0x801092E8, 10);
         hop_height_step();
-        if (actor->hop_height() >= rest_height) goto advance;
+        if (actor->hop_height() >= rest_height) goto call_80076D68;
         BLOCK(0x80109310, 3);
         if (actor->pose() == landed_pose) goto landed_pose_taken;
         BLOCK(0x8010931C, 4);
@@ -198,17 +198,17 @@ Answer drive_frame() {
     landed_pose_taken:
         BLOCK(0x80109344, 3);
         actor->hop_state() = landed;
-        goto advance;
+        goto call_80076D68;
     land:
         BLOCK(0x80109350, 6);
         actor->hop_height() = rest_height;
-        if (!(linked->path_flags() & PathFlag::first_timing)) goto advance;
+        if (!(linked->path_flags() & PathFlag::first_timing)) goto call_80076D68;
         BLOCK(0x80109368, 6);
         element = linked->path_cursor();
-        if (element->flags() & no_orientation) goto advance;
+        if (element->flags() & no_orientation) goto call_80076D68;
         BLOCK(0x80109380, 1);
         actor->hop_state() = riding;
-    advance:
+    call_80076D68:
         JOIN(0x80109384, 4);
         CALL(resident_80076D68(actor), 0x80109394);
 

@@ -45,8 +45,8 @@ Answer hand_on_touched_markers() {
     }
 }
 
-/// Records a new pose and hands it to the resident pose routines, blended when `extra` is nonzero. Answers 1, or 0
-/// when the pose was already recorded.
+/// Records a new pose and hands it to the resident pose routines, to resident_80077CFC when `extra` is nonzero.
+/// Answers 1, or 0 when the pose was already recorded.
 Answer change_pose() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<RunningActor> self{s0};
@@ -62,12 +62,12 @@ Answer change_pose() {
         BLOCK(0x80109C78, 5);
         self->pose() = pose;
         CALL(resident_80054790(self, pose), 0x80109C8C, 4);
-        if (s16(extra) != 0) goto blended;
+        if (s16(extra) != 0) goto call_80077CFC;
         BLOCK(0x80109C9C, 4);
         CALL(resident_80077C40(self, pose_table, pose, 0), 0x80109CAC, 2);
         v0 = 1;
         goto finish;
-    blended:
+    call_80077CFC:
         BLOCK(0x80109CB4, 4);
         CALL(resident_80077CFC(self, pose_table, pose, s16(extra)), 0x80109CC4, 1);
         v0 = 1;

@@ -35,10 +35,10 @@ constexpr u32 solid = gpu::command(gpu::sprite, gpu::neutral_colour),
               translucent = gpu::command(gpu::sprite | gpu::translucent, gpu::neutral_colour);
 constexpr s32 readout_mode = 0x0E, icon_mode = 0x6E, message_mode = 0x2E, clock_mode = 0x1F;
 
-// The readout: the path speed times 11/512. Below a speed of 1920 it is lowered by 2 and raised by the random
-// number's bits from bit 14 up, but not below 0.
+// The readout: the record's readout value times 11/512. Below a value of 1920 it is lowered by 2 and raised by the
+// random number's bits from bit 14 up, but not below 0.
 constexpr s32 readout_scale = 11, readout_shift = 9, readout_round = (1 << readout_shift) - 1;
-constexpr s32 random_below_speed = 1920, random_shift = 14, random_bias = 2;
+constexpr s32 random_below_value = 1920, random_shift = 14, random_bias = 2;
 constexpr s32 readout_digits = 3, readout_x = 240, readout_label_x = 288, bottom_row_y = 200, glyph_step = 16;
 constexpr s32 first_readout_digit = 7, readout_label = 17;
 
@@ -137,7 +137,7 @@ Answer draw_status_display() {
     constexpr Int next_packet{s0}, value{s1}, scaled{s2}, index{s3}, flags{s4}, icon_frame{s5}, command{s6};
     constexpr Int lit_left{s7}, blink{fp};
     constexpr Ref<PathActor> source{v0};
-    constexpr Int speed{v1}, dividend{v0}, divisor{v1}, selector{v0}, message{v1}, segment_lit{a1};
+    constexpr Int readout{v1}, dividend{v0}, divisor{v1}, selector{v0}, message{v1}, segment_lit{a1};
 
     ROUTINE(0x80109EEC, 20) {
         frame.open();
@@ -148,15 +148,15 @@ Answer draw_status_display() {
             goto readout_digits_start;
         }
         BLOCK(0x80109F3C, 8);
-        speed = source->path_speed();
-        scaled = s32(speed) * readout_scale;
+        readout = source->readout_value();
+        scaled = s32(readout) * readout_scale;
         if (s32(scaled) < 0) {
             BLOCK(0x80109F5C, 2);
             scaled = scaled + readout_round;
         }
         JOIN(0x80109F64, 3);
         scaled = s32(scaled) >> readout_shift;
-        if (s32(speed) >= random_below_speed) {
+        if (s32(readout) >= random_below_value) {
             value = scaled;
             goto readout_value_done;
         }

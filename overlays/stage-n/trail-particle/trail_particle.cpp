@@ -45,7 +45,7 @@ Answer fly_trail_particle() {
 
     ending_or_later:
         BLOCK(0x80110FB4, 2);
-        if (state <= Life::ending) goto release;
+        if (state <= Life::ending) goto call_8007A624;
         BLOCK(0x80110FBC, 2);
         goto back;
 
@@ -131,7 +131,7 @@ Answer fly_trail_particle() {
         self->main_state() = Life::state_2;
         goto back;
 
-    release:
+    call_8007A624:
         BLOCK(0x80111134, 2);
         CALL(resident_8007A624(self), 0x8011113C);
     back:

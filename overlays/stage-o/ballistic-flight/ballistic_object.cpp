@@ -89,7 +89,7 @@ Answer run_ballistic_object() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto burst;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto finish;
 
     set_up:
@@ -103,10 +103,10 @@ Answer run_ballistic_object() {
             BLOCK(0x80117E7C, 4);
             end_flight();
             self->no_spawn() = 1;
-            goto show;
+            goto call_8007778C;
         }
         BLOCK(0x80117E8C, 5);
-        if (progress_800BF809 != 0) goto show;
+        if (progress_800BF809 != 0) goto call_8007778C;
         BLOCK(0x80117EA0, 4);
         phase = self->state();
         if (phase == FlightPhase::first) goto first_phase;
@@ -146,7 +146,7 @@ Answer run_ballistic_object() {
     spin:
         JOIN(0x801180D0, 4);
         self->spin_angle() = self->spin_angle() + spin_step;
-    show:
+    call_8007778C:
         JOIN(0x801180E0, 2);
         CALL(resident_8007778C(self), 0x801180E8, 2);
         goto finish;
@@ -166,7 +166,7 @@ Answer run_ballistic_object() {
         self->main_state() = self->main_state() + 1;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80118144, 2);
         CALL(resident_8007A624(self), 0x8011814C);
     finish:

@@ -130,7 +130,7 @@ Answer live() {
         JOIN(0x80117444, 2);
         CALL(resident_8007778C(self), 0x8011744C, 2);
         CALL(resident_80076D68(self), 0x80117454, 5);
-        self->motion_step_answer() = v0;
+        self->result_80076D68() = v0;
         if (end_objects_flag != 0) {
             BLOCK(0x80117468, 6);
             leave_active();
@@ -213,7 +213,7 @@ Answer burst() {
         BLOCK(0x80117644, 2);
         CALL(resident_8007778C(self), 0x8011764C, 2);
         CALL(resident_80076D68(self), 0x80117654, 4);
-        self->motion_step_answer() = v0;
+        self->result_80076D68() = v0;
         if (self->state() == alternative_burst) {
             // This burst never ends by itself.
             BLOCK(0x80117664, 4);

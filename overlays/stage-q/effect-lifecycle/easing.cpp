@@ -30,7 +30,7 @@ Answer ease_sphere_radius() {
         RUN(0x8010DE44, 0x8010DE68, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -59,7 +59,7 @@ Answer ease_sphere_radius() {
         self->main_state() = Life::state_2;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010DEC8, 2);
         CALL(resident_8007A624(self), 0x8010DED0);
     leave:
@@ -81,7 +81,7 @@ Answer ease_visible_length() {
         RUN(0x8010DEF8, 0x8010DF1C, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -98,7 +98,7 @@ Answer ease_visible_length() {
         self->visible_length() = length + v0;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010DF50, 2);
         CALL(resident_8007A624(self), 0x8010DF58);
     leave:

@@ -42,7 +42,7 @@ Answer run_sprite_chain_effect() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(fading) goto fade;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -131,7 +131,7 @@ Answer run_sprite_chain_effect() {
         self->run_gate() = 1;
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010D7B4, 2);
         CALL(resident_8007A624(self), 0x8010D7BC);
     leave:

@@ -33,7 +33,7 @@ Answer run_thrown_points() {
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::state_2) goto pass_entries;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -93,7 +93,7 @@ Answer run_thrown_points() {
         BLOCK(0x8010CE94, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010CE9C, 2);
         CALL(resident_8007A624(self), 0x8010CEA4);
     leave:

@@ -27,12 +27,12 @@ Answer set_up() {
         v0 = indexed_object_bits;  // a bit for each indexed object, by its index
         index = self->index();
         v0 = s32(v0) >> (index & 31) & 1;
-        if (v0 == 0) goto take_model;
+        if (v0 == 0) goto call_80051B70;
         BLOCK(0x8010C35C, 2);
         self->main_state() = Life::ending;
         return done();
 
-    take_model:
+    call_80051B70:
         BLOCK(0x8010C364, 8);
         CALL(resident_80051B70(self, set_up_a1, index_arg_table[index]), 0x8010C384, 2);
         if (v0 != 0) {

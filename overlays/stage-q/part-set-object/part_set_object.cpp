@@ -53,7 +53,7 @@ Answer run_object() {
         if (life == Life::running) goto running;
         RUN(0x8010A254, 0x8010A280, section::pass_tree_of_four(life));
         if (life == Life::set_up) goto set_up;
-        if (life == Life::ending) goto released;
+        if (life == Life::ending) goto call_8007A624;
         goto finish;
 
     set_up:
@@ -99,7 +99,7 @@ Answer run_object() {
         CALL(resident_800517F8(self), 0x8010A3C0, 2);
         goto finish;
 
-    released:
+    call_8007A624:
         BLOCK(0x8010A3C8, 2);
         CALL(resident_8007A624(self), 0x8010A3D0);
     finish:

@@ -24,22 +24,22 @@ constexpr Table<u32> case_blocks{0x8010905C};
 constexpr u32 case_count = 5;
 
 /// Values of `appearance_phase`, in the appearance block.
-enum AppearancePhase : u8 { awaiting_set_up_gate, appearing };
+enum AppearancePhase : u8 { setting_up, appearing };
 /// Values of `sub_step` in the appearance routine.
 enum AppearanceStep : u8 { awaiting_progress, lowering_bytes };
 /// Values of `sub_step` in the contact block.
 enum ContactStep : u8 { awaiting_contact, starting_table, running_table };
 /// Values of `sub_step` in the event block.
-enum EventStep : u8 { awaiting_number, awaiting_release, awaiting_resident_answer };
+enum EventStep : u8 { awaiting_number, awaiting_hold_flag_clear, awaiting_resident_answer };
 
-constexpr s32 set_up_argument = 12, set_up_id = 6;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 6;
 constexpr s16 reach = 80, extent_82 = 160, extent_84 = 320, extent_86 = 320, set_up_heading = 1024;
 constexpr u8 appearance_start = 6, byte_step = 8, appearing_bit = 2;
-constexpr s16 appearing_value_1F8 = 1280;
+constexpr s16 value_1280 = 1280;
 constexpr s32 appearing_call = 56, appearing_call_second = 18;
 
 /// What the contact hands resident_80040B48 while progress_800BF8E6 is 0, and the event resident_80040C00.
-constexpr s32 contact_event = 50;
+constexpr s32 value_50 = 50;
 constexpr s32 contact_start_a1 = 4;
 constexpr Address second_state_table = 0x8010E3FC;
 constexpr u8 table_started = 1;
@@ -73,22 +73,22 @@ void set_up() {
     self->appearance_phase() = v1 + 1;
 }
 
-/// The appearance block: the set-up gate, then the appearance routine until it answers 1, after which the object runs.
+/// The appearance block: the set-up, then the appearance routine until it answers 1, after which the object runs.
 Answer appearance_block() {
     constexpr Int phase{s1};
 
     SECTION(0x8010C700) {
         BLOCK(0x8010C700, 4);
         phase = self->appearance_phase();
-        if (phase == awaiting_set_up_gate) goto take_set_up_gate;
+        if (phase == setting_up) goto set_up_phase;
         BLOCK(0x8010C710, 2);
         if (phase == appearing) goto appear;
         BLOCK(0x8010C718, 2);
         return done();
 
-    take_set_up_gate:
+    set_up_phase:
         BLOCK(0x8010C720, 4);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8010C730, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8010C730, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010C738, 16);
         set_up();
@@ -125,19 +125,19 @@ Answer contact_block() {
         WHEN(awaiting_contact) goto await_contact;
         WHEN(running_table) goto run_table;
         v0 = 1;
-        goto show;
+        goto call_80077EBC;
 
     await_contact:
         BLOCK(0x8010C7D4, 5);
         v0 = 1;
-        if (hold_flag_byte != 0) goto show;
+        if (hold_flag_byte != 0) goto call_80077EBC;
         BLOCK(0x8010C7E8, 4);
         if (self->contact() == 0) goto frame_end;
         BLOCK(0x8010C7F8, 5);
         progress = area_number.address;
         if (progress_800BF8E6 != 0) goto called;
         BLOCK(0x8010C80C, 2);
-        CALL(resident_80040B48(contact_event), 0x8010C814);
+        CALL(resident_80040B48(value_50), 0x8010C814);
     called:
         BLOCK(0x8010C814, 4);
         if (progress_800BFA40 != 0) goto frame_end;
@@ -169,9 +169,9 @@ Answer contact_block() {
     frame_end_with_object:
         JOIN(0x8010C88C, 1);
         v0 = 1;
-    show:
+    call_80077EBC:
         JOIN(0x8010C890, 2);
-        self->run_gate() = v0;
+        self->byte_01() = v0;
         CALL(resident_80077EBC(self), 0x8010C898, 2);
         CALL(resident_800517F8(self), 0x8010C8A0, 3);
         self->byte_2B() = 0;
@@ -202,7 +202,7 @@ Answer event_block() {
         BLOCK(0x8010C8AC, 4);
         step = self->sub_step();
         one = 1;
-        if (step == awaiting_release) goto await_release;
+        if (step == awaiting_hold_flag_clear) goto await_hold_flag_clear;
         RUN(0x8010C8BC, 0x8010C8E0, section::pass_tree_of_three(step));
         SELECT(step)
         WHEN(awaiting_number) {
@@ -223,7 +223,7 @@ Answer event_block() {
     run_event:
         BLOCK(0x8010C928, 3);
         self->sub_step() = one;
-        CALL(resident_80040C00(contact_event), 0x8010C934, 9);
+        CALL(resident_80040C00(value_50), 0x8010C934, 9);
         progress = area_number.address;
         v1 = indexed_object_bits;
         v1 = v1 | 1 << (self->index() & 31);
@@ -242,7 +242,7 @@ Answer event_block() {
         CALL(resident_80074590(event_call, event_call_second, event_call_third), 0x8010CA0C, 2);
         return done();
 
-    await_release:
+    await_hold_flag_clear:
         BLOCK(0x8010CA14, 5);
         if (hold_flag_byte != 0) return done();
         BLOCK(0x8010CA28, 4);
@@ -341,13 +341,13 @@ Answer appear() {
         frame.open();
         self = a0;
         step = self->sub_step();
-        if (step == awaiting_progress) goto await_stage;
+        if (step == awaiting_progress) goto await_progress;
         BLOCK(0x8010C5A8, 2);
         if (step == lowering_bytes) goto lower_bytes;
         BLOCK(0x8010C5B0, 2);
         goto not_yet;
 
-    await_stage:
+    await_progress:
         BLOCK(0x8010C5B8, 5);
         if (progress_800BFA41 != appearance_start) goto not_yet;
         BLOCK(0x8010C5CC, 31);
@@ -358,7 +358,7 @@ Answer appear() {
         self->byte_19() = 255;
         self->byte_1A() = 255;
         self->flags_0D() = v1 | appearing_bit;
-        sub_record->half_70() = appearing_value_1F8;
+        sub_record->half_70() = value_1280;
         sub_record->point_38()->x() = self->x();
         sub_record->point_38()->y() = centre_point_y(self);
         sub_record->point_38()->z() = self->z();
@@ -367,7 +367,7 @@ Answer appear() {
 
     lower_bytes:
         BLOCK(0x8010C650, 3);
-        self->run_gate() = step;
+        self->byte_01() = step;
         CALL(resident_80077EBC(self), 0x8010C65C, 2);
         CALL(resident_800517F8(self), 0x8010C664, 11);
         self->byte_18() -= byte_step;

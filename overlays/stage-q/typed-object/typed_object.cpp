@@ -112,7 +112,7 @@ Answer run_object_step() {
         if (life == Life::running) goto running;
         RUN(0x8010A600, 0x8010A62C, section::pass_tree_of_four(life));
         if (life == Life::set_up) goto set_up;
-        if (life == Life::ending) goto released;
+        if (life == Life::ending) goto call_8007A624;
         goto finish;
 
     set_up:
@@ -157,7 +157,7 @@ Answer run_object_step() {
         self->byte_29() = 0;
         goto finish;
 
-    released:
+    call_8007A624:
         BLOCK(0x8010A800, 2);
         CALL(resident_8007A624(self), 0x8010A808);
     finish:

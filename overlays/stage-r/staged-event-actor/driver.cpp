@@ -83,7 +83,7 @@ Answer run_staged_event_actor() {
             self->stage() = EventStage::opening;
             goto out;
         }
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto out;
 
     running:
@@ -203,7 +203,7 @@ Answer run_staged_event_actor() {
         self->trigger() = 0;
         goto out;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010C1B4, 2);
         CALL(resident_8007A624(self), 0x8010C1BC);
     out:

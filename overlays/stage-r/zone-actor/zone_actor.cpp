@@ -214,7 +214,7 @@ Answer run_zone_actor() {
         }
         WHEN(Life::running) {
             BLOCK(0x8010C7CC, 4);
-            if (self->variant() != zone_watch) goto show;
+            if (self->variant() != zone_watch) goto call_8007778C;
             BLOCK(0x8010C7DC, 4);
             watch = self->watch_phase();
             if (watch == triggered) goto watch_return;
@@ -255,26 +255,26 @@ Answer run_zone_actor() {
             phase = self->spawn_phase();
             if (phase == spawn_requested) goto request;
             BLOCK(0x8010C88C, 2);
-            if (phase == spawn_idle) goto show;
+            if (phase == spawn_idle) goto call_8007778C;
             BLOCK(0x8010C894, 2);
             if (phase == spawn_held) goto count_down;
             BLOCK(0x8010C89C, 2);
-            goto show;
+            goto call_8007778C;
 
         request:
             BLOCK(0x8010C8A4, 3);
             CALL(request_linked_record(spawned_kind, spawn_request_mode), 0x8010C8B0, 2);
             self->spawned() = v0;
-            if (v0 == 0) goto show;
+            if (v0 == 0) goto call_8007778C;
             BLOCK(0x8010C8B8, 6);
             self->spawn_countdown() = spawn_hold;
             self->spawn_phase() = self->spawn_phase() + 1;
-            goto show;
+            goto call_8007778C;
 
         count_down:
             RUN(0x8010C8D0, 0x8010C914, count_down_held(self, phase));
 
-        show:
+        call_8007778C:
             JOIN(0x8010C918, 2);
             CALL(resident_8007778C(self), 0x8010C920, 2);
             if (v0 == 0) goto settle;

@@ -73,7 +73,7 @@ Answer run_transfer_actor() {
         RUN(0x8010B278, 0x8010B2A0, section::pass_byte_tree_of_zero_one_three(life));
         SELECT(life)
         WHEN(Life::set_up) goto set_up;
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto out;
 
     set_up:
@@ -365,7 +365,7 @@ Answer run_transfer_actor() {
         self->byte_29() = 0;
         goto out;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010B8FC, 2);
         CALL(resident_8007A624(self), 0x8010B904);
     out:

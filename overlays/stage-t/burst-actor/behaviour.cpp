@@ -29,18 +29,18 @@ Answer run() {
         SELECT(state)
         WHEN(setting_up) goto set_up;
         WHEN(bursting) goto burst;
-        WHEN(finished) goto release;
+        WHEN(finished) goto call_8007A624;
         else goto leave;
 
     set_up:
         BLOCK(0x8010ADB8, 4);
-        if (self->piece_index() != burst_actor_index) goto attach;
+        if (self->piece_index() != burst_actor_index) goto call_80051B70;
         BLOCK(0x8010ADC8, 4);
-        if (burst_done == 0) goto attach;
+        if (burst_done == 0) goto call_80051B70;
         BLOCK(0x8010ADD8, 2);
         self->main_state() = finished;
         goto leave;
-    attach:
+    call_80051B70:
         BLOCK(0x8010ADE0, 6);
         CALL(resident_80051B70(self, set_up_argument, self->piece_index() + 1), 0x8010ADF8, 2);
         if (v0 != 0) goto leave;  // again next frame
@@ -79,7 +79,7 @@ Answer run() {
         CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010B044, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010B04C, 2);
         CALL(resident_8007A624(self), 0x8010B054);
     leave:

@@ -104,7 +104,7 @@ Answer run_event_actor(EventActorStage stage) {
             self->flags() = ActorFlag::dealt_with;
             goto out;
         }
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto out;
 
     running:
@@ -159,7 +159,7 @@ Answer run_event_actor(EventActorStage stage) {
         self->byte_29() = 0;
         goto out;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010AC80, 2);
         CALL(resident_8007A624(self), 0x8010AC88);
     out:

@@ -28,7 +28,7 @@ Answer run() {
         SELECT(state)
         WHEN(setting_up) goto set_up;
         WHEN(bursting) goto burst;
-        WHEN(finished) goto release;
+        WHEN(finished) goto call_8007A624;
         else goto leave;
 
     set_up:
@@ -69,7 +69,7 @@ Answer run() {
         CALL(resident_80074590(burst_call_a0, burst_call_a1, 0), 0x8010ABC0, 2);
         goto leave;
 
-    release:
+    call_8007A624:
         BLOCK(0x8010ABC8, 2);
         CALL(resident_8007A624(self), 0x8010ABD0);
     leave:

@@ -60,7 +60,7 @@ Answer run_aiming_actor() {
             }
             goto finish;
         }
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto finish;
 
     run:
@@ -100,7 +100,7 @@ Answer run_aiming_actor() {
         CALL(resident_800517F8(self), 0x80115204, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x8011520C, 2);
         CALL(resident_8007A624(self), 0x80115214);
     finish:

@@ -34,7 +34,7 @@ Answer run_height_gap_actor() {
             CALL(resident_800517F8(self), 0x80114D94, 2);
             goto finish;
         }
-        WHEN(Tested::release) goto release;
+        WHEN(Tested::state_3) goto call_8007A624;
         else goto finish;
 
     run:
@@ -48,7 +48,7 @@ Answer run_height_gap_actor() {
         CALL(stage_objects::test_height_gap(self, ref_position->y()), 0x80114DDC, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80114DE4, 2);
         CALL(resident_8007A624(self), 0x80114DEC);
     finish:

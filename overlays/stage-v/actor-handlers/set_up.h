@@ -23,7 +23,7 @@ inline void write_set_up_values(Ptr<Actor> self, const SetUpValues& values) {
 /// resident_80051B70's a1 in all four kinds.
 inline constexpr s32 set_up_argument = 12;
 
-enum class Tested : u8 { nothing_to_do, set_up, release };
+enum class Tested : u8 { nothing_to_do, set_up, state_3 };
 
 /// From the test of a main state other than running to the stores of a finished set-up, whose block the caller ends:
 /// RUN(first, first + 0x48, ...). `one` holds 1.
@@ -50,7 +50,7 @@ inline Answer test_state_and_set_up(Ref<Actor> self, Int state, Int scratch, Int
             }
             return done(Tested::set_up);
         }
-        WHEN(Life::ending) return done(Tested::release);
+        WHEN(Life::ending) return done(Tested::state_3);
         else return done(Tested::nothing_to_do);
     }
 }

@@ -72,7 +72,7 @@ Answer run_stepping_actor() {
             }
             goto finish;
         }
-        WHEN(Life::ending) goto release;
+        WHEN(Life::ending) goto call_8007A624;
         else goto finish;
 
     run:
@@ -158,7 +158,7 @@ Answer run_stepping_actor() {
         self->byte_2B() = 0;
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x80115028, 2);
         CALL(resident_8007A624(self), 0x80115030);
     finish:

@@ -29,7 +29,7 @@ Answer run_two_call_actor() {
         }
         RUN(0x8011524C, 0x80115294, test_state_and_set_up(self, state, scratch, one, set_up_id, set_up_values));
         SELECT(verdict())
-        WHEN(Tested::release) goto release;
+        WHEN(Tested::state_3) goto call_8007A624;
         else goto finish;
 
     run:
@@ -40,7 +40,7 @@ Answer run_two_call_actor() {
         CALL(resident_800517F8(self), 0x801152DC, 2);
         goto finish;
 
-    release:
+    call_8007A624:
         BLOCK(0x801152E4, 2);
         CALL(resident_8007A624(self), 0x801152EC);
     finish:

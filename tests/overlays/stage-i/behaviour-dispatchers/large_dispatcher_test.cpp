@@ -10,7 +10,7 @@ constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
-                pause = self.u8(0x180), gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E),
+                byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E),
                 progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
                 frame_counter = mem.u16(0x1F80017C), pending_partner = mem.u32(0x1F800184),
                 scratch_1F800236 = mem.u8(0x1F800236);
@@ -23,7 +23,7 @@ Values table_of(Address target) {
 }
 
 const Values waits{{state, 32}, {sub_state, 0}};
-const Answers motion_step_ends{resident_80076D68, 1};
+const Answers resident_80076D68_answers_1{resident_80076D68, 1};
 
 TEST(StageILargeDispatcher, AStateBeyondTheTableWritesNothing) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
@@ -88,7 +88,7 @@ TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsS
 }
 
 TEST(StageILargeDispatcher, TheRelease) {
-    const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+    const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
          {
              {"first frame, gate 0",
@@ -108,7 +108,7 @@ TEST(StageILargeDispatcher, TheRelease) {
 
 TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
     // The reset, then the frame's motion step and fall, with no closing check after them.
-    const Values reset{{completion_flag, 0}, {pause, 20},    {flags, 3}, {main_state, 1},
+    const Values reset{{completion_flag, 0}, {byte_180, 20}, {flags, 3}, {main_state, 1},
                        {state, 0},           {sub_state, 0}, {step, 0}};
     const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05",
@@ -223,12 +223,12 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{pending_partner, 1}, {fall, 9}},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68},
               only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor falls",
               {fall, 0},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68, probe_ground},
               only({{completion_flag, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
              {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe_ground}, only({fall, 0})},
@@ -237,12 +237,12 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{pending_partner, 1}, {fall, 9}},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
               only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
-              motion_step_ends,
+              resident_80076D68_answers_1,
               {resident_80076D68, resident_object_change_state, probe_ground},
               only({{completion_flag, 1}, {fall, 0}})},
              {"it runs on", {fall, 0}, {}, {resident_80076D68, probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})},
@@ -306,7 +306,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
                                                              {},
                                                              {},
                                                              {{resident_object_change_state, self, 2, 6}},
-                                                             only({{pause, 20}, {main_state, 1}})}});
+                                                             only({{byte_180, 20}, {main_state, 1}})}});
 }
 
 }  // namespace

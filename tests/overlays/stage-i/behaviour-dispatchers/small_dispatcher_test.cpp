@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, play_progress_sequence = 0x8010E60C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
-                step = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174), pause = self.u8(0x180),
+                step = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174), byte_180 = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
                 completion_flag = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
                 substitute_bits = mem.u16(0x1F800190);
@@ -104,7 +104,7 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
 }
 
 TEST(StageISmallDispatcher, TheParentSequence) {
-    const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+    const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
     play(
         {"stage-i-05", dispatch_small, {self}, table_of(0x8010EE48) + substitute_words + Values{{state, 3}, {step, 9}}},
         {

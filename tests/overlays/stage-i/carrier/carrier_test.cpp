@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), he
                 pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
                 cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
                 view_offset = mem.s16(0x1F800240), frame_counter = mem.u16(0x1F80017C), landing = rider.u8(0x18D),
-                rider_speed = rider.s16(0x44), rider_input = rider.u8(0x149);
+                rider_speed = rider.s16(0x44), rider_walk_mode = rider.u8(0x149);
 
 const Values steps{
     {mem.u32(0x80109318), {0x80112A0C, 0x80112A5C, 0x80112AF8, 0x80112B28, 0x80112B4C, 0x80112B90, 0x80112BBC}}};
@@ -183,13 +183,16 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
                        {self.u16(0x56), 300},
                        {rider.s16(0x32), 7 - 2368 - 100},
                        {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
-            {"walk mode 4, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {resident_80041768, self, 4, 5}}},
+            {"walk mode 4, standing",
+             {{rider_walk_mode, 4}, {rider_speed, 0}},
+             {},
+             {etc, {resident_80041768, self, 4, 5}}},
             {"walk mode 4, moving on its pace",
-             {{rider_input, 4}, {rider_speed, 5}, {frame_counter, 4}},
+             {{rider_walk_mode, 4}, {rider_speed, 5}, {frame_counter, 4}},
              {},
              {etc, {resident_80041768, self, 4, 5}, raised}},
             {"walk mode 4, off its pace",
-             {{rider_input, 4}, {rider_speed, 5}, {frame_counter, 6}},
+             {{rider_walk_mode, 4}, {rider_speed, 5}, {frame_counter, 6}},
              {},
              {etc, {resident_80041768, self, 4, 5}}},
             {"fast", {{rider_speed, 6144}, {frame_counter, 0}}, {}, {etc, {resident_80041768, self, 2, 5}}},

@@ -50,8 +50,8 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
                   {etc},
                   {draw_mask, 0}},
                  {"an empty list", end_at(0), {}, {}, only(copies + Values{{count, 0}, {draw_mask, 0}})},
-                 {"idle", {state, 2}, {}, {}, only()},
-                 {"finishing", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"state 2 does nothing", {state, 2}, {}, {}, only()},
+                 {"state 3 calls resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"another state", {state, 4}, {}, {}, only()},
              });
         // Set-up: list 2 of the table, a cleared taken mask, and the first pass in the same run.

@@ -98,7 +98,7 @@ TEST(PropSetUps, GatedModelOnlyFromByte871At4) {
     const Values attached{{self.u8(0xBF), 1}, {self.u16(0x50), 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 0x345}};
     play({"stage-i-01", 0x801120BC, {self}, {{self.u16(0x56), 0x345}, {self.u16(0x50), 9}}},
          {
-             {"0x800BF871 at 3: released at once", {progress_871, 3}, {}, {}, only({self.u8(4), 3})},
+             {"0x800BF871 at 3: state 3 at once", {progress_871, 3}, {}, {}, only({self.u8(4), 3})},
              {"0x800BF871 at 4", {progress_871, 4}, {}, {{resident_80051B70, self, 12, 11}}, {}, any, attached},
              {"0x800BF871 at 255 counts as above",
               {progress_871, 255},

@@ -158,7 +158,7 @@ TEST(PropUpdates, MoverMovesFromTheSeventhStepAndGoesAtTheEighth) {
              closing,
              only(
                  {{self.s32(0x30), 0xF0000}, {self.u16(0x4A), 0x80}, {z, 988}, {self.u16(0x54), 0x85}, {run_gate, 1}})},
-            {"released at the eighth",
+            {"main state 3 at the eighth",
              {{state, 1}, {event_step, 8}},
              {},
              closing,

@@ -163,7 +163,7 @@ TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
           linked + Values{{phase, 2}, {angle, 100}, {member_speed, 124}}},
          {
              {"still commanded", {drive_command, 2}, {}, tail, only({{speed_copy, 124}, {angle, 102}, {byte_29, 0}})},
-             {"released",
+             {"a command of 0 ends the phase",
               {drive_command, 0},
               {},
               tail,

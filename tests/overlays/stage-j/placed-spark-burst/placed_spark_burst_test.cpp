@@ -27,7 +27,7 @@ TEST(PlacedSparkBurst, SetsUpTheSparksAndRunsTheFirstFrame) {
          {{.name = "set-up", .holds = only(after + Values{{self.u8(0x34 + 84), {0xEE, 0xEE, 0xEE, 0xEE}}})}});
 }
 
-TEST(PlacedSparkBurst, AgesTheSparksForFiftyFramesThenReleases) {
+TEST(PlacedSparkBurst, AgesTheSparksForFiftyFramesThenHandsTheRecordToResident8007A624) {
     play({"stage-j-01", run_sparks, {self}, sparks(100, 7, 98, 10) + Values{{state, 1}}, {resident_rand, 0x7FFF}},
          {
              {.name = "the last run frame",

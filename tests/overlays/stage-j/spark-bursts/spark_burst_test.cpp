@@ -51,14 +51,13 @@ TEST(SparkBurst, AgesFiftyTimesThenEnds) {
     EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
-TEST(SparkBurst, EndStatesHandTheRecordBack) {
+TEST(SparkBurst, StatesTwoAndThreeHandTheRecordToResident8007A624) {
     constexpr Record self = record(0);
-    play({"stage-j-01", burst, {self}},
-         {
-             {"ending", {state(self), 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624", {state(self), 3}, {}, {{resident_8007A624, self}}, only()},
-             {"past the last state", {state(self), 4}, {}, {}, only()},
-         });
+    play({"stage-j-01", burst, {self}}, {
+                                            {"state 2", {state(self), 2}, {}, {{resident_8007A624, self}}, only()},
+                                            {"state 3", {state(self), 3}, {}, {{resident_8007A624, self}}, only()},
+                                            {"past the last state", {state(self), 4}, {}, {}, only()},
+                                        });
 }
 
 constexpr Record self = record(0), table = record(1);

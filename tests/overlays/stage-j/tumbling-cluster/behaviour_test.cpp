@@ -52,7 +52,7 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
     EXPECT_EQ(machine.count(resident_rand), 0u);
 }
 
-TEST(TumblingCluster, EndStatesHandTheRecordBack) {
+TEST(TumblingCluster, EndStatesReleaseTheRecord) {
     play({"stage-j-01", tumble, {self}},
          {
              {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   place_at_anchor = 0x80111CFC;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
+constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), flags_0B = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841);
@@ -105,7 +105,7 @@ TEST(HoverObject, LaterStates) {
 
 TEST(LaunchObject, SetUp) {
     const Values tables{{section, 1}, {mem.u16(0x80116050 + 2), 0x0800}, {mem.u32(0x80116038 + 4), 0x80310000}};
-    play({"stage-k", launched, {self}, resources + tables + Values{{life, 0}, {draw_bits, 0x7F}}},
+    play({"stage-k", launched, {self}, resources + tables + Values{{life, 0}, {flags_0B, 0x7F}}},
          {
              {"resident_800519E0 answers nonzero",
               {},
@@ -127,13 +127,13 @@ TEST(LaunchObject, SetUp) {
                {hold, 0},
                {self.u16(0x60), 0},
                {life, 1},
-               {draw_bits, 0xC0}}},
+               {flags_0B, 0xC0}}},
          });
 }
 
 TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
     Machine m("stage-k");
-    m.given({{life, 1}, {section, 4}, {sub_state, 1}, {draw_bits, 0xC5}, {heading, 0x0400}, {fine_y, -2000 << 16}})
+    m.given({{life, 1}, {section, 4}, {sub_state, 1}, {flags_0B, 0xC5}, {heading, 0x0400}, {fine_y, -2000 << 16}})
         .answer(math::cos, -17)
         .answer(math::sin, 4095);
     m.call(launched, self);
@@ -149,7 +149,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
                            {self.s16(0x4C), -256},  // negated before the shift
                            {self.s16(0x4A), -8192},
                            {self.s16(0x50), 256},
-                           {draw_bits, 0x05},
+                           {flags_0B, 0x05},
                            {sub_state, 2},
                            {fine_y, (-2000 << 16) - (8192 << 8)},
                            {fine_x, -2 * 3072},
@@ -203,7 +203,7 @@ const Values riding{{life, 1},
                     {anchor.s16(0x2E), 300},
                     {anchor.s16(0x32), -40},
                     {anchor.s16(0x36), 7},
-                    {draw_bits, 0xC1}};
+                    {flags_0B, 0xC1}};
 const Calls ride{resident_80077E7C, resident_80041098, {place_at_anchor, self}, resident_800518FC};
 
 TEST(LaunchObject, AnchoredSectionSteps) {
@@ -213,7 +213,7 @@ TEST(LaunchObject, AnchoredSectionSteps) {
               {sub_state, 0},
               {},
               ride,
-              only({{run_gate, 1}, {draw_bits, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
+              only({{run_gate, 1}, {flags_0B, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
              {"rides and lifts", {sub_state, 1}, {}, ride, only({{run_gate, 1}, {y, 0}})},
              {"rides", {sub_state, 2}, {}, ride, only({run_gate, 1})},
              {"past the table",
@@ -239,7 +239,7 @@ TEST(LaunchObject, TimedFlightCountsThirtyFrames) {
     m.call(launched, self);
     EXPECT_EQ(m[self.s16(0x40)], 29);
     EXPECT_EQ(m[sub_state], 4u);
-    EXPECT_EQ(m[draw_bits], 0xC1u);  // the timed launch keeps the draw bits
+    EXPECT_EQ(m[flags_0B], 0xC1u);  // the timed launch keeps the draw bits
     EXPECT_EQ(m[self.s16(0x4A)], -7936);
     for (int frame = 2; frame <= 30; ++frame) {
         SCOPED_TRACE(frame);

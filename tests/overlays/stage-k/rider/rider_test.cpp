@@ -150,7 +150,7 @@ TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
          });
 }
 
-TEST(StageKRider, OtherStatesIdleOrRelease) {
+TEST(StageKRider, OtherStatesIdleOrCallResident8007A624) {
     play({"stage-k", rider, {self}, world},
          {
              {"idle", {state, 2}, {}, {}, only()},

@@ -107,7 +107,7 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
          });
 }
 
-TEST(Burst, LaterStatesReleaseOrDoNothing) {
+TEST(Burst, LaterStatesCallResident8007A624OrDoNothing) {
     play({"stage-l-02", run_burst, {self}},
          {
              {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},

@@ -57,7 +57,7 @@ TEST(Trail, RunStepShiftsTheHistoryAndFollowsTheActorsState) {
          });
 }
 
-TEST(Trail, LaterStatesReleaseOrDoNothing) {
+TEST(Trail, LaterStatesCallResident8007A624OrDoNothing) {
     play({"stage-l-02", follow_actor, {self}, tracked},
          {
              {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},

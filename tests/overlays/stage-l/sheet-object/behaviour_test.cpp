@@ -123,7 +123,7 @@ TEST(SheetBehaviour, CallsEveryTwentyTicksOfTheSecondStretch) {
          });
 }
 
-TEST(SheetBehaviour, HandsBackOrIdlesByState) {
+TEST(SheetBehaviour, CallsResident8007A624OrIdlesByState) {
     play({"stage-l-01", sheet_behaviour, {self}, steps},
          {
              {.name = "state 2, read once for all three tests",

@@ -136,7 +136,7 @@ TEST(SquashActor, ClosingCallsDependOnSubKindProgressAndRunGate) {
          });
 }
 
-TEST(SquashActor, OtherStatesIdleOrRelease) {
+TEST(SquashActor, OtherStatesIdleOrCallResident8007A624) {
     play({"stage-l", squash_actor, {self}}, {
                                                 {"idle", {state, 2}, {}, {}, only()},
                                                 {"beyond the states", {state, 9}, {}, {}, only()},

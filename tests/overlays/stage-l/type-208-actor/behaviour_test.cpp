@@ -23,7 +23,7 @@ TEST(Type208Actor, DispatchesOnItsState) {
          {
              {"state 4 and above: nothing", {state, 4}, {}, {}, only()},
              {"state 255: nothing", {state, 255}, {}, {}, only()},
-             {"a moving record that has ended clears the spawn flag and is released",
+             {"a moving record that has ended clears the spawn flag and calls resident_8007A624",
               {state, 2},
               {},
               {{resident_8007A624, self, with({ra, 0x80117944})}},

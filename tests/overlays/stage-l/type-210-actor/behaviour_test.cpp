@@ -104,7 +104,7 @@ TEST(Type210Actor, EndingAfterContactMakesTheCode0xF01CallOnceMoreAndCallsReside
          });
 }
 
-TEST(Type210Actor, EndedReleasesAndOtherStatesReturn) {
+TEST(Type210Actor, EndedCallsResident8007A624AndOtherStatesReturn) {
     play({"stage-l", type_210_behaviour, {self}}, {
                                                       {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                                                       {"beyond the states", {state, 4}, {}, {}, only()},

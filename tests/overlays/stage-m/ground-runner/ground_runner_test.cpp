@@ -15,7 +15,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), mo
                 blocked = self.u8(0x5F), heading = self.u16(0x60), extent_80 = self.u16(0x80),
                 extent_82 = self.u16(0x82), extent_84 = self.u16(0x84), extent_86 = self.u16(0x86),
                 size = self.u16(0xB8), direction_flag = self.u8(0xBE), count = mem.u8(0x1F80025A),
-                end_all = mem.u8(0x1F800259), frozen = mem.u8(0x800BF809), probe_angle = mem.u16(0x1F8001A0),
+                end_all = mem.u8(0x1F800259), hold_flag = mem.u8(0x800BF809), probe_angle = mem.u16(0x1F8001A0),
                 probe_flags = mem.u16(0x1F8001A6);
 
 TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
@@ -87,7 +87,7 @@ TEST(GroundRunner, TimesGrowsAndEnds) {
              {{resident_80077E7C, self}},
              only({tail, {flags, 2}, {life, 2}})},
             {"held still, it only calls resident_80077E7C with its run gate set",
-             {frozen, 1},
+             {hold_flag, 1},
              {},
              {{resident_80077E7C, self}},
              only(tail)},

@@ -10,7 +10,7 @@ constexpr Address meet_kind_85_entry = 0x8010A93C;
 constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_80022D08 = 0x80022D08;
 constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
-                flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E),
+                flag_byte = mem.u8(0x800BF848), progress_800BF81E = mem.u8(0x800BF81E),
                 progress_800BFAD5 = mem.u8(0x800BFAD5), gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
                 byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
@@ -18,7 +18,7 @@ constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s
 constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), byte_5E = entry.u8(0x5E);
 
 // Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 with the smaller enlargement.
-const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1}, {flag_byte, 9}};
+const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {progress_800BF81E, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
@@ -57,7 +57,7 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
               {},
               {resident_80022F04, 1},
               {resident_80022F04, {resident_80074590, 37, 0, 0}},
-              only({{frames, 31}, {byte_5E, 1}, {request_allowed, 0}, {flag_byte, 1}, {vertical, -1000}})},
+              only({{frames, 31}, {byte_5E, 1}, {progress_800BF81E, 0}, {flag_byte, 1}, {vertical, -1000}})},
          });
 }
 

@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), work_
                 speed = self.s16(0x44), heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F),
                 axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE), status_halfword = status.u16(2),
                 hold_flag = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
-                children = mem.u8(0x1F80025A);
+                spawned_child_count = mem.u8(0x1F80025A);
 
 // Axis 3000 against its side: the probes look along 5048, the facing target is 952.
 const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0x8010F8F0, 0x8010F930}},
@@ -48,8 +48,8 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
               {resident_turn_direction, -0x7100, 3000, 0},
               {resident_angle_approach, 952, 100, 256}},
              only({{side, 1}, {step, 1}, {heading, 356}})},
-            {"two children about: only the waits",
-             {{step, 0}, {children, 2}},
+            {"a child count of 2: only the waits",
+             {{step, 0}, {spawned_child_count, 2}},
              {},
              {resident_800782B0, resident_turn_direction},
              only({{side, 0}, {timer, 1}, {step, 3}})},

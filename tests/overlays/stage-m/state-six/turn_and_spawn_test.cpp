@@ -10,7 +10,7 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), event = self.u8(0x79),
                 side = self.u8(0xBE), hold_flag = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
-                ref_z = mem.s16(0x1F800164), children = mem.u8(0x1F80025A);
+                ref_z = mem.s16(0x1F800164), spawned_child_count = mem.u8(0x1F80025A);
 
 const Values placed{{mem.u32(0x80109178), {0x8010FA28, 0x8010FA94, 0x8010FB14, 0x8010FB50, 0x8010FBA0}},
                     {ref_x, 700},
@@ -37,7 +37,7 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              {{resident_800782B0, self + 0x2C, 700, -300}, {resident_turn_direction, 0x0234, -0x0EDD, 0}},
              only({{side, 1}, {step, 1}})},
             {"a child still about hands over to state 2",
-             {{step, 0}, {children, 1}, {count, 9}},
+             {{step, 0}, {spawned_child_count, 1}, {count, 9}},
              {{resident_800782B0, 0x8F00}, {resident_turn_direction, 7}},
              {{resident_800782B0, self + 0x2C, 700, -300}, {resident_turn_direction, -0x7100, 3000, 0}},
              only({{side, 1}, {kind, 3}, {state, 2}, {step, 0}, {count, 0}})},

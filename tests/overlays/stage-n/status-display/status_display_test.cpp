@@ -9,9 +9,9 @@ constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr u32 opaque = 0x64808080, semi_transparent = 0x66808080;
 constexpr Record source = record(0), main_actor{0x800E7E80};
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
-                source_ptr = mem.u32(0x1F800208), state = source.u8(4), speed = source.s16(0x6C),
-                phase = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), extra_gate = mem.u8(0x1F800135),
-                extra_bits = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
+                source_ptr = mem.u32(0x1F800208), state = source.u8(4), readout_value = source.s16(0x6C),
+                phase = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), scratch_1F800135 = mem.u8(0x1F800135),
+                main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
                 gauge_gate = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6), blink_bit = mem.u16(0x1F80017C),
                 icon_counter = mem.s32(0x80111B44), segment_count = mem.u32(0x80111AEC);
 
@@ -78,39 +78,40 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
          });
 }
 
-TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
-    play({"stage-n", draw_status_display, {}, scene + Values{{state, 1}}},
-         {
-             {"not running: no random term",
-              {{state, 2}, {speed, 1000}},
-              {},
-              {resident_80083DE0, etc},
-              readout(0, 0, 0)},
-             {"just below 1920 the random term applies",
-              {speed, 1919},
-              {resident_rand, 0x8000},
-              {resident_rand, resident_80083DE0, etc},
-              readout(0, 4, 1)},
-             {"the random term may take it down by two",
-              {speed, 1919},
-              {resident_rand, 0x3FFF},
-              {resident_rand, resident_80083DE0, etc},
-              readout(0, 3, 9)},
-             {"no random term from 1920", {speed, 1920}, {}, {resident_80083DE0, etc}, readout(0, 4, 1)},
-             {"the top speed", {speed, 32767}, {}, {resident_80083DE0, etc}, readout(7, 0, 3)},
-             {"negative speeds show 0",
-              {speed, -100},
-              {resident_rand, 0x7FFF},
-              {resident_rand, resident_80083DE0, etc},
-              readout(0, 0, 0)},
-             {"a random term below 0 shows 0",
-              {speed, 0},
-              {resident_rand, 0},
-              {resident_rand, resident_80083DE0, etc},
-              readout(0, 0, 0)},
-             // A zero divisor takes the console's quotient of -1 and passes the whole value on.
-             {"zero divisor", {{speed, 1920}, {divisor(0), 0}}, {}, {resident_80083DE0, etc}, readout(-1, 4, 1)},
-         });
+TEST(StatusDisplay, ReadoutShowsTheRecordsValueScaled) {
+    play(
+        {"stage-n", draw_status_display, {}, scene + Values{{state, 1}}},
+        {
+            {"not running: no random term",
+             {{state, 2}, {readout_value, 1000}},
+             {},
+             {resident_80083DE0, etc},
+             readout(0, 0, 0)},
+            {"just below 1920 the random term applies",
+             {readout_value, 1919},
+             {resident_rand, 0x8000},
+             {resident_rand, resident_80083DE0, etc},
+             readout(0, 4, 1)},
+            {"the random term may take it down by two",
+             {readout_value, 1919},
+             {resident_rand, 0x3FFF},
+             {resident_rand, resident_80083DE0, etc},
+             readout(0, 3, 9)},
+            {"no random term from 1920", {readout_value, 1920}, {}, {resident_80083DE0, etc}, readout(0, 4, 1)},
+            {"the top value", {readout_value, 32767}, {}, {resident_80083DE0, etc}, readout(7, 0, 3)},
+            {"negative values show 0",
+             {readout_value, -100},
+             {resident_rand, 0x7FFF},
+             {resident_rand, resident_80083DE0, etc},
+             readout(0, 0, 0)},
+            {"a random term below 0 shows 0",
+             {readout_value, 0},
+             {resident_rand, 0},
+             {resident_rand, resident_80083DE0, etc},
+             readout(0, 0, 0)},
+            // A zero divisor takes the console's quotient of -1 and passes the whole value on.
+            {"zero divisor", {{readout_value, 1920}, {divisor(0), 0}}, {}, {resident_80083DE0, etc}, readout(-1, 4, 1)},
+        });
 }
 
 Values icons(s32 entry, u32 lit_bits) {
@@ -128,12 +129,12 @@ TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
              {"first frame", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
              {"touched markers are solid", {touched, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
              {"the main actor's bits count only while the gate is set",
-              {{touched, 0b00001}, {extra_bits, 0b11000}},
+              {{touched, 0b00001}, {main_byte_2B, 0b11000}},
               {},
               {resident_80083DE0, etc},
               icons(0, 0b00001)},
              {"with the gate",
-              {{touched, 0b00001}, {extra_bits, 0b11000}, {extra_gate, 1}},
+              {{touched, 0b00001}, {main_byte_2B, 0b11000}, {scratch_1F800135, 1}},
               {},
               {resident_80083DE0, etc},
               icons(0, 0b11001)},

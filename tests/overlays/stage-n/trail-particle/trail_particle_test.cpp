@@ -73,7 +73,7 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
          });
 }
 
-TEST(TrailParticle, EndsAfterItsLifeAndIsReleasedAfter) {
+TEST(TrailParticle, EndsAfterItsLifeAndIsHandedToResident8007A624After) {
     play({"stage-n", fly_trail_particle, {self}, flying},
          {
              {"last frame", {{state, 1}, {life, 1}, {run_gate, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {run_gate, 0}}},

@@ -11,7 +11,7 @@ constexpr Address homing_object = 0x8011845C, turn_toward_reference = 0x8011836C
                   resident_8006CEC4 = 0x8006CEC4, resident_80022D08 = 0x80022D08, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
-                marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
+                byte_2B = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
                 heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
                 pitch = self.s16(0x64), count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259),
                 progress_800BF80D = mem.u8(0x800BF80D), progress_800BF809 = mem.u8(0x800BF809),
@@ -40,7 +40,7 @@ TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoReleaseAndEnd) 
 
 TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
     const Values given{fill(self, 0x100, 0xEE), {life, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
-    const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {marked, 0},
+    const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {byte_2B, 0},
                         {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
     play({"stage-o-06",
           homing_object,
@@ -132,7 +132,7 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
                         {turn_toward_reference, self},
                         closing},
               .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
-             {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
+             {.name = "+0x2B nonzero", .given = {byte_2B, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
          });
 }
 

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4,
                   resident_800495DC = 0x800495DC;
-constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), reversed = self.u8(0xBE),
+constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), byte_BE = self.u8(0xBE),
                 half_1F8001A6 = mem.s16(0x1F8001A6);
 
-// The homing object's set-up: the marks and the lifetime come first, whatever the path step answers.
+// The homing object's set-up: the stores of its first step come first, whatever resident_8004766C answers.
 const Values cleared{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1},    {self.u8(0x29), 0},
                      {self.u8(0x5F), 0},    {self.u8(0x2B), 0},    {self.u8(0x5E), 0},
                      {self.u8(0xBF), 0},    {self.u16(0x62), 300}, {self.u16(0x42), 0}};
@@ -18,21 +18,21 @@ const Values on_path_before_pitch{
 const Values extent{{self.u16(0x80), 80}, {self.u16(0x82), 160}, {self.u16(0x84), 80}, {self.u16(0x86), 160}};
 
 TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
-    const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {heading_source, 0x0ABC}, {reversed, 1}};
+    const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {heading_source, 0x0ABC}, {byte_BE, 1}};
     const Values linked{cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
                         + Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
     const Calls all{
         {resident_8004766C, self, 0x11, 0x22, 0x33}, {resident_80049760, self}, {resident_800310F4, 3329, 0}};
     play({"stage-o-06", 0x80118B54, {self, 0x11, 0x22, 0x33}, given},
          {
-             {.name = "reversed: pitch half a turn, linked both ways",
+             {.name = "+0xBE nonzero: pitch half a turn, linked both ways",
               .answers = {{resident_8004766C, 1}, {resident_800310F4, companion}},
               .calls = all,
               .holds = only(linked),
               .result = companion,
               .stores = linked},
-             {.name = "not reversed: pitch 0",
-              .given = {reversed, 0},
+             {.name = "+0xBE zero: pitch 0",
+              .given = {byte_BE, 0},
               .answers = {{resident_8004766C, -1}, {resident_800310F4, companion}},
               .calls = all,
               .holds = {self.u16(0x64), 0},
@@ -100,26 +100,26 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
 }
 
 // The latched flag: asked for only while it is 0.
-constexpr Place flag = self.u8(0x29), mark = self.u8(0x5E);
+constexpr Place flag = self.u8(0x29), byte_5E = self.u8(0x5E);
 
-TEST(LatchedFlag, AsksOnceAndMarksOnBit15) {
+TEST(LatchedFlag, AsksOnceAndSetsByte5EOnBit15) {
     const Calls asked{{resident_800495DC, self, 0, 0}};
-    play({"stage-o-06", 0x80118168, {self}, {{half_1F8001A6, s16(0x8000)}, {mark, 9}}},
+    play({"stage-o-06", 0x80118168, {self}, {{half_1F8001A6, s16(0x8000)}, {byte_5E, 9}}},
          {
              {"already set: no call, given back", {flag, 5}, {}, {}, only(), 5},
-             {"set now, with the probe bit: marked",
+             {"set now, with bit 15 of 0x1F8001A6: +0x5E = 1",
               {},
               {resident_800495DC, 0x1234},
               asked,
-              only({{flag, 0x34}, {mark, 1}}),
+              only({{flag, 0x34}, {byte_5E, 1}}),
               0x34},
-             {"without the probe bit the mark stays",
+             {"without bit 15 +0x5E stays",
               {half_1F8001A6, 0x7FFF},
               {resident_800495DC, 0x1234},
               asked,
               only({flag, 0x34}),
               0x34},
-             {"a low byte of 0 stores 0 and marks nothing", {}, {resident_800495DC, 0x100}, asked, only({flag, 0}), 0},
+             {"a low byte of 0 stores 0 and leaves +0x5E", {}, {resident_800495DC, 0x100}, asked, only({flag, 0}), 0},
          });
 }
 

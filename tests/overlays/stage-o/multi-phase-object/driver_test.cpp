@@ -35,7 +35,7 @@ TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
               {},
               {{reaction_dispatch, self, main_actor}},
               only()},
-             {"main state 3 releases it, the main actor still in a1",
+             {"main state 3 calls resident_8007A624, the main actor still in a1",
               {life, 3},
               {},
               {{resident_8007A624, self, with({{a1, main_actor}})}},

@@ -82,7 +82,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
          });
 }
 
-TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
+TEST(ThrownPoints, EndedOrBeyondTheLife) {
     play({"stage-q-01", run_thrown_points, {self}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
@@ -167,7 +167,7 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
          });
 }
 
-TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
+TEST(SpriteChainLife, EndedOrBeyondTheLife) {
     play({"stage-q-01", run_sprite_chain_effect, {self}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},

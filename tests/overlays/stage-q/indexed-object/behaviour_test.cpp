@@ -35,7 +35,7 @@ Values companion_of(int variant, s16 first, s16 second, s16 third) {
 }
 
 const Rows set_up_rows{
-    {"an object whose bit is set is released at once, with the bit left in v0",
+    {"an object whose bit is set goes to state 3 at once, with the bit left in v0",
      {{index, 2}, {progress_800BFA3D, 0x04}},
      {},
      {},

@@ -163,24 +163,24 @@ TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
          });
 }
 
-TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
-    const Calls bursts{{resident_8003116C, 55, halves({any, 1000, any, 1950, any, 3000}), -32},
-                       {resident_80027144, 0x80123450, halves({any, 1000, any, 1950, any, 3000}), 768, 8},
-                       {resident_80074590, 12, 0, 0},
-                       {resident_80027144, 0x80123450, self + 0x2C, 768, 8},
-                       {resident_80074590, 12, 0, 0}};
+TEST(IndexedObjectEvent, MakesItsResidentCallsAfterTheFirstCountdown) {
+    const Calls event_calls{{resident_8003116C, 55, halves({any, 1000, any, 1950, any, 3000}), -32},
+                            {resident_80027144, 0x80123450, halves({any, 1000, any, 1950, any, 3000}), 768, 8},
+                            {resident_80074590, 12, 0, 0},
+                            {resident_80027144, 0x80123450, self + 0x2C, 768, 8},
+                            {resident_80074590, 12, 0, 0}};
     play({"stage-q-01",
           run_timed_event,
           {self},
           {placed, {top, 100}, {event_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
              {"counting", {timer, 1}, {}, {}, only({timer, 0})},
-             {"the burst releases the companion",
+             {"the timed event puts the companion in state 3",
               {{timer, 0}, {link, companion}},
               {},
-              bursts,
+              event_calls,
               only({{timer, 60}, {event_step, 2}, {companion.u8(4), 3}})},
-             {"without a companion", {timer, 0}, {}, bursts, only({{timer, 60}, {event_step, 2}})},
+             {"without a companion", {timer, 0}, {}, event_calls, only({{timer, 60}, {event_step, 2}})},
          });
 }
 

@@ -13,8 +13,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_80042728 = 0x80042728,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
-                step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
+                step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), byte_2B = self.u8(0x2B),
                 table_status = self.u8(0x70), extent_84 = self.s16(0x84);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 indexed_bits = mem.u8(0x800BFA3D), progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41),
@@ -33,13 +33,13 @@ const Rows dispatch_rows{
      {{resident_80051B70, self, 12, 6}},
      only()},
     {"the set-up",
-     {{state, 0}, {phase, 0}, {contact, 1}, {event, 1}, {self.u16(0x54), {5, 6, 7}}},
+     {{state, 0}, {phase, 0}, {contact, 1}, {byte_2B, 1}, {self.u16(0x54), {5, 6, 7}}},
      {},
      {resident_80051B70},
      only({{self.s16(0x80), {80, 160, 320, 320}},
            {self.u16(0x54), {0, 1024, 0}},
            {contact, 0},
-           {event, 0},
+           {byte_2B, 0},
            {phase, 1}})},
     {"appearing", {{state, 0}, {phase, 1}}, {}, {{appear, self}}, only()},
     {"having appeared it runs",
@@ -57,49 +57,49 @@ TEST(TableDispatchedObject, DispatchesAndAppears) {
 }
 
 /// Every frame of the contact block ends so.
-const Calls frame_end{{resident_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}};
+const Calls frame_end{{resident_80077EBC, self, with({byte_01, 1})}, {resident_800517F8, self}};
 
 TEST(TableDispatchedObject, ContactStartsTheStateTable) {
-    const Values touched{{state, 1}, {contact, 1}, {event, 4}};
+    const Values touched{{state, 1}, {contact, 1}, {byte_2B, 4}};
     play({"stage-q-01", behave, {self}, cases},
          {
-             {"untouched", {{state, 1}, {event, 4}}, {}, frame_end, only({{run_gate, 1}, {event, 0}})},
+             {"untouched", {{state, 1}, {byte_2B, 4}}, {}, frame_end, only({{byte_01, 1}, {byte_2B, 0}})},
              {"touched while 0x800BF809 is set",
               touched + Values{progress_800BF809, 1},
               {},
               frame_end,
-              only({{run_gate, 1}, {contact, 0}, {event, 0}})},
+              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
              {"touched: resident_80040B48, and the state table starts",
               touched,
               {},
               {{resident_80040B48, 50}, {resident_80042354, 1, 4}, frame_end},
-              only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
+              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BF8E6 set, no resident_80040B48",
               touched + Values{progress_800BF8E6, 2},
               {},
               {resident_80042354, frame_end},
-              only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
+              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BFA40 set, nothing starts",
               touched + Values{progress_a40, 2},
               {},
               {{resident_80040B48, 50}, frame_end},
-              only({{run_gate, 1}, {contact, 0}, {event, 0}})},
+              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
              {"the first state table is installed",
               {{state, 1}, {step, 1}},
               {},
               {{resident_object_set_state_table, self, 0, 0x8010E3B0}, frame_end},
-              only({{run_gate, 1}, {step, 2}, {table_status, 1}})},
+              only({{byte_01, 1}, {step, 2}, {table_status, 1}})},
              {"and runs",
               {{state, 1}, {step, 2}, {table_status, 254}},
               {},
               {{resident_80041098, self}, frame_end},
-              only({run_gate, 1})},
+              only({byte_01, 1})},
              {"until it has ended",
               {{state, 1}, {step, 2}, {table_status, 255}},
               {},
               {resident_80041098, {resident_80042310, self}, frame_end},
-              only({{run_gate, 1}, {step, 0}})},
-             {"an unknown step only ends the frame", {{state, 1}, {step, 3}}, {}, frame_end, only({run_gate, 1})},
+              only({{byte_01, 1}, {step, 0}})},
+             {"an unknown step only ends the frame", {{state, 1}, {step, 3}}, {}, frame_end, only({byte_01, 1})},
          });
 }
 
@@ -218,8 +218,8 @@ TEST(TableDispatchedObjectAppearance, LowersItsThreeBytesForSixteenFrames) {
         EXPECT_EQ(machine[self.u8(0x18)], 255 - 8 * frame);
     }
     EXPECT_EQ(machine.call(appear, self), 1);
-    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {step, 1}, {run_gate, 1}}));
-    EXPECT_THAT(machine, Called({{resident_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}}));
+    EXPECT_THAT(machine, Holds({{self.u8(0x18), {127, 127, 127}}, {flags_0D, 0x40}, {step, 1}, {byte_01, 1}}));
+    EXPECT_THAT(machine, Called({{resident_80077EBC, self, with({byte_01, 1})}, {resident_800517F8, self}}));
 }
 
 TEST(TableDispatchedObjectAppearance, ItsThreeBytesWrap) {
@@ -228,7 +228,7 @@ TEST(TableDispatchedObjectAppearance, ItsThreeBytesWrap) {
            {},
            {},
            {resident_80077EBC, resident_800517F8},
-           only({{run_gate, 1}, {self.u8(0x18), {252, 122, 251}}}),
+           only({{byte_01, 1}, {self.u8(0x18), {252, 122, 251}}}),
            0}});
 }
 

@@ -11,7 +11,7 @@ Values running(int kind) { return {{life, 1}, {variant, kind}}; }
 TEST(FourVariantActor, MainStates) {
     play({"stage-r", four_variant_actor_behaviour, {self}},
          {
-             {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2 is idle", {{life, 2}, {variant, 1}}, {}, {}, only()},
              {"so is state 4", {{life, 4}, {variant, 1}}, {}, {}, only()},
              {"a variant beyond 3 is set up as nothing", set_up(4), {}, {}, only({life, 1})},

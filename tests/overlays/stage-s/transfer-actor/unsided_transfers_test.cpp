@@ -12,11 +12,11 @@ constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x800
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
                 cue = self.u8(0xBF), timer = self.u16(0x40);
 constexpr Place main_zone = mem.u8(0x800E7EAA), main_state = mem.u8(0x800E7E85), byte_174 = mem.u8(0x800E7FF4),
-                signal = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854), handshake = mem.u8(0x800BF80F),
+                transfer_pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854), handshake = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
 
 const Values in_zone{{zone, 6}, {main_zone, 6}};
-const Values pending_for_three{{signal, 1}, {target_id, 3}};
+const Values pending_for_three{{transfer_pending, 1}, {target_id, 3}};
 
 // With bit 0x04 of the main actor's +0x174 set, both routines go the same way.
 const Rows shared{
@@ -58,7 +58,7 @@ const Rows shared{
                 {self.u16(0x50), 0},
                 {self.u16(0x56), 0x300},
                 {handshake, 1},
-                {signal, 1},
+                {transfer_pending, 1},
                 {target_id, 0xFFFFFFFF},
                 {state, 0}}},
     {"a departure step beyond", {{state, 2}, {step, 3}}, {}, {}, only()},

@@ -81,7 +81,7 @@ TEST(StageVActorHandlers, SetUpWaitsForResident80051B70ThenTakesItsValuesAndRuns
     }
 }
 
-TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
+TEST(StageVActorHandlers, OtherStatesIdleOrCallResident8007A624) {
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         play({module, kind.entry, {self}, {linked, linked_record}},
