@@ -128,11 +128,11 @@ Answer falling_object() {
                     BLOCK(0x8012BA50, 1);
                     self->fall_speed() = fall_limit;
                 }
-                goto matrix;
+                goto call_800517F8;
             }
             JOIN(0x8012BA04, 4);
             speed = self->fall_speed();
-            if (speed == 0) goto matrix;
+            if (speed == 0) goto call_800517F8;
             BLOCK(0x8012BA14, 2);
             if (speed >= impact_fall) {
                 BLOCK(0x8012BA1C, 2);
@@ -140,7 +140,7 @@ Answer falling_object() {
             }
             BLOCK(0x8012BA24, 2);
             self->fall_speed() = 0;
-        matrix:
+        call_800517F8:
             BLOCK(0x8012BA54, 2);
             CALL(resident_800517F8(self), 0x8012BA5C);
         cleared:

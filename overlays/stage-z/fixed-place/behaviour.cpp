@@ -45,7 +45,7 @@ Answer behave() {
         BLOCK(0x8011A29C, 3);
         if (life == Life::state_2) goto out;
         BLOCK(0x8011A2A8, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto hand_over;
         BLOCK(0x8011A2B0, 2);
         goto out;
 
@@ -218,7 +218,7 @@ Answer behave() {
         BLOCK(0x8011A5CC, 2);
         self->trigger_code() = 0;
         goto out;
-    release:
+    hand_over:
         BLOCK(0x8011A5D4, 2);
         CALL(resident_8007A624(self), 0x8011A5DC);
     out:

@@ -127,7 +127,7 @@ Answer run_bounce_and_drop_body() {
             self->y_acceleration() = drop_acceleration;
             CALL(resident_8004766C(self), 0x801236C0, 8);
             CALL(probe_ground(), 0x801236E0, 7);
-            if (!(self->contact() |= answer)) goto off_the_ground;
+            if (!(self->contact() |= answer)) goto call_80049760;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
             if (!angle_and_reversal(self)) goto heading_as_found;
@@ -159,7 +159,7 @@ Answer run_bounce_and_drop_body() {
                 BLOCK(0x801237DC, 10);
                 face_found_heading(self);
             } else {
-            off_the_ground:
+            call_80049760:
                 BLOCK(0x80123804, 2);
                 CALL(resident_80049760(self), 0x8012380C);
             }
