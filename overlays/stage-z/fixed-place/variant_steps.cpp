@@ -12,7 +12,7 @@ constexpr Address sequence_8013D90C = 0x8013D90C;
 constexpr Address sequence_8013DFB8 = 0x8013DFB8, sequence_8013E000 = 0x8013E000, sequence_8013E028 = 0x8013E028,
                   sequence_8013E038 = 0x8013E038, sequence_8013E0B0 = 0x8013E0B0, sequence_8013E130 = 0x8013E130,
                   sequence_8013E1B0 = 0x8013E1B0;
-constexpr u8 finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
+constexpr u8 value_24 = 24, value_16 = 16, value_17 = 17, value_6 = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
 
 /// (actor): the first variant's worker.
@@ -54,10 +54,10 @@ Answer first_variant_step() {
             sub_step = s8(self->event_step());
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
-                choice = open_choice;
+                choice = value_16;
                 if (progress_800BF8CD == progress_done) {
                     BLOCK(0x80119F20, 3);
-                    choice = finished_choice;
+                    choice = value_24;
                 }
                 JOIN(0x80119F2C, 4);
                 self->code_byte() = choice;
@@ -195,7 +195,7 @@ Answer third_variant_step() {
             answer = progress_800BF92B;
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
-                self->code_byte() = done_choice;
+                self->code_byte() = value_17;
                 CALL(start_sequence_table(self, sequence_8013E028), 0x8011A184, 2);
                 goto answered;
             }
@@ -205,7 +205,7 @@ Answer third_variant_step() {
                 a1 = sequence_8013E038;
             } else {
                 BLOCK(0x8011A1A4, 5);
-                self->code_byte() = other_choice;
+                self->code_byte() = value_6;
                 a1 = sequence_8013E028;
             }
             goto start_sequence;
