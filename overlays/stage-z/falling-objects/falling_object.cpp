@@ -12,7 +12,7 @@ struct FallingObject : Actor {
     FIELD(s16, ground_reference, 0x60)
     FIELD(s16, half_62, 0x62)
     FIELD(s16, impact_sound_suppression, 0x66)
-    FIELD(u8, holds_still, 0xBE)
+    FIELD(u8, byte_BE, 0xBE)
     FIELD(u8, skips_call_in_low_zones, 0xBF)
 };
 
@@ -79,7 +79,7 @@ Answer falling_object() {
             {
                 const s16 reference = scratch_reference_level;
                 self->half_62() = 0;
-                self->holds_still() = 0;
+                self->byte_BE() = 0;
                 self->ground_reference() = reference;
             }
             CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);

@@ -22,7 +22,7 @@ constexpr Routine work{0x801198B8};
 Answer first_variant_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int step{v1}, sub_step{v1}, choice{v0}, next{v0};
+    constexpr Int step{v1}, sub_step{v1}, value{v0}, next{v0};
 
     ROUTINE(0x80119E24, 9) {
         frame.open();
@@ -47,20 +47,20 @@ Answer first_variant_step() {
             goto tail;
         }
         CASE(0x80119EB4, 4) {
-            self->run_gate() = 1;
+            self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x80119EC4, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x80119ED4, 4);
             sub_step = s8(self->event_step());
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
-                choice = value_16;
+                value = value_16;
                 if (progress_800BF8CD == progress_done) {
                     BLOCK(0x80119F20, 3);
-                    choice = value_24;
+                    value = value_24;
                 }
                 JOIN(0x80119F2C, 4);
-                self->code_byte() = choice;
+                self->code_byte() = value;
                 a1 = follow_up_sequence;
                 goto start_sequence;
             }
@@ -114,7 +114,7 @@ Answer first_variant_step() {
             goto tail;
         }
         CASE(0x8011A004, 4) {
-            self->run_gate() = 1;
+            self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x8011A014, 2);
             CALL(work(self), 0x8011A01C);
         }
@@ -177,7 +177,7 @@ Answer third_variant_step() {
 
     play:
         BLOCK(0x8011A108, 2);
-        self->run_gate() = step;
+        self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011A110, 2);
         CALL(resident_80041098(self), 0x8011A118, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5), sub_step = self.u8(6),
                 draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
-                z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
+                z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, first_variant_step = 0x80119E24, third_variant_step = 0x8011A03C,
@@ -134,11 +134,11 @@ TEST(FixedPlace, SecondVariantWaitsAndPlays) {
               {{step, 1}, {status, 255}},
               {},
               {resident_80077E7C,
-               {resident_80040D68, self, 0x8013D8C4, with({choice, 24})},
+               {resident_80040D68, self, 0x8013D8C4, with({value_7A, 24})},
                resident_80041098,
                resident_8004190C,
                resident_800518FC},
-              only({{request, 1}, {choice, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
+              only({{request, 1}, {value_7A, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
              {"back to waiting",
               {{step, 1}, {status, 255}, {sub_step, 1}},
               {},
