@@ -39,6 +39,7 @@ enum HeadingMode : u8 {
 };
 
 struct PhaseObject : Actor {
+    FIELD(u8, switch_byte, 0x01)
     TABLE(u8, bytes_18, 0x18)  // +0x18, +0x19, +0x1A, written once
     FIELD(u8, level, 0x1B)     // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
