@@ -221,7 +221,7 @@ Answer third_variant_step() {
                 goto playing_again;
             }
             BLOCK(0x8011A1FC, 6);
-            if ((delivered_posts & 7) == 7) {  // all three: the full closing sequence
+            if ((progress_800BFA4D & 7) == 7) {
                 JOIN(0x8011A214, 3);
                 a1 = sequence_8013E130;
                 goto start_sequence;
