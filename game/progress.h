@@ -780,6 +780,7 @@ inline constexpr Cell<u8> placement_request{0x800BFA05};
 /// lets the followers' sequence go on.
 inline constexpr Cell<u8> progress_800BFA06{0x800BFA06};
 inline constexpr Cell<u8> event_actor_flags{0x800BFA07};
+inline constexpr Cell<u8> progress_800BFA07{0x800BFA07};  // where only its address is known
 /// Bits 2 and 3: stage Z's four-variant object sets them as its variants 2 and 3 finish; the attached object's
 /// spawner tests them, and bit 1.
 inline constexpr Cell<u8> progress_800BFA08{0x800BFA08};
@@ -935,7 +936,8 @@ inline constexpr Cell<u8> once_only_gate{0x800BFA49};  // stage Z's companion
 /// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
 /// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
 inline constexpr Cell<u8> progress_800BFA4B{0x800BFA4B};
-inline constexpr Cell<u8> delivered_posts{0x800BFA4D};  // a bit for each post object that has delivered its post
+inline constexpr Cell<u8> progress_800BFA4D{0x800BFA4D};  // where only its address is known
+inline constexpr Cell<u8> delivered_posts{0x800BFA4D};    // a bit for each post object that has delivered its post
 /// Stage A: one object's fall waits for it to exceed 14, then the object writes 20 and raises it to 40; the idle and
 /// shift actor waits for 10 and 15, the event actors and their phase steps test 3, 30 and 40, the multi-kind actor's
 /// parent-record case ends at 1, and the spawn lists test it too. Stage B's contact-reaction actor and stage F's

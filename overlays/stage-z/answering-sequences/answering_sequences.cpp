@@ -1,5 +1,5 @@
-// Sequences that wait for their trigger, play one state table, and answer 1 on the frame on which it ends;
-// their caller may then move on. Some have a leading sub-state of their own.
+// Sequences that wait for their trigger, play one state table, and answer 1 on the frame on which it ends. Some
+// have a leading sub-state of their own.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"

@@ -78,7 +78,7 @@ Answer play_first_sequence() {
             RUN(0x80113C00, 0x80113C20, switch_entry(self, landing_entry, 4));
             BLOCK(0x80113C30, 13);
             self->timer() = hold_frames;
-            event_actor_flags |= holding_flag;
+            progress_800BFA07 |= holding_flag;
             ++self->sub_state();
             goto finish;
         }
@@ -104,7 +104,7 @@ Answer play_first_sequence() {
             self->reference_sum() = 0;
             self->sub_state() = until_touch_down;
             self->phase() = next_phase;
-            event_actor_flags &= ~holding_flag;
+            progress_800BFA07 &= ~holding_flag;
             goto finish;
         }
         END_JUMP

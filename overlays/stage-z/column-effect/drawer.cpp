@@ -1,5 +1,5 @@
 // Draws the column effect: its model four times round (first the flash's model while a flash runs), the helix of
-// points that climbs around it, and the bars that rise beside it, each dimmer the higher it stands.
+// points that climbs around it, and up to twelve bars of three points each along the y axis.
 #include "game/copy.h"
 #include "game/effects.h"
 #include "game/stage-z/routines.h"
@@ -18,9 +18,9 @@ struct ModelTint : Record {
     FIELD(u8, third, 2)
 };
 
-constexpr s32 radius = 200, angle_step = 341, random_fade_mask = 0x1FF, column_tint = 16;
-constexpr s32 helix_points = 36, unlit_points = 2, helix_brightness = 148, helix_flag = 5;
-constexpr s32 bar_points = 3, bar_step = 300, bar_test_argument = -50, bar_fade_per_unit = 8;
+constexpr s32 radius = 200, angle_step = 341, random_mask = 0x1FF, column_tint = 16;
+constexpr s32 helix_points = 36, colour_0_points = 2, helix_colour_factor = 148, helix_flag = 5;
+constexpr s32 bar_points = 3, bar_step = 300, bar_test_argument = -50, draw_param_per_height = 8;
 
 constexpr Address flash_pass_model = 0x8013FF74, second_pass_model = 0x8013FF08;
 constexpr Address bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
@@ -63,10 +63,10 @@ Answer draw_four_quarters(Address model) {
     }
 }
 
-/// Dimmer toward the top, and by the draw_param that the second pass left.
+/// 148 × (36 − index) / 36, times 4096 less the draw_param that the second pass left, in all three channels.
 u32 helix_colour() {
-    const s32 brightness = divide_by<helix_points>(helix_brightness * (helix_points - index));
-    return gpu::grey(word(mul(brightness, fixed_one - parameter_word_90)) >> 12);
+    const s32 level = divide_by<helix_points>(helix_colour_factor * (helix_points - index));
+    return gpu::grey(word(mul(level, fixed_one - parameter_word_90)) >> 12);
 }
 
 Answer draw_helix() {
@@ -86,7 +86,7 @@ Answer draw_helix() {
             CALL(resident_sin(angle), 0x801396C4, 22);
             point->z() = u16(self->z()) + times_radius(v0);
             point->y() = u16(self->y()) - mul(index, rise);
-            if (index < unlit_points) {
+            if (index < colour_0_points) {
                 BLOCK(0x8013971C, 2);
                 at<u32>(colour_address) = 0;
             } else {
@@ -114,21 +114,22 @@ void hang_bar_below_column(s32 x, s32 height) {
     hang_bar(x, y, z);
 }
 
-constexpr u32 middle_shade_mask = gpu::grey(0x7F), end_shade_mask = gpu::grey(0x3F);
+constexpr u32 colour_1_mask = gpu::grey(0x7F), colour_2_mask = gpu::grey(0x3F);
 
-/// Each point of the bar half as bright as the one before it; the fourth colour keeps the template's.
-void shade_bar(s32 brightness) {
-    const u32 first = gpu::grey(brightness), second = first >> 1 & middle_shade_mask,
-              third = second >> 1 & end_shade_mask;
+/// Colour 0 is the level in all three channels, colours 1 and 2 each the one before it shifted right by 1 and
+/// masked; colour 3 keeps the template's.
+void colour_bar(s32 level) {
+    const u32 first = gpu::grey(level), second = first >> 1 & colour_1_mask, third = second >> 1 & colour_2_mask;
     bar_colours[0] = first;
     bar_colours[1] = second;
     bar_colours[2] = third;
 }
 
-/// A bar that is out, or that the projection refuses, is not drawn; the angle moves on all the same.
+/// A bar whose height is 0 or more, or for which resident_800317CC answers nonzero, is not drawn; the angle moves on
+/// all the same.
 Answer draw_bar() {
-    constexpr int brightest = fixed_one - 1;
-    constexpr Int height{s0}, bar_x{s6}, hidden{v0}, brightness{v1};
+    constexpr int level_limit = fixed_one - 1;
+    constexpr Int height{s0}, bar_x{s6}, skips{v0}, level{v1};
 
     SECTION(0x801397E8) {
         JOIN(0x801397E8, 24);
@@ -142,19 +143,19 @@ Answer draw_bar() {
         hang_bar_below_column(bar_x, height);
         load_point(points[0]);
         CALL(resident_800317CC(bar_test_argument), 0x801398E0, 2);
-        if (hidden) return done();
+        if (skips) return done();
 
         BLOCK(0x801398E8, 2);
         CALL(resident_rand(), 0x801398F0, 9);
-        brightness = brightest - (parameter_word_90 = (random & random_fade_mask) - height * bar_fade_per_unit);
-        PASS(0x80139914, 1, brightness < 0);
+        level = level_limit - (parameter_word_90 = (random & random_mask) - height * draw_param_per_height);
+        PASS(0x80139914, 1, level < 0);
         JOIN(0x80139918, 3);
-        PASS(0x80139924, 2, brightness > brightest);
+        PASS(0x80139924, 2, level > level_limit);
         JOIN(0x8013992C, 26);
-        shade_bar(clamp(brightness, 0, brightest) >> 4);
+        colour_bar(clamp(level, 0, level_limit) >> 4);
         set_scale_words(scale_word_84 >> 1);
-        // The image call finds the bar's two shade masks still in a2 and a3.
-        CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), middle_shade_mask, end_shade_mask),
+        // The image call finds the bar's two colour masks still in a2 and a3.
+        CALL(draw_image(bar_drawing_sheet.frames(), bar_drawing_sheet.front_word(), colour_1_mask, colour_2_mask),
              0x80139994, 5);
         return leave_to_callee(draw_point_list(word(points), bar_points, word(bar_colours), word(bar_flags)),
                                0x801399A8);
@@ -178,7 +179,7 @@ Answer draw_column() {
         BLOCK(0x80139600, 2);
         CALL(resident_rand(), 0x80139608, 13);
         fill_tint(column_tint, self->column_level());
-        parameter_word_90 = self->column_fade() + (random & random_fade_mask);
+        parameter_word_90 = self->column_fade() + (random & random_mask);
         RUN(0x8013963C, 0x8013965C, draw_four_quarters(second_pass_model));
         RUN(0x80139678, 0x801397B0, draw_helix());
 

@@ -26,7 +26,7 @@ Answer step_column() {
         state = self->main_state();
         if (state >= Life::ending) {
             BLOCK(0x80139294, 2);
-            if (state == Life::ending) goto release;
+            if (state == Life::ending) goto hand_over;
             BLOCK(0x8013929C, 2);
             goto finish;
         }
@@ -149,7 +149,7 @@ Answer step_column() {
         self->frame_flag() = 1;
         goto finish;
 
-    release:
+    hand_over:
         BLOCK(0x801394F4, 2);
         CALL(resident_8007A624(self), 0x801394FC);
     finish:

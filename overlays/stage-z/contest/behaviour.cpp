@@ -22,7 +22,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
         step = self->sub_state();
         if (step == 1) {
             BLOCK(0x68, 2);
-            self->run_gate() = 1;
+            self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x70, 4);
             if (self->sequence_status() == SequenceStatus::finished) {
                 BLOCK(0x80, 1);
@@ -265,7 +265,7 @@ Answer first_variant() {
         CALL(resident_8004190C(self), 0x80118970);
     tail:
         BLOCK(0x80118970, 4);
-        if (self->run_gate()) {
+        if (self->request_flag()) {
             BLOCK(0x80118980, 2);
             CALL(resident_800518FC(self), 0x80118988);
         }
@@ -380,7 +380,7 @@ Answer second_variant() {
         CALL(resident_8004190C(self), 0x80119140);
     tail:
         BLOCK(0x80119140, 4);
-        if (self->run_gate()) {
+        if (self->request_flag()) {
             BLOCK(0x80119150, 2);
             CALL(resident_800518FC(self), 0x80119158);
         }
@@ -529,7 +529,7 @@ Answer third_variant() {
         CALL(resident_8004190C(self), 0x80119880);
     tail:
         BLOCK(0x80119880, 4);
-        if (self->run_gate()) {
+        if (self->request_flag()) {
             BLOCK(0x80119890, 2);
             CALL(resident_800518FC(self), 0x80119898);
         }

@@ -8,6 +8,7 @@
 namespace stage_z::contest {
 
 struct ContestObject : Actor {
+    FIELD(u8, request_flag, 0x01)
     FIELD(s16, wave_delay, 0x40)  // runs until the next wave's children
     FIELD(s16, waves_left, 0x42)
     FIELD(u8, wave_fields, 0x5F)  // four 2-bit values, position 0 in the top bits

@@ -11,7 +11,7 @@ constexpr int places = 4;
 /// (actor): the new values in its wave_fields, from those in contest_counter.
 Answer shuffle_fields() {
     constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, ra};
-    // One count for each value; the count of 3 is never cleared, as no place is meant to hold 3.
+    // One count for each value; the count of 3 is never cleared, so it starts with what the stack holds there.
     constexpr LocalTable<u8> counts{0x10};
     constexpr Ref<ContestObject> self{s5};
     constexpr Int source{s0}, index{s1}, value{s2}, count{v0}, slot{a0}, sum{v1};

@@ -8,7 +8,7 @@ namespace {
 using namespace effects;
 
 struct BurstingEffect : EffectActor {
-    FIELD(u8, burst_made, 0x05)  // the first burst is large
+    FIELD(u8, burst_made, 0x05)  // while it is 0, a burst makes 14 calls
     FIELD(u8, byte_29, 0x29)
     FIELD(u32, word_3C, 0x3C)      // the address of the record's own +0x54
     FIELD(u32, word_40, 0x40)      // the same

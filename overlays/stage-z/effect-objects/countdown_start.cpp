@@ -1,5 +1,5 @@
 // An object that starts at a fixed height with a random word of its own, counts thirty frames while a word of it
-// grows, and then hands itself back every frame. Stage F holds the same routine.
+// grows by 2, and then hands itself to resident_8007A624 every frame. Stage F holds the same routine.
 #include "game/effects.h"
 
 namespace {
@@ -7,11 +7,11 @@ namespace {
 /// Keeps the common 16.16 position: y's whole part is at +0x32.
 struct CountdownObject : Actor {
     FIELD(u8, frame_countdown, 0x05)  // the 30-frame countdown
-    FIELD(u32, growth, 0x50)
-    FIELD(u32, random_word, 0x54)  // always odd
+    FIELD(u32, word_50, 0x50)         // grows by 2 on every counting frame
+    FIELD(u32, random_word, 0x54)     // always odd
 };
 
-constexpr s32 start_y = -90, frames = 30, growth_step = 2;
+constexpr s32 start_y = -90, frames = 30, word_50_step = 2;
 
 constexpr Ref<CountdownObject> self{s1};
 constexpr Int first_random{s0}, state{v1}, count{v0}, result{v0};
@@ -45,7 +45,7 @@ Answer count_down_from_start() {
             self->y() = result;
             self->main_state() = a0;
             self->frame_countdown() = frames;
-            self->growth() = 0;
+            self->word_50() = 0;
             CALL(resident_rand(), 0x8013A820, 2);
             first_random = v0;
             CALL(resident_rand(), 0x8013A828, 4);
@@ -60,10 +60,10 @@ Answer count_down_from_start() {
             self->main_state() = Life::state_2;
         }
         JOIN(0x8013A858, 6);
-        result = self->growth();
+        result = self->word_50();
         self->frame_flag() = 1;
-        result = result + growth_step;
-        self->growth() = result;
+        result = result + word_50_step;
+        self->word_50() = result;
         goto done;
 
     hand_over:

@@ -12,7 +12,7 @@ struct FallingObject : Actor {
     FIELD(s16, ground_reference, 0x60)
     FIELD(s16, half_62, 0x62)
     FIELD(s16, impact_sound_suppression, 0x66)
-    FIELD(u8, holds_still, 0xBE)
+    FIELD(u8, byte_BE, 0xBE)
     FIELD(u8, skips_call_in_low_zones, 0xBF)
 };
 
@@ -79,7 +79,7 @@ Answer falling_object() {
             {
                 const s16 reference = scratch_reference_level;
                 self->half_62() = 0;
-                self->holds_still() = 0;
+                self->byte_BE() = 0;
                 self->ground_reference() = reference;
             }
             CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);
@@ -128,11 +128,11 @@ Answer falling_object() {
                     BLOCK(0x8012BA50, 1);
                     self->fall_speed() = fall_limit;
                 }
-                goto matrix;
+                goto call_800517F8;
             }
             JOIN(0x8012BA04, 4);
             speed = self->fall_speed();
-            if (speed == 0) goto matrix;
+            if (speed == 0) goto call_800517F8;
             BLOCK(0x8012BA14, 2);
             if (speed >= impact_fall) {
                 BLOCK(0x8012BA1C, 2);
@@ -140,7 +140,7 @@ Answer falling_object() {
             }
             BLOCK(0x8012BA24, 2);
             self->fall_speed() = 0;
-        matrix:
+        call_800517F8:
             BLOCK(0x8012BA54, 2);
             CALL(resident_800517F8(self), 0x8012BA5C);
         cleared:

@@ -11,7 +11,7 @@ namespace {
 constexpr int part_count = 15, active = 9, idle_motion = 2;
 constexpr Address part_table = 0x8013B3B4, area_bit_part_table = 0x8013B7A4;
 constexpr u16 placed_heading = 3720;
-constexpr u8 area_bit_variant = 2, sequence_choice = 24;
+constexpr u8 area_bit_variant = 2, value_24 = 24;
 // Where each variant is set down, in 16.16.
 constexpr u32 low_x = 0x32890000, low_z = 0x40350000, raised_x = 0x31FC0000, raised_z = 0x40CB0000;
 constexpr u32 third_x = 0x2CFD0000, third_z = 0x484F0000, ground_y = 0xD0300000;
@@ -45,7 +45,7 @@ Answer behave() {
         BLOCK(0x8011A29C, 3);
         if (life == Life::state_2) goto out;
         BLOCK(0x8011A2A8, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto hand_over;
         BLOCK(0x8011A2B0, 2);
         goto out;
 
@@ -180,7 +180,7 @@ Answer behave() {
         goto resident_pair;
     play:
         BLOCK(0x8011A52C, 2);
-        self->run_gate() = step;
+        self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011A534, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto resident_pair;
         BLOCK(0x8011A544, 4);
@@ -192,7 +192,7 @@ Answer behave() {
         goto resident_pair;
     second_sequence_start:
         BLOCK(0x8011A564, 5);
-        self->code_byte() = sequence_choice;
+        self->code_byte() = value_24;
         CALL(start_sequence_table(self, follow_up_sequence), 0x8011A578, 6);
         {
             const u8 next = self->event_step() + 1;
@@ -211,14 +211,14 @@ Answer behave() {
 
     tail:
         BLOCK(0x8011A5B4, 4);
-        if (self->run_gate() != 0) {
+        if (self->request_flag() != 0) {
             BLOCK(0x8011A5C4, 2);
             CALL(resident_800518FC(self), 0x8011A5CC);
         }
         BLOCK(0x8011A5CC, 2);
         self->trigger_code() = 0;
         goto out;
-    release:
+    hand_over:
         BLOCK(0x8011A5D4, 2);
         CALL(resident_8007A624(self), 0x8011A5DC);
     out:

@@ -14,7 +14,7 @@ constexpr Address sequence_8013DB64 = 0x8013DB64, sequence_8013DC40 = 0x8013DC40
                   sequence_8013DE28 = 0x8013DE28, sequence_8013DEA0 = 0x8013DEA0;
 constexpr u8 progress_21 = 21;
 constexpr u16 full_level = 255, level_drop = 4, lowest_level = 201;
-constexpr u16 unset_level = 0xFFFF, closed_level = 0xFFFE;
+constexpr u16 level_0xFFFF = 0xFFFF, level_0xFFFE = 0xFFFE;
 constexpr int count_to = 4, countdown = 60, main_actor_code = 226, scratch_actor_code = 14, own_code = 34;
 constexpr int spawn_kinds = 1, slowest_spawns = 16, spawn_spread = 7, effect_1544 = 1544, effect_calls = 3;
 constexpr s16 timer_end = 3000;
@@ -90,7 +90,7 @@ Answer work() {
             self->step_count() = count;
             if (s16(count) < count_to) goto timer;
             BLOCK(0x80119A2C, 5);
-            self->level() = unset_level;
+            self->level() = level_0xFFFF;
             CALL(start_sequence_table(self, sequence_8013DE00), 0x80119A40, 4);
             self->sequence_status() = sequence_status_2;
             step = self->event_step();
@@ -135,7 +135,7 @@ Answer work() {
             self->level() = level;
             if (s16(level) >= lowest_level) goto timer;
             BLOCK(0x80119B3C, 5);
-            self->level() = closed_level;
+            self->level() = level_0xFFFE;
             CALL(start_sequence_table(self, sequence_8013DE28), 0x80119B50, 7);
             self->sequence_status() = sequence_status_2;
             self->spawn_step() = 0;

@@ -14,6 +14,7 @@ inline constexpr Address triggered_sequence = 0x8013D8AC, follow_up_sequence = 0
                          sequence_8013DFA8 = 0x8013DFA8;
 
 struct FixedPlace : Actor {
+    FIELD(u8, request_flag, 0x01)
     FIELD(u8, step_index, 0x05)  // the variant's step; in the first variant an index into its step table
     FIELD(u8, event_step, 0x06)  // the worker's step, or the sub-step of a sequence step
     FIELD(u8, spawn_step, 0x07)  // the worker's spawning and waiting

@@ -12,7 +12,7 @@ constexpr Address sequence_8013D90C = 0x8013D90C;
 constexpr Address sequence_8013DFB8 = 0x8013DFB8, sequence_8013E000 = 0x8013E000, sequence_8013E028 = 0x8013E028,
                   sequence_8013E038 = 0x8013E038, sequence_8013E0B0 = 0x8013E0B0, sequence_8013E130 = 0x8013E130,
                   sequence_8013E1B0 = 0x8013E1B0;
-constexpr u8 finished_choice = 24, open_choice = 16, done_choice = 17, other_choice = 6;
+constexpr u8 value_24 = 24, value_16 = 16, value_17 = 17, value_6 = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
 
 /// (actor): the first variant's worker.
@@ -22,7 +22,7 @@ constexpr Routine work{0x801198B8};
 Answer first_variant_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FixedPlace> self{s0};
-    constexpr Int step{v1}, sub_step{v1}, choice{v0}, next{v0};
+    constexpr Int step{v1}, sub_step{v1}, value{v0}, next{v0};
 
     ROUTINE(0x80119E24, 9) {
         frame.open();
@@ -47,20 +47,20 @@ Answer first_variant_step() {
             goto tail;
         }
         CASE(0x80119EB4, 4) {
-            self->run_gate() = 1;
+            self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x80119EC4, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto tail;
             BLOCK(0x80119ED4, 4);
             sub_step = s8(self->event_step());
             if (sub_step == 1) {
                 BLOCK(0x80119F0C, 5);
-                choice = open_choice;
+                value = value_16;
                 if (progress_800BF8CD == progress_done) {
                     BLOCK(0x80119F20, 3);
-                    choice = finished_choice;
+                    value = value_24;
                 }
                 JOIN(0x80119F2C, 4);
-                self->code_byte() = choice;
+                self->code_byte() = value;
                 a1 = follow_up_sequence;
                 goto start_sequence;
             }
@@ -114,7 +114,7 @@ Answer first_variant_step() {
             goto tail;
         }
         CASE(0x8011A004, 4) {
-            self->run_gate() = 1;
+            self->request_flag() = 1;
             CALL(resident_80077E7C(self), 0x8011A014, 2);
             CALL(work(self), 0x8011A01C);
         }
@@ -177,7 +177,7 @@ Answer third_variant_step() {
 
     play:
         BLOCK(0x8011A108, 2);
-        self->run_gate() = step;
+        self->request_flag() = step;
         CALL(resident_80077E7C(self), 0x8011A110, 2);
         CALL(resident_80041098(self), 0x8011A118, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
@@ -195,7 +195,7 @@ Answer third_variant_step() {
             answer = progress_800BF92B;
             if (answer == 255) {
                 BLOCK(0x8011A170, 5);
-                self->code_byte() = done_choice;
+                self->code_byte() = value_17;
                 CALL(start_sequence_table(self, sequence_8013E028), 0x8011A184, 2);
                 goto answered;
             }
@@ -205,7 +205,7 @@ Answer third_variant_step() {
                 a1 = sequence_8013E038;
             } else {
                 BLOCK(0x8011A1A4, 5);
-                self->code_byte() = other_choice;
+                self->code_byte() = value_6;
                 a1 = sequence_8013E028;
             }
             goto start_sequence;
@@ -221,7 +221,7 @@ Answer third_variant_step() {
                 goto playing_again;
             }
             BLOCK(0x8011A1FC, 6);
-            if ((delivered_posts & 7) == 7) {  // all three: the full closing sequence
+            if ((progress_800BFA4D & 7) == 7) {
                 JOIN(0x8011A214, 3);
                 a1 = sequence_8013E130;
                 goto start_sequence;

@@ -1,6 +1,6 @@
 // A member of the follower list goes after its leader: the main actor's part for the first, the part of the one
-// before it for the others. The follower's follow phase ends in a leap on either release signal of the list,
-// or, for the last to have joined, in its hand-over to the hopper's life.
+// before it for the others. The follower's follow phase ends in a leap while byte 0x800BF839 or 0x800BF80D is
+// nonzero, or, for the last to have joined, in its hand-over to the hopper's life.
 #include "game/maths.h"
 #include "overlays/stage-z/follower/follower.h"
 

@@ -1,5 +1,5 @@
 // The follower: it waits at its place until life state 2 makes it join the follower list behind the main actor,
-// follows its leader, and leaps off on a release signal of the list. This is its record.
+// follows its leader, and leaps off while byte 0x800BF839 or 0x800BF80D is nonzero. This is its record.
 #pragma once
 
 #include "game/stage-z/routines.h"

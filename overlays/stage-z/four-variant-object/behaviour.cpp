@@ -152,7 +152,7 @@ Answer finish() {
             CALL(resident_8004B0D8(self), 0x80112C34, 7);
             progress_800BF9BA |= variant_0_finished;
             CALL(resident_80040B48(variant_0_event), 0x80112C50, 2);
-            goto released;
+            goto to_state_3;
         }
         WHEN(variant_1) {
             BLOCK(0x80112C58, 2);
@@ -166,7 +166,7 @@ Answer finish() {
                 progress_800BFA08 |= variant_2_finished;
                 CALL(resident_8004A3D4(self), 0x80112C90);
             }
-        released:
+        to_state_3:
             BLOCK(0x80112C90, 1);
             JOIN(0x80112C94, 2);
             self->main_state() = Life::ending;

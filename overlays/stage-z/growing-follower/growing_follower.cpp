@@ -7,12 +7,12 @@
 namespace stage_z_growing_follower {
 namespace {
 
-enum Life : u8 { appearing, shown, releasing, ended };
+enum Life : u8 { first_run, shown, releasing, ended };
 enum Growth : u8 { adding_parts, growing_last, grown };
-enum Release : u8 { letting_go, pausing };
+enum Release : u8 { release_step, the_pause };
 
 struct Follower : Actor {
-    FIELD(u8, part_cursor, 0x46)  // 1 + the index of the part being grown or next to be let go; 0 when none is left
+    FIELD(u8, part_cursor, 0x46)  // 1 + the index of the part being grown or next to be released; 0 when none is left
 };
 
 constexpr int part_total = 4;
@@ -116,7 +116,7 @@ Answer growing_follower_behaviour() {
         if (life == shown) goto grow;
         RUN(0x8012E490, 0x8012E4B8, section::pass_long_tree_of_three(life));
         SELECT(life)
-        WHEN(appearing) {
+        WHEN(first_run) {
             BLOCK(0x8012E4C8, 5);
             if (main_actor->z() < shown_beyond_z) goto not_shown;
             BLOCK(0x8012E4DC, 5);
@@ -199,19 +199,19 @@ Answer growing_follower_behaviour() {
     show_fails:
         BLOCK(0x8012E6F0, 5);
         self->main_state() = releasing;
-        self->state() = letting_go;
+        self->state() = release_step;
         goto follow_leader;
 
     release:
         BLOCK(0x8012E710, 4);
         step = self->state();
-        if (step == letting_go) goto let_go;
+        if (step == release_step) goto run_release_step;
         BLOCK(0x8012E720, 2);
-        if (step == pausing) goto pause;
+        if (step == the_pause) goto pause;
         BLOCK(0x8012E728, 2);
         goto follow_leader;
 
-    let_go:
+    run_release_step:
         BLOCK(0x8012E730, 3);
         CALL(resident_80074590(release_call, release_call_second, release_call_third), 0x8012E73C, 10);
         released = word(self) + 4 * (self->part_cursor() - 1);

@@ -5,10 +5,10 @@
 namespace stage_z::hopper {
 namespace {
 
-enum Action : u8 { choosing, resting, wandering, hopping };
+enum Action : u8 { choosing, waiting, walking, hopping };
 
-constexpr int rest_effect = 1546, effect_value = -20, effect_rise = 32;
-constexpr int least_rest = 32, rest_spread = 0x1F;
+constexpr int effect_1546 = 1546, effect_value = -20, effect_rise = 32;
+constexpr int least_wait = 32, wait_spread = 0x1F;
 constexpr int least_walk_step = 64, walk_step_spread = 0x3F;
 constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, hop_call = 138;
 
@@ -17,8 +17,8 @@ constexpr Int random{v0};
 
 s16 home_height() { return s16(home_spots[self->variant() - first_homed_variant]->y()); }
 
-/// An effect at its position, and a rest of 33 to 64 frames.
-Answer rest() {
+/// An effect at its position, and a wait of 33 to 64 frames.
+Answer start_wait() {
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Actor> effect{v0};
 
@@ -39,7 +39,7 @@ Answer rest() {
         JOIN(0x8011D86C, 4);
         CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D87C, 2);
         CALL(resident_rand(), 0x8011D884, 7);
-        self->timer() = least_rest + (random & rest_spread);
+        self->timer() = least_wait + (random & wait_spread);
         ++self->state();
         return done();
     }
@@ -60,7 +60,7 @@ Answer move_about() {
             self->walk_direction() = random;
             CALL(resident_rand(), 0x8011D7B8, 6);
             self->walk_step() = least_walk_step + (random & walk_step_spread);
-            self->state() = wandering;
+            self->state() = walking;
             return done();
         }
         BLOCK(0x8011D7D0, 2);
@@ -94,21 +94,21 @@ Answer live_at_home() {
         WHEN(choosing) {
             BLOCK(0x8011D770, 2);
             CALL(resident_rand(), 0x8011D778, 3);
-            a0 = rest_effect;
+            a0 = effect_1546;
             if (random & 1) {
-                RUN(0x8011D820, 0x8011D884, rest());
+                RUN(0x8011D820, 0x8011D884, start_wait());
             } else {
                 RUN(0x8011D784, 0x8011D804, move_about());
             }
         }
-        WHEN(resting) {
+        WHEN(waiting) {
             BLOCK(0x8011D8A0, 7);
             if (s16(--self->timer()) < 0) {
                 BLOCK(0x8011D8BC, 2);
                 self->state() = choosing;
             }
         }
-        WHEN(wandering) {
+        WHEN(walking) {
             BLOCK(0x8011D8C4, 5);
             a1 = self->walk_direction() << 4;
             a2 = self->walk_step();

@@ -139,7 +139,7 @@ Answer set_up_random_parts() {
         self->rotation_x() = 0;
         self->heading() = 0;
         CALL(resident_rand(), 0x801312CC, 4);
-        // A draw of 3 counts as 1, so that the middle comes twice as often as either side.
+        // A draw of 3 counts as 1: -512, 0 or 512 with chances 1/4, 1/2, 1/4.
         tilt = v0 & 3;
         if (tilt == 3) {
             BLOCK(0x801312DC, 1);

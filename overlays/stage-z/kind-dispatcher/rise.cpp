@@ -85,8 +85,8 @@ Answer rise_and_spread() {
     }
 }
 
-/// The second of the rise family: a faster rise, a 32-frame timer and, for variants past the first, a larger
-/// acceleration.
+/// The second of the rise family: a rise speed of -12288, a 32-frame timer and, for variants past the first, a
+/// larger acceleration.
 Answer second_rise() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{32, -12288, 16};

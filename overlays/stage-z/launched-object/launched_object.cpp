@@ -166,13 +166,13 @@ Answer launched_object_behaviour() {
         BLOCK(0x80116168, 2);
         if (life == Life::state_2) {
             RUN(0x801162B0, 0x80116308, run_worker(self));
-            goto release;
+            goto call_8007A624;
         }
         JOIN(0x80116170, 2);
-        if (life == Life::ending) goto release;
+        if (life == Life::ending) goto call_8007A624;
         BLOCK(0x80116178, 2);
         goto exit;
-    release:
+    call_8007A624:
         BLOCK(0x80116310, 2);
         CALL(resident_8007A624(self), 0x80116318);
     exit:

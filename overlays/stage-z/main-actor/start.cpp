@@ -37,7 +37,7 @@ Answer start_on_flagged_path() {
         clear_halves_142_and_58();
         mode_record_ptr->sub_mode() = mode_level_4C;
         mode_record_ptr->step() = mode_level_4E;
-        handshake_byte = byte_818_value;
+        progress_800BF818 = byte_818_value;
         CALL(resident_80054198(self), 0x8010F198, 2);
         CALL(resident_80055284(self), 0x8010F1A0, 4);
         CALL(resident_object_change_state(self, Change::state_2, 0), 0x8010F1B0, 8);

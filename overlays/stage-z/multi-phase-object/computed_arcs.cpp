@@ -14,7 +14,7 @@ struct ArcObject : PhaseObject {
 };
 
 constexpr int arc_motion_entry = 3;
-/// An arc rises for about this many frames, less three for each level and the game-wide word.
+/// An arc rises for about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
 constexpr int arc_height = 0x34800, arc_distance = 0x19000, fall_cap = 0x7FFF;
 constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;

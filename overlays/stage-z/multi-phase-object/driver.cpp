@@ -268,7 +268,7 @@ Answer drive() {
                 }
             }
             JOIN(0x801260CC, 4);
-            if (self->run_gate()) {
+            if (self->switch_byte()) {
                 BLOCK(0x801260DC, 2);
                 CALL(resident_80076D68(self), 0x801260E4, 2);
                 CALL(resident_800518FC(self), 0x801260EC, 6);

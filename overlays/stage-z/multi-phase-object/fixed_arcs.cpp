@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { setting_off, spinning_up, spinning_down };
 
 constexpr u8 kind_66 = 66;
-constexpr int first_arc_rise = -9728, second_arc_rise = -8192, arc_gravity = 512, spin_step = 512;
+constexpr int first_arc_rise = -9728, second_arc_rise = -8192, arc_acceleration = 512, spin_step = 512;
 constexpr int kind_66_arc_speed = 0x6C0, arc_speed = 0x800;
 constexpr int set_up_call = 139, set_up_call_third = -40;
 
@@ -90,7 +90,7 @@ Answer fixed_arc_body() {
                 BLOCK(0x80124874, 9);
                 self->sub_state() = spinning_up;
                 self->vertical_speed() = first_arc_rise;
-                self->y_acceleration() = arc_gravity;
+                self->y_acceleration() = arc_acceleration;
                 CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
                 if (self->kind() == kind_66) {
@@ -131,7 +131,7 @@ Answer second_fixed_arc_body() {
                 BLOCK(0x80125038, 10);
                 self->vertical_speed() = second_arc_rise;
                 self->sub_state() = spinning_up;
-                self->y_acceleration() = arc_gravity;
+                self->y_acceleration() = arc_acceleration;
                 self->speed() = arc_speed;
                 self->sense() = main_actor->side() & 1;
                 goto epilogue;

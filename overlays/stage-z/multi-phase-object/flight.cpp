@@ -15,7 +15,7 @@ constexpr Table<Address> step_cases{0x80109BC4};
 constexpr u8 main_bit_held_heading = 0x08, main_bit_reversed_heading = 0x01;  // in the main actor's flags_14A
 constexpr u8 main_state_4_hit = 0x80;  // in event: a hit that switches the record to main state 4
 constexpr int flight_motion_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
-constexpr int rebound_rise = -9728, fall_gravity = 512, fall_cap = 0x3000, spin_step = 512;
+constexpr int rebound_rise = -9728, fall_pull = 512, fall_cap = 0x3000, spin_step = 512;
 constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_effect = 2;
 constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
@@ -152,7 +152,7 @@ Answer flight_rebound_and_fall_body() {
             }
             JOIN(0x80124DA0, 10);
             self->vertical_speed() = rebound_rise;
-            self->y_acceleration() = fall_gravity;
+            self->vertical_pull() = fall_pull;
             ENTRY(0x80124DAC, 7);
             if (--self->rebound_timer() == 0) {
                 BLOCK(0x80124DC8, 11);
@@ -186,7 +186,7 @@ Answer flight_rebound_and_fall_body() {
             JOIN(0x80124E80, 7);
             CALL(probe_ahead(), 0x80124E9C, 13);
             fall = self->vertical_speed();
-            self->vertical_speed() = a2 = fall + self->y_acceleration();
+            self->vertical_speed() = a2 = fall + self->vertical_pull();
             self->fine_y() += fall * 256;
             if (s16(a2) <= 0) goto epilogue;
             BLOCK(0x80124ED0, 2);

@@ -39,11 +39,11 @@ s32 sixteenths_to(const Target& target, const Own& own) {
 }
 
 /// One frame of a glide: each coordinate moves by its speed.
-void glide(bool clearing_gate) {
+void glide(bool clearing_byte_01) {
     self->fine_x() += self->glide_speed()->x() << 12;
     const s32 old_y = self->fine_y();
     const s32 y = old_y + (self->glide_speed()->y() << 12);
-    if (clearing_gate) self->run_gate() = 0;
+    if (clearing_byte_01) self->byte_01() = 0;
     self->fine_y() = y;
     self->fine_z() += self->glide_speed()->z() << 12;
 }
@@ -124,7 +124,7 @@ Answer wait_and_glide_phase() {
             self->glide_speed()->z() = quotient();
         }
         JOIN(0x801253E8, 20);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
         set_record_800E8008_for_glide();
         if (progress_800BF854 < 3) {
             BLOCK(0x80125438, 3);
@@ -208,7 +208,7 @@ Answer table_point_glide_body() {
         }
         JOIN(0x80125798, 20);
         keep_record_800E8008_on(self);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
         return frame.ret();
     }
 }

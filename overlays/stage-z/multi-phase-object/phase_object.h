@@ -39,6 +39,7 @@ enum HeadingMode : u8 {
 };
 
 struct PhaseObject : Actor {
+    FIELD(u8, switch_byte, 0x01)
     TABLE(u8, bytes_18, 0x18)  // +0x18, +0x19, +0x1A, written once
     FIELD(u8, level, 0x1B)     // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
@@ -53,7 +54,8 @@ struct PhaseObject : Actor {
     FIELD(u8, heading_mode, 0x46)     // a copy of `sense` from a phase's start, or the flight's own mode
     FIELD(s16, acceleration, 0x4E)
     FIELD(s16, y_acceleration, 0x50)
-    FIELD(s16, pitch, 0x52)  // of the travel step and the flight
+    FIELD(s16, vertical_pull, 0x50)  // the flight and the fall-away
+    FIELD(s16, pitch, 0x52)          // of the travel step and the flight
     FIELD(s16, angle_58, 0x58)
     FIELD(s16, turn_from, 0x60)
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact

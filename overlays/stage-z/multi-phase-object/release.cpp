@@ -20,7 +20,7 @@ struct PartSlot : Record {
 
 constexpr int linked_parts = 5, released_part_a1 = 28;
 constexpr u8 released_state = 2, first_part_byte_3F = 72, other_part_byte_3F = 48, flags_0D_value = 4;
-constexpr int fall_frames = 15, fall_gravity = 512, drift = 30, spin_step = 256;
+constexpr int fall_frames = 15, fall_pull = 512, drift = 30, spin_step = 256;
 constexpr int trail_effect = 1548, trail_bias = -50, end_call = 16, end_call_second = 3;
 
 constexpr Ref<ReleaseObject> self{s2};
@@ -49,7 +49,7 @@ Answer release_linked_parts_body() {
                 BLOCK(0x80125864, 19);
                 self->flags() = released_state;
                 self->fall_timer() = fall_frames;
-                self->y_acceleration() = fall_gravity;
+                self->vertical_pull() = fall_pull;
                 self->vertical_speed() = 0;
                 ++self->sub_state();
                 self->x() = u16(self->last_point()->x());
@@ -94,7 +94,7 @@ Answer release_linked_parts_body() {
         {
             const s16 speed = self->vertical_speed();
             self->fine_y() += speed << 8;
-            self->vertical_speed() = speed + self->y_acceleration();
+            self->vertical_speed() = speed + self->vertical_pull();
         }
         self->angle_58() += spin_step;
 

@@ -10,7 +10,7 @@ enum Step : u8 { setting_off, hop_set_up, rising, falling };
 struct Hopper : PhaseObject {};
 
 constexpr int hop_motion_entry = 3, most_hops = 3;
-/// A hop lasts about this many frames, less three for each level and the game-wide word.
+/// A hop rises for about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int hop_frames = 32, level_frames_cap = 19;
 constexpr int hop_height = 0x34800, hop_distance = 0x15400, fall_cap = 0x7FFF;
 

@@ -17,7 +17,7 @@ struct DiveObject : PhaseObject {
 };
 
 constexpr int rise_motion_entry = 3, first_cycle_motion_entry = 5;
-/// The rise lasts about this many frames, less three for each level and the game-wide word.
+/// The rise lasts about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
 constexpr int rise_height = 0x44400, dive_distance = 12800, top_dive_factor = 16;
 constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;

@@ -12,7 +12,7 @@ constexpr Table<Address> step_cases{0x80109BAC};
 constexpr int run_motion_entry = 2, air_motion_entry = 3;
 /// The run covers about this distance, in frames that the level and the game-wide word shorten.
 constexpr int run_distance = 0x50000, run_frames = 34, level_frames_cap = 19;
-constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_gravity = 96, fall_gravity = 384;
+constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_acceleration = 96, drop_acceleration = 384;
 constexpr int drop_speed = 512, drop_rise = -2048;
 constexpr int ground_pull = 8;
 
@@ -23,7 +23,7 @@ Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self))
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, distance{a0}, start_speed{a2}, gravity_to_be{v0}, rise{v1}, new_rise{v0},
+    constexpr Int step{v1}, frames{a1}, distance{a0}, start_speed{a2}, acceleration_to_be{v0}, rise{v1}, new_rise{v0},
         height{a0}, speed{v0};
 
     STORES(0x8012331C, 0x80123324, 0x80123364, 0x801233DC, 0x801233F8, 0x8012348C, 0x80123498, 0x801234F8, 0x80123510,
@@ -76,7 +76,7 @@ Answer run_bounce_and_drop_body() {
                 CALL(resident_80077C40(self, stage_z_motion_table, air_motion_entry), 0x8012353C, 6);
                 self->speed() = bounce_speed;
                 self->vertical_speed() = bounce_rise;
-                gravity_to_be = bounce_gravity;
+                acceleration_to_be = bounce_acceleration;
                 goto take_off;
             }
             BLOCK(0x80123554, 5);
@@ -105,10 +105,10 @@ Answer run_bounce_and_drop_body() {
             CALL(resident_80077C40(self, stage_z_motion_table, air_motion_entry), 0x80123630, 5);
             self->speed() = drop_speed;
             self->vertical_speed() = drop_rise;
-            gravity_to_be = fall_gravity;
+            acceleration_to_be = drop_acceleration;
         take_off:
             JOIN(0x80123644, 7);
-            self->y_acceleration() = gravity_to_be;
+            self->y_acceleration() = acceleration_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
                 CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012366C, 2);
@@ -124,10 +124,10 @@ Answer run_bounce_and_drop_body() {
             self->fine_y() = height + rise * 256;
             if (s16(new_rise) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
-            self->y_acceleration() = fall_gravity;
+            self->y_acceleration() = drop_acceleration;
             CALL(resident_8004766C(self), 0x801236C0, 8);
             CALL(probe_ground(), 0x801236E0, 7);
-            if (!(self->contact() |= answer)) goto off_the_ground;
+            if (!(self->contact() |= answer)) goto call_80049760;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
             if (!angle_and_reversal(self)) goto heading_as_found;
@@ -159,7 +159,7 @@ Answer run_bounce_and_drop_body() {
                 BLOCK(0x801237DC, 10);
                 face_found_heading(self);
             } else {
-            off_the_ground:
+            call_80049760:
                 BLOCK(0x80123804, 2);
                 CALL(resident_80049760(self), 0x8012380C);
             }

@@ -131,7 +131,7 @@ Answer run_phases_body() {
         }
     after_phase:
         BLOCK(0x8011AB8C, 4);
-        v0 = self->run_gate();
+        v0 = self->post_step_flag();
         self->contact() = 0;
         self->flag_byte() = 0;
         goto after_step;
@@ -176,7 +176,7 @@ Answer run_phases_body() {
         END_JUMP
     closing:
         BLOCK(0x8011AC60, 4);
-        v0 = self->run_gate();
+        v0 = self->post_step_flag();
         self->contact() = 0;
         self->flag_byte() = 0;
         self->effect_countdown() = 0;

@@ -224,12 +224,12 @@ Answer fire_shots_body() {
         }
         CASE(0x8011B86C, 4) {
             step = self->inner_step();
-            if (step == 0) goto fire_in_the_air;
+            if (step == 0) goto fire_from_a_jump;
             BLOCK(0x8011B87C, 2);
             if (step == 1) goto come_down;
             BLOCK(0x8011B884, 2);
             goto out;
-        fire_in_the_air:
+        fire_from_a_jump:
             BLOCK(0x8011B88C, 2);
             CALL(resident_8004766C(self), 0x8011B894, 4);
             CALL(resident_8004954C(self, self->half_80(), 0), 0x8011B8A4, 4);

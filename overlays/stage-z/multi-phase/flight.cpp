@@ -73,7 +73,7 @@ Answer fly_body() {
         CALL(resident_800495DC(self, contact_extent, contact_extent), 0x8011C918, 2);
         if (v0 != 0) {
             BLOCK(0x8011C920, 4);
-            if (self->run_gate() != 0) {
+            if (self->post_step_flag() != 0) {
                 BLOCK(0x8011C930, 3);
                 CALL(resident_80074590(contact_call, 0, 0), 0x8011C93C, 2);
                 CALL(resident_800315D4(word(self) + 0x2C), 0x8011C944);

@@ -8,6 +8,7 @@
 namespace stage_z::multi_phase {
 
 struct MultiPhase : Actor {
+    FIELD(u8, post_step_flag, 0x01)
     FIELD(u8, aim_source, 0x03)
     FIELD(u8, inner_step, 0x07)
     FIELD(u8, flag_bits, 0x1B)         // 0x40: the end waits one more step

@@ -48,7 +48,7 @@ Answer become_phased_object() {
         JOIN(0x8011CA44, 14);
         {
             const s16 x = self->x(), z = self->z();
-            const u8 updated = self->run_gate();
+            const u8 flag = self->post_step_flag();
             self->effect_countdown() = 0;
             self->contact() = 0;
             self->flag_byte() = 0;
@@ -56,7 +56,7 @@ Answer become_phased_object() {
             self->turn_state() = no_turn;
             self->home_x() = x;
             self->home_z() = z;
-            v0 = updated;
+            v0 = flag;
         }
         if (v0 != 0) {
             BLOCK(0x8011CA7C, 4);

@@ -274,7 +274,7 @@ Answer run_case() {
                 BLOCK(0x80130754, 2);
                 CALL(launch_and_land(self), 0x8013075C);
             }
-            goto animate;
+            goto call_80077B5C;
         }
         ALSO(0x8013075C);
         CASE(0x80130774, 19) {
@@ -288,7 +288,7 @@ Answer run_case() {
         END_JUMP
         return done();
 
-    animate:
+    call_80077B5C:
         BLOCK(0x8013075C, 4);
         set_run_gate(self);
         CALL(resident_80077B5C(self), 0x8013076C, 2);
@@ -316,7 +316,7 @@ Answer prop_behaviour_body() {
             if (v0 == 0) {
                 v0 = PropLife::ending;
                 BLOCK(0x8013011C, 2);
-                if (life == PropLife::ending) goto release;
+                if (life == PropLife::ending) goto hand_over;
                 BLOCK(0x80130124, 2);
                 goto finish;
             }
@@ -337,7 +337,7 @@ Answer prop_behaviour_body() {
         RUN(0x801305E0, 0x801307C0, run_case());
         goto finish;
 
-    release:
+    hand_over:
         BLOCK(0x801307C8, 2);
         CALL(resident_8007A624(self), routine_end);
     finish:

@@ -8,7 +8,7 @@ namespace {
 
 enum Drop : u8 { falling, shaking, waiting };
 
-constexpr s16 ground_y = -12180, gravity = 4;
+constexpr s16 ground_y = -12180, fall_speed_step = 4;
 constexpr int shaking_steps = 8, jitter_mask = 63, jitter_middle = 32;
 constexpr int impact_sound = 50, impact_sound_second = -8;
 
@@ -35,7 +35,7 @@ Answer run_drop_body() {
             if (step != falling) goto closing;
             BLOCK(0x8012EF5C, 10);
             {
-                const s16 speed = self->fall_speed() + gravity;
+                const s16 speed = self->fall_speed() + fall_speed_step;
                 height = s16(self->y() + speed);
                 self->y() = height;
                 self->fall_speed() = speed;

@@ -11,10 +11,11 @@ constexpr Ref<Prop> self{s0};
 // ---- set-up ----
 
 constexpr s32 launched_set_up_id = 47, other_launched_set_up_id = 48;
-constexpr s32 launch_direction = 641, launch_rise = -6144, launch_gravity = 896;
+constexpr s32 launch_direction = 641, launch_rise = -6144, launch_acceleration = 896;
 constexpr s16 base_speed = 8192;  // +0x44, which the flight of the later sub-types reverses and halves
 
-/// Answers 0 for sub-type 0, the launch gravity for the others, or what resident_80051B70 answered when it refused.
+/// Answers 0 for sub-type 0, the launch's vertical acceleration for the others, or what resident_80051B70 answered when
+/// it refused.
 Answer set_up_launch_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int sub_type{v0}, set_up_id{a2}, refused{v0}, sub_type_again{v1};
@@ -97,7 +98,7 @@ Answer set_up_launch_body() {
         CALL(resident_sin(launch_direction), 0x8012F254, 7);
         self->motion_z() = s32(0 - v0) >> 4;
         self->vertical_speed() = launch_rise;
-        self->fall_speed() = v0 = launch_gravity;
+        self->fall_speed() = v0 = launch_acceleration;
     finish:
         BLOCK(0x8012F270, 4);
         return frame.ret();
@@ -183,7 +184,7 @@ Answer bounce_first_sub_type_body() {
         if (height < slide_target_y) goto step_ends;
         BLOCK(0x8012F2F8, 6);
         self->vertical_speed() = slide_launch_rise;
-        self->fall_speed() = launch_gravity;
+        self->fall_speed() = launch_acceleration;
         CALL(resident_cos(slide_direction), 0x8012F310, 3);
         self->motion_x() = v0;
         CALL(resident_sin(slide_direction), 0x8012F31C, 9);

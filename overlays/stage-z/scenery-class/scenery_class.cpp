@@ -52,7 +52,7 @@ constexpr s16 fixed_point_x = 13120, fixed_point_y = -12224, fixed_point_z = 640
 constexpr s32 event_87 = 87;
 
 /// The sequence waits for two values of this byte.
-constexpr u8 first_cue = 2, second_cue = 3;
+constexpr u8 value_2 = 2, value_3 = 3;  // of progress_800BF818
 constexpr s16 settle_steps = 25;
 constexpr Routine stop_call = resident_80074AF0;
 
@@ -152,7 +152,7 @@ Answer run_sequence() {
             goto closing;
         }
         CASE(0x8012EBB8, 5) {
-            if (handshake_byte != first_cue) goto closing;
+            if (progress_800BF818 != value_2) goto closing;
             BLOCK(0x8012EBCC, 3);
             self->timer() = 0;
             goto advance;
@@ -165,7 +165,7 @@ Answer run_sequence() {
             goto closing;
         }
         CASE(0x8012EC0C, 5) {
-            if (handshake_byte != second_cue) goto closing;
+            if (progress_800BF818 != value_3) goto closing;
             BLOCK(0x8012EC20, 2);
             goto advance;
         }

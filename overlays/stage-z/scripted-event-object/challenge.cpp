@@ -1,5 +1,5 @@
 // The scripted event object's timed challenge: it spawns its companion records, waits for the main actor, runs the
-// countdown with cues at its end, and after a finish or a time-out asks the two-choice prompt.
+// countdown with cues at its end, and after a time-out calls the two-choice prompt.
 #include "game/stage_objects.h"
 
 namespace stage_z::scripted_event {
@@ -25,14 +25,15 @@ enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
 constexpr u8 finish_reached = 255, prompt_due = 0x80;
 
 enum Frames : u16 {
-    before_ready = 90,
-    before_go = 30,
+    after_spawn = 90,
+    after_start = 30,
     after_finish = 120,
     after_time_out_frames = 90,
     before_prompt = 28
 };
-/// The cues come once a second through the last ten seconds, faster in the last three.
-constexpr u32 cue_from = 300, frames_per_second = 30;
+/// A cue every 30 frames through the countdown's last 300 frames; its second argument is 30 while the quotient is
+/// below 4, else 20.
+constexpr u32 cue_from = 300, cue_interval = 30;
 constexpr int cue_call_code = 18, cue_call_third = 30, late_cue_call_second = 30, early_cue_call_second = 20,
               time_out_call = 146;
 
@@ -58,7 +59,7 @@ void next_step() { ++self->step(); }
 Answer run_challenge() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> companion{v1};
-    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, seconds{v1}, cue_second{a1}, left{a0}, reciprocal{v0},
+    constexpr Int flags_base{s2}, scratch_base{s3}, two{s0}, quotient{v1}, cue_second{a1}, left{a0}, reciprocal{v0},
         held_step{v0}, frames{v0};
     constexpr Address leave_at = 0x801215A0;
 
@@ -83,11 +84,11 @@ Answer run_challenge() {
             self->companion() = answer;
             if (!answer) goto leave;
             BLOCK(0x80121258, 4);
-            self->frames() = before_ready;
+            self->frames() = after_spawn;
             next_step();
             goto leave;
         }
-        // Raises the companion's main state, and after its time spawns the next.
+        // The first wait: once the timer runs out, the companion's main state at least 2 and the next companion.
         CASE(0x80121268, 7) {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121284, 7);
@@ -101,11 +102,11 @@ Answer run_challenge() {
             a1 = first_wait_code;
             goto spawn_next;
         }
-        // Waits for the main actor to be ready; then the sign to go.
+        // Waits until the main actor's main state is 1; then the timer, the companion's main state 3 and the next.
         CASE(0x801212BC, 4) {
             if (actor->main_state() != 1) goto leave;
             BLOCK(0x801212CC, 7);
-            self->frames() = before_go;
+            self->frames() = after_start;
             next_step();
             companion = self->companion();
             if (companion) {
@@ -120,7 +121,8 @@ Answer run_challenge() {
             self->companion() = answer;
             goto leave;
         }
-        // The run: the sign goes after its time; the finish, and the countdown with its cues and the time-out.
+        // The run: the companion's main state 3 once the timer runs out; the finish, and the countdown with its cues
+        // and the time-out.
         CASE(0x80121308, 4) {
             if (s16(frames = self->frames()) == 0) goto finish_test;
             BLOCK(0x80121318, 4);
@@ -156,10 +158,10 @@ Answer run_challenge() {
             if (u32(left) >= cue_from + 1) goto count_down;
             BLOCK(0x801213D0, 10);
             reciprocal = 0x88888889;  // 2^36 / 30, rounded up
-            seconds = divide_unsigned_by<frames_per_second>(u32(left));
-            if (u32(seconds) * frames_per_second != u32(left)) goto count_down;
+            quotient = divide_unsigned_by<cue_interval>(u32(left));
+            if (u32(quotient) * cue_interval != u32(left)) goto count_down;
             BLOCK(0x801213F8, 2);
-            if (seconds != 0) goto cue;
+            if (quotient != 0) goto cue;
             BLOCK(0x80121400, 2);
             scratch_base = 0x1F800000;
             two = 2;
@@ -173,7 +175,7 @@ Answer run_challenge() {
             goto leave;
         cue:
             BLOCK(0x80121440, 2);
-            if (s32(seconds) < 4) {
+            if (s32(quotient) < 4) {
                 BLOCK(0x80121448, 2);
                 cue_second = late_cue_call_second;
             } else {
@@ -187,7 +189,7 @@ Answer run_challenge() {
             challenge_countdown = challenge_countdown - 1;
             goto leave;
         }
-        // After a finish it goes on; after a time-out it prepares the question.
+        // After a finish it goes on; after a time-out it prepares the prompt.
         CASE(0x80121478, 7) {
             if (!frames_run_out()) goto leave;
             BLOCK(0x80121494, 5);
@@ -204,7 +206,7 @@ Answer run_challenge() {
             self->frames() = before_prompt;
             goto leave;
         }
-        // After a finish it leaves the area.
+        // The leave step, after a finish.
         CASE(0x801214E0, 5) {
             next_step();
             CALL(set_result_3(), 0x801214F4, 2);
@@ -218,7 +220,7 @@ Answer run_challenge() {
             progress_800BF80F = progress_800BF80F | prompt_due;
             goto leave;
         }
-        // The question: try again, or leave.
+        // The prompt: the first choice sets the challenge again, the second writes 2.
         CASE(0x8012153C, 2) {
             CALL(two_choice_box(), 0x80121544, 3);
             if (!answer) goto leave;

@@ -59,14 +59,14 @@ Answer swing() {
                 CALL(resident_8004CBD8(self, argument_8004CBD8, 1), 0x801277E8, 3);
                 returned = v0;
                 progress_800BF86C = phase;
-                goto aim;
+                goto turn_test;
             }
         } else {
             BLOCK(0x801277F4, 3);
             set_strength(swing_speed);
         }
         JOIN(0x80127800, 1);
-    aim:
+    turn_test:
         JOIN(0x80127804, 6);
         self->swing_acceleration() = -swing_acceleration;
         CALL(resident_turn_direction(from_byte_angle(self->swing_direction_byte()), self->heading(), 1), 0x8012781C, 2);

@@ -99,7 +99,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D5C, 8) {
-                if (progress_800BF92B != 0 && !bit_of(delivered_posts, variant - 10)) goto spawn;
+                if (progress_800BF92B != 0 && !bit_of(progress_800BFA4D, variant - 10)) goto spawn;
                 goto step_past;
             }
             CASE(0x80111D7C, 3) {
@@ -107,7 +107,7 @@ Answer spawn_list() {
                 goto step_past;
             }
             CASE(0x80111D88, 10) {
-                if (bit_of(delivered_posts, variant - 52) && progress_800BF92B != 0) goto spawn;
+                if (bit_of(progress_800BFA4D, variant - 52) && progress_800BF92B != 0) goto spawn;
                 goto step_past;
             }
             WHEN(0x80111F4C) goto spawn;

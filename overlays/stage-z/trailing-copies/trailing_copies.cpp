@@ -1,5 +1,6 @@
-// Draws a moving object three times along its path: where it is, and twice further back along its speed, each copy
-// scaled on from the last so that the object seems to leave a trail. A copy out of view is skipped.
+// Draws a moving object three times: where it is, and twice at points stepped back along its velocity, each copy
+// with the scratchpad factor times the next of three factors, so that the object leaves two trailing copies behind
+// it. A copy that resident_800317CC vetoes is skipped.
 #include "game/copy.h"
 #include "game/effects.h"
 
@@ -11,12 +12,12 @@ struct TrailingObject : Record {
     FIELD(u16, x, 0x2E)
     FIELD(u16, y, 0x32)
     FIELD(u16, z, 0x36)
-    FIELD(s16, speed_x, 0x4E)  // in 1/256 of a unit a frame
-    FIELD(s16, speed_y, 0x50)
-    FIELD(s16, speed_z, 0x52)
-    FIELD(u32, image, 0x60)  // 0: nothing to draw
-    FIELD(u32, next_image, 0x64)
-    FIELD(u32, texture, 0x68)
+    FIELD(s16, velocity_x, 0x4E)  // in 1/256 of a unit a frame
+    FIELD(s16, velocity_y, 0x50)
+    FIELD(s16, velocity_z, 0x52)
+    FIELD(u32, word_60, 0x60)  // 0: nothing to draw
+    FIELD(u32, word_64, 0x64)
+    FIELD(u32, word_68, 0x68)
 };
 
 constexpr Address copy_factor_table = 0x8010A110;
@@ -25,7 +26,7 @@ constexpr LocalTable<s32> own_factors{16};
 constexpr LocalRecord<ShortVector> point{32};
 
 constexpr Ref<TrailingObject> self{s0};
-constexpr Int copy{s1}, image{s2}, scaled{s3}, hidden{v0};
+constexpr Int copy{s1}, drawn{s2}, scaled{s3}, vetoes{v0};
 
 void start_at_object() {
     point->x() = self->x();
@@ -33,18 +34,18 @@ void start_at_object() {
     point->z() = self->z();
 }
 
-/// A coordinate of the point stepped back by its speed: the point's coordinate is read before the speed.
-template <class Coordinate, class Speed>
-void step_back_along(Cell<Coordinate> coordinate, Cell<Speed> speed, s32 shift) {
+/// A coordinate of the point stepped back by its velocity: the point's coordinate is read before the velocity.
+template <class Coordinate, class Velocity>
+void step_back_along(Cell<Coordinate> coordinate, Cell<Velocity> velocity, s32 shift) {
     const u16 from = coordinate;
-    coordinate = from - (speed >> shift);
+    coordinate = from - (velocity >> shift);
 }
 
-/// One frame of motion back for the first copy, half of one for the others.
+/// About two frames of motion back after the first copy, one after the others.
 void step_back(s32 shift) {
-    step_back_along(point->x(), self->speed_x(), shift);
-    step_back_along(point->y(), self->speed_y(), shift);
-    step_back_along(point->z(), self->speed_z(), shift);
+    step_back_along(point->x(), self->velocity_x(), shift);
+    step_back_along(point->y(), self->velocity_y(), shift);
+    step_back_along(point->z(), self->velocity_z(), shift);
 }
 
 Answer draw_trailing_copies() {
@@ -54,8 +55,8 @@ Answer draw_trailing_copies() {
         frame.open();
         self = a0;
         copy_words(own_factors.get(), copy_factor_table, copies * 4);
-        image = self->image();
-        if (image == 0) goto done;
+        drawn = self->word_60();
+        if (drawn == 0) goto done;
 
         BLOCK(0x801378F0, 10);
         start_at_object();
@@ -68,7 +69,7 @@ Answer draw_trailing_copies() {
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
             CALL(resident_800317CC(point_bias), 0x80137950, 2);
-            if (hidden == 0) {
+            if (vetoes == 0) {
                 BLOCK(0x80137958, 12);
                 {
                     const s32 scale = scale_word_84;  // read before the copy's factor
@@ -76,8 +77,8 @@ Answer draw_trailing_copies() {
                 }
                 scale_word_84 = scaled >> scale_shift;
                 scale_word_88 = scaled >> scale_shift;
-                CALL(draw_image(image, self->texture(), scaled), 0x80137988, 2);
-                self->next_image() = v0;
+                CALL(draw_image(drawn, self->word_68(), scaled), 0x80137988, 2);
+                self->word_64() = v0;
                 if (copy == 0) {
                     BLOCK(0x80137990, 17);
                     step_back(first_step_shift);

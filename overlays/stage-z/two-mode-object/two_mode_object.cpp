@@ -19,7 +19,7 @@ constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};
 
 constexpr int part_total = 3, sequence_id = 36, mode_1 = 1, done_type_state = 4;
 constexpr u8 touched = 3;
-constexpr int contact_time = 30, open_id = 97, done_id = 98;
+constexpr int contact_time = 30, id_while_5E_set = 97, id_while_5E_clear = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
@@ -104,9 +104,9 @@ Answer run() {
                 ++self->sub_state();
                 if (self->mode()) {
                     BLOCK(0x8012C174, 1);
-                    a0 = open_id;
+                    a0 = id_while_5E_set;
                 } else {
-                    a0 = done_id;
+                    a0 = id_while_5E_clear;
                 }
                 JOIN(0x8012C178, 2);
                 a1 = 65;

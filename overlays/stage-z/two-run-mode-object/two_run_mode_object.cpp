@@ -194,14 +194,14 @@ Answer second_mode_run() {
         SELECT(state)
         WHEN(waiting) {
             RUN(0x80115B9C, 0x80115C78, await_release_or_selector(one, motion_started));
-            goto animate;
+            goto call_8004190C;
         }
         WHEN(released_sequence) RUN(0x80115C90, 0x80115CD8, play_released(one, finished, motion_started));
         WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, motion_started));
-        else goto animate;
+        else goto call_8004190C;
         BLOCK(0x80115DD8, 2);
         CALL(resident_80041098(self), 0x80115DE0);
-    animate:
+    call_8004190C:
         BLOCK(0x80115DE0, 2);
         CALL(resident_8004190C(self), 0x80115DE8, 7);
         return frame.ret();

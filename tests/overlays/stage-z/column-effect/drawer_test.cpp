@@ -11,7 +11,7 @@ constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), spin =
 
 const Values black{gte::far_colour, {0, 0, 0}};
 
-// Base (1000, 2000, 3000), level 56 and fade 2043; the flicker adds 5, so the helix is cued at 2048.
+// Base (1000, 2000, 3000), level 56 and fade 2043; resident_rand adds 5, so the helix is cued at 2048.
 const Values given{{gte::far_colour, {1, 1, 1}}, {self.s16(0x2C), {1000, 2000, 3000, -7}},
                    {self.u8(0x51), 56},          {self.s16(0x52), 2043},
                    {self.s16(0x58), 100},        {mem.u32(0x8010A1AC), 0x09090909},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7),
-                trigger_code = self.u8(0x2B), status = self.u8(0x70), run_gate = self.u8(1);
+                trigger_code = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
 constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC,
@@ -121,8 +121,8 @@ TEST(ContestObjects, SetUp) {
                   {},
                   {{resident_8007778C, self}},
                   only({trigger_code, 0})},
-                 {"run gate set",
-                  {{life, 1}, {phase, 11}, {run_gate, 1}},
+                 {"request flag set",
+                  {{life, 1}, {phase, 11}, {request_flag, 1}},
                   {},
                   {{resident_8007778C, self}, {resident_800518FC, self}},
                   only()},
@@ -226,7 +226,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                                  {resident_80041098, self},
                                  {resident_8004190C, self},
                                  {resident_800518FC, self}},
-                                only({run_gate, 1})},
+                                only({request_flag, 1})},
                                {"played",
                                 last + Values{{step, 1}, {status, 255}},
                                 {},
@@ -235,7 +235,7 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
                                  {resident_80041098, self},
                                  {resident_8004190C, self},
                                  {resident_800518FC, self}},
-                                only({{run_gate, 1}, {step, 0}})},
+                                only({{request_flag, 1}, {step, 0}})},
                            });
         if (v == &third) continue;
         const Values closing{{life, 1}, {phase, 9}};

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5), sub_step = self.u8(6),
-                draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
-                z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
+                flags_0B = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
+                z = self.u32(0x34), status = self.u8(0x70), value_7A = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, first_variant_step = 0x80119E24, third_variant_step = 0x8011A03C,
@@ -22,7 +22,7 @@ const Values fields{{self.u32(0x3C), resource},
                     {self.s16(0x86), 340},
                     {self.u16(0x56), 3720},
                     {self.u8(0), 9},
-                    {draw, 0x80},
+                    {flags_0B, 0x80},
                     {self.u8(0x7B), 2},
                     {life, 1},
                     {self.u8(0x2B), 0},
@@ -32,8 +32,9 @@ const Values fields{{self.u32(0x3C), resource},
 
 TEST(FixedPlace, IsSetDown) {
     const Values tables{{mem.u32(0x800ECF94), models}, {mem.u32(0x800ECF90), resource}, {area, 3}};
-    const Values busy{{trigger, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {draw, 0x7F}};
-    play({"stage-z-01", 0x8011A260, {self}, tables + busy},
+    const Values written_fields{
+        {trigger, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {flags_0B, 0x7F}};
+    play({"stage-z-01", 0x8011A260, {self}, tables + written_fields},
          {
              {"resident_800519E0 answering nonzero",
               {},
@@ -52,12 +53,12 @@ TEST(FixedPlace, IsSetDown) {
                         {resident_80041718, self, 2, 0}},
               .stores = {{variant, 2},           {self.u32(0x3C), resource},
                          {self.u16(0x80), 120},  {self.u16(0x82), 240},
-                         {self.u16(0x84), 144},  {draw, 0},
+                         {self.u16(0x84), 144},  {flags_0B, 0},
                          {self.u16(0x86), 340},  {self.u16(0x56), 0},
                          {self.u16(0x56), 3720}, {self.u8(0), 9},
                          {trigger, 0},           {self.u8(0x29), 0},
                          {self.u16(0x58), 0},    {self.u16(0x54), 0},
-                         {draw, 0x80},           {x, 0x31FC0000},
+                         {flags_0B, 0x80},       {x, 0x31FC0000},
                          {z, 0x40CB0000},        {y, 0xD0300000},
                          {self.u8(0x7B), 2},     {life, 1}}},
              {"the first variant, low",
@@ -134,11 +135,11 @@ TEST(FixedPlace, SecondVariantWaitsAndPlays) {
               {{step, 1}, {status, 255}},
               {},
               {resident_80077E7C,
-               {resident_80040D68, self, 0x8013D8C4, with({choice, 24})},
+               {resident_80040D68, self, 0x8013D8C4, with({value_7A, 24})},
                resident_80041098,
                resident_8004190C,
                resident_800518FC},
-              only({{request, 1}, {choice, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
+              only({{request, 1}, {value_7A, 24}, {status, 2}, {sub_step, 1}, {trigger, 0}})},
              {"back to waiting",
               {{step, 1}, {status, 255}, {sub_step, 1}},
               {},

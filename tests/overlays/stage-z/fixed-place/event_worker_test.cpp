@@ -21,7 +21,7 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
     play(
         {"stage-z-01", 0x801198B8, {self}, cases + Values{{scratch_1F80017C, 1}, {mem.u32(0x1F800214), scratch_actor}}},
         {
-            {"opens", {}, {}, {{resident_80040D68, self, 0x8013DB64}}, only({{status, 2}, {step, 1}})},
+            {"starts a sequence", {}, {}, {{resident_80040D68, self, 0x8013DB64}}, only({{status, 2}, {step, 1}})},
             {"waits for it", {{step, 1}, {status, 2}, {timer, 870}}, {}, {}, only()},
             {"flags its end",
              {{step, 1}, {status, 255}, {word_800BF850, 0x100}},

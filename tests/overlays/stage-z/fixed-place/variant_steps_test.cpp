@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place request = self.u8(1), step = self.u8(5), sub_step = self.u8(6), trigger = self.u8(0x2B),
-                status = self.u8(0x70), choice = self.u8(0x7A), gate = mem.u8(0x1F800137),
+                status = self.u8(0x70), value_7A = self.u8(0x7A), gate = mem.u8(0x1F800137),
                 byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850),
                 byte_800BF92B = mem.u8(0x800BF92B), byte_800BFA4D = mem.u8(0x800BFA4D),
                 signal_byte = mem.u8(0x800BF9EB);
@@ -22,7 +22,7 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
         {"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{resident_8007778C, 1}}},
         {
             {"the gate byte set", {gate, 1}, {}, Calls{{resident_8007778C, self}} + pair, only()},
-            {"the gate opens",
+            {"the gate byte clear",
              {sub_step, 3},
              {resident_8007778C, 0},
              Calls{resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x8013D90C}} + pair,
@@ -35,13 +35,13 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
             {"the follow-up, the byte_800BF8CD byte at 255",
              {{step, 1}, {sub_step, 1}, {byte_800BF8CD, 255}},
              {},
-             Calls{resident_80077E7C, {resident_80040D68, self, 0x8013D8C4, with({choice, 24})}} + pair,
-             only({{request, 1}, {choice, 24}, {sub_step, 2}, {status, 2}})},
+             Calls{resident_80077E7C, {resident_80040D68, self, 0x8013D8C4, with({value_7A, 24})}} + pair,
+             only({{request, 1}, {value_7A, 24}, {sub_step, 2}, {status, 2}})},
             {"the follow-up",
              {{step, 1}, {sub_step, 1}},
              {},
              {etc},
-             only({{request, 1}, {choice, 16}, {sub_step, 2}, {status, 2}})},
+             only({{request, 1}, {value_7A, 16}, {sub_step, 2}, {status, 2}})},
             {"low bits set",
              {{step, 1}, {word_800BF850, 0x21}},
              {},
@@ -83,7 +83,7 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
 }
 
 TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
-    play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {choice, 99}}, {{resident_8007778C, 1}}},
+    play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {value_7A, 99}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
              {"not triggered", {trigger, 2}, {}, {resident_8007778C, {resident_8004190C, self}}, only()},
@@ -103,7 +103,7 @@ TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
              {"past its steps", {step, 2}, {}, {{resident_8004190C, self}}, only()},
          });
     const Values playing{{step, 1}, {status, 255}};
-    play({"stage-z-01", 0x8011A03C, {self}, playing + Values{choice, 99}},
+    play({"stage-z-01", 0x8011A03C, {self}, playing + Values{value_7A, 99}},
          {
              {"playing",
               {status, 2},
@@ -115,9 +115,9 @@ TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
               {},
               {resident_80077E7C,
                resident_80041098,
-               {resident_80040D68, self, 0x8013E028, with({choice, 17})},
+               {resident_80040D68, self, 0x8013E028, with({value_7A, 17})},
                resident_8004190C},
-              only({{request, 1}, {choice, 17}, {sub_step, 1}, {status, 2}})},
+              only({{request, 1}, {value_7A, 17}, {sub_step, 1}, {status, 2}})},
              {"byte 0x800BF92B at 0",
               {},
               {},
@@ -128,9 +128,9 @@ TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
               {},
               {resident_80077E7C,
                resident_80041098,
-               {resident_80040D68, self, 0x8013E028, with({choice, 6})},
+               {resident_80040D68, self, 0x8013E028, with({value_7A, 6})},
                resident_8004190C},
-              only({{request, 1}, {choice, 6}, {sub_step, 1}, {status, 2}})},
+              only({{request, 1}, {value_7A, 6}, {sub_step, 1}, {status, 2}})},
              {"back to waiting",
               {sub_step, 1},
               {},
@@ -144,12 +144,12 @@ TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
                {resident_80040D68, self, 0x8013E0B0, with({{word_800BF850, 0x13}, {signal_byte, 0}})},
                resident_8004190C},
               only({{request, 1}, {word_800BF850, 0x13}, {signal_byte, 0}, {status, 2}})},
-             {"the full close",
+             {"table 0x8013E130",
               {{sub_step, 2}, {word_800BF850, 8}, {byte_800BFA4D, 0xF}},
               {},
               {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x8013E130}, resident_8004190C},
               only({{request, 1}, {sub_step, 1}, {status, 2}})},
-             {"the short close",
+             {"table 0x8013E1B0",
               {{sub_step, 2}, {byte_800BFA4D, 6}},
               {},
               {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x8013E1B0}, resident_8004190C},

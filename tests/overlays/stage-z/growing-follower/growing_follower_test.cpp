@@ -15,9 +15,9 @@ constexpr Address make_part = 0x8012E340, resident_80051844 = 0x80051844, reside
 
 const Values may_show{{main_z, 6441}, {main_177, 2}};
 
-TEST(Follower, AppearsOnlyWhereItMay) {
+TEST(Follower, FirstRunTestsTheShowCondition) {
     play({"stage-z-02", 0x8012E454, {self}, may_show},
-         {{"appears",
+         {{"shown",
            {},
            {},
            {{make_part, self, 0}},
@@ -27,9 +27,9 @@ TEST(Follower, AppearsOnlyWhereItMay) {
                  {cursor, 1},
                  {self.s16(0xB8), {4096, 4096, 4096}},
                  {counter, 0}})},
-          {"too near", {main_z, 6440}, {}, {}, only({life, 3})},
+          {"the main actor's z at 6440", {main_z, 6440}, {}, {}, only({life, 3})},
           {"gate set", {gate, 1}, {}, {}, only({life, 3})},
-          {"facing away", {main_177, 0}, {}, {}, only({life, 3})},
+          {"bit 0x02 of +0x177 clear", {main_177, 0}, {}, {}, only({life, 3})},
           {"+0x17E bit 0x40 set", {main_17E, 0x40}, {}, {}, only({life, 3})},
           {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
@@ -66,7 +66,7 @@ TEST(Follower, GrowsItsPartsAndFollows) {
            {resident_80051844},
            only({followed, {part(3).s16(0x3A), 4096}, {step, 2}})},
           {"grown", {{cursor, 4}, {step, 2}}, {}, {resident_80051844}, only(followed)},
-          {"lets go when it may not be shown",
+          {"releases once the show condition fails",
            {{cursor, 4}, {step, 2}, {main_z, 0}},
            {},
            {resident_80051844},
@@ -84,7 +84,7 @@ TEST(Follower, ReleasesItsParts) {
           0x8012E454,
           {self},
           releasing + Values{{part(3).u32(0x40), 0x80150000}, {part(3).u32(0x2C), {0x11, 0x22, 0x33}}}},
-         {{"breaks the newest part",
+         {{"releases the newest part",
            {cursor, 4},
            {{resident_800270F8, 10}, {resident_8007B26C, {fragment, 0}}},
            Calls{{resident_80074590, 45, 11, -50},

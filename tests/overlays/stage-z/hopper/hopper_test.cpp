@@ -339,12 +339,12 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
           {"the progress counter at 18", {{progress, 18}, {seen, 18}}, {}, {resident_8007778C}, only({speed, 0})}});
 }
 
-TEST(HopperAtHome, RestsWandersAndHops) {
+TEST(HopperAtHome, WaitsWalksAndHops) {
     constexpr Place walk_step = self.u8(0x47);
     play({"stage-z-01", 0x8011D70C, {self}, {{variant, 5}, homes}, {resident_8007778C, 1}},
          {{"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
           {"no such action", {step, 4}, {}, {resident_8007778C}, only()},
-          {"rests",
+          {"chooses a wait",
            {{self.u32(0x2C), 0x10000}, {fine_y, 0x00400000}, {self.u32(0x34), 0x30000}},
            {{resident_rand, {1, 0x25}}, {resident_8003116C, effect}},
            {resident_8007778C,
@@ -353,12 +353,12 @@ TEST(HopperAtHome, RestsWandersAndHops) {
             {resident_80077C40, self, motions, 4},
             resident_rand},
            only({{effect.u8(0x28), 0x80}, {timer, 37}, {step, 1}})},
-          {"rests without an effect",
+          {"chooses a wait without an effect",
            {},
            {resident_rand, 1},
            {resident_8007778C, resident_rand, {resident_8003116C, 1546}, resident_80077C40, resident_rand},
            only({{timer, 33}, {step, 1}})},
-          {"wanders",
+          {"chooses a walk",
            {},
            {resident_rand, {0, 2, 0x1C3, 0xFF}},
            {resident_8007778C,

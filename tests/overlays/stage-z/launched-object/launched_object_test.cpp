@@ -71,7 +71,7 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
           {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
 }
 
-TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {
+TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {
     play({"stage-z", launched_object_behaviour, {self}, {life, 2}},
          {{"first_worker", {}, {}, {{first_worker, self}, {resident_8007A624, self}}, only()},
           {"second_worker", {worker, 1}, {}, {{second_worker, self}, resident_8007A624}, only()},

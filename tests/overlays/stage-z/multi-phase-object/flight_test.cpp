@@ -9,7 +9,7 @@ constexpr Address flight_rebound_and_fall = 0x80124A64, resident_8006CBA8 = 0x80
                   resident_80049760 = 0x80049760, resident_80049674 = 0x80049674, resident_80049250 = 0x80049250,
                   resident_800495AC = 0x800495AC, resident_80031470 = 0x80031470, resident_8003116C = 0x8003116C;
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C),
+                vertical_pull = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C),
                 fine_y = self.s32(0x30), fine_z = self.s32(0x34), heading = self.u16(0x56),
                 main_byte_14A = main.u8(0x14A), main_byte_1EC = mem.u8(0x800E806C), byte_841 = mem.u8(0x800BF841),
                 byte_9C3 = mem.u8(0x800BF9C3);
@@ -102,7 +102,7 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
             {mode, 1},
             {pitch, 2048},
             {y_speed, -9216},
-            {y_acceleration, 512},
+            {vertical_pull, 512},
             {fine_y, -9728 * 256}}},
           {.name = "rebounds from mode 1", .given = {{mode, 1}, {pitch, 2048}}, .holds = {{mode, 0}, {pitch, 0}}},
           {"rebounds from mode 8",
@@ -131,7 +131,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
     const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     play(
-        scene({{sub_state, 5}, {y_speed, 600}, {y_acceleration, 512}, {mem.u16(0x1F8001A0), 0x900}},
+        scene({{sub_state, 5}, {y_speed, 600}, {vertical_pull, 512}, {mem.u16(0x1F8001A0), 0x900}},
               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
         {{"still rising", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
          {"falling, the ground test answering 0",

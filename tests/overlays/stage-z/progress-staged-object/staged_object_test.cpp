@@ -50,7 +50,7 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
           staged("beyond, progress byte at 255", {{selector, 200}, {selector_y, 255}}, 7, 0, 3)});
 }
 
-TEST(StagedObject, IdlesOrIsReleased) {
+TEST(StagedObject, IdlesOrIsHandedToResident8007A624) {
     play({"stage-z-01", 0x801204E8, {self}},
          {{"idle", {life, 2}, {}, {}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -1,5 +1,5 @@
 // The timed challenge: the z clamp, the companions, the run with its finish, holds, cues and time-out, and the
-// question after it.
+// prompt after it.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -42,13 +42,13 @@ TEST(Challenge, SpawnsItsCompanions) {
            {spawn_answering, next_companion},
            {{spawn_answering, self, 2, with({{companion.u8(4), 2}, {step, 4}})}},
            only({{frames, 0}, {companion.u8(4), 2}, {step, 4}, {held_companion, next_companion}})},
-          {"not ready", at(0x801212BC) + Values{{actor_state, 2}}, {}, {}, only()},
-          {"ready",
+          {"the main actor's main state 2", at(0x801212BC) + Values{{actor_state, 2}}, {}, {}, only()},
+          {"the main actor's main state 1",
            at(0x801212BC) + Values{{actor_state, 1}, {held_companion, companion}},
            {spawn_answering, next_companion},
            {{spawn_answering, self, 3}},
            only({{frames, 30}, {step, 4}, {companion.u8(4), 3}, {held_companion, next_companion}})},
-          {"ready without a companion",
+          {"main state 1 without a companion",
            at(0x801212BC) + Values{{actor_state, 1}},
            {},
            {{spawn_answering, self, 3}},
@@ -97,7 +97,7 @@ TEST(Challenge, ReadsItsStepAndItsFramesOnce) {
            .accesses = {etc, load(mem.u32(0x80109B1C + 12)), load(frames, 2), store(frames, 1), load(finish), etc}}});
 }
 
-TEST(Challenge, AsksWhetherToTryAgain) {
+TEST(Challenge, PausesAndPromptsAfterATimeOut) {
     play({"stage-z-01", 0x801211C8, {self}},
          {{"pausing", at(0x80121478) + Values{{frames, 5}}, {}, {}, only({frames, 4})},
           {"finished",
@@ -117,12 +117,12 @@ TEST(Challenge, AsksWhetherToTryAgain) {
            {},
            only({{frames, 0}, {step, 4}, {byte_80F, 0x82}})},
           {"no answer", at(0x8012153C), {}, {two_choice_box}, only()},
-          {"again",
+          {"the first choice",
            at(0x8012153C) + Values{{finish, 255}},
            {two_choice_box, 1},
            {two_choice_box, set_result_2},
            only({{step, 4}, {challenge_state, 0x80}, {finish, 0}})},
-          {"leave",
+          {"the second choice",
            at(0x8012153C) + Values{{finish, 255}},
            {two_choice_box, 2},
            {two_choice_box, set_result_3},

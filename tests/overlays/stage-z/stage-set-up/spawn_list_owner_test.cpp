@@ -46,9 +46,9 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
           {"another stage", {{stage, 2}, {leaving, 1}}, {}, {etc}, only()}});
 }
 
-TEST(SpawnListOwner, IdlesOrLetsGo) {
+TEST(SpawnListOwner, IdlesOrCallsResident8007ADD0) {
     play({"stage-z", run_owner, {self}}, {{"idle", {life, 2}, {}, {}, only()},
-                                          {"released", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                          {"state 3", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
                                           {"unknown", {life, 4}, {}, {}, only()},
                                           {"far beyond", {life, 255}, {}, {}, only()}});
 }

@@ -29,7 +29,7 @@ TEST(TrailingCopies, DrawsThreeCopiesBackAlongThePath) {
                         {resident_800317CC, -50, with({gte::vxy0, xy(1003, 1999)})},
                         {resident_80027A4C, 0x80150000, 0x1234, 0x10000, with({scale_x, 0x100})}},
               .holds = {{self.u32(0x64), 0x80150010}, {mem.u32(0x1F800090), 0}}},
-             {.name = "the first out of view",
+             {.name = "the first vetoed",
               .answers = {resident_800317CC, {1, 0}},
               .calls = {resident_800329E0,
                         resident_800317CC,
