@@ -66,7 +66,7 @@ u16 next_depth(u16 depth) {
     return u16(5 * depth + 123) % span;
 }
 
-/// x follows twice the angle of y: a figure of eight, its points spread along z.
+/// The fixed curve: x follows twice the angle of y, and its points spread along z.
 Answer draw_point_curve() {
     constexpr int point_count = 64, radius = 150, centre_x = 19968, centre_y = -6078, nearest_z = 5131;
     constexpr LocalRecord<ShortVector> curve_point{104};

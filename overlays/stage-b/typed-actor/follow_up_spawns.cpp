@@ -193,7 +193,7 @@ Answer leave_squash_actor() {
 }
 
 Answer leave_type_7_child() {
-    constexpr int event_code = 23;  // its byte is progress_800BF8CB
+    constexpr int argument_23 = 23;  // for resident_80040B48
 
     SECTION(0x8011F79C) {
         BLOCK(0x8011F79C, 6);
@@ -203,7 +203,7 @@ Answer leave_type_7_child() {
             return done(verdict());
         }
         BLOCK(0x8011F7B4, 2);
-        CALL(resident_80040B48(event_code), 0x8011F7BC, 5);
+        CALL(resident_80040B48(argument_23), 0x8011F7BC, 5);
         CALL(allocate_child(), 0x8011F7D0, 3);
         child = allocated;
         if (!child) return done(nothing);

@@ -42,7 +42,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
                     scratch_1F8001A6 = mem.u16(0x1F8001A6);
     const Values given = {{life, 1}, {run_gate, 1}, {progress_800BF9D4, 1}, {mem.u32(0x800ECF80), 10}};
     const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}},
-                 gone = {{life, 3}, {progress_800BF9D4, 0}};
+                 ended = {{life, 3}, {progress_800BF9D4, 0}};
     play(
         {"stage-b-01", 0x801398DC, {self}, given, {resident_rand, 0x7F}, {resident_8004766C, resident_8007778C}},
         {
@@ -72,7 +72,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
              {in_air, {scratch_1F8001A6, 0x1700}},
              {resident_80049250, 2},
              {resident_80049250},
-             gone},
+             ended},
             {"has waited", {wait, 1}, {}, {}, only({{state, 1}, {wait, 0}})},
             {"toggle clear", {{state, 1}, {animation, 1}, {self.s16(0xE), 6}}, {}, {resident_80077B5C}, only()},
             {.name = "takes off",
@@ -95,13 +95,13 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
              {},
              {},
              only({absence_timer, {1, 0}})},
-            {"absent too long", {{state, 1}, {run_gate, 0}, {absence_timer, 1}}, {}, {}, gone},
+            {"absent too long", {{state, 1}, {run_gate, 0}, {absence_timer, 1}}, {}, {}, ended},
             {"finishing outside the air", {{life, 2}, {state, 1}}, {}, {}, only()},
             {"finishes",
              {{life, 2}, {state, 3}, {progress_800BF936, 0x21}},
              {},
              {{resident_8004D4C4, 66, 1}, resident_8004B0D8},
-             only({gone, {progress_800BF936, 0x29}})},
+             only({ended, {progress_800BF936, 0x29}})},
         });
 }
 

@@ -116,7 +116,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
 TEST(AreaGatedActor, FinishesWithAFollowUp) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C;
     constexpr Place flags = mem.u8(0x800BF9B4);
-    const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
+    const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, ended = {{life, 3}, {flags, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
          {
              {"area bit set", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
@@ -139,12 +139,12 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
-                 {"no room", {}, {}, {end_effects, {resident_actor_alloc, 0, 0, 4, 55}}, only(gone)},
+                 {"no room", {}, {}, {end_effects, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
                  {"follow-up spawned",
                   {},
                   {resident_actor_alloc, child},
                   {end_effects, resident_actor_alloc},
-                  only({gone, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
+                  only({ended, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
              });
     }
     play({"stage-b-01", 0x8013939C, {self}, {self.u8(6), 1}},

@@ -21,7 +21,7 @@ TEST(Kind13Actor, GoesFromStateToState) {
               {random_wait, 1},
               {random_wait},
               {{states, 0xA01}, {far_wait_countdown, 1}}},
-             {"random wait answers 1, then the die",
+             {"random wait answers 1, then resident_rand",
               {},
               {{random_wait, 1}, {resident_rand, 0x600}},
               {random_wait, resident_rand},
