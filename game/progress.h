@@ -57,7 +57,7 @@ inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N: one of it
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> level_l{0x800BF812};  // the level L of stage K's floor clamp and of stage A's height limits
-inline constexpr Cell<s16> fixed_ground_level{0x800BF812};  // stage F's ground point follower, while byte_16B is 8
+inline constexpr Cell<s16> fixed_ground_level{0x800BF812};     // stage F's ground point follower, while byte_16B is 8
 inline constexpr Cell<s16> height_limit_800BF812{0x800BF812};  // stage E's height clamp and main actor bounds
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
@@ -285,7 +285,8 @@ inline constexpr Cell<u16> take_over_flags{0x800BF89E};  // stage B's take-over 
 /// The progress count that stage E's staged interaction starts from, one lower for each of the four counted bytes
 /// that reads 255; a save file's title shows it.
 inline constexpr Cell<s16> progress_800BF8AA{0x800BF8AA};
-inline constexpr Cell<s16> score_base{0x800BF8AA};  // stage K's tally
+inline constexpr Cell<s16> progress_count{0x800BF8AA};  // stage E: the progress count of the final-stage step
+inline constexpr Cell<s16> score_base{0x800BF8AA};      // stage K's tally
 /// A save file's title shows it after progress_800BF8AA, in three digits or more.
 inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 

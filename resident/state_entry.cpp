@@ -92,7 +92,7 @@ Answer end_step() {
 
     ROUTINE(0x80040FE0, 4) {
         // Chain if the script is playing.
-        if (self->sequence_status() == SequenceStatus::playing) {
+        if (self->sequence_status() == sequence_status_2) {
             BLOCK(0x80040FF0, 3);
             self->sequence_flags() = chained;
             outcome = go_on;
@@ -106,7 +106,7 @@ Answer end_step() {
 
         // The same for a marked entry.
         BLOCK(0x8004100C, 4);
-        if (self->sequence_status() == SequenceStatus::playing) {
+        if (self->sequence_status() == sequence_status_2) {
             BLOCK(0x8004101C, 4);
             self->sequence_flags() = marked | chained;
             outcome = go_on;
