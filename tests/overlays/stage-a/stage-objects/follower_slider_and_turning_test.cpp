@@ -249,7 +249,7 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {},
               {},
               only({{timer, 0}, {sub_state, 4}})},
-             {"pauses", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
+             {"step 4 counts its frames", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
              {"first placing",
               {{sub_state, 4}, {timer, 29}},
               {},
