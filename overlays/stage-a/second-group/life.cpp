@@ -69,7 +69,7 @@ Answer set_up() {
         CALL(must_turn(self), 0x80132904, 2);
         if (must_turn_answer) {
             BLOCK(0x8013290C, 8);
-            turn_round(self);
+            turn_round(self, query_heading);
         }
         return done();
     }

@@ -83,7 +83,7 @@ Answer take_place() {
         CALL(must_turn(self), 0x80135890, 2);
         if (must_turn_answer) {
             BLOCK(0x80135898, 7);
-            turn_round(self);
+            turn_round(self, query_heading);
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;
