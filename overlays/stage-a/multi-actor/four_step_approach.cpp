@@ -37,7 +37,7 @@ Answer periodic_call() {
 
 /// Leaves the state that it read in v0 for the advance.
 Answer aim() {
-    constexpr Var<s16> course{s0};
+    constexpr Var<s16> aim_angle{s0};
     constexpr Int angle{v0}, sine{v0}, cosine{v0}, old_state{v0}, speed_set{v1};
 
     SECTION(0x801278E8) {
@@ -46,10 +46,10 @@ Answer aim() {
         self->run_gate() = true;
         a1 = s16(target_x - self->x());
         CALL(resident_atan2(a0, a1), 0x80127918, 5);
-        course = -angle;
-        CALL(resident_cos(course), 0x8012792C, 4);
+        aim_angle = -angle;
+        CALL(resident_cos(aim_angle), 0x8012792C, 4);
         self->motion_x() = cosine >> 4;
-        CALL(resident_sin(course), 0x8012793C, 6);
+        CALL(resident_sin(aim_angle), 0x8012793C, 6);
         self->motion_z() = -sine >> 4;
         old_state = self->state();
         speed_set = speed;
