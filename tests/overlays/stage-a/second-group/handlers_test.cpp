@@ -116,7 +116,7 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
               only(at_sub_state(2, 90))},
              {"starts", {sub_state, 1}, {}, {ground_line_bob}, only(at_sub_state(2, 90))},
              {"in band again", at_sub_state(2, 1), {measure_range, 1}, {etc}, only({in(1, 1), {timer, 30}})},
-             {"dives for home",
+             {"heads home through state 3",
               due,
               {{math::atan2, 100}, {resident_turn_direction, 1}},
               {ground_line_bob,
