@@ -9,7 +9,7 @@ namespace {
 enum State { waiting, at_first_point, aiming, moving };
 
 constexpr int first_value = 129, second_value = 132;  // of progress_800BFA42
-constexpr Spot first_point{12928, -4992, 4352};
+constexpr FixedPoint first_point{12928, -4992, 4352};
 constexpr int first_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
 constexpr int record_id = 2314, call_period = 8, call_height = 30;
 
