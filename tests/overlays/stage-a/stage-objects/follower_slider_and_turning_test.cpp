@@ -51,7 +51,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
                                                              {resident_actor_alloc, child},
                                                              {{resident_actor_alloc, self, 1, 4, 83}},
                                                              only({{child.u32(0x1C), 0x80122998}, {child.u8(3), 2}})},
-                                                            {"no room", {}, {}, {resident_actor_alloc}, only()},
+                                                            {"none allocated", {}, {}, {resident_actor_alloc}, only()},
                                                         });
 }
 

@@ -250,7 +250,7 @@ TEST(ProgressDrivenObject, HasSmallStepRoutines) {
                                           });
     play({"stage-a", 0x8013AE78, {self}, {other.u8(0x28), 1}},
          {
-             {"no room", {}, {}, {{resident_actor_alloc, self, 2, 3, 16}}, only(), 0},
+             {"none allocated", {}, {}, {{resident_actor_alloc, self, 2, 3, 16}}, only(), 0},
              {"spawns",
               {},
               {resident_actor_alloc, other},

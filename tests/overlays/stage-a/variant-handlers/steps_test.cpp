@@ -199,17 +199,18 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
 TEST(SequenceSteps, SpawnAndMarkTheChild) {
     constexpr Address spawn_eight_variant_object = 0x801238D0;
     constexpr Place child = self.u32(0x14);
-    play({"stage-a", 0x8013BF30, {self}}, {
-                                              {"no room", {}, {}, {{spawn_eight_variant_object, self, 4}}, only(), 0},
-                                              {"spawns",
-                                               {},
-                                               {spawn_eight_variant_object, other},
-                                               {spawn_eight_variant_object, {resident_800440E4, main_actor, 207, 2}},
-                                               only({{child, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
-                                               0},
-                                              {"waits", {step, 1}, {}, {}, only(), 0},
-                                              {"done", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
-                                          });
+    play({"stage-a", 0x8013BF30, {self}},
+         {
+             {"none allocated", {}, {}, {{spawn_eight_variant_object, self, 4}}, only(), 0},
+             {"spawns",
+              {},
+              {spawn_eight_variant_object, other},
+              {spawn_eight_variant_object, {resident_800440E4, main_actor, 207, 2}},
+              only({{child, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
+              0},
+             {"waits", {step, 1}, {}, {}, only(), 0},
+             {"done", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
+         });
     play({"stage-a", 0x8013BFD0, {self}, {child, other}}, {{"marks", {}, {}, {}, only({other.u8(5), 1}), 1}});
 }
 
@@ -337,7 +338,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
     play(
         {"stage-a", run_timed_eight_steps, {self}, table},
         {
-            {"no room for the effect", {}, {}, {resident_800312D4}, only(), 0},
+            {"no record from resident_800312D4", {}, {}, {resident_800312D4}, only(), 0},
             {.name = "writes 3",
              .given = {{step, 1}, {time, 45}},
              .result = 0,
