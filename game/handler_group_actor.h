@@ -83,16 +83,17 @@ inline s32 squared_distance(Ptr<Actor> actor) {
     return sum_of_squares(dx, dz);
 }
 
-/// The heading is the one the caller read from the probe's results: the second and third groups call it the
-/// floor direction, the watcher's the scratch heading.
+/// The heading is the one the caller read from the probe's results: the second and third group drivers call it the
+/// query heading, the watcher the scratch heading.
 inline void face_along_path(Ptr<HandlerGroupActor> self, s16 heading) {
     self->facing_flag() = false;
     self->path_heading() = heading;
     self->heading() = heading;
 }
 
-inline void turn_round(Ptr<HandlerGroupActor> self) {
-    self->heading() = opposite(ground_heading);
+/// `heading` is the cell that the caller names the probe's heading by.
+inline void turn_round(Ptr<HandlerGroupActor> self, Cell<s16> heading) {
+    self->heading() = opposite(heading);
     self->facing_flag() ^= 1;
 }
 

@@ -216,6 +216,7 @@ struct MainActor : Actor {
     FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers: the flag bits
     FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
+    FIELD(u8, byte_180, 0x180)           // where its role is not known
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it
     FIELD(u8, flag_181, 0x181)

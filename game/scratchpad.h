@@ -135,6 +135,7 @@ inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's mu
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
 inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor
+inline constexpr Cell<s16> query_heading{0x1F8001A0};            // stage A's second and third group drivers
 // Where only its address is known, or only that it is an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A: the slope elevation), which the objects of every stage copy;

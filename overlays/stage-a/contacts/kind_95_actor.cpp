@@ -11,7 +11,7 @@ using namespace stage_a_contacts;
 
 enum ApproachMode { approach_report = 1, approach_trigger, approach_triggered };
 enum ContactClass { side_overlap, vertical_overlap, side_overlap_lower_y, vertical_overlap_lower_y };
-enum ContactMode { reaction_mode = 1, push_out_mode };
+enum ContactMode { mode_1 = 1, mode_2 };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
 constexpr int first_form_reaction_code = -32767, other_reaction_code = -32759;
 constexpr PointMargins approach_margins{.reach = 100, .top = 50, .span = 100};
@@ -101,10 +101,10 @@ Answer touch_at_collision_position() {
     SECTION(0x8010C710) {
         BLOCK(0x8010C710, 4);
         mode = main_actor_record->contact_mode();
-        PASS(0x8010C720, 2, mode != reaction_mode);
-        PASS(0x8010C728, 2, mode != reaction_mode && mode != push_out_mode);
+        PASS(0x8010C720, 2, mode != mode_1);
+        PASS(0x8010C728, 2, mode != mode_1 && mode != mode_2);
         SELECT(mode)
-        WHEN(reaction_mode) {
+        WHEN(mode_1) {
             IF (AT(0x8010C730, 5, kind_95_actor->flags() & mode_1_push_out_bits),
                 OR(0x8010C744, 2, contact_class >= side_overlap_lower_y))
                 goto push_out_path;
@@ -121,7 +121,7 @@ Answer touch_at_collision_position() {
             CALL(hand_over_object(kind_95_actor, reaction_code, 3, 28), 0x8010C784, 2);
             return done(false);
         }
-        WHEN(push_out_mode) {
+        WHEN(mode_2) {
             IF (AT(0x8010C78C, 5, kind_95_actor->flags() & mode_2_push_out_bits),
                 AND(0x8010C7A0, 5, !contacts_stopped(main_actor_record)),
                 AND(0x8010C7B4, 5, !is_immovable(main_actor_record))) {

@@ -348,12 +348,12 @@ struct XZ {
 };
 
 /// Vertex 1 is fixed; vertex 0 starts at `start` and slides on by `slide` times the travel over 4096.
-struct VertexCourse {
+struct TwoVertexList {
     XZ fixed, start, slide;
 };
 
-constexpr VertexCourse set_a_course{{14253, 7802}, {15151, 7631}, {150, 300}};
-constexpr VertexCourse set_b_course{{14926, 9182}, {15632, 8608}, {-150, -300}};
+constexpr TwoVertexList set_a_list{{14253, 7802}, {15151, 7631}, {150, 300}};
+constexpr TwoVertexList set_b_list{{14926, 9182}, {15632, 8608}, {-150, -300}};
 constexpr int vertex_1_y = -9072, vertex_0_y = -9484, fixed_part_a2 = -100;
 
 constexpr Address fixed_part_model = 0x8014464C, fixed_item_template = 0x80109A70, fixed_pairs_template = 0x80109A74;
@@ -382,14 +382,14 @@ void start_set(Ptr<ColourSet> set) {
     travel = set->travel();
 }
 
-void place_vertex_0_x(VertexCourse course) {
-    vertices[0]->x() = course.start.x + slide / fixed_one;
+void place_vertex_0_x(TwoVertexList list) {
+    vertices[0]->x() = list.start.x + slide / fixed_one;
     vertices[0]->y() = vertex_0_y;
 }
 
-void place_vertex_0_z_and_vertex_1(VertexCourse course) {
-    vertices[0]->z() = course.start.z + slide / fixed_one;
-    set_point(vertices[1], course.fixed.x, vertex_1_y, course.fixed.z);
+void place_vertex_0_z_and_vertex_1(TwoVertexList list) {
+    vertices[0]->z() = list.start.z + slide / fixed_one;
+    set_point(vertices[1], list.fixed.x, vertex_1_y, list.fixed.z);
 }
 
 /// Draws the list `vertices` with colour word 0, then, when vertex 0 is accepted, colour word 1. Blocks 2, 4, 2, 6;
@@ -424,14 +424,14 @@ Answer draw_set_a() {
             travel = fixed_one;
         }
         JOIN(0x801193C4, 7);
-        PASS(0x801193E0, 1, (slide = travel * set_a_course.slide.x) < 0);
+        PASS(0x801193E0, 1, (slide = travel * set_a_list.slide.x) < 0);
         JOIN(0x801193E4, 7);
         s5 = vertex_0_y;
-        place_vertex_0_x(set_a_course);
-        PASS(0x80119400, 1, (slide = travel * set_a_course.slide.z) < 0);
+        place_vertex_0_x(set_a_list);
+        PASS(0x80119400, 1, (slide = travel * set_a_list.slide.z) < 0);
         JOIN(0x80119404, 15);
         s4 = vertex_1_y, s0 = vertices;
-        place_vertex_0_z_and_vertex_1(set_a_course);
+        place_vertex_0_z_and_vertex_1(set_a_list);
         RUN(0x80119440, 0x80119460, draw_colour_set(set_a));
         return done();
     }
@@ -446,12 +446,12 @@ Answer draw_set_b() {
             travel = fixed_one;
         }
         JOIN(0x801194A4, 7);
-        PASS(0x801194C0, 1, (slide = travel * set_b_course.slide.x) < 0);
+        PASS(0x801194C0, 1, (slide = travel * set_b_list.slide.x) < 0);
         JOIN(0x801194C4, 6);
-        place_vertex_0_x(set_b_course);
-        PASS(0x801194DC, 1, (slide = travel * set_b_course.slide.z) < 0);
+        place_vertex_0_x(set_b_list);
+        PASS(0x801194DC, 1, (slide = travel * set_b_list.slide.z) < 0);
         JOIN(0x801194E0, 13);
-        place_vertex_0_z_and_vertex_1(set_b_course);
+        place_vertex_0_z_and_vertex_1(set_b_list);
         RUN(0x80119514, 0x80119534, draw_colour_set(set_b));
         return done();
     }

@@ -22,16 +22,16 @@ constexpr int placement_count = 10, byte_16B_value_8 = 8, byte_1EC_value = 0x80;
 constexpr int flag_181_dispatch = 7;  // the byte that the per-frame dispatcher switches on, while flag_181 is set
 constexpr int entry_5_sub_state = 5;  // a sub-state of plain_start_state
 
-struct Spot {
+struct FixedPoint {
     s32 x, z;
 };
 
 // handed_over_routine is the routine that the placement hands over, a twin of the one in stage B's progress set-ups.
 constexpr Routine place_main_actor_routine{0x80113780}, handed_over_routine{0x80114C78};
 
-void place(Ptr<MovedRecord> record, Spot spot) {
-    record->x() = spot.x;
-    record->z() = spot.z;
+void place(Ptr<MovedRecord> record, FixedPoint point) {
+    record->x() = point.x;
+    record->z() = point.z;
 }
 
 // ---- the set-up by the progress byte ----

@@ -30,7 +30,7 @@ Answer start_turn() {
 }
 
 Answer turn_and_hand_over() {
-    constexpr int lockout_6 = 6;  // left in hand_over_lockout as it hands over
+    constexpr int value_6 = 6;  // left in byte_180 as it hands over
 
     ROUTINE(0x80112418, 9) {
         medium_frame.open();
@@ -51,7 +51,7 @@ Answer turn_and_hand_over() {
             self->main_state() = Life::running;
             set_state(self, state_29, hand_over_sub_state);
             CALL(resident_80055D5C(self), 0x80112548, 2);
-            self->hand_over_lockout() = lockout_6;
+            self->byte_180() = value_6;
         }
         JOIN(0x80112550, 2);
         CALL(resident_80076D68(self), 0x80112558, 3);

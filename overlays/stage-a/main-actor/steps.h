@@ -206,12 +206,12 @@ Answer aim_along(Ref<MovedRecord> self, Cell<u16> target, Angle angle, int count
 /// Blocks 5, `count`: RUN(first, first + 0x14, ...).
 inline Answer turn_toward(Ref<MovedRecord> self, Cell<u16> target, int count) {
     constexpr int turn_rate = 256;
-    constexpr Int goal{s0};
+    constexpr Int target_angle{s0};
 
     SECTION(0) {
-        goal = target & angle_mask;
-        CALL(resident_angle_approach(goal, self->heading(), turn_rate), 0x00, 5);
-        if ((self->heading() = v0) == goal) {
+        target_angle = target & angle_mask;
+        CALL(resident_angle_approach(target_angle, self->heading(), turn_rate), 0x00, 5);
+        if ((self->heading() = v0) == target_angle) {
             BLOCK(0x14, count);
             ++self->sub_state();
         }

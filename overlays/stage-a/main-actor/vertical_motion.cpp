@@ -119,7 +119,7 @@ Answer fall_and_land() {
 /// Falls back to the ground level, and calls the effect behind the record at its pace.
 Answer rest_and_effect() {
     constexpr int effect_distance = 200, effect_height = 30;
-    constexpr LocalRecord<Position> spot{16};
+    constexpr LocalRecord<Position> point{16};
     constexpr Int pace{a1}, tick_mask{a2};
 
     SECTION(0x8010FE24) {
@@ -144,11 +144,11 @@ Answer rest_and_effect() {
 
         BLOCK(0x8010FEC8, 3);
         CALL(resident_cos(self->heading() + half_turn), 0x8010FED4, 16);
-        spot->x() = self->x() + (s32(word(v0) * effect_distance) >> 12);
-        spot->y() = ground_level + effect_height;
+        point->x() = self->x() + (s32(word(v0) * effect_distance) >> 12);
+        point->y() = ground_level + effect_height;
         CALL(resident_sin(self->heading() + half_turn), 0x8010FF14, 13);
-        spot->z() = self->z() - (s32(word(v0) * effect_distance) >> 12);
-        return leave_to_callee(spawn_at_effect_point(effect_8, spot), 0x8010FF48);
+        point->z() = self->z() - (s32(word(v0) * effect_distance) >> 12);
+        return leave_to_callee(spawn_at_effect_point(effect_8, point), 0x8010FF48);
     }
 }
 

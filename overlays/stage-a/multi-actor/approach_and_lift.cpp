@@ -1,5 +1,5 @@
 // Two workers that take turns with other game code through progress_800BFA3B: the approach sequence, which sets a
-// course and reports two marks as it passes them, and the lift sequence, which raises the y half in two stages.
+// direction and reports two marks as it passes them, and the lift sequence, which raises the y half in two stages.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "game/stage_objects.h"
@@ -19,7 +19,7 @@ Call set_byte_1_and_move() {
 
 Answer run_approach() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr int state_count = 11, course = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
+    constexpr int state_count = 11, angle_1326 = 1326, speed = 3072, first_mark_z = 1600, second_mark_z = 1100;
     constexpr int scratch_actor_value = 4, main_actor_value = 180, mode = 4;
     constexpr Int state{v1}, sine{v0}, cosine{v0};
 
@@ -33,9 +33,9 @@ Answer run_approach() {
         CASE(0x80126B18, 5) {
             if (progress_800BFA3B != LiftStage::approach_start) goto finish;
             BLOCK(0x80126B2C, 2);
-            CALL(resident_cos(course), 0x80126B34, 4);
+            CALL(resident_cos(angle_1326), 0x80126B34, 4);
             self->motion_x() = cosine >> 4;
-            CALL(resident_sin(-course), 0x80126B44, 6);
+            CALL(resident_sin(-angle_1326), 0x80126B44, 6);
             self->motion_z() = sine >> 4;
             self->speed() = speed;
             goto advance;

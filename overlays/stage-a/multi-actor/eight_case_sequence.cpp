@@ -13,15 +13,15 @@ constexpr int state_count = 8;
 constexpr u32 wait_end_bits = 0x3000;
 
 constexpr int first_part = 0, second_part = 1;
-constexpr int push_time = 24, pause_time = 8, short_pause_time = 4;
+constexpr int push_countdown = 24, countdown_8 = 8, countdown_4 = 4;
 constexpr int event_114 = 114;
 
 constexpr Ref<MultiActor> self{s1};
 
 bool time_is_up() { return --self->timer() == -1; }
 
-/// Reads the state, then sets the pause and moves the state on.
-void advance_with_pause(int frames) {
+/// Reads the state, then sets the countdown and moves the state on.
+void advance_with_countdown(int frames) {
     const u8 next = self->state() + 1;
     self->timer() = frames;
     self->state() = next;
@@ -110,7 +110,7 @@ Answer second_part_pairs() {
         self->part(second_part)->word_40() = 0;
         {
             const u8 next = self->state() + 1;
-            self->timer() = push_time;
+            self->timer() = push_countdown;
             self->speed() = 0;
             self->state() = next;
         }
@@ -125,7 +125,7 @@ Answer push_main_actor() {
     SECTION(0x8012712C) {
         if (time_is_up()) {
             BLOCK(0x8012712C, 4);
-            advance_with_pause(pause_time);
+            advance_with_countdown(countdown_8);
         }
         JOIN(0x8012713C, 21);
         {
@@ -154,7 +154,7 @@ Answer first_part_pairs() {
         origin = self->position();
         if (!time_is_up()) return done();
         BLOCK(0x801271B8, 11);
-        self->timer() = pause_time;
+        self->timer() = countdown_8;
         {
             const u8 next = self->state() + 1;
             part = self->part(first_part);
@@ -174,7 +174,7 @@ Answer spawn_actor() {
     SECTION(0x801272BC) {
         if (!time_is_up()) return done();
         BLOCK(0x801272BC, 9);
-        advance_with_pause(pause_time);
+        advance_with_countdown(countdown_8);
         CALL(allocate_resident_actor(self), 0x801272E0, 3);
         if (spawned) {
             BLOCK(0x801272EC, 20);
@@ -216,7 +216,7 @@ Answer run_eight_case_sequence() {
         CASE(0x8012724C, 8) {
             if (!time_is_up()) goto finish;
             BLOCK(0x8012726C, 12);
-            self->timer() = short_pause_time;
+            self->timer() = countdown_4;
             {
                 const u8 next = self->state() + 1;
                 v1 = self->part(first_part);

@@ -9,7 +9,7 @@ namespace {
 enum State { waiting, at_first_point, aiming, moving };
 
 constexpr int first_value = 129, second_value = 132;  // of progress_800BFA42
-constexpr Spot first_point{12928, -4992, 4352};
+constexpr FixedPoint first_point{12928, -4992, 4352};
 constexpr int first_heading = 1308, target_x = 12500, target_z = 4567, speed = 2048;
 constexpr int record_id = 2314, call_period = 8, call_height = 30;
 
@@ -37,7 +37,7 @@ Answer periodic_call() {
 
 /// Leaves the state that it read in v0 for the advance.
 Answer aim() {
-    constexpr Var<s16> course{s0};
+    constexpr Var<s16> aim_angle{s0};
     constexpr Int angle{v0}, sine{v0}, cosine{v0}, old_state{v0}, speed_set{v1};
 
     SECTION(0x801278E8) {
@@ -46,10 +46,10 @@ Answer aim() {
         self->run_gate() = true;
         a1 = s16(target_x - self->x());
         CALL(resident_atan2(a0, a1), 0x80127918, 5);
-        course = -angle;
-        CALL(resident_cos(course), 0x8012792C, 4);
+        aim_angle = -angle;
+        CALL(resident_cos(aim_angle), 0x8012792C, 4);
         self->motion_x() = cosine >> 4;
-        CALL(resident_sin(course), 0x8012793C, 6);
+        CALL(resident_sin(aim_angle), 0x8012793C, 6);
         self->motion_z() = -sine >> 4;
         old_state = self->state();
         speed_set = speed;

@@ -30,7 +30,7 @@ inline constexpr int draw_mode_246 = 246;
 // States that a set-up case leaves for a run case.
 inline constexpr int state_10 = 10;
 inline constexpr int mark_waiting = 0, mark_reached = 1;
-inline constexpr int following_main_actor = 0, at_fixed_spot = 1;
+inline constexpr int following_main_actor = 0, at_fixed_point = 1;
 
 /// Values of progress_800BFA3B, through which the approach and lift sequences take turns with other game code.
 struct LiftStage {
@@ -59,18 +59,18 @@ struct Flag3F {
 inline constexpr int lowered_part = 1, lowering_step = 64, lowest_angle_08 = -1792;
 inline constexpr int not_lowered = 0, lowering = 1, lowered = 2;  // states of the two-part set-up
 
-struct Spot {
+struct FixedPoint {
     s32 x, y, z;
 };
 
-inline s32 place(Ptr<Actor> actor, Spot spot) {
-    actor->x() = spot.x;
-    actor->y() = spot.y;
-    return actor->z() = spot.z;
+inline s32 place(Ptr<Actor> actor, FixedPoint point) {
+    actor->x() = point.x;
+    actor->y() = point.y;
+    return actor->z() = point.z;
 }
 
 /// The fixed point of variant id 87's record.
-inline constexpr Spot fixed_spot{16585, -3768, 4333};
+inline constexpr FixedPoint fixed_point_87{16585, -3768, 4333};
 
 inline s32 retire(Ptr<Actor> actor) { return actor->main_state() = Life::ending; }
 

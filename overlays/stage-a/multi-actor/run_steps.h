@@ -77,10 +77,10 @@ inline bool progress_30_bit_0_set() { return progress_800BFA30 & 1; }
 
 /// Reads the state between the stores of y and z.
 inline void place_and_advance(Ptr<Actor> actor) {
-    actor->x() = fixed_spot.x;
-    actor->y() = fixed_spot.y;
+    actor->x() = fixed_point_87.x;
+    actor->y() = fixed_point_87.y;
     const u8 next = actor->state() + 1;
-    actor->z() = fixed_spot.z;
+    actor->z() = fixed_point_87.z;
     actor->state() = next;
 }
 

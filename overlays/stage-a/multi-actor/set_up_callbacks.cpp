@@ -185,9 +185,9 @@ Answer set_up_id_88() {
     }
 }
 
-Answer put_at_fixed_spot() {
+Answer put_at_fixed_point() {
     ROUTINE(0x80129394, 7) {
-        return ret(place(given, fixed_spot));
+        return ret(place(given, fixed_point_87));
     }
 }
 
@@ -284,7 +284,7 @@ BODY(stage_a, func_801290DC, set_up_with_part_record());
 BODY(stage_a, func_8012920C, set_up_with_fixed_angles());
 BODY(stage_a, func_801292B8, set_up_id_43());
 BODY(stage_a, func_80129300, set_up_id_88());
-BODY(stage_a, func_80129394, put_at_fixed_spot());
+BODY(stage_a, func_80129394, put_at_fixed_point());
 BODY(stage_a, func_801293B0, set_up_id_87());
 BODY(stage_a, func_80129508, set_up_table_entry(TableIndex::index_12));
 BODY(stage_a, func_801295C4, set_up_id_107());

@@ -145,8 +145,8 @@ inline Answer start_id_87(Ref<MultiActor> self, bool flag_in_v1 = false) {
         BLOCK(0x00, 4);
         if (progress_928_is_done(flag_in_v1)) {
             BLOCK(0x10, 8);
-            self->state() = at_fixed_spot;
-            result = place(self, fixed_spot);
+            self->state() = at_fixed_point;
+            result = place(self, fixed_point_87);
         } else {
             BLOCK(0x30, 1);
             self->state() = following_main_actor;

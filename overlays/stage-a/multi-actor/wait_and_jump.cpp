@@ -13,7 +13,7 @@ struct LinkedRecord : EffectActor {
 constexpr Table<u32> states{0x80109F1C};
 constexpr int state_count = 11;
 
-constexpr Spot fixed_point{11885, -3776, 5774};
+constexpr FixedPoint fixed_point{11885, -3776, 5774};
 constexpr int drift_time = 15, jump_time = 30, first_extra_step = -12288, extra_step_rise = 832;
 
 constexpr Ref<MultiActor> self{s0};

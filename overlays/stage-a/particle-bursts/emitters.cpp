@@ -46,7 +46,7 @@ Answer timeline_600() {
     constexpr int first_spawn = 30, second_spawn = 219, last_frame = 600, part_index = 4;
     constexpr Ref<Burst> self{s0};
     constexpr Ref<Actor> parent{s2};
-    constexpr Int tick{s1};
+    constexpr Int frame_count{s1};
 
     STORES(0x80119C88, 0x80119C90, 0x80119C98, 0x80119C9C, 0x80119CE0, 0x80119CEC, 0x80119CF4, 0x80119CFC, 0x80119D00,
            0x80119D04, 0x80119D14, 0x80119D44, 0x80119D48, 0x80119D60, 0x80119DA4, 0x80119DA8, 0x80119DAC, 0x80119DB0,
@@ -68,8 +68,8 @@ Answer timeline_600() {
                 clear_age(self);
             }
             JOIN(0x80119D08, 9);
-            tick = ++self->age();
-            IF (tick == first_spawn, OR(0x80119D2C, 2, tick == second_spawn)) {
+            frame_count = ++self->age();
+            IF (frame_count == first_spawn, OR(0x80119D2C, 2, frame_count == second_spawn)) {
                 BLOCK(0x80119D34, 12);
                 point->y() = constant_y;
                 point->x() = parent->part(part_index)->x();
@@ -78,7 +78,7 @@ Answer timeline_600() {
                 JOIN(0x80119E90, 1);
             }
             JOIN(0x80119E94, 2);
-            if (tick >= last_frame) {
+            if (frame_count >= last_frame) {
                 BLOCK(0x80119E9C, 2);
                 self->main_state() = Life::state_2;
             }
@@ -97,7 +97,7 @@ Answer timeline_60() {
     constexpr int first_spawn = 8, second_spawn = 50, last_frame = 60, spawn_y = -8562;
     constexpr Ref<Burst> self{s0};
     constexpr Ref<Actor> parent{s1};
-    constexpr Int tick{v1};
+    constexpr Int frame_count{v1};
 
     STORES(0x80119EC8, 0x80119ED0, 0x80119ED8, 0x80119EDC, 0x80119F20, 0x80119F2C, 0x80119F34, 0x80119F38, 0x80119F3C,
            0x80119F4C, 0x80119F6C, 0x80119F90, 0x80119F94, 0x80119FA4, 0x80119FE8, 0x80119FEC, 0x80119FF0, 0x80119FF4,
@@ -118,13 +118,13 @@ Answer timeline_60() {
                 clear_age(self);
             }
             JOIN(0x80119F40, 9);
-            tick = ++self->age();
-            if (tick >= last_frame) {
+            frame_count = ++self->age();
+            if (frame_count >= last_frame) {
                 BLOCK(0x80119F64, 3);
                 self->main_state() = Life::state_2;
                 goto finish;
             }
-            IF (AT(0x80119F70, 2, tick == first_spawn), OR(0x80119F78, 2, tick == second_spawn)) {
+            IF (AT(0x80119F70, 2, frame_count == first_spawn), OR(0x80119F78, 2, frame_count == second_spawn)) {
                 BLOCK(0x80119F80, 10);
                 place_under_parent(parent, spawn_y);
                 RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy, 29));
@@ -150,21 +150,21 @@ constexpr int beat_interval = 14, beat_a0 = 51;
 
 constexpr Ref<Burst> self{s2};
 constexpr Ref<Actor> parent{s0};
-constexpr Int tick{s1};
+constexpr Int frame_count{s1};
 
 Answer paired_spawns() {
     constexpr int y_offset = 400, z_offset = 100;
 
     SECTION(0x8011A34C) {
         BLOCK(0x8011A34C, 2);
-        if (((tick - first_paired_frame) & 7) == 0) {
+        if (((frame_count - first_paired_frame) & 7) == 0) {
             BLOCK(0x8011A354, 10);
             copy_position(second_point, parent);
             RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(second_point), entry_0, 4, third_table_copy));
             JOIN(0x8011A4A8, 1);
         }
         JOIN(0x8011A4AC, 3);
-        if (((tick - first_paired_frame) & 1) == 0) {
+        if (((frame_count - first_paired_frame) & 1) == 0) {
             BLOCK(0x8011A4B8, 12);
             second_point->x() = parent->x();
             second_point->y() = parent->y() - y_offset;
@@ -179,24 +179,25 @@ Answer paired_spawns() {
 Answer play_frame() {
     SECTION(0x8011A174) {
         JOIN(0x8011A174, 10);
-        tick = ++self->age();
-        IF (is_between(tick, first_beat, last_beat),
-            AND(0x8011A19C, 12, modulo_by<beat_interval>(tick - first_beat) == 0)) {
+        frame_count = ++self->age();
+        IF (is_between(frame_count, first_beat, last_beat),
+            AND(0x8011A19C, 12, modulo_by<beat_interval>(frame_count - first_beat) == 0)) {
             BLOCK(0x8011A1CC, 4);
             CALL(resident_80074590(beat_a0, -7, 15), 0x8011A1DC, 1);
         }
         JOIN(0x8011A1E0, 2);
-        if (tick == single_spawn_frame) {
+        if (frame_count == single_spawn_frame) {
             BLOCK(0x8011A1E8, 10);
             place_under_parent(parent, constant_y);
             RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), entry_1, 64, table_copy));
             JOIN(0x8011A33C, 1);
         }
         JOIN(0x8011A340, 3);
-        if (is_between(tick, first_paired_frame, last_paired_frame)) RUN(0x8011A34C, 0x8011A614, paired_spawns());
+        if (is_between(frame_count, first_paired_frame, last_paired_frame))
+            RUN(0x8011A34C, 0x8011A614, paired_spawns());
         JOIN(0x8011A618, 3);
-        IF (is_between(tick, first_ref_spawn, last_ref_spawn),
-            AND(0x8011A624, 2, ((tick - first_ref_spawn) & 15) == 0)) {
+        IF (is_between(frame_count, first_ref_spawn, last_ref_spawn),
+            AND(0x8011A624, 2, ((frame_count - first_ref_spawn) & 15) == 0)) {
             BLOCK(0x8011A62C, 6);
             RUN(0x8011A644, 0x8011A660, place_around_ref_position({-256, -800, 512}));
             RUN(0x8011A688, 0x8011A744,
@@ -204,7 +205,7 @@ Answer play_frame() {
             JOIN(0x8011A7B4, 1);
         }
         JOIN(0x8011A7B8, 2);
-        if (tick >= last_frame) {
+        if (frame_count >= last_frame) {
             BLOCK(0x8011A7C0, 2);
             self->main_state() = Life::state_2;
         }
@@ -269,7 +270,7 @@ constexpr int link_a0 = 2312, link_a1 = -20, spawn_2_x = 12104, spawn_2_y = -969
 constexpr Address spawn_1_point = 0x80109B58;
 
 constexpr Ref<TimedEmitter> self{s1};
-constexpr Int tick{s0};
+constexpr Int frame_count{s0};
 
 Call spawn_linked() { return spawn_effect(link_a0, link_a1); }
 
@@ -278,13 +279,13 @@ Answer tend_linked() {
 
     SECTION(0x8011A9F0) {
         JOIN(0x8011A9F0, 2);
-        if (tick == link_frame) {
+        if (frame_count == link_frame) {
             BLOCK(0x8011A9F8, 3);
             CALL(spawn_linked(), 0x8011AA04, 2);
             self->linked() = v0;
         }
         JOIN(0x8011AA0C, 2);
-        if (tick < link_held_from) return done();
+        if (frame_count < link_held_from) return done();
         BLOCK(0x8011AA14, 4);
         // The link is never cleared, so this goes on writing through it on every later frame.
         linked = self->linked();
@@ -300,8 +301,8 @@ Answer tend_linked() {
 Answer play_frame() {
     SECTION(0x8011A85C) {
         JOIN(0x8011A85C, 9);
-        tick = ++self->age();
-        IF (tick == first_spawn_1, OR(0x8011A880, 2, tick == second_spawn_1)) {
+        frame_count = ++self->age();
+        IF (frame_count == first_spawn_1, OR(0x8011A880, 2, frame_count == second_spawn_1)) {
             BLOCK(0x8011A888, 14);
             copy_unaligned(word(point), spawn_1_point, ShortVector::size);
             RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), entry_3, 64, table_copy));
@@ -309,14 +310,15 @@ Answer play_frame() {
         }
         RUN(0x8011A9F0, 0x8011AA28, tend_linked());
         JOIN(0x8011AA2C, 3);
-        IF (is_between(tick, first_spawn_2, last_spawn_2), AND(0x8011AA38, 3, ((tick - link_frame) & 3) == 0)) {
+        IF (is_between(frame_count, first_spawn_2, last_spawn_2),
+            AND(0x8011AA38, 3, ((frame_count - link_frame) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
             set_point(second_point, spawn_2_x, spawn_2_y, spawn_2_z);
             RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(second_point), entry_6, 6, third_table_copy));
             JOIN(0x8011AB98, 1);
         }
         JOIN(0x8011AB9C, 2);
-        IF (tick >= first_spawn_3, AND(0x8011ABA4, 3, ((tick - first_spawn_3) & 7) == 0)) {
+        IF (frame_count >= first_spawn_3, AND(0x8011ABA4, 3, ((frame_count - first_spawn_3) & 7) == 0)) {
             BLOCK(0x8011ABB0, 5);
             RUN(0x8011ABC4, 0x8011ABE0, place_around_ref_position({-384, -1200, -384}));
             RUN(0x8011AC08, 0x8011ACC4,

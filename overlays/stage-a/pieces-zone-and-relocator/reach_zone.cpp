@@ -25,8 +25,8 @@ constexpr Ref<Zone> self{s0};
 
 bool zone_made_active() { return zone_active != 0; }
 
-// Both cover a quarter of the way and one more, and so come to rest exactly. The growth reads its level again,
-// unsigned, for the sum.
+// The growth adds 1 and the distance shifted right by 2, the shrink takes away 1 and the level shifted right by 2, so
+// both end exactly at their limit. The growth reads its level again, unsigned, for the sum.
 void grow(Cell<s16> level, s32 full) {
     if (const s32 now = level; now < full) level = u16(level) + 1 + ((full - now) >> 2);
 }

@@ -284,7 +284,7 @@ Answer one_shot_step() {
     }
 }
 
-Answer take_off() {
+Answer launch() {
     SECTION(0x801345E4) {
         BLOCK(0x801345E4, 10);
         self->ground_code() = scratch_1F800207;
@@ -333,15 +333,15 @@ Answer fly() {
 }
 
 Answer knock_away_flight() {
-    enum Step { taking_off, flying };
+    enum Step { launching, flying };
 
     ROUTINE(0x801345B4, 8) {
         small_frame.open();
         self = a0;
         step = self->sub_state();
-        PASS(0x801345D4, 2, step != taking_off);
+        PASS(0x801345D4, 2, step != launching);
         SELECT(step)
-        WHEN(taking_off) RUN(0x801345E4, 0x801346FC, take_off());
+        WHEN(launching) RUN(0x801345E4, 0x801346FC, launch());
         WHEN(flying) RUN(0x80134714, 0x80134800, fly());
         else BLOCK(0x801345DC, 2);
         JOIN(0x80134804, 4);

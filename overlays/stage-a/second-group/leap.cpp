@@ -218,7 +218,7 @@ Answer settle() {
 }
 
 /// Passes once it has climbed back to its resting height.
-Answer come_back_up() {
+Answer climb_back() {
     SECTION(0x80133C34) {
         CALL(prologue(self), 0x80133C34, 3);
         IF (fall_answer == fell, OR(0x80133C40, 11, !rise_step(self))) return done(false);
@@ -317,7 +317,7 @@ Answer leap() {
             ++self->sub_state();
         }
         CASE(0x80133C2C, 2) {
-            RUN(0x80133C34, 0x80133C80, come_back_up());
+            RUN(0x80133C34, 0x80133C80, climb_back());
             if (!passed()) goto finish;
             if (self->re_hop()) {
                 BLOCK(0x80133CA0, 1);

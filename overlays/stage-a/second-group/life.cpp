@@ -65,11 +65,11 @@ Answer set_up() {
         CALL(probe_ground(self, self->y()), 0x801328BC, 11);
         make_home(a1, a2);
         CALL(resident_80049674(self, a1, a2), 0x801328E8, 7);
-        face_along_path(self, ground_heading);
+        face_along_path(self, query_heading);
         CALL(must_turn(self), 0x80132904, 2);
         if (must_turn_answer) {
             BLOCK(0x8013290C, 8);
-            turn_round(self);
+            turn_round(self, query_heading);
         }
         return done();
     }

@@ -6,7 +6,7 @@ using namespace second_group;
 
 namespace {
 
-constexpr int walk_speed = 0x0C00, diving_speed = 0x1800, braking = 0x0100, braking_time = 10;
+constexpr int walk_speed = 0x0C00, diving_speed = 0x1800, braking_step = 0x0100, braking_time = 10;
 constexpr int slow_bob = 0, low_bob = 8;  // place_height's rate and shift
 constexpr int leaping_distance = 600, time_before_leap = 15;
 constexpr int waiting_time = 60, linked_effect = 0x904;
@@ -33,7 +33,7 @@ Answer move_on(int offset) {
 Answer brake() {
     SECTION(0x80132F14) {
         BLOCK(0x80132F14, 5);
-        self->speed() -= braking;
+        self->speed() -= braking_step;
         CALL(path_move(self), 0x80132F28, 5);
         CALL(place_height(self, 0, slow_bob, low_bob), 0x80132F3C, 3);
         if (fall_answer == fell) return done();
@@ -48,7 +48,7 @@ Answer brake() {
 }
 
 Answer walk() {
-    enum Step { starting, cruising, stopping };
+    enum Step { starting, walking, braking };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{s1}, animation{a1}, blend{a2};
 
@@ -67,7 +67,7 @@ Answer walk() {
             animation = Animation::animation_3, blend = 6;
             goto advance;
         }
-        WHEN(cruising) {
+        WHEN(walking) {
             BLOCK(0x80132E54, 9);
             if (--self->timer() <= braking_time) {
                 BLOCK(0x80132E78, 2);
@@ -86,7 +86,7 @@ Answer walk() {
             CALL(set_animation(self, animation, blend), 0x80132F00, 5);
             ++self->sub_state();
         }
-        WHEN(stopping) RUN(0x80132F14, 0x80132F6C, brake());
+        WHEN(braking) RUN(0x80132F14, 0x80132F6C, brake());
     finish:
         JOIN(0x80132F78, 6);
         return frame.ret();

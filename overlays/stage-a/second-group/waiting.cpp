@@ -232,11 +232,11 @@ Answer timed_action_5() {
     }
 }
 
-/// Times the dive home, and passes when it can start without a turn. The game measures this bearing with x and z
-/// exchanged, and turns when the test answers zero.
+/// Times the way home, and passes when resident_turn_direction answers nonzero; on 0 the caller requests the half
+/// turn. The game measures this bearing with x and z exchanged.
 Answer plan_way_home(Ref<SecondGroupObject> self) {
     constexpr Var<s16> dx{s1}, dz{s0};
-    constexpr Int distance{v0}, bearing{v0}, faces_home{v0};
+    constexpr Int distance{v0}, bearing{v0}, turn_answer{v0};
 
     SECTION(0x80133F54) {
         BLOCK(0x80133F54, 19);
@@ -247,11 +247,11 @@ Answer plan_way_home(Ref<SecondGroupObject> self) {
         self->timer() = divide_by<homing_speed>(distance);
         CALL(resident_atan2(dx, dz), 0x80133FCC, 6);
         CALL(resident_turn_direction(s16(-bearing), self->heading(), 0), 0x80133FE4, 2);
-        return done(faces_home != 0);
+        return done(turn_answer != 0);
     }
 }
 
-/// Waits for ref_position to come back in range, and otherwise dives for home.
+/// Waits for ref_position to come back in range, and otherwise heads home through state 3.
 Answer rest() {
     constexpr Ref<SecondGroupObject> self{s2};
     constexpr Int step{s0};

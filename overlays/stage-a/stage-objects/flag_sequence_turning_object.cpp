@@ -82,7 +82,7 @@ Answer await_trigger_byte() {
 Answer run_sequence() {
     constexpr Table<u32> steps{0x80109DA8};
     constexpr Address data_80145668 = 0x80145668;
-    constexpr int turn_speed = 160, call_47 = 47, count_48 = 48, answer_1 = 1, pause_time = 30;
+    constexpr int turn_speed = 160, call_47 = 47, count_48 = 48, answer_1 = 1, step_4_frames = 30;
     constexpr Int step{v1}, answer{v0};
 
     SECTION(0x80124388) {
@@ -118,7 +118,7 @@ Answer run_sequence() {
             self->timer() = 0;
         }
         CASE(0x801244B0, 9) {  // step 4: 30 frames
-            if (++self->timer() < pause_time) return done();
+            if (++self->timer() < step_4_frames) return done();
             BLOCK(0x801244D4, 27);
             place_record_at_ref_position();
         }

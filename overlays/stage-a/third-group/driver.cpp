@@ -79,11 +79,11 @@ Answer take_place() {
         CALL(probe_for_ground(self, 0, floor_reach), 0x8013586C, 2);
         CALL(resident_80049674(self), 0x80135874, 7);
         s1 = scratchpad;
-        face_along_path(self, ground_heading);
+        face_along_path(self, query_heading);
         CALL(must_turn(self), 0x80135890, 2);
         if (must_turn_answer) {
             BLOCK(0x80135898, 7);
-            turn_round(self);
+            turn_round(self, query_heading);
         }
         JOIN(0x801358B4, 4);
         self->hold_phase() = HoldPhase::released;

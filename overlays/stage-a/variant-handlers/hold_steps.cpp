@@ -9,7 +9,7 @@ enum Step { step_0, step_1, step_2 };
 
 constexpr u8 state_31 = 31;      // a state of the main actor
 constexpr int finish_value = 3;  // of progress_800BFA35
-constexpr Spot fixed_point{17850, -6975, 4160};
+constexpr FixedPoint fixed_point{17850, -6975, 4160};
 constexpr int byte_2A_value = 6;
 
 // The end of hold_at_fixed_point lies in place_at_fixed_point.

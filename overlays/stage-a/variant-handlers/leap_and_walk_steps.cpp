@@ -9,14 +9,14 @@ namespace {
 constexpr Ref<SpawningObject> self{s0};
 constexpr Int step{v1};
 
-/// Turns toward the spot. Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last
+/// Turns toward the point. Starts with a call: RUN(first, first + 0x24, ...). `last_count` is the length of its last
 /// block.
-Answer head_for(Spot spot, u32 last_count) {
+Answer head_for(FixedPoint point, u32 last_count) {
     constexpr Int angle{v0}, cosine{v0}, sine{v0};
 
     SECTION(0) {
-        a0 = s16(spot.z - self->z());
-        a1 = s16(spot.x - self->x());
+        a0 = s16(point.z - self->z());
+        a1 = s16(point.x - self->x());
         CALL(resident_atan2(a0, a1), 0x00, 5);
         CALL(resident_cos(self->heading() = -angle), 0x14, 4);
         self->motion_x() = cosine >> 4;
@@ -26,9 +26,9 @@ Answer head_for(Spot spot, u32 last_count) {
     }
 }
 
-/// Passes when it has arrived. Both spots lie toward smaller x, so that alone is tested, between the two moves:
+/// Passes when it has arrived. Both points lie toward smaller x, so that alone is tested, between the two moves:
 /// RUN(first, first + 0x4C, ...). `arrival_count` is the length of the block that places it.
-Answer move_toward(Spot spot, u32 arrival_count) {
+Answer move_toward(FixedPoint point, u32 arrival_count) {
     SECTION(0) {
         JOIN(0x00, 19);
         {
@@ -37,20 +37,20 @@ Answer move_toward(Spot spot, u32 arrival_count) {
             const s32 along_x = mul(motion_x, speed);
             const s32 along_z = mul(self->motion_z(), speed);
             self->fine_x() += along_x;
-            const bool arrived = self->x() <= spot.x;
+            const bool arrived = self->x() <= point.x;
             self->fine_z() += along_z;
             if (!arrived) return done(false);
         }
         BLOCK(0x4C, arrival_count);
-        self->x() = spot.x;
-        self->z() = spot.z;
+        self->x() = point.x;
+        self->z() = point.z;
         return done(true);
     }
 }
 
 // ---- the leap ----
 
-constexpr Spot leap_target{12917, -5136, 4339};
+constexpr FixedPoint leap_target{12917, -5136, 4339};
 constexpr int rising_motion = 102, falling_motion = 103, landing_motion = 104, landing_call = 23;
 
 void prepare_leap() {
@@ -127,7 +127,7 @@ Answer leap_down() {
 
 Answer walk_off() {
     enum { starting, walking, nearly_there };
-    constexpr Spot target{12500, 0, 4567};
+    constexpr FixedPoint target{12500, 0, 4567};
     constexpr int nearly_there_x = 12600;
 
     STORES(0x80139CF0, 0x80139CF8, 0x80139D40, 0x80139D7C, 0x80139D8C, 0x80139D98, 0x80139DA4, 0x80139DB0, 0x80139DCC,

@@ -67,7 +67,7 @@ Answer mark_child() {
 // ---- the second child ----
 
 constexpr Ref<Actor> moved{s0};
-constexpr Spot fixed_point{14249, -8945, 7826};
+constexpr FixedPoint fixed_point{14249, -8945, 7826};
 constexpr int move_calls = 30;
 
 /// Values of the moved record's `state`.

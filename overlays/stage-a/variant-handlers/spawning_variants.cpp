@@ -21,7 +21,7 @@ constexpr Routine spawn_variant_11{0x801291BC};
 
 constexpr Address table_8014744C = 0x8014744C, table_801474AC = 0x801474AC;
 constexpr int code_1 = 1, call_14 = 14;
-constexpr Spot fall_point{13349, -5630, 4147};
+constexpr FixedPoint fall_point{13349, -5630, 4147};
 
 constexpr Ref<SpawningObject> object{s1};
 constexpr Ref<Actor> companion{s2};  // 0 if its spawn failed; the placement then writes nothing

@@ -221,7 +221,7 @@ Answer behaviour() {
 constexpr int main_actor_code = 0x80B4, call_49 = 49;
 
 Answer place_handled_object() {
-    constexpr Spot fixed_position{6800, -4702, 11500};
+    constexpr FixedPoint fixed_position{6800, -4702, 11500};
     constexpr Ref<TwoWorkerObject> self{a0};
     constexpr Ref<PathActor> object{v1};
 

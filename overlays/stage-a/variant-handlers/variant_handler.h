@@ -24,7 +24,7 @@ struct SetUpArgs {
     Address part_table;
 };
 
-struct Spot {
+struct FixedPoint {
     s16 x, y, z;
 };
 
@@ -79,10 +79,10 @@ inline void enter_phases(Ptr<Actor> self, s32 first_phase = 0) {
     self->state() = WorkerSubState::phases;
 }
 
-inline void place(Ptr<Actor> actor, Spot spot) {
-    actor->x() = spot.x;
-    actor->y() = spot.y;
-    actor->z() = spot.z;
+inline void place(Ptr<Actor> actor, FixedPoint point) {
+    actor->x() = point.x;
+    actor->y() = point.y;
+    actor->z() = point.z;
 }
 
 inline void set_flags_and_extents(Ptr<Actor> self, s32 height) {

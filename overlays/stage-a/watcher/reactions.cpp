@@ -142,7 +142,7 @@ bool slow_the_rise() {
 }
 
 Answer rise() {
-    enum { starting, slowing, stopped };
+    enum { starting, rising_phase, stopped };
 
     STORES(0x80138D00, 0x80138D08, 0x80138D78, 0x80138D84, 0x80138D94, 0x80138DB4, 0x80138DD4, 0x80138DDC, 0x80138DE0,
            0x80138DF4, 0x80138DF8, 0x80138DFC);
@@ -162,7 +162,7 @@ Answer rise() {
             ++self->sub_state();
             goto finish;
         }
-        WHEN(slowing) {
+        WHEN(rising_phase) {
             BLOCK(0x80138D88, 20);
             if (slow_the_rise()) {
                 BLOCK(0x80138DD8, 3);

@@ -8,25 +8,29 @@ constexpr Place placement_k = acting.u8(0x46), placement = acting.u8(0x5F), obje
                 contact_mark = object.u8(0x2B);
 
 Values placeable() { return {{placement, 16}, {object_pass_cursor, 5}, {acting.s16(0x68), 1024}}; }
-Calls rebounds(int push) { return {etc, {resident_8001E860, acting, object, 0, push}}; }
+Calls calls_8001E860(int a3) { return {etc, {resident_8001E860, acting, object, 0, a3}}; }
 
 TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
     const Rows rows{
         {"on a circle",
          {placement_k, 3},
          {},
-         {{resident_8002300C, acting, object, 80}, rebounds(256)},
+         {{resident_8002300C, acting, object, 80}, calls_8001E860(256)},
          only({offset(0, 100, 72), {object_pass_cursor, 0}})},
         {"at the centre",
          {{placement_k, 4}, offset(5, 60, 5)},
          {},
-         rebounds(256),
+         calls_8001E860(256),
          only({offset(0, 100), {object_pass_cursor, 0}})},
-        {"no placement", {placement_k, 8}, {}, rebounds(256), only({object_pass_cursor, 0})},
-        {"too low", offset(5, 151), {}, rebounds(0), only({object_pass_cursor, 0})},
-        {"too high", offset(5, 59), {}, rebounds(0), only({object_pass_cursor, 0})},
-        {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
-        {"or is stopped", {placement, 1}, {resident_8001E860, 0}, rebounds(0), only({object_pass_cursor, 0})},
+        {"no placement", {placement_k, 8}, {}, calls_8001E860(256), only({object_pass_cursor, 0})},
+        {"too low", offset(5, 151), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
+        {"too high", offset(5, 59), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
+        {"another record, bit 0x80 of the answer set", {placement, 1}, {}, calls_8001E860(0), only()},
+        {"another record, bit 0x80 clear",
+         {placement, 1},
+         {resident_8001E860, 0},
+         calls_8001E860(0),
+         only({object_pass_cursor, 0})},
         {"missed", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
         {"gate set", {object_gate_byte, 1}, {}, {}},
         {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}},
@@ -44,18 +48,18 @@ TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
     }
 }
 
-TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
+TEST(ChainRecords, StageBsTwinCallsResident8001DC9CForOtherRecords) {
     constexpr Address resident_8001DC9C = 0x8001DC9C;
     Scene scene =
         meeting(0x8010A668, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001DC9C, 0x80}});
     scene.modules = "stage-b-22";
     play(scene, {
-                    {"another record flies on",
+                    {"another record, bit 0x80 of the answer set",
                      {placement, 1},
                      {},
                      {resident_8002300C, {resident_8001DC9C, acting, object, 0, 0}},
                      only()},
-                    {"or is stopped",
+                    {"another record, bit 0x80 clear",
                      {placement, 1},
                      {resident_8001DC9C, 0},
                      {resident_8002300C, resident_8001DC9C},
@@ -63,9 +67,9 @@ TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
                     {"a placeable record is placed",
                      {placement_k, 3},
                      {},
-                     rebounds(256),
+                     calls_8001E860(256),
                      only({offset(0, 100, 72), {object_pass_cursor, 0}})},
-                    {"or rebounds", offset(5, 151), {}, rebounds(0), only({object_pass_cursor, 0})},
+                    {"too low", offset(5, 151), {}, calls_8001E860(0), only({object_pass_cursor, 0})},
                 });
 }
 
@@ -75,14 +79,14 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
              {"on a circle",
               {},
               {},
-              {{resident_80022F04, acting, object, with({object.s16(0x86), 170})}, rebounds(512)},
+              {{resident_80022F04, acting, object, with({object.s16(0x86), 170})}, calls_8001E860(512)},
               only({offset(0, 20, 100), {contact_mark, 1}})},
-             {"at the centre", {placement_k, 7}, {}, rebounds(512), only({offset(0, 120), {contact_mark, 1}})},
-             {"no placement", {placement_k, 8}, {}, rebounds(512), only({contact_mark, 1})},
-             {"another record, stopped",
+             {"at the centre", {placement_k, 7}, {}, calls_8001E860(512), only({offset(0, 120), {contact_mark, 1}})},
+             {"no placement", {placement_k, 8}, {}, calls_8001E860(512), only({contact_mark, 1})},
+             {"another record, bit 0x80 clear",
               {placement, 1},
               {resident_8001E860, 0},
-              rebounds(512),
+              calls_8001E860(512),
               only({{contact_mark, 1}, {object_pass_cursor, 0}})},
              {"missed", {}, {resident_80022F04, 0}, {resident_80022F04}, only()},
          });
@@ -96,8 +100,8 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
             {.name = "stage change",
              .calls = {{0x8001DC9C, acting, object, 0, 0}},
              .stores = {{contact_mark, 1}, {object_gate_byte, 2}, {main_actor_record.u8(0), 5}}},
-            {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
-            {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
+            {"plain contact bit", {placement_k, 1}, {}, calls_8001E860(0), only()},
+            {"not yet ready", {object.u8(0), 9}, {}, calls_8001E860(0), only()},
             {"the main actor in main state 2", {main_actor_record.u8(4), 2}, {}, {}},
             {"too far", {z, 4261}, {}, {}},
             {"too low", {y, -1869}, {}, {}},

@@ -20,7 +20,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
                     {child.s16(0x2E), {1, 0, 2, 0, 3}},
                     {child.s16(0x56), 5}}),
               child},
-             {"no room", {}, {}, {resident_actor_alloc_alt}, only(), 0},
+             {"none allocated", {}, {}, {resident_actor_alloc_alt}, only(), 0},
          });
     const Values arc_set_up{{flags, 1},           {life, 1},
                             {flags_0B, 32},       {self.u32(0x18), 0x8011B654},

@@ -26,7 +26,7 @@ TEST(TableSpawner, SpawnsFromItsEntry) {
             {"made", {}, {}, {{resident_8004D7EC, -2, 1}, {resident_actor_alloc, self, 2, 2, 8}}, only(made), child},
             {"entry +0x6 of 0", {mem.s16(0x80145ABA), 0}, {}, {etc}, {child.u16(0x62), 1}},
             {"resident_8004D7EC answers nonzero", {}, {resident_8004D7EC, 1}, {resident_8004D7EC}, only(), 0},
-            {"no room", {}, {resident_actor_alloc, 0}, {etc}, only(), 0},
+            {"none allocated", {}, {resident_actor_alloc, 0}, {etc}, only(), 0},
         });
 }
 
@@ -117,7 +117,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
                {resident_80074590, 12, 0, 0},
                {spawn_eight_variant_object, self, 5}},
               {count, 1}},
-             {"no room", {}, {}, {etc}, only({y, 100})},
+             {"no record comes back", {}, {}, {etc}, only({y, 100})},
          });
 }
 
@@ -196,7 +196,7 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
                   1},
                  {"taken", {taken, copy.bit}, {}, {}, only(), 0},
                  {"the latch set", {latch, 1}, {}, {}, only(), 0},
-                 {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+                 {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
 }

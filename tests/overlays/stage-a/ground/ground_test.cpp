@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), cell = record(1), surfaces = record(2), normals = record(3), border = record(4);
+constexpr Record self = record(0), cell = record(1), surfaces = record(2), normals = record(3),
+                 redirect_cell = record(4);
 constexpr Place height = mem.s16(0x1F8001A4), flags = mem.u16(0x1F8001A6), normal = mem.u32(0x1F8001E8),
                 cursor = mem.u32(0x1F8001EC), cell_pointer = mem.u32(0x1F8001E0), probe_y = mem.s16(0x1F8001BE);
 constexpr Address scan_cell = 0x8012DC6C;
@@ -80,8 +81,8 @@ TEST(GroundProbe, ChoosesASurfaceByHeight) {
 TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
     constexpr Address resident_80047778 = 0x80047778, resident_80049968 = 0x80049968, resident_80047CBC = 0x80047CBC;
     const Values ground{
-        {cell_pointer, cell}, {border.u16(0), 0x4009}, {normal, normals},   {normals.s8(0), {-3, -100, 4}},
-        {self.u8(0x2A), 2},   {self.s16(0x2E), 10},    {self.s16(0x36), 30}};
+        {cell_pointer, cell}, {redirect_cell.u16(0), 0x4009}, {normal, normals},   {normals.s8(0), {-3, -100, 4}},
+        {self.u8(0x2A), 2},   {self.s16(0x2E), 10},           {self.s16(0x36), 30}};
     const Values point{mem.s16(0x1F8001BC), {10, -20, 30}};
     play({"stage-a",
           0x8012DE84,
@@ -103,7 +104,7 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
               1},
              {"redirected",
               {},
-              {resident_80047CBC, {sets({cell_pointer, border}, 1), sets({cell_pointer, cell}, 1)}},
+              {resident_80047CBC, {sets({cell_pointer, redirect_cell}, 1), sets({cell_pointer, cell}, 1)}},
               {resident_80047778,
                {resident_80049968, 2},
                resident_80047CBC,

@@ -182,15 +182,16 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
     };
     play({"stage-a", kind_table_object, {self}, given}, rows);
     play({"stage-a", 0x801200AC, {self}, given}, rows);
-    play({"stage-a", 0x80120068, {first_part}}, {
-                                                    {"the child alone",
-                                                     {},
-                                                     {resident_actor_alloc, child},
-                                                     {{resident_actor_alloc, first_part, 1, 4, 79}},
-                                                     only({{child.u32(0x1C), 0x80122544}, {child.u8(3), 2}}),
-                                                     2},
-                                                    {"no room", {}, {}, {resident_actor_alloc}, only(), 0x80120000},
-                                                });
+    play({"stage-a", 0x80120068, {first_part}},
+         {
+             {"the child alone",
+              {},
+              {resident_actor_alloc, child},
+              {{resident_actor_alloc, first_part, 1, 4, 79}},
+              only({{child.u32(0x1C), 0x80122544}, {child.u8(3), 2}}),
+              2},
+             {"none allocated", {}, {}, {resident_actor_alloc}, only(), 0x80120000},
+         });
 }
 
 Values run_case(Address block) { return {{main_state, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }

@@ -41,7 +41,7 @@ const Scene second_variant{
 TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
         play(scene, {
-                        {"no room yet", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
+                        {"answered while 0x800BF816 is clear", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
                         {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
                         {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
                         {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
@@ -173,7 +173,7 @@ TEST(Handshake, OwnStartOrClaim) {
               {},
               {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, resident_80054198},
               {}},
-             {"the room is there, its registers",
+             {"answered with 0x800BF816 set, its registers",
               {{step, 1}, {entry_flag, 1}},
               {resident_80072E60, 1},
               {resident_80072E60, {resident_80072EFC, self, with({v0, 2})}},

@@ -8,7 +8,7 @@ constexpr Address place_main_actor = 0x80113780, resident_80044BD4 = 0x80044BD4;
 constexpr Place progress_871 = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 progress_800BF80E = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
 
-Values at_spot(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main_actor.s16(0x36), at_z}}; }
+Values at_point(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main_actor.s16(0x36), at_z}}; }
 
 TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
     const Calls first{{0x8006F0E4, self}, resident_80054198, 0x80055284, resident_80055D5C, 0x8003315C},
@@ -78,22 +78,22 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
                {main_actor.u8(0x181), 1},
                {main_actor.u8(5), 44},
                {progress_800BF80E, 0},
-               at_spot(0, 0)}},
-             {"0", {}, {}, plain, at_spot(8187, 11838)},
-             {"1", {entry_byte, 1}, {}, plain, {at_spot(6746, 10574), {main_actor.u8(0x16B), 8}}},
-             {"2", {entry_byte, 2}, {}, plain, at_spot(11277, 5531)},
+               at_point(0, 0)}},
+             {"0", {}, {}, plain, at_point(8187, 11838)},
+             {"1", {entry_byte, 1}, {}, plain, {at_point(6746, 10574), {main_actor.u8(0x16B), 8}}},
+             {"2", {entry_byte, 2}, {}, plain, at_point(11277, 5531)},
              {"3 with 0x800BF8AF clear", {entry_byte, 3}, {}, plain},
              {"3", {{entry_byte, 3}, {mem.u8(0x800BF8AF), 1}}, {}, registering(28), {status, 0}},
              {"4", {entry_byte, 4}, {}, registering(32)},
              {"5", {entry_byte, 5}, {}, registering(24), {{main_actor.u8(6), 5}, {main_actor.u8(0x16B), 8}}},
-             {"6", {entry_byte, 6}, {}, registering(24), at_spot(13952, 5604)},
-             {"6 with 0x800BF871 at 16", {{entry_byte, 6}, {progress_871, 16}}, {}, registering(24), at_spot(0, 0)},
-             {"7", {entry_byte, 7}, {}, registering(30), at_spot(13096, 7376)},
+             {"6", {entry_byte, 6}, {}, registering(24), at_point(13952, 5604)},
+             {"6 with 0x800BF871 at 16", {{entry_byte, 6}, {progress_871, 16}}, {}, registering(24), at_point(0, 0)},
+             {"7", {entry_byte, 7}, {}, registering(30), at_point(13096, 7376)},
              {"7 with 0x800BF871 at 19",
               {{entry_byte, 7}, {progress_871, 19}},
               {},
               registering(30),
-              {at_spot(0, 0), {progress_871, 18}}},
+              {at_point(0, 0), {progress_871, 18}}},
              {"8", {entry_byte, 8}, {}, plain},
          });
 }
@@ -106,16 +106,16 @@ TEST(EntrySetUps, StartSetUpByTheEntryByte) {
     const Values left{all(0), {main_actor.u8(5), 36}, {main_actor.u8(7), 0}};
     play({"stage-a", 0x8011399C, {}, {all(1), {main_actor.u8(7), 1}, {progress_800BF80E, 1}}},
          {
-             {"0", {}, {}, {{resident_80054198, main_actor}}, only({left, at_spot(7771, 11630)})},
-             {"1", {entry_byte, 1}, {}, {resident_80054198}, at_spot(6823, 10417)},
+             {"0", {}, {}, {{resident_80054198, main_actor}}, only({left, at_point(7771, 11630)})},
+             {"1", {entry_byte, 1}, {}, {resident_80054198}, at_point(6823, 10417)},
              {"5", {entry_byte, 5}, {}, {resident_80054198}, only({left, {main_actor.u8(6), 5}})},
-             {"7", {entry_byte, 7}, {}, {resident_80054198}, at_spot(13952, 5309)},
+             {"7", {entry_byte, 7}, {}, {resident_80054198}, at_point(13952, 5309)},
              {"8",
               {entry_byte, 8},
               {},
               {resident_80054198},
               only({left, {mem.s16(0x1F8000D2), {15074, 0, -10563, 0, 2532}}})},
-             {"9", {entry_byte, 9}, {}, {resident_80054198}, at_spot(12734, 6652)},
+             {"9", {entry_byte, 9}, {}, {resident_80054198}, at_point(12734, 6652)},
              {"flag_181 set",
               {{entry_byte, 2}, {main_actor.u8(0x181), 5}},
               {},

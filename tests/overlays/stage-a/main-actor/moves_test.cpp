@@ -221,8 +221,8 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
     constexpr Address resident_800489E4 = 0x800489E4;
     const Values kind_2{{surface, 0x200}, {y, 50}, {self.s16(0x84), 11}};
     const auto pair = [](int at) {
-        return Calls{{resident_800312D4, 2313, spot(1, at, 3), -10},
-                     {resident_800312D4, 2314, spot(1, at + 80, 3), -10},
+        return Calls{{resident_800312D4, 2313, point_halves(1, at, 3), -10},
+                     {resident_800312D4, 2314, point_halves(1, at + 80, 3), -10},
                      {resident_80074590, 7, 0, 0}};
     };
     play({"stage-a",
@@ -232,7 +232,7 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
           {resident_800489E4, 1}},
          {
              {"kind 3", {surface, 0x300}, {}, {}, only(), 0},
-             {"kind 1", {surface, 0x8100}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 1", {surface, 0x8100}, {}, {{resident_800312D4, 8, point_halves(1, 30, 3), -80}}, only(), 1},
              {.name = "the point's x, then the level, then its z",
               .given = {surface, 0x8100},
               .accesses = {etc, test::load(state_record.u16(0x2E)), test::load(level),
@@ -247,13 +247,13 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
              {"kind 2 up to 4096",
               {kind_2, {speed, 4096}},
               {},
-              {resident_800489E4, {resident_800312D4, 2313, spot(1, 40, 3), -10}},
+              {resident_800489E4, {resident_800312D4, 2313, point_halves(1, 40, 3), -10}},
               only(),
               3},
              {"kind 2 faster",
               {kind_2, {speed, -4097}},
               {},
-              {resident_800489E4, resident_800312D4, {resident_800312D4, 8, spot(1, 40, 3), -80}},
+              {resident_800489E4, resident_800312D4, {resident_800312D4, 8, point_halves(1, 40, 3), -80}},
               only(),
               3},
              {.name = "the fixed emission", .calls = pair(40), .start = 0x8011370C},
@@ -300,7 +300,7 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
              {"repetition step",
               {{record_state, 6}, {countdown_0E, 1}, {x, 7}, {z, 8}, {level, 9}, {slide_speed, -2048}},
               {},
-              {{resident_800312D4, 2313, spot(7, 9, 8), -10}},
+              {{resident_800312D4, 2313, point_halves(7, 9, 8), -10}},
               only({countdown_0E, 35})},
              {"beyond the table", {record_state, 7}, {}, {}, only()},
          });

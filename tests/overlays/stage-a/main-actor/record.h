@@ -31,7 +31,7 @@ inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_
                          resident_8004766C = 0x8004766C, resident_80047B5C = 0x80047B5C, resident_8004960C = 0x8004960C;
 
 /// The position that an effect is asked for.
-inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
+inline auto point_halves(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
 /// Plays a routine with a ground probe that finds a surface just in reach, one just out of reach, and none.
 /// The routines of state 29 clear the surface words before they read the height; the others read it first.

@@ -68,7 +68,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
             {"effect every fourth tick",
              {{step, 6}, {tick, 4}, {a1, 1}, {x, 1000}, {z, 500}, {level, 7}, {heading, 1024}},
              {{math::cos, 2048}, {math::sin, -4096}},
-             {{math::cos, 3072}, {math::sin, 3072}, {resident_800312D4, 8, spot(1100, 37, 700), -80}}},
+             {{math::cos, 3072}, {math::sin, 3072}, {resident_800312D4, 8, point_halves(1100, 37, 700), -80}}},
             {.name = "foreign word", .given = {mem.u32(0x80109470), nowhere}, .exit = nowhere},
         });
 }

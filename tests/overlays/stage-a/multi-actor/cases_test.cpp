@@ -126,7 +126,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
     const Values angles_cleared = {rotation, {0, 0, 0}};
     play_both(0x80128468, 0x801293B0,
               {{"following", {}, {}, set_up_call(87), only({angles_cleared, {state, 0}}), 1},
-               {"at the fixed spot",
+               {"at the fixed point",
                 {mem.u8(0x800BF928), 255},
                 {},
                 {resident_80051B70},
@@ -168,7 +168,7 @@ TEST(MultiActorSetUp, Presets) {
     play_both(0x801285E4, 0x80129960, {{"routine and place", dirty, {}, {}, only(routine_and_place), 400}});
     play_both(0x8012864C, 0x80129B40,
               {{"halves", {}, {}, {}, only({{self.u8(0), 1}, {halves_80, {64, 128, 400, 800}}}), 800}});
-    play({"stage-a", 0x80129394, {self}}, {{"fixed spot", {}, {}, {}, only(at(16585, -3768, 4333)), 4333}});
+    play({"stage-a", 0x80129394, {self}}, {{"fixed point", {}, {}, {}, only(at(16585, -3768, 4333)), 4333}});
 }
 
 TEST(MultiActorSetUp, WithAPartRecord) {
@@ -280,7 +280,7 @@ TEST(MultiActorRun, PassTwoRecords) {
           {},
           {resident_8004BD64, resident_800517F8, resident_8007778C},
           only({at(16585, -3768, 4333), {state, 1}})},
-         {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {resident_800517F8, resident_8007778C}, only()}});
+         {"at the fixed point", {{progress_30, 1}, {state, 1}}, {}, {resident_800517F8, resident_8007778C}, only()}});
     const Values parent_records = {{link, other},
                                    {other.u32(0xD0), part},
                                    {other.u32(0xDC), second_part},
@@ -374,7 +374,7 @@ TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
 TEST(MultiActorSetUp, LeavesV1AsTheIdsCallLeftIt) {
     const Values left = {v1, host::poison(v1.index)};
     play({"stage-a", 0x80128468, {}, linked + Values{s0, self}},
-         {{.name = "at the fixed spot", .given = {mem.u8(0x800BF928), 255}, .holds = left}});
+         {{.name = "at the fixed point", .given = {mem.u8(0x800BF928), 255}, .holds = left}});
     play({"stage-a", 0x801284E0, {}, linked + Values{s0, self}},
          {{.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = left}});
 }

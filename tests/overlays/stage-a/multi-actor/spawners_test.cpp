@@ -12,7 +12,7 @@ void play_spawner(Address spawner, const Calls& allocation, const Values& stores
            .holds = holds,
            .result = result,
            .stores = stores},
-          {.name = "no room", .holds = holds_on_failure, .result = failure, .stores = {}}});
+          {.name = "none allocated", .holds = holds_on_failure, .result = failure, .stores = {}}});
 }
 
 TEST(MultiActorSpawners, FillTheNewRecord) {
@@ -69,14 +69,14 @@ TEST(MultiActorSpawners, LeaveTheRecordInTheirRegisters) {
     for (const Address spawner : {0x80129050, 0x801291BC, 0x80129784})
         play({"stage-a", spawner, {self}},
              {{.name = "spawns", .answers = {resident_actor_alloc, other}, .holds = {{a0, other}}, .result = other},
-              {.name = "no room", .holds = {{a0, 0}}, .result = 0}});
+              {.name = "none allocated", .holds = {{a0, 0}}, .result = 0}});
     // The variant that two of them store from v1 stays there.
     for (const auto& [spawner, variant] : {std::pair{0x801291BC, 11}, std::pair{0x80129784, 22}})
         play({"stage-a", spawner, {self}},
              {{.name = "spawns", .answers = {resident_actor_alloc, other}, .holds = {{v1, variant}}}});
     play({"stage-a", 0x8012963C, {self}},
          {{.name = "spawns", .answers = {resident_actor_alloc, other}, .holds = {{v1, 320}}, .result = other},
-          {.name = "no room", .holds = {{v1, 20}}, .result = 0}});
+          {.name = "none allocated", .holds = {{v1, 20}}, .result = 0}});
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST(EightCaseSequence, LeavesTheMainActorInA0) {
          });
 }
 
-// Each case reads the state before it sets the pause, or, in some cases, after it, and reads a part's record once.
+// Each case reads the state before it sets the countdown, or, in some cases, after it, and reads a part's record once.
 TEST(EightCaseSequence, ReadsInTheGamesOrder) {
     const Values table = {
         mem.u32(0x80109EFC),
@@ -360,7 +360,7 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
 }
 
 // The progress byte stays in v1 where a step tests it, then the heading or the speed that it stores; the move leaves
-// its products in t0 and a1 and the course stays in s0 for the update.
+// its products in t0 and a1 and the aim angle stays in s0 for the update.
 TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
     constexpr Place progress_42 = mem.u8(0x800BFA42);
     const Values moving = {{state, 3}, {speed, 2048}, {motion_x, -32}, {motion_z, 64}};
@@ -492,7 +492,7 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
               {},
               {resident_8004BD64, bursts(0, 0)},
               {{state, 4}, {timer, 8}}},
-             {"pauses", {{state, 4}, {timer, 1}}, {}, updated, only({{timer, 0}, {notify_byte, 1}})},
+             {"the timer step runs", {{state, 4}, {timer, 1}}, {}, updated, only({{timer, 0}, {notify_byte, 1}})},
              {"two spawns", {state, 4}, {}, bursts(1, 2), {{state, 5}, {timer, 8}}},
              {"four spawns", {state, 5}, {}, bursts(3, 6), {{state, 6}, {timer, 8}}},
              {"the rest", {state, 6}, {}, bursts(7, 19), {{state, 7}, {timer, 90}}},
@@ -508,7 +508,7 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
 TEST(TimedSequence, LeavesTheRegistersOfItsSteps) {
     play(timed_sequence, {
                              {.name = "first count", .holds = {{v1, 60}, {a1, main_actor}}, .result = 11},
-                             {.name = "pauses",
+                             {.name = "the timer step runs",
                               .given = {{state, 4}, {timer, 1}},
                               .calls = {{resident_800517F8, self, with({a1, main_actor})}}},
                              {.name = "over",

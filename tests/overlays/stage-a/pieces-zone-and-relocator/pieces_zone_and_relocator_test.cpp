@@ -20,7 +20,7 @@ TEST(Piece, IsSpawnedAtAPosition) {
                     {self.u8(0x28), 0x81},
                     {self.u16(0x2C), {0, 1, 0, 2, 0, 3}}}),
               self},
-             {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+             {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 

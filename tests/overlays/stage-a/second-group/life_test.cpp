@@ -7,6 +7,7 @@ constexpr Address run_second_group = 0x801327A8, resident_800519E0 = 0x800519E0,
                   resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, resident_80077E20 = 0x80077E20;
 
 TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
+    constexpr Place query_heading = ground_heading;
     play({"stage-a",
           run_second_group,
           {self},
@@ -18,7 +19,7 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
            {y, -70},
            {z, 8},
            {ground, -100},
-           {ground_heading, 3000}}},
+           {query_heading, 3000}}},
          {
              {"resident_800519E0 answering nonzero",
               {},

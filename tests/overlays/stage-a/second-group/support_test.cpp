@@ -239,7 +239,7 @@ TEST(SecondGroupMovement, Bobs) {
               {{spawn_2327_record, self + 0x2C, -10, 20, 200}, math::sin},
               only({{y, -960}, {effect.s16(0x2E), -1000}}),
               1},
-             {"no room", {tick, 0x40}, {}, {spawn_2327_record, math::sin}, only({y, -960}), 1},
+             {"no record comes back", {tick, 0x40}, {}, {spawn_2327_record, math::sin}, only({y, -960}), 1},
              {"effect gate closed", {run_gate, 0}, {}, {math::sin}, {}, 1},
          });
 }

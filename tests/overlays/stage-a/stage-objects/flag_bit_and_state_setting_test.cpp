@@ -185,7 +185,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
               .answers = {resident_actor_alloc, self},
               .accesses = {resident_actor_alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C),
                            store(triggered, 0), store(self.u8(0x28), 0x81)}},
-             {"no room", {}, {}, {resident_actor_alloc}, only(), 0},
+             {"none allocated", {}, {}, {resident_actor_alloc}, only(), 0},
          });
 }
 

@@ -51,7 +51,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
                                                              {resident_actor_alloc, child},
                                                              {{resident_actor_alloc, self, 1, 4, 83}},
                                                              only({{child.u32(0x1C), 0x80122998}, {child.u8(3), 2}})},
-                                                            {"no room", {}, {}, {resident_actor_alloc}, only()},
+                                                            {"none allocated", {}, {}, {resident_actor_alloc}, only()},
                                                         });
 }
 
@@ -249,7 +249,7 @@ TEST(FlagSequenceTurningObject, RunsItsSixSteps) {
               {},
               {},
               only({{timer, 0}, {sub_state, 4}})},
-             {"pauses", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
+             {"step 4 counts its frames", {{sub_state, 4}, {timer, 28}}, {}, {}, only({timer, 29})},
              {"first placing",
               {{sub_state, 4}, {timer, 29}},
               {},

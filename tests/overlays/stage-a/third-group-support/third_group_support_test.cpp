@@ -151,7 +151,7 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
               {},
               {{resident_8003116C, 2319, self + 0x2C, -10}, math::cos, math::sin},
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
-             {"no room", {}, {resident_8003116C, 0}, {resident_8003116C}, only()},
+             {"no record comes back", {}, {resident_8003116C, 0}, {resident_8003116C}, only()},
              {"between", {tick, 12}, {}, {}},
              {"parent's +1 clear", {run_gate, 0}, {}, {}},
          });
@@ -268,7 +268,7 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     constexpr Address resident_80051B70 = 0x80051B70;
     play({"stage-a", 0x80138398, {self}, {variant, 2}},
          {
-             {"no room", {}, {}, {{resident_actor_alloc, self, 1, 2, 95}}, only(), 0},
+             {"none allocated", {}, {}, {{resident_actor_alloc, self, 1, 2, 95}}, only(), 0},
              {"spawned",
               {},
               {resident_actor_alloc, other},

@@ -248,7 +248,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
               {resident_8007778C, {resident_80040D68, self, 0x801474AC}, resident_8004190C},
               only({playing(2),
                     {mem.u8(0x800BF841), 0},
-                    at_spot(main_actor, 13637, -5772, 4160),
+                    at_point(main_actor, 13637, -5772, 4160),
                     {main_actor.u8(0x2A), 33},
                     {main_actor.u8(4), {4, 24, 4}}})},
              {"phase 0", ended_in(0), {}, plays(0x8014744C), only(playing(1))},
@@ -266,7 +266,7 @@ TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
     constexpr Place record_14 = self.u32(0x14), mode = self.u8(0x5F), record_14_y = other.s16(0x32);
     const Values given = {{state, 2},
                           {record_14, other},
-                          at_spot(self, 1, 2, 3),
+                          at_point(self, 1, 2, 3),
                           {heading, 24},
                           {self.u32(0xD0), part},
                           {self.u32(0xDC), second_part},
@@ -278,18 +278,18 @@ TEST(SpawningObject, PlacesTheRecordAt14IfItHasOne) {
     const Values landed = {{mode, 3}, {mem.u8(0x800BFA42), 0x83}};
     play({"stage-a", 0x80139E58, {self}, given, {{math::cos, 4096}, {math::sin, 1}, {resident_rand, {15, 15, 8}}}},
          {
-             {"mode 0", {}, {}, {resident_8004190C}, only(at_spot(other, 1, 302, 3))},
-             {"mode 1", {mode, 1}, {}, mode_1_calls, only({at_spot(other, 35, 192, 302), {other.s16(0x56), 3096}})},
+             {"mode 0", {}, {}, {resident_8004190C}, only(at_point(other, 1, 302, 3))},
+             {"mode 1", {mode, 1}, {}, mode_1_calls, only({at_point(other, 35, 192, 302), {other.s16(0x56), 3096}})},
              {"mode 2",
               {{mode, 2}, {record_14_y, -5647}},
               {},
               {resident_8004190C},
-              only(at_spot(other, 13349, -5631, 4147))},
+              only(at_point(other, 13349, -5631, 4147))},
              {"mode 2 ends",
               {{mode, 2}, {record_14_y, -5640}},
               {},
               mode_2_end,
-              only({landed, at_spot(other, 13349, -5630, 4147)})},
+              only({landed, at_point(other, 13349, -5630, 4147)})},
              {"no record, mode 0", {record_14, 0}, {}, {resident_8004190C}, only()},
              {"no record, mode 1", {{record_14, 0}, {mode, 1}}, {}, mode_1_calls, only()},
              {"no record, mode 2", {{record_14, 0}, {mode, 2}, {mem.s16(0x32), -9000}}, {}, mode_2_end, only(landed)},
@@ -390,7 +390,7 @@ TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
         set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
-    const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
+    const Values at_second_spot = {after_set_up, {flags, 2}, at_point(self, 14129, -8988, 8200), {heading, 1322}};
     play({"stage-a", 0x8013BCAC, {self}, {fresh, {role, 9}, {self.s16(0x42), 9}}},
          {
              {"variant 0",
@@ -402,7 +402,7 @@ TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
               {variant_byte, 1},
               {},
               set_up_calls,
-              only({after_set_up, at_spot(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
+              only({after_set_up, at_point(self, 14609, -8988, 9128), {heading, 3370}, {role, 1}})},
              {"variant 2", {variant_byte, 2}, {}, set_up_calls, only({at_second_spot, {role, 2}})},
              {"variant 3 and above",
               {variant_byte, 5},

@@ -235,7 +235,7 @@ TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
          {{.name = "spawns",
            .accesses = {etc, store(other.u32(0x1C)), load(other.u8(0x28)), store(other.u8(3), 26), etc}}});
     const Record stack_position = frame(40) + 0x10;
-    play({"stage-a", 0x8013AEE0, {self}, at_spot(main_actor, 7, 100, 9)},
+    play({"stage-a", 0x8013AEE0, {self}, at_point(main_actor, 7, 100, 9)},
          {{.name = "passes the position",
            .accesses = {save(ra), load(main_actor.u16(0x2E)), load(main_actor.u16(0x32)),
                         store(stack_position.u16(0xA), 5613), store(stack_position.u16(2), 7),
@@ -250,7 +250,7 @@ TEST(ProgressDrivenObject, HasSmallStepRoutines) {
                                           });
     play({"stage-a", 0x8013AE78, {self}, {other.u8(0x28), 1}},
          {
-             {"no room", {}, {}, {{resident_actor_alloc, self, 2, 3, 16}}, only(), 0},
+             {"none allocated", {}, {}, {{resident_actor_alloc, self, 2, 3, 16}}, only(), 0},
              {"spawns",
               {},
               {resident_actor_alloc, other},
@@ -258,7 +258,7 @@ TEST(ProgressDrivenObject, HasSmallStepRoutines) {
               only({{other.u32(0x1C), 0x801280D0}, {other.u8(3), 26}, {other.u8(0x28), 0x81}}),
               1},
          });
-    play({"stage-a", 0x8013AEE0, {self}, at_spot(main_actor, 7, 100, 9)},
+    play({"stage-a", 0x8013AEE0, {self}, at_point(main_actor, 7, 100, 9)},
          {{"passes the position",
            {},
            {},

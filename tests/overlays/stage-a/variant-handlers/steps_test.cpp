@@ -22,12 +22,13 @@ TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
     play({"stage-a", 0x8013992C, {self}, given},
          {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({input, 0x20}), 1}});
     play({"stage-a", 0x801399B4, {self}, given}, holding);
-    play({"stage-a", 0x801399B4, {self}, {given, {transition, 1}}},
-         {
-             {"stops", {step, 1}, {}, {}, only({{input, 0}, {step, 2}}), 0},
-             {"holds", {step, 2}, {}, {}, only({at_spot(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
-             {"0x800BF80F clear", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
-         });
+    play(
+        {"stage-a", 0x801399B4, {self}, {given, {transition, 1}}},
+        {
+            {"stops", {step, 1}, {}, {}, only({{input, 0}, {step, 2}}), 0},
+            {"holds", {step, 2}, {}, {}, only({at_point(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
+            {"0x800BF80F clear", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
+        });
 }
 
 TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
@@ -36,7 +37,7 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
     const Calls aims = {{math::cos, -100}, {math::sin, -100}};
     const Values aimed = {{step, 1}, {heading, -100}, {motion, -256}, {self.s16(0x4C), -1}};
     const Values moving = {{step, 1}, {speed, 2048}, {motion, {-256, 0, 32}}, {gravity, 256}};
-    play({"stage-a", 0x80139A9C, {self}, {at_spot(self, 13000, -5700, 4000), {flags_0B, 0x81}}, trigonometry},
+    play({"stage-a", 0x80139A9C, {self}, {at_point(self, 13000, -5700, 4000), {flags_0B, 0x81}}, trigonometry},
          {
              {"takes off",
               {mem.u32(0x800ECF68), 4},
@@ -51,7 +52,7 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
                     {self.u32(0x7C), 0x80017FE8},
                     {self.u32(0x3C), 4}}),
               0},
-             {"rises", moving, {}, {resident_8006CBA8}, only({at_spot(self, 12992, -5699, 4001), {fall, 256}}), 0},
+             {"rises", moving, {}, {resident_8006CBA8}, only({at_point(self, 12992, -5699, 4001), {fall, 256}}), 0},
              {"tips over",
               {moving, {fall, 1}},
               {},
@@ -62,16 +63,16 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
               {moving, {step, 2}, {x, 12925}, {fall, 14300}},
               {},
               {resident_8006CBA8},
-              only({at_spot(self, 12917, -5644, 4339), {fall, 14336}}),
+              only({at_point(self, 12917, -5644, 4339), {fall, 14336}}),
               0},
              {"at the fixed point",
               {moving, {y, -5137}},
               {},
               {{resident_80074590, 23, -8, 0}, {resident_80041718, self, 104, 8}},
-              {at_spot(self, 12917, -5136, 4339), {flags_0B, 0x80}},
+              {at_point(self, 12917, -5136, 4339), {flags_0B, 0x80}},
               1},
          });
-    play({"stage-a", 0x80139CEC, {self}, at_spot(self, 12600, 0, 4000), trigonometry},
+    play({"stage-a", 0x80139CEC, {self}, at_point(self, 12600, 0, 4000), trigonometry},
          {
              {"starts",
               {},
@@ -115,7 +116,7 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
     constexpr Place fine_x = self.u32(0x2C), fine_y = self.u32(0x30), fine_z = self.u32(0x34);
     const Values moving = {{step, 1}, {speed, 2048}, {motion, {-256, 0, 32}}, {self.s16(0x50), 256}};
     // the arrival and the limit of the fall are blocks of their own, which a move short of them passes by
-    play({"stage-a", 0x80139A9C, {self}, at_spot(self, 13000, -5700, 4000)},
+    play({"stage-a", 0x80139A9C, {self}, at_point(self, 13000, -5700, 4000)},
          {
              {.name = "rises",
               .given = moving,
@@ -133,12 +134,13 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
                          {fall, 14336, marked(0x80139C58)},
                          {fine_y, any, marked(0x80139C6C)}}},
          });
-    play({"stage-a", 0x80139CEC, {self}, at_spot(self, 12600, 0, 4000)}, {{.name = "arrives",
-                                                                           .given = {moving, {step, 2}, {x, 12508}},
-                                                                           .stores = {{fine_x, any, marked(0x80139E0C)},
-                                                                                      {fine_z, any, marked(0x80139E28)},
-                                                                                      {x, 12500, marked(0x80139E34)},
-                                                                                      {z, 4567, marked(0x80139E40)}}}});
+    play({"stage-a", 0x80139CEC, {self}, at_point(self, 12600, 0, 4000)},
+         {{.name = "arrives",
+           .given = {moving, {step, 2}, {x, 12508}},
+           .stores = {{fine_x, any, marked(0x80139E0C)},
+                      {fine_z, any, marked(0x80139E28)},
+                      {x, 12500, marked(0x80139E34)},
+                      {z, 4567, marked(0x80139E40)}}}});
     play({"stage-a", 0x8013A578, {self}},
          {{.name = "step 0 writes mode 1",
            .stores = {{self.u8(0x5F), 1, marked(0x8013A5C0)}, {step, 1, marked(0x8013A5CC)}}}});
@@ -197,17 +199,18 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
 TEST(SequenceSteps, SpawnAndMarkTheChild) {
     constexpr Address spawn_eight_variant_object = 0x801238D0;
     constexpr Place child = self.u32(0x14);
-    play({"stage-a", 0x8013BF30, {self}}, {
-                                              {"no room", {}, {}, {{spawn_eight_variant_object, self, 4}}, only(), 0},
-                                              {"spawns",
-                                               {},
-                                               {spawn_eight_variant_object, other},
-                                               {spawn_eight_variant_object, {resident_800440E4, main_actor, 207, 2}},
-                                               only({{child, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
-                                               0},
-                                              {"waits", {step, 1}, {}, {}, only(), 0},
-                                              {"done", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
-                                          });
+    play({"stage-a", 0x8013BF30, {self}},
+         {
+             {"none allocated", {}, {}, {{spawn_eight_variant_object, self, 4}}, only(), 0},
+             {"spawns",
+              {},
+              {spawn_eight_variant_object, other},
+              {spawn_eight_variant_object, {resident_800440E4, main_actor, 207, 2}},
+              only({{child, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
+              0},
+             {"waits", {step, 1}, {}, {}, only(), 0},
+             {"done", {{step, 1}, {mem.u8(0x800BF80E), 255}}, {}, {}, only(), 1},
+         });
     play({"stage-a", 0x8013BFD0, {self}, {child, other}}, {{"marks", {}, {}, {}, only({other.u8(5), 1}), 1}});
 }
 
@@ -244,7 +247,7 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
               only({{other.u8(5), 2}, {timer, 0}, {step, 2}}),
               0},
              {"plans the move",
-              {{step, 2}, at_spot(other, 14219, -8944, 7766)},
+              {{step, 2}, at_point(other, 14219, -8944, 7766)},
               {},
               {},
               only({{timer, 30}, {self.s16(0x50), -12288}, {motion, {256, -8, 512}}, {step, 3}}),
@@ -253,13 +256,13 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
               {{step, 3}, {timer, 2}, {motion, {256, 512, 768, 0, -1280}}},
               {},
               {},
-              only({at_spot(other, 1, -3, 3), {timer, 1}, {self.s16(0x50), -448}}),
+              only({at_point(other, 1, -3, 3), {timer, 1}, {self.s16(0x50), -448}}),
               0},
              {"at the fixed point",
               {step, 3},
               {},
               {{resident_80074590, 56, 22, 0}, {resident_80074590, 42, 20, 0}},
-              {at_spot(other, 14249, -8945, 7826), {other.u8(0), 1}, {other.u8(3), 2}, {other.u8(5), 0}},
+              {at_point(other, 14249, -8945, 7826), {other.u8(0), 1}, {other.u8(3), 2}, {other.u8(5), 0}},
               1},
          });
 }
@@ -317,7 +320,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         return t % 8 == 0 && t < 296 ? Calls{step_calls, cue_47, jitter} : Calls{step_calls, jitter};
     };
     Machine machine("stage-a");
-    machine.given({table, at_spot(record_800E8008 + 0xC, 100, 200, 300)})
+    machine.given({table, at_point(record_800E8008 + 0xC, 100, 200, 300)})
         .answer(resident_800312D4, 1)
         .answer(resident_8006CDCC, {0, 1})
         .answer(resident_rand, 7);
@@ -329,13 +332,13 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
                                             : t < 160 ? 3
                                             : t < 220 ? 4
                                                       : 5},
-                                    at_spot(record_800E8008 + 0xC, 100 + off, 200 + off, 300 + off)}))
+                                    at_point(record_800E8008 + 0xC, 100 + off, 200 + off, 300 + off)}))
             << t;
     }
     play(
         {"stage-a", run_timed_eight_steps, {self}, table},
         {
-            {"no room for the effect", {}, {}, {resident_800312D4}, only(), 0},
+            {"no record from resident_800312D4", {}, {}, {resident_800312D4}, only(), 0},
             {.name = "writes 3",
              .given = {{step, 1}, {time, 45}},
              .result = 0,
@@ -376,7 +379,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
                           {self.u32(0x38), part},
                           {motion, {100, 200, 300}},
                           {other.u32(0xC0), second_part}};
-    const Values jittered = at_spot(other, 107, 192, 306);
+    const Values jittered = at_point(other, 107, 192, 306);
     const Answers randoms = {resident_rand, {16, 15, 1}};
     const Calls jitter = {resident_rand, resident_rand, resident_rand},
                 main_actor_pose = {{resident_800440E4, main_actor, 0x80B4, 4}};
@@ -386,7 +389,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
               {},
               {},
               {},
-              only({at_spot(other, 6800, -4702, 11500),
+              only({at_point(other, 6800, -4702, 11500),
                     {motion, {6800, -4702, 11500}},
                     {other.u8(5), {1, 0}},
                     {other.u8(0x5E), 0},
@@ -408,7 +411,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
               {},
               {resident_800521F4, {resident_80074590, 15, 5, 0}}},
              {"jitters", {step, 2}, {}, jitter, only(jittered), 0},
-             {"at rest", {{step, 2}, {finish_byte, 1}}, {}, jitter, only(at_spot(other, 100, 200, 300)), 1},
+             {"at rest", {{step, 2}, {finish_byte, 1}}, {}, jitter, only(at_point(other, 100, 200, 300)), 1},
          });
     play({"stage-a", 0x8013C170, {self}, given, randoms},
          {
@@ -432,7 +435,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
               {{step, 3}, {finish_byte, 1}},
               {},
               {{resident_800312D4, 2330, other + 0x2C, -10}, {resident_80051B04, second_part, 12, 107}},
-              only({at_spot(other, 150, 200, 300), {other.s16(0x54), 3000}}),
+              only({at_point(other, 150, 200, 300), {other.s16(0x54), 3000}}),
               1},
          });
 }

@@ -52,7 +52,7 @@ inline Values ended_in(int at) { return {{run_gate, 1}, {state, {1, at}}, {wait_
 /// A sequence has been started for this phase (+0x70 = 2).
 inline Values playing(int at) { return {{state, {1, at}}, {wait_byte, 2}}; }
 
-inline Values at_spot(Record actor, int at_x, int at_y, int at_z) {
+inline Values at_point(Record actor, int at_x, int at_y, int at_z) {
     return {{actor.s16(0x2E), at_x}, {actor.s16(0x32), at_y}, {actor.s16(0x36), at_z}};
 }
 
