@@ -57,7 +57,7 @@ inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N: one of it
 inline constexpr Cell<s16> start_point_x{0x800BF810};
 inline constexpr Cell<s16> start_point_y{0x800BF812};
 inline constexpr Cell<s16> level_l{0x800BF812};  // the level L of stage K's floor clamp and of stage A's height limits
-inline constexpr Cell<s16> fixed_ground_level{0x800BF812};     // stage F's ground point follower, while byte_16B is 8
+inline constexpr Cell<s16> fixed_ground_level{0x800BF812};  // stage F's ground point follower, while byte_16B is 8
 inline constexpr Cell<s16> height_limit_800BF812{0x800BF812};  // stage E's height clamp and main actor bounds
 inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// The routines that place the main actor at its way in set and clear it. While it is set the height limits and floor
