@@ -22,7 +22,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {self.s16(0x7A), 2},
            {mem.u8(0x80141B0E), 100},
            frame_counter_1}},
-         {{"no parts", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+         {{"resident_800519E0 answers nonzero", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"set up",
            {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
            {},
@@ -42,7 +42,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            only({{motion_phase, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
           {"rises, motion over", {state, 1}, {resident_80076D68, 0x10001}, {etc, 0x8012D1A0}, {motion_phase, 0}},
           {"patrols with its run gate set", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
-          {"descends, swaying",
+          {"descends, with the frame-1 call",
            {{state, 3}, {run_gate, 1}, {mem.u8(0x80141B02), 1}},
            {},
            {etc, 0x8012D844, {resident_80074590, 143, 0, 0}, resident_800518FC}},
@@ -65,49 +65,50 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
            {life, 2},
            {run_gate, 1},
            {contact, 1}}},
-         {{"in contact", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
+         {{"mode 2, state 0", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
           {"0x800BF809 set", {progress_809, 1}, {}, {resident_8007778C, resident_800518FC}},
           {"held", {state, 1}, {}, {resident_8007778C, 0x8012F1E4, resident_800518FC}},
           {"launched", {state, 2}, {}, {resident_8007778C, {launch, self}, resident_800518FC}},
-          {"not caught",
+          {"resident_80080750 answers 0",
            {state, 3},
            {},
            {resident_8007778C, {resident_80080750, self, 0, 0}, launch, resident_800518FC},
            {state, 2}},
-          {"caught", {state, 3}, {resident_80080750, 1}, {resident_8007778C, resident_80080750}, only({life, 3})},
+          {"resident_80080750 answers nonzero",
+           {state, 3},
+           {resident_80080750, 1},
+           {resident_8007778C, resident_80080750},
+           only({life, 3})},
           {"nothing to do", {state, 4}, {}, {resident_8007778C, resident_800518FC}},
           {"mode 3 clears its hold flag", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
           {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
-    constexpr Address reference_point_test = 0x8012E87C;
+    constexpr Address target_test = 0x8012E87C;
     constexpr Place timer = self.u16(0x40);
-    play({"stage-b-01",
-          0x801323A4,
-          {self},
-          {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
-         {{"found",
-           {},
-           {reference_point_test, 1},
-           {{reference_point_test, self, 1}, {start_sequence, self, 0, 0}},
-           only({state, {1, 0}})},
-          {"chooses", {phase, 0}, {reference_point_test, 0x10000}, {reference_point_test, {0x8012F298, self}}, only()},
-          {"makes the call",
-           {current_zone, 18},
-           {},
-           {reference_point_test, {resident_80074590, 144, 0, 0}},
-           only({timer, {4, 0}})},
-          {"no call", {current_zone, 14}, {}, {reference_point_test}, only({timer, {4, 0}})},
-          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {reference_point_test}, only({{timer, 0}, {phase, 0}})}});
+    play(
+        {"stage-b-01",
+         0x801323A4,
+         {self},
+         {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
+        {{"found", {}, {target_test, 1}, {{target_test, self, 1}, {start_sequence, self, 0, 0}}, only({state, {1, 0}})},
+         {"chooses", {phase, 0}, {target_test, 0x10000}, {target_test, {0x8012F298, self}}, only()},
+         {"makes the call",
+          {current_zone, 18},
+          {},
+          {target_test, {resident_80074590, 144, 0, 0}},
+          only({timer, {4, 0}})},
+         {"no call", {current_zone, 14}, {}, {target_test}, only({timer, {4, 0}})},
+         {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {target_test}, only({{timer, 0}, {phase, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {
     constexpr Place ref_y = mem.s16(0x1F800162);
     for (const char* module : {"stage-b-01", "stage-b-17"})
         play({module, 0x8012F734, {self}, {{current_zone, 15}, {ref_y, -10001}}},
-             {{.name = "below its zones", .given = {current_zone, 14}, .result = 1},
-              {.name = "above them", .given = {current_zone, 21}, .result = 1},
+             {{.name = "byte 14", .given = {current_zone, 14}, .result = 1},
+              {.name = "byte 21", .given = {current_zone, 21}, .result = 1},
               {.name = "zone 15, y below -10000", .result = 0},
               {.name = "y at -10000, byte +1 clear", .given = {{current_zone, 20}, {ref_y, -10000}}, .result = 1},
               {.name = "y at -10000, byte +1 set", .given = {{ref_y, -10000}, {run_gate, 3}}, .result = 0}});
