@@ -85,22 +85,25 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
-    constexpr Address target_test = 0x8012E87C;
+    constexpr Address reference_point_test = 0x8012E87C;
     constexpr Place timer = self.u16(0x40);
-    play(
-        {"stage-b-01",
-         0x801323A4,
-         {self},
-         {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
-        {{"found", {}, {target_test, 1}, {{target_test, self, 1}, {start_sequence, self, 0, 0}}, only({state, {1, 0}})},
-         {"chooses", {phase, 0}, {target_test, 0x10000}, {target_test, {0x8012F298, self}}, only()},
-         {"makes the call",
-          {current_zone, 18},
-          {},
-          {target_test, {resident_80074590, 144, 0, 0}},
-          only({timer, {4, 0}})},
-         {"no call", {current_zone, 14}, {}, {target_test}, only({timer, {4, 0}})},
-         {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {target_test}, only({{timer, 0}, {phase, 0}})}});
+    play({"stage-b-01",
+          0x801323A4,
+          {self},
+          {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
+         {{"found",
+           {},
+           {reference_point_test, 1},
+           {{reference_point_test, self, 1}, {start_sequence, self, 0, 0}},
+           only({state, {1, 0}})},
+          {"chooses", {phase, 0}, {reference_point_test, 0x10000}, {reference_point_test, {0x8012F298, self}}, only()},
+          {"makes the call",
+           {current_zone, 18},
+           {},
+           {reference_point_test, {resident_80074590, 144, 0, 0}},
+           only({timer, {4, 0}})},
+          {"no call", {current_zone, 14}, {}, {reference_point_test}, only({timer, {4, 0}})},
+          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {reference_point_test}, only({{timer, 0}, {phase, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {
