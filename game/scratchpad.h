@@ -124,6 +124,8 @@ inline constexpr Cell<u8> movie_status{0x1F80019C};  // stage K's movie player a
 inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the main actor goes by
 inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
 inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
+/// Where only its address is known.
+inline constexpr Cell<s16> scratch_1F80019E{0x1F80019E};
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
 /// headings: the ground heading of most stages (stage A also calls it the slope direction, stage J the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};

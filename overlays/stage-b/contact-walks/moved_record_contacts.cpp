@@ -133,9 +133,9 @@ Answer keep_off_point() {
 // ---- the inclined surface: a slab about the placement record's point, whose level changes along z ----
 
 constexpr Ref<Actor> mover{s2};
-constexpr Ref<Board> board{s3};
+constexpr Ref<Board> surface{s3};
 constexpr Ref<Part> part{s4};
-constexpr Local<s32> slab_height{16};  // above its centre
+constexpr Local<s32> level_offset{16};
 
 /// Answers whether the moved record lies within the slab's windows, and finds the slab's level there.
 Answer locate_slab() {
@@ -144,21 +144,21 @@ Answer locate_slab() {
 
     SECTION(0x8010E31C) {
         IF (!within_breadth(mover->x() - part->x()),
-            OR(0x8010E31C, 10, !within_window(board, s5 = dz = mover->z() - part->z())),
-            OR(0x8010E344, 9, !within_window(board, mover->y() - part->y())))
+            OR(0x8010E31C, 10, !within_window(surface, s5 = dz = mover->z() - part->z())),
+            OR(0x8010E344, 9, !within_window(surface, mover->y() - part->y())))
             return done(false);
         BLOCK(0x8010E368, 3);
         CALL(resident_cos(part->angle_0C()), 0x8010E374, 7);
-        run = board_run(board, v0);
+        run = board_run(surface, v0);
         CALL(resident_sin(part->angle_0C()), 0x8010E390, 12);
-        rise = board_rise(board, v0);
+        rise = board_rise(surface, v0);
         PASS(0x8010E3C0, 1, run < 0);
         JOIN(0x8010E3C4, 3);
         PASS(0x8010E3D0, 2, rise < 0);
         JOIN(0x8010E3D8, 2);
         if (rise == 0) {
             BLOCK(0x8010E3E0, 3);
-            slab_height = 0;
+            level_offset = 0;
             return done(true);
         }
         BLOCK(0x8010E3EC, 2);
@@ -169,7 +169,7 @@ Answer locate_slab() {
         dividend = mul(rise, dz);
         RUN(0x8010E434, 0x8010E44C, checked_divide(dividend, run));
         JOIN(0x8010E450, 3);
-        slab_height = quotient();
+        level_offset = quotient();
         return done(true);
     }
 }
@@ -177,25 +177,25 @@ Answer locate_slab() {
 /// Stops a record that moves toward one of the slab's faces on that face.
 Answer meet_slab() {
     constexpr Frame frame{56, 24, s2, s4, ra, s5, s3, s1, s0};
-    constexpr Int middle{a0}, y{a1}, resting_y{v1};
+    constexpr Int level{a0}, y{a1}, resting_y{v1};
 
     ROUTINE(0x8010E2D0, 19) {
         frame.open();
-        mover = a0, board = a1, part = a2;
+        mover = a0, surface = a1, part = a2;
         RUN(0x8010E31C, 0x8010E450, locate_slab());
         if (!passed()) goto finish;
         JOIN(0x8010E45C, 9);
         y = mover->y();
-        middle = part->y() - slab_height;
-        if (y - Board::half_thickness < middle) {
+        level = part->y() - level_offset;
+        if (y - Board::half_thickness < level) {
             BLOCK(0x8010E480, 12);
-            resting_y = middle - Board::half_thickness - larger_y_extent(mover);
+            resting_y = level - Board::half_thickness - larger_y_extent(mover);
             IF (y < resting_y, OR(0x8010E4B0, 4, mover->vertical_speed() < 0)) goto finish;
             BLOCK(0x8010E4C0, 8);
             mover->contact() = on_smaller_y_face;
         } else {
             BLOCK(0x8010E4E0, 9);
-            resting_y = middle + Board::half_thickness + mover->vertical_offset();
+            resting_y = level + Board::half_thickness + mover->vertical_offset();
             IF (y > resting_y, OR(0x8010E504, 4, mover->vertical_speed() >= 0)) goto finish;
             BLOCK(0x8010E514, 6);
             mover->contact() = on_larger_y_face;

@@ -1,5 +1,5 @@
-// Draws a face block's triangles and quads: depth-cued in the stage's depth-cued form, else through the resident
-// drawers.
+// Draws a face block's triangles, then its quads: through the overlay's depth-cued drawers while three flags allow
+// them, else through two resident routines that take the same arguments.
 #include "game/draw.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/zones.h"
@@ -15,7 +15,6 @@ struct FaceBlock : Record {
 };
 
 constexpr Routine draw_depth_cued_triangles{0x8013F418}, draw_depth_cued_quads{0x8013F6E4};
-constexpr Routine draw_plain_triangles = resident_8007FDB0, draw_plain_quads = resident_8008007C;
 
 Answer draw_face_block() {
     constexpr Frame frame{0x20, 0x10, s0, s1, ra};
@@ -35,8 +34,8 @@ Answer draw_face_block() {
         } else {
             BLOCK(0x8013DB50, 4);
             counts = block->counts();
-            CALL(draw_plain_triangles(block->triangle(0), ordering_table, u16(counts)), 0x8013DB60, 4);
-            CALL(draw_plain_quads(past_triangles, ordering_table, word(counts) >> 16), 0x8013DB70, 2);
+            CALL(resident_8007FDB0(block->triangle(0), ordering_table, u16(counts)), 0x8013DB60, 4);
+            CALL(resident_8008007C(past_triangles, ordering_table, word(counts) >> 16), 0x8013DB70, 2);
         }
         BLOCK(0x8013DBAC, 5);
         return frame.ret();

@@ -18,10 +18,10 @@ struct Controller : Actor {
 enum ContactKind { kind_0, kind_1, kind_2, kind_3, kind_5 = 5, kind_6 };
 enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 = 1300, effect_1301 = 1301 };
 /// The answer of `first_trigger_test`, and so the controller's state in mode A.
-enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, above_level };
+enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, less_than_21_above };
 
-constexpr int own_area_bit = 0x10;  // in area_bits
-constexpr int least_depth = 21, effect_1299_height = 40;
+constexpr int mode_a_bit = 0x10;  // in area_bits
+constexpr int least_height_above_level = 21, effect_1299_height = 40;
 
 constexpr Routine first_trigger_test{0x80115708}, second_trigger_test{0x80115978};
 
@@ -29,9 +29,9 @@ constexpr LocalRecord<Position> position_vector{16};
 
 s32 contact_kind_of(Ptr<MainActor> watched) { return watched->half_6A() >> 8 & 0xF; }
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
-s32 depth_below_level(Ptr<MainActor> watched) {
-    const s32 y = watched->y(), top = watched->vertical_offset();
-    return y + top - ground_height;
+s32 height_above_level(Ptr<MainActor> watched) {
+    const s32 y = watched->y(), offset = watched->vertical_offset();
+    return y + offset - scratch_1F8001A4;
 }
 
 /// The height is read where it is stored, after the x.
@@ -56,11 +56,11 @@ Call spawn_item() { return spawn_item_actor(position_vector, 2, 0); }
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer emit_effect_pair(int count) {
-    constexpr int pair_depth = 80, pair_call = 7;
+    constexpr int second_effect_y_step = 80, pair_call = 7;
 
     SECTION(0) {
         CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x00, 7);
-        position_vector->y() += pair_depth;
+        position_vector->y() += second_effect_y_step;
         CALL(spawn_effect_at_position(effect_1300, position_vector, -10), 0x1C, 4);
         CALL(resident_80074590(pair_call, 0, 0), 0x2C, count);
         return done();
@@ -73,7 +73,7 @@ Answer effect_pair() {
 
     ROUTINE(0x801162E8, 14) {
         frame.open();
-        set_spot(self, ground_height);
+        set_spot(self, scratch_1F8001A4);
         RUN(0x80116320, 0x8011634C, emit_effect_pair(4));
         return frame.ret();
     }
@@ -85,7 +85,7 @@ constexpr Ref<MainActor> watched{s0};
 constexpr Ref<Controller> self{s1};
 constexpr Int result{v0}, speed{v0};
 
-/// The rare spawn of an item, on contact kind 0. The verdict only picks the block that the routine ends by.
+/// The rare spawn, on contact kinds 0 and 3. The verdict only picks the block that the routine ends by.
 Answer rare_spawn() {
     constexpr int bits_12_to_15 = 0xF000, least_speed = 3089, random_mask = 0xF0, cooldown = 180;
     constexpr Int flags{v1};
@@ -126,9 +126,9 @@ Answer kind_2_effects() {
         s2 = scratchpad;
         if (!v0) return done(nothing_due);
         BLOCK(0x801158C0, 9);
-        if (depth_below_level(watched) < least_depth) return done(above_level);
+        if (height_above_level(watched) < least_height_above_level) return done(less_than_21_above);
         BLOCK(0x801158E4, 9);
-        set_spot_height_first(self, ground_height);
+        set_spot_height_first(self, scratch_1F8001A4);
         CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x80115908, 4);
         speed = watched->speed();
         PASS(0x80115918, 1, speed < 0);
@@ -136,7 +136,7 @@ Answer kind_2_effects() {
         a0 = effect_8;  // readied in the test's delay slot, and left when the effect is not placed
         if (s16(abs(speed)) > fastest_without_effect_8) {
             BLOCK(0x80115930, 9);
-            set_spot(self, ground_height);
+            set_spot(self, scratch_1F8001A4);
             CALL(spawn_effect_8(), 0x80115954);
         }
         BLOCK(0x80115954, 2);
@@ -162,7 +162,7 @@ Answer first_trigger_test() {
         }
         WHEN(kind_1) {
             BLOCK(0x80115824, 12);
-            set_spot(self, ground_level);
+            set_spot(self, scratch_1F80019E);
             if (watched->byte_145()) {
                 BLOCK(0x80115854, 3);
                 RUN(0x80115860, 0x8011588C, emit_effect_pair(2));
@@ -191,14 +191,15 @@ namespace mode_b {
 constexpr Ref<Controller> self{s0};
 constexpr Ref<MainActor> watched{s1};
 
-/// Answers whether O is deep enough below the level for effect 1299. One in eight makes the rare spawn.
+/// Answers whether it has placed effect 1299, which needs O at least 21 above the level. A rand whose low three bits
+/// are 0 makes the rare spawn.
 Answer kind_5_effect() {
     SECTION(0x80115A00) {
         BLOCK(0x80115A00, 3);
         CALL(resident_800489E4(self, self->y()), 0x80115A0C, 2);
-        IF (!v0, OR(0x80115A14, 9, depth_below_level(watched) < least_depth)) return done(false);
+        IF (!v0, OR(0x80115A14, 9, height_above_level(watched) < least_height_above_level)) return done(false);
         BLOCK(0x80115A38, 10);
-        set_spot_height_first(self, ground_height - effect_1299_height);
+        set_spot_height_first(self, scratch_1F8001A4 - effect_1299_height);
         CALL(spawn_effect_1299(), 0x80115A60, 2);
         CALL(resident_rand(), 0x80115A68, 3);
         IF ((v0 & 7) == 0, AND(0x80115A74, 4, !watched->code_61()), AND(0x80115A84, 5, !object_gate_byte)) {
@@ -246,7 +247,7 @@ Answer second_trigger_test() {
         }
         WHEN(kind_6) {
             BLOCK(0x80115AB0, 6);
-            y = ground_level - effect_1299_height;
+            y = scratch_1F80019E - effect_1299_height;
             position_vector->x() = self->x();
         place_effect:
             JOIN(0x80115AC8, 5);
@@ -322,14 +323,14 @@ Answer mode_a_states() {
             self->cooldown() = delay - 1;  // as it was read
         }
         JOIN(0x80115B40, 5);
-        if ((state = self->state()) > above_level) return done(false);
+        if ((state = self->state()) > less_than_21_above) return done(false);
         BLOCK(0x80115B54, 7);
         JUMP(state_cases[state], v0)
         CASE(0x80115B70, 3) {
             RUN(0x80115B7C, 0x80115BF8, start_hold());
             return done(passed());
         }
-        CASE(0x80115C00, 7) {  // a long hold, begun with the slow flag, ends when O's speed rises or its +0x145 is set
+        CASE(0x80115C00, 7) {  // with the slow flag, the hold ends early on a speed of 2049 or more or +0x145
             if (--self->hold() == 0) goto end_hold;
             BLOCK(0x80115C1C, 4);
             if (!self->slow_flag()) return done(false);
@@ -468,7 +469,7 @@ Answer emit() {
         v0 = area_bits;
         frame.open();
         self = a0, watched = a1;
-        if (v0 & own_area_bit) {
+        if (v0 & mode_a_bit) {
             RUN(0x80115B2C, 0x80115C80, mode_a_states());
         } else {
             RUN(0x80115C88, 0x80115D48, mode_b_states());

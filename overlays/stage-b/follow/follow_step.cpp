@@ -13,7 +13,7 @@ constexpr int target_copied_bit = 0x80;              // in Record800E8008::flag_
 constexpr int code_61_flags = 0x40;                  // +0x72 while the main actor's +0x61 is nonzero
 constexpr u8 depth_bound_applied = 1;                // in Record800E8008::flags_66
 constexpr int byte_0_value = 8, code_16A_value = 6;  // what three modes wait for in the main actor's +0x00 and +0x16A
-constexpr int usual_distance = -1750, usual_half_56 = 256, ceiling_y = -6800, target_call_a2 = 224;
+constexpr int half_1E_value = -1750, half_56_value = 256, ceiling_y = -6800, target_call_a2 = 224;
 
 constexpr Table<u32> mode_table{0x80109B3C}, case_table{0x80109B9C};
 constexpr Routine per_call_service{0x80111EC8};
@@ -26,7 +26,7 @@ constexpr Int local_vector_z{v0};
 
 // Two ways to the end of the routine besides done().
 Answer go_to_final_ceiling() { return continue_at(0x80112770); }
-Answer go_to_distance_store() { return continue_at(0x80112768); }
+Answer go_to_half_1E_store() { return continue_at(0x80112768); }
 
 /// A depth bound on the scratch z.
 void apply_depth_bound(s32 z) {
@@ -123,7 +123,7 @@ Answer case_dispatch() {
     SECTION(0x80112164) {
         BLOCK(0x80112164, 6);
         index = main->byte_2A() - case_table_base;
-        scratch_half_1E = a2;  // the usual distance, as the mode block readied it
+        scratch_half_1E = a2;  // -1750, as the mode block readied it
         if (u32(index) >= case_count) return done();
         BLOCK(0x8011217C, 8);
         index = case_table.address + index * 4;  // the jump leaves the case's slot in v1
@@ -225,11 +225,11 @@ Answer selector_mode() {
 
     SECTION(0x80112118) {
         a0 = scratch_position_record;
-        a2 = usual_distance;
+        a2 = half_1E_value;
         follow->byte_74() = no_ceiling;
         follow->half_26() = 0;
         scratch_half_1E = a2;
-        follow->half_56() = usual_half_56;
+        follow->half_56() = half_56_value;
         if ((selector = main->byte_2A()) == selector_1) {
             BLOCK(0x80112118, 5);
             if (scratch_position_record->z() > selector_1_bound_z) return go_to_final_ceiling();
@@ -273,7 +273,7 @@ Answer service_mode() {
 }
 
 /// While the main actor's +0x00 is 8 and its +0x2A below 6, sets +0x26 and +0x56.
-Answer offset_mode() {
+Answer set_halves_mode() {
     SECTION(0x801125FC) {
         if (main->flags() != byte_0_value) {
             BLOCK(0x801125FC, 2);
@@ -285,7 +285,7 @@ Answer offset_mode() {
         BLOCK(0x80112618, 6);
         follow->half_26() = -1800;
         follow->half_56() = -576;
-        return go_to_distance_store();
+        return go_to_half_1E_store();
     }
 }
 
@@ -333,12 +333,12 @@ Answer ramp_mode() {
 
     SECTION(0x801126DC) {
         follow->byte_74() = no_ceiling;
-        follow->half_56() = usual_half_56;
+        follow->half_56() = half_56_value;
         if (main->code_16A() != code_16A_value) {
             BLOCK(0x8011275C, 3);
             follow->half_26() = 0;
             follow->mode_byte() = mode_0;
-            return go_to_distance_store();
+            return go_to_half_1E_store();
         }
         BLOCK(0x801126DC, 10);
         {
@@ -358,7 +358,7 @@ Answer ramp_mode() {
         }
         JOIN(0x80112738, 6);
         a0 = scratch_position_record;                      // left at the return
-        beyond = scratch_position_record->x() >= x_bound;  // read before the distance is stored
+        beyond = scratch_position_record->x() >= x_bound;  // read before +0x1E is stored
         scratch_half_1E = -3750;
         if (beyond) {
             BLOCK(0x80112750, 3);
@@ -411,7 +411,7 @@ Answer follow_step() {
             }
             ALSO(0x801120E8);
             CASE(0x80112588, 8) RUN(0x801125A8, 0x801125E4, service_mode());
-            CASE(0x801125EC, 4) RUN(0x801125FC, 0x80112618, offset_mode());
+            CASE(0x801125EC, 4) RUN(0x801125FC, 0x80112618, set_halves_mode());
             CASE(0x80112630, 10) RUN(0x80112658, 0x801126B8, y_ramp_mode());
             CASE(0x801126C0, 7) RUN(0x801126DC, 0x8011275C, ramp_mode());
             ALSO(0x8011276C);
@@ -419,8 +419,8 @@ Answer follow_step() {
         }
         goto final_ceiling;
 
-        JOIN(0x80112768, 1);  // from go_to_distance_store
-        scratch_half_1E = usual_distance;
+        JOIN(0x80112768, 1);  // from go_to_half_1E_store
+        scratch_half_1E = half_1E_value;
     final_ceiling:
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);

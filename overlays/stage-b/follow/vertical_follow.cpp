@@ -10,14 +10,14 @@ constexpr s32 unit = 1 << 16;
 
 // ---- the vertical follow chain ----
 
-/// The window constants: B, which places the near edge, and A, the window's depth beyond it. The record rests while
-/// it lies from `constant_b` to `constant_b + constant_a` below the main actor.
+/// The window constants: B, which places the near edge, and A, the window's depth beyond it. The record is stopped
+/// while its coordinate lies more than `constant_b` and at most `constant_b + constant_a` beyond the main actor's.
 struct Window {
     s32 constant_b, constant_a;
 };
 constexpr Window window_for_sign_clear{460 * unit, 140 * unit}, window_for_sign_set{580 * unit, 20 * unit};
 
-constexpr s32 snap_distance = 8 * unit, near_acceleration = 16 * unit, near_speed_cap = 80 * unit;
+constexpr s32 stop_distance = 8 * unit, near_acceleration = 16 * unit, near_speed_cap = 80 * unit;
 constexpr s32 far_speed_limit = -22 * unit, far_acceleration = -11 * unit / 8;
 constexpr s32 dead_band = -256 * unit, dead_band_speed_limit = -96 * unit;
 
@@ -57,7 +57,7 @@ Answer vertical_follow() {
         BLOCK(0x80111DB4, 3);
         if (!u8(far_side)) {
             BLOCK(0x80111DC0, 3);
-            if (gap <= snap_distance) {
+            if (gap <= stop_distance) {
                 BLOCK(0x80111E18, 2);
                 return ret(follow->target()->fine_y() = main_y + constant_b);
             }
@@ -80,7 +80,7 @@ Answer vertical_follow() {
             follow->vertical_speed() = v0 = v0 + v1;
             goto move;
         }
-        v0 = snap_distance;
+        v0 = stop_distance;
 
         BLOCK(0x80111E20, 4);
         if (!main->byte_145()) {
@@ -143,7 +143,7 @@ constexpr Ref<FollowRecord> follow{s1};
 constexpr Ref<MainActor> main{s2};
 
 /// The height step: moves the scratch y one eighth of the way toward the height target, the limit at 0x1F8000E2 or
-/// the floor F, whichever is lower, and snaps it onto the target within 10 units. F falls with the main actor's z.
+/// the floor F where the limit is less, and snaps it onto the target within 10 units. F falls with the main actor's z.
 Answer height_step() {
     constexpr Int floor_drop{a2}, onto_limit{a1}, difference{v0}, z{v1};
     constexpr Var<s16> limit{v1};

@@ -38,7 +38,7 @@ Answer set_up() {
         self->contact_probe_reach() = 135;
         self->ground_reach() = 60;
         self->zone_window_low() = 15;
-        self->swoop_at_once() = false;
+        self->half_72() = 0;
         self->zone_window_high() = 18;
         ++self->main_state();
         return done();
@@ -235,7 +235,7 @@ Answer watch_state_body() {
 /// The reset test of the patrol: 1 when the zone byte lies outside 15 to 20, or when ref_position's y is not below
 /// -10000 and byte +1 is 0.
 Answer reset_test() {
-    constexpr int first_zone = 15, last_zone = 20, high_y = -10000;
+    constexpr int first_zone = 15, last_zone = 20, y_bound = -10000;
     constexpr Ref<Grabber> grabber{a0};
     constexpr Int base{v0}, result{v0};
 
@@ -246,7 +246,8 @@ Answer reset_test() {
             return ret(true);
         }
         BLOCK(0x8012F758, 5);
-        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < high_y, OR(0x8012F76C, 4, grabber->run_gate())) {
+        IF (at<s16>(base + (ref_position->y().address - scratchpad)) < y_bound,
+            OR(0x8012F76C, 4, grabber->run_gate())) {
             BLOCK(0x8012F77C, 1);
             result = false;
         } else {

@@ -28,6 +28,7 @@ struct Grabber : PathActor {
     FIELD(s16, aim_flag, 0x6E)  // its next patrol or descent is toward its home point
     FIELD(s16, height_mark, 0x70)
     FIELD(s16, swoop_at_once, 0x72)
+    FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
     FIELD(s16, zone_window_low, 0x74)  // the zone window for scratchpad byte 0x1F800207
     FIELD(s16, zone_window_high, 0x76)
     FIELD(s16, skip_motion_step, 0x78)  // nonzero: the hold state makes no motion step

@@ -27,7 +27,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
          {},
          {{spawn_item_actor, self + 0x2C, 1, 0}, {spawn_item_actor, self + 0x2C, 1, 3}},
          only({life, 3})},
-        {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+        {"set-up not done this run", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
         {"set up",
          {},
          {},

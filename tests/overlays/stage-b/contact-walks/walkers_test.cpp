@@ -238,8 +238,16 @@ TEST(MovedRecord, IsPlacedAroundAnOffsetPoint) {
     const Rows rows = {
         {"out of reach", offset(0, 0, 201), {}, {math::isqrt}, only(), 0},
         {"too high", offset(0, -221), {}, {math::isqrt}, only(), 0},
-        {"ahead", offset(200, 300), {}, {math::isqrt, {math::cos, 0x7900}, {math::sin, 0x7900}}, only(pushed()), 3051},
-        {"behind", {offset(0, -220), {other.u8(0x5F), 2}}, {}, {etc, {math::cos, -0x7F00}, {math::sin, -0x7F00}}},
+        {"along its own angle",
+         offset(200, 300),
+         {},
+         {math::isqrt, {math::cos, 0x7900}, {math::sin, 0x7900}},
+         only(pushed()),
+         3051},
+        {"on the opposite side",
+         {offset(0, -220), {other.u8(0x5F), 2}},
+         {},
+         {etc, {math::cos, -0x7F00}, {math::sin, -0x7F00}}},
     };
     play({"stage-b-01", 0x8010E814, {mover, other}, anchor, fixed_angles()}, rows);
     play({"stage-z-01", 0x8010C548, {mover, other}, anchor, fixed_angles()}, rows);
@@ -273,20 +281,20 @@ TEST(MovedRecord, ReadsItsContactInTheOrderOfTheSums) {
 }
 
 TEST(MovedRecord, StopsOnAnInclinedSurfacesFace) {
-    const Values board = {sizes(), part_at_centre(), {part.s16(0xC), -5}, {other.s16(0x80), {400, 800}}};
-    const Values rising = {vertical_speed, -1};
-    play({"stage-b-01", 0x8010E2D0, {mover, other, part}, board, {{math::cos, 2048}, {math::sin, 1024}}},
+    const Values surface = {sizes(), part_at_centre(), {part.s16(0xC), -5}, {other.s16(0x80), {400, 800}}};
+    const Values toward_smaller_y = {vertical_speed, -1};
+    play({"stage-b-01", 0x8010E2D0, {mover, other, part}, surface, {{math::cos, 2048}, {math::sin, 1024}}},
          {
              {"beside it", offset(1, 0), {}, {}, only()},
              {"past the end", offset(0, 100, 201), {}, {{math::cos, -5}, {math::sin, -5}}, only()},
              {"above", offset(0, -35, 200), {}, {etc}, only()},
              {.name = "on the smaller-y face", .given = offset(-600, -34, 200), .stores = {contact_flag, {y, 1966}}},
-             {"moving toward smaller y past the smaller-y face", {offset(0, 63), rising}, {}, {etc}, only()},
+             {"moving toward smaller y past the smaller-y face", {offset(0, 63), toward_smaller_y}, {}, {etc}, only()},
              {.name = "on the larger-y face",
-              .given = {offset(0, 64), rising},
+              .given = {offset(0, 64), toward_smaller_y},
               .stores = {{mover.u8(0x29), 0x80}, {y, 2114}}},
              {"moving toward larger y past the larger-y face", offset(0, 64), {}, {etc}, only()},
-             {"below", {offset(0, 115), rising}, {}, {etc}, only()},
+             {"below", {offset(0, 115), toward_smaller_y}, {}, {etc}, only()},
              {"a level one has no end", offset(0, 0, 400), {math::sin, 0}, {etc}, {y, 1866}},
              {"an upright one divides by zero", offset(0, 0), {math::cos, 0}, {etc}, {y, 1867}},
          });

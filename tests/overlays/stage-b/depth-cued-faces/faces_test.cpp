@@ -171,17 +171,21 @@ Rows face_cue_cases(int size, Address average, s32 clear_until) {
     };
 }
 
-Rows hiding_cases(int size, bool hides) {
-    constexpr Place current_zone = mem.u8(0x1F800207), marked = mem.u8(0x1F80009C);
-    const Values shown = drawn_in(300, size), hidden = hides ? not_drawn : shown;
+Rows flag_skip_cases(int size, bool tests_bits_3_and_5) {
+    constexpr Place current_zone = mem.u8(0x1F800207), byte_1F80009C = mem.u8(0x1F80009C);
+    const Values drawn = drawn_in(300, size), skipped = tests_bits_3_and_5 ? not_drawn : drawn;
     return {
-        {"current zone 14", {{flags, 8}, {current_zone, 14}, {marked, 1}}, {}, {}, shown},
-        {"current zone 15", {{flags, 8}, {current_zone, 15}}, {}, {}, hidden},
-        {"current zone 17", {{flags, 8}, {current_zone, 17}}, {}, {}, hidden},
-        {"current zone 18", {{flags, 8}, {current_zone, 18}}, {}, {}, shown},
-        {"marked, not yet hidden", {{flags, 0x20}, {current_zone, 16}}, {}, {}, shown},
-        {"both flags count", {{flags, 0x28}, {marked, 1}}, {}, {}, hidden},
-        {"faces that keep their colours never hide", {{flags, 0x2C}, {current_zone, 16}, {marked, 1}}, {}, {}, shown},
+        {"current zone 14", {{flags, 8}, {current_zone, 14}, {byte_1F80009C, 1}}, {}, {}, drawn},
+        {"current zone 15", {{flags, 8}, {current_zone, 15}}, {}, {}, skipped},
+        {"current zone 17", {{flags, 8}, {current_zone, 17}}, {}, {}, skipped},
+        {"current zone 18", {{flags, 8}, {current_zone, 18}}, {}, {}, drawn},
+        {"bit 0x20 with the byte at 0x1F80009C clear", {{flags, 0x20}, {current_zone, 16}}, {}, {}, drawn},
+        {"both flags count", {{flags, 0x28}, {byte_1F80009C, 1}}, {}, {}, skipped},
+        {"undimmed colours: bits 3 and 5 not tested",
+         {{flags, 0x2C}, {current_zone, 16}, {byte_1F80009C, 1}},
+         {},
+         {},
+         drawn},
     };
 }
 
@@ -189,7 +193,7 @@ struct Stage {
     const char* module;
     Address triangles, quads;
     s32 clear_until;
-    bool hides;
+    bool tests_bits_3_and_5;
 };
 constexpr Stage stages[] = {{"stage-b-10", 0x8013F418, 0x8013F6E4, 128, true},
                             {"stage-z-02", 0x8013AC90, 0x8013AF0C, 16, false}};
@@ -202,7 +206,7 @@ TEST(FaceDepthCue, DrawsTriangles) {
         play(scene, common_cases(36, 40, gte::avsz3));
         play(scene, triangle_screen_cases());
         play(scene, face_cue_cases(40, gte::avsz3, stage.clear_until));
-        play(scene, hiding_cases(40, stage.hides));
+        play(scene, flag_skip_cases(40, stage.tests_bits_3_and_5));
         play(scene, {
                         {.name = "packet",
                          .answers = faded,
@@ -249,7 +253,7 @@ TEST(FaceDepthCue, DrawsQuads) {
         play(scene, common_cases(44, 52, avsz4_alt));
         play(scene, quad_screen_cases());
         play(scene, face_cue_cases(52, avsz4_alt, stage.clear_until));
-        play(scene, hiding_cases(52, stage.hides));
+        play(scene, flag_skip_cases(52, stage.tests_bits_3_and_5));
         play(scene, {
                         {.name = "packet",
                          .answers = faded,
@@ -283,22 +287,22 @@ TEST(FaceDepthCue, DrawsQuads) {
 TEST(FaceBlock, ChoosesItsDrawers) {
     constexpr Place class_byte = mem.u8(0x800E7EAA);
     constexpr Record past = record(2);
-    const Calls plain = {{0x8007FDB0, face + 16, table, 0x8003, with({gte::far_colour, 9})},
-                         {0x8008007C, past, table, 0x8002}};
+    const Calls resident_drawers = {{0x8007FDB0, face + 16, table, 0x8003, with({gte::far_colour, 9})},
+                                    {0x8008007C, past, table, 0x8002}};
     play({"stage-b-01",
           0x8013DAFC,
           {face, table},
           {{face.u16(0), {0x8003, 0x8002}}, {class_byte, 43}, {gte::far_colour, 9}},
           {{0x8007FDB0, past}, {0x8013F418, past}}},
          {
-             {"depth-cued form",
+             {"the overlay's depth-cued drawers",
               {},
               {},
               {{0x8013F418, face + 16, table, 0x8003, with({gte::far_colour, {0x800, 0x800, 0x800}})},
                {0x8013F6E4, past, table, 0x8002}}},
-             {"bit 0x10 of 0x800BFE56 set", {mem.u16(0x800BFE56), 0x10}, {}, plain},
-             {"while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, plain},
-             {"class byte 44", {class_byte, 44}, {}, plain},
+             {"bit 0x10 of 0x800BFE56 set", {mem.u16(0x800BFE56), 0x10}, {}, resident_drawers},
+             {"while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, resident_drawers},
+             {"class byte 44", {class_byte, 44}, {}, resident_drawers},
          });
 }
 

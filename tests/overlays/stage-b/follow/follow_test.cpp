@@ -158,12 +158,12 @@ TEST(FollowStep, RunsItsModes) {
               {{0x80111EC8, follow}, {0x8006E464, follow}},
               only({{flag_byte, 0x80}, {byte_72, 2}})},
              {"selector 1, mode before", {service, {selector, 1}}, {}, {}, only({{flag_byte, 0x80}, {mode_byte, 21}})},
-             {"offsets",
+             {"+0x26 and +0x56 set",
               {in_mode(0x801125EC), byte_0_is_8, {selector, 5}},
               {},
               {},
               only({{half_26, -1800}, {half_56, -576}, {half_1E, -1750}})},
-             {"no offsets from selector 6", {in_mode(0x801125EC), byte_0_is_8, {selector, 6}}, {}, {}, only()},
+             {"nothing set from selector 6", {in_mode(0x801125EC), byte_0_is_8, {selector, 6}}, {}, {}, only()},
              {"+0x00 not 8", in_mode(0x801125EC), {}, {}, only({mode_byte, 0})},
              {"y ramp",
               {in_mode(0x80112630), byte_0_is_8},
@@ -227,7 +227,7 @@ TEST(FollowStep, RunsItsCaseBlocks) {
          {stepping, in_mode(0x801120E8), {selector, 44}, {main_actor.s16(0x2E), 11}, {main_actor.s16(0x32), 22}}},
         {
             {"z at 15411", in_case(0x8011219C, 15411), {}, {}, {byte_72, 2}},
-            // The case finds the slot that it came through, the scratch record's base and the usual distance.
+            // The case finds the slot that it came through, the scratch record's base and -1750.
             {.name = "leaves for its case",
              .given = in_case(0x80002000, 15411),
              .holds = {{v1, 0x80109C38}, {a0, 0x1F8000D0}, {a2, -1750}},
