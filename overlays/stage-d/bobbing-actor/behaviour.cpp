@@ -33,8 +33,8 @@ constexpr Routine motion{0x80135414};
 constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of the first variant's push box
 /// The main actor's main state and state together: 2 and 3.
 constexpr u16 home_reset_state_pair = 0x0302;
-constexpr u8 reset_byte_2A = 28, other_reset_byte_2A = 38;
-constexpr u8 gate_207_up_to = 21, gate_207_with_z = 23, gate_byte_2A_from = 32;
+constexpr u8 reset_zone = 28, other_reset_zone = 38;
+constexpr u8 gate_207_up_to = 21, gate_207_with_z = 23, first_closed_zone = 32;
 constexpr s16 z_limit = 11000;
 constexpr u8 set_up_argument = 12;
 constexpr s16 half_80 = 30, half_82 = 60, half_84 = 50, half_86 = 100;
@@ -124,20 +124,20 @@ Answer bobbing_actor_behaviour() {
 
     run:
         // The actor goes home when variant 0 finds the main actor in state pair 2/3 with ref_position x before the
-        // box's end, or the main actor's byte +0x2A is 28 or 38; heading and base height stay.
+        // box's end, or the main actor's zone is 28 or 38; heading and base height stay.
         BLOCK(0x80135F78, 6);
         reset = 0;
-        if (self->variant() != 0) goto byte_2A_test;
+        if (self->variant() != 0) goto reset_zones;
         BLOCK(0x80135F90, 5);
-        if (main_actor->state_pair() != home_reset_state_pair) goto byte_2A_test;
+        if (main_actor->state_pair() != home_reset_state_pair) goto reset_zones;
         BLOCK(0x80135FA4, 6);
         reset = ref_position->x() < box_0_x_max;
-    byte_2A_test:
+    reset_zones:
         JOIN(0x80135FBC, 5);
-        v1 = main_actor->byte_2A();
-        if (v1 == reset_byte_2A) goto go_home;
+        v1 = main_actor->zone();
+        if (v1 == reset_zone) goto go_home;
         BLOCK(0x80135FD0, 2);
-        if (v1 != other_reset_byte_2A) goto reset_test;
+        if (v1 != other_reset_zone) goto reset_test;
     go_home:
         BLOCK(0x80135FD8, 1);
         reset = 1;
@@ -154,12 +154,12 @@ Answer bobbing_actor_behaviour() {
         v1 = scratch_1F800207;
         if (u32(v1) <= gate_207_up_to) goto back;
         BLOCK(0x80136028, 2);
-        if (v1 != gate_207_with_z) goto byte_2A_gate;
+        if (v1 != gate_207_with_z) goto zone_gate;
         BLOCK(0x80136030, 5);
         if (point_p->z() < z_limit) goto back;
-    byte_2A_gate:
+    zone_gate:
         BLOCK(0x8013606C, 6);
-        if (!(u32(main_actor->byte_2A()) < gate_byte_2A_from)) goto back;
+        if (!(u32(main_actor->zone()) < first_closed_zone)) goto back;
         BLOCK(0x8013609C, 3);
         CALL(resident_8007778C(self), 0x801360A8, 2);
         if (v0 == 0) goto back;
