@@ -184,7 +184,7 @@ Answer leap(Table<u32> steps) {
                 }
                 JOIN(0x8010A6FC, 5);
                 pacing = pacing ? 7 : 3;  // from here s1 holds the rear-point mask
-                if (!(run_pass_count & pacing)) {
+                if (!(pacing_counter & pacing)) {
                     BLOCK(0x8010A710, 7);
                     angle = self->heading() + half_turn;
                     CALL(resident_cos(angle), 0x8010A72C, 16);
