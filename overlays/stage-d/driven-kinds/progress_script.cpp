@@ -111,7 +111,7 @@ Answer state_4_worker() {
     }
 }
 
-/// The state-5 worker, played again on every trigger: its state table is picked by the progress bytes 0x800BFAF9 and
+/// The state-5 worker, run again on every trigger: its state table is picked by the progress bytes 0x800BFAF9 and
 /// 0x800BF8F7. Answers 1 on the call that ends it.
 Answer state_5_worker() {
     constexpr Frame frame{24, 16, s0, ra};

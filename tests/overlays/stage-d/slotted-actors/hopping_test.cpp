@@ -220,7 +220,7 @@ TEST(SlottedActors, HoppersReadTheSpeedOnce) {
            .given = {state, 2},
            .answers = {resident_rand, 1},
            .accesses = {etc, flies, load(phase), etc}},
-          {.name = "flying off",
+          {.name = "free flight",
            .given = {state, 4},
            .answers = {resident_rand, 1},
            .accesses = {etc, store(x), flies, resident_rand, etc}}});
