@@ -90,7 +90,11 @@ TEST(VariantTableActor, RunsItsCase) {
               only(cleared)},
              {"entry byte another variant's", {{progress_800BF816, 1}, {entry_mode, 4}}, {}, {}, only(cleared)},
              {"outside", {}, {}, {{resident_8007778C, self}}, only(cleared)},
-             {"drawn", {self.u8(1), 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only(cleared)},
+             {"byte +1 set: resident_800517F8 too",
+              {self.u8(1), 1},
+              {},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
+              only(cleared)},
              {"variant 2 far",
               {{variant, 2}, {mem.u8(0x1F800207), 28}},
               {},
@@ -113,9 +117,9 @@ TEST(VariantTableActor, ZoneWait) {
     const Values at_zone = tables + Values{{main_state, 1}, {zone, 9}, {main_zone, 9}, {side, 0}};
     play({"stage-d-54", 0x80138FC8, {self}, at_zone},
          {
-             {"enters", {}, {}, {resident_8007778C}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
+             {"the zones match", {}, {}, {resident_8007778C}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
              {"main actor busy", {mem.u8(0x800E7E85), 1}, {}, {resident_8007778C}, only()},
-             {"elsewhere", {main_zone, 8}, {}, {resident_8007778C}, only()},
+             {"another zone", {main_zone, 8}, {}, {resident_8007778C}, only()},
              {.name = "marks its side",
               .given = {anim, 1},
               .answers = {resident_80073328, 1},
@@ -126,8 +130,8 @@ TEST(VariantTableActor, ZoneWait) {
               {},
               {resident_8007778C, resident_80073328},
               only({{anim, 2}, {mem.u8(0x800BF81F), 0}})},
-             {"inside", {anim, 3}, {}, {resident_8007778C}, only()},
-             {"left", {{anim, 3}, {main_zone, 8}}, {}, {resident_8007778C}, only({anim, 0})},
+             {"state 3 while the zones match", {anim, 3}, {}, {resident_8007778C}, only()},
+             {"state 3 once the zones differ", {{anim, 3}, {main_zone, 8}}, {}, {resident_8007778C}, only({anim, 0})},
          });
 }
 
