@@ -253,7 +253,7 @@ Answer kind_95_routine() {
             if (self->sequence_marker() != SequenceStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(resident_80042310(), 0x801222F8, 2);
-            CALL(resident_80040B48(sequence_end_event), 0x80122300, 5);
+            CALL(resident_80040B48(sequence_end_a0), 0x80122300, 5);
             kind_95_script_progress = 2;
             done = 1;
             goto advance;

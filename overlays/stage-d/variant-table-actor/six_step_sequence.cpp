@@ -83,7 +83,7 @@ Answer six_step_sequence() {
             JOIN(0x80138DB4, 4);
             if (progress_800BF8F9 != 0) goto skip_event;
             BLOCK(0x80138DC4, 4);
-            CALL(resident_80040B48(event_69), 0x80138DD4, 4);
+            CALL(resident_80040B48(value_69), 0x80138DD4, 4);
             self->sub_state() = self->sub_state() + 1;
             goto animate;
         skip_event:
@@ -154,7 +154,7 @@ Answer six_step_sequence() {
     refused:
         BLOCK(0x80138F54, 3);
         self->state() = idle;
-        CALL(resident_80040B48(event_69), 0x80138F60, 2);
+        CALL(resident_80040B48(value_69), 0x80138F60, 2);
         goto close;
 
     play:

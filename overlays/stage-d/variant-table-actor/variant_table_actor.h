@@ -24,7 +24,7 @@ struct VariantTableActor : Actor {
 
 /// Bit of MainActor::byte_174 under which the step sequences go on.
 inline constexpr u8 sequence_bit = 4;
-inline constexpr s32 event_69 = 69;
+inline constexpr s32 value_69 = 69;
 inline constexpr s32 flags_set_call = 23, flags_set_a2 = 15;
 inline constexpr u16 start_phase_word = 1024;
 
