@@ -1,4 +1,4 @@
-// Spawns those actors of one of stage D's lists whose condition the saved game meets.
+// Spawns those actors of one of stage D's lists whose condition the progress bytes meet.
 #include "game/stage_set_up.h"
 
 namespace {

@@ -137,14 +137,14 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             flag_bits = input_bits;
             if (flag_bits & button_bit_10) {
                 BLOCK(0x8010BAD8, 9);
-                if (!(run_pass_count & 3)) {
+                if (!(pacing_counter & 3)) {
                     CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010BAFC, 2);
                 }
                 goto move_forward_state;
             }
             BLOCK(0x8010BB04, 12);
             if (flag_bits & button_bit_40) {
-                if (!(run_pass_count & 3)) {
+                if (!(pacing_counter & 3)) {
                     CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010BB34, 2);
                 }
                 goto move_back_state;

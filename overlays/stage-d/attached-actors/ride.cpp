@@ -103,7 +103,7 @@ Answer ride_anchor() {
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010AF40, 9);
             entry = forward_entry;
-            if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AF64, 2);
+            if (!(pacing_counter & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AF64, 2);
             a1 = forward_state;
             goto object_state;
         }
@@ -111,7 +111,7 @@ Answer ride_anchor() {
         if (flag_bits & button_bit_40) {
             BLOCK(0x8010AF7C, 10);
             entry = back_entry;
-            if (!(run_pass_count & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AFA4, 1);
+            if (!(pacing_counter & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AFA4, 1);
             a1 = back_state;
         object_state:
             JOIN(0x8010AFA8, 4);

@@ -34,7 +34,7 @@ constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of the first variant's pu
 /// The main actor's main state and state together: 2 and 3.
 constexpr u16 home_reset_state_pair = 0x0302;
 constexpr u8 reset_zone = 28, other_reset_zone = 38;
-constexpr u8 highest_closed_code = 21, z_gated_code = 23, first_closed_zone = 32;
+constexpr u8 gate_207_up_to = 21, gate_207_with_z = 23, first_closed_zone = 32;
 constexpr s16 z_limit = 11000;
 constexpr u8 set_up_argument = 12;
 constexpr s16 half_80 = 30, half_82 = 60, half_84 = 50, half_86 = 100;
@@ -124,7 +124,7 @@ Answer bobbing_actor_behaviour() {
 
     run:
         // The actor goes home when variant 0 finds the main actor in state pair 2/3 with ref_position x before the
-        // box's end, or the main actor's zone is one of its home's; heading and base height stay.
+        // box's end, or the main actor's zone is 28 or 38; heading and base height stay.
         BLOCK(0x80135F78, 6);
         reset = 0;
         if (self->variant() != 0) goto reset_zones;
@@ -152,9 +152,9 @@ Answer bobbing_actor_behaviour() {
     gates:
         JOIN(0x80136014, 5);
         v1 = scratch_1F800207;
-        if (u32(v1) <= highest_closed_code) goto back;
+        if (u32(v1) <= gate_207_up_to) goto back;
         BLOCK(0x80136028, 2);
-        if (v1 != z_gated_code) goto zone_gate;
+        if (v1 != gate_207_with_z) goto zone_gate;
         BLOCK(0x80136030, 5);
         if (point_p->z() < z_limit) goto back;
     zone_gate:

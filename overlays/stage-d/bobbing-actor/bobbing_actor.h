@@ -1,6 +1,6 @@
 // The bobbing actor: it bobs on its base height, starts a fresh bob when its contact flag is raised, can be pushed by
-// the main actor along its heading inside a box, tilts its four parts with the main actor and swings them back once let
-// go. Every bob hands its place, raised by 60, to its parent record.
+// the main actor along its heading inside a box, tilts its four parts with the main actor and swings them back after
+// the release. Every bob hands its place, raised by 60, to its parent record.
 #pragma once
 
 #include "game/game.h"

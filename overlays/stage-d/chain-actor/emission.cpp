@@ -20,7 +20,7 @@ struct NewActor : Actor {
 };
 
 constexpr Routine leaping_child{0x801234A4};
-constexpr s32 emission_call = 140, head_effect = 259, effect_value = -10, attack_id = 35;
+constexpr s32 emission_call = 140, head_effect = 259, effect_value = -10, attack_a0 = 35;
 constexpr s32 child_kind = 14, child_a1 = 2, child_a2 = 2;
 constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
 constexpr s16 turn = 24;
@@ -66,7 +66,7 @@ Answer emit() {
         BLOCK(0x80137CF0, 2);
         if (half_78 != 0) goto drawn;
         BLOCK(0x80137CF8, 2);
-        CALL(resident_8004ED94(attack_id, 65), 0x80137D00);
+        CALL(resident_8004ED94(attack_a0, 65), 0x80137D00);
     drawn:
         BLOCK(0x80137D00, 4);
         if (self->variant() == fixed_turn_variant) goto turn_left_way;

@@ -183,7 +183,7 @@ Answer drive() {
             // The rectangle is copied on every frame, also on those that upload nothing.
             store_unaligned(rectangle.get(), load_unaligned(colour_rectangle));
             store_unaligned(rectangle.get() + 4, load_unaligned(colour_rectangle + 4));
-            if (run_pass_count & 3) goto mark_frame;
+            if (scratch_1F80017C & 3) goto mark_frame;
             BLOCK(0x8012CDA0, 7);
             CALL(write_vram(rectangle.get(), colour_sets + 32 * self->colour_set()), 0x8012CDBC, 8);
             if (++self->colour_set() < colour_set_count) goto mark_frame;

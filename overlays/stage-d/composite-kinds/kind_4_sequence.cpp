@@ -207,7 +207,7 @@ Answer kind_4_sequence() {
             goto epilogue;
         still_rising:
             BLOCK(0x8012B268, 6);
-            if (run_pass_count & 7) goto epilogue;
+            if (scratch_1F80017C & 7) goto epilogue;
             BLOCK(0x8012B280, 4);
             CALL(resident_80074590(154, 0, 0), 0x8012B290, 2);
             goto epilogue;
@@ -419,7 +419,7 @@ Answer kind_4_sequence() {
             goto epilogue;
         }
         CASE(0x8012BCA8, 5) {
-            if (run_pass_count & 3) goto phase_18_tick;
+            if (scratch_1F80017C & 3) goto phase_18_tick;
             BLOCK(0x8012BCBC, 4);
             CALL(resident_80074590(47, -8, 0), 0x8012BCCC);
         phase_18_tick:

@@ -5,7 +5,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int touch_code = -32767, touch_a = 16, touch_b = 32;  // what a hand-over tells the object
-constexpr int knock_id = 42;
+constexpr int knock_back_call_a0 = 42;
 
 constexpr Int answer{v0};
 
@@ -86,10 +86,10 @@ Answer touch_or_knock_back() {
         v0 = progress_page;
         if (acting->contact_code()) goto finish;
         BLOCK(0x801144CC, 4);
-        if (progress_800BF9E5 == hand_over_sequence) goto knocked;
+        if (progress_800BF9E5 == hand_over_sequence) goto knock_back;
         BLOCK(0x801144DC, 2);
-        CALL(resident_8004ED94(knock_id, 65), 0x801144E4);
-    knocked:
+        CALL(resident_8004ED94(knock_back_call_a0, 65), 0x801144E4);
+    knock_back:
         BLOCK(0x801144E4, 12);
         {
             // the direction is read before the state is stored

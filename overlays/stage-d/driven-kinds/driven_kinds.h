@@ -28,7 +28,7 @@ inline constexpr u8 triggered = 3;
 /// The state table of the script's first sequence state, which the three-step sequence starts too.
 inline constexpr Address object_state_table_d = 0x801494FC;
 /// What resident_80040B48 is given when a sequence of the script ends.
-inline constexpr s32 sequence_end_event = 66;
+inline constexpr s32 sequence_end_a0 = 66;
 inline constexpr u8 anchored = 1;
 
 /// The extents that the scripted kinds take at their set-up.

@@ -111,7 +111,7 @@ Answer state_4_worker() {
     }
 }
 
-/// The state-5 worker, played again on every trigger: its state table is picked by the progress bytes 0x800BFAF9 and
+/// The state-5 worker, run again on every trigger: its state table is picked by the progress bytes 0x800BFAF9 and
 /// 0x800BF8F7. Answers 1 on the call that ends it.
 Answer state_5_worker() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -253,7 +253,7 @@ Answer kind_95_routine() {
             if (self->sequence_marker() != SequenceStatus::finished) goto advance;
             BLOCK(0x801222F0, 2);
             CALL(resident_80042310(), 0x801222F8, 2);
-            CALL(resident_80040B48(sequence_end_event), 0x80122300, 5);
+            CALL(resident_80040B48(sequence_end_a0), 0x80122300, 5);
             kind_95_script_progress = 2;
             done = 1;
             goto advance;

@@ -1,4 +1,4 @@
-// The driver's three small kinds: the one that waits for its trigger, moves and plays a script (96), the one that
+// The driver's three small kinds: the one that waits for its trigger, moves and runs a script (96), the one that
 // stays until progress byte 0x800BF8B9 holds 0xFF (98), and the one set at a fixed point with its anchor (1).
 #include "overlays/stage-d/driven-kinds/driven_kinds.h"
 
@@ -14,7 +14,7 @@ constexpr Address kind_96_state_table = 0x801494B0;
 constexpr int move_step = 80;
 
 /// Kind 96: set up once, then wait for the trigger; the first time it moves until its byte +0x79 is set
-/// (80 to its y and z a call), and from then on it plays its script on every trigger.
+/// (80 to its y and z a call), and from then on it runs its script on every trigger.
 Answer kind_96_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DrivenActor> self{s0};

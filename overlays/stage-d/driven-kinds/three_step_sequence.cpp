@@ -46,7 +46,7 @@ Answer run_three_step_sequence() {
         if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x80123068, 2);
         CALL(resident_80042310(), 0x80123070, 2);
-        CALL(resident_80040B48(sequence_end_event), 0x80123078, 4);
+        CALL(resident_80040B48(sequence_end_a0), 0x80123078, 4);
         kind_95_script_progress = 2;
         v0 = one;
         goto finish;

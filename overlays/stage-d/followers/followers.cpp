@@ -10,6 +10,12 @@ enum State { setting_up, following };
 
 constexpr Ref<Actor> follower{s0};
 
+/// The record linked through +0x10, as the offset follower reads it.
+struct LinkedRecord : Actor {
+    FIELD(s16, half_16, 0x16)  // 2: the follower's +0x00 becomes 2, else 1
+    FIELD(u8, byte_3F, 0x3F)   // 0: the follower does nothing more
+};
+
 /// Placed by the resident program at an offset from the linked record, while that record's byte +0x3F is nonzero.
 Answer follow_through_offset() {
     struct OffsetFollower : table_set_up_actor::TableSetUpActor {
@@ -17,7 +23,7 @@ Answer follow_through_offset() {
     };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OffsetFollower> self{s2};
-    constexpr Ref<ReleasingParent> linked{s0};
+    constexpr Ref<LinkedRecord> linked{s0};
     constexpr Ref<ShortVector> placed{s0};
     constexpr Int state{v1};
     constexpr s16 offset_x = -56, offset_y = 32;
@@ -54,7 +60,7 @@ Answer follow_through_offset() {
             self->flags() = 1;
         }
         JOIN(0x801193E4, 4);
-        if (linked->releasing() == 0) goto back;
+        if (linked->byte_3F() == 0) goto back;
         BLOCK(0x801193F4, 3);
         self->run_gate() = 1;
         CALL(resident_80077EFC(self), 0x80119400, 6);

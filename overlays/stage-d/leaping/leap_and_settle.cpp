@@ -13,7 +13,7 @@ struct LeapingActor : MainActor {
 /// Values of `step`, the leap state. Both falls take one entry of the table.
 enum Leap : u8 { launching, rising, at_apex, falling_fast, falling, bobbing, resting, leap_states };
 
-constexpr int rise_slowing = 384, fast_gravity = 384, slow_gravity = 128, settle_gravity = 256, bob_gravity = 128;
+constexpr int rise_slowing = 384, fast_fall_step = 384, slow_fall_step = 128, rest_fall_step = 256, bob_step = 128;
 constexpr int fastest_fall = 4096, bob_top_speed = 1536, slowest_launch = 5120, launch_base = 12800,
               widest_excess = 3072;
 constexpr int deep_rest = -20, shallow_rest = -10, rear_point_distance = 100, rear_point_height = 30;
@@ -130,10 +130,10 @@ Answer leap(Table<u32> steps) {
                 self->fine_y() -= speed << 8;
                 if (self->step() == falling_fast) {
                     BLOCK(0x8010A4C8, 3);
-                    speed = speed + fast_gravity;
+                    speed = speed + fast_fall_step;
                 } else {
                     BLOCK(0x8010A4D4, 1);
-                    speed = speed + slow_gravity;
+                    speed = speed + slow_fall_step;
                 }
                 JOIN(0x8010A4D8, 6);
                 self->vertical_speed_50() = speed;
@@ -154,7 +154,7 @@ Answer leap(Table<u32> steps) {
             CASE(0x8010A5B4, 17) {
                 speed = self->vertical_speed_50();
                 self->fine_y() += speed << 8;
-                speed = speed + bob_gravity;
+                speed = speed + bob_step;
                 self->vertical_speed_50() = speed;
                 if (s16(speed) >= bob_top_speed) {
                     self->vertical_speed_50() = 0;
@@ -166,7 +166,7 @@ Answer leap(Table<u32> steps) {
                     BLOCK(0x8010A614, 17);
                     speed = self->vertical_speed_50();
                     self->fine_y() -= speed << 8;
-                    speed = speed + settle_gravity;
+                    speed = speed + rest_fall_step;
                     self->vertical_speed_50() = speed;
                     if (s16(speed) >= fastest_fall) self->vertical_speed_50() = fastest_fall;
                     JOIN(0x8010A658, 6);
@@ -184,7 +184,7 @@ Answer leap(Table<u32> steps) {
                 }
                 JOIN(0x8010A6FC, 5);
                 pacing = pacing ? 7 : 3;  // from here s1 holds the rear-point mask
-                if (!(run_pass_count & pacing)) {
+                if (!(pacing_counter & pacing)) {
                     BLOCK(0x8010A710, 7);
                     angle = self->heading() + half_turn;
                     CALL(resident_cos(angle), 0x8010A72C, 16);

@@ -8,8 +8,8 @@ namespace {
 constexpr Table<u32> state_steps{0x80109620};
 constexpr int last_listed_state = 7;
 constexpr int skipped = 0x02;  // in a list-2 object's flags
-constexpr int part_type = 1, carried_type = 4, thrown_type = 7;
-constexpr int passing_part_variant = 1;  // the one variant (+3) of a part that meets the lists
+constexpr int type_1 = 1, type_4 = 4, type_7 = 7;
+constexpr int passing_type_1_variant = 1;  // the one variant (+3) of a type-1 object that meets the lists
 constexpr u32 second_pass_limit = 1;     // the second main actor pass runs while main_actor's +0x158 is 0 or 1
 
 constexpr Routine main_actor_meets_first_list{0x801130C4}, main_actor_meets_second_list{0x8011334C},
@@ -56,7 +56,7 @@ Answer run_object_passes() {
             take_next(entry, listed, outer_pass_cursor);
             if (listed->flags() & skipped) goto next;
             BLOCK(0x80113D3C, 4);
-            if ((type = listed->kind()) == part_type) goto part;
+            if ((type = listed->kind()) == type_1) goto type_1_variant;
             BLOCK(0x80113D4C, 2);
             if (type >= 2) goto other_types;
             BLOCK(0x80113D54, 2);
@@ -65,14 +65,14 @@ Answer run_object_passes() {
             goto next;
         other_types:
             BLOCK(0x80113D64, 2);
-            if (type == carried_type) goto meet;
+            if (type == type_4) goto meet;
             BLOCK(0x80113D6C, 2);
-            if (type == thrown_type) goto meet;
+            if (type == type_7) goto meet;
             BLOCK(0x80113D74, 2);
             goto next;
-        part:
+        type_1_variant:
             BLOCK(0x80113D7C, 4);
-            if (listed->variant() != passing_part_variant) goto next;
+            if (listed->variant() != passing_type_1_variant) goto next;
         meet:
             BLOCK(0x80113D8C, 2);
             CALL(list_2_meets_lists(listed), 0x80113D94);

@@ -17,7 +17,7 @@ enum Climb : s16 { same_y, smaller_y, larger_y };
 enum TiltMode : s16 { follow_climb, follow_climb_reversed, ease_tilt };
 enum : u8 { cruising, turning_to_stop, running_to_stop, leaving_stop };
 
-constexpr Table<u32> climb_look_table{0x801099E8};  // by the segment, from segment 3 on
+constexpr Table<u32> byte_0_table{0x801099E8};  // by the segment, from segment 3 on
 constexpr Routine run_path_step{0x8011E7CC}, run_tilt_step{0x8011FF78};
 
 /// Moves the actor along its path by its fraction step, at most one segment a run, and sets its position from the
@@ -193,12 +193,12 @@ Answer tilt_step() {
     }
 }
 
-/// Handles the path: the climb changes the actor's look now and then, and the sub-state stops it at its stop point,
-/// hands it to state 1 there, and sets it off again toward the next stop.
+/// Handles the path: a climb counts its counter down and sets byte +0 by the table at 0x801099E8, and the sub-state
+/// stops it at its stop point, hands it to state 1 there, and sets it off again toward the next stop.
 Answer path_follower() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PathFollower> self{s0};
-    constexpr Int climb{s1}, one{s2}, left{v0}, look{v0}, snapped{v0}, stop{v1}, sub_state{v1};
+    constexpr Int climb{s1}, one{s2}, left{v0}, table_index{v0}, snapped{v0}, stop{v1}, sub_state{v1};
 
     ROUTINE(0x8011DFC0, 7) {
         frame.open();
@@ -220,10 +220,10 @@ Answer path_follower() {
             self->height_change_counter() = (v0 & 7) + 5;
         }
         JOIN(0x8011E038, 7);
-        look = s16(u16(self->segment()) - 3);
-        if (u32(look) >= 16) return continue_at(0x8011E084);
+        table_index = s16(u16(self->segment()) - 3);
+        if (u32(table_index) >= 16) return continue_at(0x8011E084);
         BLOCK(0x8011E054, 8);
-        JUMP(climb_look_table[look])
+        JUMP(byte_0_table[table_index])
         CASE(0x8011E074, 2) self->flags() = 1;
         CASE(0x8011E07C, 2) self->flags() = 2;
         ALSO(0x8011E084);

@@ -23,15 +23,15 @@ constexpr Ref<ArcActor> self{s0};
 /// Stores mark 1 or 10, by the table word for its segment; variants other than 0 keep theirs.
 Answer mark() {
     constexpr Ref<PointListActor> actor{a0};
-    constexpr Int look{v0};
+    constexpr Int table_index{v0};
 
     ROUTINE(0x801217F4, 3) {
         if (actor->variant()) return continue_at(0x80121854);
         BLOCK(0x80121800, 7);
-        look = s16(u16(actor->segment()) - 3);
-        if (u32(look) >= 16) return continue_at(0x80121854);
+        table_index = s16(u16(actor->segment()) - 3);
+        if (u32(table_index) >= 16) return continue_at(0x80121854);
         BLOCK(0x8012181C, 9);
-        JUMP(mark_branch_table[look])
+        JUMP(mark_branch_table[table_index])
         CASE(0x80121840, 3) {
             v0 = 1;
             actor->mark_value() = 1;

@@ -1,5 +1,6 @@
 // The point-list actor's six phases in main state 1: it waits for the value that starts its sequence, counts down,
-// turns a full turn as it drifts away, comes back round, and then keeps its height to the reference position.
+// turns a full turn while it drifts, drifts on, makes its return turn, and then keeps its height to the reference
+// position.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -9,7 +10,7 @@ constexpr Table<u32> phase_branch_table{0x80109A78};
 constexpr int phase_count = 6, starts_sequence = 1, returned_mark = 128, drift_time = 60, turn_step_size = 128,
               bob_step = 128;
 constexpr int drift_phase = 4, waiting_value = 3, watching_value = 10, watch_limit = 5901, turn_end = 5120;
-constexpr int idle_call = 152, idle_call_second = 18, main_actor_given_state = 18, progress_code = 3;
+constexpr int wait_call = 152, wait_call_second = 18, main_actor_given_state = 18, progress_code = 3;
 constexpr u16 request_code = 2064;
 
 struct PhasedActor : PointListActor {
@@ -58,7 +59,7 @@ Answer run_six_phases() {
                 CALL(resident_rand(), 0x80120D3C, 4);
                 if (v0 & 1) {
                     BLOCK(0x80120D4C, 2);
-                    CALL(resident_80074590(idle_call, idle_call_second, 0), 0x80120D54);
+                    CALL(resident_80074590(wait_call, wait_call_second, 0), 0x80120D54);
                 }
             }
             BLOCK(0x80120D54, 2);
@@ -98,7 +99,7 @@ Answer run_six_phases() {
             self->sub_state() = drift_phase;
         }
         ALSO(0x80120DFC);
-        CASE(0x80120E60, 7) {  // back round to heading 0
+        CASE(0x80120E60, 7) {  // the return turn, to heading 0
             bob = u16(self->bob_phase() + bob_step);
             self->bob_phase() = bob;
             CALL(resident_sin(s16(bob)), 0x80120E7C, 9);

@@ -11,7 +11,7 @@ enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
 constexpr s32 set_up_argument = 1, set_up_id = 2;
-constexpr s32 ask_argument = 6, second_call_argument = 7, hand_over_id = 41;
+constexpr s32 ask_argument = 6, second_call_argument = 7, hand_over_a0 = 41;
 
 /// Answers whether the hand-over may go on.
 Call ask_hand_over() { return resident_80040C00(ask_argument); }
@@ -71,7 +71,7 @@ Answer behave() {
             if (v0 < 0) goto out;
             BLOCK(0x801173AC, 2);
             CALL(resident_80040B48(second_call_argument), 0x801173B4, 3);
-            CALL(resident_8004D4C4(hand_over_id, 1), 0x801173C0, 2);
+            CALL(resident_8004D4C4(hand_over_a0, 1), 0x801173C0, 2);
             CALL(resident_8004B0D8(self), 0x801173C8, 8);
             self->phase_5E() = life;
             self->main_state() = variant;
@@ -122,7 +122,7 @@ Answer hand_over() {
         if (v0 < 0) goto out;
         BLOCK(0x801175D8, 2);
         CALL(resident_80040B48(second_call_argument), 0x801175E0, 3);
-        CALL(resident_8004D4C4(hand_over_id, 1), 0x801175EC, 2);
+        CALL(resident_8004D4C4(hand_over_a0, 1), 0x801175EC, 2);
         CALL(resident_8004B0D8(self), 0x801175F4, 9);
         self->phase_5E() = closing_phase;
         self->main_state() = Life::running;

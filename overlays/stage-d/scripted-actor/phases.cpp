@@ -18,7 +18,7 @@ constexpr u8 parent_start_state = 2;
 constexpr s16 arc_end_x = 14816, arc_end_y = -3420, arc_end_z = 8416;
 constexpr s16 arc_moves = 95, hold_calls = 15, count_for_byte_00 = 60;
 constexpr s16 arc_lift = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
-constexpr s16 gravity = 256, angle_58_step = 64;
+constexpr s16 vertical_speed_step = 256, angle_58_step = 64;
 constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_floor_y = -1375;
 constexpr s16 value_BA = 0x2000, value_B8_BC = 0x1800, value_38 = 0x1000;
 
@@ -53,7 +53,7 @@ Answer fall_unless_held(Ptr<ScriptedActor> self, s16 top_speed) {
             return done();
         }
         BLOCK(0x10, 9);
-        if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > top_speed) {
+        if (s16(self->vertical_speed() = u16(self->vertical_speed()) + vertical_speed_step) > top_speed) {
             BLOCK(0x34, 2);
             self->vertical_speed() = top_speed;
         }
@@ -160,7 +160,7 @@ Answer arc() {
             self->flags() = one;
         }
         JOIN(0x80116B98, 9);
-        if (s16(self->vertical_speed() = u16(self->vertical_speed()) + gravity) > arc_top_speed) {
+        if (s16(self->vertical_speed() = u16(self->vertical_speed()) + vertical_speed_step) > arc_top_speed) {
             BLOCK(0x80116BBC, 1);
             self->vertical_speed() = arc_top_speed;
         }

@@ -162,7 +162,7 @@ Answer swing_behaviour() {
         }
         ALSO(0x80133874);
         ALSO(0x8013392C);
-        CASE(0x80133A3C, 4) {  // let go: the speed comes from the main actor's level
+        CASE(0x80133A3C, 4) {  // the release: the speed comes from the main actor's level
             level = main->number_168();
             if (level == 1) goto medium;
             BLOCK(0x80133A4C, 2);

@@ -170,7 +170,7 @@ Answer first_hop_worker() {
 constexpr Address hop_counts = 0x80109B50;  // three, from slot 2 on
 constexpr Table<u32> counted_hop_cases{0x80109B58};
 constexpr u32 counted_hop_state_count = 9;
-constexpr u8 leaving_state = 8;  // ends in the reset once byte 1 is clear
+constexpr u8 state_8 = 8;  // a frame that ends in it with byte +1 clear resets the actor
 
 struct CountedHopper : SlottedActor {
     FIELD(u8, holding, 0x01)  // nonzero keeps it from the reset
@@ -275,7 +275,7 @@ Answer second_hop_worker() {
         BLOCK(0x80124C20, 2);
         CALL(resident_8007778C(self), 0x80124C28, 2);
         CALL(resident_80077B5C(self), 0x80124C30, 4);
-        if (self->state() != leaving_state) goto out;
+        if (self->state() != state_8) goto out;
         BLOCK(0x80124C40, 4);
         if (self->holding() != 0) goto out;
         BLOCK(0x80124C50, 3);

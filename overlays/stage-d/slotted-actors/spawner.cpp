@@ -1,5 +1,5 @@
 // The spawner of the slotted actors: it brings one out for its parent unless the slot's progress bit says that it
-// has already been through, and a variant-0 actor whose parent has been let go starts where the parent stands.
+// has already been through, and a variant-0 actor whose parent's detach bit is set starts where the parent stands.
 #include "overlays/stage-d/slotted-actors/slotted_actor.h"
 
 namespace stage_d::slotted_actors {

@@ -1,4 +1,4 @@
-// Two sequences that play one state table, a step per call, and answer 1 on the call that ends it: one waits for the
+// Two sequences that run one state table, a step per call, and answer 1 on the call that ends it: one waits for the
 // value 3 in +0x2B first and stays ended; the other starts at once and begins again after it has answered.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -7,8 +7,8 @@
 namespace stage_d::state_table_sequences {
 namespace {
 
-/// Waits for 3 in the flag byte +0x2B, then plays its table. Once ended it stays so, and answers 1 while +0x70 holds
-/// 0xFF.
+/// Waits for 3 in the flag byte +0x2B, then installs its table and runs it. Once ended it stays so, and answers 1 while
+/// +0x70 holds 0xFF.
 Answer play_once_gated() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s1};
@@ -53,7 +53,7 @@ Answer play_once_gated() {
     }
 }
 
-/// Plays its table at once; the call after the one that sees it end answers 1 and starts the sequence over.
+/// Installs its table at once; the call after the one that sees it end answers 1 and starts the sequence over.
 Answer play_repeated() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};

@@ -19,7 +19,9 @@ struct VariantPlacement : Record {
 };
 
 /// Values of Actor::state in the zone wait and in the flag machine.
-enum ZoneWait : u8 { watching, entered, waiting_for_done, inside };
+/// Values of +5 in the zone wait: until the zones match, the call after, until resident_80073328 answers nonzero,
+/// until the zones differ.
+enum ZoneWait : u8 { awaiting_match, matched, awaiting_80073328, awaiting_difference };
 enum FlagMachine : u8 { choosing, flag_wait, in_sequence };
 
 constexpr u32 variants = 6;
@@ -158,7 +160,7 @@ Answer behaviour() {
             main = main_actor;
             a2 = one;
             v1 = self->state();
-            if (v1 == entered) goto mark_entry;
+            if (v1 == matched) goto after_match;
             BLOCK(0x8013932C, 3);
             if (!(u32(v1) < 2)) goto later_zone_states;
             BLOCK(0x80139338, 6);
@@ -166,33 +168,33 @@ Answer behaviour() {
             BLOCK(0x80139350, 4);
             if (main->state() != 0) goto tail;
             BLOCK(0x80139360, 5);
-            self->state() = entered;
+            self->state() = matched;
             object_gate_byte = 2;
             goto tail;
         later_zone_states:
             BLOCK(0x80139374, 3);
-            if (v1 == waiting_for_done) goto wait_done;
+            if (v1 == awaiting_80073328) goto call_80073328;
             BLOCK(0x80139380, 2);
-            if (v1 == inside) goto wait_to_leave;
+            if (v1 == awaiting_difference) goto await_difference;
             BLOCK(0x80139388, 2);
             goto tail;
-        mark_entry:
+        after_match:
             BLOCK(0x80139390, 8);
-            self->state() = waiting_for_done;
+            self->state() = awaiting_80073328;
             self->byte_29() = one;
             side_flag_byte = (1 - self->side()) << 4;
-        wait_done:
+        call_80073328:
             JOIN(0x801393B0, 4);
             CALL(resident_80073328(self), 0x801393C0, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x801393C8, 3);
             self->state() = self->state() + 1;
             goto tail;
-        wait_to_leave:
+        await_difference:
             BLOCK(0x801393D4, 5);
             if (main_actor->zone() == self->zone()) goto tail;
             BLOCK(0x801393E8, 4);
-            self->state() = watching;
+            self->state() = awaiting_match;
             goto tail;
         }
         CASE(0x801393F8, 2) {

@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { begin, start_phase, wait_for_flags, wait_for_80072E60, finished };
 
 constexpr u8 start_section = 10;
-constexpr u16 destination = 0x0813;
+constexpr u16 code_83A = 0x0813;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int one{s1}, two{s2};
@@ -74,7 +74,7 @@ Answer four_step_sequence() {
         if (v0 == 0) goto back;
         BLOCK(0x80138C2C, 11);
         self->sub_state() = self->sub_state() + 1;
-        closing_writes(destination);
+        closing_writes(code_83A);
     back:
         JOIN(0x80138C58, 6);
         return frame.ret();

@@ -16,7 +16,7 @@ constexpr u32 steps = 6;
 constexpr Table<u32> step_blocks{0x80109F2C};
 constexpr Address animation_table = 0x8014AA00;
 constexpr u8 start_section = 9, skipped_start = wait_for_flags;
-constexpr u16 start_countdown = 15, destination = 0x1400;
+constexpr u16 start_countdown = 15, code_83A = 0x1400;
 constexpr s32 closing_role = 71;
 
 constexpr Ref<VariantTableActor> self{s0};
@@ -83,7 +83,7 @@ Answer six_step_sequence() {
             JOIN(0x80138DB4, 4);
             if (progress_800BF8F9 != 0) goto skip_event;
             BLOCK(0x80138DC4, 4);
-            CALL(resident_80040B48(event_69), 0x80138DD4, 4);
+            CALL(resident_80040B48(value_69), 0x80138DD4, 4);
             self->sub_state() = self->sub_state() + 1;
             goto animate;
         skip_event:
@@ -106,7 +106,7 @@ Answer six_step_sequence() {
             if (v0 == 0) goto animate;
             BLOCK(0x80138E3C, 14);
             self->sub_state() = self->sub_state() + 1;
-            closing_writes(destination);
+            closing_writes(code_83A);
         }
         END_JUMP_WITH_WORD
 
@@ -154,7 +154,7 @@ Answer six_step_sequence() {
     refused:
         BLOCK(0x80138F54, 3);
         self->state() = idle;
-        CALL(resident_80040B48(event_69), 0x80138F60, 2);
+        CALL(resident_80040B48(value_69), 0x80138F60, 2);
         goto close;
 
     play:

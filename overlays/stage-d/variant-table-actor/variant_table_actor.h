@@ -1,5 +1,5 @@
 // The variant-table actor: its variant picks, through tables of the overlay's data, how it is set up and what it runs
-// each frame, from a wait on the main actor's zone to the step sequences that end in a change of area.
+// each frame, from a wait on the main actor's zone to the step sequences that end in four closing writes.
 #pragma once
 
 #include "game/game.h"
@@ -24,16 +24,16 @@ struct VariantTableActor : Actor {
 
 /// Bit of MainActor::byte_174 under which the step sequences go on.
 inline constexpr u8 sequence_bit = 4;
-inline constexpr s32 event_69 = 69;
+inline constexpr s32 value_69 = 69;
 inline constexpr s32 flags_set_call = 23, flags_set_a2 = 15;
 inline constexpr u16 start_phase_word = 1024;
 
 /// The four closing writes that end both sequences, with the code in the half at 0x800BF83A.
-inline void closing_writes(u16 destination) {
+inline void closing_writes(u16 code_83A) {
     scratch_1F800236 = 1;
     progress_800BF839 = 1;
     progress_800BF80F = 2;
-    progress_800BF83A = destination;
+    progress_800BF83A = code_83A;
 }
 
 }  // namespace stage_d::variant_table_actor

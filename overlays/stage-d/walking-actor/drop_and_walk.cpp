@@ -111,7 +111,7 @@ Answer walk_and_hop() {
         range = v0;
         if (self->run_gate()) {
             BLOCK(0x8012684C, 6);
-            if ((run_pass_count & 0x1F) == 0) {
+            if ((scratch_1F80017C & 0x1F) == 0) {
                 BLOCK(0x80126864, 2);
                 CALL(resident_rand(), 0x8012686C, 3);
                 if (v0 & 1) {

@@ -124,7 +124,7 @@ TEST(AnchoredActor, FliesOff) {
                           {y, 10 * 256},
                           {vertical_speed, 26},
                           {self.s32(0x34), -2 * 104 * 16}})},
-          {.name = "comes down",
+          {.name = "the ground test reports",
            .answers = {{resident_80049250, 1}},
            .calls = {resident_8004766C, resident_80049250},
            .holds = {sub, 2},
@@ -170,12 +170,12 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
             {resident_80049250, self, 0, -6},
             {resident_8007778C, self}},
            only({{y, 512 * 256}, {vertical_speed, 576}})},
-          {"lands",
+          {"the ground test reports",
            {{sub, 1}, {self.u8(1), 1}},
            {{resident_80049250, 1}},
            {resident_8004766C, resident_80049250, resident_8007778C, {resident_80077B5C, self}},
            {sub, 2}},
-          {"lies", {sub, 2}, {}, {{resident_8007778C, self}}, only()}});
+          {"after the ground test", {sub, 2}, {}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(DescendingActor, SwitchesOnItsSubState) {

@@ -85,7 +85,7 @@ TEST(FallingChild, DropsUntilItLands) {
                                                              {self.s16(0x4A), 4096},
                                                              {self.u16(0x50), 512},
                                                              {self.s16(0x36), 30}})},
-                                                      {"lies", {self.u8(6), 2}, {}, {}, only()}});
+                                                      {"rests", {self.u8(6), 2}, {}, {}, only()}});
     const Values falling = {
         {self.u8(6), 1}, {self.s16(0x4A), 0x7F00}, {self.u16(0x50), 512}, {self.u16(0x84), 10}, {self.u16(0x86), 50}};
     play({"stage-d-01", 0x80119254, {self}, falling},

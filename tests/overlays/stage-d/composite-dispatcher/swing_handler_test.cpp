@@ -161,7 +161,7 @@ TEST(CompositeSwing, Drive) {
               {{test_push_direction, 2}},
               {test_push_direction, place_side_parts, check_multi_part_hit},
               only({{speed, 0}, {angle, 0xE00}, {timer, 4}})},
-             {"stops short at the lower limit, let go",
+             {"stops short at the lower limit, not driven",
               {{angle, 0xE06}, {speed, -0x900}, {mode, 0x1}, {type, 1}},
               {{test_push_direction, 0}},
               {test_push_direction, place_side_parts, take_hit_turn},

@@ -19,7 +19,7 @@ Call effect_call(int id, int y, int bias) {
             bias};
 }
 
-TEST(ContactEffect, TriggersOnLandingAndHolds) {
+TEST(ContactEffect, TriggersOnTheLatchedByteAndHolds) {
     play({"stage-d-09", 0x8010C5A8, {self, watched}, table, {{test_trigger, 3}}},
          {
              {"no state", {state, 5}, {}, {}, only()},

@@ -191,7 +191,7 @@ TEST(ControlledActor, Finishes) {
          {{resident_8005308C}, {resident_object_set_state_table, self, 0, 0x80148574}},
          only({{self.u8(0x70), 2}, {step, 2}})},
         {"waits for resident_8005308C", {step, 1}, {}, {{resident_8005308C}}, only()},
-        {"plays its table", {step, 2}, {}, {{resident_80041098, self}}, only()},
+        {"runs its table", {step, 2}, {}, {{resident_80041098, self}}, only()},
         {"ends", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
         {"beyond", {step, 3}, {}, {}, only()},
     };

@@ -9,15 +9,15 @@ constexpr Address resident_80077EFC = 0x80077EFC, resident_80051D90 = 0x80051D90
                   resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), flags = self.u8(0);
 
-TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
+TEST(OffsetFollower, SetsUpAndFollowsWhileTheLinkedByte3FIsSet) {
     const Values set_up{{state, 1},         {self.u8(0x0B), 0x10},         {self.u8(0x47), 1}, {self.u16(0x5A), 0x200},
                         {self.u8(8), 0xFC}, {self.s16(0x88), {-56, 32, 0}}};
     const auto placed = sets({mem.u16(0x1F8000C0), {5, 6, 7}});
     play({"stage-d-34", 0x80119350, {self}, {{self.u32(0x10), linked}}, {{resident_80051D90, placed}}},
-         {{"set up, and held", {}, {}, {}, only({set_up, {flags, 1}})},
+         {{"set up, linked +0x3F clear", {}, {}, {}, only({set_up, {flags, 1}})},
           {"linked +0x16 at 2", {{state, 1}, {linked.s16(0x16), 2}}, {}, {}, only({flags, 2})},
           {"linked +0x16 at 0x102", {{state, 1}, {linked.s16(0x16), 0x102}}, {}, {}, only({flags, 1})},
-          {.name = "let go",
+          {.name = "linked +0x3F set",
            .given = {{state, 1}, {linked.u8(0x3F), 1}},
            .calls = {{resident_80077EFC, self, with({self.u8(1), 1})},
                      {resident_80051D90, linked, self + 0x88, 0x1F8000C0}},
@@ -25,7 +25,7 @@ TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
           {"beyond", {state, 2}, {}, {}, only()}});
 }
 
-TEST(CopyFollower, StandsAboveItsPart) {
+TEST(CopyFollower, CopiesItsLinkedRecordsHalves) {
     const Values part{{self.u32(0x10), linked}, {linked.u16(0x2C), 1}, {linked.u16(0x30), 10}, {linked.u16(0x34), 3}};
     const Values copied{{self.u16(0x2E), 1}, {self.u16(0x32), 0xFFF6}, {self.u16(0x36), 3}};
     play({"stage-d-34", 0x80119454, {self}, part, {{resident_8007778C, 1}}},
@@ -45,7 +45,7 @@ TEST(CopyFollower, StandsAboveItsPart) {
           {"beyond", {state, 2}, {}, {}, only()}});
 }
 
-TEST(ReferenceFollower, ShowsAtTheReferencePointOrByItsRecord) {
+TEST(ReferenceFollower, IsPlacedAtTheReferencePointOrByItsRecord) {
     const Values given{{self.u32(0x10), linked}, {linked.u16(0), {100, 200}}, {mem.u16(0x1F800160), {7, 8, 9}}};
     play({"stage-d-70", 0x80117E98, {self}, given, {{resident_8007778C, 1}}},
          {{"at the point",

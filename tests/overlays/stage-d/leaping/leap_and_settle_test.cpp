@@ -78,16 +78,17 @@ TEST(Leap, PassesARearPointWhileItRests) {
                            {0x80083E80, 2048},
                            {resident_8003116C, 8,
                             points_to({{pointee.s16(2), 900}, {pointee.s16(6), 130}, {pointee.s16(10), 2000}}), -80}};
-    play({"stage-d-09", 0x8010A33C, {self, 0}, resting}, {
-                                                             {"every fourth pass", {pace, 4}, {}, rear_point},
-                                                             {"not between", {pace, 2}, {}, {}},
-                                                             {"every eighth", {{pace, 4}, {a1, 1}}, {}, {}},
-                                                             {"and when it settles",
-                                                              {{pace, 8}, {a1, 1}, at(90), {speed, 4000}, {area, 0}},
-                                                              {},
-                                                              {{resident_8003116C, 269}, rear_point},
-                                                              {{y, 80}, {speed, 0}, {step, 6}}},
-                                                         });
+    play({"stage-d-09", 0x8010A33C, {self, 0}, resting},
+         {
+             {"the pacing counter's low two bits at 0", {pace, 4}, {}, rear_point},
+             {"its low two bits not 0", {pace, 2}, {}, {}},
+             {"a1 set: its low three bits not 0", {{pace, 4}, {a1, 1}}, {}, {}},
+             {"and when it settles",
+              {{pace, 8}, {a1, 1}, at(90), {speed, 4000}, {area, 0}},
+              {},
+              {{resident_8003116C, 269}, rear_point},
+              {{y, 80}, {speed, 0}, {step, 6}}},
+         });
 }
 
 // The state is read once for the bound and the table. Each step reads the speed once, changes y by it, and stores and

@@ -19,12 +19,12 @@ Call offset(int dx, int dz) {
             points_to({{pointee.s16(2), 100 + dx}, {pointee.s16(6), 305}, {pointee.s16(10), 300 + dz}}), -100};
 }
 
-TEST(PacedEffects, EmitsByThePassCounter) {
+TEST(PacedEffects, EmitsByTheScratchpadCounter) {
     const Values hooked{{effect.u32(0x10), link}, {effect.u8(0x28), 0x81}};
     play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
          {
-             {"every 32nd pass, both", {pace, 0x20}, {resident_8003116C, 0}, {centre, offset(1, 2)}, only()},
-             {"every 8th, an offset", {pace, 0x08}, {resident_8003116C, 0}, {offset(3, 4)}, only()},
+             {"every 32nd count, both", {pace, 0x20}, {resident_8003116C, 0}, {centre, offset(1, 2)}, only()},
+             {"every 8th count, an offset", {pace, 0x08}, {resident_8003116C, 0}, {offset(3, 4)}, only()},
              {"between, none", {pace, 0x09}, {}, {}, only()},
              {"hooks the effect to the first link",
               {{pace, 0x18}, {effect.u8(0x28), 1}},

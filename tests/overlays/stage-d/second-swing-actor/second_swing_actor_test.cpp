@@ -59,7 +59,7 @@ TEST(SecondSwing, Attached) {
           {self},
           linked + Values{{state, 2}, {attached, 1}, {main_record.u16(0x58), 0x200}, {y, -1050}}},
          {
-             {"let go", {attached, 0}, {}, {}, only({state, 3})},
+             {"the attach flag clears: the release", {attached, 0}, {}, {}, only({state, 3})},
              {"low levels only follow the angle", {level, 2}, {}, {}, only({angle, 0x200})},
              {"mirrored", {{side, 1}}, {}, {}, only({angle, -0x200})},
              {"rises with the level", {level, 5}, {}, {}, only({{angle, 0x200}, {y, -1032}})},
@@ -123,19 +123,21 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
 /// The sub-state jump lands inside three blocks, and the host may resume the swing at each of those landings.
 TEST(SecondSwing, ResumesAtTheTableEntries) {
     const Values in_swing = linked + Values{{s0, self}, {a0, main_record}};
-    play(
-        {"stage-d-55", swing_behaviour, {}, in_swing},
-        {{.name = "idle, counting the delay down",
-          .given = {{state, 1}, {delay, 3}},
-          .calls = {},
-          .holds = only({delay, 2}),
-          .start = 0x80133874},
-         {.name = "attached, let go", .given = {state, 2}, .calls = {}, .holds = only({state, 3}), .start = 0x8013392C},
-         {.name = "swinging, attached",
-          .given = {{state, 4}, {attached, 1}},
-          .calls = {},
-          .holds = only({state, 1}),
-          .start = 0x80133AB4}});
+    play({"stage-d-55", swing_behaviour, {}, in_swing}, {{.name = "idle, counting the delay down",
+                                                          .given = {{state, 1}, {delay, 3}},
+                                                          .calls = {},
+                                                          .holds = only({delay, 2}),
+                                                          .start = 0x80133874},
+                                                         {.name = "attached, the release",
+                                                          .given = {state, 2},
+                                                          .calls = {},
+                                                          .holds = only({state, 3}),
+                                                          .start = 0x8013392C},
+                                                         {.name = "swinging, attached",
+                                                          .given = {{state, 4}, {attached, 1}},
+                                                          .calls = {},
+                                                          .holds = only({state, 1}),
+                                                          .start = 0x80133AB4}});
 }
 
 TEST(SecondSwing, Behaviour) {

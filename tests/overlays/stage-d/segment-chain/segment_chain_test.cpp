@@ -180,7 +180,7 @@ TEST(SegmentChain, Drives) {
              {"ends", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 2", {life, 2}, {}, {}, only()},
              {"linked", {}, {}, {{move, self}}, only()},
-             {"let go", {linked.u8(0x5E), 2}, {}, {move}, only({{draw, 0}, {link, 0}, {phase, 1}})},
+             {"released", {linked.u8(0x5E), 2}, {}, {move}, only({{draw, 0}, {link, 0}, {phase, 1}})},
              {"swings", {self.u8(3), 1}, {}, {{move, self}, {swing, self}}, only()},
              {"swing gated",
               {{self.u8(3), 1}, {mem.u8(0x1F800207), 6}, {link, 0}},
@@ -194,15 +194,18 @@ TEST(SegmentChain, Drives) {
     play({"stage-d-66", 0x801288D8, {self}, {{life, 7}, {self.u8(3), 9}, {link, linked}}},
          {
              {"runs alone", {}, {}, {{move, self}}, only()},
-             {"let go", {link, 0}, {}, {move}, only({{phase, 1}})},
+             {"released without a link", {link, 0}, {}, {move}, only({{phase, 1}})},
          });
-    play(
-        {"stage-d-66", 0x8012894C, {self}, {{life, 7}, {self.u8(3), 9}, {link, linked}}},
-        {
-            {"runs alone", {}, {}, {{move, self}, {swing, self}}, only()},
-            {"let go, gated", {{linked.u8(0x5E), 2}, {mem.u8(0x1F800207), 200}}, {}, {}, only({{link, 0}, {phase, 1}})},
-            {"released", {phase, 1}, {}, {move}, only()},
-        });
+    play({"stage-d-66", 0x8012894C, {self}, {{life, 7}, {self.u8(3), 9}, {link, linked}}},
+         {
+             {"runs alone", {}, {}, {{move, self}, {swing, self}}, only()},
+             {"released, gated",
+              {{linked.u8(0x5E), 2}, {mem.u8(0x1F800207), 200}},
+              {},
+              {},
+              only({{link, 0}, {phase, 1}})},
+             {"released", {phase, 1}, {}, {move}, only()},
+         });
 }
 
 // The spring reads its rest and bend once for the test and the pull back, and each rate once for its test and its

@@ -84,7 +84,7 @@ TEST(SlottedActors, HopsAlongZ) {
 }
 
 TEST(SlottedActors, CountedHops) {
-    // The cases in address order for the states 0 to 4; the leaving state 8 flies on.
+    // The cases in address order for the states 0 to 4; state 8 takes the free flight.
     const Values cases = {mem.u32(0x80109B58),
                           {0x80124A34, 0x80124AAC, 0x80124AC4, 0x80124B88, 0x80124BB0, 0, 0, 0, 0x80124BB0}};
     const Values setting = {cases,
@@ -133,8 +133,12 @@ TEST(SlottedActors, CountedHops) {
               {resident_rand, 0x40},
               {resident_rand, {resident_8003116C, 8, self + 0x2C, -80}, resident_8007778C, resident_80077B5C},
               only()},
-             {"held in the leaving state", {{state, 8}, {speed, 0}}, {resident_rand, 1}, tail, only({x, -0x80000})},
-             {"let go in the leaving state",
+             {"state 8 with byte +1 set: no reset",
+              {{state, 8}, {speed, 0}},
+              {resident_rand, 1},
+              tail,
+              only({x, -0x80000})},
+             {"state 8 with byte +1 clear resets it",
               {{state, 8}, {self.u8(1), 0}, {self.u8(6), 3}},
               {resident_rand, 1},
               tail,
@@ -216,7 +220,7 @@ TEST(SlottedActors, HoppersReadTheSpeedOnce) {
            .given = {state, 2},
            .answers = {resident_rand, 1},
            .accesses = {etc, flies, load(phase), etc}},
-          {.name = "flying off",
+          {.name = "free flight",
            .given = {state, 4},
            .answers = {resident_rand, 1},
            .accesses = {etc, store(x), flies, resident_rand, etc}}});

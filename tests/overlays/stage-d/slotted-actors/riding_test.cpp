@@ -35,7 +35,7 @@ TEST(SlottedActors, Riding) {
                     {self.s16(0x36), 33},
                     {y, 0x00160000 - 0x200}})},
              {"a height of 5 is halved toward zero", {parent.s16(0x84), 5}, {}, {etc}, {self.s16(0x66), -2}},
-             {"let go",
+             {"detaches",
               {{parent.u8(3), 2},
                {mem.u8(0x800BF9CC), 4},
                {parent.s16(0x2E), {7}},

@@ -32,7 +32,7 @@ TEST(SlottedActors, Spawner) {
                   {resident_actor_alloc},
                   only({made, {actor.u16(0x60), 1}}),
                   actor},
-                 {"variant 0, its parent let go",
+                 {"variant 0, its parent's detach bit set",
                   {{a1, 0},
                    {a2, 1},
                    {parent.u8(3), 2},

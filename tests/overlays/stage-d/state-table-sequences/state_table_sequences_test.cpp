@@ -8,12 +8,12 @@ constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), status = self.u8(0
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 
-TEST(StateTableSequences, PlaysOnceAfterThreeIn2B) {
+TEST(StateTableSequences, RunsOnceAfterThreeIn2B) {
     play({"stage-d-29", 0x801230A4, {self}},
          {
              {"+0x2B not 3", {flag_byte, 2}, {}, {}, only(), 0},
              {"+0x2B at 3", {flag_byte, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1}), 0},
-             {"plays",
+             {"installs the table",
               {step, 1},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({step, 2})}},
@@ -28,7 +28,7 @@ TEST(StateTableSequences, PlaysOnceAfterThreeIn2B) {
 TEST(StateTableSequences, Repeated) {
     play({"stage-d-29", 0x801233DC, {self}},
          {
-             {"plays",
+             {"installs the table",
               {},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854, with({step, 1})}},

@@ -73,14 +73,17 @@ TEST(Swing, Attached) {
               .given = {{level, 4}, {side, 1}, {y, u16(-2349)}},
               .accesses = {etc, store(motion, 1), load(y), load(self.s16(0x60)), store(y, u16(-2350))}},
          });
-    play(
-        {"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {motion, 2}}},
-        {
-            {"let go, slow", {}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -64}})},
-            {"let go, 96", {level, 1}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -96}})},
-            {"let go, 128, other side", {{level, 2}, {side, 1}}, {}, {}, only({{state, 2}, {motion, 0}, {speed, 128}})},
-            {"let go, fastest", {level, 9}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -256}})},
-        });
+    play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 1}, {motion, 2}}},
+         {
+             {"released, slow", {}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -64}})},
+             {"released, 96", {level, 1}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -96}})},
+             {"released, 128, other side",
+              {{level, 2}, {side, 1}},
+              {},
+              {},
+              only({{state, 2}, {motion, 0}, {speed, 128}})},
+             {"released, fastest", {level, 9}, {}, {}, only({{state, 2}, {motion, 0}, {speed, -256}})},
+         });
 }
 
 TEST(Swing, FreeAndPushed) {

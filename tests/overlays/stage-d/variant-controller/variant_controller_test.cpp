@@ -62,7 +62,7 @@ TEST(VariantController, Variant97Worker) {
               only({{self.u8(0), 9}, {self.s16(0x80), {80, 160, 128, 224}}, {state, 1}})},
              {"waits for 3 in +0x2B", {{state, 1}, {flag_byte, 2}}, {}, closing, only()},
              {"+0x2B at 3", {{state, 1}, {flag_byte, 3}}, {}, {{resident_80042354, 1, 1}, closing}, only({state, 2})},
-             {"plays its table",
+             {"runs its table",
               {state, 2},
               {},
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494D0, with({state, 3})}, closing},

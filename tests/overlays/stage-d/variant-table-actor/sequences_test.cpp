@@ -13,9 +13,8 @@ constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contac
                 progress_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), byte_174 = mem.u8(0x800E7FF4);
 
-Values leaving(u16 destination) {
-    return {
-        {mem.u8(0x1F800236), 1}, {mem.u8(0x800BF839), 1}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), destination}};
+Values closing_writes(u16 code_83A) {
+    return {{mem.u8(0x1F800236), 1}, {mem.u8(0x800BF839), 1}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), code_83A}};
 }
 
 TEST(VariantTableActor, FourStepSequence) {
@@ -42,10 +41,10 @@ TEST(VariantTableActor, FourStepSequence) {
              {"main actor busy", flags_set + Values{{step, 2}, {main_busy, 1}}, {}, {}, only()},
              {"own flag clear", {{step, 2}, {main_contact, 1}}, {}, {}, only()},
              {"closing waits", {step, 3}, {}, {{resident_80072E60, self}}, only()},
-             {.name = "leaves",
+             {.name = "the closing writes",
               .given = {step, 3},
               .answers = {resident_80072E60, 1},
-              .stores = Values{{step, 4}} + leaving(0x0813)},
+              .stores = Values{{step, 4}} + closing_writes(0x0813)},
              {"finished", {step, 4}, {}, {}, only()},
              {"beyond", {step, 200}, {}, {}, only()},
          });
@@ -98,11 +97,11 @@ TEST(VariantTableActor, SixStepSequence) {
               {resident_80042728, 1},
               Calls{{resident_80042728, 0x800E7E80}, {resident_80074590, 23, 0, 15}} + closed,
               only({step, 5})},
-             {"leaves",
+             {"the closing writes",
               {step, 5},
               {resident_80072E60, 1},
               Calls{resident_80072E60} + closed,
-              only(Values{{step, 6}} + leaving(0x1400))},
+              only(Values{{step, 6}} + closing_writes(0x1400))},
              {"finished", {step, 6}, {}, closed, only()},
              {.name = "a foreign case word",
               .given = {{mem.u32(0x80109F2C + 4 * 2), 0x80100000}, {step, 2}},
@@ -139,8 +138,8 @@ TEST(VariantTableActor, SixStepAnimation) {
               {resident_8005308C, 1},
               Calls{resident_8005308C, {resident_80040B48, 69}} + closed,
               only({anim, 0})},
-             {"playing", {{anim, 2}, {self.u8(0x70), 1}}, {}, Calls{{resident_80041098, self}} + closed, only()},
-             {"played",
+             {"the table runs", {{anim, 2}, {self.u8(0x70), 1}}, {}, Calls{{resident_80041098, self}} + closed, only()},
+             {"the table has ended",
               {{anim, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}},
               {},
               Calls{{resident_80041098, self}, {resident_80042310, self}} + closed,
