@@ -86,7 +86,7 @@ Answer control_levels() {
             goto run;
         }
         WHEN(Life::running) goto run;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007ADD0;
         else goto finish;
 
     run:
@@ -247,7 +247,7 @@ Answer control_levels() {
         CALL(resident_80075D24(local_word), 0x80111BA0, 2);
         goto finish;
 
-    release:
+    call_8007ADD0:
         BLOCK(0x80111BA8, 2);
         CALL(resident_8007ADD0(self), 0x80111BB0);
 
