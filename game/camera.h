@@ -28,7 +28,6 @@ struct Record800E8008 : Record {
     FIELD(u8, area_state, 0x03)
     FIELD(u8, handler_state, 0x03)  // stage A's tracker: 0 first run, 1 running, any other value switches it off
     FIELD(u8, mode_byte, 0x03)      // stage B's follow routines: the index into their mode table
-    FIELD(u8, step_index, 0x03)     // stage E's step codes and target selection
     // stage G's camera: the yaw follow keeps its own states here while the controller follows; stage I's view point:
     // cleared whenever the orbit controller starts following
     FIELD(u8, sub_state, 0x03)    // stage G's camera

@@ -71,7 +71,7 @@ inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
 /// The slot marker: it stands where a facing object was, and carries that object's slot.
 struct SlotMarker : Actor {
-    FIELD(Ptr<Actor>, linked_record, 0x14)  // the facing object's kind-18 actor; started again at the hand-over
+    FIELD(Ptr<Actor>, linked_record, 0x14)  // the record of func_80133574; the hand-over writes its +4, +5, +6
     FIELD(u8, hand_over, 0x5E)              // 1: the facing object has asked for the hand-over
     FIELD(s16, slot, 0x60)
     FIELD(u8, slot_byte, 0x60)  // the slot as the new facing object's variant
@@ -93,7 +93,7 @@ struct WindowedSteering : Record {
     FIELD(u16, flag_half, 0x06)
 };
 inline constexpr s32 windowed_steering_offset = 0x60;
-/// The direction bit of flag_half: steer toward the target heading plus half a turn.
+/// The direction bit of flag_half: travel against the target heading.
 inline constexpr u16 direction_bit = 1;
 
 /// The windowed actor's linked record: the halves from which an emitted child's direction triple is built, then the

@@ -31,7 +31,7 @@ struct WindowedActor : Actor {
     FIELD(u16, half_62, 0x62)
     FIELD(u16, target_heading, 0x64)
     FIELD(s16, target_heading_signed, 0x64)  // read signed where the steering takes a difference
-    FIELD(u16, flag_half, 0x66)  // bit 0, the direction bit: steer toward the target heading plus half a turn
+    FIELD(u16, flag_half, 0x66)              // bit 0, the direction bit: travel against the target heading
     FIELD(u8, byte_68, 0x68)
     FIELD(u8, variant_copy, 0x6A)
     FIELD(u8, byte_6B, 0x6B)  // byte 11 of the sub-record at +0x60, cleared with the contact byte

@@ -53,7 +53,7 @@ Answer set_up() {
         CALL(resident_80054198(self), 0x8010A058, 2);
         CALL(resident_80055284(self), 0x8010A060, 4);
         CALL(resident_object_change_state(self, set_up_state, 0), 0x8010A070, 7);
-        if (!(area_bits & area_1_bit)) goto finish;
+        if (!(progress_800BFE56 & progress_800BFE56_bit_02)) goto finish;
         BLOCK(0x8010A08C, 6);
         after_area = progress_800BF871;
         if (u32(after_area - first_gated) < gated_span) goto set_gate;

@@ -155,7 +155,7 @@ Answer attached_object_behaviour() {
         }
         CASE(0x8012A6B0, 1) {
             JOIN(0x8012A6B4, 3);
-            if (scratchpad_gate != 0) goto placed;
+            if (scratch_1F80027A != 0) goto placed;
             BLOCK(0x8012A6C0, 3);
             if (self->variant() != type_7) goto moving;
             BLOCK(0x8012A6CC, 6);

@@ -5,7 +5,7 @@
 namespace stage_e::attached_object {
 namespace {
 
-constexpr u8 turned_type = 2, own_angle_types = 7;  // own_angle_types and the one after it keep their own angles
+constexpr u8 type_2 = 2, own_angle_types = 7;  // own_angle_types and the one after it keep their own angles
 
 Answer follow_reference_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -29,7 +29,7 @@ Answer follow_reference_body() {
         reference = self->parent();
         {
             const u16 followed = reference->heading();
-            self->heading() = 0 - followed - view_heading;
+            self->heading() = 0 - followed - scratch_1F8000F2;
         }
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129260, 2);
         goto tail;
@@ -37,11 +37,11 @@ Answer follow_reference_body() {
         BLOCK(0x80129268, 5);
         reference = self->third_linked();
         type = self->variant();
-        if (type != turned_type) goto other_types;
+        if (type != type_2) goto other_types;
         BLOCK(0x8012927C, 7);
         {
             const u16 followed = reference->heading();
-            self->heading() = followed + view_heading;
+            self->heading() = followed + scratch_1F8000F2;
         }
         matrix = word(self->transform());
         CALL(resident_80051794(matrix), 0x80129298, 3);
@@ -51,18 +51,18 @@ Answer follow_reference_body() {
         goto tail;
     other_types:
         BLOCK(0x801292C4, 4);
-        if (u32(type - own_angle_types) >= 2) goto angle_x_from_view;
+        if (u32(type - own_angle_types) >= 2) goto angle_x_from_1F8000F0;
         BLOCK(0x801292D4, 3);
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x801292E0, 2);
         goto tail;
-    angle_x_from_view:
+    angle_x_from_1F8000F0:
         BLOCK(0x801292E8, 6);
-        self->rotation_x() = 0 - second_view_angle;
+        self->rotation_x() = 0 - scratch_1F8000F0;
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129300, 2);
         goto tail;
     alone:
         BLOCK(0x80129308, 6);
-        self->heading() = 0 - view_heading;
+        self->heading() = 0 - scratch_1F8000F2;
         CALL(resident_800517F8(self), 0x80129320, 2);
         goto leave;
     tail:

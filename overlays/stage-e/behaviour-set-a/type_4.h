@@ -15,14 +15,14 @@ struct TypeFourObject : SetObject {
 };
 
 inline constexpr s32 travel_sound = 141;
-inline constexpr s16 slowest_period_speed = 8192;
+inline constexpr s16 shortest_period_speed = 8192;
 
 /// Eight times the distance from z to 200 short of the target.
 inline s32 approach_term(Ptr<TypeFourObject> self) { return (u16(self->z()) - (u16(self->parameter()) - 200)) << 3; }
 
 /// The calls until the travel sound plays again: fewer the faster the type-4 object goes.
 inline s16 sound_period(s32 speed) {
-    const s32 limited = s16(speed) <= slowest_period_speed ? s16(speed) : slowest_period_speed;
+    const s32 limited = s16(speed) <= shortest_period_speed ? s16(speed) : shortest_period_speed;
     return s16((12288 - limited) >> 8);
 }
 

@@ -60,7 +60,7 @@ Answer first_approach() {
     speed_up:
         JOIN(0x80114814, 9);
         a0 = approach_term(self);
-        if (s16(a0) >= slowest_period_speed) goto move;
+        if (s16(a0) >= shortest_period_speed) goto move;
         BLOCK(0x80114838, 2);
         self->speed() = s16(a0);
     move:

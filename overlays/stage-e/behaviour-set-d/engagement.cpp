@@ -19,7 +19,7 @@ enum EngageStep : u8 {
 
 constexpr Table<u32> engage_steps{0x80109A4C};
 constexpr u8 engage_step_count = 7;
-constexpr s32 aim_at_partner = 1, release_cue = 8, release_cue_second = 18, completion_event = 101;
+constexpr s32 aim_at_partner = 1, commit_cue = 8, commit_cue_second = 18, completion_argument = 101;
 constexpr u16 ready_calls_held = 4, calls_to_let_go = 9;
 constexpr s16 reset_offset_y = 60, high_aim = 3;
 
@@ -118,7 +118,7 @@ Answer engagement_body() {
             // The link is read at entry; a dropped link has no partner to hand back.
             if (partner != 0) partner->main_state() = Life::ending;
             self->partner() = 0;
-            CALL(resident_80074590(release_cue, release_cue_second, 0), 0x8011CE98);
+            CALL(resident_80074590(commit_cue, commit_cue_second, 0), 0x8011CE98);
         release_entry:
             BLOCK(0x8011CE98, 4);
             if (self->status() != 1) goto done;
@@ -133,7 +133,7 @@ Answer engagement_body() {
             if (progress_800BF80F != 0) goto start_over;
             BLOCK(0x8011CEE0, 5);
             CALL(start(self, Entry::completed, 4), 0x8011CEF4, 2);
-            CALL(resident_80040B48(completion_event), 0x8011CEFC, 2);
+            CALL(resident_80040B48(completion_argument), 0x8011CEFC, 2);
             if (s32(v0) < 0) goto new_partner;
             BLOCK(0x8011CF04, 11);
             {

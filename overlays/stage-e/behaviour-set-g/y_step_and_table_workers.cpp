@@ -11,7 +11,7 @@ namespace {
 enum YStepState : u8 { y_stepping, spawning, counting_down };
 
 constexpr s32 y_decrement = 10, step_6E = 7, point_step = 11;
-constexpr s32 y_step_call = 139, spawn_event = 11, countdown_frames = 16;
+constexpr s32 y_step_call = 139, resident_80040C00_argument = 11, countdown_frames = 16;
 
 /// It takes 10 a call off its y, and 7 and 11 off the main actor's halfwords +0x1C6 and +0x1F6 (reached from
 /// 0x800E8008 as +0x3E and +0x6E), until y is below its rest value; then it spawns a second actor, and 16 calls later
@@ -59,7 +59,7 @@ Answer y_step_with_spawn() {
 
     call_80040C00:
         BLOCK(0x8012470C, 2);
-        CALL(resident_80040C00(spawn_event), 0x80124714, 5);
+        CALL(resident_80040C00(resident_80040C00_argument), 0x80124714, 5);
         CALL(resident_actor_alloc(self, 0, 4, 24), 0x80124728, 3);
         spawned = v0;
         v0 = 0x80130000;
@@ -98,7 +98,7 @@ Answer y_step_with_spawn() {
 constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 table_state_count = 6;
 constexpr s16 matched_z = 15380, unmatched_z = 15233;  // matched: byte 0x800BF816 set, 0x800BF817 its variant
-constexpr s32 table_event = 86, state_1_call = 154, state_1_call_id = 79, state_4_call_id = 81;
+constexpr s32 resident_80040B48_argument = 86, state_1_call = 154, state_1_call_id = 79, state_4_call_id = 81;
 
 /// States of the main actor that this worker gives it, by what the main actor is.
 enum GivenState : u8 { given_for_bit_0 = 56, given_for_bit_1 = 57 };
@@ -148,7 +148,7 @@ Answer table_driven_worker() {
             RUN(0x8012485C, 0x8012486C, flag_gate(self));
             if (!passed()) goto finish;
             BLOCK(0x8012487C, 2);
-            CALL(resident_80040B48(table_event), 0x80124884, 7);
+            CALL(resident_80040B48(resident_80040B48_argument), 0x80124884, 7);
             v0 = 0x1F800000;
             bits_174 = main->byte_174();
             a0 = object_gate_2;

@@ -100,7 +100,7 @@ Answer chain_meets_second_list() {
                     BLOCK(0x8010FF78, 5);
                     if (!(chain->placement_enable() & any_direction)) {
                         BLOCK(0x8010FF8C, 5);
-                        if (!(chain->direction_code() & responding_directions)) goto next;
+                        if (!(chain->direction_code() & bits_0x0C)) goto next;
                         BLOCK(0x8010FFA0, 1);
                     }
                     JOIN(0x8010FFA4, 4);

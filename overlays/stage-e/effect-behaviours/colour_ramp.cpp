@@ -59,7 +59,7 @@ Answer colour_ramp() {
         goto leave;
     later:
         BLOCK(0x8012E494, 2);
-        if (u32(state) >= released + 1) goto leave;
+        if (u32(state) >= state_3 + 1) goto leave;
         BLOCK(0x8012E49C, 2);
         CALL(resident_8007A624(self), 0x8012E4A4);
     leave:

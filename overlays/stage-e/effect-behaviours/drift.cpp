@@ -81,7 +81,7 @@ Answer drift() {
         goto leave;
     later:
         BLOCK(0x8012E194, 2);
-        if (u32(state) >= released + 1) goto leave;
+        if (u32(state) >= state_3 + 1) goto leave;
         BLOCK(0x8012E19C, 2);
         CALL(resident_8007A624(self), 0x8012E1A4);
     leave:

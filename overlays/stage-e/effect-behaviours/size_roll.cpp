@@ -86,14 +86,14 @@ Answer size_roll() {
             self->byte_01() = 1;
             if (whole <= smallest_size) {
                 whole = smallest_size;
-                self->main_state() = released;
+                self->main_state() = state_3;
             }
             self->size() = (whole << 16) + 256;
         }
         goto leave;
     beyond:
         BLOCK(0x8012E34C, 2);
-        if (u32(state) >= released + 1) goto leave;
+        if (u32(state) >= state_3 + 1) goto leave;
         BLOCK(0x8012E354, 2);
         CALL(resident_8007A624(self), 0x8012E35C);
     leave:

@@ -30,7 +30,7 @@ constexpr Tier tiers[] = {
 };
 constexpr s32 pulsing_from = -2327;
 constexpr s16 pulse_floor = -159;
-constexpr u8 neutral_from_value = 15, neutral_area_bit = 2;  // of progress_800BF871, area_bits
+constexpr u8 neutral_from_value = 15, neutral_bit = 2;  // of progress_800BF871, progress_800BFE56
 constexpr u8 neutral_level = 128;
 
 constexpr Ref<HangingStrip> self{a0};
@@ -57,7 +57,7 @@ void store_colour(Ptr<TexturedVertex> corner, s32 r, s32 g, s32 b) {
 Answer colour_quad() {
     ROUTINE(0x80128864, 7) {
         sum = a1;
-        if (area_bits & neutral_area_bit) goto neutral;
+        if (progress_800BFE56 & neutral_bit) goto neutral;
         BLOCK(0x80128880, 5);
         if (progress_800BF871 >= neutral_from_value) goto neutral;
         BLOCK(0x80128894, 9);

@@ -66,7 +66,7 @@ constexpr u8 spawn_bits = 0x1C;  // of progress_800BF9FC: one for each spawning 
 constexpr s16 lowest_spawn_y = -1999;
 constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion this far below the end
 constexpr u8 companion_done = 2;         // its main state once it has finished
-constexpr s32 companion_done_event = 76;
+constexpr s32 resident_80040B48_argument = 76;
 
 constexpr Ref<StripEnd> self{s0};
 constexpr Ptr<Actor> no_companion{Address(0)};
@@ -408,7 +408,7 @@ Answer companion_behaviour() {
             strip_companion_bits = u8(flag_value);
         call_80040B48:
             JOIN(0x80128634, 2);
-            CALL(resident_80040B48(companion_done_event), 0x8012863C, 1);
+            CALL(resident_80040B48(resident_80040B48_argument), 0x8012863C, 1);
             JOIN(0x80128640, 2);
             self->companion_mode() = CompanionMode::may_spawn;
             goto finish;

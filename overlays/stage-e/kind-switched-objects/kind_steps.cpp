@@ -88,12 +88,12 @@ Answer finish_counted() {
         frame.open();
         self = a0;
         CALL(resident_80040C00(f5_80040C00_value), 0x80112F14, 2);
-        if (s32(v0) < 0) goto released;
+        if (s32(v0) < 0) goto set_ending;
         BLOCK(0x80112F1C, 2);
         CALL(resident_8004D4C4(f5_8004D4C4_value, 1), 0x80112F24, 2);
         CALL(resident_8004B0D8(self), 0x80112F2C, 10);
         add_to_bit_pair(self);
-    released:
+    set_ending:
         JOIN(0x80112F54, 6);
         v0 = Life::ending;
         self->main_state() = Life::ending;

@@ -17,7 +17,7 @@ constexpr int channel_count = 3;
 constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their slot's bit of slot_mask_byte
 constexpr int zero_from_80D = 2;
 constexpr int zero_from_871 = 15;
-constexpr int zero_area_bit = 0x02;  // in area_bits
+constexpr int zero_levels_bit = 0x02;  // in progress_800BFE56
 constexpr int set_up_argument = 3;
 constexpr int start_argument = -127;
 constexpr s32 local_word_start = 0x7FFC;
@@ -86,7 +86,7 @@ Answer control_levels() {
             goto run;
         }
         WHEN(Life::running) goto run;
-        WHEN(Life::state_2, Life::ending) goto release;
+        WHEN(Life::state_2, Life::ending) goto call_8007ADD0;
         else goto finish;
 
     run:
@@ -104,7 +104,7 @@ Answer control_levels() {
             BLOCK(0x80111718, 2);
             if (index != 0) goto nearest_point;
             BLOCK(0x80111720, 5);
-            if (area_bits & zero_area_bit) {
+            if (progress_800BFE56 & zero_levels_bit) {
                 BLOCK(0x80111734, 4);
                 if (progress_800BF871 >= zero_from_871) goto levels_zero;
             }
@@ -121,7 +121,7 @@ Answer control_levels() {
 
         height_band:
             BLOCK(0x8011180C, 5);
-            if (area_bits & zero_area_bit) goto levels_zero;
+            if (progress_800BFE56 & zero_levels_bit) goto levels_zero;
             BLOCK(0x80111820, 10);
             level = band_level - ((band_top - ref_position->y()) >> band_shift);
             if (level < 0) goto band_floor;
@@ -247,7 +247,7 @@ Answer control_levels() {
         CALL(resident_80075D24(local_word), 0x80111BA0, 2);
         goto finish;
 
-    release:
+    call_8007ADD0:
         BLOCK(0x80111BA8, 2);
         CALL(resident_8007ADD0(self), 0x80111BB0);
 

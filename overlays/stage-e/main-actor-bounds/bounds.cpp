@@ -116,7 +116,7 @@ Answer gated_tests() {
         if (progress_800BF871 >= byte_871_limit) goto finish;
         BLOCK(0x8010C7F4, 5);
         value_6A = self->half_6A();
-        if (!(area_bits & area_1_bit)) goto before_change;
+        if (!(progress_800BFE56 & progress_800BFE56_bit_02)) goto before_change;
         BLOCK(0x8010C808, 4);
         if (progress_800BF839) goto finish;
         BLOCK(0x8010C818, 5);

@@ -95,7 +95,7 @@ Answer draw_model() {
         // A second entry starts here, and finds v0 and the saved registers as this path leaves them.
         v0 = prim_buffer_page;
         JOIN(0x80132548, 4);
-        if (area_bits & area_1_bit) {
+        if (progress_800BFE56 & progress_800BFE56_bit_02) {
             BLOCK(0x80132558, 12);
             do {
                 JOIN(0x80132588, 8);

@@ -12,7 +12,7 @@ constexpr int part_code = 12;
 constexpr u8 part_0_byte_3F = 16;
 constexpr int built_flag = 0x04;  // in the draw flags, once the parts are made
 constexpr s16 finishing_offset_y = 650, finishing_heading = 3072;
-constexpr int finishing_event = 86;
+constexpr int resident_80040C00_argument = 86;
 
 struct PartCount : Record {
     static constexpr u32 size = 2;
@@ -102,7 +102,7 @@ Answer run_multi_part() {
             CASE(0x80113908, 5) {
                 self->finish_mark() = 1;
                 self->finish_flag() = 1;
-                CALL(resident_80040C00(finishing_event), 0x8011391C, 2);
+                CALL(resident_80040C00(resident_80040C00_argument), 0x8011391C, 2);
                 goto finish;
             }
             CASE(0x80113924, 7) {

@@ -36,7 +36,7 @@ Answer meet_then_store_6A() {
         BLOCK(0x801103E4, 4);
         if (progress_800BF80D != 0) goto out;
         BLOCK(0x801103F4, 5);
-        if ((v0 = area_bits & area_1_bit)) goto out;
+        if ((v0 = progress_800BFE56 & progress_800BFE56_bit_02)) goto out;
         BLOCK(0x80110408, 5);
         v0 = s16(value_6A);
         if (actor->y() < lowest_y) goto out;

@@ -20,7 +20,7 @@ constexpr s16 swing_start_x = 18551;  // the object's own x below which inner st
 constexpr s16 anchor_y_end = -7052, anchor_y_step = 30;
 constexpr u16 turn_acceleration = 32;
 constexpr s16 swing_radius = 192;
-constexpr s32 swing_call = 152, main_actor_motion = 32948, main_actor_parameter = 4;
+constexpr s32 swing_call = 152, main_actor_code = 32948, main_actor_parameter = 4;
 
 constexpr Ref<PlacedObject> self{s0};
 
@@ -226,7 +226,7 @@ Answer swing_stage() {
             if (s16(angle) < quarter_turn) goto at_0x8011F720;
             BLOCK(0x8011F680, 3);
             CALL(resident_80074810(swing_call, 0), 0x8011F68C, 5);
-            CALL(resident_800440E4(main_actor, main_actor_motion, main_actor_parameter), 0x8011F6A0, 5);
+            CALL(resident_800440E4(main_actor, main_actor_code, main_actor_parameter), 0x8011F6A0, 5);
             CALL(resident_80041768(scratch_actor_ptr.get(), 4, 4), 0x8011F6B4, 6);
             companion->angle() = quarter_turn;
             self->sub_state() = self->sub_state() + 1;

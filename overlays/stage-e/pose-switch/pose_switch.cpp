@@ -19,7 +19,7 @@ enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  //
 
 constexpr int part_count = 3, part_code = 30, resource_slot = 30;  // part_code: passed on to resident_80051B04 as a1
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
-constexpr int cooldown_event = 3, cooldown_time = 30, activated_id = 98, not_activated_id = 97;
+constexpr int cooldown_flag_value = 3, cooldown_time = 30, activated_id = 98, not_activated_id = 97;
 
 constexpr Address pose_table = 0x80137A1C;  // the activated pose
 
@@ -91,7 +91,7 @@ Answer run_cooldown() {
                 cooldown_flag = false;
             }
             JOIN(0x8012CA78, 4);
-            if (self->flag_byte() == cooldown_event) {
+            if (self->flag_byte() == cooldown_flag_value) {
                 BLOCK(0x8012CA88, 7);
                 self->cooldown_timer() = cooldown_time;
                 ++self->sub_state();

@@ -28,7 +28,7 @@ Answer variant_0_pulse() {
         one = 1;
         if (progress_800BF873 != 0) goto to_idle;
         BLOCK(0x8012B6F0, 4);
-        if (scratchpad_gate != 0) goto to_idle;
+        if (scratch_1F80027A != 0) goto to_idle;
         BLOCK(0x8012B700, 4);
         code = self->trigger_code();
         if (code == triggered) goto act;
@@ -111,7 +111,7 @@ Answer variant_4_pulse() {
     ROUTINE(0x8012BA60, 6) {
         frame.open();
         one = 1;
-        if (scratchpad_gate != 0) goto leave;
+        if (scratch_1F80027A != 0) goto leave;
         BLOCK(0x8012BA78, 4);
         if (self->trigger_code() != triggered) goto to_idle;
         BLOCK(0x8012BA88, 3);

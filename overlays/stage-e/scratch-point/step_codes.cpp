@@ -26,7 +26,7 @@ constexpr Var<s16> point_y{v0};  // read once for both ends of the band
 /// Places the scratch point by the placement variant. Answers 1 for the variants 0, 1, 4 and 5.
 Answer place_by_variant() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Ref<Record800E8008> self{s0};
+    constexpr Ref<StepRecord> self{s0};
     constexpr LocalRecord<Position> vector{0x10};
     constexpr Var<u8> variant{v1};
 
@@ -85,7 +85,7 @@ Answer place_by_variant() {
 
 Answer run_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Record800E8008> self{s0};
+    constexpr Ref<StepRecord> self{s0};
     constexpr Ref<MainActor> main{s1};
 
     ROUTINE(0x8010B604, 10) {

@@ -21,7 +21,7 @@ void set_point(s32 x, s32 y, s32 z) {
 }
 
 /// A placing case's start: bit 7 of +0x64, and Q's position halves into R's triple.
-void place_from_q(Ptr<Record800E8008> self, Ptr<MainActor> q) {
+void place_from_q(Ptr<StepRecord> self, Ptr<MainActor> q) {
     self->flag_byte() |= placing_bit;
     self->target()->x() = q->x();
     self->target()->y() = q->y();
@@ -45,7 +45,7 @@ void write_target_y_last(s32 slot, s32 x, s32 y, s32 z) {
 
 /// A gated placing case: the point is first set to the target while progress byte 0x800BF80F is set. Blocks 7, 14,
 /// 11, 2 from `first`, the one after the gate test: RUN(first, first + 0x80, ...).
-Answer gated_placing_case(Ref<Record800E8008> self, Ref<MainActor> q, s32 x, s32 y, s32 z, s32 slot) {
+Answer gated_placing_case(Ref<StepRecord> self, Ref<MainActor> q, s32 x, s32 y, s32 z, s32 slot) {
     SECTION(0x00) {
         if (progress_800BF80F) {
             BLOCK(0x00, 7);
@@ -62,7 +62,7 @@ Answer gated_placing_case(Ref<Record800E8008> self, Ref<MainActor> q, s32 x, s32
 
 Answer select_target() {
     constexpr Frame frame{0x90, 0x80, s0, ra, s1};
-    constexpr Ref<Record800E8008> self{s0};
+    constexpr Ref<StepRecord> self{s0};
     constexpr Ref<MainActor> q{s1};
     constexpr Var<u8> step{v1};
     constexpr Int selector{v0};

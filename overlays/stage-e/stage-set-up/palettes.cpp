@@ -6,7 +6,7 @@ namespace stage_e_set_up {
 namespace {
 
 constexpr int channel_count = 6;
-constexpr int palettes_stopped = 0x02;  // in area_bits: stops the palette animation, step and reset alike
+constexpr int palettes_stopped = 0x02;  // in progress_800BFE56: stops the palette animation, step and reset alike
 
 constexpr Address palette_channels = 0x801352CC;
 constexpr Table<s8> palette_countdowns{0x80138FD0};
@@ -54,7 +54,7 @@ Answer play_palette_scripts_body() {
 
     ROUTINE(0x801112C0, 11) {
         frame.open();
-        if (area_bits & palettes_stopped) goto finish;
+        if (progress_800BFE56 & palettes_stopped) goto finish;
         BLOCK(0x801112EC, 2);
         if (request == palette_reset) {
             BLOCK(0x801112F4, 3);

@@ -50,8 +50,8 @@ Answer walk_spawn_table_body() {
         if ((gate = entry->gate()) == unless_area_bit) {
             BLOCK(0x80110E24, 7);
             {
-                const u32 area = area_number;  // read before area_bits
-                if (bit_of(u16(area_bits), area)) goto step_past;
+                const u32 area = area_number;  // read before progress_800BFE56
+                if (bit_of(u16(progress_800BFE56), area)) goto step_past;
             }
             BLOCK(0x80110E40, 2);
         } else {
@@ -216,8 +216,8 @@ Answer walk_spawn_table_body() {
             BLOCK(0x801111CC, 2);
             goto spawn;
         }
-        CASE(0x801111D4, 3) {  // only while the bit of value 2 of area_bits is set
-            bits = area_bits & 0x02;
+        CASE(0x801111D4, 3) {  // only while the bit of value 2 of progress_800BFE56 is set
+            bits = progress_800BFE56 & 0x02;
         spawn_if_set:
             JOIN(0x801111E0, 2);
             if (!bits) goto step_past;

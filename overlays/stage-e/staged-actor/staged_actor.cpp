@@ -15,7 +15,7 @@ constexpr Routine spawn_stepped_actor{0x80113D04}, step_staging{0x80111D74};
 
 struct StagedActor : Actor {
     FIELD(Ptr<Actor>, linked, 0x14)
-    FIELD(u8, staging_off, 0x5E)  // nonzero: neither the set-up call nor the staging runs
+    FIELD(u8, byte_5E, 0x5E)  // nonzero: neither the set-up call nor the staging runs
 };
 
 /// One step of the staging, which the actor's run state calls.
@@ -97,7 +97,7 @@ Answer behave() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80111F20, 4);
-            if (self->staging_off() == 0) {
+            if (self->byte_5E() == 0) {
                 BLOCK(0x80111F30, 2);
                 CALL(resident_8004BEF4(self), 0x80111F38);
             }
@@ -106,7 +106,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x80111F4C, 4);
-            if (self->staging_off() != 0) goto finish;
+            if (self->byte_5E() != 0) goto finish;
             BLOCK(0x80111F5C, 2);
             CALL(step_staging(self), 0x80111F64, 2);
         }

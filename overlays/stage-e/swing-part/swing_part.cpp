@@ -73,7 +73,7 @@ Answer wait() {
         CALL(measure_distance_to_ref_position(), 0x8012D8EC, 3);
         if (distance > opening_range) return done();
         BLOCK(0x8012D8F8, 4);
-        if (scratchpad_gate) return done();
+        if (scratch_1F80027A) return done();
         BLOCK(0x8012D908, 4);
         if (main_actor->flags() == blocking_state) return done();
         BLOCK(0x8012D918, 4);

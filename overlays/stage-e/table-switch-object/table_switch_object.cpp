@@ -9,7 +9,7 @@ namespace {
 /// Values of Actor::state.
 enum Step : u8 { awaiting_trigger, awaiting_status };
 
-constexpr u16 j_bit = 1 << 2;  // of J, the u16 area_bits
+constexpr u16 j_bit = 1 << 2;  // of J, the u16 progress_800BFE56
 
 constexpr Address state_table_8013618C{0x8013618C}, state_table_801361B4{0x801361B4};
 /// The +0x7A values: H = 0 and I nonzero; H nonzero and I not 255; I = 255 and the J bit clear; I = 255 and the J bit
@@ -31,7 +31,7 @@ void choose_table(Ptr<Actor> object, Int table) {
         table = state_table_8013618C;
         if (progress_800BF8BD != progress_done) {
             object->code_byte() = choice_i_not_255;
-        } else if (area_bits & j_bit) {
+        } else if (progress_800BFE56 & j_bit) {
             object->code_byte() = choice_j_bit;
         } else {
             object->code_byte() = choice_i_255;

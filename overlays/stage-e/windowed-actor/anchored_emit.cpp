@@ -10,7 +10,7 @@ enum EmitStep : u8 { starting, first_phase, second_phase };
 constexpr u8 first_sequence = 9, emit_sequence = 12;
 constexpr s32 first_parameter = 10, emit_parameter = 7;
 constexpr u16 phase_steps = 45;
-constexpr s16 quiet_steps = 40;  // the second phase emits once its countdown is below this
+constexpr s16 emit_steps = 40;  // the second phase emits once its countdown is below this
 
 Answer emit_sequence_step_body() {
     constexpr Frame frame{48, 32, s0, s1, ra};
@@ -76,7 +76,7 @@ Answer emit_sequence_step_body() {
         goto finish;
     emitting_step:
         BLOCK(0x8011923C, 5);
-        if (s16(u16(left - 1)) >= quiet_steps) goto finish;
+        if (s16(u16(left - 1)) >= emit_steps) goto finish;
         BLOCK(0x80119250, 46);
         fill_emit_triples(self, position, vector);
         CALL(spawn_emitted_child(0, self, sp + 0x10, sp + 0x18), 0x80119308, 1);

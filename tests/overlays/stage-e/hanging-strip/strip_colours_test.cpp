@@ -73,7 +73,7 @@ TEST(StripColours, NeutralAndTheDepthBias) {
     const Values neutral = colours({128, 128, 128}, {128, 128, 128});
     play({"stage-e-02", 0x80128864, {self, Word(-2000), 0x1F800000}},
          {
-             {"the area 1 bit set", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
+             {"bit value 2 of 0x800BFE56 set", {mem.u16(0x800BFE56), 2}, {}, {}, only(neutral), 0},
              {"byte 0x800BF871 at 15", {mem.u8(0x800BF871), 15}, {}, {}, only(neutral), 0},
              {"variant 4, -6550 or above", {variant, 4}, {}, {}, {}, 0},
              {"variant 4, below -6550", {{variant, 4}, {a1, -6551}}, {}, {}, {}, 92},

@@ -23,7 +23,7 @@ TEST(StageEObjectContacts, SetOnTopStoresItsWord6A) {
              {"beside", {}, {meet_at_placement, 1}, {etc}, only(), s32(0x800C0000)},
              {"below", {}, {meet_at_placement, 3}, {etc}, only(), s32(0x800C0000)},
              {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {etc}, only(), s32(0x800C0000)},
-             {"bit 2 of 0x800BFE56 set", {flags_800BFE56, 0x02}, {}, {etc}, only(), 2},
+             {"bit 0x02 of 0x800BFE56 set", {flags_800BFE56, 0x02}, {}, {etc}, only(), 2},
              {"its other bits", {flags_800BFE56, 0xFFFD}, {}, {etc}, only({actor.u16(0x6A), 0x8700})},
          });
 }

@@ -53,7 +53,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
          });
 }
 
-TEST(PoseSwitch, StartsACooldownOnEventThree) {
+TEST(PoseSwitch, StartsACooldownOnFlagValue3) {
     const Calls in_view = {{resident_8007778C, self}, {resident_80076D68, self}};
     const Calls tail = {{step_sequence, self, 30}, {resident_800518FC, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_8007778C, 1}},

@@ -117,12 +117,12 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
          });
 }
 
-TEST(SizeCycleActor, PulsesWhileTouched) {
+TEST(SizeCycleActor, RaisesItsPulseLevelWhileItsContactMarkIsSet) {
     play({"stage-e-01", size_cycle_actor_behaviour, {self}, {tables, {step, 6}}},
          {
              {"falling by 16", {pulse, 100}, {}, {{resident_8007703C, self}}, {pulse, 84}},
              {"down to 0", {pulse, 10}, {}, {resident_8007703C}, {pulse, 0}},
-             {"touched",
+             {"contact mark set",
               {{pulse, 100}, {contact, 1}},
               {resident_rand, 2},
               {resident_rand, resident_8007703C},
