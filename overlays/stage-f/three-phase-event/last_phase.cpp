@@ -99,7 +99,7 @@ Answer last_phase() {
 
     plain_sequence:
         BLOCK(0x80120900, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x8012090C, 3);
         if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x80120918, 2);
@@ -108,7 +108,7 @@ Answer last_phase() {
 
     two_sequences:
         BLOCK(0x80120920, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x8012092C, 4);
         if ((status = self->sequence_status()) != SequenceStatus::finished) goto closing;
         BLOCK(0x8012093C, 4);
