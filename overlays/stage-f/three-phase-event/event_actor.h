@@ -18,6 +18,7 @@ struct EventActor : Actor {
     FIELD(u16, event_frames, 0x40)
     FIELD(u8, exchange_started, 0x47)
     FIELD(u8, phase, 0x5E)
+    FIELD(u8, sequence_parameter, 0x7A)
 };
 
 /// Values of EventActor::phase, which follows the game's progress.

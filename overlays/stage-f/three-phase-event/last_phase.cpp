@@ -142,7 +142,7 @@ Answer last_phase() {
         choice = first_choice;
     choose:
         JOIN(0x801209AC, 3);
-        self->code_byte() = choice;
+        self->sequence_parameter() = choice;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;
