@@ -176,8 +176,8 @@ struct SpeedProfile : Record {
 inline constexpr Array<SpeedProfile> speed_table{0x800A455C};
 inline constexpr u8 forced_speed_profile = 3;
 
-/// The stage's events hold the actor; 1 is the value that some of them wait for.
-inline constexpr u8 event_holds_actor = 1;
+/// The value 1 of object_gate_byte, which the fixed-point sequence tests.
+inline constexpr u8 object_gate_1 = 1;
 
 /// Whether the actor stands on ground: anything but 0 in Actor::contact. 2 and 3 also keep it out of the wall push.
 inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_free_contacts = 2;

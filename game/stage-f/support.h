@@ -84,7 +84,7 @@ inline constexpr Cell<u8> progress_800BF8D9{0x800BF8D9};
 // the five-mode and progress-selected actors: at set-up, with first_hand_over_progress at 255 too, its 255 starts them
 // in their third mode or routine
 inline constexpr Cell<u8> second_hand_over_progress{0x800BF8D9};
-inline constexpr Cell<u8> routine_0_release{0x800BF8D9};  // the large multi-state actor: nonzero lets routine 0 leave
+inline constexpr Cell<u8> routine_0_leave{0x800BF8D9};    // the large multi-state actor: nonzero lets routine 0 leave
 inline constexpr Cell<u8> variant_0_release{0x800BF8D9};  // the carried prop: 255 releases variant 0
 
 /// The re-creation countdown of the wandering actors: the four-variant scripted actor's variant 1 sets it to 1 and

@@ -82,7 +82,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             // sequence goes on.
             CALL(resident_80076D68(self), 0x8010F2DC, 6);
             action_done = 0;
-            if (object_gate_byte != event_holds_actor) goto aim;
+            if (object_gate_byte != object_gate_1) goto aim;
             BLOCK(0x8010F2F4, 3);
             if (copy.tests_itself) {
                 v0 = takes_over() ? 1 : 0;
@@ -322,7 +322,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
                 CALL(resident_80057FD4(self), 0x8010F838, 8);
                 self->shown_flag() = 1;
                 self->flags() = 3;
-                if (object_gate_byte == event_holds_actor) goto call_8004ED94;
+                if (object_gate_byte == object_gate_1) goto call_8004ED94;
                 BLOCK(0x8010F858, 4);
                 CALL(resident_80074F24(area_number), 0x8010F868);
             call_8004ED94:
@@ -334,7 +334,7 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
         }
         CASE(0x8010F87C, 4) {
             CALL(resident_object_change_state(self, rest_state, state_mode), 0x8010F88C, 4);
-            if (object_gate_byte != event_holds_actor) goto rest_later;
+            if (object_gate_byte != object_gate_1) goto rest_later;
             BLOCK(0x8010F89C, 3);
             advance();
             goto finish;
@@ -355,14 +355,14 @@ Answer fixed_point_sequence(FixedPointSequence copy) {
             goto finish;
         }
         CASE(0x8010F8FC, 4) {
-            if (object_gate_byte == event_holds_actor) goto advance_then_rest;
+            if (object_gate_byte == object_gate_1) goto advance_then_rest;
             BLOCK(0x8010F90C, 3);
             object_gate_byte = 0;
-            goto ready;
+            goto set_action_done;
         advance_then_rest:
             BLOCK(0x8010F918, 4);
             advance();
-        ready:
+        set_action_done:
             JOIN(0x8010F928, 3);
             action_done = 1;
             JOIN(0x8010F934, 2);

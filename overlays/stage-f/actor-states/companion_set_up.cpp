@@ -33,7 +33,7 @@ Answer set_up_with_companions() {
         frame.open();
         self = a0;
         CALL(spawn_link_request_actor(), 0x80112444, 9);
-        self->run_gate() = 1;
+        self->shown_flag() = 1;
         self->ground_attribute() = 0;
         progress_byte = progress_800BF871;
         scratch_1F8001C6 = 0;

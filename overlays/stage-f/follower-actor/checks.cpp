@@ -69,9 +69,9 @@ Answer near_enough() {
 
     ROUTINE(0x80126E80, 8) {
         frame.open();
-        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto refused;
+        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto answer_0;
         BLOCK(0x80126EA0, 6);
-        if (ref_position->y() < lowest_near_y) goto refused;
+        if (ref_position->y() < lowest_near_y) goto answer_0;
         BLOCK(0x80126EB8, 17);
         {
             const s32 dx = ref_offset(ref_position->x(), self->x()), dz = ref_offset(ref_position->z(), self->z());
@@ -81,7 +81,7 @@ Answer near_enough() {
         v0 = u32(s32(v0) < far_distance);
         goto finish;
 
-    refused:
+    answer_0:
         BLOCK(0x80126F04, 1);
         v0 = 0;
     finish:
@@ -99,7 +99,7 @@ Answer request_partner() {
         step = self->request_step();
         if (step == Request::to_make) goto make;
         BLOCK(0x80126F2C, 2);
-        if (step != Request::made) goto refused;
+        if (step != Request::made) goto answer_0;
         BLOCK(0x80126F34, 6);
         return ret(u32(progress_800BFA2C == request_answered));
 
@@ -110,7 +110,7 @@ Answer request_partner() {
         self->request_step() = self->request_step() + 1;
         return ret(0);
 
-    refused:
+    answer_0:
         BLOCK(0x80126F78, 2);
         return ret(0);
     }

@@ -128,21 +128,21 @@ Answer reach_test_body() {
     ROUTINE(0x80126188, 10) {
         frame.open();
         self = a0;
-        if (object_gate_byte != 0) goto refused;
+        if (object_gate_byte != 0) goto answer_0;
         BLOCK(0x801261B0, 5);
-        if (main_actor->state() == 6) goto refused;
+        if (main_actor->state() == 6) goto answer_0;
         BLOCK(0x801261C4, 13);
         dz = ref_offset(ref_position->z(), self->z());
         dx = ref_offset(ref_position->x(), self->x());
         CALL(resident_atan2(0 - s32(dz), dx), 0x801261F8, 8);
-        if (heading_gap(self->heading(), v0 & 0xFFF) >= facing_gap) goto refused;
+        if (heading_gap(self->heading(), v0 & 0xFFF) >= facing_gap) goto answer_0;
         BLOCK(0x80126218, 4);
         CALL(resident_80041768(self, code_1, n_4), 0x80126228, 8);
         CALL(resident_isqrt(squared_length(dx, dz)), 0x80126248, 2);
         v0 = u32(s32(v0) < near_distance);
         goto finish;
 
-    refused:
+    answer_0:
         BLOCK(0x80126250, 1);
         v0 = 0;
     finish:

@@ -21,22 +21,19 @@ enum CallbackCode : u8 { answer_1 = 1, answer_2 = 2, answer_3 = 3 };
 constexpr int code_8004D650 = 118, full_count = 10, code_8004ED94 = 93;
 constexpr u8 count_limit = 30, count_for_last_stage = 5;
 constexpr s16 no_pending_value = -1;
-/// (value, 1): hands on the value that the window test kept.
-constexpr Routine hand_on_pending_value = resident_8004D4F4;
-
-/// 3 once, taking the one-shot flag away; 2 without it, which the tail returns as the first body left it in v0.
-Answer take_one_shot_flag() {
+/// 3 once, clearing the flag at +0x62; 2 while it is 0, which the tail returns as the first body left it in v0.
+Answer take_flag_62() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A90C, 4) {
-        v0 = s16(self->one_shot_flag());
+        v0 = s16(self->flag_62());
         if (v0 == 0) {
             v0 = answer_2;
             goto plain;
         }
         v0 = answer_2;
         BLOCK(0x8012A91C, 3);
-        self->one_shot_flag() = 0;
+        self->flag_62() = 0;
         return ret(answer_3);
     plain:
         BLOCK(0x8012A928, 2);
@@ -158,7 +155,7 @@ Answer pass_on_pending_value() {
         v0 = answer_2;
         if (a0 == none) goto leave;
         BLOCK(0x8012AB08, 2);
-        CALL(hand_on_pending_value(a0, 1), 0x8012AB10, 2);
+        CALL(resident_8004D4F4(a0, 1), 0x8012AB10, 2);
         self->pending_value() = none;
         v0 = answer_3;
     leave:
@@ -209,7 +206,7 @@ Answer move_count_on() {
 }  // namespace
 }  // namespace stage_f::progress_staged
 
-BODY(stage_f, func_8012A90C, stage_f::progress_staged::take_one_shot_flag());
+BODY(stage_f, func_8012A90C, stage_f::progress_staged::take_flag_62());
 BODY(stage_f, func_8012A930, stage_f::progress_staged::note_count());
 BODY(stage_f, func_8012A96C, stage_f::progress_staged::add_to_count());
 BODY(stage_f, func_8012A9DC, stage_f::progress_staged::take_full_count());

@@ -16,14 +16,14 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[22];
 constexpr Routine wait_series{0x8012A308}, wait_for_trigger{0x8012A7A4}, install_stage_record{0x8012A894},
     advance_stage{0x8012A520}, wait_for_record_end{0x8012A8F0};
 
-/// The stage that the progress bytes call for; stage 4 and the first stages may set the one-shot flag. Its top runs
+/// The stage that the progress bytes call for; stage 4 and the first stages may set the flag at +0x62. Its top runs
 /// in the caller's block of 8.
 Answer choose_stage(Ref<StagedActor> self) {
     constexpr Int p1{a0};
 
     SECTION(0x8012A13C) {
         self->pending_value() = none_pending;
-        self->one_shot_flag() = 0;
+        self->flag_62() = 0;
         p1 = progress_800BF935;
         if (p1 != progress_done) goto p1_not_done;
 
@@ -33,7 +33,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         self->stage() = Stage::stage_4;
         if (progress_800BFB2A < 10) return done();
         BLOCK(0x8012A168, 3);
-        self->one_shot_flag() = 1;
+        self->flag_62() = 1;
         return done();
     p2_clear:
         BLOCK(0x8012A174, 4);
@@ -62,7 +62,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         v0 = 1;
         if (progress_800BFB2A == 0) return done();
         BLOCK(0x8012A1D0, 2);
-        self->one_shot_flag() = v0;
+        self->flag_62() = v0;
         return done();
     p1_bit_02:
         BLOCK(0x8012A1D8, 4);
@@ -70,7 +70,7 @@ Answer choose_stage(Ref<StagedActor> self) {
         if (progress_800BFB2A == 0) goto p1_bit_02_p2_clear;
         BLOCK(0x8012A1E8, 4);
         self->stage() = v0;
-        self->one_shot_flag() = 1;
+        self->flag_62() = 1;
         return done();
     p1_bit_02_p2_clear:
         BLOCK(0x8012A1F8, 4);

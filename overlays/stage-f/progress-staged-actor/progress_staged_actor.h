@@ -22,9 +22,9 @@ struct StagedActor : Actor {
     FIELD(u8, stage, 0x5E)           // Stage
     FIELD(u8, turn_flag, 0x5F)       // nonzero: at the last stage the main actor is turned toward this actor
     FIELD(u16, pending_value,
-          0x60)  // for resident_8004D4F4: the progress_800BF80B value that the window test saw, or 0xFFFF
-    FIELD(u16, one_shot_flag, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
-    FIELD(u8, series_phase, 0xBF)    // SeriesPhase
+          0x60)                // for resident_8004D4F4: the progress_800BF80B value that the window test saw, or 0xFFFF
+    FIELD(u16, flag_62, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
+    FIELD(u8, series_phase, 0xBF)  // SeriesPhase
 };
 
 /// Values of StagedActor::stage that the routines name; the set-up chooses 0 to 7.

@@ -134,7 +134,7 @@ Answer four_slot_frame_body() {
         SELECT(step)
         WHEN(SubState::opening) {
             BLOCK(0x801230E0, 7);
-            self->code_byte() = 0;
+            self->result_byte() = 0;
             if (variant_bit_set()) {
                 BLOCK(0x801230FC, 2);
                 a1 = opening_sequence.second_form;
@@ -159,7 +159,7 @@ Answer four_slot_frame_body() {
         slot = u8(v0);
         if (slot == no_slot) goto no_slot_free;
         BLOCK(0x80123140, 10);
-        self->code_byte() = slot_answers[(slot & slot_value_mask) * 2];
+        self->result_byte() = slot_answers[(slot & slot_value_mask) * 2];
         if ((slot & several_free) == 0) goto one_slot;
         BLOCK(0x80123168, 6);
         if (variant_bit_set()) {

@@ -36,12 +36,12 @@ Answer answer_by_progress(Cell<u8> byte, u8 code) {
         BLOCK(0x10, 2);
         if (progress != 0) goto started;
         BLOCK(0x18, 2);
-        self->code_byte() = code;
+        self->result_byte() = code;
         return done(true);
 
     started:
         BLOCK(0x20, 3);
-        self->code_byte() = u8(code + 1);
+        self->result_byte() = u8(code + 1);
         return done(true);
     }
 }
@@ -140,7 +140,7 @@ Answer home_placed_frame_body() {
         SELECT(step)
         WHEN(SubState::opening) {
             BLOCK(0x80123544, 5);
-            self->code_byte() = one;
+            self->result_byte() = one;
             self->sub_state() = one;
             CALL(start_sequence_table(self, opening_sequence), 0x80123558, 3);
             self->sequence_status() = sequence_started;
@@ -155,7 +155,7 @@ Answer home_placed_frame_body() {
         seen = progress_800BFA39;
         if ((seen & all_progress_seen) == 0) goto by_progress_bytes;
         BLOCK(0x80123584, 3);
-        self->code_byte() = code_after_all;
+        self->result_byte() = code_after_all;
         goto start_answer;
 
     by_progress_bytes:

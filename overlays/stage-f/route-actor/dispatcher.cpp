@@ -88,7 +88,7 @@ Answer behave() {
         CALL(run_second(actor), 0x80119028);
     closing:
         BLOCK(0x80119028, 4);
-        if (actor->run_gate() == 0) goto finish;
+        if (actor->closing_calls_switch() == 0) goto finish;
         BLOCK(0x80119038, 2);
         CALL(resident_8004190C(actor), 0x80119040, 2);
         CALL(resident_800518FC(actor), 0x80119048, 2);

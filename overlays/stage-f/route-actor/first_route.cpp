@@ -43,7 +43,7 @@ Answer run_first() {
         self = a0;
         if (self->route_step() == 0) goto table;
         BLOCK(0x80118318, 1);
-        self->run_gate() = 1;
+        self->closing_calls_switch() = 1;
     table:
         JOIN(0x8011831C, 5);
         if (u32(step = self->route_step()) >= step_count) goto finish;

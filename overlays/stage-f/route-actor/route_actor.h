@@ -18,6 +18,7 @@ struct Carrier : Actor {
 };
 
 struct RouteActor : Actor {
+    FIELD(u8, closing_calls_switch, 0x01)
     FIELD(u8, route_step, 0x05)
     FIELD(Ptr<Carrier>, carrier, 0x10)
     FIELD(s16, frame_count, 0x40)  // the pause and the glide; the landings of the bounces

@@ -1,6 +1,6 @@
-// A scripted actor of stage F: it steps itself every run until progress_800BFA2C reaches 12, is then put at a fixed
-// point and set up again, waits for 13, and follows a point that its parent names until 16, after which it is handed
-// back.
+// A scripted actor of stage F: it runs resident_80051614 every run until progress_800BFA2C reaches 12, is then put at a
+// fixed point and set up again, waits for 13, and follows a point that its parent names until 16, after which it only
+// runs resident_8007A624.
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 

@@ -19,7 +19,7 @@ struct ReactionStep {
 };
 
 using stage_f::progress_800BF9D8;  // the second form of routine 2's reaction sets it
-using stage_f::routine_0_release;  // nonzero: routine 0 plays its last sequence and leaves
+using stage_f::routine_0_leave;    // nonzero: routine 0 plays its last sequence and leaves
 constexpr u8 second_form_cue = 10;
 
 constexpr Address routine_0_leaving_sequence{0x80134838}, routine_0_second_form{0x80134808};
@@ -60,7 +60,7 @@ Answer routine_0() {
 
     waiting:
         JOIN(0x801237FC, 4);
-        if (routine_0_release == 0) goto watch;
+        if (routine_0_leave == 0) goto watch;
         BLOCK(0x8012380C, 4);
         CALL(start_sequence_table(self, routine_0_leaving_sequence), 0x8012381C, 4);
         self->sequence_status() = sequence_status_2;

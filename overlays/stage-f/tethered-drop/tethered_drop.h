@@ -8,7 +8,7 @@
 namespace stage_f_tethered_drop {
 
 using stage_f_rope::RopeLine;
-// progress_800BFA2C: 15 lets the tether be tied, 16 says it has arrived, 18 launches the drop.
+// progress_800BFA2C: 15 starts the tether, 18 the launch; 16 is written when the tether has arrived.
 
 struct TetheredDrop : Actor {
     FIELD(u8, waiting_sub_state, 0x05)  // its waiting sub-state of a running drop

@@ -106,7 +106,7 @@ Answer behave() {
         CALL(last_phase(self), 0x80120BF4);
     after_phase:
         BLOCK(0x80120BF4, 4);
-        if (self->run_gate() != 0) {
+        if (self->request_byte() != 0) {
             BLOCK(0x80120C04, 2);
             CALL(resident_800518FC(self), 0x80120C0C);
         }

@@ -9,6 +9,7 @@
 namespace stage_f_three_phase_event {
 
 struct EventActor : Actor {
+    FIELD(u8, request_byte, 0x01)
     FIELD(u8, byte_05, 0x05)         // its sub-state of the running phase body; 0 after every phase change
     FIELD(u8, byte_06, 0x06)         // its step within a sub-state
     FIELD(u8, event_sub_step, 0x07)  // within one step of the scripted event
@@ -17,6 +18,7 @@ struct EventActor : Actor {
     FIELD(u16, event_frames, 0x40)
     FIELD(u8, exchange_started, 0x47)
     FIELD(u8, phase, 0x5E)
+    FIELD(u8, sequence_parameter, 0x7A)
 };
 
 /// Values of EventActor::phase, which follows the game's progress.

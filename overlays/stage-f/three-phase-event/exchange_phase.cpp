@@ -53,7 +53,7 @@ Answer exchange_phase() {
         ALSO(0x801201B4);
         CASE(0x801201EC, 4) {
             started = self->exchange_started();
-            self->run_gate() = started;
+            self->request_byte() = started;
             if (started != 0) {
                 BLOCK(0x801201FC, 4);
                 CALL(resident_80077E7C(self), 0x8012020C);
@@ -65,7 +65,7 @@ Answer exchange_phase() {
             goto start_sequence;
         }
         CASE(0x80120228, 4) {
-            self->run_gate() = 1;
+            self->request_byte() = 1;
             CALL(resident_80077E7C(self), 0x80120238, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120248, 2);

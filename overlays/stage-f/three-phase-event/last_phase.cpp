@@ -99,7 +99,7 @@ Answer last_phase() {
 
     plain_sequence:
         BLOCK(0x80120900, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x8012090C, 3);
         if (self->sequence_status() != SequenceStatus::finished) goto closing;
         BLOCK(0x80120918, 2);
@@ -108,7 +108,7 @@ Answer last_phase() {
 
     two_sequences:
         BLOCK(0x80120920, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x8012092C, 4);
         if ((status = self->sequence_status()) != SequenceStatus::finished) goto closing;
         BLOCK(0x8012093C, 4);
@@ -142,7 +142,7 @@ Answer last_phase() {
         choice = first_choice;
     choose:
         JOIN(0x801209AC, 3);
-        self->code_byte() = choice;
+        self->sequence_parameter() = choice;
         CALL(start_sequence_table(self, a1), 0x801209B8, 7);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = self->byte_06() + 1;

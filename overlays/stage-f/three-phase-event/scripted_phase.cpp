@@ -114,7 +114,7 @@ Answer scripted_event_phase() {
 
     turning_back:
         BLOCK(0x80120488, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80120494, 4);
         step = self->byte_06();
         if (step == Turn::sequence_running) goto turn_waits;
@@ -142,7 +142,7 @@ Answer scripted_event_phase() {
         BLOCK(0x801204FC, 7);
         JUMP(event_steps[step])
         CASE(0x80120518, 4) {
-            self->run_gate() = one;
+            self->request_byte() = one;
             CALL(resident_80077E7C(self), 0x80120528, 4);
             if (self->sequence_status() != SequenceStatus::finished) goto closing;
             BLOCK(0x80120538, 4);
@@ -154,7 +154,7 @@ Answer scripted_event_phase() {
             goto advance;
         }
         CASE(0x80120570, 4) {
-            self->run_gate() = one;
+            self->request_byte() = one;
             CALL(resident_80077E7C(self), 0x80120580, 9);
             if (s16(++self->event_frames()) < step_1_frames) goto closing;
             BLOCK(0x801205A4, 8);
@@ -164,7 +164,7 @@ Answer scripted_event_phase() {
             goto advance;
         }
         CASE(0x801205C4, 4) {
-            self->run_gate() = one;
+            self->request_byte() = one;
             CALL(resident_80077E7C(self), 0x801205D4, 4);
             sub_step = self->event_sub_step();
             if (sub_step == 0) goto first_value_wait;

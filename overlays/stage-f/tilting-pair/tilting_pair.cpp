@@ -13,8 +13,8 @@ constexpr u8 tilt_count = 6;
 
 struct TiltingActor : Actor {
     FIELD(u8, tilt_sub_state, 0x05)  // its tilt sub-state
-    FIELD(u8, byte_2B, 0x2B)  // set from outside, or by the actor itself when it answers the story step; cleared at
-                              // the end of every frame
+    FIELD(u8, start_flag_2B, 0x2B)   // set from outside, or by the actor itself when it answers the story step; cleared
+                                     // at the end of every frame
     FIELD(u16, shake_countdown, 0x40)
     FIELD(u16, tilt_speed, 0x52)
 };
@@ -86,7 +86,7 @@ Answer behave() {
         built_all:
             BLOCK(0x8011CC94, 8);
             self->part(1)->angle_0C() = rest_angle;
-            self->byte_2B() = 0;
+            self->start_flag_2B() = 0;
             ++self->main_state();
             goto finish;
         }
@@ -98,7 +98,7 @@ Answer behave() {
             if ((progress_800BF8DB & bit_1) == 0) goto plain_mark;
             BLOCK(0x8011CCD4, 3);
             self->flags() = 3;
-            self->byte_2B() = 0;
+            self->start_flag_2B() = 0;
             goto look;
         plain_mark:
             BLOCK(0x8011CCE0, 1);
@@ -122,13 +122,13 @@ Answer behave() {
                 BLOCK(0x8011CD50, 5);
                 story_step = story_step_written;
                 carrier_announcement = self;
-                self->byte_2B() = 1;
+                self->start_flag_2B() = 1;
             leave_rest:
                 JOIN(0x8011CD64, 3);
                 self->tilt_sub_state() = armed;
             wait_armed:
                 JOIN(0x8011CD70, 4);
-                if (self->byte_2B() == 0) goto tail;
+                if (self->start_flag_2B() == 0) goto tail;
                 BLOCK(0x8011CD80, 3);
                 CALL(resident_80074590(tilt_start_code, 0, 0), 0x8011CD8C, 7);
                 self->flags() = 3;
@@ -197,7 +197,7 @@ Answer behave() {
             JOIN(0x8011CED8, 4);
             {
                 const bool byte_01_set = self->byte_01() != 0;
-                self->byte_2B() = 0;
+                self->start_flag_2B() = 0;
                 if (!byte_01_set) goto finish;
             }
             BLOCK(0x8011CEE8, 2);

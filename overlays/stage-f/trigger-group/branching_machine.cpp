@@ -53,7 +53,7 @@ Answer branching_machine_body() {
             goto finish;
         second:
             BLOCK(0x8011A044, 3);
-            if ((bits_174 & second_branch) == 0) goto refuse;
+            if ((bits_174 & second_branch) == 0) goto neither_bit;
             BLOCK(0x8011A050, 9);
             self->state() = second_branch_wait;
             object_gate_byte = object_gate_2;
@@ -61,7 +61,7 @@ Answer branching_machine_body() {
             answer = second_main_state;
             main->sub_state() = main_sub_state;
             goto finish;
-        refuse:
+        neither_bit:
             BLOCK(0x8011A074, 2);
             self->state() = watching;
             goto closing_pair;
@@ -81,7 +81,7 @@ Answer branching_machine_body() {
             self->state() = waiting;
             goto finish;
         }
-        CASE(0x8011A0C8, 5) {  // the second branch: wait for progress_800BF80E, and let the stage go
+        CASE(0x8011A0C8, 5) {  // the second branch: wait for progress_800BF80E, and clear object_gate_byte
             if ((answer = progress_800BF80E) == 0) goto finish;
             BLOCK(0x8011A0DC, 5);
             ++self->state();

@@ -163,22 +163,22 @@ Answer run_trigger_actor() {
             goto end_of_frame;
         }
         CASE(0x8011A6E0, 5) {  // a timed link until bit 0x04 of the main actor's byte +0x174 is set, then the sequence
-                               // phase steps once the stage is free
+                               // phase steps once object_gate_byte reads 0
             if (progress_800BF873 != 0) goto follow_up;
             BLOCK(0x8011A6F4, 4);
             state = self->state();
             if (state == running_sequence_phase) goto sequence_phase_while_bit_04;
             BLOCK(0x8011A704, 3);
-            if (state >= waiting_for_stage) goto past_the_link;
+            if (state >= waiting_for_gate_byte) goto past_the_link;
             BLOCK(0x8011A710, 6);
-            answer = waiting_for_stage;
+            answer = waiting_for_gate_byte;
             if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
             BLOCK(0x8011A728, 2);
-            self->state() = waiting_for_stage;
+            self->state() = waiting_for_gate_byte;
             goto follow_up;
         past_the_link:
             BLOCK(0x8011A730, 3);
-            if (state == waiting_for_stage) goto wait_for_stage;
+            if (state == waiting_for_gate_byte) goto wait_for_gate_byte;
             BLOCK(0x8011A73C, 2);
             goto follow_up;
         timed:
@@ -195,7 +195,7 @@ Answer run_trigger_actor() {
             BLOCK(0x8011A778, 2);
             CALL(six_step_sequence(self), 0x8011A780, 2);
             goto follow_up;
-        wait_for_stage:
+        wait_for_gate_byte:
             BLOCK(0x8011A788, 4);
             if (object_gate_byte != 0) goto follow_up;
             BLOCK(0x8011A798, 4);

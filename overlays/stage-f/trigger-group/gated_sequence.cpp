@@ -62,7 +62,7 @@ Answer gated_sequence_body() {
             answer = opened_section;
             goto finish;
         }
-        CASE(0x80119E8C, 6) {  // wait for the trigger, halt the main actor and hold the stage
+        CASE(0x80119E8C, 6) {  // wait for the trigger, halt the main actor and set object_gate_byte
             RUN(0x80119EA4, 0x80119EB4, trigger_test(self, main));
             if (!passed()) goto finish;
             BLOCK(0x80119EC4, 11);

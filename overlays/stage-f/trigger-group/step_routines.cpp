@@ -94,7 +94,8 @@ Answer watch_trigger() {
 }
 
 /// A timed link until bit 0x04 of the main actor's byte +0x174 is set, the sequence phase steps while it stays set, and
-/// between them a wait for the stage to be free, which ends the linked object and arms the sequence phase steps afresh.
+/// between them a wait for object_gate_byte to read 0, which ends the linked object and arms the sequence phase steps
+/// afresh.
 Answer switch_over() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<TriggerActor> self{a0};
@@ -109,17 +110,17 @@ Answer switch_over() {
         one = 1;
         if (state == running_sequence_phase) goto sequence_phase_while_bit_04;
         BLOCK(0x8011AA38, 3);
-        if (state >= waiting_for_stage) goto past_the_link;
+        if (state >= waiting_for_gate_byte) goto past_the_link;
         BLOCK(0x8011AA44, 6);
-        answer = waiting_for_stage;
+        answer = waiting_for_gate_byte;
         if ((main_actor->byte_174() & MainByte174::bit_04) == 0) goto timed;
         BLOCK(0x8011AA5C, 2);
-        self->state() = waiting_for_stage;
+        self->state() = waiting_for_gate_byte;
         goto finish;
     past_the_link:
         BLOCK(0x8011AA64, 3);
         answer = scratchpad;  // the upper half of its addresses, which the step leaves in v0 past its states
-        if (state == waiting_for_stage) goto wait_for_stage;
+        if (state == waiting_for_gate_byte) goto wait_for_gate_byte;
         BLOCK(0x8011AA70, 2);
         goto finish;
     timed:
@@ -139,7 +140,7 @@ Answer switch_over() {
         BLOCK(0x8011AAB8, 2);
         self->state() = running_link;
         goto finish;
-    wait_for_stage:
+    wait_for_gate_byte:
         BLOCK(0x8011AAC0, 4);
         if ((answer = object_gate_byte) != 0) goto finish;
         BLOCK(0x8011AAD0, 5);

@@ -117,7 +117,7 @@ Answer second_sequence_frame_body() {
         code = 17;
     coded_sequence:
         JOIN(0x8012762C, 5);
-        self->code_byte() = code;
+        self->result_byte() = code;
         CALL(start_sequence_table(self, coded_sequence_table), 0x80127640, 5);
         self->sequence_status() = sequence_status_2;
         self->sequence_step() = self->sequence_step() + 1;

@@ -143,8 +143,9 @@ Answer step_mode() {
 /// The part after the flags' test finds offered_value through the page that the first part leaves in v0.
 u8 offered_on_page(u32 page) { return at<u8>(page + (offered_value.address - progress_page)); }
 
-/// Answers 1 when the offered value is taken, with the kind of outcome in progress; 0 when it is refused. The game
-/// enters it at three places: the start, the look-up after the test of the flags and the common exit of the takings.
+/// Answers 1 when the offered value is taken, with its outcome (3 or 2, or none) in progress; 0 when it is refused. The
+/// game enters it at three places: the start, the look-up after the test of the flags and the common exit of the
+/// takings.
 Answer acceptance_check_body() {
     constexpr Ref<ValueAcceptor> self{a0};
     constexpr Int index{v1}, page{v0};

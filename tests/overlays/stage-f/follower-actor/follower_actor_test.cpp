@@ -240,7 +240,7 @@ TEST(Follower, ReachTest) {
     play({"stage-f-01", reach_test, {self}, steering},
          {
              {"gate set", {gate, 1}, {}, {}, only(), 0},
-             {"the main actor busy", {mem.u8(0x800E7E85), 6}, {}, {}, only(), 0},
+             {"the main actor's +5 at 6", {mem.u8(0x800E7E85), 6}, {}, {}, only(), 0},
              {"not facing", {}, {resident_atan2, 0x480}, {{resident_atan2, -400, 300}}, only(), 0},
              {"facing, near",
               {},

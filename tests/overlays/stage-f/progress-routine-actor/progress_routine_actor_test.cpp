@@ -14,7 +14,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80036560 = 0x80036560, resident_80078894 = 0x80078894;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
-                event = self.u8(0x2B), routine_index = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
+                event = self.u8(0x2B), routine_index = self.u8(0x5E), status = self.u8(0x70), byte_7A = self.u8(0x7A),
                 progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
                 progress_9D8 = mem.u8(0x800BF9D8), signal = mem.u8(0x800BF9EB);
 
@@ -221,10 +221,10 @@ TEST(ProgressRoutineActor, Routine2) {
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x80135168}},
               only({{run_gate, 1}, {status, 2}, {step, 1}})},
              {"before progress byte 0x800BF8DC is 0xFF",
-              choosing + Values{{choice, 9}},
+              choosing + Values{{byte_7A, 9}},
               {narrow_test, 1},
               reaction + Calls{narrow_test, {resident_80040D68, self, 0x801353F4}},
-              only({{run_gate, 1}, {choice, 0}, {status, 2}, {step, 1}})},
+              only({{run_gate, 1}, {byte_7A, 0}, {status, 2}, {step, 1}})},
              {"turned back",
               {{phase, 2}, {status, 255}, {step, 1}},
               {resident_80041438, 1},
@@ -250,8 +250,8 @@ TEST(ProgressRoutineActor, Routine2) {
                    + Calls{narrow_test,
                            {resident_80036560, 5, frame(48) + 16},
                            {resident_80078894, 0x1234},
-                           {resident_80040D68, self, 0x801353F4, with({choice, code})}},
-               {{choice, code}}}});
+                           {resident_80040D68, self, 0x801353F4, with({byte_7A, code})}},
+               {{byte_7A, code}}}});
     }
     play({"stage-f-02",
           routine_2,
@@ -262,7 +262,7 @@ TEST(ProgressRoutineActor, Routine2) {
            {},
            {},
            reaction + Calls{narrow_test, resident_80036560, resident_80078894, resident_80040D68},
-           {{choice, 32}}},
+           {{byte_7A, 32}}},
           // The resident_80036560 may fill more than the word that is handed on: the saved s0 lies at the top of the
           // frame.
           {"the caller's s0 kept above the query's space",
@@ -273,7 +273,7 @@ TEST(ProgressRoutineActor, Routine2) {
                        {resident_80036560, 5, frame(48) + 16, with({frame(48).u32(40), 0x801F0000})},
                        resident_80078894,
                        resident_80040D68},
-           {{choice, 32}, {s0, 0x801F0000}}}});
+           {{byte_7A, 32}, {s0, 0x801F0000}}}});
 }
 
 }  // namespace

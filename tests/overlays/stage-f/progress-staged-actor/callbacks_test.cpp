@@ -5,15 +5,15 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8004D650 = 0x8004D650, resident_8004ED94 = 0x8004ED94, resident_8004D4F4 = 0x8004D4F4;
-constexpr Place stage = self.u8(0x5E), one_shot_flag = self.u16(0x62), pending = self.u16(0x60), sub_state = self.u8(6);
+constexpr Place stage = self.u8(0x5E), flag_62 = self.u16(0x62), pending = self.u16(0x60), sub_state = self.u8(6);
 constexpr Place progress_935 = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), progress_b2a = mem.u8(0x800BFB2A),
                 count = mem.u8(0x800BFA2F);
 
-TEST(ProgressStagedCallbacks, OneShotFlag) {
+TEST(ProgressStagedCallbacks, Flag62) {
     play({"stage-f-01", 0x8012A90C, {self}},
          {
              {"no flag", {}, {}, {}, only(), 2},
-             {"flagged, taken once", {one_shot_flag, 0x8000}, {}, {}, only({one_shot_flag, 0}), 3},
+             {"flagged, taken once", {flag_62, 0x8000}, {}, {}, only({flag_62, 0}), 3},
          });
     play({"stage-f-01", 0x8012AAE4, {self}},
          {

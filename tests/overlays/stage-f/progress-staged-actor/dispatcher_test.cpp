@@ -10,7 +10,7 @@ constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x80051
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68;
 constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, advance_stage = 0x8012A520;
-constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), one_shot_flag = self.u16(0x62),
+constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), flag_62 = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
                 p5 = mem.u8(0x800BFA2A), progress_800BFE56 = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
@@ -21,23 +21,20 @@ const Calls set_up_calls = {{give_starting_values, self},
                             {resident_80041718, self, 23, 0}};
 
 TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
-    play({"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
-         {
-             {"P1 all set, P2 below ten",
-              {{p1, 255}, {p2, 9}},
-              {},
-              set_up_calls,
-              {{stage, 4}, {one_shot_flag, 0}, {life, 1}}},
-             {"P1 all set, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {one_shot_flag, 1}}},
-             {"all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {one_shot_flag, 0}}},
-             {"bits clear", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
-             {"bits clear, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
-             {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {one_shot_flag, 0}}},
-             {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {one_shot_flag, 1}}},
-             {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {one_shot_flag, 1}}},
-             {"P1 bit 0x02", {p1, 2}, {}, {etc}, {{stage, 1}, {one_shot_flag, 0}}},
-             {"P1 bit 0x02, P5 nonzero", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
-         });
+    play(
+        {"stage-f-01", behave, {self}, {{set_up_word, 0x5A5A}, {self.u16(0x40), 77}}},
+        {
+            {"P1 all set, P2 below ten", {{p1, 255}, {p2, 9}}, {}, set_up_calls, {{stage, 4}, {flag_62, 0}, {life, 1}}},
+            {"P1 all set, P2 ten", {{p1, 255}, {p2, 10}}, {}, {etc}, {{stage, 4}, {flag_62, 1}}},
+            {"all bits set", {{p1, 255}, {p3, 255}}, {}, {etc}, {{stage, 7}, {self.u16(0x40), 0}, {flag_62, 0}}},
+            {"bits clear", {{p1, 255}, {p3, 254}}, {}, {etc}, {{stage, 5}, {self.u16(0x40), 77}}},
+            {"bits clear, counted", {{p1, 255}, {p4, 1}}, {}, {etc}, {{stage, 6}}},
+            {"P1 clear", {p1, 0}, {}, {etc}, {{stage, 0}, {flag_62, 0}}},
+            {"P1 clear, P2 nonzero", {{p1, 0}, {p2, 1}}, {}, {etc}, {{stage, 0}, {flag_62, 1}}},
+            {"P1 254, P2 nonzero", {{p1, 254}, {p2, 1}}, {}, {etc}, {{stage, 2}, {flag_62, 1}}},
+            {"P1 bit 0x02", {p1, 2}, {}, {etc}, {{stage, 1}, {flag_62, 0}}},
+            {"P1 bit 0x02, P5 nonzero", {{p1, 2}, {p5, 7}}, {}, {etc}, {{stage, 3}}},
+        });
 }
 
 TEST(ProgressStagedActor, SetUpWithBit80Of0x800BFE56AndItsRetry) {

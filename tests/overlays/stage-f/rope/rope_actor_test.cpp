@@ -7,7 +7,7 @@ constexpr Record rope = record(0), parent = record(1), child = record(2);
 constexpr Address run_rope = 0x80118184, spawn_straight_rope = 0x80118294, set_up_hanging_rope = 0x80118270;
 constexpr Address sag_and_swing = 0x8011793C, build_hanging_rope = 0x80117D4C, build_straight_rope = 0x80117FE0;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007A624 = 0x8007A624;
-constexpr Place variant = rope.u8(3), state = rope.u8(4), published = mem.u32(0x800BF864);
+constexpr Place variant = rope.u8(3), state = rope.u8(4), rope_actor_ptr = mem.u32(0x800BF864);
 constexpr Place load_flag = rope.s16(0x60), load_z = rope.s16(0x62), sag_y = rope.s16(0x64);
 
 TEST(RopeActor, SetsUpAndRunsEachVariant) {
@@ -18,7 +18,7 @@ TEST(RopeActor, SetsUpAndRunsEachVariant) {
               {state, 0},
               {},
               {},
-              only({{load_flag, 0}, {load_z, 10655}, {sag_y, -3200}, {published, rope}, {state, 1}})},
+              only({{load_flag, 0}, {load_z, 10655}, {sag_y, -3200}, {rope_actor_ptr, rope}, {state, 1}})},
              {"a straight rope only moves on", {{state, 0}, {variant, 1}}, {}, {}, only({state, 1})},
              {"hanging: swing, then its points",
               {state, 1},
@@ -58,7 +58,7 @@ TEST(RopeActor, SetUpLeafPublishesTheHangingRope) {
              {.name = "at rest",
               .calls = {},
               .holds = {{v0, 0x800C0000}, {v1, rope + 0x60}},
-              .stores = {{load_flag, 0}, {load_z, 0x299F}, {sag_y, -3200}, {published, rope}}},
+              .stores = {{load_flag, 0}, {load_z, 0x299F}, {sag_y, -3200}, {rope_actor_ptr, rope}}},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_800779D0 = 0x800779D0,
                   resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
-                angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
+                angle = self.u16(0x60), shake = self.u16(0x40), byte_01 = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6),
                 frame_pacing = mem.u16(0x1F80017C);
 
@@ -107,11 +107,11 @@ TEST(SwingActor, ShakesAndWrites13) {
          });
 }
 
-TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
+TEST(SwingActor, RunsTheDistancePassWhileItsByte01IsSet) {
     const Values setting = linked
                            + Values{{life, 1},
                                     {count, 4},
-                                    {run_gate, 1},
+                                    {byte_01, 1},
                                     {mem.s16(0x1F800160), 100},
                                     {mem.s16(0x1F800164), -50},
                                     {self.s16(0x2E), 40},
@@ -128,7 +128,7 @@ TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
                            load(self.s16(0x36)), resident_800781E0, etc}},
              {"exactly the range is far", {}, {resident_800781E0, 1000}, {swing_frame, resident_800781E0}, only(far)},
              {"a negative answer is far", {}, {resident_800781E0, -1}, {swing_frame, resident_800781E0}, only(far)},
-             {"the run gate clear: untouched", {run_gate, 0}, {}, {{swing_frame, self}}, only()},
+             {"+1 clear: untouched", {byte_01, 0}, {}, {{swing_frame, self}}, only()},
              {"the count bounds the pass",
               {count, 2},
               {resident_800781E0, 2000},

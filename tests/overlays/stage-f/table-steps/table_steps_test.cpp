@@ -8,9 +8,9 @@ constexpr Address resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C
                   resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590, spawn_lone_variant = 0x801173A8,
                   resident_8004D604 = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
-                phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B), choice = mem.u8(0x800BFB05),
-                progress_800BF80E = mem.u8(0x800BF80E), count = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85),
-                main_sub_state = mem.u8(0x800E7E86);
+                phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B),
+                progress_800BFB05 = mem.u8(0x800BFB05), progress_800BF80E = mem.u8(0x800BF80E),
+                count = mem.u8(0x800BFA37), main_state = mem.u8(0x800E7E85), main_sub_state = mem.u8(0x800E7E86);
 
 TEST(TableSteps, EffectThenSetUp) {
     play({"stage-f-01", 0x8011DDD0, {self}, {{mem.u32(0x800ECFBC), 0x80210000}}},
@@ -59,7 +59,7 @@ TEST(TableSteps, ChoiceByProgressByte800BFB05) {
     play({"stage-f-01", 0x8011E3D4, {self}, {{progress, 7}}},
          {
              {"the byte clear", {}, {}, {}, only(), 2},
-             {"the byte set", {choice, 9}, {}, {}, only({progress, 2}), 3},
+             {"the byte set", {progress_800BFB05, 9}, {}, {}, only({progress, 2}), 3},
          });
     play({"stage-f-01", 0x8011E3F0, {self}, {{v0, 0x1234}}},
          {{"entered at the recording", {}, {}, {}, only({progress, 0x34}), 3}});

@@ -11,7 +11,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
                 frames = self.s16(0x40), speed = self.s16(0x4A), drop_progress = mem.u8(0x800BF8DB),
-                tether_stage = mem.u8(0x800BFA2C), carrier_word = mem.u32(0x800BF860);
+                tether_stage = mem.u8(0x800BFA2C), carrier_announcement = mem.u32(0x800BF860);
 
 /// An unturned part record at (x, y, z).
 Values unturned(Record part, s32 x, s32 y, s32 z) {
@@ -22,7 +22,7 @@ const Values linked =
     unturned(own, 1000, 2000, 3000) + unturned(far, 3000, 495, 3100)
     + Values{{self.u32(0xC0), own}, {self.u32(0x14), tether}, {self.u32(0x10), partner}, {partner.u32(0xC0), far}};
 
-TEST(Tether, StartsAtTheDropAndStepsToTheCarrier) {
+TEST(Tether, StartsAtTheDropAndStepsToThePartner) {
     play({"stage-f", start_tether, {self}, linked},
          {
              {"both ends at the drop, a twentieth of the way a frame, truncated toward zero",
@@ -129,7 +129,7 @@ TEST(TetheredDrop, TiesItsTether) {
         {"stage-f",
          behave,
          {self},
-         releasing + Values{{tether_stage, 15}, {carrier_word, partner}},
+         releasing + Values{{tether_stage, 15}, {carrier_announcement, partner}},
          {{spawn_straight_rope, tether}}},
         {
             {"tied",
@@ -138,7 +138,7 @@ TEST(TetheredDrop, TiesItsTether) {
              {resident_8007778C, {spawn_straight_rope, self, with({self.u32(0x10), partner})}, {start_tether, self}},
              only({{self.u32(0x10), partner}, {tether.u16(0x60), 1}, {step, 1}})},
             {"no partner: asked again next frame",
-             {carrier_word, 0},
+             {carrier_announcement, 0},
              {},
              {resident_8007778C, spawn_straight_rope},
              only({self.u32(0x10), 0})},

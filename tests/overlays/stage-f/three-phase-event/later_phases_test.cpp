@@ -11,7 +11,8 @@ constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(5), step = self.u8(6), sub_step = self.u8(7), request = self.u8(1),
-                event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40), choice = self.u8(0x7A);
+                event = self.u8(0x2B), status = self.u8(0x70), frames = self.u16(0x40),
+                sequence_parameter = self.u8(0x7A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817),
                 progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), byte_800E806C = mem.u8(0x800E806C);
@@ -190,18 +191,18 @@ TEST(ThreePhaseEventActor, LastPhase) {
              {"progress_800BF937 above 0: the second",
               {{sub_state, 3}, {status, 0xFF}, {mem.u8(0x800BF937), 0x7F}},
               {},
-              Calls{resident_80077E7C, {resident_80040D68, self, 0x80133ED4, with({choice, 6})}} + closing,
-              only({{request, 1}, {choice, 6}, {status, 2}, {step, 1}})},
+              Calls{resident_80077E7C, {resident_80040D68, self, 0x80133ED4, with({sequence_parameter, 6})}} + closing,
+              only({{request, 1}, {sequence_parameter, 6}, {status, 2}, {step, 1}})},
              {"progress_800BF937 negative, 0x800BF8DC at 0xFF",
               {{sub_state, 3}, {status, 0xFF}, {mem.u8(0x800BF937), 0x80}, {mem.u8(0x800BF8DC), 0xFF}},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x80133EBC}} + closing,
-              only({{request, 1}, {choice, 3}, {status, 2}, {step, 1}})},
+              only({{request, 1}, {sequence_parameter, 3}, {status, 2}, {step, 1}})},
              {"0x800BF8DC below 0xFF",
               {{sub_state, 3}, {status, 0xFF}, {mem.u8(0x800BF8DC), 1}},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x80133EBC}} + closing,
-              {choice, 2}},
+              {sequence_parameter, 2}},
              {"the second ends",
               {{sub_state, 3}, {status, 0xFF}, {step, 1}},
               {},

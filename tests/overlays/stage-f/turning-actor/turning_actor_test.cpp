@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
                 countdown = self.u16(0x40), rate = self.u16(0x50), heading = self.u16(0x56), progress = self.u8(0x5E),
                 status = self.u8(0x70), flags = self.u8(0x71), progress_800BFA2D = mem.u8(0x800BFA2D),
-                choice = mem.u8(0x800BFB05);
+                progress_800BFB05 = mem.u8(0x800BFB05);
 
 TEST(TurningActor, DispatchesByState) {
     play({"stage-f-01", 0x8011E13C, {self}, {{code, 3}}},
@@ -86,20 +86,20 @@ TEST(TurningActor, SetsUpOnceItsPartSetUpAnswersZero) {
 TEST(TurningActor, TurnsAtRandomUntilEventCode3) {
     play({"stage-f-01", 0x8011DFF8, {self}, {{progress, 1}, {heading, 4032}}},
          {
-             {"event code 3 with the choice byte set",
-              {{code, 3}, {choice, 1}},
+             {"event code 3 with the progress_800BFB05 byte set",
+              {{code, 3}, {progress_800BFB05, 1}},
               {},
               {{resident_80040D68, self, 0x80133630}},
               only({{progress, 2}, {progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}}),
               any,
               {{progress, 2}, {progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}}},
-             {"event code 3 with the choice byte clear",
+             {"event code 3 with the progress_800BFB05 byte clear",
               {code, 3},
               {},
               {{resident_80040D68, self, 0x800A3CC0}},
               only({{progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}})},
-             {"event code 3 with +0x5E at 0 and the choice byte set",
-              {{code, 3}, {choice, 1}, {progress, 0}},
+             {"event code 3 with +0x5E at 0 and the progress_800BFB05 byte set",
+              {{code, 3}, {progress_800BFB05, 1}, {progress, 0}},
               {},
               {resident_80040D68},
               only({{progress_800BFA2D, 1}, {status, 1}, {sub_state, 1}})},

@@ -11,7 +11,7 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
-                status = self.u8(0x70), choice = self.u8(0x7A);
+                status = self.u8(0x70), byte_7A = self.u8(0x7A);
 
 const Calls closing_a = {{resident_80041098, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
 
@@ -67,10 +67,10 @@ TEST(TwoSequenceActor, Sequences) {
              {"the first second sequence",
               {{sub_state, 2}, {step, 0}, {status, 255}, {mem.u8(0x800BF934), 255}},
               {},
-              {resident_80077E7C, {resident_80040D68, self, 0x80134354, with({choice, 13})}, closing_a},
-              only({{self.u8(1), 1}, {choice, 13}, {status, 2}, {step, 1}})},
+              {resident_80077E7C, {resident_80040D68, self, 0x80134354, with({byte_7A, 13})}, closing_a},
+              only({{self.u8(1), 1}, {byte_7A, 13}, {status, 2}, {step, 1}})},
              {"the other second sequence",
-              {{sub_state, 2}, {step, 0}, {status, 255}, {choice, 4}},
+              {{sub_state, 2}, {step, 0}, {status, 255}, {byte_7A, 4}},
               {},
               {resident_80077E7C, {resident_80040D68, self, 0x80134364}, closing_a},
               only({{self.u8(1), 1}, {status, 2}, {step, 1}})},

@@ -12,8 +12,8 @@ constexpr Place sub_state = self.u8(5), code = self.u8(0x2B), progress = self.u8
                 offering = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B), handed_ptr = mem.u32(0x800BF844),
                 either_progress = mem.u8(0x800BF913);
 
-/// The outcome table of the values 89 to 104: the first takes as the first kind, the second as the second kind, the
-/// third is refused, the fourth taken plainly, and so on.
+/// The outcome table of the values 89 to 104: the first writes 3 into +0x5E, the second 2, the third is refused, the
+/// fourth taken without a further write, and so on.
 Values outcome_table() {
     Values table;
     for (u32 i = 0; i < 16; ++i) {
@@ -34,7 +34,7 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
              {},
              {{resident_80040D68, self, 0x801333F0}},
              only({{status, 1}, {sub_state, 1}})},
-            {"an offer of 89 is taken as the first kind",
+            {"an offer of 89 is taken with outcome 3",
              offer,
              {resident_8006FB0C, handed},
              {{acceptance_check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
@@ -48,7 +48,7 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
              {acceptance_check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
              only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {sub_state, 1}})},
             {"refused by the table", offer + Values{{offered, 91}}, {}, {acceptance_check}, only({value, 0xFFFF})},
-            {"104, the last entry, is taken plainly",
+            {"104, the last entry, is taken without a further write",
              offer + Values{{offered, 104}},
              {},
              {acceptance_check, resident_8006FB0C, resident_80040D68},
@@ -72,10 +72,10 @@ TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
     const Values given = outcome_table() + Values{{offered, 89}, {progress, 1}};
     play({"stage-f-01", acceptance_check, {self}, given},
          {
-             {"first kind", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1},
-             {"second kind", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},
+             {"outcome 3", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1},
+             {"outcome 2", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},
              {"refused", {offered, 91}, {}, {}, only({value, 0xFFFF}), 0},
-             {"plainly", {offered, 92}, {}, {}, only({value, 92}), 1},
+             {"taken without a further write", {offered, 92}, {}, {}, only({value, 92}), 1},
              {"byte 0x800BF913 at 0xFF", {either_progress, 0xFF}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011DED4, {self}, given + Values{{v0, 0x800C0000}}},
@@ -102,12 +102,12 @@ TEST(ValueAcceptor, MovesItsProgressOn) {
          {
              {"from progress 0", {progress, 0}, {}, {}, only({{progress, 1}, {sub_state, 0}})},
              {"progress 1 stays", {progress, 1}, {}, {}, only({sub_state, 0})},
-             {"passes a second-kind value on, signed",
+             {"passes a value of outcome 2 on, signed",
               {progress, 2},
               {},
               {{resident_8004D4F4, -1, 1}},
               only({{progress, 1}, {sub_state, 0}})},
-             {"a first-kind value finishes", {progress, 3}, {}, {}, only({{progress, 4}, {sub_state, 0}})},
+             {"a value of outcome 3 finishes", {progress, 3}, {}, {}, only({{progress, 4}, {sub_state, 0}})},
              {"progress 4", {progress, 4}, {}, {}, only({sub_state, 0})},
              {"beyond", {progress, 200}, {}, {}, only({sub_state, 0})},
              {"while it runs", {{progress, 0}, {flags, 0}}, {}, {}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record manager = record(0), first = record(1), second = record(2), third = record(3);
 constexpr Address manage = 0x8011FC50, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address list = 0x80190000;
-constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
+constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF9D7 = mem.u8(0x800BF9D7),
                 countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BFE56 = mem.u16(0x800BFE56);
 
@@ -14,7 +14,7 @@ constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), c
 const Values lists{{mem.u32(0x80133B08 + 4), list + 100},
                    {mem.u32(0x80133B08 + 8), list},
                    {mem.u8(list + 100), 0xFF},
-                   {choice, 2},
+                   {progress_800BF9D7, 2},
                    {mem.u8(list + 60), 0xFF}};
 
 Values entry(int n, int mode, int base, int trigger) {
@@ -63,7 +63,7 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
               {{resident_actor_alloc_alt, 3, 9, 0}, {resident_actor_alloc_alt, 3, 9, 0}},
               {{state, 0}, {first.u8(3), 0x10}, {second.u8(3), 0}}},
              {"an empty list",
-              {choice, 1},
+              {progress_800BF9D7, 1},
               {},
               {},
               only({{state, 1}, {manager.u32(0x0C), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
@@ -100,7 +100,7 @@ TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
               {{resident_actor_alloc_alt, {first, 0}}},
               {resident_actor_alloc_alt, resident_actor_alloc_alt},
               {{countdown, 0}, {first.u8(3), 0x10}}},
-             {"an empty list only resets", {{countdown, 3}, {choice, 1}}, {}, {}, only({countdown, 0})},
+             {"an empty list only resets", {{countdown, 3}, {progress_800BF9D7, 1}}, {}, {}, only({countdown, 0})},
          });
 }
 
