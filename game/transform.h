@@ -27,8 +27,8 @@ inline constexpr Ptr<Position> view_scratch{0x1F8000D0};             // stage G'
 inline constexpr Ptr<Position> camera_state{0x1F8000D0};             // stage K
 inline constexpr Ptr<Position> camera_block{0x1F8000D0};             // stage N
 inline constexpr Ptr<Position> aim_point{0x1F8000D0};                // stage H's rising record
-inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage Z's first routines
-inline constexpr Ptr<Position> point_p{0x1F8000D0};                  // the point P: D's view steering, H's cone test
+inline constexpr Ptr<Position> view_point{0x1F8000D0};               // stage H's cone test, stage Z's first routines
+inline constexpr Ptr<Position> point_p{0x1F8000D0};                  // stage D's view steering: the point P
 
 // ---- loading the coprocessor ----
 

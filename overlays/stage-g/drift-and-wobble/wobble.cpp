@@ -10,7 +10,8 @@ namespace stage_g::drift_and_wobble {
 namespace {
 
 struct WobblingObject : Actor {
-    FIELD(u8, shrink_gate, 0x05)  // 0 is set to 1; any other value holds the shrink
+    FIELD(u8, run_mark, 0x01)     // 1 on a run pass
+    FIELD(u8, shrink_gate, 0x05)  // the state-2 gate: 0 is set to 1, and values other than 0 and 1 make it do nothing
     FIELD(u8, shrink_calls, 0x06)
     FIELD(u32, data, 0x34)
     FIELD(u32, data_source, 0x38)
@@ -23,7 +24,7 @@ struct WobblingObject : Actor {
 };
 
 enum : u8 { setting_up, wobbling, shrinking, hand_over_state };
-enum : u8 { gate_closed, gate_open };
+enum : u8 { gate_0, gate_1 };
 
 /// Where the data pointer points when the object has no source of its own.
 constexpr u32 default_data = 0x80138990;
@@ -62,7 +63,7 @@ Answer wobble() {
         BLOCK(0x80126F00, 9);
         self->shrinking_word() = v0;
         self->growing_word() = v0;
-        self->run_gate() = u8(a0);
+        self->run_mark() = u8(a0);
         self->main_state() = u8(a0);
         self->first_wobble_angle() = 0;
         self->second_wobble_angle() = 0;
@@ -93,21 +94,21 @@ Answer wobble() {
             self->second_wobble_angle() = second + (s32(v0) >> 7);
         }
         CALL(resident_cos(a0), 0x80126F88, 7);
-        self->run_gate() = 1;
+        self->run_mark() = 1;
         self->third_wobble_angle() = u16(self->third_wobble_angle()) + (s32(v0) >> 6);
         goto leave;
 
     shrink:
         BLOCK(0x80126FA4, 4);
         gate = self->shrink_gate();
-        if (gate == gate_closed) goto open_gate;
+        if (gate == gate_0) goto set_gate_1;
         BLOCK(0x80126FB4, 2);
-        if (gate == gate_open) goto shrink_on;
+        if (gate == gate_1) goto shrink_on;
         BLOCK(0x80126FBC, 2);
         goto leave;
-    open_gate:
+    set_gate_1:
         BLOCK(0x80126FC4, 1);
-        self->shrink_gate() = gate_open;
+        self->shrink_gate() = gate_1;
     shrink_on:
         JOIN(0x80126FC8, 5);
         word = self->shrinking_word() - shrink_step;
@@ -125,7 +126,7 @@ Answer wobble() {
         self->main_state() = hand_over_state;
     shrinking_on:
         JOIN(0x8012700C, 3);
-        self->run_gate() = 1;
+        self->run_mark() = 1;
         goto leave;
 
     hand_over:

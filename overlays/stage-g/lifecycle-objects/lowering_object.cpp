@@ -15,7 +15,7 @@ constexpr u32 model_offset = 0x4C;    // the word of the resource block that pla
 constexpr Cell<u32> part_resource = resource_ptr_table[28];
 
 enum State : u8 { resting, lowering, lowered, moving_back };
-enum TriggerFlag : u8 { untouched = 0, moved = 2 };  // any other nonzero value starts the move
+enum TriggerFlag : u8 { flag_clear = 0, move_ended = 2 };  // any other nonzero value starts the move
 
 struct LoweringObject : Actor {
     FIELD(s16, rest_y, 0x60)  // where it was set up
@@ -72,7 +72,7 @@ Answer lowering_object() {
             self->part(0)->byte_3F() = part_draw_mode;
             y = self->y();
             state = self->variant();
-            self->trigger_flag() = untouched;
+            self->trigger_flag() = flag_clear;
             self->rest_y() = y;
             if (state != pre_lowered_type) goto finish;
             BLOCK(0x80118104, 5);
@@ -80,7 +80,7 @@ Answer lowering_object() {
             BLOCK(0x80118118, 8);
             self->flags() = ActorFlag::active | ActorFlag::dealt_with;
             y = self->y();
-            self->trigger_flag() = moved;
+            self->trigger_flag() = move_ended;
             self->state() = lowered;
             self->y() = y + move_length;
             goto finish;
@@ -97,7 +97,7 @@ Answer lowering_object() {
             SELECT(state)
             WHEN(resting) {
                 BLOCK(0x801181A4, 4);
-                if (self->trigger_flag() != untouched) {
+                if (self->trigger_flag() != flag_clear) {
                     BLOCK(0x801181B4, 2);
                     self->flags() = ActorFlag::active | ActorFlag::dealt_with;
                     goto start_move;
@@ -110,7 +110,7 @@ Answer lowering_object() {
                 if (u16(count) == 0) {
                     BLOCK(0x801181D8, 4);
                     count = self->state();
-                    self->trigger_flag() = moved;
+                    self->trigger_flag() = move_ended;
                     self->state() = count + 1;
                 }
                 JOIN(0x801181E8, 3);
@@ -119,7 +119,7 @@ Answer lowering_object() {
             }
             WHEN(lowered) {
                 BLOCK(0x801181F4, 4);
-                if (self->trigger_flag() == untouched) {
+                if (self->trigger_flag() == flag_clear) {
                 start_move:
                     BLOCK(0x80118204, 6);
                     count = self->state();
@@ -134,7 +134,7 @@ Answer lowering_object() {
                 if (u16(count) == 0) {
                     BLOCK(0x80118238, 3);
                     self->state() = resting;
-                    self->trigger_flag() = untouched;
+                    self->trigger_flag() = flag_clear;
                     self->flags() = life;
                 }
                 JOIN(0x80118244, 3);

@@ -1,4 +1,4 @@
-// The settle step of a swing offset: the offset moves 64 toward zero from the side that the record's direction byte
+// The offset settle step: a signed offset moves 64 toward zero from the side that the record's direction byte
 // names and stops there, and the other record takes the base less the offset.
 #include "game/actor.h"
 

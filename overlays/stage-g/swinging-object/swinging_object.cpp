@@ -20,7 +20,7 @@ enum Step : u8 { waiting, swinging, swinging_out, moving_minus_y, moving_minus_x
 constexpr u8 set_up_argument = 12, swinging_set_up_id = 52, per_frame_set_up_id = 51;
 constexpr u8 link_byte_3F = 236;
 constexpr s16 speed_54_start = 24, speed_58_start = 32;
-constexpr s16 half_80_value = 100, half_82_value = 200, half_84_value = 60, half_86_value = 120;
+constexpr s16 size_80 = 100, size_82 = 200, size_84 = 60, size_86 = 120;  // the four size values
 constexpr s16 bound_54 = 96, minus_y_bound_54 = 128, swing_out_bound = 224;
 /// The swing limits and the timer: with a count of 1, and with any other count.
 constexpr s16 count_1_lower = -224, count_1_upper = 192, other_lower = -280, other_upper = 224;
@@ -44,7 +44,6 @@ constexpr LocalTable<u16> vector{0x10};          // three 16.16 words, of which 
 constexpr Routine swing_worker{0x8011A410};
 
 struct SwingingObject : Actor {
-    FIELD(u8, byte_08, 0x08)       // cleared at the end of the move along +y
     FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger: step 0 waits for it
     FIELD(s16, speed_54, 0x48)
     FIELD(s16, speed_58, 0x4C)
@@ -64,10 +63,10 @@ void set_up_swing() {
     self->flags_0D() = flags | ActorFlag::immovable;
     link->byte_3F() = link_byte_3F;
     self->flags() = 1;
-    self->half_80() = half_80_value;
-    self->half_82() = half_82_value;
-    self->half_84() = half_84_value;
-    self->half_86() = half_86_value;
+    self->half_80() = size_80;
+    self->half_82() = size_82;
+    self->half_84() = size_84;
+    self->half_86() = size_86;
     self->speed_54() = speed_54_start;
     v0 = speed_58_start;
     self->angle_54() = 0;
@@ -277,7 +276,7 @@ Answer swing_worker_body() {
             swing_count = swing_count + 1;
             {
                 const u8 state = self->state();
-                self->byte_08() = 0;
+                self->part_count() = 0;
                 self->timer() = countdown_frames;
                 v0 = state;
             }

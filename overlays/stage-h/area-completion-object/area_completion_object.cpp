@@ -51,10 +51,10 @@ constexpr s32 model_parts = 5;
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 50, set_up_86 = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
-constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
+constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;
 constexpr s16 first_sequence_halves = 4096;  // +0xB8, +0xBA and +0xBC
 /// The offsets that are turned: from where the first sequence places the object, and from the view's second point.
-constexpr s16 beside_x = -40, beside_y = -48, beside_z = 0;
+constexpr s16 first_offset_x = -40, first_offset_y = -48, first_offset_z = 0;
 constexpr s16 second_x = 0, second_y = -1680, second_z = 1000;
 constexpr u8 value_839 = 1, value_236 = 8;  // in progress_800BF839 and scratch_1F800236
 
@@ -175,7 +175,7 @@ Answer drive(DriverTables tables) {
             BLOCK(0x80118E78, 7);
             self->sub_step() = 0;
             self->sequence_step() = self->sequence_step() + 1;
-            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x80118E94, 2);
+            CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x80118E94, 2);
             goto leave;
         }
         CASE(0x80118E9C, 2) {
@@ -333,9 +333,9 @@ Answer first_sequence_body(FirstSequenceTables tables) {
             a3 = first;
         }
         CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x80118ADC, 13);
-        scratch_offset_vector->x() = beside_x;
-        scratch_offset_vector->y() = beside_y;
-        scratch_offset_vector->z() = beside_z;
+        scratch_offset_vector->x() = first_offset_x;
+        scratch_offset_vector->y() = first_offset_y;
+        scratch_offset_vector->z() = first_offset_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
         CALL(resident_8007778C(self), 0x80118B50, 2);

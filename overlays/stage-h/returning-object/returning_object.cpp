@@ -1,6 +1,6 @@
-// The returning object's driver and state routine: held at the origin of the current actor's coordinate record, let go,
-// stopped, turned and homed back, with one state body a run, and ended at once when the current actor leaves its
-// state pair 1/5.
+// The returning object's driver and state routine: held at the origin of the current actor's coordinate record,
+// released, stopped, turned and homed back, with one state body a run, and ended at once when the current actor leaves
+// its state pair 1/5.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 #include "game/scratchpad.h"
@@ -97,11 +97,11 @@ Answer met_something() {
     }
 }
 
-/// A hit: let go, marked, and the calls of resident_80074590 and resident_80031470 with its position.
+/// A hit: no longer held, marked, and the calls of resident_80074590 and resident_80031470 with its position.
 Answer mark_hit() {
     SECTION(0x8010C66C) {
         BLOCK(0x8010C66C, 6);
-        self->flags() = let_go;
+        self->flags() = not_held;
         self->contact_state_byte() = hit_contact_state;
         CALL(resident_80074590(hit_call, 0, 0), 0x8010C684, 5);
         return leave_to_callee(resident_80031470(hit_80031470_code, self->position(), 0, self + handed_halves),
@@ -109,7 +109,7 @@ Answer mark_hit() {
     }
 }
 
-/// One run of the object: its state body, then the anchor check and, once it is let go, its flight.
+/// One run of the object: its state body, then the anchor check and, once it is no longer held, its flight.
 Answer run_state() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
     constexpr Int body{a0}, angle{s0}, across{s0};
@@ -235,7 +235,7 @@ Answer run_state() {
         BLOCK(0x8010C7EC, 6);
         {
             const u8 life = self->main_state();  // read ahead of the flags' store, as the block's count has it
-            self->flags() = let_go;
+            self->flags() = not_held;
             self->main_state() = life + 1;
         }
         goto leave;
@@ -244,7 +244,7 @@ Answer run_state() {
     anchor_check:
         BLOCK(0x8010C804, 4);
         v1 = current->life_and_state();
-        v0 = let_go;
+        v0 = not_held;
         if (v1 == running_in_state_5) goto still_in_state_5;
         BLOCK(0x8010C814, 4);
         self->flags() = u8(v0);
@@ -360,7 +360,7 @@ Answer drive() {
         flight->mode() = 0;
         flight->pitch() = 0;
         flight->half_6C() = 0;
-        self->flags() = let_go;
+        self->flags() = not_held;
         v1 = self->variant();
         v0 = variant_byte76_table[v1];
         flight->speed_step() = v0;

@@ -43,7 +43,7 @@ inline constexpr Routine take_stop_step{0x8010C2F4};
 /// The body that a contact during the first stop steps hands the object to.
 inline constexpr u8 body_after_contact = 8;
 /// Values of ReturningObject::flags: set by the hold body, and at every end of a flight stretch.
-inline constexpr u8 held = 1, let_go = 2;
+inline constexpr u8 held = 1, not_held = 2;
 /// ReturningObject::mode as the stop and the turn leave it.
 inline constexpr u16 stopping_mode = 3, turning_mode = 2;
 /// The contact state that a hit leaves in Actor::contact_state_byte.

@@ -35,7 +35,7 @@ Answer take_stop_step_body() {
 
     later_steps:
         BLOCK(0x8010C320, 3);
-        end_flags = let_go;
+        end_flags = not_held;
         v0 = stopping_mode;
         if (step == StopStep::counting_down) goto step_2;
         BLOCK(0x8010C32C, 2);

@@ -1,6 +1,6 @@
 // The wobbling object's life: its set-up from wobble_setup_table, and the normal frame that starts a wobble when +0x2B
-// is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated half at
-// 0x1F8000F2.
+// is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated view
+// heading.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
 #include "game/compare_tree.h"

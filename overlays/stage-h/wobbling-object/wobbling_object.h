@@ -1,5 +1,5 @@
-// The wobbling object: an actor with one linked model record, whose heading is the negated half at 0x1F8000F2, and
-// that wobbles when its flag byte +0x2B is set or its flag byte +0x29 becomes set, the wobble decaying turn by turn.
+// The wobbling object: an actor with one linked model record, whose heading is the negated view heading, and that
+// wobbles when its flag byte +0x2B is set or its flag byte +0x29 becomes set, the wobble decaying turn by turn.
 #pragma once
 
 #include "game/game.h"
@@ -37,7 +37,7 @@ inline constexpr s32 counter_step = 480, counter_mask = 0xFFF, level_step = 8;
 inline u32 size_steps(u16 size) { return (mul_unsigned_high(size, 0xCCCCCCCD) >> 8) & 0xFFFF; }
 inline constexpr s32 fewest_steps = 1, most_steps = 4;
 
-/// The facing step: the heading is the negated half at 0x1F8000F2, the facing angle source.
-inline s16 facing_heading() { return s16(-u16(scratch_1F8000F2)); }
+/// The facing step: the heading is the negated view heading.
+inline s16 facing_heading() { return s16(-u16(view_heading)); }
 
 }  // namespace stage_h::wobbling_object

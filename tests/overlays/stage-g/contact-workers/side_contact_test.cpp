@@ -40,7 +40,7 @@ TEST(StageGSideContact, PostsASideRequestThenPushesOut) {
                  {"a request is pending", {request, 0x4000}, {}, push_only, only({request, 0x4000}), 2},
                  {"a low bit of the mover's +0x174", {self.u8(0x174), 4}, {}, push_only, only(), 2},
                  {"the gate is shut", {mem.u8(0x1F800137), 1}, {}, push_only, only(), 2},
-                 {"the object is dealt with", {object.u8(0), 3}, {}, push_only, only(), 2},
+                 {"bit 1 of the object's byte +0x00 set", {object.u8(0), 3}, {}, push_only, only(), 2},
                  {"side requests are not allowed", {mem.u8(0x800BFABA), 0}, {}, push_only, only(), 2},
                  {"variant 100 takes the same side from either z",
                   {{variant, 100}, {mover_z, 600}},

@@ -103,7 +103,7 @@ TEST(Wobble, ShrinksForSeventeenCalls) {
     const Values shrinking = {{state, 2}, {self.s32(0x50), 256}, {self.s32(0x54), 256}};
     play({"stage-g-01 stage-g-02", wobble, {self}, shrinking},
          {
-             {"the gate opens on the first call",
+             {"the gate is set to 1 on the first call",
               {},
               {},
               {},
@@ -117,7 +117,7 @@ TEST(Wobble, ShrinksForSeventeenCalls) {
               {{state, 2}, {self.u8(6), 0}},
               any},
              {"the word +0x50 stops at 0", {{self.u8(5), 1}, {self.s32(0x50), 8}}, {}, {}, {{self.s32(0x50), 0}}, any},
-             {"a closed gate holds it", {self.u8(5), 2}, {}, {}, only(), any},
+             {"a gate of 2 makes the call do nothing", {self.u8(5), 2}, {}, {}, only(), any},
          });
 }
 

@@ -23,7 +23,7 @@ const Values pushed{{mover_x, 1050}, {mover_z, 520}};
 TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
     play({"stage-g-01", touch_gate_object, {mover, object}, setting, {resident_8002300C, 1}},
          {
-             {"dealt with: no test at all", {object_flags, 2}, {}, {}, only()},
+             {"bit 1 of the object's byte +0x00: no test at all", {object_flags, 2}, {}, {}, only()},
              {"any flag with bit 1", {object_flags, 0xFF}, {}, {}, only()},
              {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, mover, object, 60}}, only()},
              {"type 0: the marking way, then the push",

@@ -11,7 +11,7 @@ constexpr Address swinging_object_driver = 0x8011A8D4, swing_worker = 0x8011A410
                   grid_ground_probe = 0x8010A868, resident_80027144 = 0x80027144, resident_800521F4 = 0x800521F4,
                   resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), byte_1 = self.u8(1), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
-                byte_08 = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
+                part_count = self.u8(8), flags_0D = self.u8(0x0D), trigger = self.u8(0x2B), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed_54 = self.s16(0x48),
                 speed_58 = self.s16(0x4C), angle_54 = self.s16(0x54), heading = self.s16(0x56),
                 angle_58 = self.s16(0x58), lower = self.s16(0x60), upper = self.s16(0x62),
@@ -152,7 +152,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               {etc, {grid_ground_probe, self}, etc},
               only({y_half, 116})},
              {"moving along +y: func_8010A868 answers nonzero",
-              {{step, 5}, {y_half, 100}, {count, 3}, {byte_08, 4}},
+              {{step, 5}, {y_half, 100}, {count, 3}, {part_count, 4}},
               {grid_ground_probe, 1},
               Calls{resident_8007778C,
                     {grid_ground_probe, self},
@@ -162,7 +162,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
                     {resident_80074590, 0x8B, 0, 0},
                     {resident_80074590, 0x74, 0, 0}}
                   + vector_pair + Calls{{resident_800517F8, self}},
-              only({{y_half, 116}, {count, 4}, {byte_08, 0}, {timer, 5}, {step, 6}})},
+              only({{y_half, 116}, {count, 4}, {part_count, 0}, {timer, 5}, {step, 6}})},
              {"counting down", {{step, 6}, {timer, 2}}, {}, {etc, {resident_800517F8, self}}, only({timer, 1})},
              {"the timer runs out",
               {{step, 6}, {timer, 1}},

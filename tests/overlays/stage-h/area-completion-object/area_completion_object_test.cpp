@@ -175,7 +175,7 @@ TEST(AreaCompletionFirstSequence, Steps) {
          });
 }
 
-TEST(AreaCompletionFirstSequence, PlacedBesideTheMainActor) {
+TEST(AreaCompletionFirstSequence, PlacedFromTheMainActorsData) {
     const Values placing{{sub_step, 3},
                          {status, 1},
                          {mem.u32(0x800E7F50), record_D0},
