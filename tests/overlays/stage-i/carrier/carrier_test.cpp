@@ -207,16 +207,20 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
 }
 
 TEST(StageICarrier, Spawner) {
-    play({"stage-i-01", 0x80112F34, {owner}},
-         {
-             {"made",
-              {},
-              {resident_actor_alloc, child},
-              {{resident_actor_alloc, owner, 3, 3, 35}},
-              only({child.u32(0x1C), 0x80112884}),
-              child},
-             {"no room", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc, owner, 3, 3, 35}}, only(), 0},
-         });
+    play({"stage-i-01", 0x80112F34, {owner}}, {
+                                                  {"made",
+                                                   {},
+                                                   {resident_actor_alloc, child},
+                                                   {{resident_actor_alloc, owner, 3, 3, 35}},
+                                                   only({child.u32(0x1C), 0x80112884}),
+                                                   child},
+                                                  {"resident_actor_alloc returns 0",
+                                                   {},
+                                                   {resident_actor_alloc, 0},
+                                                   {{resident_actor_alloc, owner, 3, 3, 35}},
+                                                   only(),
+                                                   0},
+                                              });
 }
 
 TEST(StageICarrier, SupportRoutines) {
