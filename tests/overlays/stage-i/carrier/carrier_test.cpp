@@ -47,7 +47,7 @@ TEST(StageICarrier, LifecycleAndSetUp) {
              {"inert", {life, 2}, {}, {}, only()},
              {"past release", {life, 4}, {}, {}, only()},
              {"resident_8007A624 on every call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"model refused: tried again later", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
+             {"resident_800519E0 answers 1: tried again later", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {.name = "set up with progress_800BF871 at 4",
               .given = {progress_871, 4},
               .answers = {resident_8003315C, child},
