@@ -153,7 +153,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record: the flag bits
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
     FIELD(u8, lockout, 0x180)          // stage G: the lockout byte of the action request check
-    FIELD(u8, byte_180, 0x180)         // stage I: set to 20 by the resets; nonzero, the action check does nothing
+    FIELD(u8, byte_180, 0x180)         // set to 20 by the resets; nonzero, the action check does nothing
 };
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.

@@ -111,15 +111,15 @@ struct MainActor : Actor {
     FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
-    FIELD(u8, byte_147, 0x147)  // stage L's follower, where its role is not known
+    FIELD(u8, byte_147, 0x147)  // where its role is not known
     FIELD(u8, airborne, 0x148)  // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
     FIELD(u8, byte_148, 0x148)   // where its role is not known
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, byte_149, 0x149)   // stage L, where it has no name: reactions keep bit 0 and set bit 1
+    FIELD(u8, byte_149, 0x149)   // where it has no name; some reactions keep its bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
-    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, where its role is not known
+    FIELD(u8, byte_14A, 0x14A)   // where its role is not known
     FIELD(u32, word_148, 0x148)  // the three above at once
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
@@ -191,7 +191,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)   // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_word, 0x16C)  // 0x800E7FEC  from second_surface_word
-    FIELD(u16, half_16C, 0x16C)      // stage L's bobbing, where its role is not known: `probe_extra` after a probe
+    FIELD(u16, half_16C, 0x16C)      // where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)

@@ -317,7 +317,7 @@ inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie p
 /// 1 from the start of the state actor's run until it has slowed to a stop; the trail and follower effects end at 0.
 inline constexpr Cell<u8> rush_flag{0x1F800250};         // stage J: 1 while the state machine actor rushes
 inline constexpr Cell<u8> run_under_way{0x1F800250};     // stage H: 1 while a run of the state actor is under way
-inline constexpr Cell<u8> scratch_1F800250{0x1F800250};  // stage M: 1 from the launch until the braking ends
+inline constexpr Cell<u8> scratch_1F800250{0x1F800250};  // 1 from the launch until the braking ends
 /// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L

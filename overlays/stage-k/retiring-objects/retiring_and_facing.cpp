@@ -74,7 +74,7 @@ Answer retiring_object(const Member& member) {
         WHEN(Life::set_up) {
             BLOCK(0x8010FCB0, 7);
             CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x8010FCCC, 2);
-            if (v0 != 0) goto out;  // no part records free: again next frame
+            if (v0 != 0) goto out;  // a nonzero answer: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
             CALL(resident_80077C40(self, member.table, member.entry), 0x8010FCEC, 21);

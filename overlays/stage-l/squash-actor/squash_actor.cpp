@@ -21,7 +21,7 @@ constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
 
 constexpr Ref<Actor> self{s2};  // its trigger is Actor::trigger_flag_29, which others set and a stretch's end clears
 
-/// Builds the two parts; an actor that finds too few part records free is parked at once.
+/// Builds the two parts; an actor that finds object_stack_count below 2 is parked at once.
 Answer set_up() {
     constexpr Cursor<PartDescription> description{s1};
     constexpr Ref<Actor> links{s0};  // the actor, moved on so that part(0) is the link to fill

@@ -24,8 +24,8 @@ using state_driver::contact_a2, state_driver::contact_motion;
 /// The slide starts this fast backward and loses a step of speed a frame until it stands.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_speed_step = 128;
-/// The status halfword that lets the rolling object out, the resident_80074590 argument that goes with it, and its
-/// placement mode.
+/// The status halfword on which it spawns the child actor through func_801175B8, the resident_80074590 argument that
+/// goes with it, and its placement mode.
 constexpr u16 spawn_status = 9;
 constexpr int spawn_call = 134, relative_placement = 0;
 constexpr s16 first_wait_time = 40, final_wait_time = 60, skipped_wait_time = 1;

@@ -49,7 +49,8 @@ Answer store_speed() {
     }
 }
 
-/// No arguments. Allocates a child with the behaviour routine 0x80114608; the child, or 0 when there was no room.
+/// No arguments. Allocates a child with the behaviour routine 0x80114608; the child, or 0 when resident_actor_alloc_alt
+/// returns 0.
 Answer spawn_child() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> child{v0};

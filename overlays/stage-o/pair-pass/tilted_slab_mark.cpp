@@ -44,12 +44,12 @@ Answer mark_on_tilted_slab() {
         CALL(resident_cos(link->tilt()), 0x8010ABB8, 7);
         run = u32(mul(slab->half_length(), v0)) >> 12;
         a0 = link->tilt();
-        if (slab->slope_sense() == 0) goto rising;
+        if (slab->slope_sense() == 0) goto plain_rise;
         BLOCK(0x8010ABD4, 3);
         CALL(resident_sin(a0), 0x8010ABE0, 7);
         rise = u32(0 - mul(slab->half_length(), v0)) >> 12;
         goto tilted;
-    rising:
+    plain_rise:
         BLOCK(0x8010ABFC, 3);
         CALL(resident_sin(a0), 0x8010AC08, 5);
         rise = u32(mul(slab->half_length(), v0)) >> 12;

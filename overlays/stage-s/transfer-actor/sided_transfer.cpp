@@ -24,8 +24,8 @@ enum InPlaceStep { starting, holding, awaiting_zone_change };
 constexpr u8 first_bit = 1, second_bit = 2;
 constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
 
-/// What each side announces when its watch triggers, and finishes with its departure.
-constexpr s32 first_side_event = 87, second_side_event = 86;
+/// What each side hands resident_80040B48 when its watch triggers, and resident_80040C00 at the end of its departure.
+constexpr s32 first_side_value = 87, second_side_value = 86;
 /// What each side's departure go-wait hands resident_80074590 first, before its value for resident_8004ED94.
 constexpr s32 first_side_call = 129, second_side_call = 128;
 constexpr s32 first_side_id = 80, second_side_id = 79;
@@ -74,12 +74,12 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A88C, 6);
             object_gate_byte = 2;
             side = self->side_selector();
-            a0 = first_side_event;
-            if (side == Side::first) goto publish;
+            a0 = first_side_value;
+            if (side == Side::first) goto call_80040B48;
             BLOCK(0x8010A8A4, 3);
-            a0 = second_side_event;
+            a0 = second_side_value;
             if (side != Side::second) goto choose;
-        publish:
+        call_80040B48:
             BLOCK(0x8010A8B0, 2);
             CALL(resident_80040B48(a0), 0x8010A8B8);
 
@@ -180,13 +180,13 @@ Answer run_sided_transfer() {
                 side = self->side_selector();
                 if (side != Side::first) goto finish_second_side;
                 BLOCK(0x8010AA94, 6);
-                CALL(resident_80040C00(first_side_event), 0x8010AAAC, 2);
+                CALL(resident_80040C00(first_side_value), 0x8010AAAC, 2);
                 goto out;
             finish_second_side:
                 BLOCK(0x8010AAB4, 2);
                 if (side != Side::second) goto out;
                 BLOCK(0x8010AABC, 3);
-                CALL(resident_80040C00(second_side_event), 0x8010AAC8, 2);
+                CALL(resident_80040C00(second_side_value), 0x8010AAC8, 2);
                 goto out;
             }
             else goto out;

@@ -80,7 +80,7 @@ Answer run_transfer_actor() {
         BLOCK(0x8010B2A8, 8);
         CALL(resident_80051B70(self, set_up_first_argument, set_up_entry(self->link_id())->set_up_argument()),
              0x8010B2C8, 2);
-        if (refused != 0) goto out;  // no part record free: the whole set-up again next frame
+        if (refused != 0) goto out;  // a nonzero answer: the whole set-up again next frame
 
         BLOCK(0x8010B2D0, 17);
         {

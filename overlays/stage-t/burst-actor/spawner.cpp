@@ -18,7 +18,7 @@ constexpr s32 first_row_offset = -400, row_step = 200;  // added to the burst ac
 constexpr s32 piece_alloc_a1 = 1, piece_alloc_a2 = 4, piece_kind = 32;
 constexpr s32 spread_mask = 0x3F, spread_bias = 31;
 
-/// Takes the burst actor. A piece for which no record is free is left out.
+/// Takes the burst actor. A piece for which resident_actor_alloc returns 0 is left out.
 Answer spawn_pieces(Fan fan) {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<BurstActor> piece{s0}, burst{s4};

@@ -131,7 +131,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
               {},
               {resident_8007778C, resident_actor_alloc},
               {{target.u8(4), 2}, {held, child}}},
-             {"no room for the child",
+             {"resident_actor_alloc returns 0 for the child",
               {{mem.u32(0x800BF874), 500}, {held, 0}},
               {resident_actor_alloc, 0},
               {resident_8007778C, resident_actor_alloc},

@@ -52,7 +52,7 @@ const Rows watching{
      {},
      {{resident_800517F8, self}},
      only({{state, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
-    {"ended", {{state, 2}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+    {"state 2", {{state, 2}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
     {"a state above 2 is as ended",
      {{state, 200}, {progress_80F, 1}},
      {},

@@ -67,7 +67,7 @@ TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
              {"instance 2 completed", {completed, 0x04}, {}, allocations(false, true), {}},
              {"kind 3's byte at 0xFF", {kind_3_byte, 0xFF}, {}, allocations(true, false), {}},
              {"kind 3's byte at another value", {kind_3_byte, 0xFE}, {}, allocations(true, true), {}},
-             {"no room for any",
+             {"resident_actor_alloc returns 0 for each",
               {},
               {resident_actor_alloc, 0},
               allocations(true, true),

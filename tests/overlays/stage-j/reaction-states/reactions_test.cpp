@@ -244,7 +244,7 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
                            {main.u8(7), 0},
                            {main.s16(0x172), 120},
                            {step, 1}}},
-             {"refused",
+             {"resident_80022D08 answers 1",
               {},
               {resident_80022D08, 1},
               {resident_80022D08, resident_800782B0, resident_angle_approach, resident_8006CBA8},

@@ -9,7 +9,7 @@ constexpr Address update_stage = 0x8010A554, resident_8002288C = 0x8002288C, res
                   resident_8001F650 = 0x8001F650, chain_against_first_list = 0x8010A234,
                   chain_against_second_list = 0x8010A3D8, first_list_against_second = 0x80109F08,
                   take_state_request = 0x80109AE0, foreign = 0x80115000;
-constexpr Place phase = actor.u8(0), held = actor.u32(0x158);
+constexpr Place phase = actor.u8(0), bound_object_ptr = actor.u32(0x158);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, foreign, 0x8010A5A8}}};
 const Calls tail{
@@ -52,9 +52,9 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
         play({"stage-j-01", update_stage, {}, lists + Values{{phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + tail, {{object_pass_cursor, 0}}},
-                 {"while it is bound to nothing", {held, 1}, {}, before + met + tail},
-                 {"not while it is bound to a record", {held, 2}, {}, before + tail},
-                 {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + tail},
+                 {"while it is bound to nothing", {bound_object_ptr, 1}, {}, before + met + tail},
+                 {"not while it is bound to a record", {bound_object_ptr, 2}, {}, before + tail},
+                 {"nor with all bits", {bound_object_ptr, 0xFFFFFFFF}, {}, before + tail},
                  {"a contact that ends the pass",
                   {},
                   {meet_margined_cylinder, [](Machine& m) { m.set(object_pass_cursor, 0); }},

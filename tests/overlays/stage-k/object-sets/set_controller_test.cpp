@@ -54,7 +54,7 @@ TEST(ObjectSetController, CreatesItsSetsAndMakesTheOneShotCall) {
               {},
               {{resident_80026AD0, self}, {resident_80026A68, self}},
               only()},
-             {"idle", {life, 2}, {}, {}, only(), any, {}},
+             {"state 2", {life, 2}, {}, {}, only(), any, {}},
              {"beyond", {life, 4}, {}, {}, only(), any, {}},
              {"far beyond", {life, 0xFF}, {}, {}, only(), any, {}},
              {"state 3 calls resident_8007ADD0", {life, 3}, {}, {{0x8007ADD0, self}}, only()},

@@ -77,7 +77,13 @@ Row set_up(const Member& member, int entry, const char* name = "set up") {
 }
 
 const Rows idle_states{
-    {"refused: again next frame", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only(), any, {}},
+    {"resident_800519E0 answers 1: again next frame",
+     {life, 0},
+     {resident_800519E0, 1},
+     {resident_800519E0},
+     only(),
+     any,
+     {}},
     {"state 2", {life, 2}, {}, {}, only()},
     {"state 3 hands itself over", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 4", {life, 4}, {}, {}, only()},

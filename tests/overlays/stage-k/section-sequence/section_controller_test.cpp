@@ -79,7 +79,7 @@ TEST(SectionController, StepsTheTableAndCountsTheFrames) {
              {"no step in section 3", {section, 3}, {}, {}, only({counted, 42})},
              {"no step in section 6", {section, 6}, {}, {}, only({counted, 42})},
              {"idle", {{life, 2}, {section, 4}}, {}, {}, only(), any, {}},
-             {"retired", {{life, 3}, {section, 4}}, {}, {{resident_8007A624, self}}, only(), any, {}},
+             {"finishing", {{life, 3}, {section, 4}}, {}, {{resident_8007A624, self}}, only(), any, {}},
              {"beyond", {{life, 4}, {section, 4}}, {}, {}, only(), any, {}},
              {"far beyond", {{life, 0xFF}, {section, 4}}, {}, {}, only(), any, {}},
          });

@@ -46,7 +46,11 @@ TEST(SpeedGatedEmitter, SpawnsWhenTheWatchedActorIsFastWithRequestCode10) {
               spawned,
               only(cooling(12))},
              {"another request code", {{speed, 3000}, {request_word, 0x0B00}}, {}, {}, only()},
-             {"a refusal leaves it watching", {speed, 3000}, {resident_800489E4, 0}, {spawned[0]}, only()},
+             {"resident_800489E4 answers 0: it goes on watching",
+              {speed, 3000},
+              {resident_800489E4, 0},
+              {spawned[0]},
+              only()},
          });
 }
 

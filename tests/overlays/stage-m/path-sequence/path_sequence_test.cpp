@@ -194,7 +194,7 @@ TEST(PathSequence, TheSetUpSpawnsARecordAndStartsThePath) {
                     {spawned.u32(0x1C), 0x8010C778},
                     {self.u32(0x14), spawned},
                     {step, 1}})},
-             {"no room",
+             {"resident_actor_alloc returns 0",
               {step, 0},
               {resident_actor_alloc, 0},
               {resident_object_change_state, resident_actor_alloc},

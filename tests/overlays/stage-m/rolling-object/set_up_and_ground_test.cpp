@@ -49,7 +49,7 @@ TEST(RollingObjectSetUp, GivesEachVariantItsStartValues) {
               {},
               {{resident_80051B70, self, 12, 7}, {resident_8004766C, self}, {resident_80049760, self}},
               only(reset + free_start)},
-             {"free, refused by its path",
+             {"free, resident_8004766C answers 0",
               {},
               {resident_8004766C, 0},
               {{resident_80051B70, self, 12, 7}, {resident_8004766C, self}},

@@ -38,17 +38,22 @@ TEST(SpeedDecay, TheTailStoresV0) {
 }
 
 TEST(ChildSpawner, InstallsTheBehaviourRoutine) {
-    play({"stage-m", 0x8010BE38},
-         {
-             {"a child",
-              {{child.u8(0x28), 0x05}, {child.u8(2), 9}},
-              {resident_actor_alloc_alt, child},
-              {{resident_actor_alloc_alt, 2, 3, 1, with({ra, 0x8010BE50})}},
-              only({{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}),
-              child,
-              {{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}},
-             {"no room", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 3, 1}}, only(), 0, {}},
-         });
+    play({"stage-m", 0x8010BE38}, {
+                                      {"a child",
+                                       {{child.u8(0x28), 0x05}, {child.u8(2), 9}},
+                                       {resident_actor_alloc_alt, child},
+                                       {{resident_actor_alloc_alt, 2, 3, 1, with({ra, 0x8010BE50})}},
+                                       only({{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}),
+                                       child,
+                                       {{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}},
+                                      {"resident_actor_alloc_alt returns 0",
+                                       {},
+                                       {resident_actor_alloc_alt, 0},
+                                       {{resident_actor_alloc_alt, 2, 3, 1}},
+                                       only(),
+                                       0,
+                                       {}},
+                                  });
 }
 
 }  // namespace

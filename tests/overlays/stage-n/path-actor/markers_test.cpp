@@ -59,7 +59,7 @@ TEST(PathMarkers, ArePlacedInTheirElementsFrames) {
               {resident_8003116C, effect},
               {{resident_8003116C, 1025, halves({any, 100 - 1, any, -200 + 1, any, 300 + 1}), 0}},
               {{marker(0).u32(0), effect}}},
-             {"a refused effect leaves the marker absent",
+             {"resident_8003116C answers 0: the marker stays absent",
               {skip_bits, 0x1E},
               {resident_8003116C, 0},
               {resident_8003116C},

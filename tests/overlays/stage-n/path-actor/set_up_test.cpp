@@ -117,7 +117,7 @@ TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
            holds}});
 }
 
-TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
+TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramAnswersWith0) {
     play({"stage-n", set_up_path_actor, {self}, scene_data() + lead},
          {
              {.name = "only the second side effect",
@@ -127,7 +127,7 @@ TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
                         {second_attached.s32(0x54), 160},
                         {second_attached.u32(0x10), self},
                         {actor_ptr, self}}},
-             {.name = "no part records: nothing is written through 0",
+             {.name = "resident_8007AAE8 answers 0: nothing is written through 0",
               .given = fill(0, 0x44, 0xEE),
               .answers = {{resident_8007AAE8, 0}, {resident_800310F4, 0}},
               .holds = fresh_path_block

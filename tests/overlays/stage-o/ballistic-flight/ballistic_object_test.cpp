@@ -11,7 +11,7 @@ constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5),
                 speed = object.s16(0x4E), vertical_speed = object.s16(0x50), heading = object.u16(0x56),
                 spin = object.u16(0x58), no_spawn = object.u8(0x5E), direction = object.s16(0x60);
 constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
-                count = mem.u8(0x1F80025A), held = mem.u8(0x800BF809);
+                count = mem.u8(0x1F80025A), progress_800BF809 = mem.u8(0x800BF809);
 
 const Calls burst_effect{{resident_8003116C, 0xD02, object + 0x2C, -20}};
 
@@ -43,7 +43,7 @@ TEST(BallisticObject, FlightGatesAndSpin) {
               {},
               any,
               {{kind, 2}, {state, 2}, {no_spawn, 1}}},
-             {"held", {held, 1}, {}, {{resident_8007778C, object}}, only()},
+             {"0x800BF809 set", {progress_800BF809, 1}, {}, {{resident_8007778C, object}}, only()},
              {"other phase only spins", {phase, 2}, {}, {{resident_8007778C, object}}, only({spin, 0x101})},
          });
 }

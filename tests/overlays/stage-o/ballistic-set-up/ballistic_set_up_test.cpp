@@ -67,7 +67,7 @@ TEST(BallisticSetUp, AimedSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
               .given = {facing, 1},
               .answers = {resident_isqrt, 0x8000},
               .holds = {{horizontal, 19660}}},
-             {.name = "a refused path still gets its speeds",
+             {.name = "resident_8004766C answers -1: the speeds are still set",
               .answers = {{resident_isqrt, 100}, {resident_8004766C, -1}},
               .holds = {{life, 3}, {horizontal, 60}, {vertical, -469}}},
          });
@@ -95,7 +95,7 @@ TEST(BallisticSetUp, VariantZeroTakesARandomPairAndNegatesOnlyItsHorizontalSpeed
               .given = {facing, 1},
               .answers = {resident_rand, 0x7FFF},
               .holds = {{horizontal, -16}, {vertical, -26}}},
-             {.name = "refused",
+             {.name = "resident_8004766C answers -1",
               .answers = {{resident_rand, 13000}, {resident_8004766C, -1}},
               .holds = {{life, 3}, {horizontal, 13}, {vertical, -23}}},
          });

@@ -63,7 +63,7 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
                                  {companion.u32(0x10), self}}},
              {.name = "any facing byte pitches it back", .given = {self.u8(0xBE), 0x40}, .holds = {pitch, 2048}},
              {.name = "no companion", .answers = {resident_800310F4, 0}, .holds = {{companion_link, 0}, {life, 1}}},
-             {.name = "a refused path ends it",
+             {.name = "resident_8004766C answers 0: it ends",
               .answers = {resident_8004766C, 0},
               .calls = {{resident_8004766C, self}},
               .stores = fields + Values{{life, 3}}},

@@ -11,7 +11,7 @@ constexpr Address touches_main_actor = 0x8010DC20, choose_state = 0x8010DD0C, re
 constexpr Place flags = self.u8(0), sub_state = self.u8(5), step = self.u8(6), repeats = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
                 fire_trigger = self.u8(0x79), side = self.u8(0xBE), trigger = record_38.u16(2),
-                held = mem.u8(0x800BF809), live_count = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160),
+                progress_800BF809 = mem.u8(0x800BF809), live_count = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164);
 
 constexpr Address fire_random_repeats = 0x801108C0, fire_homing_object = 0x80110B28, fire_fixed_repeats = 0x80110D7C;
@@ -31,11 +31,11 @@ const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose_state, self}}
 const Calls side_choice{{resident_800782B0, self + 0x2C, -5, 700}, {resident_turn_direction, -32768, -2, 0}};
 const Answers side_answers{{resident_800782B0, 0x18000}, {resident_turn_direction, 1}};
 
-TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
+TEST(TurnAndFire, EveryMoveDoesNothingWhile800BF809IsSetOrPastItsLastStep) {
     for (const Address move : {fire_random_repeats, fire_homing_object, fire_fixed_repeats}) {
         play({"stage-o-09 stage-o-01", move, {self}, scene},
              {
-                 {"held", {{held, 1}, {step, 2}}, {}, {}, only()},
+                 {"0x800BF809 set", {{progress_800BF809, 1}, {step, 2}}, {}, {}, only()},
                  {"past the last step", {step, 6}, {}, {}, only()},
                  {"a step of 0x80 is far past it", {step, 0x80}, {}, {}, only()},
              });

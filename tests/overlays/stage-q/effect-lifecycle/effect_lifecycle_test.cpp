@@ -154,7 +154,7 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
               {},
               {},
               only({{first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {run_gate, 1}})},
-             {"held", {gate, 2}, {}, {}, only()},
+             {"a gate of 2 stops the fade", {gate, 2}, {}, {}, only()},
              // The first scale stops at 0; the second goes on below it.
              {"low scales",
               {{gate, 1}, {first_scale, 10}, {second_scale, 10}},

@@ -23,10 +23,10 @@ const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
 
 // ---- the arrival ----
 
-TEST(IndexedObjectArrival, WaitsForItsTurn) {
+TEST(IndexedObjectArrival, WaitsForProgress800BFA41ToReachItsValue) {
     play({"stage-q-01", arrive, {self}, {{index, 2}, {run_gate, 1}}},
          {
-             {"before its turn", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({run_gate, 0}), 0},
+             {"below its value", {{progress_a41, 4}, {mem.s16(0x8010E3A8), 5}}, {}, {}, only({run_gate, 0}), 0},
              {"an entry beyond a byte never comes",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 0x105}},
               {},
@@ -39,7 +39,7 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
               {},
               only({run_gate, 0}),
               0},
-             {"at its turn it is raised and its home point written into record_800E8008",
+             {"at its value its y is its home y less 600, and its home point is written into record_800E8008",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
               {},
               {},
@@ -58,7 +58,7 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
          });
 }
 
-TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
+TEST(IndexedObjectArrival, MovesToItsHomeYInTwentyFourFramesAndArrivesExactly) {
     Machine machine("stage-q-01");
     machine.given({placed, {step, 1}, {home_y, 2000}, {fine_y, (1400u << 16) | 0x1234}, {flags_0D, 0x82}})
         .answer(resident_80031220, 0);
@@ -83,7 +83,7 @@ TEST(IndexedObjectArrival, SpeedStaysAtItsTop) {
          {{"", {}, {}, {}, only({{speed, 12288}, {y, 0x30}}), 0}});
 }
 
-TEST(IndexedObjectArrival, LandingMakesTheCompanion) {
+TEST(IndexedObjectArrival, ArrivalMakesTheCompanion) {
     play({"stage-q-01", arrive, {self}, {placed, {step, 1}, {home_y, 1990}, {index, 1}}},
          {{"with another index's parameters",
            {},
@@ -97,11 +97,11 @@ TEST(IndexedObjectArrival, LandingMakesTheCompanion) {
            0}});
 }
 
-TEST(IndexedObjectArrival, SettlesOnTheNinthFrame) {
+TEST(IndexedObjectArrival, ItsCountdownEndsOnTheNinthFrame) {
     play({"stage-q-01", arrive, {self}, {{step, 2}, {main_byte_1FE, 4}}},
          {
              {"counting", {timer, 8}, {}, {}, only({timer, 7}), 0},
-             {"settled", {timer, 0}, {}, {}, only({{timer, -1}, {main_byte_1FE, 0}}), 1},
+             {"ended", {timer, 0}, {}, {}, only({{timer, -1}, {main_byte_1FE, 0}}), 1},
              {"a timer below -1 runs on", {timer, -1}, {}, {}, only({timer, -2}), 0},
          });
 }

@@ -42,7 +42,7 @@ const Rows rows = {
     {"a negative stack count", {type_three(0), {object_stack_count, -1}}, {}, {}, only({life, 3})},
     {"running", {life, 1}, {}, {{resident_800517F8, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
     {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-    {"idle", {life, 2}, {}, {}, only()},
+    {"state 2", {life, 2}, {}, {}, only()},
     {"beyond the states", {life, 4}, {}, {}, only()},
 };
 

@@ -173,7 +173,7 @@ TEST(SegmentSpiral, SizesTheCallFromAGeneratorThatStepsOnlyWhenOneIsMade) {
               {},
               {resident_800329E0, resident_800317CC, draw(3, (spiral_seed & 0x1FF) + 768), resident_800317CC,
                draw(17, (advanced & 0x1FF) + 768), etc}},
-             {"the first refused: the second takes the seed",
+             {"resident_800317CC answers 1 for the first: the second takes the seed",
               {},
               {resident_800317CC, {sets({scratch_1F800084, 1024}, 1), sets({scratch_1F800084, 1024}, 0)}},
               {resident_800329E0, resident_800317CC, resident_800317CC, draw(17, (spiral_seed & 0x1FF) + 768), etc}},

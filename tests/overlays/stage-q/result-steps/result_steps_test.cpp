@@ -51,13 +51,14 @@ constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address contact_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), byte_29 = self.u8(0x29), table_status = self.u8(0x70);
-constexpr Place held = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), progress_a40 = mem.u8(0x800BFA40);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6),
+                progress_a40 = mem.u8(0x800BFA40);
 
 TEST(StateTableStep, WaitsForContactWhileNothingHoldsTheActors) {
     const Values free{{sub_state, 0}, {byte_29, 1}};
     play({"stage-q-01", run_state_table_step, {self}, free},
          {
-             {"held", {held, 1}, {}, {}, only(), 0},
+             {"0x800BF809 set", {progress_800BF809, 1}, {}, {}, only(), 0},
              {"untouched", {byte_29, 0}, {}, {}, only(), 0},
              // resident_80040B48 is called even when progress_800BFA40 then stops the step.
              {"progress_800BFA40 set", {progress_a40, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},

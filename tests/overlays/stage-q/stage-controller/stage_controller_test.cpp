@@ -25,7 +25,7 @@ TEST(StageQStageController, SetsUpOnceThenStepsTheRectangleAnimation) {
                                                  {0x80075D24, 0x1FFF}},
                                                 only({life, 1})},
                                                {"running", {life, 1}, {}, {{animate_palettes, 1}}, only()},
-                                               {"idle", {life, 2}, {}, {}, only()},
+                                               {"state 2", {life, 2}, {}, {}, only()},
                                                {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
                                                {"beyond", {life, 4}, {}, {}, only()},
                                            });

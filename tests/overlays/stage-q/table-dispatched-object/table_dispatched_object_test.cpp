@@ -27,7 +27,7 @@ const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 2000}, {self.u16(0x
 
 const Rows dispatch_rows{
     {"a state beyond the table does nothing", {state, 5}, {}, {}, only()},
-    {"a refused set-up waits",
+    {"resident_80051B70 answers 1: the set-up waits",
      {{state, 0}, {phase, 0}},
      {resident_80051B70, 1},
      {{resident_80051B70, self, 12, 6}},

@@ -76,7 +76,7 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {word_50, 0xFC00},
                          {flags, 2}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {{life, 2}, {byte_29, 1}}, {}, {}, only()},
+             {"state 2", {{life, 2}, {byte_29, 1}}, {}, {}, only()},
          });
 }
 

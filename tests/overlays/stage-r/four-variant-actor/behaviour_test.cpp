@@ -38,7 +38,7 @@ TEST(FourVariantActor, AnchorSetUp) {
                             {companion.u16(0x2E), 0x1234},
                             {companion.u16(0x32), 0xFEDC},
                             {companion.u16(0x36), 0x8001}})},
-             {"no record is free", {}, {resident_actor_alloc, 0}, calls, only(marked)},
+             {"resident_actor_alloc returns 0", {}, {resident_actor_alloc, 0}, calls, only(marked)},
          });
 }
 

@@ -18,7 +18,7 @@ TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
               .holds = only({{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}, {v1, child}}),
               .result = 1,
               .stores = {{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}}},
-             {.name = "none free",
+             {.name = "resident_actor_alloc returns 0",
               .answers = {resident_actor_alloc, 0},
               .calls = allocated,
               .holds = only(),

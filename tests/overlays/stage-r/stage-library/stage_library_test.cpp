@@ -140,7 +140,7 @@ TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
               {resident_80026AD0, 1},
               {{resident_80026AD0, self}, {spawn_table, self, 0}, etc},
               only()},
-             {"idle", {routine_state, 2}, {}, {}, only(), 3},
+             {"state 2", {routine_state, 2}, {}, {}, only(), 3},
              {"beyond", {routine_state, 4}, {}, {}, only(), 3},
              {"hands the record back", {routine_state, 3}, {}, {{0x8007ADD0, self}}, only()},
          });

@@ -71,7 +71,7 @@ TEST(StageRZoneActor, SetUpWithoutAZone) {
               {{resident_80051B70, self, 12, 7}},
               only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
               2},
-             {"the set-up call refuses: tried again next time",
+             {"resident_80051B70 answers 1: tried again next time",
               {{variant, 0}, {mem.u8(variant_pair_table), {7, 4}}},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 7}},

@@ -38,9 +38,9 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
               .answers = {resident_8002B278, 0},
               .calls = {resident_rand, resident_8002B278},
               .holds = only({{counter, 13}, {data, 0}, {state, 2}})},
-             {"ended", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
              {"idle to the top", {state, 255}, {}, {}, only()},
          });
 }
