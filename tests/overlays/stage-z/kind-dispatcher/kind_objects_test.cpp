@@ -144,7 +144,7 @@ TEST(KindSpawners, MakeTheirKinds) {
            .accesses = {store(frame(24).u32(16), any, marked(0x801326F8)), etc}},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
     play({"stage-z-01", 0x801327A4, {parent}, {}, {resident_actor_alloc, made}},
-         {{"follower",
+         {{"kind 1",
            {},
            {},
            {{resident_actor_alloc, 0, 130, 3, 16}},

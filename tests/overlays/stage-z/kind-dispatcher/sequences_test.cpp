@@ -114,7 +114,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
          });
 }
 
-TEST(KindArcs, ThrownForward) {
+TEST(KindArcs, ArcsWithAZSpeed) {
     const Place sub_state = self.u8(6);
     const auto launch = [&](int v, int speed, int side) {
         return Row{"launches",
