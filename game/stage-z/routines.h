@@ -153,7 +153,7 @@ inline constexpr Routine request_marked_record{0x80139E2C};
 // ---- what the object classes of the model-drawing stretch call ----
 
 /// (any): the progress byte 0x800BF9CA plus one as a text, handed to the resident text routine.
-inline constexpr Routine show_progress_number{0x801124AC};
+inline constexpr Routine progress_number_text{0x801124AC};
 /// (entry): the resident answer for the id of an entry of the ten-byte table; nonzero makes the caller skip its
 /// spawn.
 inline constexpr Routine test_long_entry{0x80114838};
