@@ -92,7 +92,7 @@ inline constexpr u32 follower_member_bits = 0x7;
 
 /// (member): moves it after its leader and answers on how many axes it has arrived.
 inline constexpr Routine track_leader{0x8011E000};
-/// (member): one frame of a leap that bounces and turns about until the record is released.
+/// (member): one frame of a leap that bounces and turns about until its timer sets the life state to 3.
 inline constexpr Routine leap_and_bounce{0x8011E4C4};
 
 // ---- the multi-phase object's routines that the post object also calls ----
@@ -130,7 +130,8 @@ inline constexpr Routine spawn_once_only_actor{0x80127168};
 inline constexpr Routine build_blended_copies{0x801350B4};
 /// While the progress byte 0x800BF873 is nonzero, greys the seven rectangles that a table in the stage's data lists.
 inline constexpr Routine grey_listed_rectangles{0x80136434};
-/// (actor): puts it on the stack of actors to be kept apart this frame; the new count, or 0 when the stack is full.
+/// (actor): puts it on the contact stack of the records to be tested against each other this frame; the new count,
+/// or 0 when the stack is full.
 inline constexpr Routine push_contact_actor{0x8010E5C4};
 /// (parent, offset): a prop of variant 13 plus the offset, or 0.
 inline constexpr Routine spawn_prop_by_offset{0x80130D44};
@@ -153,7 +154,7 @@ inline constexpr Routine request_marked_record{0x80139E2C};
 // ---- what the object classes of the model-drawing stretch call ----
 
 /// (any): the progress byte 0x800BF9CA plus one as a text, handed to the resident text routine.
-inline constexpr Routine show_progress_number{0x801124AC};
+inline constexpr Routine progress_number_text{0x801124AC};
 /// (entry): the resident answer for the id of an entry of the ten-byte table; nonzero makes the caller skip its
 /// spawn.
 inline constexpr Routine test_long_entry{0x80114838};

@@ -11,7 +11,7 @@ enum Step : u8 { starting, playing, closing };
 /// Which sequence is playing, in `step`.
 enum Playing : u8 { first_playing, second_playing, third_playing };
 /// What signal_byte holds as the turn goes round.
-enum Turn : u8 { second_is_done = 1, first_is_done = 3, round_is_over = 90 };
+enum Turn : u8 { second_is_done = 1, first_is_done = 3, third_is_done = 90 };
 
 enum Progress { still_playing, handing_over };
 
@@ -120,7 +120,7 @@ Answer first_member() {
         }
         WHEN(closing) {
             BLOCK(0x80118040, 4);
-            if (signal_byte == round_is_over) {
+            if (signal_byte == third_is_done) {
                 BLOCK(0x80118050, 5);
                 finish_turns();
             }
@@ -163,7 +163,7 @@ Answer second_member() {
         }
         WHEN(closing) {
             BLOCK(0x80118BE8, 4);
-            if (signal_byte == round_is_over) {
+            if (signal_byte == third_is_done) {
                 BLOCK(0x80118BF8, 5);
                 finish_turns();
             }
@@ -242,7 +242,7 @@ Answer third_member() {
         }
         WHEN(third_playing) {
             BLOCK(0x801192D4, 7);
-            signal_byte = round_is_over;
+            signal_byte = third_is_done;
             finish_turns();
         }
     running_sequence:

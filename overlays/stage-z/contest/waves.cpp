@@ -7,7 +7,7 @@ namespace stage_z::contest {
 namespace {
 
 /// What the leading object writes to signal_byte during the waves.
-enum WaveSignal : u8 { children_out = 1, count_at_7 = 2, next_wave = 3, waves_over = 90 };
+enum WaveSignal : u8 { children_out = 1, count_at_7 = 2, next_wave = 3, closing_signal = 90 };
 
 constexpr int code_42 = 42, code_43 = 43, code_a2 = 4;
 constexpr int first_delay = 30, wave_count_base = 8, wave_runs = 24, signal_2_at = 7, child_count = 4;
@@ -124,7 +124,7 @@ Answer lead_waves() {
         CASE(0x80118494, 4) {
             if (self->byte_79() != 1) goto end;
             BLOCK(0x801184A4, 6);
-            signal_byte = waves_over;
+            signal_byte = closing_signal;
             CALL(start_sequence_table(self, 0x8013CFB4), 0x801184BC, 7);
             self->sequence_status() = sequence_status_2;
             self->step() = 0;
@@ -160,7 +160,7 @@ Answer lead_waves() {
 
 constexpr Ref<ContestObject> following{s0};
 
-/// The second object: after waves_over it waits for its byte +0x79 to read 1 before the closing sequence.
+/// The second object: after closing_signal it waits for its byte +0x79 to read 1 before the closing sequence.
 Answer follow_waves() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, signal{v1};
@@ -195,7 +195,7 @@ Answer follow_waves() {
         }
         CASE(0x80118CF0, 5) {
             signal = signal_byte;
-            if (signal == waves_over) {
+            if (signal == closing_signal) {
                 BLOCK(0x80118D04, 3);
                 ++following->sub_state();
                 goto end;
@@ -237,7 +237,7 @@ Answer follow_waves() {
     }
 }
 
-/// The third object: it closes as soon as it sees waves_over.
+/// The third object: it closes as soon as it sees closing_signal.
 Answer follow_waves_to_the_end() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, signal{v1};
@@ -272,7 +272,7 @@ Answer follow_waves_to_the_end() {
         }
         CASE(0x801193DC, 5) {
             signal = signal_byte;
-            if (signal == waves_over) {
+            if (signal == closing_signal) {
                 BLOCK(0x801193F0, 4);
                 CALL(resident_80041768(following, following->byte_7B(), code_a2), 0x80119400, 3);
                 a1 = 0x8013D80C;

@@ -9,7 +9,7 @@ constexpr int text_x = 128, text_y = 112, text_style = 0, text_layer = 4;
 constexpr Address number_format = 0x801097F0;
 
 /// Callers pass their record, which it does not read.
-Answer show_progress_number() {
+Answer progress_number_text() {
     constexpr Frame frame{64, 56, ra};
     constexpr LocalTable<char> text{24};  // 32 bytes
     constexpr Local<u32> layer{16};
@@ -25,4 +25,4 @@ Answer show_progress_number() {
 
 }  // namespace
 
-BODY(stage_z, func_801124AC, show_progress_number());
+BODY(stage_z, func_801124AC, progress_number_text());

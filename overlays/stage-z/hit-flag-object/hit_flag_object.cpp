@@ -28,7 +28,7 @@ struct HitFlag {
     };
 };
 
-enum State : u8 { setting_up, live, tested, released };
+enum State : u8 { setting_up, live, hit_test, resident_step_only };
 enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
 constexpr u8 placed_flags = 1, first_tested_phase = 2, last_tested_phase = 3;
@@ -87,7 +87,7 @@ Answer behave() {
             BLOCK(0x801201DC, 2);
             if (flags & HitFlag::no_companion) {
                 BLOCK(0x80120218, 2);
-                self->main_state() = released;
+                self->main_state() = resident_step_only;
                 goto leave;
             }
             JOIN(0x801201E4, 3);
@@ -98,10 +98,10 @@ Answer behave() {
                 companion->y() = self->y();
                 companion->z() = self->z();
             }
-            self->main_state() = released;
+            self->main_state() = resident_step_only;
             goto leave;
         }
-        WHEN(tested) {
+        WHEN(hit_test) {
             BLOCK(0x80120290, 5);
             phase = s8(self->test_phase());
             if (phase >= last_tested_phase + 1) goto live_step;
@@ -117,7 +117,7 @@ Answer behave() {
             BLOCK(0x801202F0, 11);
             if (Ptr<Actor> counter = self->variant_0_companion()) ++counter->byte_5E();
             CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8012031C, 11);
-            self->main_state() = released;
+            self->main_state() = resident_step_only;
             progress_800BF9BA = progress_800BF9BA | HitFlag::hit;
             CALL(resident_80074590(call_code, call_a1, 0), 0x80120348);
         }
@@ -127,7 +127,7 @@ Answer behave() {
             CALL(resident_8007778C(self), 0x80120350, 2);
             CALL(resident_800517F8(self), 0x80120358, 2);
         }
-        WHEN(released) {
+        WHEN(resident_step_only) {
             BLOCK(0x80120360, 2);
             CALL(resident_8007A624(self), 0x80120368);
         }

@@ -1,5 +1,5 @@
-// Steps of the nine-kind class that also stand alone as routines, and two small state machines that show the progress
-// count.
+// Steps of the nine-kind class that also stand alone as routines, and two small state machines that make the progress
+// number text.
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
 namespace stage_z::kind_object {
@@ -30,8 +30,8 @@ Answer progress_gated_call() {
     }
 }
 
-/// Shows the progress count until the main actor has been stepped into state 226.
-Answer show_number_through_state_226() {
+/// Makes the progress number text until the main actor has been stepped into state 226.
+Answer number_text_through_state_226() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int state{v1};
     constexpr int state_226 = 226;
@@ -42,15 +42,15 @@ Answer show_number_through_state_226() {
         self = a0;
         state_226_sequence::actor = main_actor;
         state = self->state();
-        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_show(state, state_226));
+        RUN(0x80132904, 0x8013299C, state_226_sequence::change_state_and_number_text(state, state_226));
         BLOCK(0x801329A4, 7);
         self->run_gate() = 1;
         return frame.ret();
     }
 }
 
-/// Shows the count, with a resident_80074590 call on the first frame.
-Answer show_count() {
+/// Makes the progress number text, with a resident_80074590 call on the first frame.
+Answer number_text_with_call() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int first_call = 146;
 
@@ -64,7 +64,7 @@ Answer show_count() {
             CALL(resident_80074590(first_call, 0, 0), 0x801329F4);
         }
         BLOCK(0x801329F4, 2);
-        CALL(show_progress_number(self), 0x801329FC, 2);
+        CALL(progress_number_text(self), 0x801329FC, 2);
         CALL(resident_800517F8(self), 0x80132A04, 6);
         self->run_gate() = 1;
         return frame.ret();
@@ -127,8 +127,8 @@ Answer take_random_pose() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_80132750, kind_object::progress_gated_call());
-BODY(stage_z, func_801328DC, kind_object::show_number_through_state_226());
-BODY(stage_z, func_801329C0, kind_object::show_count());
+BODY(stage_z, func_801328DC, kind_object::number_text_through_state_226());
+BODY(stage_z, func_801329C0, kind_object::number_text_with_call());
 BODY(stage_z, func_80132AC8, kind_object::progress_set_up());
 BODY(stage_z, func_80132B54, kind_object::clear_parent());
 BODY(stage_z, func_80132B5C, kind_object::take_random_pose());

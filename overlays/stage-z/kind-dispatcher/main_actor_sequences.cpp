@@ -1,5 +1,5 @@
-// Kinds of the nine-kind class that step the main actor through object states while the progress count shows; the
-// variant picks the sequence.
+// Kinds of the nine-kind class that step the main actor through object states and make the progress number text;
+// the variant picks the sequence.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/kind-dispatcher/state_226_sequence.h"
 
@@ -16,7 +16,7 @@ constexpr int effect_1555 = 1555, effect_1555_bias = -50;
 /// The low bits of the pass count that must be clear for the sequence's effect to be made again.
 constexpr u16 effect_frame_mask = 0xF;
 
-/// Three object states of the main actor, each held for a while; the count shows once they are done.
+/// Three object states of the main actor, each held for a while; the progress number text once they are done.
 Answer lead_through_states_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> steps{0x80109F78};
@@ -62,7 +62,7 @@ Answer lead_through_states_body() {
             ++self->state();
         }
         CASE(0x80131ACC, 2) {
-            CALL(show_progress_number(self), 0x80131AD4, 2);
+            CALL(progress_number_text(self), 0x80131AD4, 2);
             CALL(resident_800517F8(self), 0x80131ADC, 2);
             self->run_gate() = 1;
         }
@@ -102,11 +102,11 @@ Answer step_main_actor_states() {
             BLOCK(0x80131B84, 5);
             actor = main_actor;
             state = self->state();
-            RUN(0x80131B98, 0x80131C30, state_226_sequence::change_state_and_show(state, state_226));
+            RUN(0x80131B98, 0x80131C30, state_226_sequence::change_state_and_number_text(state, state_226));
             BLOCK(0x80131C38, 3);
             self->run_gate() = s2;
         }
-        WHEN(count_only) goto show;
+        WHEN(count_only) goto number_text;
         WHEN(count_with_call) {
             BLOCK(0x80131C44, 4);
             if (self->state() == 0) {
@@ -114,9 +114,9 @@ Answer step_main_actor_states() {
                 self->state() = s2;
                 CALL(resident_80074590(first_call, 0, 0), 0x80131C64);
             }
-        show:
+        number_text:
             BLOCK(0x80131C64, 2);
-            CALL(show_progress_number(self), 0x80131C6C, 2);
+            CALL(progress_number_text(self), 0x80131C6C, 2);
             CALL(resident_800517F8(self), 0x80131C74, 1);
             self->run_gate() = s2;
         }

@@ -1,5 +1,5 @@
-// The small state machine that steps the main actor into object state 226 while the progress count shows, which two
-// routines hold as the same stretch of code.
+// The small state machine that steps the main actor into object state 226 and makes the progress number text on
+// every frame, which two routines hold as the same stretch of code.
 #pragma once
 
 #include "game/stage-z/routines.h"
@@ -28,15 +28,15 @@ inline void go_on_after_wait() {
 }
 
 /// (state, object state): starts the sequence, then waits until the main actor is free to take the object state or its
-/// +0x78 is set, and shows the count on every frame: RUN(first, first + 0x98, ...). Its last call returns to the caller
-/// at first + 0xA0.
-inline Answer change_state_and_show(Int state, int object_state) {
+/// +0x78 is set, and makes the progress number text on every frame: RUN(first, first + 0x98, ...). Its last call
+/// returns to the caller at first + 0xA0.
+inline Answer change_state_and_number_text(Int state, int object_state) {
     SECTION(0) {
         if (state != in_state_226) {
             BLOCK(0x00, 3);
-            if (state >= 2) goto show;
+            if (state >= 2) goto number_text;
             BLOCK(0x0C, 2);
-            if (state != starting) goto show;
+            if (state != starting) goto number_text;
             BLOCK(0x14, 4);
             self->state() = in_state_226;
             progress_800BF841 = 0;
@@ -55,9 +55,9 @@ inline Answer change_state_and_show(Int state, int object_state) {
                 go_on_after_wait();
             }
         }
-    show:
+    number_text:
         JOIN(0x90, 2);
-        CALL(show_progress_number(self), 0x98, 2);
+        CALL(progress_number_text(self), 0x98, 2);
         return leave_to_callee(resident_800517F8(self), 0xA0);
     }
 }

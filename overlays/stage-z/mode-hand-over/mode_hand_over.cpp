@@ -1,5 +1,5 @@
-// A two-phase object: it sets the object gate and a progress flag, and once that flag is back at 0 hands the game over
-// to another of its modes.
+// A two-phase object: it sets the object gate and a progress flag, and once that flag is back at 0 sets two mode
+// levels in the mode_record and some progress bytes, and answers 1.
 #include "game/game.h"
 
 namespace stage_z::mode_hand_over {

@@ -12,7 +12,7 @@ constexpr Table<Address> firing_cases{0x80109A20};
 constexpr s32 fire = -1;
 constexpr int low_reach = 120, high_reach = 320, short_pause = 30, watch_pause = 60;
 constexpr s32 near_range = 160000, middle_range = 490000;  // 400 and 700 squared
-constexpr int fast_shot = 47, middle_shot = 43, slow_shot = 39, fast_reload = 8, slow_reload = 16;
+constexpr int fast_shot = 47, middle_shot = 43, slow_shot = 39, timer_after_speed_47 = 8, timer_after_others = 16;
 constexpr s32 low_jump_speed = 0x500, high_jump_speed = 0x780, low_jump = -0x2000, high_jump = -0x2800;
 constexpr s32 jump_gravity = 0x180;
 constexpr s16 rising = 1, falling = 2, fastest_fall = 0x2800;
@@ -21,7 +21,7 @@ constexpr s16 rising = 1, falling = 2, fastest_fall = 0x2800;
 Answer fire_shots_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<MultiPhase> self{s0};
-    constexpr Int height{s1}, one{s1}, two{s2}, range{v1}, next{v0}, distance{v1}, step{v1}, reload{v0};
+    constexpr Int height{s1}, one{s1}, two{s2}, range{v1}, next{v0}, distance{v1}, step{v1}, timer{v0};
 
     ROUTINE(0x8011B3E8, 8) {
         frame.open();
@@ -146,13 +146,13 @@ Answer fire_shots_body() {
             if (--self->return_count() == 0) goto hand_over;
             BLOCK(0x8011B6D0, 2);
             CALL(aim_pose(self, 2), 0x8011B6D8, 4);
-            reload = slow_reload;
+            timer = timer_after_others;
             if (self->shot_speed() == fast_shot) {
                 BLOCK(0x8011B6E8, 1);
-                reload = fast_reload;
+                timer = timer_after_speed_47;
             }
             JOIN(0x8011B6EC, 2);
-            self->phase_timer() = reload;
+            self->phase_timer() = timer;
             goto aim_again_on_the_ground;
         }
         CASE(0x8011B6F4, 4) {
@@ -246,13 +246,13 @@ Answer fire_shots_body() {
         shots_left:
             BLOCK(0x8011B904, 2);
             CALL(aim_pose(self, 5), 0x8011B90C, 4);
-            reload = slow_reload;
+            timer = timer_after_others;
             if (self->shot_speed() == fast_shot) {
                 BLOCK(0x8011B91C, 1);
-                reload = fast_reload;
+                timer = timer_after_speed_47;
             }
             JOIN(0x8011B920, 5);
-            self->phase_timer() = reload;
+            self->phase_timer() = timer;
             if (self->motion_mode() != 0) {
                 BLOCK(0x8011B934, 3);
                 self->sub_state() = jumping;

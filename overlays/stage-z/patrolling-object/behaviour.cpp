@@ -10,7 +10,7 @@ constexpr Routine driver{0x801333F0}, idle{0x80132BE4}, shuttle_on_leave{0x80133
 constexpr int kind_offset = 50, part_count = 5;
 constexpr Address part_table = 0x8013BA14;
 constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_fallback = resource_ptr_table[32];
-enum Kind : u8 { last_idle_kind = 2, leaving_kind = 3, returning_kind = 4 };
+enum Kind : u8 { last_idle_kind = 2, kind_3 = 3, kind_4 = 4 };
 
 /// (parent, kind + 50): the new record, or 0.
 Answer spawn_patrolling_object_body() {
@@ -86,17 +86,17 @@ Answer run_frame() {
         PASS(0x80133524, 2, kind != 1);
         PASS(0x8013352C, 2, kind == 0);
         PASS(0x80133534, 2, kind >= 2);
-        PASS(0x8013353C, 2, kind >= leaving_kind);
+        PASS(0x8013353C, 2, kind >= kind_3);
         SELECT(kind)
         WHEN(0, 1, last_idle_kind) {
             BLOCK(0x80133544, 2);
             CALL(idle(self), 0x8013354C, 2);
         }
-        WHEN(leaving_kind) {
+        WHEN(kind_3) {
             BLOCK(0x80133554, 2);
             CALL(shuttle_on_leave(self), 0x8013355C, 2);
         }
-        WHEN(returning_kind) {
+        WHEN(kind_4) {
             BLOCK(0x80133564, 2);
             CALL(shuttle_on_return(self), 0x8013356C);
         }

@@ -12,13 +12,13 @@ struct PhasedFlagObject : Actor {
     FIELD(s16, steps_left, 0x42)
 };
 
-enum Phase : u8 { measuring, waiting, counting, clearing, idle, phase_count };
+enum Phase : u8 { deriving_wait, waiting, counting, clearing, idle, phase_count };
 
 constexpr u8 flag_bit_02 = 0x02;
 
 constexpr Table<u32> phases{0x80109DF0};
 constexpr int set_up_argument = 12, set_up_id = 13, facing = -1024;
-constexpr int wait_per_point = 4, full_wait = 60, step_total = 16;
+constexpr int wait_shift = 4, full_wait = 60, step_total = 16;
 
 constexpr Ref<PhasedFlagObject> self{s0};
 
@@ -74,7 +74,7 @@ Answer phased_flag_object() {
         BLOCK(0x8012C2D8, 7);
         JUMP(phases[phase])
         CASE(0x8012C2F4, 12) {
-            wait = (progress_800BF87D - main_actor->count_16E()) * (1 << wait_per_point);
+            wait = (progress_800BF87D - main_actor->count_16E()) * (1 << wait_shift);
             self->wait() = wait;
             if (s16(wait) < full_wait) {
                 BLOCK(0x8012C324, 7);
@@ -113,7 +113,7 @@ Answer phased_flag_object() {
         }
         CASE(0x8012C404, 7) {
             resident_800ED061 = resident_800ED061 & ~flag_bit_02;
-            self->state() = measuring;
+            self->state() = deriving_wait;
         }
         ALSO(0x8012C420);
         END_JUMP_WITH_WORD

@@ -7,7 +7,7 @@
 namespace stage_z::post_object {
 namespace {
 
-enum Carry : u8 { picked_up, held, in_sequence, launched };
+enum Carry : u8 { start, held, scripted_sequence, flight };
 /// Values of signal_byte, the sequence byte, that the sequence goes through; the others are the stage's.
 enum Sequence : u8 {
     taken = 1,
@@ -71,7 +71,7 @@ Answer launch_toward_target() {
         CALL(resident_80074590(launch_call, 0, effect_value), 0x8011F638, 2);
         self->sub_state() = 0;
         JOIN(0x8011F640, 1);
-        self->state() = launched;
+        self->state() = flight;
         return done();
     }
 }
@@ -205,13 +205,13 @@ Answer be_carried_body() {
         CALL(resident_80076D68(self), 0x8011F39C, 4);
         carry = self->state();
         RUN(0x8011F3AC, 0x8011F3D4, section::pass_short_tree_of_four(carry));
-        if (carry == launched) {
+        if (carry == flight) {
             RUN(0x8011F6B0, 0x8011F778, flight_step());
-        } else if (carry <= in_sequence) {
-            if (carry == in_sequence) {
+        } else if (carry <= scripted_sequence) {
+            if (carry == scripted_sequence) {
                 RUN(0x8011F430, 0x8011F640, play_sequence());
             } else {
-                if (carry == picked_up) {
+                if (carry == start) {
                     BLOCK(0x8011F3DC, 7);
                     self->heading() = carry_heading;
                     self->half_58() = 0;

@@ -45,7 +45,7 @@ struct BlockVariant {
 
 /// Values of Actor::main_state for the breakable block.
 struct BlockLife {
-    enum : u8 { set_up, active, breaking, released, delayed_end, count };
+    enum : u8 { set_up, active, breaking, ending, delayed_end, count };
 };
 
 inline constexpr u8 kind_24 = 24;

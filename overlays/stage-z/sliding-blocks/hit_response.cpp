@@ -85,7 +85,7 @@ Answer hit_response() {
                 companion->main_state() = Life::state_2;
             }
             BLOCK(0x8012ABE4, 2);
-            self->main_state() = BlockLife::released;
+            self->main_state() = BlockLife::ending;
             goto exit;
         }
         BLOCK(0x8012ABB8, 3);

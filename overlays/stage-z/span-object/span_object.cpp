@@ -1,5 +1,5 @@
-// An object that spans two points of its parent: each frame, while the parent shows, it takes four corners, two at
-// the parent's place and two at the point the parent holds, each pair 16 units apart in z.
+// An object that spans two points of its parent: each frame, while the parent's flag byte +1 is nonzero, it takes four
+// corners, two at the parent's place and two at the point the parent holds, each pair 16 units apart in z.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-z/routines.h"

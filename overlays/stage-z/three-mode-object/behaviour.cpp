@@ -6,7 +6,7 @@ namespace three_mode_object {
 namespace {
 
 enum Mode { first_mode, second_mode, third_mode };
-enum TableStep { awaiting_release, installing, playing };
+enum TableStep { waiting, installing, playing };
 
 constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, first_motion = 16;
 constexpr Address part_table = 0x8013B42C, changed_part_table = 0x8013B81C;
@@ -77,7 +77,7 @@ Answer play_mode_2() {
         BLOCK(0x8011534C, 2);
         if (step < installing) {
             BLOCK(0x80115368, 4);
-            if (self->byte_2B() != releasing) return done();
+            if (self->byte_2B() != awaited_value) return done();
             BLOCK(0x80115378, 7);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x80115394, 2);
@@ -92,7 +92,7 @@ Answer play_mode_2() {
         CALL(resident_80041098(self), 0x801153C8, 4);
         if (self->byte_70() != SequenceStatus::finished) return done();
         BLOCK(0x801153D8, 2);
-        self->sub_state() = awaiting_release;
+        self->sub_state() = waiting;
         return leave_to_callee(resident_80042310(), 0x801153E0);
     }
 }

@@ -7,7 +7,7 @@
 namespace three_mode_object {
 namespace {
 
-enum Step { awaiting_release, choosing, first_playing, second_playing, closing, step_count };
+enum Step { waiting, choosing, first_playing, second_playing, closing, step_count };
 
 constexpr Table<u32> step_cases{0x80109840};
 constexpr Address first_tables[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
@@ -29,7 +29,7 @@ Answer run_flag_selected_sequence() {
         BLOCK(0x801149CC, 7);
         JUMP(step_cases[step])
         CASE(0x801149E8, 4) {
-            if (self->byte_2B() != releasing) goto nothing;
+            if (self->byte_2B() != awaited_value) goto nothing;
             BLOCK(0x801149F8, 6);
             ++self->sub_state();
             CALL(resident_80042354(1, 1), 0x80114A10, 2);
@@ -146,7 +146,7 @@ Answer run_flag_selected_sequence() {
             if (!fourth_variant_flag) {
                 BLOCK(0x80114C88, 7);
                 CALL(resident_80042310(), 0x80114CA4, 4);
-                self->sub_state() = awaiting_release;
+                self->sub_state() = waiting;
                 answer = 1;
                 goto finish;
             }

@@ -14,7 +14,7 @@ enum FirstModeState {
     first_mode_states
 };
 enum SecondModeState { flag_test, second_playing_8013CA80, second_flag_selected, second_playing_8013CAB0 };
-enum TableStep { awaiting_release, installing, playing };
+enum TableStep { waiting, installing, playing };
 
 constexpr Table<u32> first_mode_cases{0x80109858};
 constexpr int countdown_start = 30;
@@ -48,7 +48,7 @@ Answer run_first_mode() {
             BLOCK(0x80114D1C, 2);
             if (step < installing) {
                 BLOCK(0x80114D40, 4);
-                if (self->byte_2B() != releasing) goto finish;
+                if (self->byte_2B() != awaited_value) goto finish;
                 BLOCK(0x80114D50, 5);
                 self->sub_state() = installing;
                 CALL(resident_80042354(1, 1), 0x80114D64, 2);
@@ -63,7 +63,7 @@ Answer run_first_mode() {
             CALL(resident_80041098(self), 0x80114D9C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto finish;
             BLOCK(0x80114DAC, 6);
-            self->sub_state() = awaiting_release;
+            self->sub_state() = waiting;
             v0 = 1;
             if (!first_variant_flag) {
                 BLOCK(0x80114DC4, 3);
@@ -128,7 +128,7 @@ Answer run_first_mode() {
             BLOCK(0x80114EE4, 2);
             if (step < installing) {
                 BLOCK(0x80114F00, 4);
-                if (self->byte_2B() != releasing) goto finish;
+                if (self->byte_2B() != awaited_value) goto finish;
                 BLOCK(0x80114F10, 5);
                 self->sub_state() = installing;
                 CALL(resident_80042354(1, 1), 0x80114F24, 2);
@@ -143,7 +143,7 @@ Answer run_first_mode() {
             CALL(resident_80041098(self), 0x80114F5C, 4);
             if (self->byte_70() != SequenceStatus::finished) goto finish;
             BLOCK(0x80114F6C, 2);
-            self->sub_state() = awaiting_release;
+            self->sub_state() = waiting;
             CALL(resident_80042310(), 0x80114F74);
         }
         END_JUMP
@@ -242,7 +242,7 @@ Answer run_second_mode() {
         }
     await_signal:
         BLOCK(0x80115110, 4);
-        if (self->byte_2B() != releasing) goto finish;
+        if (self->byte_2B() != awaited_value) goto finish;
         BLOCK(0x80115120, 5);
         self->sub_state() = installing;
         CALL(resident_80042354(1, 1), 0x80115134, 2);
@@ -252,7 +252,7 @@ Answer run_second_mode() {
         CALL(resident_80041098(self), 0x80115168, 4);
         if (self->byte_70() != SequenceStatus::finished) goto finish;
         BLOCK(0x80115178, 2);
-        self->sub_state() = awaiting_release;
+        self->sub_state() = waiting;
         CALL(resident_80042310(), 0x80115180);
     finish:
         BLOCK(0x80115180, 6);

@@ -4,7 +4,7 @@
 namespace three_mode_object {
 namespace {
 
-enum Step { awaiting_release, installing, playing };
+enum Step { waiting, installing, playing };
 
 constexpr Ref<ThreeModeObject> self{s1};
 constexpr Int step{s0};
@@ -28,7 +28,7 @@ Answer play_8013CA08() {
         BLOCK(0x8011568C, 2);
         if (step < installing) {
             BLOCK(0x801156B4, 4);
-            if (self->byte_2B() != releasing) goto nothing;
+            if (self->byte_2B() != awaited_value) goto nothing;
             BLOCK(0x801156C4, 4);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x801156D4, 2);
@@ -43,7 +43,7 @@ Answer play_8013CA08() {
         CALL(resident_80041098(self), 0x8011570C, 4);
         if (self->byte_70() == SequenceStatus::finished) {
             BLOCK(0x8011571C, 3);
-            self->sub_state() = awaiting_release;
+            self->sub_state() = waiting;
             answer = 1;
             goto finish;
         }
@@ -74,7 +74,7 @@ Answer play_table(Address table) {
         BLOCK(0x80115764, 2);
         if (step < installing) {
             BLOCK(0x8011578C, 4);
-            if (self->byte_2B() != releasing) goto finish;
+            if (self->byte_2B() != awaited_value) goto finish;
             BLOCK(0x8011579C, 4);
             self->sub_state() = installing;
             CALL(resident_80042354(1, 1), 0x801157AC, 2);
@@ -89,7 +89,7 @@ Answer play_table(Address table) {
         CALL(resident_80041098(self), 0x801157E4, 4);
         if (self->byte_70() == SequenceStatus::finished) {
             BLOCK(0x801157F4, 2);
-            self->sub_state() = awaiting_release;
+            self->sub_state() = waiting;
             CALL(resident_80042310(), 0x801157FC);
         }
     finish:

@@ -13,7 +13,7 @@ struct ThreeModeObject : Actor {
     FIELD(u8, variant_index, 0xBF)  // which variant's tables it played last
 };
 
-inline constexpr u8 releasing = 3;  // in byte_2B: written elsewhere, it releases a table sequence's wait
+inline constexpr u8 awaited_value = 3;  // in byte_2B, written elsewhere: the value that the wait steps wait for
 inline constexpr Address state_table_8013CA08 = 0x8013CA08, state_table_8013CA80 = 0x8013CA80,
                          state_table_8013CAB0 = 0x8013CAB0;
 

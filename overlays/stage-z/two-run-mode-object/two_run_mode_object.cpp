@@ -1,5 +1,5 @@
-// An object of two run modes that answers byte_2B = 3 with its state_table_80140F7C. In the second run mode it
-// takes the selector of progress_800BF80B as well: it hands the record that look_up_record finds for it on through
+// An object of two run modes that starts a motion when byte_2B reads 3. In the second run mode it takes the
+// selector of progress_800BF80B as well: it hands the record that look_up_record finds for it on through
 // handled_object_ptr, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -11,26 +11,26 @@ namespace {
 struct TwoRunModeObject : Actor {
     FIELD(u8, mode, 0x5E)             // RunMode
     FIELD(u8, copied_selector, 0x5F)  // the selector, copied from progress_800BF80B
-    FIELD(u8, count, 0x18)            // the three counts that the count-up step raises to full
-    FIELD(u8, second_count, 0x19)
-    FIELD(u8, third_count, 0x1A)
+    FIELD(u8, byte_18, 0x18)          // with the next two, set to 48 on the second-mode set-up
+    FIELD(u8, byte_19, 0x19)
+    FIELD(u8, byte_1A, 0x1A)
 };
 
 enum RunMode : u8 { second_mode, own_mode };
-enum SecondModeState : u8 { waiting, released_sequence, answering };  // in `state`, in the second run mode
-enum OwnState : u8 { own_waiting, own_released };                     // in `state`, in its own run mode
-enum AnswerStep : u8 { choosing, handed_on, answered };               // in `step`, while it answers a selector
+enum SecondModeState : u8 { state_0, state_1, state_2 };  // in `state`, in the second run mode
+enum OwnState : u8 { own_state_0, own_state_1 };          // in `state`, in its own run mode
+enum SelectorStep : u8 { step_0, step_1, step_2 };        // in `step`, in state 2 of the second run mode
 
-constexpr u8 releasing = 3, taking_selector = 2;  // in byte_2B
-constexpr u8 set_up_kind = 9, set_up_flags_0B = 128, idle_motion = 4, start_count = 48;
-constexpr u8 counting_flag = 0x02;  // in flags_0D: the count-up step is still to run
-constexpr int part_total = 15, resting_motion = 4, first_motion = 223, released_choice = 4;
+constexpr u8 code_3 = 3, code_2 = 2;  // in byte_2B
+constexpr u8 set_up_kind = 9, set_up_flags_0B = 128, value_7B = 4, value_48 = 48;
+constexpr u8 bit_1 = 0x02;  // in flags_0D, set on the second-mode set-up
+constexpr int part_total = 15, own_mode_a1 = 4, second_mode_a1 = 223, value_7A = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
 constexpr Cell<u32> data_word = resource_ptr_table[14], set_up_word = resource_ptr_table[15];
 constexpr Address part_table = 0x8013B6AC;
-constexpr Address own_released_end = 0x8013CEDC, released_end = 0x8013CDD4, selector_taken = 0x8013CE04,
-                  mode_change_answer = 0x8013CE1C, other_answer = 0x8013CEA4;
+constexpr Address motion_8013CEDC = 0x8013CEDC, motion_8013CDD4 = 0x8013CDD4, motion_8013CE04 = 0x8013CE04,
+                  motion_8013CE1C = 0x8013CE1C, motion_8013CEA4 = 0x8013CEA4;
 
 constexpr Routine run_second_mode{0x80115B48};
 
@@ -50,11 +50,11 @@ Answer test_selector(Int selector) {
     }
 }
 
-/// Waits in view for byte_2B to read 3, which starts the released sequence, or for one of its selectors, which it
-/// takes.
-Answer await_release_or_selector(Int one, Int motion_started) {
+/// State 0: while resident_8007778C answers nonzero, waits for byte_2B to read 3, which starts a motion, or for one
+/// of its selectors, which it takes.
+Answer run_state_0(Int one, Int motion_started) {
     constexpr Int test_answer{v0}, byte_2B{v1}, selector{v1};
-    constexpr Ref<Actor> owner{v0};
+    constexpr Ref<Actor> found{v0};
 
     SECTION(0x80115B9C) {
         BLOCK(0x80115B9C, 2);
@@ -62,7 +62,7 @@ Answer await_release_or_selector(Int one, Int motion_started) {
         if (test_answer == 0) return done();
         BLOCK(0x80115BAC, 4);
         byte_2B = self->byte_2B();
-        if (byte_2B == releasing) {
+        if (byte_2B == code_3) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
             CALL(start_sequence_table(self, common_trigger_sequence), 0x80115BD8, 6);
@@ -74,7 +74,7 @@ Answer await_release_or_selector(Int one, Int motion_started) {
         BLOCK(0x80115BF0, 5);
         if (progress_800BF80A != one) return done();
         BLOCK(0x80115C04, 3);
-        if (byte_2B != taking_selector) return done();
+        if (byte_2B != code_2) return done();
         BLOCK(0x80115C10, 6);
         selector = progress_800BF80B;
         self->copied_selector() = selector;  // kept even when it does not take it
@@ -84,22 +84,22 @@ Answer await_release_or_selector(Int one, Int motion_started) {
         BLOCK(0x80115C40, 4);
         CALL(resident_80042354(1, 1), 0x80115C50, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // the record with that id, or 0
-        handled_object_ptr = owner;
-        if (owner != 0) {
+        handled_object_ptr = found;
+        if (found != 0) {
             BLOCK(0x80115C6C, 1);
-            owner->byte_5E() = 0;
+            found->byte_5E() = 0;
         }
         JOIN(0x80115C70, 2);
-        CALL(start_sequence_table(self, selector_taken), 0x80115C78, 6);
+        CALL(start_sequence_table(self, motion_8013CE04), 0x80115C78, 6);
         main_actor->z() = self->z();
         self->sub_state() = 0;
-        self->state() = answering;
+        self->state() = state_2;
         return done();
     }
 }
 
-/// The released sequence's two state_table_80140F7C, after which it waits again.
-Answer play_released(Int one, Int finished, Int motion_started) {
+/// State 1: once motion_status reads 255, the motion 0x8013CDD4, then back to state 0.
+Answer run_state_1(Int one, Int finished, Int motion_started) {
     constexpr Int step{v1};
 
     SECTION(0x80115C90) {
@@ -110,7 +110,7 @@ Answer play_released(Int one, Int finished, Int motion_started) {
         BLOCK(0x80115CAC, 3);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x80115CC8, 4);
-            CALL(start_sequence_table(self, released_end), 0x80115CD8, 3);
+            CALL(start_sequence_table(self, motion_8013CDD4), 0x80115CD8, 3);
             self->motion_status() = motion_started;
             ++self->sub_state();
             return done();
@@ -118,14 +118,14 @@ Answer play_released(Int one, Int finished, Int motion_started) {
         JOIN(0x80115CB8, 2);
         if (step != 1) return done();
         BLOCK(0x80115CC0, 2);
-        self->state() = waiting;
+        self->state() = state_0;
         return done();
     }
 }
 
-/// Once progress_800BF80A is 0, a motion by the selector; selector 102 changes it to its own run mode, any other is
-/// handed to the resident program.
-Answer answer(Int one, Int finished, Int motion_started) {
+/// State 2: once progress_800BF80A is 0, a motion by the selector; selector 102 changes it to its own run mode, any
+/// other goes to resident_8004D4F4.
+Answer run_state_2(Int one, Int finished, Int motion_started) {
     constexpr Int sub_state{v1}, step{v1}, next_step{v0};
 
     SECTION(0x80115CE4) {
@@ -137,7 +137,7 @@ Answer answer(Int one, Int finished, Int motion_started) {
             if (progress_800BF80A != 0) return done();
             BLOCK(0x80115D64, 6);
             self->motion_status() = motion_started;
-            self->step() = choosing;
+            self->step() = step_0;
             ++self->sub_state();
             return done();
         }
@@ -149,38 +149,38 @@ Answer answer(Int one, Int finished, Int motion_started) {
         step = self->step();
         RUN(0x80115D28, 0x80115D4C, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(choosing) {
+        WHEN(step_0) {
             BLOCK(0x80115D7C, 4);
             if (self->copied_selector() == mode_changing_selector) {
                 BLOCK(0x80115D8C, 4);
-                CALL(start_sequence_table(self, mode_change_answer), 0x80115D9C, 2);
-                next_step = handed_on;
+                CALL(start_sequence_table(self, motion_8013CE1C), 0x80115D9C, 2);
+                next_step = step_1;
             } else {
                 BLOCK(0x80115DA4, 3);
-                CALL(start_sequence_table(self, other_answer), 0x80115DB0, 1);
-                next_step = answered;
+                CALL(start_sequence_table(self, motion_8013CEA4), 0x80115DB0, 1);
+                next_step = step_2;
             }
             JOIN(0x80115DB4, 3);
             self->step() = next_step;
             self->motion_status() = motion_started;
         }
-        WHEN(handed_on) {
+        WHEN(step_1) {
             BLOCK(0x80115DC0, 2);
             self->mode() = own_mode;
             goto wait_again;
         }
-        WHEN(answered) {
+        WHEN(step_2) {
             BLOCK(0x80115DC8, 3);
             CALL(resident_8004D4F4(self->copied_selector(), 1), 0x80115DD4);
         wait_again:
             BLOCK(0x80115DD4, 1);
-            self->state() = waiting;
+            self->state() = state_0;
         }
         return done();
     }
 }
 
-/// The second run mode. Answers what its animation step left in v0.
+/// The second run mode. Answers what resident_8004190C left in v0.
 Answer second_mode_run() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int state{v1}, finished{s1}, motion_started{s2}, one{s3};
@@ -192,12 +192,12 @@ Answer second_mode_run() {
         state = self->state();
         RUN(0x80115B70, 0x80115B94, section::pass_tree_of_three(state));
         SELECT(state)
-        WHEN(waiting) {
-            RUN(0x80115B9C, 0x80115C78, await_release_or_selector(one, motion_started));
+        WHEN(state_0) {
+            RUN(0x80115B9C, 0x80115C78, run_state_0(one, motion_started));
             goto call_8004190C;
         }
-        WHEN(released_sequence) RUN(0x80115C90, 0x80115CD8, play_released(one, finished, motion_started));
-        WHEN(answering) RUN(0x80115CE4, 0x80115DD4, answer(one, finished, motion_started));
+        WHEN(state_1) RUN(0x80115C90, 0x80115CD8, run_state_1(one, finished, motion_started));
+        WHEN(state_2) RUN(0x80115CE4, 0x80115DD4, run_state_2(one, finished, motion_started));
         else goto call_8004190C;
         BLOCK(0x80115DD8, 2);
         CALL(resident_80041098(self), 0x80115DE0);
@@ -214,14 +214,14 @@ Answer set_up(Int one) {
     SECTION(0x80115E60) {
         BLOCK(0x80115E60, 7);
         CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x80115E7C, 2);
-        if (refused) return done();  // too few part records: again next frame
+        if (refused) return done();  // tried again on the next call
         BLOCK(0x80115E84, 7);
         self->resource() = data_word;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);
         self->flags_0B() = set_up_flags_0B;
         self->flags() = set_up_kind;
         set_extents(self, 96, 192, 192, 344);
-        self->byte_7B() = idle_motion;
+        self->byte_7B() = value_7B;
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->half_58() = 0;
@@ -229,18 +229,18 @@ Answer set_up(Int one) {
         self->half_54() = 0;
         if (two_mode_progress == progress_done) {
             BLOCK(0x80115F3C, 3);
-            CALL(resident_80041718(self, resting_motion, 0), 0x80115F48, 1);
+            CALL(resident_80041718(self, own_mode_a1, 0), 0x80115F48, 1);
             self->mode() = one;  // own_mode
         } else {
             BLOCK(0x80115EFC, 3);
             CALL(resident_800416A8(self, -1, 0), 0x80115F08, 4);
-            CALL(resident_80041718(self, first_motion, 0), 0x80115F18, 9);
+            CALL(resident_80041718(self, second_mode_a1, 0), 0x80115F18, 9);
             flags_0D_value = self->flags_0D();
-            self->third_count() = start_count;
-            self->second_count() = start_count;
-            self->count() = start_count;
+            self->byte_1A() = value_48;
+            self->byte_19() = value_48;
+            self->byte_18() = value_48;
             self->mode() = second_mode;
-            self->flags_0D() = flags_0D_value | counting_flag;
+            self->flags_0D() = flags_0D_value | bit_1;
         }
         BLOCK(0x80115F4C, 5);
         ++self->main_state();
@@ -248,20 +248,20 @@ Answer set_up(Int one) {
     }
 }
 
-/// Its own run mode's two states: a released sequence once byte_2B reads 3.
+/// Its own machine's two states: motions once byte_2B reads 3.
 Answer run_own_states(Int one, Int finished) {
     constexpr Int state{v1}, test_answer{v0}, step{v1};
 
     SECTION(0x80115F90) {
         BLOCK(0x80115F90, 4);
-        if ((state = self->state()) == own_released) goto own_released_sequence;
+        if ((state = self->state()) == own_state_1) goto own_state_1_motions;
         BLOCK(0x80115FA0, 2);
-        if (state != own_waiting) return done();
+        if (state != own_state_0) return done();
         BLOCK(0x80115FA8, 4);
         CALL(resident_8007778C(self), 0x80115FB8, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115FC0, 4);
-        if (self->byte_2B() != releasing) return done();
+        if (self->byte_2B() != code_3) return done();
         BLOCK(0x80115FD0, 3);
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
@@ -271,26 +271,26 @@ Answer run_own_states(Int one, Int finished) {
         ++self->state();
         return done();
 
-    own_released_sequence:
+    own_state_1_motions:
         BLOCK(0x80116010, 3);
         self->run_gate() = one;
         CALL(resident_80077E7C(self), 0x8011601C, 4);
-        if (self->motion_status() != finished) goto step_sequence;
+        if (self->motion_status() != finished) goto call_80041098;
         BLOCK(0x8011602C, 4);
         if ((step = self->sub_state()) == 0) {
             BLOCK(0x8011604C, 5);
-            self->code_byte() = released_choice;
-            CALL(start_sequence_table(self, own_released_end), 0x80116060, 6);
+            self->code_byte() = value_7A;
+            CALL(start_sequence_table(self, motion_8013CEDC), 0x80116060, 6);
             self->motion_status() = sequence_status_2;
             ++self->sub_state();
         } else {
             BLOCK(0x8011603C, 2);
             if (step == 1) {
                 BLOCK(0x80116044, 2);
-                self->state() = own_waiting;
+                self->state() = own_state_0;
             }
         }
-    step_sequence:
+    call_80041098:
         BLOCK(0x80116078, 3);
         return leave_to_callee(resident_80041098(self), 0x80116084);
     }

@@ -84,7 +84,7 @@ TEST(Carrier, TakesTheMainActorAway) {
     const Scene scene{"stage-z-01", carry_on_boarding, {self}, {{y, 1000}, {main_y, 500}, {running_counter, 3}}};
     play(scene,
          {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
-          {"not ready",
+          {"the main actor's +0x29 clear",
            {boarding_ready, {main.u8(0x29), 0}},
            {},
            {},

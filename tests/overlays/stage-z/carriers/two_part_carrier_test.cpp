@@ -137,7 +137,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
         scene,
         {{"elsewhere", {main.u8(0x2A), 2}, {}, {}, only()},
          {"ahead of it", {boarding_ready, {main.s16(0x36), 300}}, {}, {}, only()},
-         {"exit pending", {boarding_ready, {mem.u8(0x800BF839), 1}}, {}, {}, only({main.s16(0x36), 300})},
+         {"byte 0x800BF839 set", {boarding_ready, {mem.u8(0x800BF839), 1}}, {}, {}, only({main.s16(0x36), 300})},
          {.name = "behind it, the carrier's z read once for the test and the store",
           .given = {boarding_ready, {mem.u8(0x800BF873), 1}},
           .accesses = {load(step), load(main.u8(0x2A)), load(main.s16(0x36)), load(self.s16(0x36)),

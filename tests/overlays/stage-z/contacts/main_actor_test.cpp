@@ -76,19 +76,19 @@ const Values side_by_side{
 
 TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
     play(pair(0x8010AA70, side_by_side, {resident_8001F40C, 1}),
-         {{"the entry gives way",
+         {{"the entry is moved",
            {},
            {},
            {{resident_8001F40C, main, one, 1}, {0x8001FF7C, main, one, 1, 1}},
            only({placed(one, 30, 0, 270), {direction, 0x20}}),
            1},
-          {"the main actor gives way",
+          {"the main actor is moved",
            {one.u8(0x5F), 2},
            {},
            {etc},
            only({placed(main, 80, 0, -50), {direction, 0x20}}),
            1},
-          {"neither can", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
+          {"neither is moved", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
           {"bit 0x200", {status, 0x200}, {}, {resident_8001F40C, 0x8001FF7C}, only(), 0},
           {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",

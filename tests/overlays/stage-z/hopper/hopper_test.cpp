@@ -36,7 +36,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
     play({"stage-z-01", 0x8011DDC0, {self}, {}, {set_up_on_first_frame, 1}},
          {{"refused", {}, {set_up_on_first_frame, 0}, {{set_up_on_first_frame, self, 0}}, only()},
           {"to arrive", {}, {}, {{set_up_on_first_frame, self, 0}}, only({{phase, 0}, {heading, 3715}, {life, 1}})},
-          {"found at home",
+          {"set up at home",
            homed,
            {resident_rand, 0xA7A},
            {{set_up_on_first_frame, self, 0},
@@ -50,7 +50,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
            {etc},
            only({at_home, {life, 1}})},
-          {"sent away", {life, 1}, {}, {}, only({life, 3})},
+          {"byte 0x800BF816 clear", {life, 1}, {}, {}, only({life, 3})},
           {"arriving", {{life, 1}, {progress_800BF816, 1}}, {}, {{0x8011CD30, self}}, only()},
           {"at home",
            {{life, 1}, {progress_800BF816, 1}, {phase, 1}, {run_gate, 1}},
@@ -206,16 +206,16 @@ TEST(HopperArrival, LeapsAndLands) {
            {{direction, 0}, {heading, 2689}}}});
 }
 
-TEST(HopperArrival, ShuttlesUntilSentHome) {
+TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
     const Values shuttling{arrival,       {step, 4}, {progress, 18}, {seen, 18}, {ground_speed, 320},
                            {sub_step, 3}, {z, 17500}};
     play({"stage-z-01", 0x8011CD30, {self}, shuttling},
-         {{"sent home",
+         {{"placed at home",
            {homes, {variant, 5}, {progress, 21}, {sub_step, 1}, {vertical_speed, 5}},
            {resident_rand, 0xA7A},
            {resident_8007778C, settled},
            only({at_home, {data_pointer, 0x5678}, {step, 0}})},
-          {"sent home, its set-up refused",
+          {"placed at home, its set-up refused",
            {homes, {variant, 5}, {progress, 200}},
            {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
            {etc},

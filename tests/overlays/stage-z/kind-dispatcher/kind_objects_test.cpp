@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), made = 
 constexpr Address drive = 0x80132418, resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
-                  resident_object_change_state = 0x80054D14, show_progress_number = 0x801124AC;
+                  resident_object_change_state = 0x80054D14, progress_number_text = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
@@ -144,7 +144,7 @@ TEST(KindSpawners, MakeTheirKinds) {
            .accesses = {store(frame(24).u32(16), any, marked(0x801326F8)), etc}},
           {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
     play({"stage-z-01", 0x801327A4, {parent}, {}, {resident_actor_alloc, made}},
-         {{"follower",
+         {{"kind 1",
            {},
            {},
            {{resident_actor_alloc, 0, 130, 3, 16}},
@@ -199,32 +199,35 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
            posed}});
 }
 
-TEST(KindLoneSteps, ShowTheProgressCount) {
+TEST(KindLoneSteps, MakeTheProgressNumberText) {
     constexpr Record actor{0x800E7E80};
     const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
-    const Calls shows{{show_progress_number, self}, {resident_800517F8, self}};
+    const Calls number_text{{progress_number_text, self}, {resident_800517F8, self}};
     const Values in_state_33{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
     play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {{"starts and changes state",
            {{state, 0}, {actor.u8(5), 0}},
            {},
-           {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, shows},
+           {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, number_text},
            only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, in_state_33})},
           {"starts",
            {state, 0},
            {},
-           {{resident_80074BF8, 12}, shows},
+           {{resident_80074BF8, 12}, number_text},
            only({{state, 1}, {progress_841, 0}, {run_gate, 1}})},
-          {"waits", {state, 1}, {}, shows, only({run_gate, 1})},
+          {"waits", {state, 1}, {}, number_text, only({run_gate, 1})},
           {"the main actor is held",
            {{state, 1}, {actor.u8(0x78), 1}},
            {},
-           shows,
+           number_text,
            only({{state, 2}, {timer, 16}, {run_gate, 1}})},
-          {"done", {state, 200}, {}, shows, only({run_gate, 1})}});
-    play({"stage-z-01", 0x801329C0, {self}},
-         {{"first frame", {state, 0}, {}, {{resident_80074590, 146, 0, 0}, shows}, only({{state, 1}, {run_gate, 1}})},
-          {"later", {state, 1}, {}, shows, only({run_gate, 1})}});
+          {"done", {state, 200}, {}, number_text, only({run_gate, 1})}});
+    play({"stage-z-01", 0x801329C0, {self}}, {{"first frame",
+                                               {state, 0},
+                                               {},
+                                               {{resident_80074590, 146, 0, 0}, number_text},
+                                               only({{state, 1}, {run_gate, 1}})},
+                                              {"later", {state, 1}, {}, number_text, only({run_gate, 1})}});
 }
 
 }  // namespace

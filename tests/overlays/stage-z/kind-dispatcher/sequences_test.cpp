@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
 constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4,
-                  resident_object_change_state = 0x80054D14, show_progress_number = 0x801124AC,
+                  resident_object_change_state = 0x80054D14, progress_number_text = 0x801124AC,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), frame_counter = mem.u16(0x1F80017C);
 
-const Calls shows{{show_progress_number, self}, {resident_800517F8, self}};
+const Calls number_text{{progress_number_text, self}, {resident_800517F8, self}};
 const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
 
 /// Word n of the table of steps of the three object states.
@@ -48,7 +48,7 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
               {},
               {{resident_object_change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
-             {"shows the count", step(4, 0x80131ACC), {}, shows, only({run_gate, 1})},
+             {"number_text the count", step(4, 0x80131ACC), {}, number_text, only({run_gate, 1})},
              {"past the steps", {{state, 5}, {frame_counter, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
              {"past the steps on a frame that frame_counter does not pick", {state, 200}, {}, {}, only()},
          });
@@ -61,22 +61,22 @@ TEST(KindSequences, LeadByVariant) {
              {"one object state",
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
-              {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, shows},
+              {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, number_text},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, held})},
-             {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({run_gate, 1})},
+             {"waits", {{variant, 1}, {state, 1}}, {}, number_text, only({run_gate, 1})},
              {"the main actor is attached",
               {{variant, 1}, {state, 1}, {actor.u8(0x78), 1}},
               {},
-              shows,
+              number_text,
               only({{state, 2}, {timer, 16}, {run_gate, 1}})},
-             {"after the object state", {{variant, 1}, {state, 2}}, {}, shows, only({run_gate, 1})},
-             {"count", {variant, 2}, {}, shows, only({run_gate, 1})},
+             {"after the object state", {{variant, 1}, {state, 2}}, {}, number_text, only({run_gate, 1})},
+             {"count", {variant, 2}, {}, number_text, only({run_gate, 1})},
              {"count with a resident_80074590 call",
               {{variant, 3}, {state, 0}},
               {},
-              {{resident_80074590, 146, 0, 0}, shows},
+              {{resident_80074590, 146, 0, 0}, number_text},
               only({{state, 1}, {run_gate, 1}})},
-             {"count after the call", {{variant, 3}, {state, 1}}, {}, shows, only({run_gate, 1})},
+             {"count after the call", {{variant, 3}, {state, 1}}, {}, number_text, only({run_gate, 1})},
              {"no such variant", {variant, 4}, {}, {}, only()},
          });
 }
@@ -114,7 +114,7 @@ TEST(KindArcs, ThreePartsArcAndGo) {
          });
 }
 
-TEST(KindArcs, ThrownForward) {
+TEST(KindArcs, ArcsWithAZSpeed) {
     const Place sub_state = self.u8(6);
     const auto launch = [&](int v, int speed, int side) {
         return Row{"launches",

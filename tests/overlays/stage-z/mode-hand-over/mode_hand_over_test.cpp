@@ -1,5 +1,5 @@
-// The two-phase mode hand-over: the object gate and a progress flag set, and the game handed over to another mode
-// once that flag is back at 0.
+// The two-phase mode hand-over: the object gate and a progress flag set, and once that flag is back at 0 the mode
+// levels and progress bytes written.
 #include "tests/support/machine.h"
 
 namespace test {

@@ -30,7 +30,7 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
                         {self.u16(0x7A), {100, 200, 300}},
                         {self.u16(0x60), 0xF00}};
     play({"stage-z-01", release_linked_parts, {self}, linked + Values{{self.s16(0x2E), 7}}, {{resident_rand, 0x35}}},
-         {{"lets go",
+         {{"releases its linked parts",
            {},
            {},
            {{resident_80051B04, links[0], 28, 0},

@@ -56,12 +56,12 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
     const Values following_parent{{main_state, 1}, {self.u32(0x10), parent}, {self.s16(0x84), {80, 144}}};
     play({"stage-z-01", 0x80126E4C, {self}, following_parent, {{resident_80049250, 1}}},
          {{"waits", {}, {}, tail, only()},
-          {"parent ready",
+          {"parent's +0x5F and +0x62 set",
            {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}, {state, 4}},
            {},
            tail,
            only({{sub_mode, 1}, {state, 0}})},
-          {"parent half ready", {parent.u8(0x5F), 1}, {}, tail, only()},
+          {"parent's +0x5F set alone", {parent.u8(0x5F), 1}, {}, tail, only()},
           {"made to drop", {drop_bits, 0x80}, {}, tail, only({{sub_mode, 2}, {self.u8(0), 1}})},
           {"follows", {sub_mode, 1}, {}, Calls{{follow_with_bob, self, parent}} + tail},
           {"drops",
@@ -100,16 +100,17 @@ TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
 
 TEST(OnceOnlySpawnedActor, FollowsForACaller) {
     const Values following_parent{{self.s16(0x84), {80, 144}}};
-    play(
-        {"stage-z-01", 0x801271CC, {self, parent}, following_parent, {{resident_80049250, 1}}},
-        {{.name = "waits", .calls = {}, .holds = only()},
-         {.name = "parent ready", .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}}, .holds = only({sub_mode, 1})},
-         {"follows", {sub_mode, 1}, {}, {{follow_with_bob, self, parent}}},
-         {"lands",
-          {sub_mode, 2},
-          {},
-          {{resident_8004766C, self, parent}, resident_80049250, resident_8003116C},
-          {{mode, 1}, {sub_mode, 0}}}});
+    play({"stage-z-01", 0x801271CC, {self, parent}, following_parent, {{resident_80049250, 1}}},
+         {{.name = "waits", .calls = {}, .holds = only()},
+          {.name = "parent's +0x5F and +0x62 set",
+           .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}},
+           .holds = only({sub_mode, 1})},
+          {"follows", {sub_mode, 1}, {}, {{follow_with_bob, self, parent}}},
+          {"lands",
+           {sub_mode, 2},
+           {},
+           {{resident_8004766C, self, parent}, resident_80049250, resident_8003116C},
+           {{mode, 1}, {sub_mode, 0}}}});
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
            {{resident_800517F8, self}},
            only({run_gate_set, {state, 99}}),
            1},
-          {"spent", {{state, 99}, {effects_bit, 0x80}}, {}, {{resident_800517F8, self}}, only(run_gate_set), 1}});
+          {"done", {{state, 99}, {effects_bit, 0x80}}, {}, {{resident_800517F8, self}}, only(run_gate_set), 1}});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ const Values run_gate_set{run_gate, 1};
 
 TEST(GatedPulse, WaitsForItsStateTable) {
     play({"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},
-         {{"no cue", {signal, 2}, {}, closing, only(run_gate_set), 1},
+         {{"byte 0x800BF9EB at 2", {signal, 2}, {}, closing, only(run_gate_set), 1},
           {"starts the state table",
            {},
            {},

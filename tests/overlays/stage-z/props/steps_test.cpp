@@ -77,7 +77,7 @@ TEST(PropRunSteps, RunTheModelStep) {
 TEST(PropRunSteps, RaiseTheGate) {
     const Calls closing{{resident_800517F8, self}};
     play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
-         {{"held back", {gate_flags, 0}, {}, closing, only({run_gate, 1}), 1},
+         {{"waits for bit 0x04", {gate_flags, 0}, {}, closing, only({run_gate, 1}), 1},
           {"not yet past its top",
            {{y, -12037}, {scratch_1F80017C, 4}},
            {},
@@ -106,7 +106,7 @@ TEST(PropRunSteps, RaiseTheGate) {
           {"rests", {state, 5}, {}, closing, only({run_gate, 1}), 1}});
 }
 
-TEST(PropRunSteps, RestAfterTheSequence) {
+TEST(PropRunSteps, GoDormantAfterTheSequence) {
     const Place sequence = mem.u8(0x800BF9C6);
     const Rows rows{
         {"not yet", {sequence, 20}, {}, {{resident_800517F8, self}}, only({run_gate, 1}), 1},

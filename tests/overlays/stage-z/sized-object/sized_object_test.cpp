@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4);
 
-TEST(SizedObject, SetsUpAndIsTested) {
+TEST(SizedObject, SetsUpAndCallsResident8007778C) {
     play({"stage-z-02", 0x8012E024, {self}},
          {{"set up",
            {},

@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place state = self.u8(6), cue = self.u8(8), flag = self.u8(0x29), push = self.u8(0x2B),
+constexpr Place state = self.u8(6), byte_08 = self.u8(8), flag = self.u8(0x29), push = self.u8(0x2B),
                 swing = self.s16(0x74), bounce = self.s16(0x76);
 
 TEST(SwingingObjectContact, StartsAndEndsTheTouch) {
-    play({"stage-z-02", 0x8012DE08, {self}, {{cue, 240}, {swing, -1}, {bounce, -1}}},
-         {{"touched", {{flag, 1}, {push, 5}}, {}, {}, only({{cue, 0}, {swing, 0}, {bounce, 0}, {state, 1}})},
+    play({"stage-z-02", 0x8012DE08, {self}, {{byte_08, 240}, {swing, -1}, {bounce, -1}}},
+         {{"touched", {{flag, 1}, {push, 5}}, {}, {}, only({{byte_08, 0}, {swing, 0}, {bounce, 0}, {state, 1}})},
           {"pushed", {push, 5}, {}, {}, only({swing, 0})},
-          {"left alone", {}, {}, {}, only()},
+          {"free", {}, {}, {}, only()},
           {"still touched", {{state, 1}, {flag, 1}, {push, 5}}, {}, {}, only()},
-          {"let go", {{state, 1}, {cue, 0}}, {}, {}, only({{cue, 240}, {bounce, 4}, {state, 0}})},
+          {"the contact ends", {{state, 1}, {byte_08, 0}}, {}, {}, only({{byte_08, 240}, {bounce, 4}, {state, 0}})},
           {"another state", {{state, 2}, {flag, 1}}, {}, {}, only()}});
     play({"stage-z-02", 0x8012DE8C, {self}}, {{"the return alone", {}, {}, {}, only()}});
 }

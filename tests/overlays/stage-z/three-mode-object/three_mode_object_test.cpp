@@ -9,7 +9,7 @@ constexpr Address behave = 0x80115198, run_first_mode = 0x80114CC8, run_second_m
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
-constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
+constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), byte_2B = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
                 flag4 = mem.u8(0x800BFAF0);
@@ -19,7 +19,7 @@ Calls install(Address table) { return {{resident_object_set_state_table, self, 0
 TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
     const Values fields{
-        {self.u8(0), 9},    {self.u16(0x80), {140, 280, 128, 256}}, {self.u8(0xB), 0},        {signal, 0},
+        {self.u8(0), 9},    {self.u16(0x80), {140, 280, 128, 256}}, {self.u8(0xB), 0},        {byte_2B, 0},
         {self.u8(0x29), 0}, {self.u16(0x54), {0, 0xFB00, 0}},       {self.u32(0x3C), 0x1111}, {life, 1}};
     play({"stage-z", behave, {self}, resources},
          {{"too few parts", {}, {{0x800519E0, 1}}, {{0x800519E0, self, 15, 0x2222, 0x8013B42C}}, only()},
@@ -44,28 +44,28 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
 
 TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
     const Calls frame{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    const Values running{{life, 1}, {signal, 3}};
+    const Values running{{life, 1}, {byte_2B, 3}};
     play({"stage-z", behave, {self}, running},
-         {{"first mode", {}, {}, {{run_first_mode, self}, frame}, only({signal, 0})},
-          {"second mode", {mode, 1}, {}, {{run_second_mode, self}, frame}, only({signal, 0})},
-          {"mode 2 waits", {{mode, 2}, {signal, 2}}, {}, frame, only({signal, 0})},
+         {{"first mode", {}, {}, {{run_first_mode, self}, frame}, only({byte_2B, 0})},
+          {"second mode", {mode, 1}, {}, {{run_second_mode, self}, frame}, only({byte_2B, 0})},
+          {"mode 2 waits", {{mode, 2}, {byte_2B, 2}}, {}, frame, only({byte_2B, 0})},
           {"mode 2 begins",
            {mode, 2},
            {},
            {{resident_80042354, 1, 1, with({step, 1})}, frame},
-           only({{step, 1}, {signal, 0}})},
+           only({{step, 1}, {byte_2B, 0}})},
           {"mode 2 installs",
            {{mode, 2}, {step, 1}},
            {},
            {install(0x8013CAB0), frame},
-           only({{step, 2}, {status, 1}, {signal, 0}})},
-          {"mode 2 plays", {{mode, 2}, {step, 2}}, {}, {{resident_80041098, self}, frame}, only({signal, 0})},
+           only({{step, 2}, {status, 1}, {byte_2B, 0}})},
+          {"mode 2 plays", {{mode, 2}, {step, 2}}, {}, {{resident_80041098, self}, frame}, only({byte_2B, 0})},
           {"mode 2 ends",
            {{mode, 2}, {step, 2}, {status, 255}},
            {},
            {resident_80041098, {resident_80042310, with({step, 0})}, frame},
-           only({{step, 0}, {signal, 0}})},
-          {"no mode", {mode, 3}, {}, frame, only({signal, 0})}});
+           only({{step, 0}, {byte_2B, 0}})},
+          {"no mode", {mode, 3}, {}, frame, only({byte_2B, 0})}});
 }
 
 TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
@@ -74,7 +74,7 @@ TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
           {self},
           {mem.u32(0x80109858), {0x80114D0C, 0x80114E30, 0x80114E68, 0x80114E98, 0x80114ECC}}},
          {{"table 0x8013CA08 waits", {}, {}, {}, only()},
-          {"table 0x8013CA08 begins", {signal, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
+          {"table 0x8013CA08 begins", {byte_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"table 0x8013CA08 installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}})},
           {"opened, no flag",
            {{step, 2}, {status, 255}},
@@ -117,7 +117,7 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
     play({"stage-z", run_second_mode, {self}},
          {{"no flag", {}, {}, {}, only({state, 1})},
           {"a flag", {flag3, 1}, {}, {}, only({state, 2})},
-          {"repeating begins", {{state, 1}, {signal, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
+          {"repeating begins", {{state, 1}, {byte_2B, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
           {"repeating ends",
            {{state, 1}, {step, 2}, {status, 255}},
@@ -134,7 +134,7 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
            {{run_flag_selected_sequence, 1}},
            {run_flag_selected_sequence},
            only({state, 3})},
-          {"table 0x8013CAB0 begins", {{state, 3}, {signal, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
+          {"table 0x8013CAB0 begins", {{state, 3}, {byte_2B, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"table 0x8013CAB0 installs",
            {{state, 3}, {step, 1}},
            {},
@@ -146,8 +146,8 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
 TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
     const Values steps{mem.u32(0x80109840), {0x801149E8, 0x80114A18, 0x80114AE4, 0x80114BB8, 0x80114C34}};
     play({"stage-z", run_flag_selected_sequence, {self}, steps},
-         {{"waits", {signal, 2}, {}, {}, only(), 0},
-          {"begins", {signal, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1}), 0},
+         {{"waits", {byte_2B, 2}, {}, {}, only(), 0},
+          {"begins", {byte_2B, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1}), 0},
           {"second and third flags",
            {{step, 1}, {flag2, 1}, {flag3, 1}},
            {},
@@ -195,7 +195,7 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
            only({step, 1}),
            0},
           {"over",
-           {{step, 4}, {status, 255}, {signal, 3}},
+           {{step, 4}, {status, 255}, {byte_2B, 3}},
            {},
            {resident_80041098, {resident_80042310, with({step, 4})}},
            only({step, 0}),
@@ -212,8 +212,8 @@ TEST(ThreeModeObject, TheFlowControllerEntersTheSecondTable) {
 }
 
 TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
-    const Rows rows{{"waits", {signal, 4}, {}, {}, only()},
-                    {"begins", {signal, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
+    const Rows rows{{"waits", {byte_2B, 4}, {}, {}, only()},
+                    {"begins", {byte_2B, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
                     {"plays", {{step, 2}, {status, 254}}, {}, {{resident_80041098, self}}, only()},
                     {"beyond", {step, 3}, {}, {}, only()}};
     for (const auto& [start, table] :
@@ -232,7 +232,7 @@ TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
                only({step, 0})}});
     }
     play({"stage-z", 0x80115668, {self}},
-         {{"waits", {signal, 2}, {}, {}, only(), 0},
+         {{"waits", {byte_2B, 2}, {}, {}, only(), 0},
           {"installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}}), 0},
           {"plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
           {"ends", {{step, 2}, {status, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},

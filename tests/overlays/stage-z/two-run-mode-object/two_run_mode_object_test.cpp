@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), owner = record(1);
+constexpr Record self = record(0), found = record(1);
 constexpr Address behave = 0x80115E04, run_second_mode = 0x80115B48;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
@@ -14,7 +14,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), run_gate = self.u8(1),
                 byte_2B = self.u8(0x2B), mode = self.u8(0x5E), copied_selector = self.u8(0x5F), status = self.u8(0x70);
-constexpr Place gate = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
+constexpr Place byte_80A = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
                 progress = mem.u8(0x800BF911);
 
 TEST(TwoRunModeObject, SetsUpByItsMode) {
@@ -30,7 +30,11 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
                         {life, 1}};
     const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{byte_2B, 5}, {self.u8(0x29), 5}};
     play({"stage-z", behave, {self}, resources + dirty},
-         {{"too few parts", {}, {{resident_800519E0, 1}}, {{resident_800519E0, self, 15, 0x2222, 0x8013B6AC}}, only()},
+         {{"resident_800519E0 answering nonzero",
+           {},
+           {{resident_800519E0, 1}},
+           {{resident_800519E0, self, 15, 0x2222, 0x8013B6AC}},
+           only()},
           {"progress byte at 255",
            {progress, 255},
            {},
@@ -51,7 +55,7 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
-TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
+TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
     play({"stage-z", behave, {self}, {{life, 1}, {byte_2B, 7}}},
          {{"second mode", {}, {}, {{run_second_mode, self}}, only({byte_2B, 0})},
           {"run gate set", {run_gate, 1}, {}, {run_second_mode, {resident_800518FC, self}}, only({byte_2B, 0})},
@@ -75,12 +79,12 @@ TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
             {resident_80040D68, self, 0x800A3D70},
             resident_8004190C},
            only({{status, 2}, {sub, 0}, {state, 1}, {byte_2B, 0}})},
-          {"own, the released sequence plays",
+          {"own, state 1 plays",
            {{mode, 1}, {state, 1}},
            {},
            {{resident_80077E7C, self}, {resident_80041098, self}, resident_8004190C, resident_800518FC},
            only({{run_gate, 1}, {byte_2B, 0}})},
-          {"own, the released sequence goes on",
+          {"own, state 1 goes on",
            {{mode, 1}, {state, 1}, {status, 255}},
            {},
            {resident_80077E7C,
@@ -89,7 +93,7 @@ TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
             resident_8004190C,
             resident_800518FC},
            only({{run_gate, 1}, {self.u8(0x7A), 4}, {status, 2}, {sub, 1}, {byte_2B, 0}})},
-          {"own, the released sequence ends",
+          {"own, state 1 ends",
            {{mode, 1}, {state, 1}, {status, 255}, {sub, 1}},
            {},
            {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
@@ -98,7 +102,7 @@ TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
 }
 
 TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
-    const Values selector_due{{byte_2B, 2}, {gate, 1}};
+    const Values selector_due{{byte_2B, 2}, {byte_80A, 1}};
     const Calls taken{resident_8007778C,
                       {resident_80042354, 1, 1},
                       {resident_8006FB0C, self, any},
@@ -112,18 +116,22 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
            {{resident_8007778C, 1}},
            {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D70}, resident_8004190C},
            only({{status, 2}, {sub, 0}, {state, 1}})},
-          {"no gate", {{byte_2B, 2}}, {{resident_8007778C, 1}}, {resident_8007778C, resident_8004190C}, only()},
-          {"the gate byte set, byte +0x2B not 2",
-           {{gate, 1}, {progress_800BF80B, 90}},
+          {"byte 0x800BF80A clear",
+           {{byte_2B, 2}},
+           {{resident_8007778C, 1}},
+           {resident_8007778C, resident_8004190C},
+           only()},
+          {"byte 0x800BF80A set, byte +0x2B not 2",
+           {{byte_80A, 1}, {progress_800BF80B, 90}},
            {{resident_8007778C, 1}},
            {resident_8007778C, resident_8004190C},
            only()},
           {"a selector it takes",
            selector_due + Values{{progress_800BF80B, 89}},
-           {{resident_8007778C, 1}, {resident_8006FB0C, owner}},
+           {{resident_8007778C, 1}, {resident_8006FB0C, found}},
            {resident_8007778C, resident_80042354, {resident_8006FB0C, self, 89}, etc},
-           only({moved, {copied_selector, 89}, {handled, owner}, {owner.u8(0x5E), 0}})},
-          {"no owner",
+           only({moved, {copied_selector, 89}, {handled, found}, {found.u8(0x5E), 0}})},
+          {"no record found",
            selector_due + Values{{progress_800BF80B, 104}, {handled, 7}},
            {{resident_8007778C, 1}},
            taken,
@@ -164,28 +172,32 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
 TEST(TwoRunModeObject, SecondModeAnswersTheSelector) {
     const Calls frame{resident_80041098, resident_8004190C};
     play({"stage-z", run_second_mode, {self}},
-         {{"the released sequence plays",
+         {{"state 1 plays",
            {state, 1},
            {},
            {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}},
            only({run_gate, 1})},
-          {"the released sequence goes on",
+          {"state 1 goes on",
            {{state, 1}, {status, 255}},
            {},
            {resident_80077E7C, {resident_80040D68, self, 0x8013CDD4}, frame},
            only({{run_gate, 1}, {status, 2}, {sub, 1}})},
-          {"the released sequence ends",
+          {"state 1 ends",
            {{state, 1}, {status, 255}, {sub, 1}},
            {},
            {resident_80077E7C, frame},
            only({{run_gate, 1}, {state, 0}})},
-          {"waits for the gate to close", {{state, 2}, {gate, 1}}, {}, {resident_80077E7C, frame}, only({run_gate, 1})},
-          {"gate closed",
+          {"waits for byte 0x800BF80A to be 0",
+           {{state, 2}, {byte_80A, 1}},
+           {},
+           {resident_80077E7C, frame},
+           only({run_gate, 1})},
+          {"byte 0x800BF80A at 0",
            {{state, 2}, {step, 9}},
            {},
            {resident_80077E7C, frame},
            only({{run_gate, 1}, {status, 2}, {step, 0}, {sub, 1}})},
-          {"answer waits", {{state, 2}, {sub, 1}}, {}, {resident_80077E7C, frame}, only({run_gate, 1})},
+          {"state 2 waits", {{state, 2}, {sub, 1}}, {}, {resident_80077E7C, frame}, only({run_gate, 1})},
           {"the selector that changes the mode",
            {{state, 2}, {sub, 1}, {status, 255}, {copied_selector, 102}},
            {},
@@ -201,7 +213,7 @@ TEST(TwoRunModeObject, SecondModeAnswersTheSelector) {
            {},
            {resident_80077E7C, frame},
            only({{run_gate, 1}, {mode, 1}, {state, 0}})},
-          {"hands the selector over",
+          {"calls resident_8004D4F4 with the selector",
            {{state, 2}, {sub, 1}, {status, 255}, {step, 2}, {copied_selector, 90}},
            {},
            {resident_80077E7C, {resident_8004D4F4, 90, 1}, frame},
