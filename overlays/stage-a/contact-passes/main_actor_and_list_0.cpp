@@ -6,8 +6,8 @@ namespace {
 
 constexpr Table<u32> actor_cases{0x80108FB8};
 constexpr int first_kind = 8, kind_count = 89,
-              byte_0C_9 = 9;  // an actor whose +0x0C holds it goes to the obstacle or push-out touch
-constexpr int spent_state = 2;
+              byte_0C_9 = 9;      // an actor whose +0x0C holds it goes to the obstacle or push-out touch
+constexpr int state_value_2 = 2;  // stored into +0x05 beside the 2s of +0x00 and +0x04
 
 constexpr Routine touch_obstacle{0x8010A9A8}, touch_kind_95_actor{0x8010C538}, touch_platform{0x8010C90C},
     touch_blocker{0x8010CD84}, touch_obstacle_or_push_out{0x8010DC80};
@@ -118,7 +118,7 @@ Answer main_actor_meets_list_0() {
             CASE(0x8010E5F4, 3) {
                 RUN(0x8010E600, 0x8010E618, test_retiring_contact(main_actor_record, actor));
                 if (verdict() == no_touch) goto next;
-                if (verdict() == retired_unreported) goto spent;
+                if (verdict() == retired_unreported) goto set_bytes_to_2;
                 BLOCK(0x8010E628, 8);
                 CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010E648, 2);
                 actor->flags() = ActorFlag::dealt_with;
@@ -143,13 +143,13 @@ Answer main_actor_meets_list_0() {
                 BLOCK(0x8010E734, 9);
                 CALL(mark_contact_angle(main_actor_record, actor, answer), 0x8010E758, 3);
                 if (answer == kept) goto next;
-            spent:
+            set_bytes_to_2:
                 BLOCK(0x8010E764, 1);
                 actor->flags() = ActorFlag::dealt_with;
             retire:
                 JOIN(0x8010E768, 4);
                 actor->main_state() = Life::state_2;
-                actor->state() = spent_state;
+                actor->state() = state_value_2;
                 actor->sub_state() = 0;
                 goto dealt_with;
             }

@@ -39,7 +39,7 @@ Answer test_kind_88_contact() {
     constexpr Ref<Part> part{s1};
     constexpr Var<s16> dx{s2}, dz{s0};
     constexpr Var<u16> distance{v0};
-    constexpr Int caught{a1};
+    constexpr Int in_contact{a1};
 
     STORES(0x8010D9B0, 0x8010D9B8, 0x8010D9C0, 0x8010D9C4, 0x8010D9C8, 0x8010D9CC, 0x8010DA8C, 0x8010DA9C, 0x8010DAA4,
            0x8010DAB0, 0x8010DAB8, 0x8010DAC0, 0x8010DAC8, 0x8010DACC);
@@ -50,18 +50,18 @@ Answer test_kind_88_contact() {
         dx = actor->probe_point_x() - part->x();
         dz = actor->probe_point_z() - part->z();
         CALL(measure_distance(dx, dz), 0x8010DA1C, 8);
-        caught = false;
+        in_contact = false;
         IF (distance <= widened_reach(object), AND(0x8010DA3C, 15, is_in_vertical_window(actor, object, part))) {
             BLOCK(0x8010DA78, 3);
             CALL(measure_direction(dx, dz), 0x8010DA84, 9);
-            caught = true;
+            in_contact = true;
             hold_direction = v0;
             contact_linked_record_ptr = part;
             actor->half_156() = actor->y() - part->y();
         }
         JOIN(0x8010DAA8, 2);
         v0 = value_164;  // loaded ahead of the test, so a miss leaves it in v0 too
-        if (caught) {
+        if (in_contact) {
             BLOCK(0x8010DAB0, 8);
             actor->half_156() = 0;  // this kind is always held at its own height
             actor->contact_code() = v0;

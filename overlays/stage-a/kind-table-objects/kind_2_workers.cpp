@@ -390,10 +390,10 @@ Answer second_variant_handshake() {
 
 // ---- the shake-and-burst ----
 
-/// Shakes for 17 frames and bursts, once.
+/// Shakes until its countdown from 16 reaches -1, and bursts, once.
 Answer shake_and_burst() {
     enum State { standing, shaking, bursting };
-    constexpr int shake_frames = 16, shake_unit = 6, call_12 = 12;
+    constexpr int countdown_start = 16, shake_unit = 6, call_12 = 12;
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<KindTableObject> self{s1};
     constexpr Ref<Position> position{s0};
@@ -412,10 +412,10 @@ Answer shake_and_burst() {
         SELECT(state)
         WHEN(standing) {
             // The test readies the shake's length in v0, which the first part, left standing, returns with.
-            IF (AT(0x8011DE88, 5, (v0 = shake_frames, progress_800BFA3A >= burst_stage))) {
+            IF (AT(0x8011DE88, 5, (v0 = countdown_start, progress_800BFA3A >= burst_stage))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
-                self->counter() = shake_frames;
+                self->counter() = countdown_start;
             }
         }
         WHEN(shaking) {

@@ -36,20 +36,20 @@ void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
     self->half_86() = v0 = row->value_2();  // left in v0, as the game leaves it
 }
 
-/// (actor, animation, blend)
+/// (actor, animation, parameter)
 Answer set_animation() {
     constexpr Ref<SecondGroupObject> self{s1};
-    constexpr Int animation{s0}, blend{a2};
+    constexpr Int animation{s0}, parameter{a2};
 
     ROUTINE(0x80135630, 8) {
         frame.open();
         self = a0, animation = a1;
-        if (!blend) {
+        if (!parameter) {
             BLOCK(0x80135650, 4);
             CALL(resident_80077C40(self, animation_set, animation), 0x80135660, 2);
         } else {
             BLOCK(0x80135668, 7);
-            CALL(resident_80077CFC(self, animation_set, animation, s16(blend)), 0x80135684, 1);
+            CALL(resident_80077CFC(self, animation_set, animation, s16(parameter)), 0x80135684, 1);
         }
         JOIN(0x80135688, 28);
         fit_extents(self, animation);

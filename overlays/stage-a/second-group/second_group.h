@@ -44,7 +44,7 @@ struct Watch {
     enum : u8 { starting, settling, turning, choosing };
 };
 struct Rest {
-    enum : u8 { blending, starting, waiting, turning };
+    enum : u8 { animating, starting, watching, turning };
 };
 struct Surfacing {
     enum : u8 { starting, deep_rise, rising, waiting, counting_down, count };
@@ -144,10 +144,10 @@ inline void hand_over(Ptr<SecondGroupObject> self, s32 state, s32 sub_state) {
     self->sub_state() = sub_state;
 }
 
-/// The rest takes the timer as the length of the blend to its animation.
-inline void start_resting(Ptr<SecondGroupObject> self, s32 blend) {
-    hand_over(self, State::resting, Rest::blending);
-    self->timer() = blend;
+/// The rest takes the timer as its animation start parameter.
+inline void start_resting(Ptr<SecondGroupObject> self, s32 parameter) {
+    hand_over(self, State::resting, Rest::animating);
+    self->timer() = parameter;
 }
 
 inline bool is_beyond_surfacing_reach(Ptr<SecondGroupObject> self) {

@@ -50,7 +50,7 @@ Answer brake() {
 Answer walk() {
     enum Step { starting, walking, braking };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int step{s1}, animation{a1}, blend{a2};
+    constexpr Int step{s1}, animation{a1}, parameter{a2};
 
     ROUTINE(0x80132DD4, 10) {
         frame.open();
@@ -64,7 +64,7 @@ Answer walk() {
             if (fall_answer == fell) goto finish;
             BLOCK(0x80132E40, 5);
             self->speed() = walk_speed;
-            animation = Animation::animation_3, blend = 6;
+            animation = Animation::animation_3, parameter = 6;
             goto advance;
         }
         WHEN(walking) {
@@ -80,10 +80,10 @@ Answer walk() {
             if (!passed()) goto finish;
             BLOCK(0x80132EE8, 4);
             self->timer() = braking_time;
-            animation = Animation::animation_1, blend = braking_time;
+            animation = Animation::animation_1, parameter = braking_time;
         advance:
             JOIN(0x80132EF8, 2);
-            CALL(set_animation(self, animation, blend), 0x80132F00, 5);
+            CALL(set_animation(self, animation, parameter), 0x80132F00, 5);
             ++self->sub_state();
         }
         WHEN(braking) RUN(0x80132F14, 0x80132F6C, brake());

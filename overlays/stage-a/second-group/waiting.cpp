@@ -85,7 +85,7 @@ Answer choose_move(Ref<SecondGroupObject> self, Int range) {
             BLOCK(0x80132D08, 7);
             if (--self->timer() != 0) return done();
             BLOCK(0x80132D24, 4);
-            hand_over(self, State::resting, Rest::waiting);
+            hand_over(self, State::resting, Rest::watching);
             time = idle_time;
         } else {
             BLOCK(0x80132D34, 2);
@@ -266,16 +266,16 @@ Answer rest() {
         step = self->sub_state(), s3 = 1;
         RUN(0x80133ED4, 0x80133F00, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(Rest::blending, Rest::starting) {
-            if (step == Rest::blending) {
+        WHEN(Rest::animating, Rest::starting) {
+            if (step == Rest::animating) {
                 BLOCK(0x80133F08, 3);
                 CALL(set_animation(self, Animation::animation_2, self->timer()), 0x80133F14);
             }
             BLOCK(0x80133F14, 5);
             self->timer() = idle_time;
-            self->sub_state() = Rest::waiting;
+            self->sub_state() = Rest::watching;
         }
-        WHEN(Rest::waiting) {
+        WHEN(Rest::watching) {
             BLOCK(0x80133F28, 2);
             CALL(measure_range(self), 0x80133F30, 2);
             if (measured != Range::none) {

@@ -17,8 +17,8 @@ struct RunActor : Actor {
 
 enum Step { starting, stepping };
 
-constexpr int write_instead_bit =
-    1;  // in RunActor::options: write 7 into the fixed record in place of resident_8006E1C0
+/// In RunActor::options: write 7 into the fixed record in place of the call of resident_8006E1C0.
+constexpr int write_instead_bit = 1;
 constexpr RecordMode mode_7{7};
 
 constexpr Ref<RunActor> self{s0};

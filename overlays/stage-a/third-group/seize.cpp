@@ -19,7 +19,7 @@ enum Step {
     step_count
 };
 
-constexpr int blend = 4, first_time = 20, window_time = 45, closing_time = 26;
+constexpr int parameter_4 = 4, first_time = 20, window_time = 45, closing_time = 26;
 constexpr int released_sub_state = 2;  // the main actor's
 constexpr int grip_reach = 100, pulling_speed = 30, snap_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
@@ -39,7 +39,7 @@ Answer select_by_variant(Ptr<ThirdGroupObject> self, int time, int first, int se
             animation = second;
         }
         JOIN(0x34, 2);
-        CALL(animate(self, animation, blend), 0x3C, 4);
+        CALL(animate(self, animation, parameter_4), 0x3C, 4);
         RUN(0x4C, 0x4C, cue_call(self, sequence_cue));
         BLOCK(0x58, 3);
         return done();
@@ -62,7 +62,7 @@ Answer choose_variant(Ptr<ThirdGroupObject> self) {
             animation = Animation::animation_14;
         }
         JOIN(0x80136768, 2);
-        CALL(animate(self, animation, blend), 0x80136770, 3);
+        CALL(animate(self, animation, parameter_4), 0x80136770, 3);
         return done();
     }
 }
@@ -88,7 +88,7 @@ Answer seize() {
         JUMP(cases[step])
         CASE(0x801366E4, 8) {  // starting
             self->timer() = first_time;
-            CALL(animate(self, Animation::animation_12, blend), 0x80136704, 3);
+            CALL(animate(self, Animation::animation_12, parameter_4), 0x80136704, 3);
         }
         CASE(0x80136710, 7) {  // choosing_variant
             if (--self->timer() != 0) goto finish;

@@ -94,8 +94,8 @@ inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, 
 inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
 inline constexpr Routine trail_effect{0x801379BC}, start_by_kind{0x80137B18};
 
-inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 blend) {
-    return resident_80077CFC(self, animation_set, animation, blend);
+inline Call animate(Ptr<ThirdGroupObject> self, s32 animation, s32 parameter) {
+    return resident_80077CFC(self, animation_set, animation, parameter);
 }
 
 inline void resume_roaming(Ptr<ThirdGroupObject> self) {

@@ -25,7 +25,7 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
                        {selected, 77}};
     play({"stage-a", 0x8010F8D4, {acting}, given, {test_kind_88_contact, runs}, {math::isqrt, math::atan2}},
          {
-             {"caught",
+             {"touched",
               {point_y, -566},
               {},
               {{test_kind_88_contact, acting, second}},
@@ -45,8 +45,9 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
              {"too far", {point_z, 654}, {}, {test_kind_88_contact, test_kind_88_contact}, only(), 77},
              {.name = "too low", .given = {point_y, -565}, .result = 77},
              {.name = "too high", .given = {point_y, -615}, .result = 77},
-             // The attempt alone leaves whether it caught in a1, and in v0 the last constant that it used.
-             {.name = "caught by the attempt",
+             // The worker alone leaves 1 in a1 after a contact and 0 after a miss, and in v0 the last constant that it
+             // used.
+             {.name = "a contact, in the worker alone",
               .given = {{point_y, -566}, {a1, second}},
               .holds = {a1, 1},
               .result = 0x1F800000,
@@ -56,7 +57,7 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
               .accesses = {etc, load(second.u16(0x80)), load(mem.u32(0x1F800088)), load(point_y), load(part.u16(0x30)),
                            load(second.u16(0x84)), load(acting.u16(0x68)), load(second.u16(0x86)),
                            load(acting.u16(0x68)), etc}},
-             {.name = "missed by the attempt",
+             {.name = "a miss, in the worker alone",
               .given = {{point_z, 654}, {a1, second}},
               .holds = {a1, 0},
               .result = 2,

@@ -109,7 +109,7 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
     const Values due = {at_sub_state(2, 1), {self.s16(0x7C), {40, -20}}, {x, 10}, {z, 20}, {heading, 5}, {turn, -1}};
     play(handler(rest),
          {
-             {"blends",
+             {"starts its animation with the timer",
               {timer, 4},
               {},
               {{ground_line_bob, self, 20, 200}, {set_animation, self, 2, 4}},

@@ -134,7 +134,7 @@ TEST(SecondGroupMovement, AnimationsSetTheExtents) {
     play({"stage-a", set_animation, {self, 16, 0}, extents_table},
          {
              {"plain", {}, {}, {{0x80077C40, self, 0x80149190, 16}}, only(extents), 6},
-             {"blended", {a2, 0x1FFFE}, {}, {{resident_80077CFC, self, 0x80149190, 16, -2}}, only(extents), 6},
+             {"with a parameter", {a2, 0x1FFFE}, {}, {{resident_80077CFC, self, 0x80149190, 16, -2}}, only(extents), 6},
              {.name = "a high last value, left in v0 as loaded",
               .given = {mem.u16(0x80146E98), 0x9050},
               .result = 0x9050},
