@@ -66,7 +66,7 @@ Answer sequence_worker() {
         WHEN(running_to_first_report) {
             BLOCK(0x80118938, 3);
             CALL(resident_8004B528(self, partner), 0x80118944, 2);
-            if (report != first_report) goto closing_calls;
+            if (report != first_report) goto common_tail;
             BLOCK(0x8011894C, 6);
             partner->sequence_mark() = true;
             ++self->state();
@@ -74,13 +74,13 @@ Answer sequence_worker() {
         WHEN(running_to_second_report) {
             BLOCK(0x80118964, 2);
             CALL(resident_8004B528(self, partner), 0x8011896C, 2);
-            if (report != second_report) goto closing_calls;
+            if (report != second_report) goto common_tail;
             BLOCK(0x80118974, 1);
             self->main_state() = Life::ending;
         }
-        else goto closing_calls;
+        else goto common_tail;
         JOIN(0x80118978, 1);
-    closing_calls:
+    common_tail:
         JOIN(0x8011897C, 5);
         CALL(resident_8004BD64(self, 0, main_record->part(first_part), main_record->part(second_part), 0), 0x80118990,
              4);

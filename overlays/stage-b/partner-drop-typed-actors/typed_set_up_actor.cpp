@@ -23,7 +23,7 @@ enum Argument_8004B354 : s32 { argument_0, argument_1 };
 
 constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_block_first_type = 38;
 constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
-constexpr int scale_7A = 7168;
+constexpr int half_7A_value = 7168;
 constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
 constexpr int second_finish_bit = 0x10;  // in progress_800BF939
 
@@ -32,7 +32,7 @@ constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TableSetUpActor> self{s0};
-constexpr Int variant{v1}, no_room{v0}, test_answer{v0}, event_answer{v0};
+constexpr Int variant{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
 
 void activate_first_block() {
     self->flags_0B() = first_block_flags;
@@ -42,7 +42,7 @@ void activate_first_block() {
 
 Call start_entry_scaled(s32 entry) {
     self->flags_0B() = set_up_17;
-    set_factors_7A(self, scale_7A);
+    set_factors_7A(self, half_7A_value);
     self->half_5A() = 0;
     self->byte_47() = 0;
     self->half_5C() = 0;
@@ -69,7 +69,7 @@ void count_type() { instance_counters += 1u << (2 * self->variant() & 31); }
 Answer finish_calls(FinishCalls calls) {
     SECTION(0) {
         CALL(calls.first(calls.first_id), 0x00, 2);
-        if (event_answer < 0) return done(false);
+        if (first_answer < 0) return done(false);
         BLOCK(0x08, 2);
         CALL(resident_8004D4C4(calls.second_id, 1), 0x10, 2);
         return done(true);
@@ -80,7 +80,7 @@ Answer finish_calls(FinishCalls calls) {
 Answer finish_calls_in_step(FinishCalls calls) {
     SECTION(0) {
         CALL(calls.first(calls.first_id), 0x00, 2);
-        if (event_answer < 0) return done(false);
+        if (first_answer < 0) return done(false);
         BLOCK(0x08, 3);
         CALL(resident_8004D4C4(calls.second_id, 1), 0x14, 2);
         return done(true);
@@ -103,19 +103,19 @@ Answer set_up() {
         JUMP_OUT(set_up_table[variant])
         CASE(0x80118B14, 4) {
             CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118B24, 2);
-            if (no_room) return done();
+            if (set_up_answer) return done();
             BLOCK(0x80118B2C, 12);
             activate_first_block();
             height = low_height;
             argument_8004B354 = argument_1;
-            goto stand_up;
+            goto store_extents;
         }
         CASE(0x80118B5C, 18) {
             CALL(start_entry_scaled(second_block_index), 0x80118BA4, 12);
             activate_second_block();
             height = tall_height;
             argument_8004B354 = argument_0;
-        stand_up:
+        store_extents:
             self->reach() = reach;
             self->half_82() = 2 * reach;
             self->vertical_offset() = height / 2;
@@ -172,7 +172,7 @@ Answer step() {
 }
 
 Answer finish() {
-    constexpr Int is_over{v0};
+    constexpr Int answer_8004A3D4{v0};
 
     SECTION(0x80118D30) {
         BLOCK(0x80118D30, 5);
@@ -184,7 +184,7 @@ Answer finish() {
             RUN(0x80118D68, 0x80118D78, finish_calls(first_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118D80, 2);
-                goto release;
+                goto enter_state_3;
             }
         }
         CASE(0x80118D88, 2) {
@@ -203,7 +203,7 @@ Answer finish() {
         }
         CASE(0x80118E14, 2) {
             CALL(resident_8004A3D4(self), 0x80118E1C, 2);
-            if (is_over) {
+            if (answer_8004A3D4) {
                 BLOCK(0x80118E24, 5);
                 ++self->main_state();
             }
@@ -211,7 +211,7 @@ Answer finish() {
         }
         END_JUMP_WITH_WORD
         JOIN(0x80118E08, 1);
-    release:
+    enter_state_3:
         JOIN(0x80118E0C, 2);
         self->main_state() = Life::ending;
         return done();
@@ -247,7 +247,7 @@ Answer set_up_first_block() {
         frame.open();
         self = a0;
         CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118E6C, 2);
-        if (!no_room) {
+        if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
             activate_first_block();
             set_extents_of_height(low_height);

@@ -27,12 +27,12 @@ Answer start_first_sequence(Ptr<Actor> self, Address first_sequence_table) {
 
 constexpr Ref<PlacedActor3> actor_3{s0};
 constexpr int sub_state_count = 5, swing_sub_state = 3;  // sub-states
-constexpr int parts_without_companion = 15, parts_with_companion = 16;
+constexpr int marker_15 = 15, marker_16 = 16;            // in the marker bytes
 constexpr Table<u32> pair_substate_table{0x8010A2E8};
 
-void set_part_count(int count) {
-    actor_3->part_count() = count;
-    actor_3->second_part_count() = count;
+void set_markers(int value) {
+    actor_3->marker_08() = value;
+    actor_3->marker_09() = value;
 }
 
 Answer choose_start_table() {
@@ -142,33 +142,33 @@ Answer inner_routine_3() {
             CALL(resident_80077E7C(actor_3), 0x80136668, 4);
             IF (sequence_finished(actor_3), AND(0x80136678, 5, (sub_state = actor_3->sub_state()) < sub_state_count)) {
                 RUN(0x8013668C, 0x801367B0, run_sub_state_step(sub_state));
-                if (!passed()) goto keep_companion;
+                if (!passed()) goto markers_16;
             }
             BLOCK(0x801367C0, 1);
             sub_state = actor_3->sub_state();
             JOIN(0x801367C4, 3);
-            if (sub_state != swing_sub_state) goto play;
+            if (sub_state != swing_sub_state) goto tail;
             RUN(0x801367D0, 0x801367F8, swing());
         }
         else {
             BLOCK(0x80136608, 2);
-            goto play;
+            goto tail;
         }
         JOIN(0x8013684C, 1);
-    play:
+    tail:
         JOIN(0x80136850, 1);
-        s1 = parts_with_companion;
+        s1 = marker_16;
         JOIN(0x80136854, 3);
-        set_part_count(parts_with_companion);
+        set_markers(marker_16);
         CALL(resident_80041098(actor_3), 0x80136860, 2);
         CALL(resident_8004190C(actor_3), 0x80136868, 4);
         if (!actor_3->value_47()) {
             BLOCK(0x80136878, 3);
-            set_part_count(parts_without_companion);
+            set_markers(marker_15);
         } else {
-        keep_companion:
+        markers_16:
             BLOCK(0x80136884, 2);
-            set_part_count(parts_with_companion);
+            set_markers(marker_16);
         }
         JOIN(0x8013688C, 5);
         return frame.ret();

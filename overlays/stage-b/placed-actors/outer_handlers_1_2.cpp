@@ -33,14 +33,14 @@ void prepare_fall() {
 
 /// Sub-state 3 of the event step puts placed actor 1 next to the main actor.
 void place_first_by_main_actor() {
-    constexpr int drop_y = -9690, gap = 100;
+    constexpr int event_y = -9690, z_offset = 100;
 
-    main_actor->y() = drop_y;
+    main_actor->y() = event_y;
     self->fine_x() = main_actor->fine_x();
     self->fine_y() = main_actor->fine_y();
     self->fine_z() = main_actor->fine_z();
-    self->z() += gap;
-    main_actor->z() -= gap;
+    self->z() += z_offset;
+    main_actor->z() -= z_offset;
     self->flags() = event_step_flags;
     self->vertical_offset() = event_step_extent_84;
     self->height() = 224;
@@ -48,17 +48,17 @@ void place_first_by_main_actor() {
 }
 
 void place_second_by_main_actor() {
-    constexpr int drop_y = -8400;
+    constexpr int event_y = -8400;
 
     main_actor->x() = 5313;
     main_actor->z() = 14907;
-    main_actor->y() = drop_y;
+    main_actor->y() = event_y;
     self->flags() = event_step_flags;
     self->x() = 5235;
     self->z() = 15142;
     self->vertical_offset() = event_step_extent_84;
     self->height() = 208;
-    self->y() = drop_y;
+    self->y() = event_y;
     prepare_fall();
 }
 
@@ -97,7 +97,7 @@ Answer start_fall(int falling_state) {
 }
 
 Answer run_event_sub_state_1() {
-    constexpr int carried_set = 14;
+    constexpr int value_14 = 14;
 
     SECTION(0x801317CC) {
         BLOCK(0x801317CC, 4);
@@ -107,7 +107,7 @@ Answer run_event_sub_state_1() {
         self->vertical_offset() = 0;
         if (self->motion_number() != motion_21) {
             BLOCK(0x801317F0, 5);
-            CALL(resident_800416A8(self, carried_set, table_80144404), 0x80131804, 4);
+            CALL(resident_800416A8(self, value_14, table_80144404), 0x80131804, 4);
             CALL(resident_80041718(self, motion_21, 0), 0x80131814);
         }
         BLOCK(0x80131814, 5);

@@ -4,7 +4,7 @@
 namespace stage_b::placed {
 namespace {
 
-constexpr int part_count = 15, flags_9 = 9;
+constexpr int value_15 = 15, flags_9 = 9, marker_16 = 16;
 constexpr int resource_4 = 4, resource_14 = 14, resource_15 = 15;
 
 constexpr Routine inner_routine_3{0x801365DC}, inner_routine_4{0x80136ADC};
@@ -25,7 +25,7 @@ void place(s32 x, s32 y, s32 z) {
 Answer set_up_parts(Address part_table, int height) {
     SECTION(0x80136914) {
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_15], part_table), 0x80136914, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[resource_15], part_table), 0x80136914, 2);
         if (v0) return done(false);
         BLOCK(0x8013691C, 7);
         self->resource() = resource_ptr_table[resource_14];
@@ -92,7 +92,7 @@ Answer place_actor_3() {
             placed = false;
         } else {
             BLOCK(0x801369A0, 2);
-            self->second_part_count() = part_count + 1;
+            self->marker_09() = marker_16;
             CALL(allocate_part_record(), 0x801369A8, 14);
             set_up_companion(companion);
             CALL(set_part_id(companion, set_up_argument_1, companion_set_up_id), 0x801369E0, 10);
@@ -142,7 +142,7 @@ Answer placed_actor_3() {
             BLOCK(0x80136A98, 4);
             if (!is_other_variant()) {
                 BLOCK(0x80136AA8, 1);
-                self->second_part_count() = part_count + 1;  // the count with the companion record
+                self->marker_09() = marker_16;
             }
             JOIN(0x80136AAC, 2);
             CALL(resident_8007A624(self), 0x80136AB4);

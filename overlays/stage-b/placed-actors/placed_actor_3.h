@@ -8,6 +8,8 @@
 namespace stage_b::placed {
 
 struct PlacedActor3 : PlacedActor {
+    FIELD(u8, marker_08, 0x08)
+    FIELD(u8, marker_09, 0x09)
     FIELD(Ptr<Actor>, attached, 0x14)
     FIELD(u8, value_47, 0x47)
     FIELD(s16, climb_speed, 0x50)  // 8.8, while it climbs
@@ -23,7 +25,7 @@ struct PlacedActor3 : PlacedActor {
     FIELD(u16, world_y, 0xB0)
     FIELD(u16, world_z, 0xB4)
     FIELD(Ptr<Part>, centre, 0xDC)            // the centre record of the partner arc
-    FIELD(Ptr<Part>, companion_record, 0xFC)  // made at set-up, a sixteenth part
+    FIELD(Ptr<Part>, companion_record, 0xFC)  // made at set-up
 };
 
 /// Values of sequence_stage.

@@ -23,7 +23,7 @@ TEST(PartnerSequenceActor, Life) {
 
 TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
     constexpr Address resident_80041438 = 0x80041438, resident_8004B528 = 0x8004B528;
-    const Calls closing_calls = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
+    const Calls common_tail = {{0x8004BD64, self, 0, 0xDC, 0xD0, 0}, {0x80077EFC, self}};
     const Values run_gate_set = {self.u8(1), 1};
     play({"stage-b-01",
           0x80118858,
@@ -46,34 +46,34 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
              {"hands the angle on",
               {{state, 1}, {self.s16(0x4E), -9}, {main_actor.u16(0x56), 33}},
               {},
-              {{resident_80041438, main_actor, -9, 256}, closing_calls},
+              {{resident_80041438, main_actor, -9, 256}, common_tail},
               only({run_gate_set, {self.u16(0x56), 33}})},
              {"the angle call answers nonzero",
               {state, 1},
               {resident_80041438, 1},
-              {resident_80041438, closing_calls},
+              {resident_80041438, common_tail},
               {state, 2}},
              {"sub-state 2, answer 2",
               {state, 2},
               {resident_8004B528, 2},
-              {{resident_8004B528, self, other}, closing_calls},
+              {{resident_8004B528, self, other}, common_tail},
               only(run_gate_set)},
              {"sub-state 2, answer 1",
               {state, 2},
               {resident_8004B528, 1},
-              {resident_8004B528, closing_calls},
+              {resident_8004B528, common_tail},
               only({run_gate_set, {state, 3}, {other.u8(0xBF), 1}})},
              {"sub-state 3, answer 1",
               {state, 3},
               {resident_8004B528, 1},
-              {{resident_8004B528, self, other}, closing_calls},
+              {{resident_8004B528, self, other}, common_tail},
               only(run_gate_set)},
              {"sub-state 3, answer 2",
               {state, 3},
               {resident_8004B528, 2},
-              {resident_8004B528, closing_calls},
+              {resident_8004B528, common_tail},
               only({run_gate_set, {life, 3}})},
-             {"unknown state", {state, 4}, {}, closing_calls},
+             {"unknown state", {state, 4}, {}, common_tail},
          });
 }
 

@@ -43,7 +43,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
     constexpr Address set_up_second_actor = 0x8012FF68;
     play({"stage-b-01", 0x801314D4, {self}, {}, {set_up_second_actor, 1}},
          event_step_and_end
-             + Rows{{"no parts", {}, {set_up_second_actor, 0}, {{set_up_second_actor, self}}, only()},
+             + Rows{{"set-up not done", {}, {set_up_second_actor, 0}, {{set_up_second_actor, self}}, only()},
                     {"at the first place",
                      {{flags_0B, 0xFF}, {contact, 1}, {phase, 1}, {state, 9}},
                      {},
@@ -92,7 +92,7 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
     constexpr Address set_up_inline_actor = 0x80130290;
     play({"stage-b-04", 0x80131AA4, {self}, {}, {set_up_inline_actor, 1}},
          event_step_and_end
-             + Rows{{"no parts", {}, {set_up_inline_actor, 0}, {{set_up_inline_actor, self}}, only()},
+             + Rows{{"set-up not done", {}, {set_up_inline_actor, 0}, {{set_up_inline_actor, self}}, only()},
                     {"set up",
                      {{motion, 226}, {self.u8(0x7B), 7}},
                      {},
@@ -127,7 +127,7 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
            {},
            {resident_80041AC0, resident_80041AC0, starts(108)},
            only({{flags, 2}, {phase, 1}, {speed, -8192}, {fall, -2560}, {mem.u8(0x800E806C), 8}})},
-          {"top of the arc",
+          {"vertical speed reaches 0",
            {{phase, 1}, {fall, -320}, {speed, -97}, {heading, 4000}},
            {},
            moves,

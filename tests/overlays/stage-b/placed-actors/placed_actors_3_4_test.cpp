@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), attached = record(2), other = record(3), main_actor{0x800E7E80},
                  effect = record(4);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), parts = self.u8(8), byte_2B = self.u8(0x2B), x = self.s16(0x2E),
+                sub_state = self.u8(6), markers = self.u8(8), byte_2B = self.u8(0x2B), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), heading = self.s16(0x56),
                 status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), word_0x800BF860 = mem.u32(0x800BF860),
@@ -64,7 +64,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
 }
 
 TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
-    const Calls tail = {{resident_80041098, self, with({parts, {16, 16}})}, {resident_8004190C, self}};
+    const Calls tail = {{resident_80041098, self, with({markers, {16, 16}})}, {resident_8004190C, self}};
     const auto plays = [&](Address table) {
         return Calls{resident_80077E7C, {resident_80040D68, self, table}, etc, tail};
     };
@@ -75,12 +75,12 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
            {state, 1},
            {status, 255},
            {self.u32(0x14), attached}}},
-         {{"waiting", {{state, 0}, {byte_2B, 2}}, {}, {resident_8007778C, tail}, only({parts, {15, 15}})},
+         {{"waiting", {{state, 0}, {byte_2B, 2}}, {}, {resident_8007778C, tail}, only({markers, {15, 15}})},
           {"flag byte 3",
            {{state, {0, 4}}, {byte_2B, 3}, {self.u8(0x47), 1}},
            {},
            {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80141E20}, tail},
-           only({{state, {1, 0}}, {status, 2}, {parts, {16, 16}}})},
+           only({{state, {1, 0}}, {status, 2}, {markers, {16, 16}}})},
           {.name = "reads its state again before it starts its first sequence",
            .given = {{state, {0, 4}}, {byte_2B, 3}},
            .accesses = {etc,
@@ -135,12 +135,12 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
            {{sub_state, 4}, {word_0x800BF860, other}, {other.u8(5), 9}},
            {},
            {resident_80077E7C},
-           only({{run_gate, 1}, {life, 2}, {parts, {16, 16}}, {other.u8(4), {2, 0}}})},
+           only({{run_gate, 1}, {life, 2}, {markers, {16, 16}}, {other.u8(4), {2, 0}}})},
           {"end step, no record at 0x800BF860",
            {sub_state, 4},
            {},
            {resident_80077E7C},
-           only({{run_gate, 1}, {life, 2}, {parts, {16, 16}}})},
+           only({{run_gate, 1}, {life, 2}, {markers, {16, 16}}})},
           {"past the table", {sub_state, 5}, {}, {resident_80077E7C, tail}}});
 }
 
