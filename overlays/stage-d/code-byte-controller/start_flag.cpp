@@ -92,7 +92,7 @@ Answer start_flag_routine() {
         JOIN(0x8010CE50, 8);
         {
             const s16 step = self->half_06();
-            view_matrix->translation()->z() = view_matrix->translation()->z() + step;
+            scratch_1F8000F8->translation()->z() = scratch_1F8000F8->translation()->z() + step;
         }
         goto after_8006CEC4;
     table_entry_2:
