@@ -122,7 +122,8 @@ Answer draw_strips() {
         work_too = work = strip_matrix;
         start = scratch_point_a;
         anchor = scratch_point_b;
-        below_transform = scratch_1F8000F8.address - 0x28;  // so that +0x3C is the translation of the transform at 0x1F8000F8
+        // so that +0x3C is the translation of the transform at 0x1F8000F8
+        below_transform = scratch_1F8000F8.address - 0x28;
         do {
             JOIN(0x80134278, 2);
             if (pass != 0) goto second_pass;
