@@ -717,8 +717,7 @@ inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishin
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
 /// variant.
 inline constexpr Cell<u8> progress_800BF9F0{0x800BF9F0};
-/// Stage D: the outcome record of the outcome actors, variant 0 in the low nibble and the others in the high one; bit 2
-/// also picks the walking actor's first id.
+/// Stage D: the outcome record of the outcome actors, variant 0 in the low nibble and the others in the high one.
 inline constexpr Cell<u8> outcome_bits{0x800BF9F2};
 inline constexpr Cell<u8> progress_800BF9F2{0x800BF9F2};  // by its address alone
 /// Stage D's spawn controller and slot actor spawner read it a nibble at a time, and its walking actors set bits in

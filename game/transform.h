@@ -10,6 +10,7 @@ inline constexpr Ptr<Matrix> work_matrix{0x1F800000};  // translation 0x1F800014
 inline constexpr Ptr<Matrix> composed_transform{0x1F800000};
 /// Row 2 is at 0x1F800104, 0x1F800106, 0x1F800108; the translation at 0x1F80010C, 0x1F800110, 0x1F800114.
 inline constexpr Ptr<Matrix> view_matrix{0x1F8000F8};
+inline constexpr Ptr<Matrix> scratch_1F8000F8{0x1F8000F8};   // by its address alone
 inline constexpr Ptr<Matrix> draw_matrix{0x1F8000F8};        // stage Z's model drawing
 inline constexpr Ptr<Matrix> model_view_matrix{0x1F8000F8};  // stage E's renderer
 inline constexpr Ptr<Matrix> camera_matrix{0x1F8000F8};      // stage K's models and number label

@@ -22,7 +22,7 @@ Call take_main_actor_position() {
     return resident_8006E3F4(self, self->target());
 }
 
-Call aim_at(Ptr<Position> spot) { return resident_8006CEC4(point_p, spot, point_reach); }
+Call call_8006CEC4(Ptr<Position> spot) { return resident_8006CEC4(point_p, spot, point_reach); }
 
 void set_state(s32 state) { self->area_state() = state; }
 
@@ -182,7 +182,7 @@ Answer control() {
             goto finish;
         }
         CASE(0x8010D1FC, 10) {
-            camera_distance = -1300;
+            scratch_1F8000EE = -1300;
             self->half_26() = -600;
             self->half_56() = 0;
             m = main->code_byte_2A();
@@ -272,7 +272,7 @@ Answer control() {
             spot->x() = 6300;
             spot->y() = -2585;
             a0 = 4180;
-            goto aim;
+            goto store_spot_z;
         }
         CASE(0x8010D3B0, 4) {
             m = main->code_byte_2A();
@@ -298,11 +298,11 @@ Answer control() {
             }
             JOIN(0x8010D434, 6);
             spot->y() = a1;
-            CALL(aim_at(spot), 0x8010D44C, 2);
+            CALL(call_8006CEC4(spot), 0x8010D44C, 2);
             goto finish;
         }
         CASE(0x8010D454, 9) {
-            camera_distance = -1000;
+            scratch_1F8000EE = -1000;
             self->half_26() = -1100;
             m = main->code_byte_2A();
             if (m != 10) goto finish;
@@ -324,15 +324,15 @@ Answer control() {
             spot->x() = 13647;
             spot->y() = -3981;
             a0 = 7165;
-        aim:
+        store_spot_z:
             JOIN(0x8010D4F4, 2);
             spot->z() = a0;
-            CALL(aim_at(spot), 0x8010D4FC, 2);
+            CALL(call_8006CEC4(spot), 0x8010D4FC, 2);
             goto finish;
         }
         CASE(0x8010D504, 12) {
             self->byte_77() = 0;
-            camera_distance = -1998;
+            scratch_1F8000EE = -1998;
             self->half_26() = -992;
             self->half_56() = 0;
             m = main->code_byte_2A();
@@ -363,7 +363,7 @@ Answer control() {
                 self->byte_77() = 1;
                 self->byte_74() = 0;
                 self->half_26() = 0;
-                camera_distance = -1750;
+                scratch_1F8000EE = -1750;
                 goto finish;
             }
             BLOCK(0x8010D58C, 7);
@@ -406,14 +406,14 @@ Answer control() {
             if (main->y() < -2299) goto handler_10_join;
             BLOCK(0x8010D670, 6);
             self->half_26() = -1400;
-            camera_distance = -600;
+            scratch_1F8000EE = -600;
             goto finish;
         handler_10_tail:
             BLOCK(0x8010D688, 1);
         handler_10_join:
             JOIN(0x8010D68C, 1);
             JOIN(0x8010D690, 3);
-            camera_distance = -1750;
+            scratch_1F8000EE = -1750;
             self->half_26() = 0;
             goto finish;
         }
@@ -428,7 +428,7 @@ Answer control() {
             if (m == 30) {
                 BLOCK(0x8010D6D4, 7);
                 self->half_26() = -224;
-                camera_distance = -2070;
+                scratch_1F8000EE = -2070;
                 self->half_56() = -256;
                 goto finish;
             }
@@ -470,13 +470,13 @@ Answer control() {
                 if (main->y() >= -2299) {
                     BLOCK(0x8010D790, 5);
                     self->half_26() = -1400;
-                    camera_distance = -600;
+                    scratch_1F8000EE = -600;
                     goto finish;
                 }
             }
             BLOCK(0x8010D7A4, 5);
             self->half_26() = -224;
-            camera_distance = -2070;
+            scratch_1F8000EE = -2070;
             goto finish;
         }
         CASE(0x8010D7B8, 5) {
@@ -493,9 +493,9 @@ Answer control() {
             }
             BLOCK(0x8010D7E4, 9);
             {
-                // camera_distance rises as the target rises above a line, but no higher than -800.
+                // The halfword at 0x1F8000EE follows the y of point Q above a line, but no higher than -800.
                 const u16 target_y = point_q->y();
-                camera_distance = -1800;
+                scratch_1F8000EE = -1800;
                 const s16 over = s16(target_y + 1330);
                 a0 = over;
             }
@@ -506,11 +506,11 @@ Answer control() {
                 a1 = s32(a0) * 2;
             }
             JOIN(0x8010D814, 11);
-            a0 = u16(camera_distance) + a1;
-            camera_distance = a0;
+            a0 = u16(scratch_1F8000EE) + a1;
+            scratch_1F8000EE = a0;
             if (s16(a0) >= -799) {
                 BLOCK(0x8010D840, 2);
-                camera_distance = -800;
+                scratch_1F8000EE = -800;
             }
             JOIN(0x8010D848, 4);
             self->half_26() = -800;
@@ -518,7 +518,7 @@ Answer control() {
             goto finish;
         }
         CASE(0x8010D858, 10) {
-            camera_distance = -1700;
+            scratch_1F8000EE = -1700;
             self->half_56() = -256;
             m = main->code_byte_2A();
             if (m >= 38) goto finish;

@@ -45,7 +45,7 @@ Answer start_flag_routine() {
         spot->x() = entry_mode_points[entry]->x();
         spot->y() = entry_mode_points[entry]->y();
         a0 = entry_mode_points[u32(entry_mode)]->z();
-        goto aim;
+        goto store_spot_z;
     progress_done_case:
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
@@ -92,20 +92,20 @@ Answer start_flag_routine() {
         JOIN(0x8010CE50, 8);
         {
             const s16 step = self->half_06();
-            view_matrix->translation()->z() = view_matrix->translation()->z() + step;
+            scratch_1F8000F8->translation()->z() = scratch_1F8000F8->translation()->z() + step;
         }
-        goto arrive;
+        goto after_8006CEC4;
     table_entry_2:
         BLOCK(0x8010CE70, 3);
         CALL(resident_8006E3F4(self, main_actor->position()), 0x8010CE7C, 11);
         spot->x() = entry_mode_points[entry_mode_2]->x();
         spot->y() = entry_mode_points[entry_mode_2]->y();
         a0 = entry_mode_points[entry_mode_2]->z();
-    aim:
+    store_spot_z:
         JOIN(0x8010CEA8, 2);
         spot->z() = a0;
         CALL(resident_8006CEC4(point_p, spot, 0), 0x8010CEB0);
-    arrive:
+    after_8006CEC4:
         BLOCK(0x8010CEB0, 2);
         self->byte_66() = Byte66::bits_0_and_1;
     finish:

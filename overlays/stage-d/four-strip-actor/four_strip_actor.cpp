@@ -101,7 +101,7 @@ Answer draw_strips() {
     constexpr Ref<StripActor> self{s6};
     constexpr Ref<Part> from{v1};
     constexpr Int pass{s4}, angle{s0}, length{s1}, dy{s0}, dz{s1}, start_x{v0};
-    constexpr Int work{s2}, start{s3}, anchor{s5}, work_too{s7}, below_view{fp};
+    constexpr Int work{s2}, start{s3}, anchor{s5}, work_too{s7}, below_transform{fp};
 
     ROUTINE(0x801341E8, 16) {
         frame.open();
@@ -122,7 +122,8 @@ Answer draw_strips() {
         work_too = work = strip_matrix;
         start = scratch_point_a;
         anchor = scratch_point_b;
-        below_view = view_matrix.address - 0x28;  // so that +0x3C is the view's translation
+        // so that +0x3C is the translation of the transform at 0x1F8000F8
+        below_transform = scratch_1F8000F8.address - 0x28;
         do {
             JOIN(0x80134278, 2);
             if (pass != 0) goto second_pass;
@@ -170,12 +171,12 @@ Answer draw_strips() {
             angle = v0;
             CALL(resident_80051794(work), 0x801343EC, 4);
             CALL(resident_80084D10(s16(angle), work), 0x801343FC, 4);
-            CALL(resident_80084360(view_matrix, work), 0x8013440C, 5);
-            CALL(turn_offset(view_matrix, start, strip_matrix->translation()), 0x80134420, 14);
-            strip_matrix->translation()->x() = strip_matrix->translation()->x() + view_matrix->translation()->x();
-            a1 = view_matrix->translation()->y();
+            CALL(resident_80084360(scratch_1F8000F8, work), 0x8013440C, 5);
+            CALL(turn_offset(scratch_1F8000F8, start, strip_matrix->translation()), 0x80134420, 14);
+            strip_matrix->translation()->x() = strip_matrix->translation()->x() + scratch_1F8000F8->translation()->x();
+            a1 = scratch_1F8000F8->translation()->y();
             strip_matrix->translation()->y() = strip_matrix->translation()->y() + s32(a1);
-            a2 = view_matrix->translation()->z();
+            a2 = scratch_1F8000F8->translation()->z();
             strip_matrix->translation()->z() = strip_matrix->translation()->z() + s32(a2);
             CALL(load_gte_rotation(work), 0x80134458, 2);
             CALL(load_gte_translation(work), 0x80134460, 4);

@@ -69,7 +69,7 @@ Answer pacing_worker() {
         BLOCK(0x801245D8, 3);
         CALL(resident_80051794(matrix), 0x801245E4, 3);
         CALL(resident_800847F0(word(self->rotation()), matrix), 0x801245F0, 4);
-        CALL(resident_80084360(view_matrix, matrix), 0x80124600, 2);
+        CALL(resident_80084360(scratch_1F8000F8, matrix), 0x80124600, 2);
         CALL(resident_80077B5C(self), 0x80124608);
     test_progress:
         BLOCK(0x80124608, 1);

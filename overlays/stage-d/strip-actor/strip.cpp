@@ -80,16 +80,16 @@ Answer draw() {
         frame.open();
         self = a0;
         CALL(resident_8003CCA4(self), 0x80136764, 19);
-        transform = view_matrix.address;  // the part's own; the drawing's is composed in work_matrix
+        transform = scratch_1F8000F8.address;  // the part's own; the drawing's is composed in work_matrix
         scratch_1F8000C0->x() = self->part(strip_part)->x();
         scratch_1F8000C0->y() = self->part(strip_part)->y();
         scratch_1F8000C0->z() = self->part(strip_part)->z() + strip_drop;
         translation = work_matrix->translation().address;
         CALL(turn_offset(transform, scratch_1F8000C0, translation), 0x801367B0, 16);
-        work_matrix->translation()->x() = work_matrix->translation()->x() + view_matrix->translation()->x();
+        work_matrix->translation()->x() = work_matrix->translation()->x() + scratch_1F8000F8->translation()->x();
         {
-            const s32 y = work_matrix->translation()->y(), added_y = view_matrix->translation()->y();
-            const s32 z = work_matrix->translation()->z(), added_z = view_matrix->translation()->z();
+            const s32 y = work_matrix->translation()->y(), added_y = scratch_1F8000F8->translation()->y();
+            const s32 z = work_matrix->translation()->z(), added_z = scratch_1F8000F8->translation()->z();
             work_matrix->translation()->y() = y + added_y;
             work_matrix->translation()->z() = z + added_z;
         }

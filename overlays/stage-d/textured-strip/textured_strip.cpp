@@ -101,17 +101,17 @@ Answer draw_last_link() {
         link = Ptr<StripLink>{u32(self->part(v0 - 1))};  // by the count that it stored
         work = work_matrix.address;                      // the link's composed transform
         vector = scratch_1F8000C0.address;
-        matrix = view_matrix.address;  // the link's own
+        matrix = scratch_1F8000F8.address;  // the link's own
         scratch_1F8000C0->x() = link->x();
         scratch_1F8000C0->y() = link->y();
         scratch_1F8000C0->z() = link->z();
         CALL(multiply_rotations(matrix, link + 0x18, work), 0x8012A4D0, 3);
         CALL(rotate_vector(vector, work_matrix->translation()), 0x8012A4DC, 15);
         v0 = work_matrix->translation()->x();
-        work_matrix->translation()->x() = v0 + view_matrix->translation()->x();
+        work_matrix->translation()->x() = v0 + scratch_1F8000F8->translation()->x();
         {
-            const s32 y = work_matrix->translation()->y(), added_y = view_matrix->translation()->y();
-            const s32 z = work_matrix->translation()->z(), added_z = view_matrix->translation()->z();
+            const s32 y = work_matrix->translation()->y(), added_y = scratch_1F8000F8->translation()->y();
+            const s32 z = work_matrix->translation()->z(), added_z = scratch_1F8000F8->translation()->z();
             a1 = added_y;
             a2 = added_z;
             work_matrix->translation()->y() = y + added_y;

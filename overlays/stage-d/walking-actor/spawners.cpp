@@ -138,7 +138,7 @@ Answer select_spawn() {
         BLOCK(0x80126DF4, 2);
         if (first == 0) goto second_one;
         BLOCK(0x80126DFC, 5);
-        if ((outcome_bits & first_id_bit) == 0) goto second_one;
+        if ((progress_800BF9F2 & first_id_bit) == 0) goto second_one;
         BLOCK(0x80126E10, 3);
         id = first_id;
         goto by_id;
