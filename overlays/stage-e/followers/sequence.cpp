@@ -11,7 +11,8 @@ enum Step : u8 { first_move, first_arrival, second_wait, second_move, parent_4A_
 constexpr int first_frames = 32, second_frames = 80, third_frames = 64, last_frames = 64;
 constexpr s16 step_4_countdown = 48;
 constexpr s32 step_0_argument = 7;  // a0 of resident_8006E1C0
-constexpr Address first_path = 0x8013567C, second_path = 0x80135688, third_path = 0x80135694, last_path = 0x801356A0;
+constexpr Address first_move_entry = 0x8013567C, second_move_entry = 0x80135688, third_move_entry = 0x80135694,
+                  last_move_entry = 0x801356A0;
 constexpr Table<u32> step_table{0x80109718};
 
 constexpr Ref<Follower> self{s0};
@@ -35,7 +36,7 @@ Answer run_sequence() {
             moved->point_38()->x() = u16(ref_position->x());
             moved->point_38()->y() = u16(ref_position->y());
             moved->point_38()->z() = u16(ref_position->z());
-            a1 = first_path, a2 = first_frames;
+            a1 = first_move_entry, a2 = first_frames;
             goto start_move;
         }
         CASE(0x80113150, 3) {
@@ -52,7 +53,7 @@ Answer run_sequence() {
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
-            CALL(resident_8006CC1C(moved, second_path, second_frames), 0x801131A0, 2);
+            CALL(resident_8006CC1C(moved, second_move_entry, second_frames), 0x801131A0, 2);
             self->moves_started() = 0;
             goto advance;
         }
@@ -67,7 +68,7 @@ Answer run_sequence() {
             goto advance;
         third_move:
             BLOCK(0x801131E0, 5);
-            CALL(resident_8006CC1C(moved, third_path, third_frames), 0x801131F4, 4);
+            CALL(resident_8006CC1C(moved, third_move_entry, third_frames), 0x801131F4, 4);
             ++self->moves_started();
             goto not_yet;
         }
@@ -85,7 +86,7 @@ Answer run_sequence() {
                 goto not_yet;
             }
             BLOCK(0x80113244, 5);
-            a1 = last_path, a2 = last_frames;
+            a1 = last_move_entry, a2 = last_frames;
         start_move:
             JOIN(0x80113258, 2);
             CALL(resident_8006CC1C(moved, a1, a2), 0x80113260);

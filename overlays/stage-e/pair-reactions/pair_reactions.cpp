@@ -7,53 +7,54 @@ namespace stage_e_pair_reactions {
 namespace {
 
 constexpr s16 offset_cap = 0xB4;   // an offset above it counts as this, for offset and span alike
-constexpr s32 height_gate = 0x8C;  // the other's y may lie at most this far below the main actor's
-constexpr u8 mover_value_2B = 2, other_value_2B = 1;
-constexpr u8 other_value_00 = 2;
-constexpr u8 selector_for_mode_4 = 12;       // the mover's selector byte that picks reaction mode 4
+constexpr s32 height_gate = 0x8C;  // B's y may lie at most this far below the main actor's
+constexpr u8 a_value_2B = 2, b_value_2B = 1;
+constexpr u8 b_value_00 = 2;
+constexpr u8 selector_for_mode_4 = 12;       // A's selector byte that picks reaction mode 4
 constexpr u8 first_sub_kind_for_mode_2 = 3;  // it and the next pick reaction mode 2
 
-/// The fullest of them: the resident test, the height test with the other's offset and span capped, and
-/// resident_8001DC9C or resident_8001E860 by the other's +0xBF.
+/// The fullest of them: the resident test, the height test with B's offset and span capped, and
+/// resident_8001DC9C or resident_8001E860 by B's +0xBF.
 Answer react_within_height() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> mover{s1};
-    constexpr Ref<ListedObject> other{s0};
+    constexpr Ref<Actor> record_a{s1};
+    constexpr Ref<ListedObject> record_b{s0};
     constexpr Int answer{v0}, lead{v0}, span{v1};
 
     ROUTINE(0x80110BB8, 7) {
         frame.open();
-        mover = a0;
-        other = a1;
-        CALL(test_actor_contact(mover, other), 0x80110BD4, 2);
+        record_a = a0;
+        record_b = a1;
+        CALL(test_actor_contact(record_a, record_b), 0x80110BD4, 2);
         if (!answer) goto out;
         BLOCK(0x80110BDC, 5);
-        if (other->vertical_offset() > offset_cap) goto capped;
+        if (record_b->vertical_offset() > offset_cap) goto capped;
         BLOCK(0x80110BF0, 12);
-        lead = u16(mover->y()) - u16(other->y()) + u16(mover->vertical_offset()) + u16(other->vertical_offset());
-        span = mover->height() + other->height();
+        lead = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset())
+               + u16(record_b->vertical_offset());
+        span = record_a->height() + record_b->height();
         goto test_height;
     capped:
         BLOCK(0x80110C20, 11);
-        lead = u16(mover->y()) - u16(other->y()) + u16(mover->vertical_offset()) + offset_cap;
-        span = mover->height() + offset_cap;
+        lead = u16(record_a->y()) - u16(record_b->y()) + u16(record_a->vertical_offset()) + offset_cap;
+        span = record_a->height() + offset_cap;
     test_height:
         JOIN(0x80110C4C, 2);
         v0 = s32(span) < s32(u16(lead)) ? 1 : 0;
         if (v0) goto out;
         BLOCK(0x80110C54, 4);
-        if (other->response_choice()) goto by_byte_BF;
+        if (record_b->response_choice()) goto by_byte_BF;
         BLOCK(0x80110C64, 4);
-        CALL(react_to_contact(mover, other, 3), 0x80110C74, 2);
+        CALL(react_to_contact(record_a, record_b, 3), 0x80110C74, 2);
         goto mark;
     by_byte_BF:
         BLOCK(0x80110C7C, 4);
-        CALL(contact_response(mover, other), 0x80110C8C, 1);
+        CALL(contact_response(record_a, record_b), 0x80110C8C, 1);
     mark:
         JOIN(0x80110C90, 2);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x80110C98, 1);
-            mover->contact_mark() = mover_value_2B;
+            record_a->contact_mark() = a_value_2B;
         }
         JOIN(0x80110C9C, 2);
         v0 = scratchpad;
@@ -67,17 +68,17 @@ Answer react_within_height() {
 /// The reaction of a record whose byte_5E is clear; answers 1 when the resident test passed, else 0.
 Answer react_gated_by_5E() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> other{s0}, mover{s1};
+    constexpr Ref<Actor> record_b{s0}, record_a{s1};
     constexpr Int answer{v0};
 
     ROUTINE(0x801108D4, 9) {
         frame.open();
-        other = a1;
-        mover = a0;
+        record_b = a1;
+        record_a = a0;
         v0 = 0;
-        if (other->byte_5E()) goto out;
+        if (record_b->byte_5E()) goto out;
         BLOCK(0x801108F8, 3);
-        CALL(test_actor_contact(mover, other), 0x80110904, 2);
+        CALL(test_actor_contact(record_a, record_b), 0x80110904, 2);
         if (answer) goto tested;
         BLOCK(0x8011090C, 2);
         v0 = 0;
@@ -85,15 +86,15 @@ Answer react_gated_by_5E() {
     tested:
         // byte_5E is read again after the test; set now, it skips the reaction call.
         BLOCK(0x80110914, 4);
-        if (other->byte_5E()) {
+        if (record_b->byte_5E()) {
             v0 = scratchpad;
             goto skip_reaction;
         }
         BLOCK(0x80110924, 5);
-        CALL(react_to_contact(mover, other, 2), 0x80110938, 3);
+        CALL(react_to_contact(record_a, record_b, 2), 0x80110938, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto ends_walk;
         BLOCK(0x80110944, 1);
-        mover->contact_mark() = mover_value_2B;
+        record_a->contact_mark() = a_value_2B;
     ends_walk:
         JOIN(0x80110948, 1);
         v0 = scratchpad;
@@ -108,34 +109,34 @@ Answer react_gated_by_5E() {
 }
 
 /// The reaction, with a3 = 0x80, of a record whose y passes the height gate below the main actor's; an answer with
-/// bit 0x80 writes the other's +0x00, main state, state and sub-state.
+/// bit 0x80 writes B's +0x00, main state, state and sub-state.
 Answer react_within_height_gate() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Actor> other{s0}, mover{s1};
+    constexpr Ref<Actor> record_b{s0}, record_a{s1};
     constexpr Int answer{v0}, lowest{v0};
 
     ROUTINE(0x80110A94, 12) {
         lowest = main_actor->y();
         frame.open();
-        other = a1;
-        mover = a0;
+        record_b = a1;
+        record_a = a0;
         lowest = lowest - height_gate;
-        if (other->y() < s32(lowest)) goto out;
+        if (record_b->y() < s32(lowest)) goto out;
         BLOCK(0x80110AC4, 2);
-        CALL(test_actor_contact(mover, other), 0x80110ACC, 2);
+        CALL(test_actor_contact(record_a, record_b), 0x80110ACC, 2);
         if (!answer) goto out;
         BLOCK(0x80110AD4, 4);
-        CALL(react_to_contact(mover, other, ReactionAnswer::goes_on), 0x80110AE4, 3);
+        CALL(react_to_contact(record_a, record_b, ReactionAnswer::goes_on), 0x80110AE4, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80110AF0, 6);
-        mover->contact_mark() = mover_value_2B;
-        other->flags() = other_value_00;
-        other->main_state() = 2;
-        other->state() = 6;
-        other->sub_state() = 0;
+        record_a->contact_mark() = a_value_2B;
+        record_b->flags() = b_value_00;
+        record_b->main_state() = 2;
+        record_b->state() = 6;
+        record_b->sub_state() = 0;
     mark:
         JOIN(0x80110B08, 4);
-        other->contact_mark() = other_value_2B;
+        record_b->contact_mark() = b_value_2B;
         v0 = scratchpad;
         end_walk();
     out:
@@ -144,19 +145,19 @@ Answer react_within_height_gate() {
     }
 }
 
-/// The resident test's result handed on with reaction mode 4, 2 or 1, by the mover's selector byte and the other's
+/// The resident test's result handed on with reaction mode 4, 2 or 1, by A's selector byte and B's
 /// sub-kind.
 Answer react_by_mode() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<MainActor> mover{s0};
-    constexpr Ref<Actor> other{s1};
+    constexpr Ref<MainActor> record_a{s0};
+    constexpr Ref<Actor> record_b{s1};
     constexpr Int result{v0};
 
     ROUTINE(0x80110B2C, 8) {
         frame.open();
-        mover = a0;
-        other = a1;
-        CALL(classify_contact(mover, other, 1), 0x80110B4C, 3);
+        record_a = a0;
+        record_b = a1;
+        CALL(classify_contact(record_a, record_b, 1), 0x80110B4C, 3);
         a2 = result;
         if (s32(result) < 0) {
             v0 = selector_for_mode_4;
@@ -164,22 +165,22 @@ Answer react_by_mode() {
         }
         v0 = selector_for_mode_4;
         BLOCK(0x80110B58, 4);
-        if (mover->reaction_selector() != selector_for_mode_4) goto by_sub_kind;
+        if (record_a->reaction_selector() != selector_for_mode_4) goto by_sub_kind;
         BLOCK(0x80110B68, 3);
-        a0 = mover, a3 = 4;
+        a0 = record_a, a3 = 4;
         goto resolve;
     by_sub_kind:
         BLOCK(0x80110B74, 6);
-        if (u32(other->variant() - first_sub_kind_for_mode_2) >= 2) goto plain;
+        if (u32(record_b->variant() - first_sub_kind_for_mode_2) >= 2) goto plain;
         BLOCK(0x80110B8C, 2);
         a3 = 2;
         goto resolve;
     plain:
         BLOCK(0x80110B94, 2);
-        a3 = 1, a0 = mover;
+        a3 = 1, a0 = record_a;
     resolve:
         JOIN(0x80110B9C, 2);
-        CALL(pass_on_contact_class(mover, other, a2, a3), 0x80110BA4);
+        CALL(pass_on_contact_class(record_a, record_b, a2, a3), 0x80110BA4);
     out:
         BLOCK(0x80110BA4, 5);
         return frame.ret();
