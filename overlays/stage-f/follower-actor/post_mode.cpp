@@ -181,13 +181,13 @@ Answer second_mode() {
             CASE(0x80126904, 5) {
                 if (progress_800BF80F != 0) goto exit;
                 BLOCK(0x80126918, 5);
-                if (ref_position->x() >= ref_limit_x) goto view;
+                if (ref_position->x() >= ref_limit_x) goto call_8006E1C0;
                 BLOCK(0x8012692C, 5);
-                if (ref_position->z() >= ref_limit_z) goto view;
+                if (ref_position->z() >= ref_limit_z) goto call_8006E1C0;
                 BLOCK(0x80126940, 5);
                 main_actor->x() = main_actor_x;
                 main_actor->z() = main_actor_z;
-            view:
+            call_8006E1C0:
                 JOIN(0x80126954, 2);
                 CALL(resident_8006E1C0(stage_objects::record_mode_7), 0x8012695C, 5);
                 CALL(resident_8006CBD0(follow_record, sequence_80134D58), 0x80126970, 13);

@@ -52,7 +52,7 @@ Answer behave() {
 
     running:
         BLOCK(0x80120E1C, 4);
-        self->run_gate() = 1;
+        self->request_byte() = 1;
         CALL(resident_80077E7C(self), 0x80120E2C, 2);
         CALL(resident_80041098(self), 0x80120E34, 2);
         CALL(resident_8004190C(self), 0x80120E3C, 4);

@@ -9,6 +9,7 @@
 namespace stage_f_gated_interaction {
 
 struct GatedActor : Actor {
+    FIELD(u8, request_byte, 0x01)
     FIELD(u8, byte_05, 0x05)     // its sub-state while running, a SubState
     FIELD(u8, event_step, 0x06)  // the scripted kind: the step byte of the scripted event
     FIELD(Ptr<Actor>, linked_record, 0x14)

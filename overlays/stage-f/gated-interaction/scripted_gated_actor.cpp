@@ -108,7 +108,7 @@ Answer behave() {
         CALL(scripted_event(self), 0x80122264);
     after_interaction:
         BLOCK(0x80122264, 4);
-        if (self->run_gate() != 0) {
+        if (self->request_byte() != 0) {
             BLOCK(0x80122274, 2);
             CALL(resident_800518FC(self), 0x8012227C);
         }

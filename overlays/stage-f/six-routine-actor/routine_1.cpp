@@ -287,7 +287,7 @@ Answer routine_1() {
                 CALL(start_sequence_table(self, leap_sequence), 0x80123BE8, 4);
                 self->sequence_status() = sequence_status_2;
                 self->byte_06() = self->byte_06() + 1;
-                goto take_off;
+                goto leap_sequence_check;
             }
             CASE(0x80123C34, 9) {  // climbing
                 RUN(0x80123C58, 0x80123C60, airborne_step(-0x1E00));
@@ -801,7 +801,7 @@ Answer routine_1() {
         self->byte_05() = SubState::introducing;
         goto common_exit;
 
-    take_off:
+    leap_sequence_check:
         JOIN(0x80123BF8, 2);
         CALL(resident_80041098(self), 0x80123C00, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto common_exit;

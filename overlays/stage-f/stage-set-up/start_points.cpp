@@ -149,7 +149,7 @@ Answer set_up_at_first_row() {
         CALL(resident_80054198(actor), 0x80112648, 6);
         actor->state() = stand_state;
         actor->sub_state() = 0;
-        goto hand_over;
+        goto call_8006E3B0;
     sequence:
         BLOCK(0x80112660, 20);
         actor->state() = sequence_state;
@@ -161,7 +161,7 @@ Answer set_up_at_first_row() {
         a0 = u16(actor->heading());
         set_follow_point(selector_spots[fallback_pair]);
         actor->start_heading() = a0;
-        goto hand_over;
+        goto call_8006E3B0;
     other_entry:
         BLOCK(0x801126B0, 10);
         spot = entry_spots[entry];
@@ -179,7 +179,7 @@ Answer set_up_at_first_row() {
     stepped:
         JOIN(0x80112744, 2);
         actor->sub_state() = step;
-    hand_over:
+    call_8006E3B0:
         JOIN(0x8011274C, 3);
         CALL(resident_8006E3B0(follower, actor->position()), 0x80112758, 6);
         return frame.ret();

@@ -143,7 +143,7 @@ Answer wait_then_call() {
         v0 = 1;
         if (state == FlagWait::flag_wait) goto wait;
         BLOCK(0x801172AC, 2);
-        if (state == FlagWait::flag_on) goto show;
+        if (state == FlagWait::flag_on) goto call_800517F8;
         BLOCK(0x801172B4, 2);
         goto finish;
     wait:
@@ -157,7 +157,7 @@ Answer wait_then_call() {
         v0 = 1;
         self->byte_05() = FlagWait::flag_on;
         goto finish;
-    show:
+    call_800517F8:
         BLOCK(0x801172D8, 2);
         self->call_flag() = state;
         CALL(resident_800517F8(self), 0x801172E0);

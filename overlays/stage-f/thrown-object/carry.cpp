@@ -157,7 +157,7 @@ Answer thrown_object_behaviour_body() {
         CALL(swing_and_fly(self), 0x8012C004, 2);
         goto after_mode;
 
-    set_down:
+    to_resting:
         BLOCK(0x8012C00C, 8);
         self->flags() = 1;
         self->heading() = 0;
@@ -180,7 +180,7 @@ Answer thrown_object_behaviour_body() {
     carry_low:
         BLOCK(0x8012C054, 4);
         carry_height = low_carry_height;
-        if (progress_800BF8D8 != 0) goto set_down;
+        if (progress_800BF8D8 != 0) goto to_resting;
     carry_it:
         RUN(0x8012C064, 0x8012C07C, carry());
         JOIN(0x8012C0C8, 4);

@@ -71,7 +71,7 @@ Answer wandering_behaviour_body() {
         v0 = 1;
         if (mark != 0) goto registered;
         BLOCK(0x8011FBA8, 4);
-        if (self->run_gate() == 0) goto request;
+        if (self->request_byte() == 0) goto request;
         BLOCK(0x8011FBB8, 6);
         CALL(register_actor(self), 0x8011FBD0, 2);
         if (v0 == 0) goto request;
@@ -82,13 +82,13 @@ Answer wandering_behaviour_body() {
         BLOCK(0x8011FBE0, 2);
         if (mark != 1) goto request;
         BLOCK(0x8011FBE8, 2);
-        if (self->run_gate() != 0) goto request;
+        if (self->request_byte() != 0) goto request;
         BLOCK(0x8011FBF0, 2);
         CALL(resident_8007ADDC(self), 0x8011FBF8, 1);
         self->registered() = 0;
     request:
         JOIN(0x8011FBFC, 4);
-        if (self->run_gate() == 0) goto frame_end;
+        if (self->request_byte() == 0) goto frame_end;
         BLOCK(0x8011FC0C, 2);
         CALL(resident_800518FC(self), 0x8011FC14);
     frame_end:

@@ -23,7 +23,7 @@ Answer interaction_body() {
     ROUTINE(0x8011EFF8, 8) {
         frame.open();
         self = a0;
-        self->run_gate() = 1;
+        self->request_byte() = 1;
         CALL(resident_80077E7C(self), 0x8011F018, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto tail;

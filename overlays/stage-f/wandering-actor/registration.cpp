@@ -88,7 +88,7 @@ Answer keep_registration() {
         goto leave;
     unregistered:
         BLOCK(0x801200C8, 4);
-        if (self->run_gate() == 0) goto leave;
+        if (self->request_byte() == 0) goto leave;
         BLOCK(0x801200D8, 3);
         CALL(register_actor(self), 0x801200E4, 2);
         if (v0 == 0) goto leave;
@@ -97,7 +97,7 @@ Answer keep_registration() {
         goto leave;
     registered:
         BLOCK(0x801200F4, 4);
-        if (self->run_gate() != 0) goto leave;
+        if (self->request_byte() != 0) goto leave;
         BLOCK(0x80120104, 2);
         CALL(resident_8007ADDC(self), 0x8012010C, 1);
         self->registered() = 0;

@@ -43,6 +43,7 @@ struct WanderMode {
 inline constexpr u8 always = 0xFF;
 
 struct WanderingActor : Actor {
+    FIELD(u8, request_byte, 0x01)
     FIELD(Ptr<SpawnEntry>, home, 0x14)
     FIELD(u16, half_turn, 0x42)      // 1: the last heading home lay in the second half of the turn
     FIELD(u8, target_heading, 0x47)  // in 128ths of a turn while wandering, 16ths of one in the sequence

@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
                   swing_and_fly = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
-constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), set_down = mem.u8(0x800BF8D8);
+constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), progress_800BF8D8 = mem.u8(0x800BF8D8);
 
 TEST(ThrownObject, SetsUpByVariant) {
     const Values set_up_stores = {{self.u8(0xD), 0},     {self.u8(0xB), 0},     {self.u16(0x80), 100},
@@ -97,18 +97,18 @@ TEST(ThrownObject, RunsItsMode) {
               .accesses = {etc, store(self.u32(0x2C), 0x0010'8000, marked(0x8012C084)), etc}},
              // The height goes with the mode that led into the carry, not with what the resident_80077EFC call leaves
              // there.
-             {"carried high, the height taken before the show call",
+             {"carried high, the height taken before the resident_80077EFC call",
               {{mode, 3}, {parent.u8(1), 1}},
               {resident_80077EFC, sets({{mode, 0}})},
               {{resident_80077EFC, self}, {resident_800517F8, self}},
               {{self.u32(0x30), 0xFFF5'1234}}},
-             {"carried low, the height taken before the show call",
+             {"carried low, the height taken before the resident_80077EFC call",
               {{mode, 0}, {parent.u8(1), 1}},
               {resident_80077EFC, sets({{mode, 3}})},
               {{resident_80077EFC, self}, {resident_800517F8, self}},
               {{self.u32(0x30), 0xFFCC'1234}}},
-             {"set down where it is, without the carry",
-              {{mode, 0}, {set_down, 1}, {run_gate, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
+             {"to mode 1 at its place, without the carry",
+              {{mode, 0}, {progress_800BF8D8, 1}, {run_gate, 1}, {self.u16(0x56), 7}, {self.u8(5), 2}, {self.u8(6), 1}},
               {},
               {{resident_800517F8, self}},
               only({{self.u8(0), 1},

@@ -18,7 +18,8 @@ const Values six_step_table{mem.u32(0x80109650),
                             {0x80119A10, 0x80119AEC, 0x80119B28, 0x80119B70, 0x80119C10, 0x80119C4C}};
 const Values sequence_table{mem.u32(0x80109698),
                             {0x8011A1B8, 0x8011A270, 0x8011A28C, 0x8011A2D4, 0x8011A348, 0x8011A384}};
-/// The main actor triggers actor 7 and is free; it is in motion, so that a resident_80054198 shows.
+/// The main actor triggers actor 7 with its busy byte 0; its state bytes are nonzero, so that the halting shows in
+/// them.
 const Values actor_7_triggered{{number, 7},           {code, 0x2007},        {main_actor.u8(0x145), 9},
                                {main_actor.u8(5), 4}, {main_actor.u8(6), 5}, {main_actor.u8(7), 6}};
 const Values main_actor_halted{
