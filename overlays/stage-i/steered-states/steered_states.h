@@ -32,7 +32,7 @@ inline Answer check_action(Ref<ActorSetActor> self) {
         if ((pad_buttons & action_button_mask) == 0) goto at_0x54;
         BLOCK(0x00, 2);
         CALL(check_hand_over(self), 0x08, 3);
-        if (answer == HandOver::nothing) goto refused;
+        if (answer == HandOver::nothing) goto nothing_done;
         BLOCK(0x14, 2);
         if (answer != HandOver::partner_taken) {
             answer = 1;  // the check has put the actor into its own state
@@ -42,7 +42,7 @@ inline Answer check_action(Ref<ActorSetActor> self) {
         switch_on_partner_taken(self);
         answer = 1;
         goto at_0x54;
-    refused:
+    nothing_done:
         BLOCK(0x50, 1);
         answer = 0;
         JOIN(0x54, 2);

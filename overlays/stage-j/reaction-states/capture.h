@@ -104,7 +104,7 @@ inline Answer capture_reaction() {
             reacting->byte_2A() = target->byte_2A();
             target->byte_2B() = u32(u16(target->half_140())) >> 4;
             CALL(report_contact(target, reacting, 1), 0x8010DE24, 2);
-            if (v0 != 0) goto refused;
+            if (v0 != 0) goto answer_nonzero;
             BLOCK(0x8010DE2C, 8);
             target->main_state() = accepted_main_state;
             target->state() = accepted_reaction_kind;
@@ -117,7 +117,7 @@ inline Answer capture_reaction() {
             reacting->state_timer() = time - 1;
         no_capture:
             JOIN(0x8010DE50, 1);
-        refused:
+        answer_nonzero:
             JOIN(0x8010DE54, 1);
             goto turn;
         }

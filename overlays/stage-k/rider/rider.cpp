@@ -234,7 +234,7 @@ Answer rider() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Rider> self{s3};
     constexpr Ref<OrientedActor> ridden{v1};
-    constexpr Int life{v1}, current_section{v1}, step{v1}, failed{v0};
+    constexpr Int life{v1}, current_section{v1}, step{v1}, answer{v0};
 
     ROUTINE(0x8010DFEC, 11) {
         frame.open();
@@ -250,7 +250,7 @@ Answer rider() {
     set_up:
         BLOCK(0x8010E04C, 7);
         CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010E068, 2);
-        if (failed) goto leave;
+        if (answer) goto leave;
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;
         BLOCK(0x8010E084, 3);

@@ -19,7 +19,7 @@ constexpr u8 spawned_kind = 5;
 /// The value of byte +0xBF that sets event_step to 0; any other value sets it to 1.
 constexpr u8 first_byte_BF = 1;
 
-/// a0: the record. A kind object of kind 5 whose variant is byte +0xBF less 1; 1, or 0 when no record was free.
+/// a0: the record. A kind object of kind 5 whose variant is byte +0xBF less 1; 1, or 0 when the allocator returned 0.
 Answer spawn_kind_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ByteBFRecord> source{s0};

@@ -142,7 +142,7 @@ Answer grade_tally_body() {
 Answer tally() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<TallyObject> self{s0};
-    constexpr Int life{v1}, current_section{s1}, not_ready{v0}, count{a3}, index{a2};
+    constexpr Int life{v1}, current_section{s1}, answer{v0}, count{a3}, index{a2};
 
     ROUTINE(0x8010E8B8, 9) {
         frame.open();
@@ -158,7 +158,7 @@ Answer tally() {
     set_up:
         BLOCK(0x8010E910, 7);
         CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010E92C, 2);
-        if (not_ready) goto leave;
+        if (answer) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);
         self->main_state() = self->main_state() + 1;

@@ -14,7 +14,7 @@ enum Variant : u8 { first_variant, second_variant };
 
 constexpr u16 first_period = 30, second_period = 32;
 
-/// a0: the record. No result. A countdown is reloaded whether or not the spawner found room for the child.
+/// a0: the record. No result. A countdown is reloaded whether or not the spawner got a record from the allocator.
 Answer run_spawn_timers() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwinSpawnTimers> self{s0};

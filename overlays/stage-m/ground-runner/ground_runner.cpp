@@ -75,7 +75,7 @@ Answer spawn_ground_runner() {
         source = a0;
         CALL(resident_actor_alloc_alt(1, 2, 0), 0x80118004, 3);
         made = v0;
-        if (!made) goto refused;
+        if (!made) goto not_allocated;
         BLOCK(0x80118010, 17);
         made->behaviour() = Routine{0x801179BC};
         made->kind() = runner_kind;
@@ -92,7 +92,7 @@ Answer spawn_ground_runner() {
         spawned_object_count = spawned_object_count + 1;
         v0 = made;
         goto finish;
-    refused:
+    not_allocated:
         BLOCK(0x801180C8, 1);
         v0 = 0;
     finish:

@@ -200,7 +200,8 @@ Answer path_actor_behaviour_body() {
     spawn:
         BLOCK(0x8010B624, 7);
         CALL(resident_actor_alloc(0, copy_alloc_a1, copy_alloc_a2, copy_kind), 0x8010B640, 2);
-        // The game writes through a refused record; this spawn waits for the next call instead.
+        // The game writes through the record that resident_actor_alloc answers, 0 too; this spawn waits for the next
+        // call instead.
         if (!companion) goto leave;
         BLOCK(0x8010B648, 33);
         link_companion(companion);

@@ -80,7 +80,7 @@ Answer set_up_path_actor() {
     each_part:
         JOIN(0x8010BE54, 2);
         CALL(allocate_part_record(), 0x8010BE5C, 17);
-        // The game uses the record without a test; a refused one is left out here.
+        // The game uses the record without a test; an answer of 0 is left out here.
         Cell<Ptr<Part>>{u32(link)} = part;
         if (part) fill_part(part);
         if (part_number != 0) goto other_part;

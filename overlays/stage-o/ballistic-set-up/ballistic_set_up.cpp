@@ -21,7 +21,7 @@ constexpr u32 image_address = 0x8011353C, data_address = 0x8011C6F4;
 constexpr s16 half_82_value = 120, half_86_value = 120, half_80_value = 60, half_84_value = 60;
 constexpr u16 half_64_at_set_up = 300;
 /// What resident_8004766C is given as its second argument, and its answer that ends the object at once.
-constexpr s32 second_argument = 60, refused = -1;
+constexpr s32 second_argument = 60, ending_answer = -1;
 /// The fixed vertical speed of a variant other than 0, against BallisticObject::vertical_acceleration.
 constexpr s16 fixed_vertical_speed = -469;
 constexpr u8 ending_state = 3;
@@ -66,7 +66,7 @@ Answer set_up_ballistic_object() {
         pair_index = s32(u32(v0) * speed_pair_count) >> 15;
         a2 = self->variant();
         CALL(resident_8004766C(self, second_argument, a2), 0x80117CA8, 3);
-        if (v0 != refused) goto running;
+        if (v0 != ending_answer) goto running;
         BLOCK(0x80117CB4, 2);
         self->main_state() = ending_state;
         goto chosen;

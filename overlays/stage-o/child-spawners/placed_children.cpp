@@ -58,7 +58,7 @@ Ptr<Placement> homing_placement(Ref<Parent> parent) { return parent->homing_plac
 constexpr Ref<Parent> parent{s3};
 constexpr Ref<PathActor> child{s2};
 
-/// A ballistic object of the variant in a1 for the parent in a0. Answers the record, or 0 when none was free.
+/// A ballistic object of the variant in a1 for the parent in a0. Answers the record, or 0 when the allocator returns 0.
 Answer spawn_ballistic_object() {
     constexpr Frame frame{40, 16, s3, s0, ra, s2, s1};
     constexpr Int variant{s0};
@@ -91,7 +91,8 @@ Answer spawn_ballistic_object() {
     }
 }
 
-/// A homing object for the parent in a0, counted among the live ones. Answers the record, or 0 when none was free.
+/// A homing object for the parent in a0, counted among the live ones. Answers the record, or 0 when the allocator
+/// returns 0.
 Answer spawn_homing_object() {
     constexpr Frame frame{40, 16, s3, ra, s2, s1, s0};
 

@@ -81,13 +81,13 @@ void advance_phases() {
 }
 
 Answer set_up() {
-    constexpr Int refused{v0}, resource{v1}, turn_needed{v0};
+    constexpr Int answer{v0}, resource{v1}, turn_needed{v0};
 
     SECTION(0x8011730C) {
         BLOCK(0x8011730C, 7);
         life = resource_ptr_table.address;
         CALL(resident_800519E0(self, part_count, set_up_word, flyer_set_up_table), 0x80117328, 2);
-        if (refused) return done();  // again next frame
+        if (answer) return done();  // again next frame
         BLOCK(0x80117330, 21);
         resource = flyer_resource;
         take_sizes(resource);

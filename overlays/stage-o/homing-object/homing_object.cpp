@@ -157,7 +157,7 @@ Answer run_homing_object() {
         self->lifetime() = lifetime;
         self->presses() = 0;
         CALL(resident_8004766C(self), 0x801184F0, 2);  // a1 to a3 as the routine found them
-        if (v0 == 0) goto refused;
+        if (v0 == 0) goto answer_0;
         BLOCK(0x801184F8, 2);
         self->main_state() = u8(stored_state);
         CALL(resident_80049760(self), 0x80118500, 8);
@@ -317,7 +317,7 @@ Answer run_homing_object() {
         if (!companion) goto released;
         BLOCK(0x80118A08, 1);
         companion->main_state() = Life::state_2;
-    refused:
+    answer_0:
     released:
         BLOCK(0x80118A0C, 3);
         self->main_state() = Life::ending;

@@ -18,7 +18,7 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr Ref<RingSphere> self{s3};
 constexpr Int polar{s4}, polar_cosine{s6}, polar_sine{s5}, azimuth_step{s2}, azimuth{s1}, azimuth_cosine{s0};
 constexpr Int turn{s7}, frames_word{fp}, level{s0};
-constexpr Int ring_points{v0}, dividend{v1}, radius{v1}, radius_word{a3}, refused{v0};
+constexpr Int ring_points{v0}, dividend{v1}, radius{v1}, radius_word{a3}, answer{v0};
 
 /// a0: the effect.
 Answer draw_ring_sphere() {
@@ -100,7 +100,7 @@ Answer draw_ring_sphere() {
                 JOIN(0x8010D268, 4);
                 stage_point(point);
                 CALL(resident_800317CC(0), 0x8010D278, 2);
-                if (refused != 0) goto next_point;
+                if (answer != 0) goto next_point;
 
                 BLOCK(0x8010D280, 6);
                 scale_word_88 = scale_word_84;

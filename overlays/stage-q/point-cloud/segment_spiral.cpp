@@ -23,7 +23,7 @@ constexpr LocalTable<s32> direction{24};  // target minus position, x, y, z
 
 constexpr Ref<SegmentSpiral> self{s4};
 constexpr Int generator{s6}, along{s3}, frame_phase{s7}, spiral_angle{s5}, entry_index{fp};
-constexpr Int spiral_sine{s0}, offset_x{s1}, offset_z{s2}, size{v1}, refused{v0};
+constexpr Int spiral_sine{s0}, offset_x{s1}, offset_z{s2}, size{v1}, answer{v0};
 
 s32 spiral_offset(s32 value) { return (5 * value) >> 10; }
 
@@ -85,7 +85,7 @@ Answer draw_segment_spiral() {
             }
             stage_point(point);
             CALL(resident_800317CC(depth_bias), 0x8010D4E4, 2);
-            if (refused != 0) goto next_step;
+            if (answer != 0) goto next_step;
 
             BLOCK(0x8010D4EC, 5);
             if (u32(along) >= self->visible_length()) goto step_done;

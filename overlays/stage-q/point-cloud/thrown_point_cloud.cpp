@@ -16,7 +16,7 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr Ref<ThrownPointCloud> self{s5};
 constexpr Cursor<PointDistance> distance{s6};
 constexpr Int generator{s4}, first_angle{s2}, second_angle{s0}, first_cosine{s1}, distance_word{s3}, level{s1};
-constexpr Int points_done{s7}, frames_word{fp}, refused{v0};
+constexpr Int points_done{s7}, frames_word{fp}, answer{v0};
 
 /// a0: the effect.
 Answer draw_thrown_point_cloud() {
@@ -73,7 +73,7 @@ Answer draw_thrown_point_cloud() {
             JOIN(0x8010D024, 5);
             stage_point(point);
             CALL(resident_800317CC(depth_bias), 0x8010D038, 2);
-            if (refused != 0) goto next_point;
+            if (answer != 0) goto next_point;
 
             BLOCK(0x8010D040, 12);
             parameter_word_90 = level << 4;

@@ -31,7 +31,7 @@ constexpr Int sx{s1}, sy{s0}, outside{s4}, to_centre_x{s5}, to_centre_y{s7}, pac
 constexpr Int triple_x{s1}, triple_y{s0};
 constexpr Int ring_base{s4}, ring_angle{s0}, ring_cosine{s6}, ring_sine{s5}, azimuth_step{s3}, azimuth{s1};
 constexpr Int azimuth_angle{s0}, azimuth_cosine{s0}, point_level{s0}, unit{s7}, phase{fp};
-constexpr Int ring_points{v0}, refused{v0}, in_columns{v0};
+constexpr Int ring_points{v0}, answer{v0}, in_columns{v0};
 
 s32 halfword(s32 value) { return s16(value); }
 
@@ -216,7 +216,7 @@ Answer draw_chain_and_sphere() {
                 point_level = unit - (effect->scale_s1() << 4);
                 stage_point(sphere_point);
                 CALL(resident_800317CC(0), 0x8010DD8C, 2);
-                if (refused != 0) goto next_point;
+                if (answer != 0) goto next_point;
 
                 BLOCK(0x8010DD94, 8);
                 {

@@ -99,7 +99,7 @@ void apply_placement() {
 /// object of type 0 and the resident per-object calls.
 Answer run_object_step() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int life{v1}, refused{v0}, tested{v0};
+    constexpr Int life{v1}, set_up_answer{v0}, tested{v0};
 
     STORES(0x8010A668, 0x8010A66C, 0x8010A678, 0x8010A684, 0x8010A68C, 0x8010A6A8, 0x8010A6CC, 0x8010A6E8, 0x8010A70C,
            0x8010A728, 0x8010A744, 0x8010A76C, 0x8010A774, 0x8010A778, 0x8010A790, 0x8010A7A0, 0x8010A7AC, 0x8010A7B0,
@@ -119,7 +119,7 @@ Answer run_object_step() {
         BLOCK(0x8010A634, 8);
         pair_table = set_up_pairs;
         CALL(resident_80051B70(self, set_up_argument, pair_for(self->variant())->set_up_id()), 0x8010A654, 2);
-        if (refused) goto finish;
+        if (set_up_answer) goto finish;
         BLOCK(0x8010A65C, 17);
         self->byte_BF() = one;
         self->half_50() = 0;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr s32 actor_alloc_a1 = 0, actor_alloc_a2 = 3, actor_kind = 16;
 
-/// a0: the caller's record, handed on to the allocator. Always 1, whether a record was free or not.
+/// a0: the caller's record, handed on to the allocator. Always 1, whatever the allocator returned.
 Answer spawn_phase_follower() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{v1};

@@ -169,7 +169,7 @@ Answer run_zone_actor() {
             BLOCK(0x8010C64C, 8);
             pair_table = variant_pair_table.address;
             CALL(resident_80051B70(self, set_up_id, pair_of(self, pair_table)->id()), 0x8010C66C, 2);
-            // No part record was free: the set-up is tried again on the next call.
+            // A nonzero answer: the set-up is tried again on the next call.
             if (v0 != 0) goto leave;
             BLOCK(0x8010C674, 17);
             self->set_up_flag() = one;

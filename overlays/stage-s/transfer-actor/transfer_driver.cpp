@@ -58,7 +58,7 @@ constexpr s16 half_toward_zero(s16 extent) { return s16((extent + (extent < 0 ? 
 /// a0: the actor.
 Answer run_transfer_actor() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, link{v1}, zone{a0}, refused{v0}, target{v0}, tested{v0};
+    constexpr Int life{v1}, link{v1}, zone{a0}, set_up_answer{v0}, target{v0}, tested{v0};
     constexpr Int set_up_table{s1}, offsets{a1}, offset_index{v0}, notice_id{a0}, phase{v1};
     constexpr Ref<TransferOffset> first_entry{v0};
     constexpr Ref<Actor> notice{v0}, closing{v1};
@@ -80,7 +80,7 @@ Answer run_transfer_actor() {
         BLOCK(0x8010B2A8, 8);
         CALL(resident_80051B70(self, set_up_first_argument, set_up_entry(self->link_id())->set_up_argument()),
              0x8010B2C8, 2);
-        if (refused != 0) goto out;  // a nonzero answer: the whole set-up again next frame
+        if (set_up_answer != 0) goto out;  // a nonzero answer: the whole set-up again next frame
 
         BLOCK(0x8010B2D0, 17);
         {

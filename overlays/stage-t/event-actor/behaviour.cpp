@@ -64,7 +64,7 @@ Answer run_event_actor(EventActorStage stage) {
         WHEN(Life::set_up) {
             BLOCK(0x8010AA18, 9);
             CALL(resident_80051B70(self, set_up_argument, stage.entries[self->variant()]->set_up_id()), 0x8010AA3C, 2);
-            if (result != 0) goto out;  // no part record yet: the whole set-up again next frame
+            if (result != 0) goto out;  // a nonzero answer: the whole set-up again next frame
             BLOCK(0x8010AA44, 17);
             self->return_call_flag() = 1;
             self->value_50() = 0;

@@ -43,9 +43,9 @@ Answer run_aiming_actor() {
             BLOCK(0x801150A0, 3);
             CALL(resident_80051B70(a0.as<Actor>(), set_up_argument, set_up_id), 0x801150AC, 2);
             {
-                const bool refused = v0 != 0;
+                const bool nonzero = v0 != 0;
                 v0 = set_up_values.half_80;
-                if (refused) goto finish;
+                if (nonzero) goto finish;
             }
             BLOCK(0x801150B4, 22);
             write_set_up_values(self, set_up_values);
