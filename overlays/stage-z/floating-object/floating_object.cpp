@@ -1,5 +1,5 @@
 // The floating object of three parts: it travels up and down at a speed set by the level until it is touched, then
-// tells which one it was, runs its touched sequence and steps its third part through three models.
+// writes its variant into a progress word, runs its touched sequence and steps its third part through three models.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"

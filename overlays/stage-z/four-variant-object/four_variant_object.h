@@ -33,7 +33,7 @@ inline void follow_parent(Ptr<FourVariantObject> self) {
     self->z() = u16(parent->z());
 }
 
-/// Variant 0's fields once its image is attached.
+/// The fields that variant 0's set-up writes after set_up_from_table: 0, and +0x0B set_up_16.
 inline void clear_variant_0(Ptr<FourVariantObject> self) {
     self->flags_0D() = 0;
     self->half_5C() = 0;

@@ -78,7 +78,7 @@ Answer draw_group() {
             CALL(resident_cos(angle), 0x80138FB4, 4);
             z = depth_of_wave();
             CALL(resident_sin(angle), 0x80138FC4, 8);
-            // The height takes the sine's size only, so a particle never dips below its base.
+            // The shifted sine is made positive before base_y is added.
             height = wave >> (particle->y_shift() & 31);
             if (height < 0) {
                 BLOCK(0x80138FE4, 1);

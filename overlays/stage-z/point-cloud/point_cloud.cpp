@@ -1,5 +1,5 @@
 // Draws a cloud of points scattered about an object. The generator starts afresh from the object's seed on every
-// call and the seed is never advanced, so an object whose fields stay the same shows the same cloud every frame.
+// call and the seed is never advanced, so an object whose fields stay the same gives the same cloud every frame.
 // Even points draw the second image, odd points the first.
 #include "game/effects.h"
 

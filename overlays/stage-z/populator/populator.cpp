@@ -7,7 +7,7 @@ namespace {
 /// One entry of a placement table, eight bytes.
 struct Placement : Record {
     FIELD(s16, x, 0)
-    FIELD(s16, raised_y, 2)  // the y, 160 too high
+    FIELD(s16, raised_y, 2)  // the y, 160 more than the record takes
     FIELD(s16, z, 4)
     FIELD(u8, variant, 6)
     FIELD(u8, packed, 7)  // +0x5E's value in the low four bits, the flags of +0xBF in the high four

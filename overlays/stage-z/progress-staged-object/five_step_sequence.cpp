@@ -8,9 +8,9 @@ namespace {
 
 constexpr u8 step_count = 5;
 constexpr Table<u32> steps{0x80109AE4};
-constexpr s32 turned_heading = -512;
-constexpr int turned_entry = 23;
-constexpr Address first_table = 0x8013E530, plain_second_table = 0x8013E5F0, other_second_table = 0x8013E638;
+constexpr s32 heading_minus_512 = -512;
+constexpr int entry_23 = 23;
+constexpr Address first_table = 0x8013E530, second_table_8013E5F0 = 0x8013E5F0, second_table_8013E638 = 0x8013E638;
 
 constexpr Ref<Actor> self{s0};
 
@@ -26,8 +26,8 @@ Answer run_five_steps() {
         JUMP(steps[step])
         CASE(0x801203B8, 8) {
             ++self->sub_state();
-            CALL(resident_80077C40(self, state_table_80140F7C, turned_entry), 0x801203D8, 3);
-            self->heading() = turned_heading;
+            CALL(resident_80077C40(self, state_table_80140F7C, entry_23), 0x801203D8, 3);
+            self->heading() = heading_minus_512;
             goto not_ended;
         }
         CASE(0x801203E4, 4) {
@@ -49,11 +49,11 @@ Answer run_five_steps() {
             ++self->sub_state();
             if (!stage_selector_y) {
                 BLOCK(0x80120474, 5);
-                a2 = plain_second_table;
+                a2 = second_table_8013E5F0;
                 goto set_up_table;
             }
             BLOCK(0x80120488, 4);
-            a2 = other_second_table;
+            a2 = second_table_8013E638;
         set_up_table:
             BLOCK(0x80120498, 2);
             CALL(resident_object_set_state_table(self, state_table_80140F7C, a2), 0x801204A0, 3);

@@ -15,9 +15,9 @@ constexpr int set_up_value = 16, set_up_word = 15, data_word = 14;
 constexpr Table<u32> stage_handlers{0x80109AFC};
 constexpr Routine run_five_steps{0x80120378}, spawn_kind_1{0x801327A4};
 
-/// The stage advance: its heading, and the animation that it starts.
-constexpr s32 turned_heading = -512, opening_heading = -200;
-enum Entry : u8 { plain_entry = 3, turned_entry = 23, advancing_entry = 25 };
+/// The stage advance: its heading, and the entries that it and the opening turn hand to resident_80077C40.
+constexpr s32 heading_minus_512 = -512, opening_heading = -200;
+enum Entry : u8 { entry_3 = 3, entry_23 = 23, advancing_entry = 25 };
 /// The common tail spawns only when the low five bits of run_pass_count are 0.
 constexpr u16 spawn_mask = 0x1F;
 
@@ -81,54 +81,54 @@ Answer behave() {
             if (progress >= 7) {
                 BLOCK(0x801205F8, 4);
                 stage = 6;
-                if (stage_selector_y != progress_done) goto plain_heading;
+                if (stage_selector_y != progress_done) goto heading_0;
                 BLOCK(0x80120608, 2);
                 stage = 7;
-                goto plain_heading;
+                goto heading_0;
             }
             BLOCK(0x80120610, 2);
             if (progress == 5) {
                 BLOCK(0x80120618, 4);
                 stage = 4;
-                if (!stage_selector_y) goto plain_heading;
+                if (!stage_selector_y) goto heading_0;
                 BLOCK(0x80120628, 2);
                 stage = 5;
-                goto plain_heading;
+                goto heading_0;
             }
             BLOCK(0x80120654, 2);
             if (progress == 4) {
                 BLOCK(0x8012065C, 6);
                 self->state() = 3;
-                self->heading() = turned_heading;
-                goto turned;
+                self->heading() = heading_minus_512;
+                goto call_80077C40_with_23;
             }
             BLOCK(0x80120674, 2);
             if (progress == 3) {
                 BLOCK(0x8012067C, 6);
                 self->state() = 2;
-                self->heading() = turned_heading;
-                goto turned;
+                self->heading() = heading_minus_512;
+                goto call_80077C40_with_23;
             }
             BLOCK(0x80120694, 2);
             if (progress == 2) {
                 BLOCK(0x8012069C, 4);
                 self->state() = 1;
                 BLOCK(0x801206C4, 6);
-                self->heading() = turned_heading;
+                self->heading() = heading_minus_512;
                 CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x801206DC, 2);
                 goto leave;
             }
             BLOCK(0x80120630, 1);
             stage = 0;
-        plain_heading:
+        heading_0:
             BLOCK(0x80120634, 6);
             self->state() = stage;
             self->heading() = 0;
-            CALL(resident_80077C40(self, state_table_80140F7C, plain_entry), 0x8012064C, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, entry_3), 0x8012064C, 2);
             goto leave;
-        turned:
+        call_80077C40_with_23:
             BLOCK(0x801206AC, 4);
-            CALL(resident_80077C40(self, state_table_80140F7C, turned_entry), 0x801206BC, 2);
+            CALL(resident_80077C40(self, state_table_80140F7C, entry_23), 0x801206BC, 2);
             goto leave;
         }
         WHEN(Life::running) {
@@ -150,7 +150,7 @@ Answer behave() {
                 BLOCK(0x80120744, 4);
                 if (staged_progress != 2) goto tail;
                 BLOCK(0x80120754, 9);
-                self->heading() = turned_heading;
+                self->heading() = heading_minus_512;
                 ++self->state();
                 CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x80120778, 2);
                 goto tail;
@@ -201,7 +201,7 @@ Answer behave() {
                 WHEN(0) {
                     BLOCK(0x80120874, 5);
                     self->sub_state() = one;
-                    CALL(resident_80077C40(self, state_table_80140F7C, turned_entry), 0x80120888, 3);
+                    CALL(resident_80077C40(self, state_table_80140F7C, entry_23), 0x80120888, 3);
                     self->heading() = opening_heading;
                     goto tail;
                 }

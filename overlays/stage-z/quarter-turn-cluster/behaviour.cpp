@@ -1,5 +1,5 @@
 // The cluster's behaviour: it sets the cluster up, counts it in over ten frames while its levels and its word +0x5C
-// rise and its selection moves along the sequence, and then hands it back every frame.
+// rise and its selection moves along the sequence, and then hands it to resident_8007A624 every frame.
 #include "overlays/stage-z/quarter-turn-cluster/cluster.h"
 
 namespace cluster {

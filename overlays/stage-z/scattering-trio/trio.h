@@ -1,5 +1,5 @@
 // The scattering trio: one record that falls apart into three fragments, which fly off under a pull. Its behaviour
-// moves them and its drawer shows each with its own model.
+// moves them and its drawer draws each with its own model.
 #pragma once
 
 #include "game/game.h"

@@ -255,7 +255,7 @@ TEST(ObjectContactWalk, InteractionRoutine) {
           {"+0x5E clear", {one.u8(0x5E), 0}, {resident_8001F830, 1}, {resident_8001F830}, only()}});
 }
 
-// They resident_80022F04 within 100 units; the main actor stands on top at y -130 and attaches below at 170.
+// They meet within 100 units; the main actor stands on top at y -130 and attaches below at 170.
 const Values at_object{sized(main, 30, 50, 120), sized(one, 70, 80, 180)};
 
 TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {

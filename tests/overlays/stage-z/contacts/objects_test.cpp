@@ -60,7 +60,7 @@ TEST(ContactStack, PairsGoByBothKinds) {
           {"nothing", via(0x8010D2B0), {}, {}}});
 }
 
-// They touch within 100 units; the first rests on the second at y -150 and lies under it at 110.
+// They meet within 100 units; the first rests on the second at y -150 and lies under it at 110.
 const Values cylinders{sized(one, 30, 50, 120), sized(two, 70, 80, 140)};
 constexpr Place x = one.s16(0x2E), y = one.s16(0x32), code = one.u8(0x5F), other_code = two.u8(0x5F),
                 marks = one.u8(0x29);

@@ -22,12 +22,12 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
         {self.u8(0), 9}, {self.u16(0x80), 170}, {self.u16(0x82), 340}, {self.u16(0x84), 128}, {self.u16(0x86), 256},
         {trigger, 0},    {self.u8(0x29), 0},    {self.u16(0x54), 0},   {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
         {life, 1}};
-    const auto staged = [&](const char* name, Values given, int expected, s32 turned, int motion_a2) {
+    const auto staged = [&](const char* name, Values given, int expected, s32 heading_value, int motion_a2) {
         return Row{name,
                    given,
                    {},
                    {resident_800519E0, {resident_80077C40, self, data, motion_a2}},
-                   only({prepared, {stage, expected}, {heading, turned}})};
+                   only({prepared, {stage, expected}, {heading, heading_value}})};
     };
     play({"stage-z-01",
           0x801204E8,
