@@ -56,7 +56,7 @@ Answer set_up() {
             self->drop_level() = -7232;
             self->target_x() = 9708;
             self->second_pass() = true;
-            self->facing_flag() = false;
+            self->byte_BE() = false;
             flags = ActorFlag::dealt_with;
         } else {
             BLOCK(0x8012EFF4, 12);
@@ -67,7 +67,7 @@ Answer set_up() {
             JOIN(0x8012F030, 8);
             self->speed() = -speed;
             self->drop_level() = -3072;
-            self->facing_flag() = true;
+            self->byte_BE() = true;
             self->target_x() = 8020;
             self->second_pass() = false;
             flags = ActorFlag::active;

@@ -38,6 +38,7 @@ struct DriftingObject : PathActor {
     FIELD(s16, rest_height, 0x7A)
     FIELD(s16, drop_level, 0x7C)
     FIELD(s16, target_x, 0x7E)
+    FIELD(u8, byte_BE, 0xBE)  // 0 on side 0, 1 on side 1; nonzero turns the launch angle by 2048
 };
 
 inline constexpr int set_up_argument = 12, set_up_id_106 = 106, set_up_id_105 = 105;
