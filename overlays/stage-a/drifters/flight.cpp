@@ -47,7 +47,7 @@ Answer launch() {
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = flight_speed;
         self->countdown() = countdown_start;
-        self->flags() = ActorFlag::dealt_with;
+        self->kind_active_byte() = kind_value_2;
         ++self->flight_phase();
         return done();
     }
