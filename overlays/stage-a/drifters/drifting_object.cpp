@@ -33,7 +33,7 @@ void place(s32 x, s32 y, s32 z, s32 value_2A, s32 heading) {
 
 /// The linked record is read once, for both of its stores.
 Answer set_up() {
-    constexpr Int speed{v0}, flags{v0}, cosine{v0}, sine{v0};
+    constexpr Int speed{v0}, kind_value{v0}, cosine{v0}, sine{v0};
     constexpr Ref<Part> linked{v1};
 
     SECTION(0x8012EF20) {
@@ -56,8 +56,8 @@ Answer set_up() {
             self->drop_level() = -7232;
             self->target_x() = 9708;
             self->second_pass() = true;
-            self->facing_flag() = false;
-            flags = ActorFlag::dealt_with;
+            self->byte_BE() = false;
+            kind_value = kind_value_2;
         } else {
             BLOCK(0x8012EFF4, 12);
             place(13080, -4992, 4276, 35, 302);
@@ -67,13 +67,13 @@ Answer set_up() {
             JOIN(0x8012F030, 8);
             self->speed() = -speed;
             self->drop_level() = -3072;
-            self->facing_flag() = true;
+            self->byte_BE() = true;
             self->target_x() = 8020;
             self->second_pass() = false;
-            flags = ActorFlag::active;
+            kind_value = kind_value_1;
         }
         JOIN(0x8012F050, 7);
-        self->flags() = flags;
+        self->kind_active_byte() = kind_value;
         self->byte_2B() = 0;
         self->byte_29() = 0;
         self->half_54() = 0;
@@ -207,7 +207,7 @@ Answer tip() {
             BLOCK(0x8012F300, 5);
             self->tip_angle() = -quarter_turn;
         }
-        self->flags() = ActorFlag::dealt_with;
+        self->kind_active_byte() = kind_value_2;
         return done(true);
     }
 }
@@ -320,7 +320,7 @@ Answer drift() {
         CASE(0x8012F414, 4) {  // turn up, once the vertical speed is no longer positive
             if (self->vertical_speed() <= 0) {
                 BLOCK(0x8012F424, 7);
-                self->flags() = ActorFlag::active;
+                self->kind_active_byte() = kind_value_1;
                 self->flags_0D() = 0;
                 ++self->state();
                 self->part(0)->byte_3F() = 0;

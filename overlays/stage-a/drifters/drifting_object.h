@@ -24,6 +24,7 @@ struct Generator : Record {
 };
 
 struct DriftingObject : PathActor {
+    FIELD(u8, kind_active_byte, 0x00)
     FIELD(u8, side, 0x03)
     FIELD(u8, hold_call_made, 0x06)  // the hold: 1 once its one-time call is made
     FIELD(u8, flight_phase, 0x06)    // the fly-off: its phase
@@ -38,7 +39,11 @@ struct DriftingObject : PathActor {
     FIELD(s16, rest_height, 0x7A)
     FIELD(s16, drop_level, 0x7C)
     FIELD(s16, target_x, 0x7E)
+    FIELD(u8, byte_BE, 0xBE)  // 0 on side 0, 1 on side 1; nonzero turns the launch angle by 2048
 };
+
+/// Values of the kind/active byte.
+inline constexpr int kind_value_1 = 1, kind_value_2 = 2;
 
 inline constexpr int set_up_argument = 12, set_up_id_106 = 106, set_up_id_105 = 105;
 

@@ -21,7 +21,7 @@ Answer launch() {
     SECTION(0x8012F624) {
         BLOCK(0x8012F624, 4);
         CALL(set_part_0_105(self), 0x8012F634, 4);
-        if (!self->facing_flag()) {
+        if (!self->byte_BE()) {
             BLOCK(0x8012F644, 3);
             launch_angle = self->path_heading();
         } else {
@@ -47,7 +47,7 @@ Answer launch() {
         self->vertical_speed() = launch_vertical_speed;
         self->speed() = flight_speed;
         self->countdown() = countdown_start;
-        self->flags() = ActorFlag::dealt_with;
+        self->kind_active_byte() = kind_value_2;
         ++self->flight_phase();
         return done();
     }

@@ -9,7 +9,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), side = self.u8(3), st
                 z = self.s16(0x36), speed = self.s16(0x44), second_pass = self.u8(0x46), motion = self.s16(0x48),
                 vertical_speed = self.s16(0x4A), bob_phase = self.u16(0x50), tip_step = self.s16(0x52),
                 heading = self.s16(0x56), tip_angle = self.s16(0x58), rest_height = self.s16(0x7A),
-                drop_level = self.s16(0x7C), target_x = self.s16(0x7E), facing_flag = self.u8(0xBE);
+                drop_level = self.s16(0x7C), target_x = self.s16(0x7E), byte_BE = self.u8(0xBE);
 constexpr Place scratch_1F800207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 progress_800BF809 = mem.u8(0x800BF809), object_gate_byte = mem.u8(0x1F800137);
 constexpr Address drifting_object_behaviour = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4,
@@ -52,7 +52,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {heading, 302},
                     {speed, -6144},
                     {rest_height, {-4992, -3072, 8020}},
-                    {facing_flag, 1}})},
+                    {byte_BE, 1}})},
              {"byte 0x800BF809 set",
               {{state, 1}, {run_gate, 1}, {progress_800BF809, 1}},
               {},
@@ -216,7 +216,7 @@ TEST(DriftingObject, FliesOff) {
                {math::sin, 700}},
               only({{motion, {10, -512, -3}}, {speed, 4096}, {countdown, 20}, {flags, 2}, {phase, 1}})},
              {"+0xBE set, turn answer nonzero",
-              {facing_flag, 1},
+              {byte_BE, 1},
               {resident_turn_direction, 1},
               {resident_80051B04, {resident_turn_direction, 3200, 2748, 0}, etc},
               {motion, {-11, -512, 2}}},
