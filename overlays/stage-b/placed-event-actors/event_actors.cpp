@@ -7,7 +7,7 @@ namespace {
 
 struct SetUpValues {
     int set_up_word_slot;
-    Address part_table;
+    Address a3_table;
     s16 height;
 };
 
@@ -39,12 +39,12 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 
 /// Answers false when resident_800519E0 refused (answered nonzero).
 Answer set_up_steps(Ref<PlacedEventActor> self, SetUpValues values) {
-    constexpr int part_count = 15;
+    constexpr int value_15 = 15;
     constexpr Int refused{v0};
 
     SECTION(0x8012FC08) {
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[values.set_up_word_slot], values.part_table),
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[values.set_up_word_slot], values.a3_table),
              0x8012FC08, 10);
         if (refused) return done(false);
         self->resource() = resource_ptr_table[resource_slot];

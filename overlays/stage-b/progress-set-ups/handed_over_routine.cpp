@@ -8,7 +8,7 @@ namespace {
 /// that stage A's overlay entry hands over.
 enum PassedOn { value_8 = 8, value_15 = 15 };
 
-/// Passes the mode record's +0x6E on with `value` and marks the callback done.
+/// Passes the mode record's +0x6E on with `value` and sets the scratchpad byte 0x1F80019B.
 Answer handed_over_routine(PassedOn value) {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> mode{v0};

@@ -98,7 +98,8 @@ Answer set_up_by_step() {
     }
 }
 
-/// Step 0: places the main actor, and the follow record's vertical coordinate with it at once.
+/// Step 0: places the main actor, copies its y into the follow record's vertical coordinate and clears the record's
+/// vertical speed.
 Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follow) {
     constexpr int value_164 = 4, object_state_26 = 26;
 

@@ -19,9 +19,9 @@ enum StraightState { straight_set_up, counting_down };
 enum ArcState { setting_up, rising, falling };
 
 constexpr int projectile_kind = 0x43, set_up_id = 33, arc_flag = 8;
-constexpr s32 flight_frames = 30, velocity_factor = 50;
-constexpr s32 arc_speed = -15360, velocity_y_step = 512, phase_step = 34;
-constexpr s32 end_effect = 1283, end_effect_value_50 = -30;
+constexpr s32 flight_steps = 30, velocity_factor = 50;
+constexpr s32 arc_y_velocity = -15360, velocity_y_step = 512, phase_step = 34;
+constexpr s32 end_effect = 1283, end_effect_a2 = -30;
 
 constexpr Routine projectile_behaviour{0x8013DFE4}, arc_step_routine{0x8013DECC};
 
@@ -39,7 +39,7 @@ void end_flight(Ptr<Projectile> self) {
 // ---- the straight flight ----
 
 void set_up_flight(Ptr<Projectile> self) {
-    self->flight_timer() = flight_frames;
+    self->flight_timer() = flight_steps;
     set_rotation(self, quarter_turn);
     self->state() = counting_down;
 }
@@ -129,7 +129,7 @@ void swing_and_move(s32 sine) {
     self->fine_y() += (self->velocity()->y() += velocity_y_step) << 8;
 }
 
-/// It hangs still for one frame at the top.
+/// The call that moves it from rising to falling makes no arc step.
 Answer arc_step() {
     constexpr Frame frame{0x18, 0x10, s0, ra};
     constexpr Int sine{v0};
@@ -146,7 +146,7 @@ Answer arc_step() {
         } else {
             if (state == setting_up) {
                 BLOCK(0x8013DF14, 10);
-                self->velocity()->y() = arc_speed;
+                self->velocity()->y() = arc_y_velocity;
                 self->phase_angle() = -quarter_turn;
                 set_rotation(self, 0);
                 self->state() = rising;
@@ -239,7 +239,7 @@ Answer projectile_behaviour_body() {
         WHEN(Life::state_2, Life::ending) {
             if (state == Life::state_2) {
                 BLOCK(0x8013E19C, 4);
-                CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_value_50), 0x8013E1AC);
+                CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_a2), 0x8013E1AC);
             }
             BLOCK(0x8013E1AC, 4);
             parent = self->parent();

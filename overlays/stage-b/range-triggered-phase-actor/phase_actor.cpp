@@ -13,7 +13,7 @@ enum SetUpState { first_frame, running_set_up, waiting_for_range };
 enum Phase { phase_0, phase_1, phase_2 };
 
 constexpr int trigger_range = 1000, blocking_main_actor_flags = 6;
-constexpr Address part_descriptions = 0x80141590, six_halves = 0x801415B0;
+constexpr Address first_table = 0x80141590, second_table = 0x801415B0;
 
 constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, swing_sequence{0x8012333C},
     pull_sequence{0x80123584}, main_actor_state_sequence{0x8012379C};
@@ -54,7 +54,7 @@ Answer set_up() {
                 ++self->state();
             }
             JOIN(0x80123D84, 4);
-            CALL(check_activation(self, part_descriptions), 0x80123D94, 2);
+            CALL(check_activation(self, first_table), 0x80123D94, 2);
         }
         WHEN(waiting_for_range) {
             BLOCK(0x80123D9C, 12);
@@ -97,7 +97,7 @@ Answer run() {
         }
         WHEN(phase_2) {
             BLOCK(0x80123E94, 3);
-            CALL(main_actor_state_sequence(self, six_halves), 0x80123EA0, 2);
+            CALL(main_actor_state_sequence(self, second_table), 0x80123EA0, 2);
         }
         self->contact() = 0;
         return done();

@@ -13,7 +13,7 @@ struct StripOwner : Actor {
     FIELD(u16, tex_clut, 0x62)
     TABLE(u16, tex_uv, 0x64)
     FIELD(s16, strip_width, 0x6C)
-    FIELD(s16, strip_step, 0x6E)  // the length of a whole quad
+    FIELD(s16, strip_step, 0x6E)  // the height of each full quad
     FIELD(s16, strip_depth_arg, 0x70)
     TABLE(Ptr<Link>, links, 0xC0)
 };

@@ -170,7 +170,7 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
     constexpr Address resident_80077E7C = 0x80077E7C;
     play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
          {
-             {"gate closed", {self.u8(1), 1}, {}, {zone_group_test, resident_800518FC}},
+             {"the gate answers 0", {self.u8(1), 1}, {}, {zone_group_test, resident_800518FC}},
              {"starts the event",
               {trigger, 3},
               {zone_group_test, 1},
@@ -350,7 +350,7 @@ TEST(EventActors, ChildRecordCountdown) {
     const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown_72, 100}, {rest_value, 5}};
     play({"stage-b-01", 0x8013076C, {self}},
          {
-             {"no room", {}, {}, {{spawn_item_actor, 0, 3, self}}, only(), 0},
+             {"no child record made", {}, {}, {{spawn_item_actor, 0, 3, self}}, only(), 0},
              {"makes the child",
               {},
               {spawn_item_actor, child},

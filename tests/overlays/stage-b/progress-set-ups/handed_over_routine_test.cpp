@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mode = record(0);
-constexpr Place done = mem.u8(0x1F80019B);
+constexpr Place byte_1F80019B = mem.u8(0x1F80019B);
 
 struct Copy {
     const char* module;
@@ -19,18 +19,18 @@ constexpr Copy copies[] = {
     {"stage-z-02", 0x80111A74, 15}, {"stage-a", 0x80114C78, 15},    {"stage-a", 0x80114CB8, 8},
 };
 
-TEST(HandedOverRoutine, PassesTheModeByteOnAndMarksTheCallbackDone) {
+TEST(HandedOverRoutine, PassesTheModeByteOnAndSetsScratchByte1F80019B) {
     for (const Copy& copy : copies) {
         SCOPED_TRACE(copy.module);
         play({copy.module, copy.entry, {}, {{mem.u32(0x1F800138), mode}, {mode.u8(0x6E), 0xFF}}, {{0x80051FB4, 9}}},
              {{"entered",
                {},
                {},
-               {{0x80045258, 255, copy.passed_on, with({done, 0})},
-                {0x80051FB4, with({{done, 1}, {v0, 1}, {v1, 0x1F800000}})}},
-               only({done, 1}),
+               {{0x80045258, 255, copy.passed_on, with({byte_1F80019B, 0})},
+                {0x80051FB4, with({{byte_1F80019B, 1}, {v0, 1}, {v1, 0x1F800000}})}},
+               only({byte_1F80019B, 1}),
                9,
-               {done, 1, marked(copy.entry + 0x24)}}});
+               {byte_1F80019B, 1, marked(copy.entry + 0x24)}}});
     }
 }
 

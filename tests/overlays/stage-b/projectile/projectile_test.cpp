@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), flight_timer = self.s16(0
 
 const Values ended = {{self.u8(0), 2}, {life, 2}};
 
-TEST(Projectile, FliesStraightForThirtyFrames) {
+TEST(Projectile, FliesStraightForThirtySteps) {
     const Values moved = {place, {1 + 50 * 256, 2 - 65536, 3 - 100 * 256}};
     for (const Address start : {projectile_behaviour, Address{0x8013E1DC}}) {
         play(
@@ -62,7 +62,7 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
               {{resident_8003116C, 1283, self + 0x2C, -30}, {resident_8007A624, self}},
               only({parent.u32(0x14), 0})},
              {.name = "no parent", .given = {life, 3}, .calls = {resident_8007A624}, .stores = {}},
-             {"idle", {life, 4}, {}, {}, only()},
+             {"main state 4", {life, 4}, {}, {}, only()},
          });
 }
 
@@ -86,7 +86,11 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
               {resident_sin, 0},
               {{resident_sin, 34}},
               {{state, 1}, {velocity_y, 512}, {swing, {64, 0, 2560}}}},
-             {"at the top", {{state, 1}, {velocity_y, 512}}, {}, {}, only({{state, 2}, {phase_angle, 34}})},
+             {"y velocity above 0: no arc step",
+              {{state, 1}, {velocity_y, 512}},
+              {},
+              {},
+              only({{state, 2}, {phase_angle, 34}})},
              {"falls",
               {{state, 2}, {velocity_y, 512}},
               {resident_sin, 4096},
