@@ -60,14 +60,14 @@ Answer emit() {
         v0 = fixed_turn_variant;
         if (variant == v0) goto turn_left_way;
         BLOCK(0x80137CD4, 4);
-        if (self->counter() != first_attack) goto drawn;
+        if (self->counter() != first_attack) goto after_8004ED94;
         BLOCK(0x80137CE4, 3);
-        if (self->scale_gate() == 0) goto drawn;
+        if (self->scale_gate() == 0) goto after_8004ED94;
         BLOCK(0x80137CF0, 2);
-        if (half_78 != 0) goto drawn;
+        if (half_78 != 0) goto after_8004ED94;
         BLOCK(0x80137CF8, 2);
         CALL(resident_8004ED94(attack_a0, 65), 0x80137D00);
-    drawn:
+    after_8004ED94:
         BLOCK(0x80137D00, 4);
         if (self->variant() == fixed_turn_variant) goto turn_left_way;
         BLOCK(0x80137D10, 2);

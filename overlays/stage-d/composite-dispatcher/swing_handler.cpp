@@ -120,11 +120,11 @@ Answer swing_handler() {
             BLOCK(0x8012F744, 3);
             a1 = -10;
             a2 = -14;
-            if (s16(angle) >= 0) goto play;
+            if (s16(angle) >= 0) goto call_80074590;
             BLOCK(0x8012F750, 2);
             a1 = 0;
             a2 = 42;
-        play:
+        call_80074590:
             JOIN(0x8012F758, 2);
             CALL(resident_80074590(swing_call_id, a1, a2), 0x8012F760, 1);
             call_word_8014A270 = v0;

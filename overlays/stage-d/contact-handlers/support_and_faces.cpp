@@ -9,8 +9,8 @@ namespace {
 constexpr Table<u32> face_codes{0x80109070};
 constexpr int last_face_code = 8;
 constexpr int support_reach = 580, support_clearance = 80;
-constexpr int slow_slide = 0x800, fast_slide = 0x1200;
-constexpr int sliding = 4;  // the list object's contact while it slides
+constexpr int slope_speed = 0x800, fast_slope_speed = 0x1200;
+constexpr int moving_along_slope = 4;  // the list object's +0x29 while the slope push moves it along the slope
 constexpr int face_call = 130;
 constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
 constexpr int face_manner = 0x1200;
@@ -23,7 +23,7 @@ enum Placement { ring_placement, ring_placement_too, top_placement, top_placemen
 
 /// A list object that the slope push sets moving along its slope.
 struct SlidingObject : ListObject {
-    FIELD(s16, slide_speed, 0x48)
+    FIELD(s16, slope_speed_48, 0x48)
     FIELD(s16, no_slope_push, 0x78)  // nonzero: the slope push writes nothing but still reports
 };
 
@@ -57,13 +57,13 @@ Answer meet_support_or_faces() {
         dy = s16(dy - (u16(record->vertical_offset()) + support_clearance));
         if (record->y() < dy) goto faces;
         BLOCK(0x801126DC, 4);
-        if (object->no_slope_push()) goto slide_call;
+        if (object->no_slope_push()) goto call_80074590;
         BLOCK(0x801126EC, 6);
-        object->contact() = sliding;
-        speed = slow_slide;
+        object->contact() = moving_along_slope;
+        speed = slope_speed;
         if (record->byte_5E()) {
             BLOCK(0x80112704, 1);
-            speed = fast_slide;
+            speed = fast_slope_speed;
         }
         JOIN(0x80112708, 2);
         if (dz > 0) {
@@ -74,8 +74,8 @@ Answer meet_support_or_faces() {
             BLOCK(0x80112710, 2);
         }
         JOIN(0x80112720, 2);
-        object->slide_speed() = speed;
-    slide_call:
+        object->slope_speed_48() = speed;
+    call_80074590:
         JOIN(0x80112728, 3);
         CALL(resident_80074590(face_call, 0, 0), 0x80112734, 5);
         CALL(contact_response(record, object), 0x80112748, 2);

@@ -23,7 +23,7 @@ Answer attach_to_main_actor() {
         main = main_actor;
         if (attach_step == AttachStep::starting) goto start;
         BLOCK(0x8012DE58, 2);
-        if (attach_step == AttachStep::attached) goto keep;
+        if (attach_step == AttachStep::attached) goto attached_step;
         BLOCK(0x8012DE60, 2);
         goto back;
     start:
@@ -35,7 +35,7 @@ Answer attach_to_main_actor() {
         CALL(set_up_from_table(a0.as<Record>(), stage_d_entry_table, attach_on_main_actor.table_entry), 0x8012DEA8, 6);
         set_offset(self, attach_on_main_actor);
         goto back;
-    keep:
+    attached_step:
         BLOCK(0x8012DEC0, 6);
         CALL(resident_8004BD64(self, 2, main->part(7), main->part(4), self->attach_offset()), 0x8012DED8, 6);
         self->run_gate() = attach_step;
@@ -80,7 +80,7 @@ Answer attach_to_parent() {
         parent = self->parent();
         if (step == AttachStep::starting) goto start;
         BLOCK(0x8012DF74, 2);
-        if (step == AttachStep::attached) goto keep;
+        if (step == AttachStep::attached) goto attached_step;
         BLOCK(0x8012DF7C, 2);
         goto back;
     start:
@@ -88,7 +88,7 @@ Answer attach_to_parent() {
         start_attaching(self);
         CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.table_entry), 0x8012DFA8, 5);
         set_offset(self, attach_for_good);
-    keep:
+    attached_step:
         JOIN(0x8012DFBC, 7);
         CALL(keep_on_first_part(self, parent), 0x8012DFD8, 3);
         self->run_gate() = parent->run_gate();
@@ -173,7 +173,7 @@ Answer attach_until_progress(const AttachRow& row) {
         parent = self->parent();
         if (step == AttachStep::starting) goto start;
         BLOCK(0x8012E130, 2);
-        if (step == AttachStep::attached) goto keep;
+        if (step == AttachStep::attached) goto attached_step;
         BLOCK(0x8012E138, 2);
         goto back;
     start:
@@ -181,7 +181,7 @@ Answer attach_until_progress(const AttachRow& row) {
         start_attaching(self);
         CALL(set_up_from_table(self, stage_d_entry_table, row.table_entry), 0x8012E164, 5);
         set_offset(self, row);
-    keep:
+    attached_step:
         JOIN(0x8012E178, 7);
         CALL(keep_on_second_part(self, parent), 0x8012E194, 8);
         self->run_gate() = parent->run_gate();

@@ -84,17 +84,17 @@ Answer sway() {
         launched = v0;
     after_launch_call:
         JOIN(0x80132B78, 3);
-        if (self->form() != 0) goto aim;
+        if (self->form() != 0) goto choose_direction;
         goto reduce_for_form_0;
     other_launch:
         BLOCK(0x80132B84, 4);
         set_launch_values(other_launch_speed);
-        if (self->form() != 0) goto aim;
+        if (self->form() != 0) goto choose_direction;
     reduce_for_form_0:
         BLOCK(0x80132B94, 7);
         self->sway_speed() = u16(self->sway_speed()) - form_0_loss;
         self->sway_limit() = u16(self->sway_limit()) - form_0_loss;
-    aim:
+    choose_direction:
         JOIN(0x80132BB0, 6);
         self->sway_acceleration() = -sway_deceleration;
         CALL(resident_turn_direction(from_byte_angle(self->sway_direction()), self->heading(), 1), 0x80132BC8, 2);

@@ -155,11 +155,11 @@ Answer run() {
             goto rules;
         positive_level:
             BLOCK(0x8011659C, 2);
-            if (level < top_level + 1) goto aim;
-            // One instruction, which runs on into the aim.
+            if (level < top_level + 1) goto direction;
+            // One instruction, which runs on into the direction.
             BLOCK(0x801165A4, 1);
             level = top_level;
-        aim:
+        direction:
             JOIN(0x801165A8, 2);
             CALL(resident_atan2(dz, dx), 0x801165B0, 3);
             CALL(resident_80074A60(level, v0), 0x801165BC, 1);

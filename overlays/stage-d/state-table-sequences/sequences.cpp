@@ -18,7 +18,7 @@ Answer play_once_gated() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step == 1) goto play;
+        if (step == 1) goto install_table;
         RUN(0x801230C8, 0x801230E8, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(0) {
@@ -39,7 +39,7 @@ Answer play_once_gated() {
             goto out;
         }
         else goto not_yet;
-    play:
+    install_table:
         BLOCK(0x80123118, 8);
         self->sub_state() = 2;
         CALL(resident_object_set_state_table(self, driver_param_table, state_table_80149564), 0x80123138, 2);

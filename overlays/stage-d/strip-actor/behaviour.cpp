@@ -26,7 +26,7 @@ constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
 constexpr s32 turned_model = 11, trigger_model = 78, supplied_kind = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
 constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
-constexpr s32 reach_code = 207, hold_code = 2, code_argument = 4;
+constexpr s32 code_207 = 207, code_2 = 2, code_argument = 4;
 constexpr s32 start_call = 26, start_call_second = 27, end_call = 142, end_call_third = 10;
 constexpr u16 strip_page = 15, strip_colour_lookup = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
@@ -258,8 +258,8 @@ Answer behave() {
             BLOCK(0x80136C8C, 5);
             if (progress_800BF80E == 0) goto step_done;
             BLOCK(0x80136CA0, 4);
-            a1 = reach_code;
-            goto set_motion;
+            a1 = code_207;
+            goto call_800440E4;
 
         place_record:
             // The record goes to the main actor's position; a refusal is tried again on the next call.
@@ -275,8 +275,8 @@ Answer behave() {
             supplied->fine_z() = main_actor->fine_z();
             CALL(set_part_id(self->part(0), set_up_argument, trigger_model), 0x80136D08, 7);
             progress_800BFA4B = progress_800BFA4B | 1;
-            a1 = hold_code;
-        set_motion:
+            a1 = code_2;
+        call_800440E4:
             JOIN(0x80136D24, 3);
             CALL(resident_800440E4(main_actor, a1, code_argument), 0x80136D30, 5);
             self->sub_state() = self->sub_state() + 1;

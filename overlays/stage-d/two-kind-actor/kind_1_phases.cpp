@@ -74,7 +74,7 @@ Answer kind_1_phases_body() {
     first_branch_table:
         JOIN(0x8011CB10, 3);
         a2 = first_state_table;
-        goto play;
+        goto set_state_table;
     second_branch:
         BLOCK(0x8011CB1C, 4);
         flag = progress_800BF902;
@@ -94,7 +94,7 @@ Answer kind_1_phases_body() {
     second_branch_table:
         JOIN(0x8011CB5C, 2);
         a2 = second_state_table;
-    play:
+    set_state_table:
         JOIN(0x8011CB64, 5);
         a0 = self;
         a1 = state_table_set;

@@ -163,20 +163,20 @@ Answer variant_0_machine_body() {
         if (progress_800BF8B6 == status) goto take_801491D4;
         BLOCK(0x8011D354, 4);
         a1 = follow_up_8014924C;
-        goto play_follow_up;
+        goto start_follow_up;
     take_801491D4:
         BLOCK(0x8011D364, 4);
         a1 = follow_up_801491D4;
-        goto play_follow_up;
+        goto start_follow_up;
     take_80149204:
         BLOCK(0x8011D374, 3);
         a1 = follow_up_80149204;
-        goto play_follow_up;
+        goto start_follow_up;
     take_801491AC:
         BLOCK(0x8011D380, 4);
         a1 = follow_up_801491AC;
         self->code_byte() = 5;
-    play_follow_up:
+    start_follow_up:
         JOIN(0x8011D390, 2);
         a0 = self;
         CALL(start_sequence_table(), 0x8011D398, 5);

@@ -117,7 +117,7 @@ Answer six_step_sequence() {
         BLOCK(0x80138E88, 2);
         if (animation == idle) goto wait_for_flags;
         BLOCK(0x80138E90, 2);
-        if (animation == playing) goto play;
+        if (animation == playing) goto run_table;
         BLOCK(0x80138E98, 2);
         goto close;
 
@@ -157,7 +157,7 @@ Answer six_step_sequence() {
         CALL(resident_80040B48(value_69), 0x80138F60, 2);
         goto close;
 
-    play:
+    run_table:
         BLOCK(0x80138F68, 2);
         CALL(resident_80041098(self), 0x80138F70, 4);
         if (self->animation_marker() != SequenceStatus::finished) goto close;

@@ -103,7 +103,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
          });
 }
 
-TEST(SupportAndFaces, TheRiddenObjectSlides) {
+TEST(SupportAndFaces, TheSlopePushMovesTheSupportObjectAlongTheSlope) {
     const Values support_flagged{
         {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {object_pass_cursor, 2}};
     play({"stage-d-05", meet_support_or_faces, {acting, first}, support_flagged},

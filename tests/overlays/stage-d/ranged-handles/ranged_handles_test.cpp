@@ -123,7 +123,7 @@ TEST(RangedHandles, ResumesInTheLastPoint) {
           {},
           in_pass,
           {{resident_atan2, 0x200}, {resident_80074A60, 0x00400020}, {resident_8007496C, 1}}},
-         {{.name = "at the level's bound, which runs on into the aim",
+         {{.name = "at the level's bound, which runs on into the direction",
            .given = {s0, 200},
            .calls = {{resident_atan2, 40, 30},
                      {resident_80074A60, 127, 0x200},
