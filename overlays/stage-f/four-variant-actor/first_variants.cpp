@@ -62,13 +62,13 @@ Answer first_variant() {
         BLOCK(0x8012108C, 2);
         CALL(wide_choice(1), 0x80121094, 2);
         CALL(wide_test(), 0x8012109C, 2);
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x801210A4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x801210B0, 2);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
-    gate_open:
+    gate_query_nonzero:
         BLOCK(0x801210B8, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801210C8, 1);
         self->variant_step() = event;
@@ -260,13 +260,13 @@ Answer second_variant() {
         CALL(wide_choice(1), 0x8012127C, 2);
         CALL(wide_test(), 0x80121284, 2);
         a0 = self;
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x8012128C, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80121298, 3);
         self->variant_step() = Step::turning_back;
         goto sequence_started;
 
-    gate_open:
+    gate_query_nonzero:
         BLOCK(0x801212A4, 3);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x801212B0, 1);
         self->variant_step() = event;

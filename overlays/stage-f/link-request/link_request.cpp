@@ -66,7 +66,7 @@ Answer link_request_actor() {
 
     run:
         BLOCK(0x801151E8, 5);
-        if (object_gate_byte == 0) goto gate_open;
+        if (object_gate_byte == 0) goto gate_byte_clear;
         BLOCK(0x801151FC, 4);
         linked = self->link();
         if (linked == 0) goto tick_while_gated;
@@ -82,7 +82,7 @@ Answer link_request_actor() {
         CALL(resident_8006F04C(), 0x80115230, 2);
         goto consume;
 
-    gate_open:
+    gate_byte_clear:
         BLOCK(0x80115238, 2);
         CALL(resident_8006F04C(), 0x80115240, 5);
         if (main_actor->run_gate() == 0) goto finish;

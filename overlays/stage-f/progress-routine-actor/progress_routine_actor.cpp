@@ -91,13 +91,13 @@ Answer routine_0_body() {
         BLOCK(0x80128654, 2);
         CALL(narrow_choice(3), 0x8012865C, 2);
         CALL(narrow_test(), 0x80128664, 3);
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x80128670, 2);
         CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x80128678, 3);
         self->reaction_step() = Routine0Step::turning_back;
         goto started;
 
-    gate_open:
+    gate_query_nonzero:
         BLOCK(0x80128684, 2);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012868C, 5);
         self->reaction_step() = progress_800BF9D8 == 0 ? Routine0Step::first_follow_up : Routine0Step::second_follow_up;
@@ -193,14 +193,14 @@ Answer routine_1_body() {
         BLOCK(0x8012888C, 2);
         CALL(narrow_choice(3), 0x80128894, 2);
         CALL(narrow_test(), 0x8012889C, 2);
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x801288A4, 4);
         self->flags() = flags_3;
         CALL(start_sequence_table(self, stage_f::routine_actor_first_sequence), 0x801288B4, 3);
         self->reaction_step() = Routine1Step::turning_back;
         goto started;
 
-    gate_open:
+    gate_query_nonzero:
         BLOCK(0x801288C0, 2);
         CALL(start_sequence_table(self, sequence_8013535C), 0x801288C8, 5);
         signal_byte = 0;

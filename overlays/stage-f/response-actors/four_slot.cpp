@@ -91,13 +91,13 @@ Answer four_slot_frame_body() {
             BLOCK(0x80122FFC, 2);
             CALL(wide_choice(1), 0x80123004, 2);
             CALL(wide_test(), 0x8012300C, 2);
-            if (v0 != 0) goto gate_open;
+            if (v0 != 0) goto gate_query_nonzero;
             BLOCK(0x80123014, 3);
             CALL(start_sequence_table(self, sequence_8013F730), 0x80123020, 2);
             self->state() = State::heading_step;
             goto mark_started;
 
-        gate_open:
+        gate_query_nonzero:
             BLOCK(0x80123028, 3);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x80123034, 2);
             self->state() = State::slot_response;

@@ -99,13 +99,13 @@ Answer home_placed_frame_body() {
         BLOCK(0x8012346C, 2);
         CALL(wide_choice(1), 0x80123474, 2);
         CALL(wide_test(), 0x8012347C, 2);
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x80123484, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80123490, 3);
         self->state() = State::heading_step;
         goto mark_started;
 
-    gate_open:
+    gate_query_nonzero:
         // The trigger code that started the response is itself the state that answers it.
         BLOCK(0x8012349C, 3);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801234A8, 1);

@@ -64,13 +64,13 @@ Answer two_sequences_body() {
         BLOCK(0x80121EAC, 2);
         CALL(wide_choice(1), 0x80121EB4, 2);
         CALL(wide_test(), 0x80121EBC, 2);
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x80121EC4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80121ED0, 2);
         self->byte_05() = one;
         goto mark_started;
 
-    gate_open:
+    gate_query_nonzero:
         BLOCK(0x80121ED8, 3);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80121EE4, 2);
         self->byte_05() = SubState::second_sequence;

@@ -34,8 +34,8 @@ TEST(PushTrigger, Dispatcher) {
          });
 }
 
-// Both flag bytes set, the main actor free and facing the actor: the take-over hangs on bit 0x200 and on
-// the heading difference, folded into one turn.
+// Both flag bytes set, the main actor's busy byte 0 and the main actor facing the actor: the take-over hangs on bit
+// 0x200 and on the heading difference, folded into one turn.
 TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
     const Values ready = step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}};
     const Calls take_over{
