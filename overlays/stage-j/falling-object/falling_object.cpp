@@ -1,4 +1,4 @@
-// The falling object: after a delay it appears high above the main actor, falls until it meets the ground that a
+// The falling object: after a delay it places itself 2600 above the main actor, falls until it meets the ground that a
 // probe found below it, sets off its landing effects, waits a little and retires. A companion record beside it
 // receives the probe readings taken around the point where it fell.
 #include "game/compare_tree.h"
@@ -34,7 +34,7 @@ constexpr u8 flags_0B_value = 22, flags_0D_value = 1;
 
 // The fall.
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
-constexpr s32 appearing_call = 6, appearing_call_second = 22, landing_call = 140;
+constexpr s32 placement_call = 6, placement_call_second = 22, landing_call = 140;
 constexpr s32 probe_effect = 2826;
 /// The probe readings are taken 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the
 /// unit, times 128.
@@ -111,7 +111,7 @@ Answer falling_behaviour_body() {
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
                 CALL(place_above_main_actor(self), 0x80118B88, 4);
-                CALL(resident_80074590(appearing_call, appearing_call_second, 0), 0x80118B98, 2);
+                CALL(resident_80074590(placement_call, placement_call_second, 0), 0x80118B98, 2);
             }
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);

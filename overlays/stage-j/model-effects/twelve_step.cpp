@@ -1,5 +1,5 @@
-// A model effect that stands out along its own heading and a little lower, then shows the twelve model tables of a
-// fixed list, one a frame, and ends.
+// A model effect placed 200 units out along its own heading and 80 lower in y, which then switches its model table
+// through the twelve words of a fixed list, one a frame, and ends.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "game/services.h"
@@ -14,7 +14,7 @@ constexpr s32 reach = 200, drop = 80;
 constexpr s16 set_up_angle_4C = -512;
 
 /// a0: the effect.
-Answer show_twelve_steps() {
+Answer switch_twelve_tables() {
     constexpr Frame frame{80, 64, s0, s1, ra};
     constexpr LocalTable<u32> steps{16};
     constexpr Ref<ModelEffect> self{s1};
@@ -79,4 +79,4 @@ Answer show_twelve_steps() {
 }  // namespace
 }  // namespace stage_j::model_effects
 
-BODY(stage_j, func_801113A0, stage_j::model_effects::show_twelve_steps());
+BODY(stage_j, func_801113A0, stage_j::model_effects::switch_twelve_tables());

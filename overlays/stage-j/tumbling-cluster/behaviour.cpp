@@ -1,4 +1,4 @@
-// The tumbling cluster's behaviour: fourteen pieces, each shown as one of three models, that fly apart from the
+// The tumbling cluster's behaviour: fourteen pieces, each drawn as one of three models, that fly apart from the
 // record's point while the whole set turns. It fills the pieces with random heights, spreads and ages, takes the
 // models from a shared block and starts the angles at random, then for nineteen frames ages the pieces and turns two
 // of the angles by random steps, and ends.

@@ -15,7 +15,7 @@ struct Piece : Record {
 
 inline constexpr int piece_count = 14;
 
-/// Pieces 0, 4, 8 and 12 show the first model, 1, 5 and 9 the second, the rest the third.
+/// Pieces 0, 4, 8 and 12 are drawn as the first model, 1, 5 and 9 as the second, the rest as the third.
 struct Cluster : EffectActor {
     FIELD(u8, frames_left, 0x07)
     FIELD(u32, second_model, 0x34)

@@ -139,7 +139,7 @@ TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
     play({"stage-j-01", draw, {self}, scene, {{resident_rand, {0x1234, 0x5678}}, {resident_80027A4C, 0x80120020}}},
          {
              {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
-             {"out of view",
+             {"not to be drawn",
               {},
               {resident_800317CC, 1},
               {{resident_800329E0, 6},

@@ -174,8 +174,8 @@ TEST(DriveEndActiveFrame, DrivenTurnsUntilTheCommandClears) {
 TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
     play({"stage-j-01 stage-j-05", drive_end_active_frame, {self}, linked + Values{{member_speed, 620}}},
          {
-             {"phase 3 out of view", {phase, 3}, {}, tail, only({{speed_copy, 620}, {byte_29, 0}})},
-             {"phase 255 in view",
+             {"phase 3, resident_8007778C answering 0", {phase, 3}, {}, tail, only({{speed_copy, 620}, {byte_29, 0}})},
+             {"phase 255, resident_8007778C answering 1",
               {phase, 255},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},

@@ -108,7 +108,7 @@ TEST(ParentFollower, StandsWithItsParent) {
 
 // ---- twelve steps ----
 
-constexpr Address show_twelve_steps = 0x801113A0, steps = 0x80109198;
+constexpr Address switch_twelve_tables = 0x801113A0, steps = 0x80109198;
 
 Values step_words() {
     Values words;
@@ -116,8 +116,8 @@ Values step_words() {
     return words;
 }
 
-TEST(TwelveSteps, StandsOutAlongItsHeadingAndStepsTheModelTable) {
-    play({"stage-j-01", show_twelve_steps, {self}, step_words() + Values{{self.s16(0x2C), {1000, 500, -1000}}}},
+TEST(TwelveSteps, PlacesItselfOutAlongItsHeadingAndStepsTheModelTable) {
+    play({"stage-j-01", switch_twelve_tables, {self}, step_words() + Values{{self.s16(0x2C), {1000, 500, -1000}}}},
          {
              {"set-up uses the first word",
               {{state, 0}, {self.s16(0x4A), 1024}},

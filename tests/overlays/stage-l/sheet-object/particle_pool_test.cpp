@@ -36,7 +36,7 @@ TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
             {resident_80027A4C, 0x8011B300, 0x77, any, 0x1F800088, with({{second_scale, 0x1234}, {extra, 0}})},
             etc},
            {{place(0), {11, -11, 33}}, {velocity(0), {1, -6, 3}}, {slot(0), 0x8011B400}}},
-          {"out of view: ended without drawing",
+          {"resident_800317CC answers 1: ended without drawing",
            {},
            {resident_800317CC, 1},
            {resident_800329E0, resident_800317CC, etc},

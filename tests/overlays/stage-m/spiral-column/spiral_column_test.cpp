@@ -183,7 +183,7 @@ TEST(SpiralColumn, Dots) {
               .holds = only(
                   {{dot_phase, 20}, {dot_count, 1}, {third_word, 0}, {buffer, packets}, {gte::control(21), {0, 0, 0}}}),
               .commands = {}},
-             {.name = "out of view",
+             {.name = "resident_800317CC answers 1",
               .answers = {resident_800317CC, 1},
               .holds = {{dot_phase, 0}, {dot_count, 0}, {slot, 0x00ABCDEF}},
               .stores = {},

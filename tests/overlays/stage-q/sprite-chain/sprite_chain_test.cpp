@@ -165,10 +165,10 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
          });
 }
 
-TEST(SpriteChain, AHiddenSpriteOrNoneEndsTheDraw) {
+TEST(SpriteChain, ANonzeroAnswerOfResident800317CCOrNoDataWordEndsTheDraw) {
     play({"stage-q-01 stage-q-03", draw_chain_and_sphere, {self}, carried, projected(100, 80)},
          {
-             {"hidden",
+             {"resident_800317CC answers 1",
               {},
               {resident_800317CC, 1},
               {resident_800329E0, resident_800329E0, resident_800317CC, {resident_80031780, self}},
