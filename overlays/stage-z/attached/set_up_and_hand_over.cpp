@@ -296,7 +296,7 @@ Answer hand_over() {
             record->half_58() = 0;
             record->byte_2A() = parent->byte_2A();
         }
-        // A kind past the table goes to the case that releases the record, through its marker.
+        // A kind past the table goes to the case that writes 3 to the lifecycle byte, through its marker.
         if (u32(kind_now - first_kind) >= kind_count) goto at_0x80134654;
         BLOCK(0x80134578, 7);
         JUMP(targets[kind_now - first_kind])

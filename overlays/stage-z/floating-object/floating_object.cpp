@@ -30,7 +30,7 @@ constexpr u8 part_byte_3F = 24, flags_0D_value = 4;
 constexpr s16 disabled_offset_y = 640;
 constexpr u8 travel_flag = 0x80;  // of progress_800BF9C3: the object travels and can be touched
 
-/// progress_counter, the level, sets the object's speed and its timer, and 0 holds it still.
+/// progress_counter, the level, sets the object's speed and its timer; at level 0 nothing moves.
 constexpr s16 near_distance = 360, far_distance = 480;
 
 constexpr Ref<FloatingObject> self{s0};

@@ -11,7 +11,7 @@ struct Pixel : Record {
     FIELD(u16, colour, 0)
 };
 
-constexpr int row_width = 16, channel_mask = 0x1F, brightest = 31, semi_transparency_bit = 0x8000;
+constexpr int row_width = 16, channel_mask = 0x1F, channel_max = 31, semi_transparency_bit = 0x8000;
 /// The weight that draws every channel all the way to the grey of 25.
 constexpr int full_weight = 32;
 
@@ -68,19 +68,19 @@ Answer blend_row_body() {
             red = level_of(red);
             green = level_of(green);
             blue = level_of(blue);
-            if (u32(red) > brightest) {
+            if (u32(red) > channel_max) {
                 BLOCK(0x80135030, 1);
-                red = brightest;
+                red = channel_max;
             }
             JOIN(0x80135034, 3);
-            if (u32(green) > brightest) {
+            if (u32(green) > channel_max) {
                 BLOCK(0x80135040, 1);
-                green = brightest;
+                green = channel_max;
             }
             JOIN(0x80135044, 3);
-            if (u32(blue) > brightest) {
+            if (u32(blue) > channel_max) {
                 BLOCK(0x80135050, 2);
-                blue = brightest;
+                blue = channel_max;
             }
             JOIN(0x80135058, 5);
             pixel->colour() = blue << 10 | semi_transparent | green << 5 | red;

@@ -157,10 +157,10 @@ TEST(AttachedHandOver, GivesTheRecordToAnotherClass) {
               {},
               {},
               only({moved, {self.u8(2), 3}, {kind, 3}, {self.u8(0x0C), 5}, {self.u32(0x1C), 0x801128F0}})},
-             {"released", target(18, 0x80134654), {}, {}, only({moved_only, {kind, 18}, {self.u32(4), 3}})},
+             {"lifecycle 3", target(18, 0x80134654), {}, {}, only({moved_only, {kind, 18}, {self.u32(4), 3}})},
              {"no such kind", {kind, 0x9B}, {}, {}, only({moved_only, {kind, 27}, {self.u32(4), 3}})},
-             // A kind past the table goes to the releasing case through its block.
-             {.name = "no such kind, released in the case's block",
+             // A kind past the table goes to the case that writes lifecycle 3, through its block.
+             {.name = "no such kind, lifecycle 3 in the case's block",
               .given = {kind, 0x9B},
               .accesses = {etc, store(self.u8(4), 3, marked(0x80134654)), etc}},
              {"no kind", {kind, 0x80}, {}, {}, only({kind, 0})},

@@ -116,7 +116,7 @@ TEST(FloatingObject, IsTouchedAndSteps) {
           {self},
           {{travel, 1}, {level, 1}, {self.u8(3), 3}, {self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
          {{"travels", {}, {}, {{0x8012C978, self}, {0x8012CA78, self}}, only()},
-          {"held still", {level, 0}, {}, {}, only()},
+          {"level 0: nothing moves", {level, 0}, {}, {}, only()},
           {"touched",
            {{self.u8(0x2B), 1}, {self.u8(6), 4}, {steps, 4}},
            {},

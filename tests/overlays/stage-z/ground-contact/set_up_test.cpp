@@ -89,7 +89,7 @@ TEST(GroundContact, StandsOnTheGround) {
            {push_if_in_current_zone, 0},
            {resident_8007778C, push_if_in_current_zone, resident_800518FC},
            only({turn_code, 0})},
-          {"held still", {mem.u8(0x800BF816), 1}, {}, {{resident_800518FC, self}}, only({turn_code, 0})}});
+          {"byte 0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {{resident_800518FC, self}}, only({turn_code, 0})}});
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(SceneryClass, RunsItsSequence) {
     const Calls closing{{resident_800517F8, self}};
     const Values run_gate_set{self.u8(1), 1};
     play({"stage-z-02", 0x8012E918, {self}, running},
-         {{"other variants only show", {variant, 5}, {}, closing, only(run_gate_set)},
+         {{"other variants only close", {variant, 5}, {}, closing, only(run_gate_set)},
           {"starts the part",
            {part1.s16(0x0A), 99},
            {},

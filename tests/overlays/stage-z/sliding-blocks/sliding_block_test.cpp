@@ -59,7 +59,7 @@ TEST(SlidingBlock, IsPlacedByTheAreasProgress) {
            {part.u16(0x0A), 0x800}}}});
 }
 
-TEST(SlidingBlock, SlidesDropsAndHandsOut) {
+TEST(SlidingBlock, SlidesDropsAndRests) {
     const Scene scene{
         "stage-z-01", 0x8012B210, {self}, {tables, {life, 1}, {self.s16(0x36), 8000}, {self.s16(0x32), -9000}}};
     play(scene,

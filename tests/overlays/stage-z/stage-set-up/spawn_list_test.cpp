@@ -158,7 +158,7 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"0x800BF929 with the bit of +3", 16, 2, {byte_929, 0x10}, true},
              {"0x800BF929 with another bit", 16, 2, {byte_929, 0x08}, false},
              {"0x800BF929 at 0", 16, 5, {}, true},
-             {"faces hidden, other byte open", 17, 0, {mem.u8(0x800BF917), 255}, true},
+             {"byte 0x800BF917 at 255, byte 0x800BF911 not", 17, 0, {mem.u8(0x800BF917), 255}, true},
              {"byte 0x800BF873 set, bit clear", 18, 3, {{byte_873, 1}, {mem.u8(0x800BFA3D), 0xF7}}, true},
              {"byte 0x800BF873 set, bit set", 18, 3, {{byte_873, 1}, {mem.u8(0x800BFA3D), 0x08}}, false},
              {"byte 0x800BF873 only", 19, 0, {}, false},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
-constexpr Place held_still = mem.u8(0x800BF873);
+constexpr Place byte_873 = mem.u8(0x800BF873);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
 
 TEST(SwingingObject, HangsFromItsAnchor) {
@@ -28,7 +28,7 @@ TEST(SwingingObject, HangsFromItsAnchor) {
     const Calls first{{resident_80077B38, self, 0x80140E40, 12}, {0x80048750, self}, {0x801339A4, self, 300, 300}};
     play({"stage-z-02", 0x8012D67C, {self}, placed},
          {{"the first form",
-           {held_still, 1},
+           {byte_873, 1},
            {},
            first,
            only({common, {self.u8(0x0B), 16}, {self.s16(0x84), {40, 80}}, {self.u8(0x0D), 0}})},
@@ -47,16 +47,19 @@ TEST(SwingingObject, HangsFromItsAnchor) {
 
 TEST(SwingingObject, RunsItsSteps) {
     const Calls steps{{0x8012DE08, self}, {0x8012D908, self}, {0x8012DBA0, self}, {0x8012DD44, self}};
-    play(
-        {"stage-z-02", 0x8012D67C, {self}, {{life, 1}, {push, 9}}},
-        {{"swings", {}, {}, Calls{{0x8012DFA0, self}} + steps, only({push, 0})},
-         {"selected",
-          {},
-          {{0x8012DFA0, 1}},
-          Calls{0x8012DFA0, {resident_8007778C, self}, {resident_80077B5C, self}} + steps,
-          only({push, 0})},
-         {"held still", {held_still, 1}, {{0x8012DFA0, 1}}, {0x8012DFA0, resident_8007778C, resident_80077B5C}, only()},
-         {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+    play({"stage-z-02", 0x8012D67C, {self}, {{life, 1}, {push, 9}}},
+         {{"swings", {}, {}, Calls{{0x8012DFA0, self}} + steps, only({push, 0})},
+          {"selected",
+           {},
+           {{0x8012DFA0, 1}},
+           Calls{0x8012DFA0, {resident_8007778C, self}, {resident_80077B5C, self}} + steps,
+           only({push, 0})},
+          {"byte 0x800BF873 set",
+           {byte_873, 1},
+           {{0x8012DFA0, 1}},
+           {0x8012DFA0, resident_8007778C, resident_80077B5C},
+           only()},
+          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(SwingingObject, IsRestoredWhenHeld) {
