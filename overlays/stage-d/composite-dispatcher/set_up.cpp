@@ -221,11 +221,11 @@ Answer set_up() {
         self->height() = 250;
         if ((bits & SetUpBit::angle_0C_set) == 0) goto lengths;
         BLOCK(0x8012F1AC, 3);
-        if ((bits & VariantBit::first_angle_builder) == 0) goto lean_first;
+        if ((bits & VariantBit::first_angle_builder) == 0) goto part_0_angle_0C;
         BLOCK(0x8012F1B8, 4);
         self->part(1)->angle_0C() = 170;
         goto lengths;
-    lean_first:
+    part_0_angle_0C:
         BLOCK(0x8012F1C8, 3);
         self->part(0)->angle_0C() = 170;
     lengths:
