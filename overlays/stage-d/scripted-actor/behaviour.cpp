@@ -11,10 +11,10 @@ enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
 constexpr s32 set_up_argument = 1, set_up_id = 2;
-constexpr s32 ask_argument = 6, second_call_argument = 7, hand_over_a0 = 41;
+constexpr s32 hand_over_test_a0 = 6, second_call_argument = 7, hand_over_a0 = 41;
 
 /// Answers whether the hand-over may go on.
-Call hand_over_test() { return resident_80040C00(ask_argument); }
+Call hand_over_test() { return resident_80040C00(hand_over_test_a0); }
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
