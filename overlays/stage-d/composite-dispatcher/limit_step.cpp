@@ -34,14 +34,14 @@ Answer step_to_limit() {
         BLOCK(0x8012F504, 4);
         self->type() = switched_type;
         self->sub_state() = 0;
-        goto trigger;
+        goto hit_check;
 
     step_angle:
         BLOCK(0x8012F514, 4);
-        if (self->variant() != stepping_variant) goto trigger;
+        if (self->variant() != stepping_variant) goto hit_check;
         BLOCK(0x8012F524, 5);
         limit = self->angle_limit();
-        if (s32(limit & 0xFFF) == self->half_54()) goto trigger;
+        if (s32(limit & 0xFFF) == self->half_54()) goto hit_check;
         BLOCK(0x8012F538, 10);
         part = self->part(1);
         angle = s16(u16(part->angle_08()) - angle_step);
@@ -53,18 +53,18 @@ Answer step_to_limit() {
         if (s16(limit) < angle) goto take_angle;
         BLOCK(0x8012F574, 3);
         part->angle_08() = limit & 0xFFF;
-        goto trigger;
+        goto hit_check;
     take_angle:
         BLOCK(0x8012F580, 2);
         part->angle_08() = angle & 0xFFF;
-        goto trigger;
+        goto hit_check;
 
     mode_0x40:
         BLOCK(0x8012F588, 4);
-        if ((self->mode() & ModeBit::bit_1) == 0) goto trigger;
+        if ((self->mode() & ModeBit::bit_1) == 0) goto hit_check;
         BLOCK(0x8012F598, 1);
         self->mode() = 0;
-    trigger:
+    hit_check:
         JOIN(0x8012F59C, 2);
         CALL(check_multi_part_hit(self), 0x8012F5A4);
     back:

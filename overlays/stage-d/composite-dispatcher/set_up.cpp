@@ -221,11 +221,11 @@ Answer set_up() {
         self->height() = 250;
         if ((bits & SetUpBit::angle_0C_set) == 0) goto lengths;
         BLOCK(0x8012F1AC, 3);
-        if ((bits & VariantBit::first_angle_builder) == 0) goto lean_first;
+        if ((bits & VariantBit::first_angle_builder) == 0) goto part_0_angle_0C;
         BLOCK(0x8012F1B8, 4);
         self->part(1)->angle_0C() = 170;
         goto lengths;
-    lean_first:
+    part_0_angle_0C:
         BLOCK(0x8012F1C8, 3);
         self->part(0)->angle_0C() = 170;
     lengths:
@@ -238,7 +238,7 @@ Answer set_up() {
         if (variant == 11) goto eleventh_variant;
         BLOCK(0x8012F1F8, 5);
         self->part(1)->angle_08() = self->angle_limit();
-        goto wrap_pitch;
+        goto mask_angle_08;
     first_variant:
         BLOCK(0x8012F20C, 16);
         self->reach_length() = 800;
@@ -246,17 +246,17 @@ Answer set_up() {
         self->part(3)->offset_z() = self->reach_length();
         self->part(1)->angle_0A() = self->rest_angle();
         self->part(1)->angle_08() = 240;
-        goto wrap_pitch;
+        goto mask_angle_08;
     third_variant:
         BLOCK(0x8012F24C, 4);
         self->part(1)->angle_08() = -192;
-        goto wrap_pitch;
+        goto mask_angle_08;
     eleventh_variant:
         BLOCK(0x8012F25C, 9);
         self->reach_length() = 734;
         self->part(2)->offset_z() = -734;
         self->part(1)->angle_08() = 0;
-    wrap_pitch:
+    mask_angle_08:
         JOIN(0x8012F280, 55);
         self->part(1)->angle_08() = self->part(1)->angle_08() & 0xFFF;
         CALL(side_parts_from_flags(self), 0x8012F35C, 2);

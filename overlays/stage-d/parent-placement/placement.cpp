@@ -31,7 +31,7 @@ void take_point() {
     self->fine_y() = self->fine_y() + (self->bob() << 8);
 }
 
-Call find_point() { return resident_80051D90(parent->part(0), self->offset(), placement_point); }
+Call call_80051D90() { return resident_80051D90(parent->part(0), self->offset(), placement_point); }
 
 /// Answers 1 while the record is placed, 0 while it waits or once its bob has ended.
 Answer place_on_parent() {
@@ -76,7 +76,7 @@ Answer place_on_parent() {
         self->bob_step_change() = bob_step_change_start;
     follow_point:
         JOIN(0x80123D70, 14);
-        CALL(find_point(), 0x80123DA8, 13);
+        CALL(call_80051D90(), 0x80123DA8, 13);
         take_point();
         goto answer_placed;
 
@@ -94,7 +94,7 @@ Answer place_on_parent() {
 
     place:
         BLOCK(0x80123E1C, 8);
-        CALL(find_point(), 0x80123E3C, 13);
+        CALL(call_80051D90(), 0x80123E3C, 13);
         take_point();
     answer_placed:
         JOIN(0x80123E70, 2);

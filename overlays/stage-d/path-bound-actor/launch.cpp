@@ -103,11 +103,11 @@ Answer turn_and_launch() {
         if (v0 != 0) {
             BLOCK(0x80126230, 3);
             v0 = self->heading() + 2048;
-            goto face;
+            goto store_direction;
         }
         BLOCK(0x8012623C, 1);
         v0 = u16(self->heading());
-    face:
+    store_direction:
         JOIN(0x80126240, 5);
         self->direction() = u32(v0) >> 4;
         CALL(launch_routine(self), 0x80126254, 4);

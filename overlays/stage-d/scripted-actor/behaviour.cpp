@@ -11,10 +11,10 @@ enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
 constexpr s32 set_up_argument = 1, set_up_id = 2;
-constexpr s32 ask_argument = 6, second_call_argument = 7, hand_over_a0 = 41;
+constexpr s32 hand_over_test_a0 = 6, second_call_argument = 7, hand_over_a0 = 41;
 
 /// Answers whether the hand-over may go on.
-Call ask_hand_over() { return resident_80040C00(ask_argument); }
+Call hand_over_test() { return resident_80040C00(hand_over_test_a0); }
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -67,7 +67,7 @@ Answer behave() {
             BLOCK(0x8011738C, 4);
             if (self->state() != 0) goto out;
             BLOCK(0x8011739C, 2);
-            CALL(ask_hand_over(), 0x801173A4, 2);
+            CALL(hand_over_test(), 0x801173A4, 2);
             if (v0 < 0) goto out;
             BLOCK(0x801173AC, 2);
             CALL(resident_80040B48(second_call_argument), 0x801173B4, 3);
@@ -118,7 +118,7 @@ Answer hand_over() {
         self = a0;
         if (self->state() != 0) goto out;
         BLOCK(0x801175C8, 2);
-        CALL(ask_hand_over(), 0x801175D0, 2);
+        CALL(hand_over_test(), 0x801175D0, 2);
         if (v0 < 0) goto out;
         BLOCK(0x801175D8, 2);
         CALL(resident_80040B48(second_call_argument), 0x801175E0, 3);

@@ -194,12 +194,12 @@ Answer surface() {
         if (u32(v0) < arrival_zones) goto visible_arriving;
         BLOCK(0x8013533C, 4);
         CALL(resident_800779D0(self, view_bias, view_near, view_far), 0x8013534C, 2);
-        goto arrival_drawn;
+        goto arrival_visibility_set;
     visible_arriving:
         BLOCK(0x80135354, 3);
         self->visible() = state;
         CALL(resident_80077EBC(self), 0x80135360);
-    arrival_drawn:
+    arrival_visibility_set:
         BLOCK(0x80135360, 4);
         if (self->visible() != 0) goto draw;
         BLOCK(0x80135370, 2);
@@ -216,11 +216,11 @@ Answer surface() {
         BLOCK(0x80135394, 3);
         self->visible() = state;
         CALL(resident_80077EBC(self), 0x801353A0, 2);
-        goto resting_drawn;
+        goto rest_visibility_set;
     hidden_resting:
         BLOCK(0x801353A8, 2);
         CALL(resident_8007778C(self), 0x801353B0);
-    resting_drawn:
+    rest_visibility_set:
         BLOCK(0x801353B0, 6);
         if (self->visible() == 0) goto back;
         CALL(hop(self), 0x801353C8);

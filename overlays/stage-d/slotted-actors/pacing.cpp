@@ -139,7 +139,7 @@ Answer pacing_step() {
             v0 = 64;
         // The ends of both glides share the store of the new step and the step count; the end of the forward turn
         // shares the step count.
-        leg_over:
+        glide_end:
             JOIN(0x801243D8, 1);
             self->glide_step() = v0;
         next_step:
@@ -170,7 +170,7 @@ Answer pacing_step() {
             BLOCK(0x80124474, 5);
             self->glide_speed() = 3072;
             v0 = -64;
-            goto leg_over;
+            goto glide_end;
         }
         CASE(0x80124488, 14) {
             v1 = self->drift_speed();

@@ -62,7 +62,7 @@ Answer hop_with_floor_test() {
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = start_entry;
-        goto show;
+        goto start_entry;
 
     launch:
         BLOCK(0x8011BCAC, 2);
@@ -97,7 +97,7 @@ Answer hop_with_floor_test() {
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = landing_entry;
-    show:
+    start_entry:
         JOIN(0x8011BD78, 2);
         CALL(set_up_from_table(), 0x8011BD80, 5);
         ++self->step();
@@ -147,7 +147,7 @@ Answer hop_to_floor() {
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = start_entry;
-        goto show;
+        goto start_entry;
 
     launch:
         BLOCK(0x8011BE34, 2);
@@ -171,7 +171,7 @@ Answer hop_to_floor() {
         a0 = self;
         a1 = stage_d_entry_table;
         a2 = landing_entry;
-    show:
+    start_entry:
         JOIN(0x8011BEC4, 2);
         CALL(set_up_from_table(), 0x8011BECC, 5);
         ++self->step();
@@ -209,7 +209,7 @@ Answer hop_with_pauses_body() {
             a0 = self;
             a1 = stage_d_entry_table;
             a2 = start_entry;
-            goto show;
+            goto start_entry;
         }
         CASE(0x8011BF6C, 2) {
             if (!go) goto check_end;
@@ -232,7 +232,7 @@ Answer hop_with_pauses_body() {
             a0 = self;
             a1 = stage_d_entry_table;
             a2 = landing_entry;
-            goto show;
+            goto start_entry;
         }
         CASE(0x8011BFDC, 2) {
             if (!go) goto check_end;
@@ -250,7 +250,7 @@ Answer hop_with_pauses_body() {
                 a0 = self;
                 a1 = stage_d_entry_table;
                 a2 = end_entry;
-            show:
+            start_entry:
                 JOIN(0x8011C028, 2);
                 CALL(set_up_from_table(), 0x8011C030, 5);
                 ++self->state();

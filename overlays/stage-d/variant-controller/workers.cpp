@@ -13,7 +13,7 @@ constexpr u8 usual_kind = 9, other_kind = 2;
 constexpr Ref<VariantActor> self{s0};
 constexpr Int state{v1}, sub_state{v1}, done{v0}, one{s1};
 
-Call play(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
+Call install_table(Address table) { return resident_object_set_state_table(self, driver_param_table, table); }
 
 /// The four motion parameters, with the state byte between the third and the fourth.
 void set_motion_parameters(s16 reach, s16 half_82) {
@@ -50,7 +50,7 @@ Answer variant_97_worker() {
         WHEN(2) {
             BLOCK(0x80121DC0, 7);
             self->state() = 3;
-            CALL(play(variant_97_table), 0x80121DDC, 2);
+            CALL(install_table(variant_97_table), 0x80121DDC, 2);
             self->byte_70() = one;
             goto closing;
         }
@@ -149,7 +149,7 @@ Answer variant_0_worker() {
             WHEN(0) {
                 BLOCK(0x801227E8, 7);
                 self->sub_state() = one;
-                CALL(play(cycle_state_table), 0x80122804, 3);
+                CALL(install_table(cycle_state_table), 0x80122804, 3);
                 self->byte_70() = one;
                 signal_byte = 0;
                 goto first_not_done;
@@ -196,7 +196,7 @@ Answer variant_0_worker() {
             WHEN(0) {
                 BLOCK(0x801228C8, 7);
                 self->sub_state() = one;
-                CALL(play(repeated_state_table), 0x801228E4, 2);
+                CALL(install_table(repeated_state_table), 0x801228E4, 2);
                 self->byte_70() = one;
                 goto second_not_done;
             }
