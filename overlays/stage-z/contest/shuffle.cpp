@@ -1,12 +1,13 @@
-// The shuffle that gives each of a wave's four children a value other than the one that its place held in the last
-// wave: a value that two places held goes to the two others, one each; every other place draws one of the two.
+// The shuffle that gives each of a wave's four children a value other than the one that its position held in the
+// last wave: a value that two positions held goes to the two others, one each; every other position draws one of the
+// two.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {
 namespace {
 
 constexpr u8 draw_anew = 0xFF;
-constexpr int places = 4;
+constexpr int positions = 4;
 
 /// (actor): the new values in its wave_fields, from those in contest_counter.
 Answer shuffle_fields() {
@@ -31,7 +32,7 @@ Answer shuffle_fields() {
             ++counts[source & 3];
             source = u32(source) >> 2;
             ++index;
-        } while (index < places);
+        } while (index < positions);
         BLOCK(0x801180EC, 5);
         index = 0;
         do {
@@ -74,7 +75,7 @@ Answer shuffle_fields() {
                 self->wave_fields() = (self->wave_fields() << 2) | (k - divide_unsigned_by<3>(k) * 3);
             }
             ++index;
-        } while (index < places);
+        } while (index < positions);
         BLOCK(0x80118214, 9);
         v0 = 0;
         return frame.ret();

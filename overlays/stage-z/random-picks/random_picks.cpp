@@ -1,4 +1,4 @@
-// The contest's random picks: a column's value or a place's code, chosen by chance from what the progress bytes hold.
+// The contest's random picks: a column's value or a slot's code, chosen by chance from what the progress bytes hold.
 // Whether the column is the group that wins the bout (bits 4-5 of contest_choice) decides which rule applies.
 #include "game/game.h"
 
@@ -60,23 +60,23 @@ Answer pick_value_by_choice() {
     }
 }
 
-/// The codes of the four places of contest_counter, and the code for none.
-enum PlaceCode : s16 { place_3_code = 50, place_1_code = 51, place_2_code = 52, place_0_code = 53, no_place_code = 54 };
+/// The codes of the four slots of contest_counter, and the code for none.
+enum SlotCode : s16 { slot_3_code = 50, slot_1_code = 51, slot_2_code = 52, slot_0_code = 53, no_slot_code = 54 };
 
-constexpr u8 no_place = 255;
-constexpr s32 places = 4, values = 3;
+constexpr u8 no_slot = 255;
+constexpr s32 slots = 4, values = 3;
 
-/// (actor, column): the code of a place chosen from those whose value in contest_counter is the column's and those
-/// whose value is each of the two others. A place is kept in the lists as its bit, 1 << place.
+/// (actor, column): the code of a slot chosen from those whose value in contest_counter is the column's and those
+/// whose value is each of the two others. A slot is kept in the lists as its bit, 1 << slot.
 Answer pick_code_by_counts() {
     constexpr Frame frame{48, 40, s0, ra};
-    // The places that hold the column's value.
-    constexpr LocalTable<u8> own_places{16};
+    // The slots that hold the column's value.
+    constexpr LocalTable<u8> own_slots{16};
     // Two lists of two bytes: those that hold the next value and the one after it, and how many each holds. A list
     // that grows past two runs on into the bytes behind it, all of them within this frame; only the second byte of
     // each list is read.
-    constexpr LocalTable<u8> other_counts{24}, other_places{32};
-    constexpr Int column{s0}, own_count{a1}, fields{a2}, place{v1}, other{a3}, wanted{t1}, count{t3}, draw{v0};
+    constexpr LocalTable<u8> other_counts{24}, other_slots{32};
+    constexpr Int column{s0}, own_count{a1}, fields{a2}, slot{v1}, other{a3}, wanted{t1}, count{t3}, draw{v0};
     constexpr Int picked{a0}, code{v0};
 
     ROUTINE(0x801166F4, 8) {
@@ -84,29 +84,29 @@ Answer pick_code_by_counts() {
         column = a1;
         other_counts[1] = 0;
         other_counts[0] = 0;
-        place = 0;
+        slot = 0;
         do {
             JOIN(0x80116714, 8);
-            own_places[place] = no_place;
-            other_places[place] = no_place;
-            other_places[place + 2] = no_place;
-            ++place;
-        } while (place < 2);
+            own_slots[slot] = no_slot;
+            other_slots[slot] = no_slot;
+            other_slots[slot + 2] = no_slot;
+            ++slot;
+        } while (slot < 2);
 
         BLOCK(0x80116734, 4);
         fields = contest_counter;
         own_count = 0;
-        place = 0;
+        slot = 0;
         do {
             JOIN(0x80116744, 5);
-            if (((fields >> ((place * 2) & 31)) & 3) == column) {
+            if (((fields >> ((slot * 2) & 31)) & 3) == column) {
                 BLOCK(0x80116758, 5);
-                own_places[own_count] = 1 << (place & 31);
+                own_slots[own_count] = 1 << (slot & 31);
                 ++own_count;
             }
             JOIN(0x8011676C, 4);
-            ++place;
-        } while (place < places);
+            ++slot;
+        } while (slot < slots);
 
         BLOCK(0x8011677C, 1);
         other = 0;
@@ -114,18 +114,18 @@ Answer pick_code_by_counts() {
             JOIN(0x80116780, 15);
             wanted = u8(modulo_by<values>(column + 1 + other));
             fields = contest_counter;
-            place = 0;
+            slot = 0;
             do {
                 JOIN(0x801167BC, 5);
-                if (((fields >> ((place * 2) & 31)) & 3) == wanted) {
+                if (((fields >> ((slot * 2) & 31)) & 3) == wanted) {
                     BLOCK(0x801167D0, 10);
                     count = other_counts[other];
-                    other_places[other * 2 + count] = 1 << (place & 31);
+                    other_slots[other * 2 + count] = 1 << (slot & 31);
                     other_counts[other] = count + 1;
                 }
                 JOIN(0x801167F8, 4);
-                ++place;
-            } while (place < places);
+                ++slot;
+            } while (slot < slots);
             BLOCK(0x80116808, 4);
             ++other;
         } while (other < 2);
@@ -142,7 +142,7 @@ Answer pick_code_by_counts() {
     second_of_either:
         BLOCK(0x80116848, 2);
         CALL(resident_rand(), 0x80116850, 6);
-        picked = other_places[(draw & 1) * 2 + 1];
+        picked = other_slots[(draw & 1) * 2 + 1];
         goto to_code;
 
     by_counts:
@@ -158,64 +158,64 @@ Answer pick_code_by_counts() {
         CALL(resident_rand(), 0x80116894, 3);
         if ((draw & 3) == 0) goto none;
         BLOCK(0x801168A0, 4);
-        picked = other_places[1];
-        if (picked != no_place) goto to_code;
+        picked = other_slots[1];
+        if (picked != no_slot) goto to_code;
         BLOCK(0x801168B0, 3);
-        picked = other_places[3];
+        picked = other_slots[3];
         goto to_code;
 
     by_first_count:
         BLOCK(0x801168BC, 4);
         if (other_counts[0] != 2) goto second_of_last;
         BLOCK(0x801168CC, 3);
-        picked = other_places[1];
+        picked = other_slots[1];
         goto to_code;
     second_of_last:
         BLOCK(0x801168D8, 3);
-        picked = other_places[3];
+        picked = other_slots[3];
         goto to_code;
 
     other_column:
         BLOCK(0x801168E4, 2);
         if (own_count == 0) goto none;
         BLOCK(0x801168EC, 1);
-        picked = own_places[0];
+        picked = own_slots[0];
 
     to_code:
         BLOCK(0x801168F0, 3);
-        if (picked == 1 << 1) goto place_1;
+        if (picked == 1 << 1) goto slot_1;
         BLOCK(0x801168FC, 2);
         if (picked < 3) {
             BLOCK(0x80116904, 3);
-            if (picked == 1 << 0) goto place_0;
+            if (picked == 1 << 0) goto slot_0;
             BLOCK(0x80116910, 2);
             goto none;
         }
         BLOCK(0x80116918, 3);
-        if (picked == 1 << 2) goto place_2;
+        if (picked == 1 << 2) goto slot_2;
         BLOCK(0x80116924, 3);
-        if (picked == 1 << 3) goto place_3;
+        if (picked == 1 << 3) goto slot_3;
         BLOCK(0x80116930, 2);
         goto none;
-    place_3:
+    slot_3:
         BLOCK(0x80116938, 2);
-        code = place_3_code;
+        code = slot_3_code;
         goto out;
-    place_1:
+    slot_1:
         BLOCK(0x80116940, 2);
-        code = place_1_code;
+        code = slot_1_code;
         goto out;
-    place_2:
+    slot_2:
         BLOCK(0x80116948, 2);
-        code = place_2_code;
+        code = slot_2_code;
         goto out;
-    place_0:
+    slot_0:
         BLOCK(0x80116950, 2);
-        code = place_0_code;
+        code = slot_0_code;
         goto out;
     none:
         BLOCK(0x80116958, 1);
-        code = no_place_code;
+        code = no_slot_code;
     out:
         JOIN(0x8011695C, 29);
         code = s16(code);

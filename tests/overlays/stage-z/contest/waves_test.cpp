@@ -165,39 +165,39 @@ TEST(ContestWaves, TheOthersAnswer) {
     }
 }
 
-/// The values of the four places, place 0 first.
-std::array<int, 4> places(s64 byte) {
+/// The values of the four positions, position 0 first.
+std::array<int, 4> positions(s64 byte) {
     return {int(byte >> 6 & 3), int(byte >> 4 & 3), int(byte >> 2 & 3), int(byte & 3)};
 }
 
-TEST(ContestShuffle, EveryPlaceChanges) {
+TEST(ContestShuffle, EveryPositionChanges) {
     for (int source = 0; source < 256; ++source) {
-        const auto before = places(source);
+        const auto before = positions(source);
         if (std::ranges::count(before, 3)) continue;
         for (const s32 draw : {0, 1, 0x12345, -7}) {
             Machine machine("stage-z-01");
             machine.given({{counter, source}, {fields, 0xEE}})
                 .answer(resident_rand, {draw, draw + 1, draw + 2, draw + 3});
             EXPECT_EQ(machine.call(0x8011807C, self), 0);
-            const auto after = places(machine[fields]);
+            const auto after = positions(machine[fields]);
             for (int value = 0; value < 3; ++value) {
                 const auto held = std::ranges::count(before, value);
                 if (held != 2) continue;
-                // The two places that held it take both other values.
+                // The two positions that held it take both other values.
                 std::vector<int> taken;
-                for (int place = 0; place < 4; ++place)
-                    if (before[place] == value) taken.push_back(after[place]);
+                for (int position = 0; position < 4; ++position)
+                    if (before[position] == value) taken.push_back(after[position]);
                 EXPECT_NE(taken[0], taken[1]) << "source " << source;
             }
-            for (int place = 0; place < 4; ++place) {
-                EXPECT_NE(after[place], before[place]) << "source " << source << " place " << place;
-                EXPECT_LT(after[place], 3);
+            for (int position = 0; position < 4; ++position) {
+                EXPECT_NE(after[position], before[position]) << "source " << source << " position " << position;
+                EXPECT_LT(after[position], 3);
             }
         }
     }
 }
 
-TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPlace) {
+TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPosition) {
     struct Case {
         int source, draws;
     };
@@ -211,7 +211,7 @@ TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPlace) {
 }
 
 TEST(ContestShuffle, AThreeReadsTheCountThatIsNeverCleared) {
-    // Place 0 holds 3, the others 0: the count of 3 starts from whatever the stack held.
+    // Position 0 holds 3, the others 0: the count of 3 starts from whatever the stack held.
     const Place count_of_three = (frame(56) + 0x13).u8(0);
     struct Case {
         int held, draws, fields;

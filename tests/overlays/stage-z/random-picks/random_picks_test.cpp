@@ -55,68 +55,68 @@ TEST(RandomPicks, ValueOfAnotherColumn) {
 }
 
 /// Field j of the byte at bits 2j.
-constexpr u8 places(int p0, int p1, int p2, int p3) { return u8(p0 | p1 << 2 | p2 << 4 | p3 << 6); }
+constexpr u8 slots(int p0, int p1, int p2, int p3) { return u8(p0 | p1 << 2 | p2 << 4 | p3 << 6); }
 
-TEST(RandomPicks, CodeOfAPlace) {
+TEST(RandomPicks, CodeOfASlot) {
     const Rows rows{
-        // The column is not the winner: the first place that holds its value, or none.
-        {"own first place", {column_and_choice(2, 0x00), {fields, places(0, 2, 0, 2)}}, {}, {}, only(), 51},
-        {"no own place", {column_and_choice(2, 0x00), {fields, 0}}, {}, {}, only(), 54},
-        {"own place 2", {column_and_choice(1, 0x00), {fields, 0x18}}, {}, {}, only(), 52},
-        {"own place 0", {column_and_choice(0, 0x10), {fields, 0}}, {}, {}, only(), 53},
-        // The winner with one own place: the second of the next value's places, else of the last value's.
-        {"one own place, no second of the next",
+        // The column is not the winner: the first slot that holds its value, or none.
+        {"own first slot", {column_and_choice(2, 0x00), {fields, slots(0, 2, 0, 2)}}, {}, {}, only(), 51},
+        {"no own slot", {column_and_choice(2, 0x00), {fields, 0}}, {}, {}, only(), 54},
+        {"own slot 2", {column_and_choice(1, 0x00), {fields, 0x18}}, {}, {}, only(), 52},
+        {"own slot 0", {column_and_choice(0, 0x10), {fields, 0}}, {}, {}, only(), 53},
+        // The winner with one own slot: the second of the next value's slots, else of the last value's.
+        {"one own slot, no second of the next",
          {column_and_choice(1, 0x10), {fields, 0x18}},
          {resident_rand, 5},
          {resident_rand},
          only(),
          50},
-        {"one own place, second of the next",
-         {column_and_choice(0, 0x00), {fields, places(0, 1, 1, 2)}},
+        {"one own slot, second of the next",
+         {column_and_choice(0, 0x00), {fields, slots(0, 1, 1, 2)}},
          {resident_rand, 1},
          {resident_rand},
          only(),
          52},
-        {"one own place, a draw of none",
+        {"one own slot, a draw of none",
          {column_and_choice(1, 0x10), {fields, 0x18}},
          {resident_rand, 8},
          {resident_rand},
          only(),
          54},
-        // The winner with no own place: the second place of either list by the draw.
+        // The winner with no own slot: the second slot of either list by the draw.
         {"none own, next value",
-         {column_and_choice(0, 0x00), {fields, places(1, 2, 1, 2)}},
+         {column_and_choice(0, 0x00), {fields, slots(1, 2, 1, 2)}},
          {resident_rand, 2},
          {resident_rand},
          only(),
          52},
         {"none own, last value",
-         {column_and_choice(0, 0x00), {fields, places(1, 2, 1, 2)}},
+         {column_and_choice(0, 0x00), {fields, slots(1, 2, 1, 2)}},
          {resident_rand, 3},
          {resident_rand},
          only(),
          50},
-        // A list of four places runs on into the next one's bytes: the fourth stands as the last list's second.
+        // A list of four slots runs on into the next one's bytes: the fourth stands as the last list's second.
         {"none own, four of the next",
-         {column_and_choice(0, 0x00), {fields, places(1, 1, 1, 1)}},
+         {column_and_choice(0, 0x00), {fields, slots(1, 1, 1, 1)}},
          {resident_rand, 1},
          {resident_rand},
          only(),
          50},
         {"none own, four of the last",
-         {column_and_choice(0, 0x00), {fields, places(2, 2, 2, 2)}},
+         {column_and_choice(0, 0x00), {fields, slots(2, 2, 2, 2)}},
          {resident_rand, 1},
          {resident_rand},
          only(),
          51},
-        // The winner with two or more own places: by how many each list holds, without a draw.
+        // The winner with two or more own slots: by how many each list holds, without a draw.
         {"all own", {column_and_choice(0, 0x00), {fields, 0}}, {}, {}, only(), 54},
-        {"one of each", {column_and_choice(0, 0x00), {fields, places(0, 0, 1, 2)}}, {}, {}, only(), 54},
-        {"two of the next", {column_and_choice(0, 0x00), {fields, places(0, 0, 1, 1)}}, {}, {}, only(), 50},
-        {"two of the last", {column_and_choice(0, 0x00), {fields, places(0, 2, 2, 0)}}, {}, {}, only(), 52},
-        {"one of the next alone", {column_and_choice(0, 0x00), {fields, places(0, 0, 1, 0)}}, {}, {}, only(), 54},
+        {"one of each", {column_and_choice(0, 0x00), {fields, slots(0, 0, 1, 2)}}, {}, {}, only(), 54},
+        {"two of the next", {column_and_choice(0, 0x00), {fields, slots(0, 0, 1, 1)}}, {}, {}, only(), 50},
+        {"two of the last", {column_and_choice(0, 0x00), {fields, slots(0, 2, 2, 0)}}, {}, {}, only(), 52},
+        {"one of the next alone", {column_and_choice(0, 0x00), {fields, slots(0, 0, 1, 0)}}, {}, {}, only(), 54},
         {"a field of 3 is in no list",
-         {column_and_choice(2, 0x20), {fields, places(3, 3, 3, 3)}},
+         {column_and_choice(2, 0x20), {fields, slots(3, 3, 3, 3)}},
          {resident_rand, 1},
          {resident_rand},
          only(),
@@ -126,11 +126,11 @@ TEST(RandomPicks, CodeOfAPlace) {
 }
 
 TEST(RandomPicks, ListsStayWithinTheFrame) {
-    // Four places of the last value fill the bytes up to sp+37; the saved s0 at sp+40 and the caller's frame hold.
+    // Four slots of the last value fill the bytes up to sp+37; the saved s0 at sp+40 and the caller's frame hold.
     const Record work = frame(48);
     play({"stage-z-01", pick_code_by_counts, {self, 0}, {{s0, 0x1234}, fill(work + 36, 16, 0xEE)}},
          {{"four of the last value",
-           {column_and_choice(0, 0x00), {fields, places(2, 2, 2, 2)}},
+           {column_and_choice(0, 0x00), {fields, slots(2, 2, 2, 2)}},
            {resident_rand, 0},
            {resident_rand},
            {{work.u8(34), {1, 2, 4, 8}},
