@@ -33,7 +33,7 @@ Answer run_spawn_test() {
     SECTION(0x80116470) {
         BLOCK(0x80116470, 7);
         JUMP(spawn_test_table[entry->test_kind()])
-        CASE(0x8011648C, 3) {  // always; the record's position is kept
+        CASE(0x8011648C, 3) {  // always; the record's position is copied to 0x800BF810
             if (list_number == list_3) {
                 BLOCK(0x80116498, 2);
                 progress_800BF84D = 1;

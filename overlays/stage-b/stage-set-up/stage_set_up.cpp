@@ -33,7 +33,7 @@ Answer set_up_stage() {
         JOIN(0x80116A9C, 2);
         CALL(animate_palettes(reset_streams), 0x80116AA4, 2);
         CALL(build_fade_levels(), 0x80116AAC, 3);
-        CALL(spawn_effect(value_500, 0), 0x80116AB8, 2);
+        CALL(resident_800310F4(value_500, 0), 0x80116AB8, 2);
         CALL(resident_800752B4(0), 0x80116AC0, 5);
         first_argument = argument_30;
         if (progress_800BF871 != progress_871_7) {
@@ -48,13 +48,13 @@ Answer set_up_stage() {
 }
 
 Answer update_stage() {
-    constexpr Int list_is_due{v0};
+    constexpr Int answer_80026AD0{v0};
 
     SECTION(0x80116AF0) {
         BLOCK(0x80116AF0, 2);
         CALL(resident_80075D24(value_1FFF), 0x80116AF8, 2);
         CALL(resident_80026AD0(self), 0x80116B00, 2);
-        if (list_is_due) {
+        if (answer_80026AD0) {
             BLOCK(0x80116B08, 3);
             CALL(spawn_list(self, self->list_number()), 0x80116B14);
         }

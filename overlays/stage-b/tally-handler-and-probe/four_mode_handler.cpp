@@ -1,4 +1,4 @@
-// The four-mode handler: set-up, idle, a second mode that spawns a second actor once the state byte has reached 2 or
+// The four-mode handler: set-up, idle, a finishing mode that spawns a second actor once the state byte has reached 2 or
 // 3, and the final mode.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
@@ -34,7 +34,7 @@ Answer set_up() {
     }
 }
 
-Answer second_mode() {
+Answer finishing_mode() {
     constexpr Int state{v1};
 
     SECTION(0x80131ECC) {
@@ -75,7 +75,7 @@ Answer four_mode_behaviour() {
             BLOCK(0x80131EBC, 2);
             CALL(resident_8007778C(self), 0x80131EC4, 2);
         }
-        WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, second_mode());
+        WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, finishing_mode());
         WHEN(Life::ending) {
             BLOCK(0x80131F50, 2);
             CALL(resident_8007A624(self), 0x80131F58);

@@ -30,11 +30,11 @@ TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
               {self.u8(4), 1},
               {},
               {{0x80075D24, 0x1FFF}, {0x80026AD0, self}, {animate_palettes, 1}, {0x80026A68, self}}},
-             {"a list is due",
+             {"resident_80026AD0 answers nonzero",
               {self.u8(3), {5, 1}},
               {0x80026AD0, 1},
               {etc, {spawn_list, self, 5}, animate_palettes, 0x80026A68}},
-             {"idle", {self.u8(4), 2}, {}, {}, only()},
+             {"state 2", {self.u8(4), 2}, {}, {}, only()},
              {"state 3", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
          });
 }

@@ -10,8 +10,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8
                   resident_8007A624 = 0x8007A624;
 
 TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
-    const Calls closing_calls = {{0x80077E7C, self}, {resident_800517F8, self}};
-    const Calls finish = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
+    const Calls mode_2_calls = {{0x80077E7C, self}, {resident_800517F8, self}};
+    const Calls spawn_and_calls = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
     play({"stage-b-01", 0x80131E08, {self}},
          {{"set-up refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
           {"set up",
@@ -24,13 +24,13 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
           {"idle", {life, 1}, {}, {{resident_8007778C, self}}, only()},
-          {"state 1", {life, {2, 1}}, {}, closing_calls, only({run_gate, 1})},
-          {"another state", {life, {2, 4}}, {}, closing_calls},
-          {"state 2", {life, {2, 2}}, {}, {closing_calls, finish}, only({{run_gate, 1}, {life, 3}})},
+          {"state 1", {life, {2, 1}}, {}, mode_2_calls, only({run_gate, 1})},
+          {"another state", {life, {2, 4}}, {}, mode_2_calls},
+          {"state 2", {life, {2, 2}}, {}, {mode_2_calls, spawn_and_calls}, only({{run_gate, 1}, {life, 3}})},
           {"state 3 with 0x800E7EEE set",
            {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}},
            {},
-           {closing_calls, 0x8004BEC4, finish}},
+           {mode_2_calls, 0x8004BEC4, spawn_and_calls}},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
 }
 

@@ -61,7 +61,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
              {.name = "first turning phase", .given = {{variant, 3}, {progress_800BF917, 2}}, .holds = {phase, 1}},
              {.name = "second turning phase", .given = {{variant, 3}, {progress_800BF917, 3}}, .holds = {phase, 2}},
              {.name = "variant 4", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
-             {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
          });
 }
 
@@ -127,7 +127,7 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {},
                 {{0x800313A0, 1296, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
                 only({state, 1})},
-               {"calls with 13 on every 16th pass",
+               {"calls with 13 while the low four bits of 0x1F80017C are 0",
                 {{state, 1}, {progress_800BF917, 1}, {tick, 32}},
                 {},
                 {resident_80074590},
