@@ -22,13 +22,14 @@ constexpr u16 ready_bit = 0x8000;
 constexpr u8 floor_hit = 0x81, wall_hit = 2, contact_flags = 2;
 constexpr u32 random_bit = 0x40;
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int aim_motion = 7, aim_blend = 2, run_motion = 8, run_blend = 5;
-constexpr int rest_motion = 0, rest_blend = 5, run_argument = 0x82;
+/// The pairs that resident_80041768 is given when the actor is aimed, when the run starts and in the decision.
+constexpr int aimed_a1 = 7, aimed_a2 = 2, run_start_a1 = 8, run_start_a2 = 5;
+constexpr int decide_a1 = 0, decide_a2 = 5, run_argument = 0x82;
 
 constexpr Ref<StateActor> self{s4};
 
 /// The step shared by the run and the brake: moves along the aimed pitch and, until a wall was met, probes for one
-/// on both heights; then hands the actor to the path direction update.
+/// on both heights; then calls resident_80041AC0 with the actor.
 Answer move_along_aim() {
     constexpr Int along{s0}, direction{s1}, lower_height{s2}, rise{v1};
 
@@ -127,8 +128,8 @@ Answer aim_and_run(RunTables tables) {
            0x8010FB9C, 0x8010FBB4, 0x8010FBB8, 0x8010FBF8, 0x8010FC38, 0x8010FC5C, 0x8010FC70, 0x8010FC74, 0x8010FC7C,
            0x8010FC90, 0x8010FC98, 0x8010FCC0, 0x8010FCC4, 0x8010FCC8, 0x8010FCCC);
     ROUTINE(0x8010F48C, 11) {
-        // The hold flag is read before the frame is opened.
-        held = hold_flag_byte;
+        // The byte at 0x800BF809 is read before the frame is opened.
+        held = progress_800BF809;
         frame.open();
         self = a0;
         if (held != 0) goto finish;
@@ -170,7 +171,7 @@ Answer aim_and_run(RunTables tables) {
             BLOCK(0x8010F574, 1);
         aim:
             JOIN(0x8010F578, 3);
-            CALL(resident_80041768(self, aim_motion, aim_blend), 0x8010F584, 20);
+            CALL(resident_80041768(self, aimed_a1, aimed_a2), 0x8010F584, 20);
             self->speed() = aimed_speed;
             ++self->sub_state();
             {
@@ -228,7 +229,7 @@ Answer aim_and_run(RunTables tables) {
             self->heading() = v0;
             if (!(self->status_record()->status_word() & ready_bit)) goto finish;
             BLOCK(0x8010F6BC, 3);
-            CALL(resident_80041768(self, run_motion, run_blend), 0x8010F6C8, 18);
+            CALL(resident_80041768(self, run_start_a1, run_start_a2), 0x8010F6C8, 18);
             self->timer() = run_frames;
             ++self->sub_state();
             run_under_way = 1;
@@ -340,21 +341,21 @@ Answer aim_and_run(RunTables tables) {
             goto finish;
         decide:
             BLOCK(0x8010FC80, 4);
-            if (self->pattern_value() != 4) goto choose_rest;
+            if (self->pattern_value() != 4) goto draw_random;
             // A pattern value of 4 runs the move twice.
             BLOCK(0x8010FC90, 3);
             self->pattern_value() = 3;
             self->sub_state() = aiming;
             goto finish;
-        choose_rest:
+        draw_random:
             BLOCK(0x8010FC9C, 2);
             CALL(resident_rand(), 0x8010FCA4, 3);
-            if (!(v0 & random_bit)) goto pause_next;
+            if (!(v0 & random_bit)) goto wait_next;
             BLOCK(0x8010FCB0, 3);
-            CALL(resident_80041768(self, rest_motion, rest_blend), 0x8010FCBC, 2);
+            CALL(resident_80041768(self, decide_a1, decide_a2), 0x8010FCBC, 2);
             self->running_state() = RunningState::approach;
             goto move_over;
-        pause_next:
+        wait_next:
             BLOCK(0x8010FCC4, 1);
             self->running_state() = RunningState::wait;
         move_over:

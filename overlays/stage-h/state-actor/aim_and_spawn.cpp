@@ -1,7 +1,8 @@
 // The state actor's aim-and-spawn state: it turns to face the reference point along its base direction or against
 // it, makes sure that the main actor is within its reach, aims in a pose picked by the pitch towards the reference
-// point, spawns a stage object once the progress count allows and waits twice. Touched during the last wait it
-// slides back and starts again; touched while it turns, or late in that wait, it takes the contact path.
+// point, spawns a record through func_8010DD30 once the progress count allows and waits twice. Touched during the
+// last wait it moves off, slides and starts again; touched while it turns, or late in that wait, it takes the contact
+// path.
 #include "game/stage-h/state_actor.h"
 #include "game/stage_objects.h"
 #include "game/state_driver.h"
@@ -18,22 +19,23 @@ constexpr Table<u32> pose_word_table{0x8011F174};
 constexpr Table<s16> level_reach_table{0x8011F184};
 
 constexpr s32 turn_step = 256;
-constexpr s32 pose_blend = 4;
-constexpr u8 other_release = 12;
-constexpr s32 release_motion = 17, plain_release_motion = 0, release_blend = 5;
+/// resident_80041768's a2 with the pose word; its a1 and a2 when the wait for release ends, a1 by +0x46 being 12.
+constexpr s32 pose_a2 = 4;
+constexpr u8 release_selector_12 = 12;
+constexpr s32 release_a1_at_12 = 17, release_a1_otherwise = 0, release_a2 = 5;
 constexpr s32 spawn_argument = 134;
 constexpr u16 spawn_count = 2;
 constexpr s16 wait_time = 60, move_off_time = 10, late_contact_time = 35;
 /// The move-off sets this speed; the slide brakes it by a step a frame until it would pass 0.
 constexpr u16 move_off_speed = 0xD000;
 constexpr s32 slide_braking = 256;
-/// The floor probe looks this far below the actor's extent; its bit 0 marks the floor as held.
+/// The floor probe looks this far below the actor's extent; bit 0 of its answer makes the floor flag 0x81.
 constexpr s32 floor_probe_depth = 80;
-constexpr u8 floor_held = 0x80;
+constexpr u8 floor_mark = 0x80;
 constexpr u8 wall_side_base = 2;
 constexpr s16 restart_pattern = 2;
-/// The contact path: the actor's flags, its motion, and where it goes on.
-constexpr u8 contacted = 2, proximity_state = 1, proximity_step = 1;
+/// The contact path: the actor's +0x00, and the state and sub-state that it writes.
+constexpr u8 contacted = 2, contact_state = 1, contact_sub_state = 1;
 using state_driver::contact_a2, state_driver::contact_motion;
 /// The reach test's vertical window is widened by this on both sides.
 constexpr s32 vertical_slack = 1000;
@@ -42,7 +44,7 @@ constexpr Routine apply_aiming_pose{0x80111184}, main_actor_within_reach{0x80111
 
 /// One frame of the slide at the actor's speed along `theta`, then the wall and the floor probes unless they have
 /// found something already. RUN(first, first + 0x168, ...), where first is the slide's first block. Passes when the
-/// floor probe answered a nonzero low byte, which the caller tests for the held bit.
+/// floor probe answered a nonzero low byte, which the caller tests for bit 0.
 inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
     constexpr Int half_top{s2}, direction{s3}, half_rise{a2};
 
@@ -111,7 +113,7 @@ Answer aim_and_spawn() {
     constexpr Int theta{s0}, count{s0}, step{v1}, code{a2}, floor_bit{v1}, one{v0}, timer{v0};
 
     ROUTINE(0x801113B0, 10) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open();
         self = a0;
         if (v0 != 0) goto finish;
@@ -188,25 +190,25 @@ Answer aim_and_spawn() {
             goto set_timer;
         }
         CASE(0x801115AC, 6) {
-            if (release_flag != 0) goto released;
+            if (release_flag != 0) goto wait_over;
             BLOCK(0x801115C4, 7);
             timer = u16(self->timer()) - 1;
             self->timer() = timer;
             if (s16(timer) != 0) goto finish;
-        released:
+        wait_over:
             BLOCK(0x801115E0, 8);
             release_flag = 0;
             self->sub_state() = self->sub_state() + 1;
-            if (self->release_selector() != other_release) goto plain_release;
+            if (self->release_selector() != release_selector_12) goto selector_not_12;
             BLOCK(0x80111600, 2);
-            a1 = release_motion;
+            a1 = release_a1_at_12;
             goto call_80041768;
-        plain_release:
+        selector_not_12:
             BLOCK(0x80111608, 1);
-            a1 = plain_release_motion;
+            a1 = release_a1_otherwise;
         call_80041768:
             JOIN(0x8011160C, 2);
-            CALL(resident_80041768(self, a1, release_blend), 0x80111614, 5);
+            CALL(resident_80041768(self, a1, release_a2), 0x80111614, 5);
             if (state_actor_code == zero_count_code) goto code_sent;
             BLOCK(0x80111628, 4);
             state_actor_code = zero_count_code;
@@ -253,13 +255,13 @@ Answer aim_and_spawn() {
             one = 1;
             self->floor_flag() = floor_bit;
             if (floor_bit != one) goto moved_off;
-            goto floor_held_move_off;
-            // Entered in the delay slot of that test, the store of the bit runs, and the held mark after it.
+            goto floor_mark_move_off;
+            // Entered in the delay slot of that test, the store of the bit runs, and the mark 0x80 after it.
             ENTRY(0x8011185C, 1);
             self->floor_flag() = floor_bit;
-        floor_held_move_off:
+        floor_mark_move_off:
             BLOCK(0x80111860, 2);
-            self->floor_flag() = floor_bit | floor_held;
+            self->floor_flag() = floor_bit | floor_mark;
         moved_off:
             JOIN(0x80111868, 4);
             self->timer() = move_off_time;
@@ -279,8 +281,8 @@ Answer aim_and_spawn() {
             self->flags() = contacted;
             CALL(resident_80041768(self, contact_motion, contact_a2), 0x801118B8, 2);
             CALL(choose_state(self), 0x801118C0, 5);
-            self->running_state() = proximity_state;
-            self->sub_state() = proximity_step;
+            self->running_state() = contact_state;
+            self->sub_state() = contact_sub_state;
             self->state_count() = 0;
             goto finish;
 
@@ -290,12 +292,12 @@ Answer aim_and_spawn() {
             self->timer() = timer;
             if (s16(timer) != 0) goto finish;
             BLOCK(0x801118F0, 4);
-            if (self->pattern_value() != restart_pattern) goto give_up;
+            if (self->pattern_value() != restart_pattern) goto timer_out_leave;
             BLOCK(0x80111900, 3);
             self->sub_state() = face;
             self->pattern_value() = 1;
             goto finish;
-        give_up:
+        timer_out_leave:
             BLOCK(0x8011190C, 2);
             goto leave_state;
         }
@@ -325,7 +327,7 @@ Answer aim_and_spawn() {
             self->floor_flag() = floor_bit;
             if (floor_bit != one) goto slid;
             BLOCK(0x80111AF0, 2);
-            self->floor_flag() = floor_bit | floor_held;
+            self->floor_flag() = floor_bit | floor_mark;
         slid:
             JOIN(0x80111AF8, 4);
             timer = self->timer();
@@ -371,11 +373,11 @@ Answer apply_aiming_pose_body() {
     not_pose_6:
         BLOCK(0x80111244, 2);
         in_range = u32(pitch - pose_4_pitch) < pose_4_span;
-        if (in_range == 0) goto level_pitch;
+        if (in_range == 0) goto other_pitch;
         BLOCK(0x8011124C, 3);
         pose = pose_4;
         goto keep_pose;
-    level_pitch:
+    other_pitch:
         BLOCK(0x80111258, 3);
         pose = pose_0;
     keep_pose:
@@ -385,7 +387,7 @@ Answer apply_aiming_pose_body() {
             const s32 index = s16(u16(aiming_pose_index)) >> 1;
             a1 = pose_word_table[u32(index)];
         }
-        CALL(resident_80041768(self, a1, pose_blend), 0x80111294, 8);
+        CALL(resident_80041768(self, a1, pose_a2), 0x80111294, 8);
         return frame.ret();
     }
 }

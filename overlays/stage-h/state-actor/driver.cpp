@@ -12,19 +12,19 @@ namespace {
 /// The running states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x801091DC};
 
-/// What the set-up hands to the resident program: the part count, the set-up word and the block for the parts, and the
-/// state table with its block.
-constexpr int part_count = 19;
-constexpr Cell<u32> set_up_word = resource_ptr_table[18];
-constexpr Address part_block = 0x8011F198, actor_state_table = 0x80129AD4, state_block = 0x8011F09C;
+/// What the set-up hands to the resident program: resident_800519E0's 19, resource word and block, and the state
+/// table with its block.
+constexpr int value_19 = 19;
+constexpr Cell<u32> resource_word_800ECFA0 = resource_ptr_table[18];
+constexpr Address block_8011F198 = 0x8011F198, actor_state_table = 0x80129AD4, state_block = 0x8011F09C;
 constexpr s16 set_up_halves = 3072;  // +0xB8, +0xBA and +0xBC
-/// The run count that the running life starts from.
-constexpr s16 starting_run_count = 5;
+/// The counter +0x6E that the running lifecycle starts from.
+constexpr s16 starting_counter = 5;
 
 constexpr int part_id_second = 18;
-constexpr s16 hand_over_count = 3;
+constexpr s16 code_counter_limit = 3;  // the counter +0x6E from which the hand-over sends the code
 
-/// The part id that the hand-over sets, at 0x1F800264, as the hand-over reads it from the scratchpad's base.
+/// The last code passed to resident_80051B04, at 0x1F800264, as the hand-over reads it from the scratchpad's base.
 struct CodeCell : Record {
     FIELD(s16, code, 0x264)
 };
@@ -33,13 +33,13 @@ constexpr Ref<StateActor> self{s0};
 /// The main actor, which the hand-over is given; the resource table's base during the first set-up step.
 constexpr Int other{s1};
 
-/// The set-up's first step: the parts, the extents, the halves +0xB8 to +0xBC, the ground marker, and the choice
-/// between the first run and the second step.
-Answer set_up_parts_and_marker() {
+/// The set-up's first step: the call of resident_800519E0, the extents, the halves +0xB8 to +0xBC, the ground marker,
+/// and the choice between the first run and the second step.
+Answer set_up_first_step() {
     SECTION(0x80112470) {
         BLOCK(0x80112470, 7);
         other = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_block), 0x8011248C, 2);
+        CALL(resident_800519E0(self, value_19, resource_word_800ECFA0, block_8011F198), 0x8011248C, 2);
         if (v0 != 0) return done();
         BLOCK(0x80112494, 34);
         state_actor_code = zero_count_code;
@@ -121,10 +121,10 @@ Answer state_machine_driver_body() {
         BLOCK(0x80112468, 2);
         goto leave;
     first_step:
-        RUN(0x80112470, 0x801125DC, set_up_parts_and_marker());
+        RUN(0x80112470, 0x801125DC, set_up_first_step());
         goto leave;
     second_step:
-        RUN(0x801125E4, 0x80112640, state_driver::start_running(self, starting_run_count));
+        RUN(0x801125E4, 0x80112640, state_driver::start_running(self, starting_counter));
         goto leave;
 
         // ---- a running frame ----
@@ -183,7 +183,7 @@ Answer state_machine_driver_body() {
         // ---- the hand-over ----
     hand_over:
         BLOCK(0x801128A4, 5);
-        if (self->run_counter() < hand_over_count) goto hand_on;
+        if (self->run_counter() < code_counter_limit) goto hand_on;
         BLOCK(0x801128B8, 5);
         scratchpad = ::scratchpad;
         ENTRY(0x801128BC, 4);

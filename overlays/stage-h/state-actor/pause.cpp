@@ -1,5 +1,5 @@
-// The pause state: the state actor holds still facing the reference point, and contact late in the pause sends it
-// on at once.
+// The pause state: for 90 frames the state actor keeps facing the reference point, and contact in the pause's last
+// 29 frames takes the contact path at once.
 #include "game/stage-h/state_actor.h"
 #include "game/state_driver.h"
 
@@ -10,7 +10,8 @@ enum PauseStep { start_step, pause_step };
 
 constexpr int pause_frames = 90, contact_from = 30, turn_step = 128;
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int pause_motion = 11, pause_blend = 4, rest_motion = 0, rest_blend = 10;
+/// The pairs that resident_80041768 is given at the start and when the pause runs out.
+constexpr int start_a1 = 11, start_a2 = 4, run_out_a1 = 0, run_out_a2 = 10;
 constexpr int pause_argument = 138;
 
 /// a0: the state actor.
@@ -22,7 +23,7 @@ Answer pause_state_routine() {
     ROUTINE(0x8010FCF0, 8) {
         frame.open();
         self = a0;
-        if (hold_flag_byte != 0) goto finish;
+        if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8010FD10, 4);
         step = self->sub_state();
         if (step == start_step) goto start;
@@ -32,7 +33,7 @@ Answer pause_state_routine() {
         goto finish;
     start:
         BLOCK(0x8010FD30, 4);
-        CALL(resident_80041768(self, pause_motion, pause_blend), 0x8010FD40, 4);
+        CALL(resident_80041768(self, start_a1, start_a2), 0x8010FD40, 4);
         CALL(resident_80074590(pause_argument, 0, 0), 0x8010FD50, 6);
         {
             const u8 next = self->sub_state() + 1;  // read ahead of the timer's store, as the block's count has it
@@ -59,7 +60,7 @@ Answer pause_state_routine() {
         BLOCK(0x8010FDB8, 7);
         if (--self->timer() != 0) goto face;
         BLOCK(0x8010FDD4, 4);
-        CALL(resident_80041768(self, rest_motion, rest_blend), 0x8010FDE4, 4);
+        CALL(resident_80041768(self, run_out_a1, run_out_a2), 0x8010FDE4, 4);
         self->running_state() = RunningState::approach;
         self->sub_state() = 0;
         self->pattern_value() = 0;

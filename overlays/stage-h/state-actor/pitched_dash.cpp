@@ -18,7 +18,8 @@ constexpr s16 launch_speed = 0x4000, glide_decay = 896, flight_frames = 40, pitc
 constexpr u8 dashes = 4, forced_contact = 6;  // forced_contact in state_count ends the sequence in the contact path
 constexpr s16 restarting_pattern = 2;
 using state_driver::contact_motion;
-constexpr s32 launch_motion = 16, settled_motion = 0, dash_motion_mode = 5, contact_motion_mode = 4;
+/// What resident_80041768 is given: a1 at launch and after the fourth dash, a2 with either, and a2 on the contact path.
+constexpr s32 launch_a1 = 16, last_dash_a1 = 0, dash_a2 = 5, contact_path_a2 = 4;
 constexpr s32 launch_effect = 0x1004, launch_argument = 139;
 constexpr s32 probe_clearance = 80;  // added to the height span of the floor probe
 constexpr u8 floor_found = 0x81;
@@ -188,7 +189,7 @@ Answer pitched_dash() {
     constexpr Int facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x80111B34, 11) {
-        v0 = hold_flag_byte;
+        v0 = progress_800BF809;
         frame.open();
         self = a0;
         if (v0) goto finish;
@@ -224,7 +225,7 @@ Answer pitched_dash() {
             self->heading() = heading;
             if (s16(heading) != facing) goto finish;
             BLOCK(0x80111C98, 3);
-            CALL(resident_80041768(self, launch_motion, dash_motion_mode), 0x80111CA4, 17);
+            CALL(resident_80041768(self, launch_a1, dash_a2), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             run_under_way = 1;
             CALL(spawn_effect(launch_effect, 0), 0x80111D80, 4);
@@ -313,7 +314,7 @@ Answer pitched_dash() {
             } else {
                 BLOCK(0x801122E4, 7);
                 ++self->sub_state();
-                CALL(resident_80041768(self, settled_motion, dash_motion_mode), 0x80112300, 2);
+                CALL(resident_80041768(self, last_dash_a1, dash_a2), 0x80112300, 2);
             }
         store_speed:
             JOIN(0x8011234C, 4);
@@ -332,7 +333,7 @@ Answer pitched_dash() {
         contact:
             JOIN(0x80112380, 5);
             self->flags() = ActorFlag::dealt_with;
-            CALL(resident_80041768(self, contact_motion, contact_motion_mode), 0x80112394, 2);
+            CALL(resident_80041768(self, contact_motion, contact_path_a2), 0x80112394, 2);
             CALL(choose_state(self), 0x8011239C, 5);
             self->running_state() = RunningState::warp;
             self->sub_state() = turn_and_launch;

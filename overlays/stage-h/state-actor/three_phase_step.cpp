@@ -1,4 +1,4 @@
-// A three-phase step on a record: it hands the path walk's object over, raises the record's first and third
+// A three-phase step on a record: it writes the path object's +0x05 and +0x04, raises the record's first and third
 // levels from 16 to 0x80, and then answers whether its byte +0x79 reads 1.
 #include "game/stage-h/state_actor.h"
 
@@ -6,17 +6,18 @@ namespace stage_h::state_actor {
 namespace {
 
 struct LevelledRecord : Actor {
-    FIELD(u8, reset_byte, 0x47)  // cleared when the step starts
+    FIELD(u8, byte_47, 0x47)  // cleared in phase 0
     FIELD(u8, first_level, 0x18)
     FIELD(u8, second_level, 0x19)
     FIELD(u8, third_level, 0x1A)
 };
 
-enum Phase { handing_over, raising, waiting };
+enum Phase { phase_0, raising, phase_2 };
 
 constexpr u8 raising_bit = 0x02, start_level = 16, level_step = 8;
 constexpr u8 walk_object_life = 2;
-constexpr int start_motion = 2, start_blend = 6, raised_motion = 4, raised_blend = 4, done_motion = 0, done_blend = 4;
+/// The pairs that resident_80041768 is given in phase 0, at the end of phase 1 and in phase 2.
+constexpr int start_a1 = 2, start_a2 = 6, raised_a1 = 4, raised_a2 = 4, phase_2_a1 = 0, phase_2_a2 = 4;
 constexpr int start_argument = 129;
 
 /// a0: the record. 1 when the last phase finds +0x79 at 1, else 0.
@@ -31,17 +32,17 @@ Answer step_three_phases() {
         phase = self->step_byte();
         if (phase == raising) goto raise;
         BLOCK(0x80111064, 2);
-        if (s32(phase) >= waiting) goto beyond_raising;
+        if (s32(phase) >= phase_2) goto beyond_raising;
         BLOCK(0x8011106C, 2);
-        if (phase == handing_over) goto hand_over;
+        if (phase == phase_0) goto start;
         BLOCK(0x80111074, 2);
         goto answer_no;
     beyond_raising:
         BLOCK(0x8011107C, 2);
-        if (phase == waiting) goto wait;
+        if (phase == phase_2) goto test_79;
         BLOCK(0x80111084, 2);
         goto answer_no;
-    hand_over:
+    start:
         BLOCK(0x8011108C, 17);
         {
             const Ptr<Actor> walk_object = path_effect_ptr;
@@ -51,12 +52,12 @@ Answer step_three_phases() {
                 walk_object->main_state() = walk_object_life;
             }
         }
-        self->reset_byte() = 0;
+        self->byte_47() = 0;
         self->third_level() = start_level;
         self->second_level() = start_level;
         self->first_level() = start_level;
         self->flags_0D() |= raising_bit;
-        CALL(resident_80041768(self, start_motion, start_blend), 0x801110D0, 4);
+        CALL(resident_80041768(self, start_a1, start_a2), 0x801110D0, 4);
         CALL(resident_80074590(start_argument, 0, 0), 0x801110E0, 5);
         ++self->step_byte();
         goto answer_no;
@@ -68,7 +69,7 @@ Answer step_three_phases() {
             if (!(level & full_level)) goto follow;
         }
         BLOCK(0x80111110, 3);
-        CALL(resident_80041768(self, raised_motion, raised_blend), 0x8011111C, 8);
+        CALL(resident_80041768(self, raised_a1, raised_a2), 0x8011111C, 8);
         self->first_level() = full_level;
         {
             // The phase is read before the flags are stored: the block has no room for the read after them.
@@ -80,11 +81,11 @@ Answer step_three_phases() {
         JOIN(0x8011113C, 3);
         self->third_level() = self->first_level();
         goto answer_no;
-    wait:
+    test_79:
         BLOCK(0x80111148, 4);
         if (self->finish_byte() != 1) goto answer_no;
         BLOCK(0x80111158, 4);
-        CALL(resident_80041768(self, done_motion, done_blend), 0x80111168, 2);
+        CALL(resident_80041768(self, phase_2_a1, phase_2_a2), 0x80111168, 2);
         v0 = 1;
         goto finish;
     answer_no:

@@ -11,8 +11,8 @@ namespace {
 struct WarpTables {
     Table<u32> steps;            // by sub-state
     Table<u32> placements;       // by area_number - 10
-    Table<u32> lifts_below_ref;  // by pattern, for the placement that stays below the reference point
-    Table<u32> lifts_on_ground;  // by pattern, for the placement on the ground
+    Table<u32> variant_a_lifts;  // by pattern, the extra lift of placement variant A
+    Table<u32> variant_b_lifts;  // by pattern, the extra lift of placement variant B
     Table<u32> next_states;      // by pattern
     Array<WarpPoint> warp_point_table;
 };
@@ -22,8 +22,9 @@ constexpr u32 warp_step_count = 6;
 constexpr u32 pattern_count = 6;
 constexpr u8 placed_area_count = 6;
 
-constexpr s32 warp_motion = 2, warp_blend = 6, hit_motion = 3, hit_blend = 2, arrive_motion = 4, arrive_blend = 4,
-              stand_motion = 0, stand_blend = 6;
+/// The pairs that resident_80041768 is given at the start, on contact, at placement and at the finish.
+constexpr s32 start_a1 = 2, start_a2 = 6, contact_a1 = 3, contact_a2 = 2, placement_a1 = 4, placement_a2 = 4,
+              finish_a1 = 0, finish_a2 = 6;
 constexpr s32 fade_out_argument = 128, fade_in_argument = 129;
 constexpr u8 fading = 0x02;  // in Actor::flags_0D
 constexpr u8 level_step = 8;
@@ -35,12 +36,12 @@ constexpr s16 small_lift = 100, large_lift = 200;
 constexpr u32 lift_bits = 0x30;
 constexpr s32 turn_step = 128;
 
-/// The area in which the warp writes the two records' words +0x40, and the count +0x6E that it needs first.
+/// The area in which the warp writes the two records' words +0x40, and the counter +0x6E that it needs first.
 constexpr u8 word_area = 13;
-constexpr s16 word_rounds = 2;
-/// In the last area the actor goes on to the wait state only after more rounds.
+constexpr s16 word_counter_limit = 2;
+/// Below its limit the counter +0x6E takes the pitched dash, else the aim-and-spawn: 3 in area 15, 2 elsewhere.
 constexpr u8 last_area = 15;
-constexpr s16 last_area_rounds = 3, other_area_rounds = 2;
+constexpr s16 last_area_counter_limit = 3, other_area_counter_limit = 2;
 
 constexpr Ref<StateActor> self{s0};
 
@@ -62,7 +63,7 @@ void take_point(Ptr<WarpPoint> point) {
     self->zone() = u8(point->zone_word());
 }
 
-/// The placed y less the sink and the actor's extent, so that the sink ends with the bottom of its extent on the point.
+/// The placed y less the sink's 360 and the extents' +0x86 - +0x84.
 void raise_by_sink_and_extent() {
     const s16 height = self->height();
     const s16 offset = self->vertical_offset();
@@ -94,18 +95,19 @@ Answer warp(WarpTables tables) {
         ALSO(0x8010F398);
         END_JUMP
 
-        // ---- start: the warp's motion, then the wait in the same frame ----
+        // ---- start: the call that starts the sequence, then the wait in the same frame ----
         BLOCK(0x8010EE38, 4);
-        CALL(resident_80041768(self, warp_motion, warp_blend), 0x8010EE48, 6);
+        CALL(resident_80041768(self, start_a1, start_a2), 0x8010EE48, 6);
         self->sub_state() = self->sub_state() + 1;
 
-        // ---- wait for the sequence bit; a touch of the main actor meanwhile plays the hit motion ----
+        // ---- wait for the sequence bit; a touch of the main actor meanwhile writes +0x00 and calls resident_80041768
+        // ----
         ENTRY(0x8010EE58, 2);
         CALL(moved(touches_main_actor)(self), 0x8010EE60, 2);
         if (found == 0) goto check_sequence;
         BLOCK(0x8010EE68, 5);
         self->flags() = ActorFlag::dealt_with;
-        CALL(resident_80041768(self, hit_motion, hit_blend), 0x8010EE7C);
+        CALL(resident_80041768(self, contact_a1, contact_a2), 0x8010EE7C);
     check_sequence:
         BLOCK(0x8010EE7C, 7);
         sequence = self->status_record();
@@ -154,7 +156,7 @@ Answer warp(WarpTables tables) {
         // ---- hidden, then placed at the destination ----
         BLOCK(0x8010EF68, 6);
         self->frame_flag() = 0;
-        if (hold_flag_byte != 0) goto done;
+        if (progress_800BF809 != 0) goto done;
         BLOCK(0x8010EF80, 7);
         left = u16(self->timer() - 1);
         self->timer() = left;
@@ -171,49 +173,50 @@ Answer warp(WarpTables tables) {
         ALSO(0x8010F1E4);
         END_JUMP
 
-        // Below the reference point while the main actor is not in a jump, and never below the ground.
+        // Variant A: the point, its y limited by the reference point's while main_actor's +0x145 is 0, and by the
+        // ground's.
         BLOCK(0x8010EFE0, 21);
         take_point(tables.warp_point_table[point_index]);
-        if (main_actor->byte_145() != 0) goto ground_below_ref;
+        if (main_actor->byte_145() != 0) goto variant_a_ground;
         BLOCK(0x8010F034, 7);
         limit = ref_position->y();
-        if (s16(limit) >= self->y()) goto ground_below_ref;
+        if (s16(limit) >= self->y()) goto variant_a_ground;
         BLOCK(0x8010F050, 1);
         self->y() = limit;
-    ground_below_ref:
+    variant_a_ground:
         JOIN(0x8010F054, 2);
         CALL(resident_80048894(self), 0x8010F05C, 8);
         limit = ground_height;
-        if (s16(limit) >= self->y()) goto lift_below_ref;
+        if (s16(limit) >= self->y()) goto variant_a_lift;
         BLOCK(0x8010F07C, 1);
         self->y() = limit;
-    lift_below_ref:
+    variant_a_lift:
         JOIN(0x8010F080, 11);
         raise_by_sink_and_extent();
         pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F0AC, 7);
-        JUMP(tables.lifts_below_ref[pattern])
+        JUMP(tables.variant_a_lifts[pattern])
         ALSO(0x8010F1BC);
         ALSO(0x8010F1D0);
         ALSO(0x8010F19C);
         END_JUMP
 
-        // On the ground under the point.
+        // Variant B: as variant A without the reference point's limit.
         BLOCK(0x8010F0C8, 17);
         take_point(tables.warp_point_table[point_index]);
         CALL(resident_80048894(self), 0x8010F10C, 8);
         limit = ground_height;
-        if (s16(limit) >= self->y()) goto lift_on_ground;
+        if (s16(limit) >= self->y()) goto variant_b_lift;
         BLOCK(0x8010F12C, 1);
         self->y() = limit;
-    lift_on_ground:
+    variant_b_lift:
         JOIN(0x8010F130, 11);
         raise_by_sink_and_extent();
         pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto placed;
         BLOCK(0x8010F15C, 7);
-        JUMP(tables.lifts_on_ground[pattern])
+        JUMP(tables.variant_b_lifts[pattern])
         ALSO(0x8010F178);
         ALSO(0x8010F19C);
         ALSO(0x8010F1BC);
@@ -236,7 +239,7 @@ Answer warp(WarpTables tables) {
         lift_by(large_lift);
         goto placed;
 
-        // At the point itself.
+        // Variant C: the point less the sink and the extents, with no ground query and no extra lift.
         BLOCK(0x8010F1E4, 20);
         {
             const Ptr<WarpPoint> point = tables.warp_point_table[point_index];
@@ -252,7 +255,7 @@ Answer warp(WarpTables tables) {
     placed:
         JOIN(0x8010F234, 6);
         self->timer() = fade_frames;
-        CALL(resident_80041768(self, arrive_motion, arrive_blend), 0x8010F24C, 11);
+        CALL(resident_80041768(self, placement_a1, placement_a2), 0x8010F24C, 11);
         self->sub_state() = self->sub_state() + 1;
         self->vertical_speed() = sink_start_speed;
         CALL(heading_to_ref(self), 0x8010F278, 5);
@@ -262,7 +265,7 @@ Answer warp(WarpTables tables) {
         CALL(resident_80074590(fade_in_argument, 0, 0), 0x8010F2A8, 5);
         if (area_number != word_area) goto done;
         BLOCK(0x8010F2BC, 5);
-        if (self->run_counter() < word_rounds) goto done;
+        if (self->run_counter() < word_counter_limit) goto done;
         BLOCK(0x8010F2D0, 6);
         first = self->first_record();
         if (first->word_40() != 0) goto done;
@@ -302,7 +305,7 @@ Answer warp(WarpTables tables) {
         // ---- finish: the next state by the pattern ----
         BLOCK(0x8010F398, 6);
         self->flags() = ActorFlag::active;
-        CALL(resident_80041768(self, stand_motion, stand_blend), 0x8010F3B0, 5);
+        CALL(resident_80041768(self, finish_a1, finish_a2), 0x8010F3B0, 5);
         pattern = self->pattern_value();
         if (u32(pattern) >= pattern_count) goto restart;
         BLOCK(0x8010F3C4, 7);
@@ -315,14 +318,14 @@ Answer warp(WarpTables tables) {
             if (area_number != last_area) goto other_areas;
             BLOCK(0x8010F3FC, 5);
             next = RunningState::pitched_dash;
-            if (self->run_counter() < last_area_rounds) goto set_state;
+            if (self->run_counter() < last_area_counter_limit) goto set_state;
             BLOCK(0x8010F410, 2);
             next = RunningState::aim_and_spawn;
             goto set_state;
         other_areas:
             BLOCK(0x8010F418, 5);
             next = RunningState::pitched_dash;
-            if (self->run_counter() < other_area_rounds) goto set_state;
+            if (self->run_counter() < other_area_counter_limit) goto set_state;
             BLOCK(0x8010F42C, 2);
             next = RunningState::aim_and_spawn;
             goto set_state;

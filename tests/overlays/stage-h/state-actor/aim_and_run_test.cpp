@@ -10,7 +10,7 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80
                   resident_800455C0 = 0x800455C0;
 constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, touches_main_actor = 0x8010E550,
                   choose_state = 0x8010E63C;
-constexpr Place hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
@@ -35,10 +35,10 @@ Scene in_step(const Values& given, const Answers& answers = {}) {
 const Calls contact{{resident_80041768, self, 3, 4, with({{flags, 2}})}, {choose_state, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}};
 
-TEST(AimAndRun, UnderTheHoldFlagOrPastItsStepsItDoesNothing) {
+TEST(AimAndRun, WhileProgress800BF809IsSetOrPastItsStepsItDoesNothing) {
     play(in_step({}), {
-                          {"aiming under the hold flag", {{hold_flag, 1}, {sub_state, 0}}, {}, {}, only()},
-                          {"running under the hold flag", {{hold_flag, 1}, {sub_state, 2}}, {}, {}, only()},
+                          {"aiming while 0x800BF809 is set", {{progress_800BF809, 1}, {sub_state, 0}}, {}, {}, only()},
+                          {"running while 0x800BF809 is set", {{progress_800BF809, 1}, {sub_state, 2}}, {}, {}, only()},
                           {"sub-state 5", {sub_state, 5}, {}, {}, only()},
                       });
 }
@@ -171,7 +171,7 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
               {},
               {math::cos, math::sin, resident_80041AC0, resident_800455C0, resident_angle_approach},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
-             {"a negative path answer ends it at once",
+             {"a negative resident_80041AC0 answer ends it at once",
               {},
               {resident_80041AC0, -1},
               {etc, resident_angle_approach},
@@ -259,7 +259,7 @@ TEST(AimAndRun, DecidesWhatFollows) {
               {resident_rand, 0},
               {touches_main_actor, resident_rand},
               only({{state, 4}, {sub_state, 0}, {pattern, 0}})},
-             {"the random bit rests",
+             {"the random bit goes to state 0",
               {},
               {resident_rand, 0x40},
               {touches_main_actor, resident_rand, {resident_80041768, self, 0, 5}},

@@ -12,9 +12,9 @@ constexpr Address aim_and_spawn = 0x801113B0, apply_aiming_pose = 0x80111184, ma
                   resident_800455C0 = 0x800455C0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_atan2 = 0x80085690, resident_isqrt = 0x80084080;
 constexpr Place flags = self.u8(0), level = self.u8(3), state = self.u8(5), step = self.u8(6), counter = self.u8(7),
-                floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), kind = self.u8(0x46),
+                floor_flag = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), byte_46 = self.u8(0x46),
                 heading = self.s16(0x56), wall_flag = self.u8(0x5F), base = self.u16(0x60), pattern = self.s16(0x64),
-                side = self.u8(0xBE), hold_flag = mem.u8(0x800BF809), progress_level = mem.u8(0x800BF88C),
+                side = self.u8(0xBE), progress_800BF809 = mem.u8(0x800BF809), progress_level = mem.u8(0x800BF88C),
                 last_code = mem.s16(0x1F800264), release = mem.s16(0x1F800266), pose = mem.s16(0x1F800268),
                 count = progress.u16(2);
 
@@ -27,12 +27,13 @@ const Values scene{{self.u32(0x38), progress},
 const Calls contact_path{{resident_80041768, self, 3, 4}, {choose_state, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
 
-TEST(AimAndSpawn, HoldsUnderTheHoldFlagOrPastItsSteps) {
-    play({"stage-h-01", aim_and_spawn, {self}, scene}, {
-                                                           {"under the hold flag", {hold_flag, 1}, {}, {}, only()},
-                                                           {"step 6", {step, 6}, {}, {}, only()},
-                                                           {"step 255", {step, 255}, {}, {}, only()},
-                                                       });
+TEST(AimAndSpawn, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
+    play({"stage-h-01", aim_and_spawn, {self}, scene},
+         {
+             {"while 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
+             {"step 6", {step, 6}, {}, {}, only()},
+             {"step 255", {step, 255}, {}, {}, only()},
+         });
 }
 
 TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
@@ -74,7 +75,7 @@ TEST(AimAndSpawn, TheProgressCountPicksTheCodeAndTheSpawn) {
     const Values aiming = scene + Values{{step, 2}, {level, 4}, {last_code, 7}, {pose, 6}, {side, 1}};
     play({"stage-h-01", aim_and_spawn, {self}, aiming},
          {
-             {"count 0 rests", {count, 0}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
+             {"count 0 sends 9", {count, 0}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
              {"count 1 waits", {count, 1}, {}, {{resident_80051B04, part, 18, 19}}, only({last_code, 19})},
              {"count 2 spawns",
               {count, 2},
@@ -104,8 +105,8 @@ TEST(AimAndSpawn, WaitsForTheRelease) {
               {},
               {{resident_80041768, self, 0, 5}, {resident_80051B04, part, 18, 9}},
               only({{step, 4}, {timer, 60}, {last_code, 9}})},
-             {"released, by kind 12",
-              {{release, 1}, {kind, 12}, {last_code, 9}},
+             {"the release flag set, +0x46 at 12",
+              {{release, 1}, {byte_46, 12}, {last_code, 9}},
               {},
               {{resident_80041768, self, 17, 5}},
               only({{release, 0}, {step, 4}, {timer, 60}})},
@@ -151,7 +152,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
                     {timer, 10},
                     {step, 5}}),
               any,
-              // The floor flag takes the low byte, then bit 0, then the held mark.
+              // The floor flag takes the low byte, then bit 0, then 0x81.
               {{side, 1},
                {speed, -12288},
                {self.s32(0x2C), 0x10000 - 0x300000},

@@ -14,7 +14,7 @@ constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x80051
                   reaction_dispatch = 0x8010FE34;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
-                heading = self.u16(0x56), code = mem.s16(0x1F800264), hold_flag = mem.u8(0x800BF809),
+                heading = self.u16(0x56), code = mem.s16(0x1F800264), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BFA1A = mem.u8(0x800BFA1A), state_table = mem.u32(0x801091DC);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -22,7 +22,7 @@ const Values extents{self.s16(0x80), {70, 140, 140, 240}};
 const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
-TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
+TEST(StateActorDriver, SetUpWaitsOnResident800519E0ThenChoosesTheFirstRunOrTheStates) {
     const Values set_up{fill(self, 0x100, 0xEE),
                         {life, 0},
                         {state, 0},
@@ -142,8 +142,8 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
           {self},
           table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
-             {"the countdown skips the step, hold flag or not",
-              {{countdown, 3}, {hold_flag, 0}, {state, 1}},
+             {"the countdown skips the step, 0x800BF809 clear or not",
+              {{countdown, 3}, {progress_800BF809, 0}, {state, 1}},
               {},
               closing,
               only(extents + flags_cleared + Values{{frame_flag, 1}, {countdown, 2}})},
@@ -159,7 +159,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
              {"no state from 7", {state, 7}, {}, Calls{{resident_8004190C, self}} + closing, {{frame_flag, 1}}},
-             {"under the hold flag: no animation", {{state, 7}, {hold_flag, 1}}, {}, closing},
+             {"with 0x800BF809 set: no resident_8004190C", {{state, 7}, {progress_800BF809, 1}}, {}, closing},
              {"warp", {state, 1}, {}, Calls{resident_8004190C, {0x8010EDF8, self}} + closing},
              {"aim and run", {state, 2}, {}, Calls{resident_8004190C, {0x8010F48C, self}} + closing},
              {"pause", {state, 3}, {}, Calls{resident_8004190C, {0x8010FCF0, self}} + closing},
@@ -201,7 +201,7 @@ TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
              {{sub_state, 1}, {mem.s8(0x800BF80D), -1}},
              {},
              Calls{resident_8004190C} + closing},
-            {"under the hold flag", {{sub_state, 1}, {hold_flag, 1}}, {}, closing},
+            {"while 0x800BF809 is set", {{sub_state, 1}, {progress_800BF809, 1}}, {}, closing},
         });
 }
 
@@ -222,7 +222,7 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
               Calls{resident_8004190C, {resident_80041768, self, 0, 10}} + turn + closing,
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
-             {"under the hold flag", {{sub_state, 0}, {hold_flag, 1}}, {}, closing},
+             {"while 0x800BF809 is set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
              {"the shortest wait",
               {sub_state, 0},
               {resident_rand, 0x00},
@@ -234,7 +234,7 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
          });
 }
 
-TEST(StateActorDriver, HandOverSetsThePartModelOnceAndEndReleases) {
+TEST(StateActorDriver, HandOverSendsCode9OnceAndEndMakesTheLastCall) {
     const Values given{{life, 2}, {self.u32(0xE4), part}};
     play({"stage-h-01", state_machine_driver, {self}, given},
          {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), walk_object = record(1);
 constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8;
 constexpr Address touches_main_actor = 0x8010E550, choose_state = 0x8010E63C;
-constexpr Place held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
 
@@ -18,7 +18,7 @@ const Calls turned{{resident_800782B0, self + 0x2C, 500, -7}, {resident_angle_ap
 TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
     play({"stage-h-01", 0x8010FCF0, {self}, in_pause, facing},
          {
-             {"held", {held, 1}, {}, {}, only()},
+             {"while 0x800BF809 is set", {progress_800BF809, 1}, {}, {}, only()},
              {"the start",
               {sub_state, 0},
               {},
@@ -59,15 +59,15 @@ TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
            only({{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}})}});
 }
 
-constexpr Place phase = self.u8(0x78), finished = self.u8(0x79), flags_0D = self.u8(0x0D);
+constexpr Place phase = self.u8(0x78), byte_79 = self.u8(0x79), flags_0D = self.u8(0x0D);
 constexpr Place first_level = self.u8(0x18), second_level = self.u8(0x19), third_level = self.u8(0x1A);
 
-TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
+TEST(ThreePhaseStep, StartsRaisesAndTestsByte79) {
     const Values given{
         {mem.u32(0x1F800254), walk_object}, {flags_0D, 0x41}, {self.u8(0x47), 5}, fill(self + 0x18, 3, 128)};
     play({"stage-h-01", 0x80111044, {self}, given},
          {
-             {.name = "the hand-over",
+             {.name = "phase 0",
               .calls = {{resident_80041768, self, 2, 6}, {resident_80074590, 129, 0, 0}},
               .holds = only({{walk_object.u8(5), 0},
                              {walk_object.u8(4), 2},
@@ -91,8 +91,8 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
               only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
               0},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
-             {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{resident_80041768, self, 0, 4}}, only(), 1},
-             {"waiting, not yet", {{phase, 2}, {finished, 2}}, {}, {}, only(), 0},
+             {"phase 2 with +0x79 at 1", {{phase, 2}, {byte_79, 1}}, {}, {{resident_80041768, self, 0, 4}}, only(), 1},
+             {"phase 2 with +0x79 at 2", {{phase, 2}, {byte_79, 2}}, {}, {}, only(), 0},
          });
 }
 

@@ -21,10 +21,10 @@ const Calls look{{resident_800782B0, self + 0x2C, 500, -700}};
 const Calls contact{{resident_80041768, self, 3, 4}, {choose_state, self}};
 const Values contacted{{flags, 2}, {state, 1}, {sub_state, 1}, {dashes, 0}};
 
-TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
+TEST(PitchedDash, DoesNothingWhileProgress800BF809IsSetOrPastItsSteps) {
     play({"stage-h", pitched_dash, {self}, steps},
          {
-             {"under the hold flag", {mem.u8(0x800BF809), 1}, {}, {}, only()},
+             {"while 0x800BF809 is set", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"past the last step", {sub_state, 5}, {}, {}, only()},
              {.name = "a foreign word", .given = {mem.u32(0x801091C4), nowhere}, .exit = nowhere},
          });
@@ -150,7 +150,7 @@ TEST(PitchedDash, FliesProbesAndEnds) {
               .given = {{wall_flag, 2}, {floor_flags, 1}},
               .stores =
                   {{self.s32(0x2C), any}, {self.s32(0x30), any}, {self.s32(0x34), any}, {heading, any}, {timer, 9}}},
-             {"off its path", {}, {resident_80041AC0, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
+             {"a negative resident_80041AC0 answer", {}, {resident_80041AC0, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"the reference passed to the other side",
               {},
               {resident_turn_direction, 0},
@@ -186,7 +186,7 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
           {{resident_800782B0, 0x10222}, {resident_angle_approach, 0x40}}},
          {
              {"slows", {}, {}, {glide}, only({{heading, 0x40}, {speed, 0x4000 - 896}})},
-             {"backwards", {speed, -0x4000}, {}, {etc}, {{speed, -0x4000 + 896}}},
+             {"a negative speed keeps its sign", {speed, -0x4000}, {}, {etc}, {{speed, -0x4000 + 896}}},
              {"stops and dashes again",
               {speed, 895},
               {resident_turn_direction, 1},

@@ -10,26 +10,26 @@ constexpr Address warp = 0x8010EDF8, resident_80041768 = 0x80041768, touches_mai
                   resident_80041AC0 = 0x80041AC0;
 constexpr Address place_a = 0x8010EFE0, place_b = 0x8010F0C8, place_c = 0x8010F1E4;
 constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x8010F19C, lift_by_9 = 0x8010F178;
-constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_rounds = 0x8010F3E8;
+constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_counter = 0x8010F3E8;
 
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 counter = self.u8(7), flags_0D = self.u8(0x0D), zone = self.u8(0x2A), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
-                speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), rounds = self.s16(0x6E);
-constexpr Place area = mem.u8(0x800BF870), held = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
+                speed = self.s16(0x4A), heading = self.s16(0x56), pattern = self.s16(0x64), counter_6E = self.s16(0x6E);
+constexpr Place area = mem.u8(0x800BF870), progress_800BF809 = mem.u8(0x800BF809), ground = mem.s16(0x1F8001A4),
                 ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164),
-                vertical_motion = mem.u8(0x800E7FC5), byte_25B = mem.u8(0x1F80025B);
+                main_actor_byte_145 = mem.u8(0x800E7FC5), byte_25B = mem.u8(0x1F80025B);
 
 Values levels(u8 level) { return {self.u8(0x18), {level, level, level}}; }
 
-/// The overlay's tables as the tests lay them out: areas 10 and 11 place below the reference point, 12 and 13 on the
-/// ground, 14 and 15 at the point; patterns 0 to 5 pick their lifts and next states in the order below.
+/// The overlay's tables as the tests lay them out: areas 10 and 11 take placement variant A, 12 and 13 variant B,
+/// 14 and 15 variant C; patterns 0 to 5 pick their lifts and next states in the order below.
 const Values tables = {
     {mem.u32(0x8010909C), {0x8010EE38, 0x8010EE58, 0x8010EEE4, 0x8010EF68, 0x8010F318, 0x8010F398}},
     {mem.u32(0x801090B4), {place_a, place_a, place_b, place_b, place_c, place_c}},
     {mem.u32(0x801090CC), {lift_100, lift_200, lift_by_8, lift_100, lift_200, lift_by_8}},
     {mem.u32(0x801090E4), {lift_100, lift_200, lift_by_9, lift_by_8, lift_200, lift_by_9}},
-    {mem.u32(0x801090FC), {next_0, next_2, next_3, next_by_rounds, next_by_rounds, next_0}},
+    {mem.u32(0x801090FC), {next_0, next_2, next_3, next_by_counter, next_by_counter, next_0}},
     // entry 3 of the point table
     {mem.s16(0x8011EBAC + 24), {100, -500, 300}},
     {mem.u16(0x8011EBAC + 30), 0x1207},
@@ -87,17 +87,17 @@ TEST(Warp, RisesFadesOutAndWaitsHidden) {
               {},
               {},
               only({{speed, -12288}, {fine_y, -12288 * 256}, {timer, 8}, levels(56)})},
-             {"the last rising frame clears the actor's run gate",
-              {{sub_state, 2}, {timer, 1}, {run_gate, 1}, levels(8)},
+             {"the last rising frame clears the frame flag",
+              {{sub_state, 2}, {timer, 1}, {frame_flag, 1}, levels(8)},
               {},
               {},
-              only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {run_gate, 0}, {sub_state, 3}, levels(0)})},
-             {"gate clear, held: the count holds",
-              {{sub_state, 3}, {held, 1}, {timer, 5}, {run_gate, 1}},
+              only({{speed, -768}, {fine_y, -768 * 256}, {timer, 40}, {frame_flag, 0}, {sub_state, 3}, levels(0)})},
+             {"hidden, with 0x800BF809 set: the timer holds",
+              {{sub_state, 3}, {progress_800BF809, 1}, {timer, 5}, {frame_flag, 1}},
               {},
               {},
-              only({run_gate, 0})},
-             {"gate clear, counting", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
+              only({frame_flag, 0})},
+             {"hidden, counting", {{sub_state, 3}, {timer, 5}}, {}, {}, only({timer, 4})},
          });
 
     Machine machine("stage-h-01");
@@ -116,7 +116,7 @@ TEST(Warp, TheStateAndTheFlagsAreReadAheadOfTheStoresThatShareTheirBlock) {
                         load(sub_state), load(flags_0D), store(sub_state, 2), store(flags_0D, 0x43)}},
           {.name = "the rise ends",
            .given = {{sub_state, 2}, {timer, 1}},
-           .accesses = {etc, store(timer, 0), store(run_gate, 0), load(sub_state), store(timer, 40),
+           .accesses = {etc, store(timer, 0), store(frame_flag, 0), load(sub_state), store(timer, 40),
                         store(sub_state, 3), etc}},
           {.name = "the sink ends",
            .given = {{sub_state, 4}, {timer, 1}, {flags_0D, 0x43}},
@@ -130,27 +130,27 @@ TEST(Warp, PlacesAtTheDestination) {
                            {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}};
     play({"stage-h-01", warp, {self}, tables + due, placement_answers},
          {
-             {"below the reference point, then a random lift of 128s",
+             {"variant A: limited by the reference point, then a random lift of 128s",
               {{area, 10}, {pattern, 2}},
               {resident_rand, 0x20},
               {{choose_warp_point, self, 2}, {resident_80048894, self}, resident_rand, arrival},
               only(placed + Values{y, -2000 - 360 - 70 - 256})},
-             {"in a jump the reference point does not limit",
-              {{area, 11}, {pattern, 0}, {vertical_motion, 1}},
+             {"variant A with main_actor +0x145 set: the reference point does not limit",
+              {{area, 11}, {pattern, 0}, {main_actor_byte_145, 1}},
               {},
               {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{y, -1000 - 430 - 100})},
-             {"on the ground, random lift of 144s",
+             {"variant B: random lift of 144s",
               {{area, 12}, {pattern, 2}},
               {resident_rand, 0xFFFF},
               {choose_warp_point, {resident_80048894, self}, resident_rand, arrival},
               only(placed + Values{y, -1000 - 430 - 432})},
-             {"the ground lower than the point: the point's y stays",
+             {"variant B, the ground lower than the point: the point's y stays",
               {{area, 12}, {pattern, 1}, {ground, -400}},
               {},
               {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{y, -500 - 430 - 200})},
-             {"at the point itself, no query, no lift",
+             {"variant C: no query, no lift",
               {{area, 15}, {pattern, 2}},
               {},
               {choose_warp_point, arrival},
@@ -174,7 +174,7 @@ TEST(Warp, CopiesTheTwoProgressWordsIntoItsRecordsInArea13) {
                           {timer, 1},
                           {area, 13},
                           {pattern, 0},
-                          {rounds, 2},
+                          {counter_6E, 2},
                           {self.u32(0xE0), first_record},
                           {self.u32(0xE8), second_record},
                           {mem.u32(0x800BF860), 0x80100100},
@@ -188,7 +188,7 @@ TEST(Warp, CopiesTheTwoProgressWordsIntoItsRecordsInArea13) {
               {},
               {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{{first_record.u32(0x40), 0x80100100}, {second_record.u32(0x40), 0x80100200}})},
-             {"too few rounds", {rounds, 1}, {}, {choose_warp_point, resident_80048894, arrival}, only(placed)},
+             {"a counter below 2", {counter_6E, 1}, {}, {choose_warp_point, resident_80048894, arrival}, only(placed)},
              {"the first record's word is set already",
               {first_record.u32(0x40), 1},
               {},
@@ -220,23 +220,23 @@ TEST(Warp, FinishesWithTheNextStateOfThePattern) {
              {"pattern 0: approach", {pattern, 0}, {}, finish, only(done + Values{state, 0})},
              {"pattern 1: aim and run", {pattern, 1}, {}, finish, only(done + Values{state, 2})},
              {"pattern 2: pause", {pattern, 2}, {}, finish, only(done + Values{state, 3})},
-             {"area 15, two rounds: the dash",
-              {{pattern, 3}, {area, 15}, {rounds, 2}},
+             {"area 15, counter 2: the dash",
+              {{pattern, 3}, {area, 15}, {counter_6E, 2}},
               {},
               finish,
               only(done + Values{state, 6})},
-             {"area 15, three rounds: aim and spawn",
-              {{pattern, 3}, {area, 15}, {rounds, 3}},
+             {"area 15, counter 3: aim and spawn",
+              {{pattern, 3}, {area, 15}, {counter_6E, 3}},
               {},
               finish,
               only(done + Values{state, 5})},
-             {"other areas, one round: the dash",
-              {{pattern, 4}, {area, 12}, {rounds, 1}},
+             {"other areas, counter 1: the dash",
+              {{pattern, 4}, {area, 12}, {counter_6E, 1}},
               {},
               finish,
               only(done + Values{state, 6})},
-             {"other areas, two rounds: aim and spawn",
-              {{pattern, 4}, {area, 12}, {rounds, 2}},
+             {"other areas, counter 2: aim and spawn",
+              {{pattern, 4}, {area, 12}, {counter_6E, 2}},
               {},
               finish,
               only(done + Values{state, 5})},
