@@ -6,7 +6,7 @@
 #include "game/stage-e/routines.h"
 
 struct WindowedActor : Actor {
-    FIELD(Ptr<Actor>, companion_link, 0x10)  // the actor that the set-up creates beside it, or 0
+    FIELD(Ptr<Actor>, companion_link, 0x10)  // the companion that the set-up creates, or 0
     FIELD(u8, hold_flags, 0x1B)              // the hold bit 0x40: the settle sets and clears it; it delays the ending
     FIELD(u8, sway_countdown, 0x2B)          // frames in which the actor only sways its heading
     FIELD(u8, direction_byte, 0x2B)          // in main state 2: x 16 is a 4096-unit angle; cleared as it settles

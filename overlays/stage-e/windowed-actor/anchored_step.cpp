@@ -19,6 +19,7 @@ constexpr s16 second_region_z = 6800;
 constexpr u8 region_byte_164 = 1;
 constexpr s16 trigger_frames = 60;
 constexpr s32 keep_state_above = 0x9FFF;
+constexpr u8 value_255 = 255;  // in progress_800BF8BF: the second variant's upper limit becomes its lower limit
 
 Answer anchored_step_body() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
@@ -188,7 +189,7 @@ Answer anchored_step_body() {
     second_upper_limit:
         BLOCK(0x801195C8, 4);
         upper = second_upper;
-        if (progress_800BF8BF != progress_done) goto upper_test;
+        if (progress_800BF8BF != value_255) goto upper_test;
         BLOCK(0x801195D8, 1);
         upper = second_lower;
     upper_test:
@@ -239,11 +240,11 @@ Answer anchored_step_body() {
         if (s16(count) <= trigger_frames) goto circle;
         BLOCK(0x801196C8, 2);
         CALL(resident_rand(), 0x801196D0, 4);
-        if (keep_state_above < s32(v0)) goto counted;
+        if (keep_state_above < s32(v0)) goto clear_counter;
         BLOCK(0x801196E0, 2);
         self->state() = triggered_state;
         self->sub_state() = 0;
-    counted:
+    clear_counter:
         JOIN(0x801196E8, 1);
         self->trigger_counter() = 0;
     circle:

@@ -10,18 +10,17 @@ namespace {
 
 constexpr Routine set_up_windowed_actor{0x8011638C};
 constexpr u8 hold_path_bit = 0x02;   // in progress_800BF9F0: the hold path sets byte +1 of the first anchored variant
-constexpr s16 clamp_height = -5800;  // the clamped variant never rises above this
+constexpr s16 clamp_height = -5800;  // the clamped variant's y is raised to this when it is below it
 constexpr u16 sway_step = 128;
 /// Values of Actor::main_state.
 enum WindowedState : u8 { set_up_state, active_state, handed_over_state, ending_state };
 
-constexpr u8 no_step_state =
-    4;  // the hand-over state's value of Actor::state after which resident_80076D68 is not called
+constexpr u8 state_4 = 4;  // in the hand-over state, the value of Actor::state that suppresses resident_80076D68
 
 Answer run_windowed_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<WindowedActor> self{s0};
-    constexpr Int step_answer{s1};
+    constexpr Int answer_8007778C{s1};  // 1 until it takes the answer of resident_8007778C
     constexpr Var<u8> life{v1}, left{v0}, flags{v1}, variant{v1};
     constexpr Var<u16> swayed_heading{v0};
 
@@ -29,7 +28,7 @@ Answer run_windowed_actor() {
         frame.open();
         self = a0;
         life = self->main_state();
-        step_answer = 1;
+        answer_8007778C = 1;
         s2 = self + 0x60;
         if (life == active_state) goto active;
         BLOCK(0x801197A0, 3);
@@ -48,7 +47,7 @@ Answer run_windowed_actor() {
     set_up:
         BLOCK(0x801197D4, 2);
         CALL(set_up_windowed_actor(self), 0x801197DC, 2);
-        self->main_state() = u8(step_answer);
+        self->main_state() = u8(answer_8007778C);
         self->state() = 0;
     active:
         JOIN(0x801197E4, 5);
@@ -67,7 +66,7 @@ Answer run_windowed_actor() {
         BLOCK(0x80119838, 5);
         if (!(progress_800BF9F0 & hold_path_bit)) goto finish;
         BLOCK(0x8011984C, 3);
-        self->run_gate() = u8(step_answer);
+        self->byte_01() = u8(answer_8007778C);
         CALL(resident_80077E7C(self), 0x80119858, 2);
         goto end_call;
     free_frame:
@@ -106,19 +105,19 @@ Answer run_windowed_actor() {
         BLOCK(0x80119900, 2);
         CALL(resident_8007778C(self), 0x80119908, 5);
         variant = self->variant();
-        step_answer = v0;
+        answer_8007778C = v0;
         if (variant >= variant_count) goto roaming;
         BLOCK(0x8011991C, 2);
         if (variant < first_anchored) goto roaming;
         BLOCK(0x80119924, 2);
         CALL(anchored_step(self), 0x8011992C, 2);
-        goto resident_step;
+        goto call_80076D68;
     roaming:
         BLOCK(0x80119934, 2);
         CALL(roaming_step(self), 0x8011993C);
-    resident_step:
+    call_80076D68:
         BLOCK(0x8011993C, 2);
-        if (!step_answer) goto call_800518FC;
+        if (!answer_8007778C) goto call_800518FC;
         BLOCK(0x80119944, 2);
         CALL(resident_80076D68(self), 0x8011994C);
     call_800518FC:
@@ -132,7 +131,7 @@ Answer run_windowed_actor() {
     handed_over:
         BLOCK(0x80119960, 2);
         CALL(run_handed_over(self), 0x80119968, 4);
-        if (self->state() == no_step_state) goto finish;
+        if (self->state() == state_4) goto finish;
         BLOCK(0x80119978, 2);
         CALL(resident_80076D68(self), 0x80119980, 2);
         goto finish;

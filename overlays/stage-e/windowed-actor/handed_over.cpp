@@ -126,7 +126,7 @@ Answer run_handed_over_body() {
             self->flags_0D() = self->flags_0D() & ~flag_0D_bit_02;
         damp:
             JOIN(0x80116BCC, 3);
-            CALL(probe_for_ground(self, 0, 90), 0x80116BD8, 25);
+            CALL(resident_80049250(self, 0, 90), 0x80116BD8, 25);
             {
                 const s32 damped = self->damped_value(), base = u16(self->base_heading()), turn = self->turn_offset(),
                           climb = self->climb_angle();
@@ -213,21 +213,21 @@ Answer run_handed_over_body() {
             self->z() = s16(angle);
         lower_z_limit:
             JOIN(0x80116DD8, 3);
-            if (!(self->z() < 5200)) goto rise;
+            if (!(self->z() < 5200)) goto vertical_and_bob;
             BLOCK(0x80116DE4, 5);
             self->z() = 5200;
-            goto rise;
+            goto vertical_and_bob;
         other_zone:
             BLOCK(0x80116DF8, 2);
             if (self->zone() == 24) goto x_limit;
             BLOCK(0x80116E00, 2);
-            goto rise;
+            goto vertical_and_bob;
         x_limit:
             BLOCK(0x80116E08, 5);
-            if (!(self->x() < 9082)) goto rise;
+            if (!(self->x() < 9082)) goto vertical_and_bob;
             BLOCK(0x80116E1C, 1);
             self->x() = 9082;
-        rise:
+        vertical_and_bob:
             JOIN(0x80116E20, 8);
             self->fine_y() = self->fine_y() + (s32(self->vertical_speed_50()) << 8);
             CALL(resident_sin(s16(self->bob_phase())), 0x80116E40, 6);
@@ -237,7 +237,7 @@ Answer run_handed_over_body() {
             self->target_heading() = u16(scratch_1F8001A0);
             CALL(resident_8004954C(self, self->half_80(), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
-            CALL(probe_for_ground(self, 0, 90), 0x80116E9C, 5);
+            CALL(resident_80049250(self, 0, 90), 0x80116E9C, 5);
             if (main_actor->byte_147()) goto glide_against;
             BLOCK(0x80116EB0, 4);
             self->flag_half() = self->flag_half() & ~direction_bit;
@@ -356,10 +356,10 @@ Answer run_handed_over_body() {
     tail:
         BLOCK(0x80117154, 2);
         CALL(resident_800777FC(self), 0x8011715C, 2);
-        if (!v0) goto untouched;
+        if (!v0) goto clear_contact;
         BLOCK(0x80117164, 2);
         CALL(resident_800518FC(self), 0x8011716C);
-    untouched:
+    clear_contact:
         BLOCK(0x8011716C, 1);
         self->contact() = 0;
     finish:

@@ -5,8 +5,8 @@
 namespace stage_e::windowed {
 namespace {
 
-/// Points the linked record at the sequence's data and starts it, through the first start routine when the mode's low
-/// byte is 0 and through the second, with that byte, otherwise; nothing when the sequence is the actor's already.
+/// Points the linked record at the sequence's data and hands the id to resident_80077C40 when the mode's low byte is
+/// 0, and to resident_80077CFC, with that byte, otherwise; nothing when the id is the actor's sequence id already.
 Answer select_sequence() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<WindowedActor> self{a0};
@@ -49,11 +49,11 @@ Answer select_sequence() {
     start_sequence:
         JOIN(0x80119A58, 8);
         self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry + 1];
-        if (mode & 0xFF) goto second_start;
+        if (mode & 0xFF) goto call_80077CFC;
         BLOCK(0x80119A78, 3);
         CALL(resident_80077C40(self, windowed_sequence_set, id, mode), 0x80119A84, 2);
         goto finish;
-    second_start:
+    call_80077CFC:
         BLOCK(0x80119A8C, 4);
         CALL(resident_80077CFC(self, windowed_sequence_set, id, mode & 0xFF), 0x80119A9C);
     finish:

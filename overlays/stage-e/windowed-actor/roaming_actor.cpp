@@ -13,8 +13,8 @@ namespace {
 enum RoamingState : u8 {
     fallback_state = 0,  // the tail's checks and a state out of range give this one
     handover_state = 1,  // where the finished states hand over
-    forward_pick = 2,    // the second pick's, while not reversed
-    reversed_pick = 3,   // the first pick's, while reversed
+    state_2 = 2,         // the second pick's, while the direction bit is clear
+    state_3 = 3,         // the first pick's, while the direction bit is set
     clamped_state = 4,   // where the clamped variant leaves the height change for
     roaming_states = 10
 };
@@ -28,10 +28,10 @@ constexpr s16 fixed_approach = -5300, approach_below = 240;
 constexpr u16 approach_hold = 30;
 constexpr s16 spawn_frames = 76;
 
-/// The rest of a state's frame: travel, follow the path, take the new target heading, two resident checks that can
-/// send the actor back to state 0 (the second runs only when the first has not), and the zone check. Passes with the
-/// zone's state in `new_state`, nonzero. Its top runs in the caller's block and calls the travel step:
-/// RUN(first, first + 0x5C, ...).
+/// The rest of a state's frame: the travel step, two resident calls, the new target heading from the scratchpad, two
+/// resident checks that can send the actor back to state 0 (the second runs only when the first has not), and the zone
+/// check. Passes with the zone's state in `new_state`, nonzero. Its top runs in the caller's block and calls the travel
+/// step: RUN(first, first + 0x5C, ...).
 Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
     SECTION(0x00) {
         s0 = self + 0x60;
@@ -42,7 +42,7 @@ Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
         CALL(resident_800493E8(self, 0, -90), 0x2C, 2);
         if (v0) goto back_to_state_0;
         BLOCK(0x34, 3);
-        CALL(probe_for_ground(self, 0, 90), 0x40, 2);
+        CALL(resident_80049250(self, 0, 90), 0x40, 2);
         if (!v0) goto zone;
     back_to_state_0:
         BLOCK(0x48, 2);
@@ -57,8 +57,9 @@ Answer motion_tail(Ref<WindowedActor> self, Int new_state) {
     }
 }
 
-/// Turns the heading by at most 128 toward the target heading, or toward its opposite when reversed. Its top runs
-/// in the caller's block: RUN(first, first + 0x24, ...); `after` is the count of the block that the sine returns to.
+/// Turns the heading by at most 128 toward the target heading, or toward its opposite when the direction bit is set.
+/// Its top runs in the caller's block: RUN(first, first + 0x24, ...); `after` is the count of the block that the sine
+/// returns to.
 Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     SECTION(0x00) {
         if (!(self->flag_half() & direction_bit)) goto along;
@@ -78,8 +79,8 @@ Answer steer(Ref<WindowedActor> self, Int angle, int after) {
     }
 }
 
-/// The sequence's data on the linked record, then the sequence started through the second start routine with
-/// `parameter`.
+/// The sequence start (N, M): the sequence's data on the linked record, then resident_80077CFC with the id N and
+/// `parameter` M.
 Call start_sequence(Ref<WindowedActor> self, u8 id, s32 parameter) {
     self->sequence_id() = id;
     v0 = windowed_sequence_block;
@@ -119,14 +120,14 @@ Answer roaming_step_body() {
             new_state = handover_state;
             if (!(self->flag_half() & direction_bit)) goto first_pick;
             BLOCK(0x80118100, 1);
-            new_state = reversed_pick;
+            new_state = state_3;
         first_pick:
             JOIN(0x80118104, 2);
             self->state() = u8(new_state);
             goto clear_sub_state;
         }
         CASE(0x8011810C, 5) {
-            new_state = forward_pick;
+            new_state = state_2;
             if (!(self->flag_half() & direction_bit)) goto second_pick;
             BLOCK(0x80118120, 1);
             new_state = handover_state;

@@ -7,37 +7,38 @@
 namespace stage_e::windowed {
 namespace {
 
-/// Moves the 16.16 position one frame along the climb angle and the target heading, against it when reversed.
+/// Moves the 16.16 position one frame along the climb angle and the target heading, against it when the direction bit
+/// is set.
 Answer travel_step() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s0};
-    constexpr Int across{s2}, rise{s3};
+    constexpr Int horizontal_length{s2}, vertical_step{s3};
 
     ROUTINE(0x80116620, 10) {
         frame.open();
         self = a0;
         s1 = self + 0x60;
         CALL(resident_cos(self->climb_angle()), 0x80116648, 7);
-        across = mul(self->travel_speed(), v0) >> 12;
+        horizontal_length = mul(self->travel_speed(), v0) >> 12;
         CALL(resident_sin(self->climb_angle()), 0x80116664, 9);
-        rise = mul(self->travel_speed(), v0);
+        vertical_step = mul(self->travel_speed(), v0);
         if (!(self->flag_half() & direction_bit)) goto forward;
         BLOCK(0x80116688, 3);
         CALL(resident_cos(self->target_heading_signed()), 0x80116694, 8);
-        self->fine_x() = self->fine_x() - mul(v0, across);
-        self->fine_y() = self->fine_y() + rise;
+        self->fine_x() = self->fine_x() - mul(v0, horizontal_length);
+        self->fine_y() = self->fine_y() + vertical_step;
         CALL(resident_sin(self->target_heading_signed()), 0x801166B4, 8);
-        a1 = mul(v0, across);
+        a1 = mul(v0, horizontal_length);
         v1 = self->fine_z() + a1;
         self->fine_z() = v1;
         goto finish;
     forward:
         BLOCK(0x801166D4, 3);
         CALL(resident_cos(self->target_heading_signed()), 0x801166E0, 8);
-        self->fine_x() = self->fine_x() + mul(v0, across);
-        self->fine_y() = self->fine_y() + rise;
+        self->fine_x() = self->fine_x() + mul(v0, horizontal_length);
+        self->fine_y() = self->fine_y() + vertical_step;
         CALL(resident_sin(self->target_heading_signed()), 0x80116700, 7);
-        a1 = mul(v0, across);
+        a1 = mul(v0, horizontal_length);
         v1 = self->fine_z() - a1;
         self->fine_z() = v1;
     finish:

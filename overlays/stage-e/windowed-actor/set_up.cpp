@@ -81,7 +81,7 @@ Answer set_up_windowed_actor() {
         self->target_heading() = u16(target);
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self + 0x2C, a1, a2), 0x80116514, 7);
+        CALL(resident_800782B0(self + 0x2C, a1, a2), 0x80116514, 7);
         // The direction bit: set when the target heading lies more than a quarter turn from the angle answered.
         reverse = ((target - v0 + quarter_turn) & angle_mask) > half_turn;
         if (!reverse) goto forward_bit;

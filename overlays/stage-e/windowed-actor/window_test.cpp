@@ -7,7 +7,7 @@ namespace stage_e::windowed {
 namespace {
 
 constexpr Table<u32> window_cases{0x8010980C};  // by variant
-constexpr s16 window_height_limit = -4349;      // the third window also wants the reference this high or higher up
+constexpr s16 window_height_limit = -4349;      // the third window also needs ref_position y below this
 constexpr u8 skipped_zone = 16;
 
 /// 1 outside the window, 0 inside or for a variant without one.

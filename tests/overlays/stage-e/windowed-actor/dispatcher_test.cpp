@@ -54,13 +54,13 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
          {resident_800777FC, 1},
          {test_window, resident_800777FC, resident_800518FC},
          only()},
-        {"held, run gate set",
+        {"held, byte +1 set",
          {{state, 1}, {gate, 1}, {variant, 3}, {progress_800BF9F0, 2}},
          {},
          {test_window, resident_800777FC, {resident_80077E7C, self}, resident_800518FC},
          only({self.u8(1), 1})},
         {"handed over", {state, 2}, {}, {{run_handed_over, self}, {resident_80076D68, self}}, only()},
-        {"handed over, no animation",
+        {"handed over, +5 set to 4",
          {state, 2},
          {{run_handed_over, sets({self.u8(5), 4}, 0)}},
          {run_handed_over},
@@ -99,7 +99,7 @@ TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
 
 TEST(WindowedActor, TheHoldPathCanBeEnteredAtTheVariantTest) {
     play({"stage-e-04 stage-e-13", 0x80119828, {}, {{s0, self}, {s1, 1}, {progress_800BF9F0, 2}, {variant, 3}}},
-         {{"run gate set", {}, {}, {resident_80077E7C, resident_800518FC}, only({self.u8(1), 1})}});
+         {{"byte +1 set", {}, {}, {resident_80077E7C, resident_800518FC}, only({self.u8(1), 1})}});
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ const Values cases{{mem.u32(0x80109854),
                    {self.u32(0xC4), linked},
                    {self.u8(0x2A), 5}};
 
-TEST(HandedOver, SettlesBackUnderItsOwnControl) {
+TEST(HandedOver, SettlesThenReturnsToMainState1) {
     const Rows rows{
         {"counts down in the counted state",
          {{state, 4}, {sub, 2}, {countdown, 1}},
@@ -141,7 +141,7 @@ TEST(HandedOver, GlidesInsideItsZone) {
          {},
          {etc},
          {{vertical_speed_50, -37}}},
-        {"against the main actor",
+        {"main actor byte +0x147 sets the direction bit",
          {{state, 1}, {sub, 1}, {mem.u8(0x800E7FC7), 1}, {angle, 0x100}},
          {},
          {etc},
@@ -199,7 +199,7 @@ TEST(HandedOver, FallsUntilItTouchesSomething) {
          {},
          {resident_80080750, travel_step, {resident_800315D4, self + 0x2C}},
          {{main_state, 3}, {contact, 1}}},
-        {"the probe's answer ends the fall",
+        {"resident_800495DC's answer ends the fall",
          {{state, 2}, {sub, 1}},
          {resident_800495DC, 1},
          {resident_80080750, travel_step, resident_800495DC, resident_800315D4},

@@ -27,7 +27,7 @@ TEST(SequenceSelection, PointsTheLinkedRecordAtTheSequenceAndStartsIt) {
          {},
          {{resident_80077CFC, self, 0x80139B24, 7, 4}},
          only({{id, 7}, {data, 0x80200010}})},
-        {"already playing", {{a1, 7}, {id, 7}}, {}, {}, only()},
+        {"the id already set", {{a1, 7}, {id, 7}}, {}, {}, only()},
         picks(5, 0x30),
         picks(13, 0x20),
         picks(15, 0x20),
@@ -57,7 +57,7 @@ TEST(LinkedRecordEmit, EmitsAChildFromTheLinkedRecord) {
                   {{spawn_emitted_child, 0, self, halves({100, 200, 300}), halves({-24320, 5, 24320})}},
                   only(),
                   child},
-                 {"no room", {}, {spawn_emitted_child, 0}, {spawn_emitted_child}, only(), 0},
+                 {"the spawner answers 0", {}, {spawn_emitted_child, 0}, {spawn_emitted_child}, only(), 0},
              });
     }
 }

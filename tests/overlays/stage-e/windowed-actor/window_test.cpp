@@ -37,7 +37,7 @@ TEST(WindowTest, AnswersOneOutsideTheWindowOfTheVariant) {
         zone_row("no window", 5, 200, 0),
         zone_row("no window, last variant", 255, 0, 0),
         {"third, reference at the limit", {{variant, 2}, {zone, 14}, {ref_y, -4349}}, {}, {}, only(), 1},
-        {"third, reference above it", {{variant, 2}, {zone, 14}, {ref_y, -4350}}, {}, {}, only(), 0},
+        {"third, reference y below the limit", {{variant, 2}, {zone, 14}, {ref_y, -4350}}, {}, {}, only(), 0},
     };
     play({"stage-e-04", 0x80116294, {self}, window_table}, rows);
     play({"stage-e-13", 0x80116294, {self}, window_table}, rows);
