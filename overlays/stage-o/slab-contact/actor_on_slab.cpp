@@ -1,5 +1,5 @@
-// An actor of the primary chain that meets a tilted slab: it may be put under the slab, the slab is pushed along its
-// slope by the way the actor faces, and the resident program takes the three records on.
+// An actor of the primary chain that meets a tilted slab: it may be put under the slab, the slab's speed is set from
+// the actor's facing direction relative to the slab's direction, and resident_8001E860 is handed the three records.
 #include "game/chain_record.h"
 #include "game/stage-o/tilted_slab.h"
 
@@ -54,7 +54,7 @@ Answer chain_meets_tilted_slab() {
     constexpr Int dz{s5}, run{s2}, placed{s1};
     constexpr Int rise{v1}, dz_size{a0}, run_size{a1}, face_offset{t1}, rule{v0}, dividend{v0};
     constexpr Var<s16> divisor{t2};
-    constexpr Int direction{a0}, facing{v1}, bits{t0}, push{a2};
+    constexpr Int direction{a0}, facing{v1}, bits{t0}, slab_speed{a2};
 
     ROUTINE(0x8010A138, 19) {
         frame.open();
@@ -151,7 +151,7 @@ Answer chain_meets_tilted_slab() {
         put_under(subject, link, face_offset);
         placed = 1;
 
-        // ---- the slab's push, by the actor's facing against the slab's direction ----
+        // ---- the slab's speed, by the actor's facing against the slab's direction ----
     tail:
         JOIN(0x8010A49C, 2);
         direction = (u16(link->tilt()) >> 4) & 0xFF;
@@ -172,20 +172,20 @@ Answer chain_meets_tilted_slab() {
         JOIN(0x8010A4EC, 3);
         if (!subject->higher_slab_speed()) goto slow;
         BLOCK(0x8010A4F8, 2);
-        push = higher_speed;
+        slab_speed = higher_speed;
         goto signed_speed;
     slow:
         BLOCK(0x8010A500, 1);
-        push = lower_speed;
+        slab_speed = lower_speed;
     signed_speed:
         JOIN(0x8010A504, 2);
         if (u8(facing - direction) < 0x80) goto forward;
         BLOCK(0x8010A50C, 4);
-        slab->speed() = -push;
+        slab->speed() = -slab_speed;
         goto hand_on;
     forward:
         BLOCK(0x8010A51C, 3);
-        slab->speed() = push;
+        slab->speed() = slab_speed;
     hand_on:
         JOIN(0x8010A528, 2);
         CALL(contact_response(subject, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);

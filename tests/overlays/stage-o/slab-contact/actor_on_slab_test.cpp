@@ -22,25 +22,25 @@ const Answers level{{resident_cos, 4096}, {resident_sin, 0}};
 
 const Calls handed{resident_cos, resident_sin, resident_8001E860};
 
-Values met(s32 actor_y, s32 push) { return {{y, actor_y}, {speed, push}, {cursor, 0}}; }
+Values met(s32 actor_y, s32 slab_speed) { return {{y, actor_y}, {speed, slab_speed}, {cursor, 0}}; }
 
-TEST(StageOActorOnSlab, PushesTheSlabByTheActorsFacing) {
+TEST(StageOActorOnSlab, SetsTheSlabsSpeedByTheActorsFacing) {
     play({"stage-o-02", 0x8010A138, {actor, slab, link}, level_slab, level},
          {
-             {"facing 0x40 on a slab of direction 0 pushes forward",
+             {"facing 0x40 on a slab of direction 0: a positive speed",
               {},
               {},
               {resident_cos, resident_sin, {resident_8001E860, actor, slab, link, 0}},
               only(met(500, 0xA00)),
               any,
               {{speed, 0xA00}, {cursor, 0}}},
-             {"a nonzero +0x5E pushes harder", {actor.u8(0x5E), 1}, {}, handed, only(met(500, 0xE00))},
-             {"a difference of 0x80 pushes back",
+             {"a nonzero +0x5E: a larger speed", {actor.u8(0x5E), 1}, {}, handed, only(met(500, 0xE00))},
+             {"a difference of 0x80: a negative speed",
               {{direction, 1}, {mem.u8(facing_table + 1), 0x80}},
               {},
               handed,
               only(met(500, -0xA00))},
-             {"0x7F pushes forward",
+             {"0x7F: a positive speed",
               {{direction, 1}, {mem.u8(facing_table + 1), 0x7F}},
               {},
               handed,
