@@ -36,7 +36,7 @@ constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on poi
 constexpr u8 periodic_first_value = 18, periodic_values = 9;
 constexpr s32 periodic_a0 = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
 constexpr s32 level_offset = 7000, top_level = 127, start_level = -127;
-constexpr s32 first_a0_base = 134, fourth_a0 = 128, fifth_a0 = 147;
+constexpr s32 first_points_a0 = 134, fourth_a0 = 128, fifth_a0 = 147;
 constexpr s32 full_level = 0x7FFC;
 
 /// The halves of a packed value, each halved.
@@ -221,15 +221,15 @@ Answer run() {
             BLOCK(0x801166B4, 7);
             JUMP(start_cases[index])
             CASE(0x801166D0, 2) {
-                a0 = first_a0_base;
+                a0 = first_points_a0;
                 goto start;
             }
             CASE(0x801166D8, 2) {
-                a0 = first_a0_base;
+                a0 = first_points_a0;
                 goto start;
             }
             CASE(0x801166E0, 2) {
-                a0 = first_a0_base;
+                a0 = first_points_a0;
                 goto start;
             }
             CASE(0x801166E8, 2) {
