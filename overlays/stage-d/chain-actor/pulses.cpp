@@ -33,7 +33,7 @@ constexpr s16 pulse_speed = 512, swell_limit = 5120, peak_limit = 6144, rest_sca
 constexpr s16 sway_reach = 24, rise_step = 10, rise_limit = 0x1048, shrink_step = 2, limit_drop = 24;
 constexpr s16 head_turn = 24, fast_turn = 120, pulse_interval = 8, rest_time = 30;
 constexpr s16 plain_pulses = 2, head_wait = 5, attacks = 3, hold_time = 1;
-constexpr s32 arrival_call = 139, stop_id = 37;
+constexpr s32 arrival_call = 139, stop_a0 = 37;
 constexpr u8 turned = 1;  // the hold after a turn writes 2, the value that at_peak holds
 constexpr s16 attack_order = 2;
 
@@ -418,7 +418,7 @@ Answer main_behaviour() {
         self->mode() = stop_ordered;
         if (self->orders_from()->half_78() != 0) goto stop_counted;
         BLOCK(0x80137B48, 5);
-        CALL(resident_8004ED94(stop_id, 65), 0x80137B5C);
+        CALL(resident_8004ED94(stop_a0, 65), 0x80137B5C);
     stop_counted:
         BLOCK(0x80137B5C, 4);
         if (self->counter() != 0) goto back;

@@ -44,6 +44,6 @@ inline constexpr Routine take_hit_turn{0x80131578};
 /// (actor): makes a child actor for the actor; 1 when it could, 0 when no record was free.
 inline constexpr Routine spawn_for_caller{0x80127384};
 
-inline constexpr s32 swing_call_id = 129, second_swing_call_id = 130, turn_call_id = 131;
+inline constexpr s32 swing_call_a0 = 129, second_swing_call_a0 = 130, turn_call_a0 = 131;
 
 }  // namespace stage_d::composite

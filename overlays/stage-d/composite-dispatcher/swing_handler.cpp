@@ -126,7 +126,7 @@ Answer swing_handler() {
             a2 = 42;
         call_80074590:
             JOIN(0x8012F758, 2);
-            CALL(resident_80074590(swing_call_id, a1, a2), 0x8012F760, 1);
+            CALL(resident_80074590(swing_call_a0, a1, a2), 0x8012F760, 1);
             call_word_8014A270 = v0;
         started:
             JOIN(0x8012F764, 4);
@@ -211,7 +211,7 @@ Answer swing_handler() {
             BLOCK(0x8012F944, 2);
             CALL(resident_80074AF0(call_word_8014A270), 0x8012F94C, 5);
             call_word_8014A270 = 0;
-            CALL(resident_80074590(second_swing_call_id, 0, 0), 0x8012F960, 2);
+            CALL(resident_80074590(second_swing_call_a0, 0, 0), 0x8012F960, 2);
         side:
             JOIN(0x8012F968, 3);
             if (s16(angle) >= 0) goto not_lower;

@@ -138,7 +138,7 @@ Answer turn_handler() {
         JOIN(0x80130024, 4);
         if (self->refresh() == 0) goto set_up_done;
         BLOCK(0x80130034, 15);
-        CALL(resident_80074590(turn_call_id, 0, 0), 0x80130070);
+        CALL(resident_80074590(turn_call_a0, 0, 0), 0x80130070);
     set_up_done:
         BLOCK(0x80130070, 6);
         ++self->sub_state();

@@ -40,13 +40,13 @@ enum Variant : u8 { variant_0, variant_1 };
 /// Values of Actor::state in the run.
 enum Run : u8 { waiting, counting, following_ref };
 /// Values of Actor::state in the closing sequence.
-enum Closing : u8 { hand_on_id, start_table, wait_table };
+enum Closing : u8 { closing_calls, start_table, wait_table };
 
 constexpr Address closing_table = 0x80148574;
 constexpr u8 flags_4 = 4, finished_flag = 1;
 constexpr s32 start_code = 146, first_count = 36, contact_kind_2 = 2;
 constexpr s16 first_half_14 = 0x2800, first_half_1A = 0x580, last_half_14 = -10240, last_half_1A = 0x200;
-constexpr s32 closing_id = 40, id_8004ED94 = 45, first_finish_id = 58;
+constexpr s32 closing_a0 = 40, closing_8004ED94_a0 = 45, first_finish_a0 = 58;
 
 /// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and block +0x14 takes a random negative
 /// value.
@@ -157,7 +157,7 @@ Answer behave() {
             variant = self->variant();
             if (variant == variant_0) {
                 BLOCK(0x80117BC0, 2);
-                CALL(resident_8004D4C4(first_finish_id, 1), 0x80117BC8, 2);
+                CALL(resident_8004D4C4(first_finish_a0, 1), 0x80117BC8, 2);
                 CALL(resident_8004B0D8(self), 0x80117BD0, 2);
                 self->main_state() = Life::ending;
                 goto out;
@@ -350,15 +350,15 @@ Answer behave() {
         if (step == start_table) goto close_start_table;
         RUN(0x80117BE8, 0x80117C08, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(hand_on_id) {
+        WHEN(closing_calls) {
             BLOCK(0x80117C10, 2);
-            CALL(resident_8004D4F4(closing_id, 1), 0x80117C18, 3);
-            CALL(resident_8004ED94(id_8004ED94, 66), 0x80117C24, 2);
+            CALL(resident_8004D4F4(closing_a0, 1), 0x80117C18, 3);
+            CALL(resident_8004ED94(closing_8004ED94_a0, 66), 0x80117C24, 2);
             CALL(resident_8004B0D8(self), 0x80117C2C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
             if (v0 == 0) goto close_hand_over_done;
             BLOCK(0x80117C44, 2);
-            CALL(resident_8004BEA8(closing_id, v0), 0x80117C4C, 3);
+            CALL(resident_8004BEA8(closing_a0, v0), 0x80117C4C, 3);
             CALL(resident_80042354(1, 1), 0x80117C58, 6);
             finishing_flags = finishing_flags | finished_flag;
         close_hand_over_done:
@@ -408,15 +408,15 @@ Answer close() {
         if (step == start_table) goto start_table_step;
         RUN(0x80117FCC, 0x80117FF0, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(hand_on_id) {
+        WHEN(closing_calls) {
             BLOCK(0x80117FF8, 2);
-            CALL(resident_8004D4F4(closing_id, 1), 0x80118000, 3);
-            CALL(resident_8004ED94(id_8004ED94, 66), 0x8011800C, 2);
+            CALL(resident_8004D4F4(closing_a0, 1), 0x80118000, 3);
+            CALL(resident_8004ED94(closing_8004ED94_a0, 66), 0x8011800C, 2);
             CALL(resident_8004B0D8(self), 0x80118014, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
             if (v0 == 0) goto hand_over_done;
             BLOCK(0x8011802C, 2);
-            CALL(resident_8004BEA8(closing_id, v0), 0x80118034, 3);
+            CALL(resident_8004BEA8(closing_a0, v0), 0x80118034, 3);
             CALL(resident_80042354(1, 1), 0x80118040, 6);
             finishing_flags = finishing_flags | finished_flag;
         hand_over_done:

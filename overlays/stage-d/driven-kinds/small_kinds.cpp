@@ -7,7 +7,7 @@ namespace {
 
 using namespace ::driven_kinds;
 
-enum Kind96Step : u8 { setting_up, waiting, moving, starting_sequence, playing_sequence, kind_96_steps };
+enum Kind96Step : u8 { setting_up, waiting, moving, starting_sequence, running_sequence, kind_96_steps };
 
 constexpr Table<u32> kind_96_steps_table{0x80109AD0};
 constexpr Address kind_96_state_table = 0x801494B0;

@@ -136,7 +136,7 @@ struct EndCalls {
     s32 a2, first_a3, second_a3, lowering;
 };
 constexpr EndCalls form_0_end_calls{0x700, 52, 60, 100}, form_1_end_calls{0xA00, 36, 44, 150};
-constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_id = 110;
+constexpr s32 end_code = 12, code_127 = 127, call_from_count = 10, count_a0 = 110;
 
 /// resident_80027144 with the linked record's word +0x40 and the actor's position.
 Call end_call(Ptr<IndexedActor> self, Ptr<Record> position, s32 a2, s32 a3) {
@@ -178,7 +178,7 @@ Answer end() {
         progress_800BFA31 = count;
         if (count < call_from_count) goto ended;
         BLOCK(0x8013329C, 3);
-        CALL(resident_8004ED94(count_id, 65), 0x801332A8, 1);
+        CALL(resident_8004ED94(count_a0, 65), 0x801332A8, 1);
     ended:
         JOIN(0x801332AC, 6);
         self->main_state() = Life::ending;

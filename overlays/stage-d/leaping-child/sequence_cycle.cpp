@@ -6,7 +6,7 @@
 namespace stage_d::leaping_child {
 namespace {
 
-enum CycleStep : u8 { starting, playing, awaiting_0xFFFF, reporting };
+enum CycleStep : u8 { starting, running, awaiting_0xFFFF, reporting };
 
 constexpr u16 value_FFFF = 0xFFFF;
 

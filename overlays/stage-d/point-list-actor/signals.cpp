@@ -4,7 +4,7 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-constexpr int start_up_entry = 7, start_up_id = 6, start_up_call = 153;
+constexpr int start_up_entry = 7, start_up_a0 = 6, start_up_call = 153;
 /// Values of SpawnController::release_signal.
 enum : s16 { no_signal, close_now, hand_back };
 
@@ -22,7 +22,7 @@ Answer start_up() {
             self->byte_5E() = 0;
             self->flags_1B() = flags & ~release_delayed;
             CALL(resident_80077C40(self, param_table_d, start_up_entry), 0x80121798, 2);
-            CALL(resident_80026100(start_up_id), 0x801217A0, 4);
+            CALL(resident_80026100(start_up_a0), 0x801217A0, 4);
             CALL(resident_80074590(start_up_call, 0, 0), 0x801217B0, 8);
             self->vertical_offset() = 40;
             self->height() = 80;

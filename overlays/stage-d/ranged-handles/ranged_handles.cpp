@@ -34,9 +34,9 @@ constexpr Table<Address> start_cases{0x801096D8};
 constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
 
 constexpr u8 periodic_first_value = 18, periodic_values = 9;
-constexpr s32 periodic_id = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
+constexpr s32 periodic_a0 = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
 constexpr s32 level_offset = 7000, top_level = 127, start_level = -127;
-constexpr s32 first_ids = 134, fourth_id = 128, fifth_id = 147;
+constexpr s32 first_points_a0 = 134, fourth_a0 = 128, fifth_a0 = 147;
 constexpr s32 full_level = 0x7FFC;
 
 /// The halves of a packed value, each halved.
@@ -103,7 +103,7 @@ Answer run() {
                 }
                 JOIN(0x8011644C, 5);
                 periodic_countdown = wait;
-                CALL(resident_80074590(periodic_id, 0, 0), 0x80116460, 1);
+                CALL(resident_80074590(periodic_a0, 0, 0), 0x80116460, 1);
                 periodic_handle = v0;
             }
             // The restart's store is a block of one instruction, so it runs on into this one.
@@ -221,24 +221,24 @@ Answer run() {
             BLOCK(0x801166B4, 7);
             JUMP(start_cases[index])
             CASE(0x801166D0, 2) {
-                a0 = first_ids;
+                a0 = first_points_a0;
                 goto start;
             }
             CASE(0x801166D8, 2) {
-                a0 = first_ids;
+                a0 = first_points_a0;
                 goto start;
             }
             CASE(0x801166E0, 2) {
-                a0 = first_ids;
+                a0 = first_points_a0;
                 goto start;
             }
             CASE(0x801166E8, 2) {
-                a0 = fourth_id;
+                a0 = fourth_a0;
                 goto start;
             }
             CASE(0x801166F0, 5) {
                 if (script_progress >= last_point_zero_from) goto next;
-                a0 = fifth_id;
+                a0 = fifth_a0;
             }
             END_JUMP
         start:

@@ -36,7 +36,7 @@ constexpr u16 set_up_turn = 1536;
 constexpr u32 flag_pair_1_2 = 0x02010000;
 constexpr u8 pair_zone = 38, other_zone = 31;
 constexpr s32 first_case_argument = 69, second_case_argument = 70;
-constexpr s32 flag_set_id = 109, flag_machine_call = 25, flag_machine_a2 = 15;
+constexpr s32 flag_set_a0 = 109, flag_machine_call = 25, flag_machine_a2 = 15;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int one{s1};
@@ -256,7 +256,7 @@ Answer behaviour() {
             BLOCK(0x80139504, 5);
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
-            CALL(resident_8004ED94(flag_set_id, 65), 0x80139524, 4);
+            CALL(resident_8004ED94(flag_set_a0, 65), 0x80139524, 4);
             CALL(resident_80074590(flag_machine_call, 0, flag_machine_a2), 0x80139534, 2);
             goto tail;
         sequence_state:

@@ -10,7 +10,8 @@ namespace {
 
 enum Step : u8 { begin, count_down, start_phase, wait_for_flags, wait_for_main_actor, wait_for_80072E60, finished };
 /// Values of Actor::state: the animation beside the sequence.
-enum Animation : u8 { idle, wanted, playing };
+/// The animation state +0x05.
+enum Animation : u8 { animation_0, animation_1, animation_2 };
 
 constexpr u32 steps = 6;
 constexpr Table<u32> step_blocks{0x80109F2C};
@@ -113,11 +114,11 @@ Answer six_step_sequence() {
     animate:
         JOIN(0x80138E74, 5);
         animation = self->state();
-        if (animation == wanted) goto call_80077C40;
+        if (animation == animation_1) goto call_80077C40;
         BLOCK(0x80138E88, 2);
-        if (animation == idle) goto wait_for_flags;
+        if (animation == animation_0) goto wait_for_flags;
         BLOCK(0x80138E90, 2);
-        if (animation == playing) goto run_table;
+        if (animation == animation_2) goto run_table;
         BLOCK(0x80138E98, 2);
         goto close;
 
@@ -130,7 +131,7 @@ Answer six_step_sequence() {
         BLOCK(0x80138ECC, 3);
         if ((self->flag_word() & v1) == 0) goto close;
         BLOCK(0x80138ED8, 2);
-        self->state() = wanted;
+        self->state() = animation_1;
         goto close;
 
     call_80077C40:
@@ -153,7 +154,7 @@ Answer six_step_sequence() {
         goto close;
     refused:
         BLOCK(0x80138F54, 3);
-        self->state() = idle;
+        self->state() = animation_0;
         CALL(resident_80040B48(value_69), 0x80138F60, 2);
         goto close;
 
@@ -163,7 +164,7 @@ Answer six_step_sequence() {
         if (self->animation_marker() != SequenceStatus::finished) goto close;
         BLOCK(0x80138F80, 2);
         CALL(resident_80042310(self), 0x80138F88, 8);
-        self->state() = idle;
+        self->state() = animation_0;
         self->mode_flag() = 0;
         self->point_x() = self->saved_point_x();
         self->point_y() = self->saved_point_y();

@@ -179,7 +179,7 @@ TEST(ControlledActor, Finishes) {
                            {resident_8004B0D8, self},
                            {resident_8004BD04, self, 0, 0}};
     const Rows closing = {
-        {"hands on id 40",
+        {"the closing calls with 40",
          {},
          {resident_8004BD04, 7},
          {handing, {resident_8004BEA8, 40, 7}, {resident_80042354, 1, 1}},

@@ -118,7 +118,7 @@ TEST(VariantTableActor, ZoneWait) {
     play({"stage-d-54", 0x80138FC8, {self}, at_zone},
          {
              {"the zones match", {}, {}, {resident_8007778C}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
-             {"main actor busy", {mem.u8(0x800E7E85), 1}, {}, {resident_8007778C}, only()},
+             {"the main actor's +5 not 0", {mem.u8(0x800E7E85), 1}, {}, {resident_8007778C}, only()},
              {"another zone", {main_zone, 8}, {}, {resident_8007778C}, only()},
              {.name = "marks its side",
               .given = {anim, 1},

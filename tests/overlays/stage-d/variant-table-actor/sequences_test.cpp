@@ -11,7 +11,7 @@ constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14
                   resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 progress_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
-                main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), byte_174 = mem.u8(0x800E7FF4);
+                main_contact = mem.u8(0x800E7EA9), main_17B = mem.u8(0x800E7FFB), byte_174 = mem.u8(0x800E7FF4);
 
 Values closing_writes(u16 code_83A) {
     return {{mem.u8(0x1F800236), 1}, {mem.u8(0x800BF839), 1}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), code_83A}};
@@ -38,7 +38,7 @@ TEST(VariantTableActor, FourStepSequence) {
               {},
               {{resident_80074590, 23, 0, 15}},
               only({{step, 3}, {gate, 2}})},
-             {"main actor busy", flags_set + Values{{step, 2}, {main_busy, 1}}, {}, {}, only()},
+             {"the main actor's +0x17B set", flags_set + Values{{step, 2}, {main_17B, 1}}, {}, {}, only()},
              {"own flag clear", {{step, 2}, {main_contact, 1}}, {}, {}, only()},
              {"closing waits", {step, 3}, {}, {{resident_80072E60, self}}, only()},
              {.name = "the closing writes",
@@ -91,7 +91,11 @@ TEST(VariantTableActor, SixStepSequence) {
               {},
               Calls{{resident_80074590, 23, 0, 15}} + closed,
               only({step, 5})},
-             {"main actor busy", {{step, 3}, {contact, 1}, {main_contact, 1}, {main_busy, 1}}, {}, closed, only()},
+             {"the main actor's +0x17B set",
+              {{step, 3}, {contact, 1}, {main_contact, 1}, {main_17B, 1}},
+              {},
+              closed,
+              only()},
              {"polled",
               {step, 4},
               {resident_80042728, 1},
