@@ -1,5 +1,5 @@
-// Two effects that drift for a set number of frames and end: one rises at a slant and slows, the other slides level
-// in any direction while its level swells along a sine.
+// Two effects that drift for a set number of frames and end: the rising one is launched in a direction from 2560 to
+// 3583 and slows, the level one moves evenly in any direction while its level word swells along a sine.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 
@@ -17,7 +17,7 @@ bool counts_down(Cell<u8> frames_left) {
     return lifetime != 0;
 }
 
-// ---- the rising drifter: launched upward at a slant, slowing by an eighth each frame ----
+// ---- the rising drifter: launched in a direction from 2560 to 3583, slowing by an eighth each frame ----
 
 namespace rising {
 

@@ -1,4 +1,4 @@
-// The spray: three particles started near a point, which its behaviour moves and its drawer shows as projected images.
+// The spray: three particles started near a point, which its behaviour moves and its drawer draws as projected images.
 #pragma once
 
 #include "game/game.h"

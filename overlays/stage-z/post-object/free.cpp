@@ -144,7 +144,7 @@ Answer be_free_body() {
             BLOCK(0x8011F158, 2);
             CALL(resident_80076D68(self), 0x8011F160, 2);
             CALL(resident_800518FC(self), 0x8011F168, 6);
-            if (self->motion_frame()->call_mark() == 1) {
+            if (self->record_38()->half_02() == 1) {
                 BLOCK(0x8011F180, 5);
                 if ((run_pass_count & 7) == 0) {
                     BLOCK(0x8011F194, 3);

@@ -10,15 +10,15 @@ namespace stage_z::post_object {
 /// Values of phase while it runs.
 enum Phase : u8 { free, following, leaping, carried };
 
-/// The frame of its motion that it shows.
-struct MotionFrame : Record {
-    FIELD(u16, call_mark, 2)  // 1 on the frames that the resident_80074590 call goes with
+/// The record that +0x38 points to.
+struct Record38 : Record {
+    FIELD(u16, half_02, 2)  // compared with 1 before the resident_80074590 call
 };
 
 struct PostObject : Actor {
     FIELD(Ptr<Actor>, joined_after, 0x10)  // its spawner's parent, until it joins the list
     FIELD(u8, action_set, 0x1B)            // read by the action choice
-    FIELD(Ptr<MotionFrame>, motion_frame, 0x38)
+    FIELD(Ptr<Record38>, record_38, 0x38)
     FIELD(u8, part_to_hand_over, 0x47)  // while it is carried: the next part, down to -1
     FIELD(u8, phase, 0x5E)
     // Named as the movement actions, which the post object shares with the multi-phase object, use them.

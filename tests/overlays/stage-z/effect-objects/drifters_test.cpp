@@ -8,7 +8,7 @@ constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, re
                   resident_cos = 0x80083F50, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(5), progress = mem.u8(0x800BF9C6);
 
-TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
+TEST(RisingDrifter, LaunchesInItsRangeOfDirectionsAndSlows) {
     const Values launched = {{self.u32(0x3C), 0x8013FDC4},
                              {self.s16(0x48), {0, 1024, 1024 - 2565, 0x1234 + 256}},
                              {self.s16(0x44), 0},
@@ -56,7 +56,7 @@ TEST(RisingDrifter, DriftsSixteenFrames) {
          });
 }
 
-TEST(LevelDrifter, SlidesAtOneOfFourSpeeds) {
+TEST(LevelDrifter, MovesAtOneOfFourSpeeds) {
     const Values launched = {{self.u32(0x3C), 0x8013FA1C},
                              {self.u32(0x48), {0, 0}},
                              {self.s16(0x44), 0},

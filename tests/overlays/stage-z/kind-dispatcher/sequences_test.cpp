@@ -48,7 +48,7 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
               {},
               {{resident_object_change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
-             {"number_text the count", step(4, 0x80131ACC), {}, number_text, only({run_gate, 1})},
+             {"makes the number text", step(4, 0x80131ACC), {}, number_text, only({run_gate, 1})},
              {"past the steps", {{state, 5}, {frame_counter, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
              {"past the steps on a frame that frame_counter does not pick", {state, 200}, {}, {}, only()},
          });
