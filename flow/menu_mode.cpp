@@ -1,4 +1,4 @@
-// The menu mode: a splash, then three cursor menus, from which the player goes on to the stage mode, to the reset
+// The menu mode: a splash, then three cursor menus, whose entries lead on to the stage mode, to the reset
 // mode through a hand-over step, or to one of two operations that a resident routine runs and reports on.
 #include "flow/flow.h"
 #include "game/compare_tree.h"
@@ -24,7 +24,7 @@ enum MenuSubMode {
 };
 enum TwoEntryMenu { first_entry, second_entry };
 enum MenuBEntry { stage_entry, operation_a_entry, menu_c_entry };
-/// What the resident routine leaves for an operation: 1 or 2 send the player back to a menu.
+/// What the resident routine leaves for an operation: 1 or 2 lead back to a menu.
 enum OperationStatus { first_back_status = 1, last_back_status = 2, operation_a_status = 7, operation_b_status = 9 };
 
 constexpr int splash_passes = 330, splash_skippable_below = 270;
@@ -38,11 +38,11 @@ constexpr Cell<Ptr<MenuRecord>> menu_ptr{mode_record_ptr.address};
 constexpr Ref<MenuRecord> menu{v1};
 constexpr Int cursor{v0}, buttons{a0}, status{a1};
 
-Call draw_splash() { return resident_8007E8DC(160, 112, 0, 378); }
+Call splash_call() { return resident_8007E8DC(160, 112, 0, 378); }
 Call poll_operation_a() { return poll_operation(0, 1); }
 Call poll_operation_b() { return poll_operation(129, 1); }
 
-bool sent_back() { return status >= first_back_status && status <= last_back_status; }
+bool leads_back() { return status >= first_back_status && status <= last_back_status; }
 void read_cursor() { menu = menu_ptr, cursor = menu->cursor(); }
 
 void clear_choice() {
@@ -83,7 +83,7 @@ Answer show_splash() {
         }
         JOIN(0x80106564, 1);
         JOIN(0x80106568, 4);
-        CALL(draw_splash(), 0x80106578, 2);
+        CALL(splash_call(), 0x80106578, 2);
         return done();
     }
 }
@@ -251,7 +251,7 @@ Answer run_operation_a() {
             return done();
         }
         BLOCK(0x8010699C, 4);
-        if (sent_back()) {
+        if (leads_back()) {
             BLOCK(0x801069AC, 2);
             return_to(menu_b, operation_a_entry);
         }
@@ -273,7 +273,7 @@ Answer run_operation_b() {
             return done();
         }
         BLOCK(0x801069F8, 4);
-        if (sent_back()) {
+        if (leads_back()) {
             BLOCK(0x80106A08, 1);
             JOIN(0x80106A0C, 2);
             return_to(menu_a, second_entry);

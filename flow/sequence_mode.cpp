@@ -1,4 +1,4 @@
-// The sequence mode: plays two sequences, one after the other, and then resets the game.
+// The sequence mode: plays two sequences, one after the other, and then goes to the reset mode.
 #include "flow/flow.h"
 #include "game/movie.h"
 
@@ -13,13 +13,13 @@ constexpr s32 skippable_from = 1126;
 /// Of the loaded overlay. Takes the sequence's number, and answers whether it has ended.
 constexpr Routine play_sequence{0x80112660};
 
-void rewind_sequence() {
-    movie_stop_request = false;
-    movie_status = 0;
+void clear_sequence_cells() {
+    skip_request = false;
+    scratch_1F80019C = 0;
     movie_frame_number = 0;
 }
 
-/// Only the first sequence can be skipped, and only once most of it has played.
+/// Only the first sequence can be cut short, and only once the count at 0x1F800250 has reached 1126.
 Answer sequence_mode() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{v1};
@@ -38,7 +38,7 @@ Answer sequence_mode() {
             CALL(resident_8001CF2C(), 0x80106A74, 2);
             CALL(resident_80075240(), 0x80106A7C, 2);
             CALL(resident_8001CF00(1), 0x80106A84, 12);
-            rewind_sequence();
+            clear_sequence_cells();
             pad_buttons = 0;
             goto start_playing;
         }
@@ -48,13 +48,13 @@ Answer sequence_mode() {
             IF (AT(0x80106AC4, 6, at<s32>(movie_frame_number.address) >= skippable_from),
                 AND(0x80106ADC, 4, pad_buttons)) {
                 BLOCK(0x80106AEC, 3);
-                movie_stop_request = true;
+                skip_request = true;
             }
         }
         CASE(0x80106AF8, 2) {
             CALL(resident_80075240(), 0x80106B00, 2);
             CALL(resident_8001CF00(1), 0x80106B08, 9);
-            rewind_sequence();
+            clear_sequence_cells();
         start_playing:
             JOIN(0x80106B2C, 4);
             modes = mode_record_ptr;

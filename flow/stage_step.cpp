@@ -9,10 +9,10 @@ constexpr Table<Address> state_table{0x801062EC};
 constexpr u32 state_count = 12;
 
 constexpr int skips_8001CF78 = 0x04;  // in flags_800BE0E4
-constexpr int always_allowed = 0x02;  // in state_6_request_allowed; the other bits last one pass
+constexpr int kept_bit = 0x02;        // in state_6_request_allowed; the tail clears the others
 constexpr int entry_gate = 0x80;      // in progress_800BF9C3: areas 5 and 20 enter their own entry routine
-constexpr int first_blocking_handshake = 1, second_blocking_handshake = 3;  // values of handshake_byte
-constexpr u32 dimmed = gpu::grey(0x80);
+constexpr int blocking_value_1 = 1, blocking_value_3 = 3;  // values of progress_800BF818 that stop the request
+constexpr u32 colour_808080 = gpu::grey(0x80);
 
 enum TwoEntryMenuEntry { reset_entry, resume_entry };
 enum PauseMenuEntry { first_entry, second_entry, third_entry };
@@ -34,7 +34,7 @@ bool scene_under_way() {
 
 /// Watches for the pause and for the buttons of the state-6 request. Fails when something forbids what was asked for.
 Answer check_requests() {
-    constexpr Int handshake{v1};
+    constexpr Int byte_818{v1};
 
     SECTION(0x8010816C) {
         s1 = 0x800C0000, s0 = progress_flags;
@@ -60,9 +60,8 @@ Answer check_requests() {
         BLOCK(0x80108210, 6);
         if (!(state_6_request_buttons & buttons)) return done();
         IF (AT(0x80108228, 4, !state_6_request_allowed), OR(0x80108238, 4, main_actor->main_state() != Life::running),
-            OR(0x80108248, 7, scene_under_way()),
-            OR(0x80108264, 4, (handshake = handshake_byte) == first_blocking_handshake),
-            OR(0x80108274, 2, handshake == second_blocking_handshake))
+            OR(0x80108248, 7, scene_under_way()), OR(0x80108264, 4, (byte_818 = progress_800BF818) == blocking_value_1),
+            OR(0x80108274, 2, byte_818 == blocking_value_3))
             return done(false);
         BLOCK(0x8010827C, 8);
         mode_record_ptr->stage_state() = StageState::area_entry;
@@ -163,7 +162,7 @@ Answer stage_step() {
             if (!passed()) goto finish;
         }
         CASE(0x8010829C, 5) {
-            CALL(resident_8007E9C8(dimmed, 0, 4), 0x801082B0, 2);
+            CALL(resident_8007E9C8(colour_808080, 0, 4), 0x801082B0, 2);
             CALL(pause_menu(), 0x801082B8, 2);
         }
         CASE(0x801082C0, 2) CALL(resident_8007B45C(), 0x801082C8, 2);
@@ -204,7 +203,7 @@ Answer stage_step() {
         JOIN(0x801084CC, 1);
         JOIN(0x801084D0, 5);
         scratch_1F800232 = 0;
-        state_6_request_allowed &= always_allowed;
+        state_6_request_allowed &= kept_bit;
     finish:
         JOIN(0x801084E4, 5);
         return frame.ret();

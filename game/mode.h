@@ -70,6 +70,8 @@ inline constexpr psx::Cell<u8> scratch_1F80019A{0x1F80019A};
 /// Asks the movie that is playing to end: the flow controller sets it on a button press, the movie player reads it on
 /// every call and clears it when it finishes.
 inline constexpr psx::Cell<u8> movie_stop_request{0x1F80019D};
+/// The flow controller's sequence mode: the skip request to the sequence routine.
+inline constexpr psx::Cell<u8> skip_request{0x1F80019D};
 /// Stored 0xFF, and the halfword 0x1F800278 0, when a game is set up.
 inline constexpr psx::Cell<u8> scratch_1F8001FF{0x1F8001FF};
 /// Cleared by the in-game top routine before its loop, when a game is set up and by the menu mode's first sub-mode.

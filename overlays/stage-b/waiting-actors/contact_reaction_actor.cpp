@@ -15,7 +15,7 @@ enum OneTimeStage { one_time_due = 2, one_time_started };
 constexpr int reaction_contact = 3;  // in the contact code +0x2B
 constexpr int set_up_flags = 9, set_up_code = 15, resource_entry = 15;
 constexpr Cell<u32> first_resource = resource_ptr_table[resource_entry], second_resource = resource_ptr_table[40];
-constexpr Address part_table = 0x80141724;
+constexpr Address set_up_table = 0x80141724;
 constexpr Address one_time_table = 0x8014179C, repeatable_table = 0x8014182C;
 
 struct ContactReactionActor : Actor {
@@ -32,7 +32,7 @@ Answer set_up() {
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
-        CALL(resident_800519E0(self, set_up_code, first_resource, part_table), 0x80123F40, 2);
+        CALL(resident_800519E0(self, set_up_code, first_resource, set_up_table), 0x80123F40, 2);
         if (not_ready) return done();
         BLOCK(0x80123F48, 6);
         self->resource() = second_resource;

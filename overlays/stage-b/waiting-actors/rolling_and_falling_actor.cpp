@@ -1,5 +1,5 @@
 // The rolling and falling actor: once its start condition has held for 20 frames it rolls, spinning and keeping to
-// the floor below it, and it falls when its floor probe finds nothing. The view height follows it down.
+// the floor below it, and it falls when its floor probe finds nothing. The view height follows it.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage-b/routines.h"
@@ -59,7 +59,7 @@ bool view_height_below() {
     return view_y < y;
 }
 
-/// The view height follows it down, by its fall speed shifted right. RUN(first, first + 0x2C, ...)
+/// The view height follows it, by its fall speed shifted right. RUN(first, first + 0x2C, ...)
 Answer follow_view(int shift) {
     SECTION(0) {
         if (!view_height_below()) return done();
@@ -87,7 +87,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         ++self->main_state();
         CALL(resident_80041194(self, 2 * size - self->vertical_offset(), 0, 0), 0x80122068,
-             7);  // only the top is read back
+             7);  // only +0x84 is read back
         self->rotation_x() = 0;
         self->spin_angle() = 0;
         self->floor_contact() = 0;
@@ -245,7 +245,7 @@ Answer end() {
             BLOCK(0x80122464, 2);
             CALL(pass_position(), 0x8012246C, 5);
             ++self->state();
-            goto resident_test_call;
+            goto visibility;
         }
         WHEN(last_fall) {
             BLOCK(0x80122480, 13);
@@ -257,7 +257,7 @@ Answer end() {
                 self->timer() = wait_frames;
                 ++self->state();
             }
-        resident_test_call:
+        visibility:
             JOIN(0x801224F8, 2);
             CALL(resident_8007778C(self), 0x80122500, 2);
             if (!test_answer) return done();

@@ -190,7 +190,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
 
 // The set-up reads only the top back for the ground placement: the depth is the height that it has just stored, less
 // the top.
-TEST(RollingAndFallingActor, ReadsOnlyItsTopBackForTheGround) {
+TEST(RollingAndFallingActor, ReadsBackOnlyHalf84ForItsSetUpCall) {
     play({"stage-b-06", rolling_actor, {self}}, {{.name = "set-up",
                                                   .accesses = {etc,
                                                                store(self.u8(4), 1),
