@@ -100,6 +100,7 @@ struct MainActor : Actor {
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
     FIELD(u8, contact_enable, 0x144)  // stage L: 1 = on
+    FIELD(u8, contact_gate, 0x144)    // stage H's state actor: its proximity test answers 0 unless it is 1
     // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M: 1 while it rises, 2 while it falls

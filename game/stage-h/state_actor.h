@@ -103,8 +103,8 @@ struct StateActor : Actor {
     FIELD(u8, event_byte, 0x79)     // stage M's name for the same byte
     FIELD(u8, fire_trigger, 0x79)   // stage O's name: the trigger of the homing object's move
     FIELD(u32, state_table, 0x7C)
-    FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction turns toward the aimed point: the step then goes against
-                           // base_direction; 0, along it; its spawns take it in their flag byte
+    FIELD(u8, side, 0xBE)  // 1 when resident_turn_direction answers nonzero for the aimed point: the step then goes
+                           // against base_direction; 0, along it; its spawns take it in their flag byte
     FIELD(u8, axis_reverse, 0xBE)  // stage J's name
     FIELD(u8, side_flag, 0xBE)     // stage L's and stage M's name
     FIELD(u8, turn_side, 0xBE)     // stage O's name
@@ -211,14 +211,14 @@ constexpr u8 levels = 9;
 constexpr u32 pose_6_pitch = 2944, pose_6_span = 257, pose_4_pitch = 3201, pose_4_span = 640;
 constexpr u16 pose_6 = 6, pose_4 = 4, pose_0 = 0;
 
-/// The part codes that go to resident_80051B04 with 18: 9 at set-up, at the hand-over and while the progress count is
+/// The codes that go to resident_80051B04 with 18: 9 at set-up, at the hand-over and while the progress count is
 /// 0, 18 + the count while it runs, 15 + the level at count 3.
 constexpr s32 part_id_second = 18, zero_count_code = 9, counted_codes = 18, level_count = 3;
 
-/// Sends the part code that the progress count picks, unless it is the one last sent. The count's test ends the
+/// Sends the code that the progress count picks, unless it is the one last sent. The count's test ends the
 /// caller's block: RUN(first, first + 0x38, ...), where first is the zero-count code's block; the call's return is the
 /// caller's to mark. Where `last_in_v0`, the code last sent is left in v0, as the step routine of its own does.
-inline Answer send_counted_part_code(Ref<StateActor> self, Int count, Int code, bool last_in_v0) {
+inline Answer send_counted_code(Ref<StateActor> self, Int count, Int code, bool last_in_v0) {
     SECTION(0x00) {
         if (count != 0) goto counted;
         BLOCK(0x00, 2);

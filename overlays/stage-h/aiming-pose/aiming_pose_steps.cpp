@@ -60,7 +60,7 @@ Answer send_part_code() {
 
     ROUTINE(0x80112B80, 4) {
         frame.open();
-        RUN(0x80112B90, 0x80112BC8, send_counted_part_code(self, count, code, true));
+        RUN(0x80112B90, 0x80112BC8, send_counted_code(self, count, code, true));
         BLOCK(0x80112BD8, 4);
         return frame.ret();
     }

@@ -175,7 +175,7 @@ Answer aim_and_spawn() {
         ALSO(0x80111458);
         CASE(0x80111508, 6) {
             count = self->status_record()->status_word();
-            RUN(0x80111520, 0x80111558, send_counted_part_code(self, count, code, false));
+            RUN(0x80111520, 0x80111558, send_counted_code(self, count, code, false));
             BLOCK(0x80111568, 3);
             if (s32(count) < spawn_count) goto finish;
             BLOCK(0x80111574, 6);

@@ -1,6 +1,7 @@
-// The state actor's first run, which plays once before its driver takes it: a script that leads the main actor through
-// four object states and creates a companion, then a walk along a recorded path with an object that follows it, after
-// which the record goes back to the driver. The script stands in stages J, L, M and O too, each with its own tables.
+// The state actor's first run, which plays once before its driver takes it: a script that changes the main actor's
+// object state four times and creates a companion, then a walk along a path of points held in overlay data with an
+// object that follows it, after which the record goes back to the driver. The script stands in stages J, L, M and O
+// too, each with its own tables.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/stage-h/state_actor.h"
@@ -22,10 +23,11 @@ constexpr ScriptTables stage_h_tables{{0x80109184}, {0x8011F06C}, {0x8011AEF0}, 
 constexpr u32 script_step_count = 9;
 constexpr s32 first_script_area = 10;
 
-/// The main actor's state and sub-state while the script holds it, and the object states that the script gives it.
-constexpr u8 held_state = 34, held_sub_state = 2;
-constexpr int first_state = 115, first_blend = 0, second_state = 234, second_blend = 2;
-constexpr int third_state = 2, fourth_state = 1, late_blend = 5;
+/// The main actor's state and sub-state that the script's first step writes, and the object states (with each call's
+/// a2) that the script gives it.
+constexpr u8 script_state = 34, script_sub_state = 2;
+constexpr int first_state = 115, first_a2 = 0, second_state = 234, second_a2 = 2;
+constexpr int third_state = 2, fourth_state = 1, late_a2 = 5;
 constexpr int rising_a1 = 1, rising_a2 = 3, rising_a3 = 33;
 constexpr s16 first_timer = 10, second_timer = 100, third_timer = 20;
 
@@ -55,7 +57,7 @@ void place_on_point(Ref<StateActor> self, const ScriptTables& tables, s32 index)
 Answer play_script_body(ScriptTables tables) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StateActor> self{s0};
-    constexpr Ref<Actor> held{s1};
+    constexpr Ref<Actor> main{s1};
     constexpr Int step{v1}, timer{v0};
     constexpr Ref<Actor> rising{v0};
     constexpr Ref<Actor> companion{v1};
@@ -63,22 +65,22 @@ Answer play_script_body(ScriptTables tables) {
     ROUTINE(0x80110D4C, 11) {
         frame.open();
         self = a0;
-        held = main_actor;
+        main = main_actor;
         step = self->sub_state();
         if (u32(step) >= script_step_count) goto leave;
         BLOCK(0x80110D78, 7);
         JUMP(tables.steps[step])
 
-        // Hold the main actor in its first object state and create the companion.
+        // The main actor's state and sub-state and its first object state, and the companion.
         CASE(0x80110D94, 8) {
-            held->state() = held_state;
-            held->sub_state() = held_sub_state;
-            CALL(resident_object_change_state(held, first_state, first_blend), 0x80110DB4, 5);
+            main->state() = script_state;
+            main->sub_state() = script_sub_state;
+            CALL(resident_object_change_state(main, first_state, first_a2), 0x80110DB4, 5);
             CALL(resident_actor_alloc(0, rising_a1, rising_a2, rising_a3), 0x80110DC8, 3);
-            if (v0 == 0) goto companion_kept;
+            if (v0 == 0) goto store_companion;
             BLOCK(0x80110DD4, 2);
             rising->behaviour() = moved(rising_record);
-        companion_kept:
+        store_companion:
             BLOCK(0x80110DDC, 5);
             {
                 const u8 next = self->sub_state() + 1;  // read ahead of the companion's store, as the count has it
@@ -88,12 +90,12 @@ Answer play_script_body(ScriptTables tables) {
             goto leave;
         }
 
-        // Once the byte at 0x800BF80F is clear, hand the area's id to resident_8004D604.
+        // Once the byte at 0x800BF80F is clear, hand the area's word to resident_8004D604.
         CASE(0x80110DF0, 5) {
             if (progress_800BF80F != 0) goto leave;
             BLOCK(0x80110E04, 14);
             ++self->sub_state();
-            held->sub_state() = 0;
+            main->sub_state() = 0;
             a0 = tables.area_words[area_number - first_script_area];
             CALL(resident_8004D604(a0, 1), 0x80110E3C, 2);
             goto leave;
@@ -104,8 +106,8 @@ Answer play_script_body(ScriptTables tables) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110E58, 6);
             ++self->sub_state();
-            CALL(resident_object_change_state(held, second_state, second_blend), 0x80110E70, 2);
-            held->sub_state() = 0;
+            CALL(resident_object_change_state(main, second_state, second_a2), 0x80110E70, 2);
+            main->sub_state() = 0;
             goto leave;
         }
 
@@ -128,8 +130,8 @@ Answer play_script_body(ScriptTables tables) {
             if (s16(timer) != 0) goto leave;
             BLOCK(0x80110ECC, 7);
             ++self->sub_state();
-            held->sub_state() = 0;
-            CALL(resident_object_change_state(held, third_state, late_blend), 0x80110EE8, 2);
+            main->sub_state() = 0;
+            CALL(resident_object_change_state(main, third_state, late_a2), 0x80110EE8, 2);
             goto leave;
         }
 
@@ -138,7 +140,7 @@ Answer play_script_body(ScriptTables tables) {
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110F04, 8);
             ++self->sub_state();
-            held->sub_state() = 0;
+            main->sub_state() = 0;
             self->timer() = second_timer;
             goto leave;
         }
@@ -150,8 +152,8 @@ Answer play_script_body(ScriptTables tables) {
             if (s16(timer) != 0) goto leave;
             BLOCK(0x80110F40, 7);
             ++self->sub_state();
-            held->sub_state() = 0;
-            CALL(resident_object_change_state(held, fourth_state, late_blend), 0x80110F5C, 3);
+            main->sub_state() = 0;
+            CALL(resident_object_change_state(main, fourth_state, late_a2), 0x80110F5C, 3);
             self->timer() = third_timer;
             goto leave;
         }
@@ -159,16 +161,16 @@ Answer play_script_body(ScriptTables tables) {
         // Count the third timer out, then wait for the byte.
         CASE(0x80110F68, 4) {
             timer = self->timer();
-            if (timer == 0) goto stood;
+            if (timer == 0) goto timer_out;
             BLOCK(0x80110F78, 5);
             self->timer() = timer - 1;
             goto leave;
-        stood:
+        timer_out:
             BLOCK(0x80110F8C, 6);
             if (progress_800BF80E == 0) goto leave;
             BLOCK(0x80110FA4, 2);
             ++self->sub_state();
-            held->sub_state() = 0;
+            main->sub_state() = 0;
             goto leave;
         }
 

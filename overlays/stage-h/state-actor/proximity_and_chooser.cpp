@@ -19,7 +19,7 @@ Answer touches_main_actor() {
         frame.open();
         self = a0;
         other = main_actor;
-        if (other->contact_mode() != contact_gate_open) goto apart;
+        if (other->contact_gate() != contact_gate_open) goto apart;
         BLOCK(0x8010E578, 18);
         {
             const s16 other_x = other->x();
@@ -97,11 +97,11 @@ Answer choose_state(PatternTables tables) {
         JUMP(tables.cases[u32(pattern)])
         CASE(0x8010E6E4, 3) {
             self->pattern_value() = 1;
-            goto approach;
+            goto state_1;
         }
         CASE(0x8010E6F0, 3) {
             self->pattern_value() = 2;
-            goto approach;
+            goto state_1;
         }
         CASE(0x8010E6FC, 4) {
             self->pattern_value() = 3;
@@ -120,11 +120,11 @@ Answer choose_state(PatternTables tables) {
         self->pattern_value() = 5;
         CALL(resident_rand(), 0x8010E728, 3);
         {
-            const bool run = v0 & random_bit;
+            const bool bit_set = v0 & random_bit;
             v0 = RunningState::pause;
-            if (run) goto store_state;
+            if (bit_set) goto store_state;
         }
-    approach:
+    state_1:
         BLOCK(0x8010E734, 1);
         v0 = RunningState::warp;
     store_state:

@@ -1,7 +1,7 @@
-// Where the state actor warps to: of the stage's warp points, the four nearest to the reference point within reach
-// are kept, and one of them is picked from a start slot that the pattern index and chance decide; with none kept,
-// the nearest point of all. The area picks a search across the ground, with a height limit, or in three
-// dimensions, and in one area of each the main actor's zone limits the points.
+// Where the state actor warps to: of the stage's warp points, the four nearest to the reference point within 1600
+// are kept, and one of them is picked from a start slot that the pattern index and resident_rand decide; with none
+// kept, the nearest point of all. The area picks the horizontal variant, with a height limit, or the
+// three-dimensional variant, and in one area of each the main actor's zone limits the points.
 #include "game/stage-h/state_actor.h"
 
 namespace stage_h::state_actor {
@@ -13,7 +13,7 @@ struct WarpTables {
     u32 warp_point_table;
     s32 point_count;
     Table<u32> searches;
-    Table<u32> ground_start_rules, spatial_start_rules;
+    Table<u32> horizontal_start_rules, three_d_start_rules;
     // What the pick takes for a free slot. Stage L's copy compares the zero-extended index byte with -1, which it
     // never equals: the pick then takes the start slot's byte, 255 for a free one, and never tries the next slot.
     s32 free_slot_mark = 255;
@@ -21,10 +21,10 @@ struct WarpTables {
 constexpr u32 search_areas = 6;
 constexpr u32 start_rules = 6;
 /// The areas in which the main actor's zone limits the points.
-constexpr u8 ground_zone_area = 11, spatial_zone_area = 15;
+constexpr u8 horizontal_zone_area = 11, three_d_zone_area = 15;
 constexpr s16 limiting_zone = 1;
 
-constexpr s32 keep_reach = 1600, height_limit = 400, far_away = 0x0FFFFFFF;
+constexpr s32 keep_distance = 1600, height_limit = 400, far_away = 0x0FFFFFFF;
 constexpr s32 slots = 4;
 constexpr s16 free_distance = -1;
 constexpr u8 no_point = 255;
@@ -167,13 +167,13 @@ Answer choose_warp_point(const WarpTables& stage) {
     constexpr Ref<WarpPoint> entry{s1};
     constexpr Int slot{v1};
     // Each scan's filter holds the keep's two stores, and each names the other's blocks.
-    constexpr Address ground_filter = 0x8010E824, ground_keep = 0x8010E900;
-    constexpr Address spatial_filter = 0x8010EB08, spatial_keep = 0x8010EBEC;
+    constexpr Address horizontal_filter = 0x8010E824, horizontal_keep = 0x8010E900;
+    constexpr Address three_d_filter = 0x8010EB08, three_d_keep = 0x8010EBEC;
     constexpr Address kept_block = 0xD8, free_store_block = 0x30, replaced_store_block = 0x40;
-    // Across the ground: the constant 1, the slot distances twice and the kept indices.
-    constexpr Int ground_one{s7}, ground_distances{s3}, ground_distances_too{s4}, ground_indices{s2};
-    // In three dimensions.
-    constexpr Int spatial_one{s4}, spatial_distances{s2}, spatial_indices{s3};
+    // The horizontal variant: the constant 1, the slot distances twice and the kept indices.
+    constexpr Int horizontal_one{s7}, horizontal_distances{s3}, horizontal_distances_too{s4}, horizontal_indices{s2};
+    // The three-dimensional variant.
+    constexpr Int three_d_one{s4}, three_d_distances{s2}, three_d_indices{s3};
 
     STORES(0x8010E750, 0x8010E758, 0x8010E768, 0x8010E76C, 0x8010E770, 0x8010E774, 0x8010E778, 0x8010E77C, 0x8010E780,
            0x8010E784, 0x8010E788, 0x8010E78C, 0x8010E790, 0x8010E794, 0x8010E798, 0x8010E79C, 0x8010E7A0, 0x8010E7B0,
@@ -199,20 +199,20 @@ Answer choose_warp_point(const WarpTables& stage) {
         JUMP_OUT(stage.searches[u32(area)])
         END_JUMP
 
-        // ---- across the ground ----
+        // ---- the horizontal variant ----
         BLOCK(0x8010E7F4, 12);
-        zone_limited = area_number == ground_zone_area;
-        ground_one = limiting_zone;
-        ground_distances = sp + 16;
-        ground_distances_too = sp + 16;
-        ground_indices = spot_candidates.address;
+        zone_limited = area_number == horizontal_zone_area;
+        horizontal_one = limiting_zone;
+        horizontal_distances = sp + 16;
+        horizontal_distances_too = sp + 16;
+        horizontal_indices = spot_candidates.address;
         index = 0;
         entry = stage.warp_point_table;
-    ground_entry:
-        RUN(ground_filter, 0x8010E880,
-            passes_zone_limit(zone_limited, ground_one, entry, ground_distances, ground_indices, slot, distance, index,
-                              ground_keep + kept_block));
-        if (!passed()) goto ground_next;
+    horizontal_entry:
+        RUN(horizontal_filter, 0x8010E880,
+            passes_zone_limit(zone_limited, horizontal_one, entry, horizontal_distances, horizontal_indices, slot,
+                              distance, index, horizontal_keep + kept_block));
+        if (!passed()) goto horizontal_next;
         JOIN(0x8010E884, 19);
         {
             const s32 ref_x = u16(ref_position->x());
@@ -223,44 +223,44 @@ Answer choose_warp_point(const WarpTables& stage) {
         }
         CALL(resident_isqrt(a0), 0x8010E8D0, 6);
         distance = v0;
-        if (distance >= keep_reach) goto ground_nearest;
+        if (distance >= keep_distance) goto horizontal_nearest;
         BLOCK(0x8010E8E8, 6);
         {
             const s32 ref_y = u16(ref_position->y());
-            if (s16(ref_y - height_limit) >= s16(entry->y())) goto ground_nearest;
+            if (s16(ref_y - height_limit) >= s16(entry->y())) goto horizontal_nearest;
         }
-        RUN(ground_keep, 0x8010E9D8,
-            keep_point(ground_distances, ground_indices, distance, ground_filter + free_store_block,
-                       ground_filter + replaced_store_block));
-    ground_nearest:
+        RUN(horizontal_keep, 0x8010E9D8,
+            keep_point(horizontal_distances, horizontal_indices, distance, horizontal_filter + free_store_block,
+                       horizontal_filter + replaced_store_block));
+    horizontal_nearest:
         JOIN(0x8010E9DC, 2);
-        if (!(distance < nearest_distance)) goto ground_next;
+        if (!(distance < nearest_distance)) goto horizontal_next;
         BLOCK(0x8010E9E4, 2);
         nearest_distance = distance;
         nearest = index;
-    ground_next:
+    horizontal_next:
         JOIN(0x8010E9EC, 4);
         index = index + 1;
         entry = entry + WarpPoint::size;
         JOIN(0x8010E9FC, 5);
-        if (index < stage.point_count) goto ground_entry;
+        if (index < stage.point_count) goto horizontal_entry;
         BLOCK(0x8010EA10, 7);
         pattern = saved_pattern;
-        if (u32(pattern) >= start_rules) goto ground_pick;
-        JUMP(stage.ground_start_rules[u32(pattern)])
+        if (u32(pattern) >= start_rules) goto horizontal_pick;
+        JUMP(stage.horizontal_start_rules[u32(pattern)])
         CASE(0x8010EA2C, 2) {
             CALL(resident_rand(), 0x8010EA34, 3);
             start = (v0 & 0x30) >> 4;
-            goto ground_pick;
+            goto horizontal_pick;
         }
         CASE(0x8010EA40, 2) {
             start = 0;
-            goto ground_pick;
+            goto horizontal_pick;
         }
         CASE(0x8010EA48, 2) {
             CALL(resident_rand(), 0x8010EA50, 3);
             start = (v0 & 0x20) >> 5;
-            goto ground_pick;
+            goto horizontal_pick;
         }
         CASE(0x8010EA5C, 2) {
             CALL(resident_rand(), 0x8010EA64, 3);
@@ -275,26 +275,26 @@ Answer choose_warp_point(const WarpTables& stage) {
     one_on:
         JOIN(0x8010EA80, 1);
         start = v0 + 1;
-    ground_pick:
+    horizontal_pick:
         RUN(0x8010EA84, 0x8010EAC8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EACC, 4);
         chooser = saved_actor;
         chooser->destination() = v0;
         goto finish;
 
-        // ---- in three dimensions ----
+        // ---- the three-dimensional variant ----
         BLOCK(0x8010EADC, 11);
-        zone_limited = area_number == spatial_zone_area;
-        spatial_one = limiting_zone;
-        spatial_distances = sp + 16;
-        spatial_indices = spot_candidates.address;
+        zone_limited = area_number == three_d_zone_area;
+        three_d_one = limiting_zone;
+        three_d_distances = sp + 16;
+        three_d_indices = spot_candidates.address;
         index = 0;
         entry = stage.warp_point_table;
-    spatial_entry:
-        RUN(spatial_filter, 0x8010EB64,
-            passes_zone_limit(zone_limited, spatial_one, entry, spatial_distances, spatial_indices, slot, distance,
-                              index, spatial_keep + kept_block));
-        if (!passed()) goto spatial_next;
+    three_d_entry:
+        RUN(three_d_filter, 0x8010EB64,
+            passes_zone_limit(zone_limited, three_d_one, entry, three_d_distances, three_d_indices, slot, distance,
+                              index, three_d_keep + kept_block));
+        if (!passed()) goto three_d_next;
         JOIN(0x8010EB68, 29);
         {
             const s32 ref_x = u16(ref_position->x());
@@ -307,51 +307,51 @@ Answer choose_warp_point(const WarpTables& stage) {
         }
         CALL(resident_isqrt(a0), 0x8010EBDC, 4);
         distance = v0;
-        if (distance >= keep_reach) goto spatial_nearest;
-        RUN(spatial_keep, 0x8010ECC4,
-            keep_point(spatial_distances, spatial_indices, distance, spatial_filter + free_store_block,
-                       spatial_filter + replaced_store_block));
-    spatial_nearest:
+        if (distance >= keep_distance) goto three_d_nearest;
+        RUN(three_d_keep, 0x8010ECC4,
+            keep_point(three_d_distances, three_d_indices, distance, three_d_filter + free_store_block,
+                       three_d_filter + replaced_store_block));
+    three_d_nearest:
         JOIN(0x8010ECC8, 2);
-        if (!(distance < nearest_distance)) goto spatial_next;
+        if (!(distance < nearest_distance)) goto three_d_next;
         BLOCK(0x8010ECD0, 2);
         nearest_distance = distance;
         nearest = index;
-    spatial_next:
+    three_d_next:
         JOIN(0x8010ECD8, 4);
         index = index + 1;
         entry = entry + WarpPoint::size;
         JOIN(0x8010ECE8, 5);
-        if (index < stage.point_count) goto spatial_entry;
+        if (index < stage.point_count) goto three_d_entry;
         BLOCK(0x8010ECFC, 7);
         pattern = saved_pattern;
-        if (u32(pattern) >= start_rules) goto spatial_pick;
-        JUMP(stage.spatial_start_rules[u32(pattern)])
+        if (u32(pattern) >= start_rules) goto three_d_pick;
+        JUMP(stage.three_d_start_rules[u32(pattern)])
         CASE(0x8010ED18, 2) {
             CALL(resident_rand(), 0x8010ED20, 3);
             start = (v0 & 0x30) >> 4;
-            goto spatial_pick;
+            goto three_d_pick;
         }
         CASE(0x8010ED2C, 2) {
             start = 0;
-            goto spatial_pick;
+            goto three_d_pick;
         }
         CASE(0x8010ED34, 2) {
             CALL(resident_rand(), 0x8010ED3C, 3);
             start = (v0 & 0x10) >> 4;
-            goto spatial_pick;
+            goto three_d_pick;
         }
         CASE(0x8010ED48, 2) {
             CALL(resident_rand(), 0x8010ED50, 4);
             start = ((v0 & 0x20) >> 5) + 1;
-            goto spatial_pick;
+            goto three_d_pick;
         }
         CASE(0x8010ED60, 2) {
             CALL(resident_rand(), 0x8010ED68, 3);
             start = ((v0 & 0x40) >> 6) + 2;
         }
         END_JUMP
-    spatial_pick:
+    three_d_pick:
         RUN(0x8010ED74, 0x8010EDB8, pick_point(start, nearest, stage.free_slot_mark));
         JOIN(0x8010EDBC, 3);
         chooser = saved_actor;

@@ -15,7 +15,7 @@ constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5),
                 timer = self.u16(0x40), path_index = self.s16(0x6A), wait_count = self.s8(0x70),
                 end_flag = self.u8(0x47), heading = self.u16(0x56), path_effect_ptr = mem.u32(0x1F800254),
                 progress_800BFA1A = mem.u8(0x800BFA1A), progress_800BF80E = mem.u8(0x800BF80E),
-                flag_800BF80F = mem.u8(0x800BF80F), held_state = main_actor.u8(5), held_sub_state = main_actor.u8(6);
+                flag_800BF80F = mem.u8(0x800BF80F), main_state = main_actor.u8(5), main_sub_state = main_actor.u8(6);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 constexpr Address path_entries = 0x8011AEF0, points = 0x8011D770;
@@ -120,7 +120,7 @@ TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
 /// Where a copy of the script is and where it finds its tables and its companion's routine.
 struct ScriptCopy {
     const char* modules;
-    Address entry, table, area_items, path_entries, points, rising;
+    Address entry, table, area_words, path_entries, points, rising;
 };
 
 Rows script_rows(const ScriptCopy& copy) {
@@ -128,14 +128,14 @@ Rows script_rows(const ScriptCopy& copy) {
     const Values table{mem.u32(copy.table),
                        {0x80110D94 + s, 0x80110DF0 + s, 0x80110E44 + s, 0x80110E78 + s, 0x80110EB0 + s, 0x80110EF0 + s,
                         0x80110F24 + s, 0x80110F68 + s, 0x80110FAC + s}};
-    const Values base = table + Values{{held_sub_state, 6}, {self.u32(0x14), companion}};
+    const Values base = table + Values{{main_sub_state, 6}, {self.u32(0x14), companion}};
     return {
-        {"0: the main actor held and the companion raised",
+        {"0: the main actor's state, its first object state and the companion",
          base + Values{{step, 0}, {self.u32(0x14), 0}},
          {resident_actor_alloc, companion},
          {{resident_object_change_state, main_actor, 115, 0}, {resident_actor_alloc, 0, 1, 3, 33}},
-         only({{held_state, 34},
-               {held_sub_state, 2},
+         only({{main_state, 34},
+               {main_sub_state, 2},
                {companion.u32(0x1C), copy.rising},
                {self.u32(0x14), companion},
                {step, 1}})},
@@ -143,23 +143,23 @@ Rows script_rows(const ScriptCopy& copy) {
          base + Values{step, 0},
          {resident_actor_alloc, 0},
          {resident_object_change_state, resident_actor_alloc},
-         only({{held_state, 34}, {held_sub_state, 2}, {self.u32(0x14), 0}, {step, 1}})},
+         only({{main_state, 34}, {main_sub_state, 2}, {self.u32(0x14), 0}, {step, 1}})},
         {.name = "0: the step is read before the companion is stored",
          .given = base + Values{step, 0},
          .answers = {resident_actor_alloc, 0},
          .accesses = {etc, resident_actor_alloc, load(step), store(self.u32(0x14), 0), store(step, 1), etc}},
         {"1: waits while 0x800BF80F is set", base + Values{{step, 1}, {flag_800BF80F, 1}}, {}, {}, only()},
-        {"1: the area's id",
-         base + Values{{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(copy.area_items + 8), 0x1234}},
+        {"1: the area's word",
+         base + Values{{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(copy.area_words + 8), 0x1234}},
          {},
          {{resident_8004D604, 0x1234, 1}},
-         only({{step, 2}, {held_sub_state, 0}})},
-        {"2: waits until ready", base + Values{step, 2}, {}, {}, only()},
-        {"2: turns it",
+         only({{step, 2}, {main_sub_state, 0}})},
+        {"2: waits while 0x800BF80E is 0", base + Values{step, 2}, {}, {}, only()},
+        {"2: the second object state",
          base + Values{{step, 2}, {progress_800BF80E, 1}},
          {},
-         {{resident_object_change_state, main_actor, 234, 2, with({held_sub_state, 6})}},
-         only({{step, 3}, {held_sub_state, 0}})},
+         {{resident_object_change_state, main_actor, 234, 2, with({main_sub_state, 6})}},
+         only({{step, 3}, {main_sub_state, 0}})},
         {"3: lets the companion rise",
          base + Values{{step, 3}, {progress_800BF80E, 1}},
          {},
@@ -171,33 +171,33 @@ Rows script_rows(const ScriptCopy& copy) {
          {},
          only({{step, 4}, {timer, 10}})},
         {"4: counts", base + Values{{step, 4}, {timer, 2}}, {}, {}, only({timer, 1})},
-        {"4: then looks",
+        {"4: then the third object state",
          base + Values{{step, 4}, {timer, 1}},
          {},
-         {{resident_object_change_state, main_actor, 2, 5, with({held_sub_state, 0})}},
-         only({{timer, 0}, {step, 5}, {held_sub_state, 0}})},
-        {"5: starts the look",
+         {{resident_object_change_state, main_actor, 2, 5, with({main_sub_state, 0})}},
+         only({{timer, 0}, {step, 5}, {main_sub_state, 0}})},
+        {"5: starts the second timer",
          base + Values{{step, 5}, {progress_800BF80E, 1}},
          {},
          {},
-         only({{step, 6}, {held_sub_state, 0}, {timer, 100}})},
-        {"6: then stands",
+         only({{step, 6}, {main_sub_state, 0}, {timer, 100}})},
+        {"6: then the fourth object state",
          base + Values{{step, 6}, {timer, 1}},
          {},
          {{resident_object_change_state, main_actor, 1, 5}},
-         only({{step, 7}, {held_sub_state, 0}, {timer, 20}})},
-        {"7: counts first, ready or not",
+         only({{step, 7}, {main_sub_state, 0}, {timer, 20}})},
+        {"7: counts first, 0x800BF80E set or not",
          base + Values{{step, 7}, {timer, 20}, {progress_800BF80E, 1}},
          {},
          {},
          only({timer, 19})},
-        {"7: then waits until ready", base + Values{{step, 7}, {timer, 0}}, {}, {}, only()},
+        {"7: then waits while 0x800BF80E is 0", base + Values{{step, 7}, {timer, 0}}, {}, {}, only()},
         {"7: and ends",
          base + Values{{step, 7}, {timer, 0}, {progress_800BF80E, 1}},
          {},
          {},
-         only({{step, 8}, {held_sub_state, 0}})},
-        {"8: waits while the main actor is busy", base + Values{{step, 8}, {main_actor.u8(0x1EC), 7}}, {}, {}, only()},
+         only({{step, 8}, {main_sub_state, 0}})},
+        {"8: waits while main_actor +0x1EC is 7", base + Values{{step, 8}, {main_actor.u8(0x1EC), 7}}, {}, {}, only()},
         {"8: puts the record on the path",
          base + point(copy.points, 0, 11, 22, 33) + Values{{step, 8}, {main_actor.u8(0x1EC), 6}, {path_index, 9}},
          {},
@@ -210,7 +210,7 @@ Rows script_rows(const ScriptCopy& copy) {
     };
 }
 
-TEST(StateActorScript, LeadsTheMainActorThenStartsThePath) {
+TEST(StateActorScript, ChangesTheMainActorsObjectStateThenStartsThePath) {
     const ScriptCopy h{"stage-h-01", 0x80110D4C, 0x80109184, 0x8011F06C, path_entries, points, 0x8010E380};
     play({h.modules, h.entry, {self}}, script_rows(h));
 }

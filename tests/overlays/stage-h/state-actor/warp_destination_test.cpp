@@ -20,13 +20,13 @@ const Values tables{
     {mem.u32(0x80109084), {0x8010ED18, 0x8010ED2C, 0x8010ED34, 0x8010ED48, 0x8010ED60, 0x80115000}},
     {mem.s16(0x1F800160), {3000, 500, 3000}},
 };
-// Across the ground p3 lies 300 away, p9 200, and p7 50 but at the height limit; in three dimensions 499, 403
-// and 360. The others lie at the origin, out of reach.
+// In the horizontal variant p3 lies 300 away, p9 200, and p7 50 but at the height limit; in the three-dimensional one
+// 499, 403 and 360. The others lie at the origin, beyond 1600.
 const Values three = tables + point(3, 3000, 101, 3300) + point(7, 3000, 100, 3050) + point(9, 3000, 200, 3200, 1);
-const Values ground = Values{area, 10}, spatial = Values{area, 12};
+const Values horizontal = Values{area, 10}, three_d = Values{area, 12};
 
-TEST(WarpDestination, TheGroundSearchPicksFromTheKeptPoints) {
-    play({"stage-h-01", choose_warp_point, {self, 1}, three + ground, {}, {resident_isqrt}},
+TEST(WarpDestination, TheHorizontalVariantPicksFromTheKeptPoints) {
+    play({"stage-h-01", choose_warp_point, {self, 1}, three + horizontal, {}, {resident_isqrt}},
          {
              {"start at slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
              // The slot distances and the record in its own frame, the pattern index in the caller's home slot.
@@ -62,7 +62,12 @@ TEST(WarpDestination, TheZoneLimitsTheSearchInItsAreas) {
               {},
               {chosen, 0},
               0},
-             {"area 15 limits the 3D search", {{area, 15}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
+             {"area 15 limits the three-dimensional variant",
+              {{area, 15}, {main_zone, 1}},
+              {},
+              {},
+              {kept, {9, 255, 255, 255}},
+              9},
              {"area 12 does not", {{area, 12}, {main_zone, 1}}, {}, {}, {kept, {3, 7, 9, 255}}, 3},
              {"outside areas 10 to 15 nothing is scanned",
               {area, 16},
@@ -75,29 +80,33 @@ TEST(WarpDestination, TheZoneLimitsTheSearchInItsAreas) {
 }
 
 TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
-    const Values five = tables + ground + point(1, 3000, 101, 4000) + point(2, 3000, 101, 3900)
+    const Values five = tables + horizontal + point(1, 3000, 101, 4000) + point(2, 3000, 101, 3900)
                         + point(3, 3000, 101, 3300) + point(4, 3000, 101, 3800) + point(5, 3000, 101, 3100)
                         + point(6, 3000, 101, 4500);
     // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
     play({"stage-h-01", choose_warp_point, {self, 1}, five, {}, {resident_isqrt}},
          {{"kept", {}, {}, {}, {kept, {2, 4, 3, 5}}, 2}});
     // At exactly 1600 a point is not kept, yet it can be the nearest.
-    play(
-        {"stage-h-01", choose_warp_point, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {resident_isqrt}},
-        {{"at the reach", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
+    play({"stage-h-01",
+          choose_warp_point,
+          {self, 1},
+          tables + horizontal + point(8, 3000, 101, 4600),
+          {},
+          {resident_isqrt}},
+         {{"at 1600", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
 }
 
 TEST(WarpDestination, TheDifferencesWrapToHalves) {
-    // 32000 - (-32000) is 64000, which as a half is -1536: within reach in both searches.
+    // 32000 - (-32000) is 64000, which as a half is -1536: within 1600 in both variants.
     const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
-    for (const Values& search : {ground, spatial}) {
+    for (const Values& search : {horizontal, three_d}) {
         play({"stage-h-01", choose_warp_point, {self, 1}, wrapped + search, {}, {resident_isqrt}},
              {{"kept", {}, {}, {}, {{kept, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
     }
 }
 
-TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
-    play({"stage-h-01", choose_warp_point, {self, 0}, three + spatial, {}, {resident_isqrt}},
+TEST(WarpDestination, TheThreeDimensionalVariantMeasuresHeightToo) {
+    play({"stage-h-01", choose_warp_point, {self, 0}, three + three_d, {}, {resident_isqrt}},
          {
              {"all three kept", {a1, 1}, {}, {}, {{kept, {3, 7, 9, 255}}, {chosen, 3}}, 3},
              {"rand by bits 4 and 5", {}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
@@ -106,8 +115,8 @@ TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
              {"slot 2 or 3 by bit 6, and 3 wraps", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {chosen, 3}, 3},
              {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = 0x80115000},
          });
-    play({"stage-h-01", choose_warp_point, {self, 1}, three + spatial, {}, {resident_isqrt}},
-         {{"the pitch is no limit in three dimensions",
+    play({"stage-h-01", choose_warp_point, {self, 1}, three + three_d, {}, {resident_isqrt}},
+         {{"the height is no limit in the three-dimensional variant",
            {mem.s16(0x1F800162), 1000},
            {},
            {},
@@ -119,7 +128,7 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
     struct Copy {
         const char* module;
         Address entry;
-        u32 warp_point_table, count, searches, ground_rules;
+        u32 warp_point_table, count, searches, horizontal_rules;
     };
     for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
                              Copy{"stage-o-01", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
@@ -128,7 +137,7 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
             return Values{{mem.s16(copy.warp_point_table + 8 * i), {x, y, z, 0}}};
         };
         const Values own{{mem.u32(copy.searches), u32(0x8010E7F4 + shift)},
-                         {mem.u32(copy.ground_rules + 4), u32(0x8010EA40 + shift)},
+                         {mem.u32(copy.horizontal_rules + 4), u32(0x8010EA40 + shift)},
                          {mem.s16(0x1F800160), {3000, 500, 3000}},
                          {area, 10}};
         // Past the last point lies a nearer one that is never read.
