@@ -51,7 +51,7 @@ Answer start_on_flagged_path() {
     }
 }
 
-/// The entry byte picks the first state: 0, 3 and 4 set the object gate byte to 2, and so does byte 0x800BF9C3 at 1
+/// Byte 0x800BF871 picks the first state: 0, 3 and 4 set the object gate byte to 2, and so does byte 0x800BF9C3 at 1
 /// or 2.
 Answer start_on_normal_path() {
     SECTION(0x8010F200) {

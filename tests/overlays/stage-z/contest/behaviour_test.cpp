@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7),
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), request_flag = self.u8(1);
-constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
+constexpr Place choice = mem.u8(0x800BF9BC), byte_9BD = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
 constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
@@ -88,18 +88,18 @@ TEST(ContestObjects, SetUp) {
         const Calls set_up{{v->set_up, self},
                            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
                            {resident_80041718, self, v->idle_motion, 0}};
-        const Values cleared = is_first ? Values{{signal, 0}, {open, 0}} : Values{{signal, 7}, {open, 7}};
+        const Values cleared = is_first ? Values{{signal, 0}, {byte_9BD, 0}} : Values{{signal, 7}, {byte_9BD, 7}};
         play(scene_of(*v),
              {
-                 {"not now", {{signal, 7}, {open, 7}}, {v->set_up, 0}, {{v->set_up, self}}, only()},
+                 {"not now", {{signal, 7}, {byte_9BD, 7}}, {v->set_up, 0}, {{v->set_up, self}}, only()},
                  {"set up",
-                  {{signal, 7}, {open, 7}},
+                  {{signal, 7}, {byte_9BD, 7}},
                   {v->set_up, 1},
                   set_up,
                   only(cleared
                        + Values{{self.u8(0x7B), v->idle_motion}, {self.s16(0x56), v->heading}, {phase, 0}, {life, 1}})},
                  {"at the end of the contest",
-                  {{progress, 255}, {signal, 7}, {open, 7}},
+                  {{progress, 255}, {signal, 7}, {byte_9BD, 7}},
                   {v->set_up, 1},
                   set_up,
                   only(cleared
@@ -112,10 +112,10 @@ TEST(ContestObjects, SetUp) {
                                 {life, 1}})},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"handed to resident_8007A624",
-                  {{life, 3}, {open, 7}},
+                  {{life, 3}, {byte_9BD, 7}},
                   {},
                   {{resident_8007A624, self}},
-                  only({open, is_first ? 0 : 7})},
+                  only({byte_9BD, is_first ? 0 : 7})},
                  {"past the phases",
                   {{life, 1}, {phase, 11}, {trigger_code, 3}},
                   {},

@@ -17,26 +17,22 @@ constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 =
                   resident_80056D44 = 0x80056D44, resident_800551C4 = 0x800551C4, resident_80055824 = 0x80055824,
                   resident_8005314C = 0x8005314C, resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450;
 
-TEST(Start, GoesByTheFlaggedPathOrTheEntryByte) {
-    constexpr Place entry_byte = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
+TEST(Start, GoesByTheFlaggedPathOrByte871) {
+    constexpr Place byte_871 = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
     const Calls first{{0x8006F0E4, self}, 0x8010E5A8},
         posed{{resident_80054198, self}, {0x80055284, self}, {resident_object_change_state, self, 2, 0}};
     const Values run_gate_set{self.u8(1), 1}, waiting{run_gate_set, {gate, 2}, {self.u8(4), {4, 0x21, 0}}};
     play({"stage-z-01", 0x8010F0F8, {self}, {{mem.u32(0x1F800138), other}, {mem.u8(0x800BF870), 5}}},
-         {{"entry byte 0",
+         {{"byte 0x800BF871 at 0",
            {{angle_58, 1}, {self.s16(0x142), 1}},
            {},
            {first, {resident_80055D5C, self}, posed, {0x8003315C, self}},
            only({waiting, {angle_58, 0}, {self.s16(0x142), 0}})},
-          {"entry byte 3", {entry_byte, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
-          {"entry byte 4 sets the gate", {entry_byte, 4}, {}, {etc}, only({run_gate_set, {gate, 2}})},
-          {"byte 0x800BF9C3 at 2",
-           {{entry_byte, 2}, {byte_9C3, 2}},
-           {},
-           {etc},
-           only({waiting, {self.s16(0x56), 0x800}})},
-          {"another entry byte",
-           {{entry_byte, 7}, {byte_9C3, 3}, {mem.u8(0x800BF816), {1, 1}}},
+          {"byte 0x800BF871 at 3", {byte_871, 3}, {}, {etc}, only({waiting, {state, {0x29, 1}}})},
+          {"byte 0x800BF871 at 4 sets the gate", {byte_871, 4}, {}, {etc}, only({run_gate_set, {gate, 2}})},
+          {"byte 0x800BF9C3 at 2", {{byte_871, 2}, {byte_9C3, 2}}, {}, {etc}, only({waiting, {self.s16(0x56), 0x800}})},
+          {"byte 0x800BF871 at another value",
+           {{byte_871, 7}, {byte_9C3, 3}, {mem.u8(0x800BF816), {1, 1}}},
            {},
            {etc},
            only(run_gate_set)},

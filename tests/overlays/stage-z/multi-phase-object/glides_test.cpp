@@ -8,8 +8,8 @@ constexpr Address wait_and_glide_phase = 0x801251F4, table_point_glide = 0x80125
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690;
 constexpr Record view_record{0x800E8008};
 constexpr Place timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self.s16(0x50), glide_z = self.s16(0x52),
-                fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), due = mem.u8(0x800BF9C9),
-                progress_800BF854 = mem.s32(0x800BF854), view_mode = mem.u8(0x800E806C);
+                fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
+                byte_9C9 = mem.u8(0x800BF9C9), progress_800BF854 = mem.s32(0x800BF854), view_mode = mem.u8(0x800E806C);
 
 const Values placed{
     {fine_x, 0x00640000}, {fine_y, 0x00C80000}, {fine_z, 0x012C0000}, {mem.s16(0x1F8000EE), -900}, {self.u8(1), 1}};
@@ -40,7 +40,7 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
            .given = {{sub_state, 1}, {progress_800BF854, 3}},
            .holds = {view_record.s16(0x70), -512}},
           {.name = "sets off",
-           .given = {{sub_state, 1}, {due, 0x80}, {progress_800BF854, 2}},
+           .given = {{sub_state, 1}, {byte_9C9, 0x80}, {progress_800BF854, 2}},
            .holds = Values{{sub_state, 2}, {view_mode, 17}, {timer, 10}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}}
                     + watched(288, 512)},
           {.name = "glides",
@@ -54,8 +54,8 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
            {},
            {{resident_80074590, 147, 0, 0}}},
           {.name = "arrives",
-           .given = {{sub_state, 2}, {timer, 1}, {state, 0}, {due, 0x81}},
-           .holds = {{timer, 0}, {sub_state, 0}, {state, 1}, {due, 1}}},
+           .given = {{sub_state, 2}, {timer, 1}, {state, 0}, {byte_9C9, 0x81}},
+           .holds = {{timer, 0}, {sub_state, 0}, {state, 1}, {byte_9C9, 1}}},
           {.name = "glides on and on",
            .given = {{sub_state, 2}, {timer, 0}},
            .holds = {{timer, 0xFFFF}, {sub_state, 2}}},

@@ -15,11 +15,11 @@ TEST(TableReachedRoutines, SpawnChildrenOfVariants13To16) {
 }
 
 TEST(TableReachedRoutines, CountsDownAfterSettingMainActorFields) {
-    constexpr Place counting = self.u8(0x78), timer = self.u16(0x40);
+    constexpr Place countdown_state = self.u8(0x78), timer = self.u16(0x40);
     play({"stage-z", 0x801154F8, {self}, {mem.s16(0x801003F8), -300}},
          {{.name = "starts",
            .calls = {},
-           .holds = only({{counting, 1},
+           .holds = only({{countdown_state, 1},
                           {timer, 60},
                           {main_actor.u8(0x1EC), 1},
                           {main_actor.s16(0x1C2), 15082},
@@ -27,10 +27,10 @@ TEST(TableReachedRoutines, CountsDownAfterSettingMainActorFields) {
                           {main_actor.s16(0x1CA), 10342},
                           {main_actor.u16(0x1F4), {u16(-1500), 256, 576}}}),
            .result = 0},
-          {"counts", {{counting, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
-          {"runs out", {counting, 1}, {}, {}, only({timer, 0xFFFF}), 1},
-          {"goes on", {{counting, 1}, {timer, 0xFFFF}}, {}, {}, only({timer, 0xFFFE}), 0},
-          {"another state", {counting, 2}, {}, {}, only(), 0}});
+          {"counts", {{countdown_state, 1}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
+          {"runs out", {countdown_state, 1}, {}, {}, only({timer, 0xFFFF}), 1},
+          {"goes on", {{countdown_state, 1}, {timer, 0xFFFF}}, {}, {}, only({timer, 0xFFFE}), 0},
+          {"another state", {countdown_state, 2}, {}, {}, only(), 0}});
 }
 
 TEST(TableReachedRoutines, KeepsARecordAndSwitchesItsState) {
