@@ -118,7 +118,7 @@ TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
            .stores = {rewound, {step, 0}, {sub_mode, 3}}},
           {"the second is not skipped", {sub_mode, 3}, {}, {{sequence, 1}}, only()},
           {.name = "the second ends", .given = {sub_mode, 3}, .answers = {sequence, 1}, .stores = {sub_mode, 4}},
-          {.name = "resets", .given = {sub_mode, 4}, .calls = {0x8001CF2C}, .stores = levels(4, 0, 0)},
+          {.name = "goes to the reset mode", .given = {sub_mode, 4}, .calls = {0x8001CF2C}, .stores = levels(4, 0, 0)},
           {"no such step", {sub_mode, 5}, {}, {}, only()}});
 }
 
