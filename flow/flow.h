@@ -25,8 +25,6 @@ enum Step80106B98 {
 
 // ---- resident routines ----
 
-inline Call blank_screen() { return resident_80050894(0); }
-
 enum MenuSound { confirm_sound = 17, back_sound = 20, cursor_sound = 21 };
 inline Call play_menu_sound(int sound) { return play_sound(sound, sound == back_sound ? -9 : 0, 0); }
 
@@ -45,8 +43,8 @@ inline void enter_stage_mode(Ptr<ModeRecord> modes, StageSubMode sub_mode) {
     modes->enter(Mode::stage, sub_mode);
 }
 
-/// Closes whatever the stage step was showing, and lets the world run again.
-inline void unpause(Ptr<ModeRecord> modes) {
+/// The stores of a resume: the stage step back at its request check, pause_state 0 and the byte 0x800BF819 at 8.
+inline void store_resume(Ptr<ModeRecord> modes) {
     modes->stage_state() = StageState::request_check;
     pause_state = nothing_stopped;
     progress_800BF819 = 8;

@@ -34,7 +34,7 @@ Answer sequence_mode() {
         BLOCK(0x80106A48, 7);
         JUMP(step_table[sub_mode])
         CASE(0x80106A64, 2) {
-            CALL(blank_screen(), 0x80106A6C, 2);
+            CALL(resident_80050894(0), 0x80106A6C, 2);
             CALL(resident_8001CF2C(), 0x80106A74, 2);
             CALL(resident_80075240(), 0x80106A7C, 2);
             CALL(resident_8001CF00(1), 0x80106A84, 12);

@@ -102,7 +102,7 @@ Answer exit_area() {
         small_frame.open();
         if (transition_needs_blanking()) {
             BLOCK(0x80108DBC, 2);
-            CALL(blank_screen(), 0x80108DC4);
+            CALL(resident_80050894(0), 0x80108DC4);
         }
         BLOCK(0x80108DC4, 12);
         request_area_change();

@@ -164,7 +164,7 @@ inline Answer leave_area() {
         BLOCK(0x00, 5);
         if (transition_needs_blanking()) {
             BLOCK(0x14, 2);
-            CALL(blank_screen(), 0x1C, 1);
+            CALL(resident_80050894(0), 0x1C, 1);
         }
         JOIN(0x20, 8);
         request_area_change();

@@ -91,7 +91,7 @@ Answer run_two_entry_menu() {
                 return done(true);
             }
             BLOCK(0x8010833C, 9);
-            unpause(mode_record_ptr);
+            store_resume(mode_record_ptr);
             CALL(resident_80050970(), 0x80108360, 2);
             sound = confirm_sound;
         } else {
@@ -194,7 +194,7 @@ Answer stage_step() {
         }
         CASE(0x80108494, 2) CALL(overlay_a_entry(), 0x8010849C, 2);
         CASE(0x801084A4, 9) {
-            unpause(mode_record_ptr);
+            store_resume(mode_record_ptr);
             CALL(resident_80050970(), 0x801084C8);
         }
         END_JUMP
@@ -299,7 +299,7 @@ Answer run_default_area_handler() {
         } else if (step == starting) {
             BLOCK(0x80108674, 4);
             modes->overlay_sub_state() = polling;
-            CALL(blank_screen(), 0x80108684, 3);
+            CALL(resident_80050894(0), 0x80108684, 3);
             pause_state = all_stopped;
             CALL(resident_8007AC6C(), 0x80108690, 2);
         } else if (step == polling) {
@@ -309,7 +309,7 @@ Answer run_default_area_handler() {
                 BLOCK(0x801086A8, 9);
                 modes = mode_record_ptr;
                 modes->overlay_sub_state() = 0;
-                unpause(modes);
+                store_resume(modes);
                 CALL(resident_80050970(), 0x801086CC);
             }
         }
@@ -323,7 +323,7 @@ Answer resume_stage() {
 
     ROUTINE(0x80108F24, 11) {
         frame.open();
-        unpause(mode_record_ptr);
+        store_resume(mode_record_ptr);
         CALL(resident_80050970(), 0x80108F50, 4);
         return frame.ret();
     }

@@ -106,7 +106,7 @@ Answer see_to_exit_80107230() {
             BLOCK(0x801073CC, 6);
             if (transition_needs_blanking()) {
                 BLOCK(0x801073E4, 2);
-                CALL(blank_screen(), 0x801073EC);
+                CALL(resident_80050894(0), 0x801073EC);
             }
             BLOCK(0x801073EC, 6);
             modes = mode_record_ptr;
@@ -290,7 +290,7 @@ Answer sub_mode_80107790() {
             BLOCK(0x8010795C, 5);
             if (transition_needs_blanking()) {
                 BLOCK(0x80107970, 2);
-                CALL(blank_screen(), 0x80107978);
+                CALL(resident_80050894(0), 0x80107978);
             }
             BLOCK(0x80107978, 7);
             request_area_change();

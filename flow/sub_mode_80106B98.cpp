@@ -68,7 +68,7 @@ Answer run_and_check() {
         BLOCK(0x80106DB0, 5);
         if (transition_needs_blanking()) {
             BLOCK(0x80106DC4, 2);
-            CALL(blank_screen(), 0x80106DCC);
+            CALL(resident_80050894(0), 0x80106DCC);
         }
         BLOCK(0x80106DCC, 4);
         return done(to_area_change);

@@ -14,14 +14,14 @@ constexpr Routine start_mode{0x8010882C}, stage_mode{0x801088D8}, menu_mode{0x80
 
 constexpr Frame small_frame{24, 16, ra};
 
-void forget_transition() {
+void clear_scratch_bytes() {
     scratch_1F800206 = 0;
     scratch_1F800236 = 0;
     scratch_1F800234 = false;
 }
 
 void start_machine() {
-    forget_transition();
+    clear_scratch_bytes();
     scratch_1F80019A = in_game_top_value;
     const Ptr<ModeRecord> modes = mode_record_ptr;
     a0 = first_top_mode;
@@ -96,7 +96,7 @@ Answer set_up_b() {
         scratch_1F800278 = 0;
         CALL(resident_8007B3F4(), 0x80108760, 9);
         small_frame.close();
-        forget_transition();
+        clear_scratch_bytes();
         return ret();
     }
 }

@@ -176,7 +176,7 @@ Answer five_step_ramp() {
             if (count_fade_down()) {
                 BLOCK(0x80107CC8, 5);
                 next_step();
-                CALL(blank_screen(), 0x80107CDC);
+                CALL(resident_80050894(0), 0x80107CDC);
             }
         }
         CASE(0x80107D04, 2) {

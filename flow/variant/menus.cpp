@@ -1,4 +1,4 @@
-// This build's two menu screens. Each has two items side by side, and gives up when it is left alone.
+// This build's two menu screens. Each has two items side by side, and times out when its countdown runs out.
 #include "flow/flow.h"
 #include "flow/variant/variant_record.h"
 

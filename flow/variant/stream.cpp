@@ -1,4 +1,4 @@
-// What the sequence's stream player needs: its buffers, its frames and the start of the read.
+// What this build's sequence routine needs: its buffers, its frames and the start of the read.
 #include "flow/variant/variant_record.h"
 #include "game/packets.h"
 
@@ -29,7 +29,7 @@ struct FrameHeader : Record {
 
 constexpr u32 buffer_a_size = 0xA000, buffer_b_size = 0x2000;
 constexpr int slice_width = 16, most_polls = 2000;
-constexpr int stream_ending = 7;  // the player's last step
+constexpr int stream_ending = 7;  // the sequence routine's last step
 constexpr int cd_set_location = 2, streaming_read = 0x1C0;
 
 constexpr Array<Stream> streams{0x80107718};
@@ -78,7 +78,7 @@ void take_frame_size(Ptr<StreamFrameRecord> record, Ptr<FrameHeader> header) {
     record->slice_rect()->height() = height;
 }
 
-/// Answers the address of the next frame's data, or 0 if none comes. The last frame sends the player to its end.
+/// Answers the address of the next frame's data, or 0 if none comes. The last frame ends the sequence.
 Answer fetch_frame() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<Address> data{16};

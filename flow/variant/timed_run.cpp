@@ -14,8 +14,8 @@ struct RunArea : Record {
 enum RunStep { setting_up, running, closing };
 constexpr int area_count = 3, run_passes = 900;
 constexpr int overlay_drawn_area = 3;
-constexpr int text_bit = 0x10;  // in run_pass_count
-constexpr Address drawn_text = 0x8010624C;
+constexpr int gate_bit_0x10 = 0x10;  // in run_pass_count
+constexpr Address argument_8010624C = 0x8010624C;
 
 constexpr Array<RunArea> run_areas{0x8010770C};
 
@@ -47,15 +47,15 @@ Answer set_up_run() {
     }
 }
 
-/// Runs one frame of the stage; the run ends when its time is up or the resident program reports a button.
+/// Runs one pass of the stage; the run ends when its count is up or resident_800524B4 answers nonzero.
 Answer run_one_pass() {
-    constexpr Int interrupted{v0};
+    constexpr Int close_run{v0};
 
     SECTION(0x80106D4C) {
         BLOCK(0x80106D4C, 6);
-        if (run_pass_count & text_bit) {
+        if (run_pass_count & gate_bit_0x10) {
             BLOCK(0x80106D64, 6);
-            CALL(draw_text(256, 32, 0, drawn_text, 0), 0x80106D7C);
+            CALL(resident_80079374(256, 32, 0, argument_8010624C, 0), 0x80106D7C);
         }
         BLOCK(0x80106D7C, 5);
         if (area_number == overlay_drawn_area) {
@@ -69,7 +69,7 @@ Answer run_one_pass() {
         if (--variant_record->countdown() != 0) {
             BLOCK(0x80106DCC, 2);
             CALL(resident_800524B4(0), 0x80106DD4, 3);
-            if (u16(interrupted) == 0) return done();
+            if (u16(close_run) == 0) return done();
         }
         BLOCK(0x80106DE0, 7);
         ++variant_record->step();
@@ -101,7 +101,7 @@ Answer timed_run() {
     }
 }
 
-// The timed run's frames are the game's without the stage step, and do not count toward the time played.
+// The timed run's passes are the other build's run sequences without the stage step, and leave run_pass_total alone.
 
 constexpr Frame run_frame{24, 16, s0, ra};
 constexpr Int pause{a0};
@@ -116,12 +116,12 @@ void begin_frame() {
     run_pass_count = count + 1;
 }
 
-/// Draws the world unless the pause state stops it all, and makes the closing calls.
-Answer end_frame(Routine draw_world) {
+/// Makes the gated call unless the pause state stops all, and then the closing calls.
+Answer end_frame(Routine gated_call) {
     SECTION(0x80106EBC) {
         if ((v0 = pause_state < all_stopped)) {
             BLOCK(0x80106EBC, 2);
-            CALL(draw_world(), 0x80106EC4);
+            CALL(gated_call(), 0x80106EC4);
         }
         BLOCK(0x80106EC4, 2);
         CALL(resident_80077D8C(), 0x80106ECC, 2);

@@ -8,7 +8,7 @@ namespace flow_variant {
 namespace {
 
 /// What the polled resident operations report.
-enum OperationStatus { left_in_place = 1, left_to_first_item = 2, to_hand_over = 7 };
+enum OperationStatus { status_1 = 1, status_2 = 2, status_7 = 7 };
 constexpr u32 case_count = 8;
 constexpr int vram_height = 512;
 constexpr int picture_step = 3;  // the second operation's step in which the menu picture and items are drawn
@@ -151,18 +151,18 @@ Answer poll_first_operation() {
         CALL(poll_operation(0, 0), 0x8010658C, 6);
         record = variant_record;
         status = modes->operation_status();
-        PASS(0x801065B0, 2, status != left_in_place);
-        PASS(0x801065C4, 2, status != left_in_place && status != left_to_first_item);
+        PASS(0x801065B0, 2, status != status_1);
+        PASS(0x801065C4, 2, status != status_1 && status != status_2);
         SELECT(status)
-        WHEN(left_in_place) {
+        WHEN(status_1) {
             BLOCK(0x801065A4, 3);
             show(record, VariantMode::first_menu, item_1);
         }
-        WHEN(left_to_first_item) {
+        WHEN(status_2) {
             BLOCK(0x801065B8, 3);
             show(record, VariantMode::first_menu, item_0);
         }
-        WHEN(to_hand_over) {
+        WHEN(status_7) {
             BLOCK(0x801065CC, 4);
             record->top_mode() = VariantMode::hand_over;
             first_top_mode = TopMode::set_up_b;
@@ -188,12 +188,12 @@ Answer poll_second_operation() {
         BLOCK(0x80106620, 6);
         record = variant_record;
         status = modes->operation_status();
-        if (status == left_in_place) {
+        if (status == status_1) {
             BLOCK(0x80106638, 2);
             selection = item_3;
         } else {
             BLOCK(0x80106640, 2);
-            if (status != left_to_first_item) return done(false);
+            if (status != status_2) return done(false);
             selection = item_2;
         }
         BLOCK(0x80106648, 2);
@@ -202,7 +202,7 @@ Answer poll_second_operation() {
     }
 }
 
-/// Never returns: the hand-over case has the resident program replace this build.
+/// Never returns.
 Answer top_routine() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, ra};
     constexpr LocalRecord<VramRect> cleared_area{16};

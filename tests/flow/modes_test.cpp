@@ -84,7 +84,7 @@ TEST(ModeSwitch, CallsTheHandlerOfTheMode) {
 TEST(StartMode, CallsItsPassRoutineUntilOtherCodeMovesTheSubMode) {
     play({"stage-z-03", 0x8010882C, {}, game_data()},
          {{.name = "begins", .calls = {{0x8005082C, 0, 0, 0}}, .stores = {{overlay_step, 0}, {step, 1}}},
-          {"shows", {step, 1}, {}, {{0x80109450, 0}}, only()},
+          {"calls the overlay's routine", {step, 1}, {}, {{0x80109450, 0}}, only()},
           {.name = "leaves", .given = {sub_mode, 1}, .calls = {}, .stores = {{sub_mode, 0}, {mode, 1}}},
           {"no such step", {step, 2}, {}, {}, only()},
           {"no such sub-mode", {sub_mode, 2}, {}, {}, only()}});
@@ -92,7 +92,7 @@ TEST(StartMode, CallsItsPassRoutineUntilOtherCodeMovesTheSubMode) {
 
 TEST(ResetMode, LeadsBackToTheStartMode) {
     play({"stage-z-03", 0x801089C4, {}, game_data()},
-         {{.name = "stops", .calls = {{0x80074BC4, modes}}, .stores = {sub_mode, 1}},
+         {{.name = "calls resident_80074BC4", .calls = {{0x80074BC4, modes}}, .stores = {sub_mode, 1}},
           {.name = "clears",
            .given = {sub_mode, 1},
            .calls = {{0x80052078, 1}},
@@ -118,7 +118,7 @@ TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
            .stores = {rewound, {step, 0}, {sub_mode, 3}}},
           {"the second is not skipped", {sub_mode, 3}, {}, {{sequence, 1}}, only()},
           {.name = "the second ends", .given = {sub_mode, 3}, .answers = {sequence, 1}, .stores = {sub_mode, 4}},
-          {.name = "resets", .given = {sub_mode, 4}, .calls = {0x8001CF2C}, .stores = levels(4, 0, 0)},
+          {.name = "goes to the reset mode", .given = {sub_mode, 4}, .calls = {0x8001CF2C}, .stores = levels(4, 0, 0)},
           {"no such step", {sub_mode, 5}, {}, {}, only()}});
 }
 

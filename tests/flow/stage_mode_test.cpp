@@ -62,7 +62,10 @@ TEST(StageMode, PassesHeedThePauseState) {
 TEST(StageMode, HasStepsForOutsideCallers) {
     play({"stage-z-03", 0x80108DA4, {}, game_data()},
          {{.name = "exit", .given = {style, 4}, .calls = {}, .stores = area_change},
-          {.name = "exit, blanked", .given = {style, 5}, .calls = {{resident_80050894, 0}}, .stores = area_change},
+          {.name = "exit, with the call of resident_80050894",
+           .given = {style, 5},
+           .calls = {{resident_80050894, 0}},
+           .stores = area_change},
           {.name = "sequences", .stores = levels(3, 0, 0), .start = 0x80108D64},
           {.name = "step 3 of 80106B98", .stores = levels(1, 2, 3), .start = 0x80108D80},
           {.name = "prepares", .calls = preparation, .stores = playing, .start = 0x80108DF4}});

@@ -7,7 +7,7 @@ constexpr Address run_pause_menu = 0x801084F8, run_default_area_handler = 0x8010
 constexpr Place cursor = mem.u8(0x800BF808), allowed = mem.u8(0x800BF81E);
 
 Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {allowed, still_allowed}}; }
-Values unpaused() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}}; }
+Values resume_stores() { return {{state, 0}, {pause, 0}, {mem.u8(0x800BF819), 8}}; }
 
 TEST(StageStep, WatchesForThePauseAndTheState6Request) {
     const Values ready{
@@ -43,7 +43,10 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
 TEST(StageStep, RunsWhatItsStateSelects) {
     play({"stage-z-03", stage_step, {}, game_data()},
          {{"pause menu", {state, 1}, {}, {{resident_8007E9C8, 0x808080, 0, 4}, run_pause_menu}},
-          {.name = "resumes", .given = {state, 2}, .calls = {resident_80050970}, .stores = {unpaused(), pass_ended()}},
+          {.name = "resumes",
+           .given = {state, 2},
+           .calls = {resident_80050970},
+           .stores = {resume_stores(), pass_ended()}},
           {"first choice", {state, 3}, {}, {0x8007B45C}},
           {"second choice", {state, 4}, {}, {{0x8007BF20, 0, 1}}},
           {.name = "restarts",
@@ -53,10 +56,13 @@ TEST(StageStep, RunsWhatItsStateSelects) {
           {"the other operation", {state, 8}, {}, {{0x8007BF20, 1, 1}}},
           {"overlay A", {state, 10}, {}, {0x80121040}},
           {.name = "no such state", .given = {state, 12}, .calls = {}, .stores = pass_ended()},
-          {.name = "resumed from outside", .calls = {resident_80050970}, .stores = unpaused(), .start = 0x80108F24}});
+          {.name = "resumed from outside",
+           .calls = {resident_80050970},
+           .stores = resume_stores(),
+           .start = 0x80108F24}});
 }
 
-TEST(StageStep, EntersTheScreenOfTheArea) {
+TEST(StageStep, EntersTheAreasEntryRoutine) {
     constexpr Place progress_800BF9C3 = mem.u8(0x800BF9C3);
     play({"stage-z-03", stage_step, {}, {game_data(), {state, 6}, {progress_800BF9C3, 0x80}}},
          {{"area 3", {{area, 3}, {progress_800BF9C3, 0}}, {}, {{0x8011185C, 0x800BF870}}},
@@ -80,7 +86,7 @@ TEST(StageStep, TwoEntryMenuResetsOrResumes) {
           {.name = "entry 1 resumes",
            .given = {{pad, cross}, {cursor, 1}},
            .calls = {{resident_8007EF60, 1}, resident_80050970, {resident_80074590, 17, 0, 0}},
-           .stores = {unpaused(), pass_ended()}},
+           .stores = {resume_stores(), pass_ended()}},
           {"no such entry", {{pad, cross}, {cursor, 2}}, {}, {resident_8007EF60}, only()},
           {"down", {pad, down}, {}, {resident_8007EF60, {resident_80074590, 21, 0, 0}}, only({cursor, 1})},
           {"up", {{pad, up}, {cursor, 1}}, {}, {resident_8007EF60, {resident_80074590, 21}}, only({cursor, 0})},
@@ -131,7 +137,7 @@ TEST(DefaultAreaHandler, WaitsStartsAndPolls) {
            .given = {overlay_step, 3},
            .answers = {resident_800346BC, 1},
            .calls = {resident_800346BC, resident_80050970},
-           .stores = {{overlay_step, 0}, unpaused()}},
+           .stores = {{overlay_step, 0}, resume_stores()}},
           {"no such step", {overlay_step, 4}, {}, {}, only()}});
 }
 

@@ -24,7 +24,7 @@ TEST(VariantStream, RecordIsLaidOutForTheOtherScreenBuffer) {
            .holds = only({common, {stream.u32(0x28), 0}, {stream.u16(0x2C), {1, 2, 16, 240}}})}});
 }
 
-TEST(VariantStream, FrameGivesItsSizeAndTheLastOneEndsTheStream) {
+TEST(VariantStream, FrameGivesItsSizeAndTheLastOneEndsTheSequence) {
     const Values size{{stream.u16(0x24), 320},
                       {stream.u16(0x1C), 320},
                       {stream.u16(0x26), 176},

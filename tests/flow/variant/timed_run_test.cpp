@@ -24,10 +24,10 @@ TEST(TimedRun, SetsUpPlaysAndCloses) {
            .answers = {resident_800524B4, 0x10000},
            .calls = {full_frame, {resident_800524B4, 0}},
            .stores = {countdown, 4}},
-          {.name = "the text, area 3",
+          {.name = "the gated call of resident_80079374, area 3",
            .given = {{passes, 0x10}, {area, 3}},
            .calls = {{0x80079374, 256, 32, 0, 0x8010624C, 0}, short_frame, resident_800524B4}},
-          {.name = "interrupted", .answers = {resident_800524B4, 1}, .holds = {step, 2}},
+          {.name = "resident_800524B4 answers nonzero", .answers = {resident_800524B4, 1}, .holds = {step, 2}},
           {.name = "time is up", .given = {countdown, 1}, .calls = {full_frame}, .holds = {step, 2}},
           {.name = "closes", .given = {step, 2}, .calls = {0x80074BC4}, .stores = {{running, 0}, {top_mode, 0}}},
           {.name = "no such step", .given = {step, 3}, .calls = {}, .holds = only()}});

@@ -54,7 +54,7 @@ TEST(VariantTop, MenusLeadOn) {
     const Values counted{passes, 1}, timed_run{{top_mode, 7}, {step, 0}, {modes.u16(0x4C), 0}, counted};
     play(one_pass(2),
          {{.name = "undecided", .calls = {first_menu, resident_80075A80, resident_80051F80}, .stores = counted},
-          {.name = "left alone", .answers = {first_menu, 1}, .stores = timed_run},
+          {.name = "timed out", .answers = {first_menu, 1}, .stores = timed_run},
           {.name = "item 0", .answers = {first_menu, 2}, .stores = {{top_mode, 3}, {selection, 2}, {step, 0}, counted}},
           {.name = "item 1, the first operation",
            .given = {selection, 1},
@@ -68,7 +68,7 @@ TEST(VariantTop, MenusLeadOn) {
                       {step, 0},
                       counted}}});
     play(one_pass(3),
-         {{.name = "left alone", .answers = {second_menu, 1}, .stores = timed_run},
+         {{.name = "timed out", .answers = {second_menu, 1}, .stores = timed_run},
           {.name = "back", .answers = {second_menu, 3}, .stores = {{top_mode, 2}, {selection, 0}, counted}},
           {.name = "item 2, the hand-over",
            .given = {selection, 2},
@@ -89,8 +89,8 @@ TEST(VariantTop, OperationsRunUntilTheyReport) {
            .given = {status, 3},
            .calls = {{resident_8007BF20, 0, 0}, resident_80075A80, resident_80051F80},
            .holds = {top_mode, 4}},
-          {.name = "left", .given = {status, 1}, .holds = {{top_mode, 2}, {selection, 1}}},
-          {.name = "left to the top", .given = {{status, 2}, {selection, 1}}, .holds = {{top_mode, 2}, {selection, 0}}},
+          {.name = "status 1", .given = {status, 1}, .holds = {{top_mode, 2}, {selection, 1}}},
+          {.name = "status 2", .given = {{status, 2}, {selection, 1}}, .holds = {{top_mode, 2}, {selection, 0}}},
           {.name = "status 7",
            .given = {status, 7},
            .calls = {resident_8007BF20, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
@@ -100,11 +100,11 @@ TEST(VariantTop, OperationsRunUntilTheyReport) {
            .given = {{operation_step, 3}, {status, 7}},
            .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
            .holds = {top_mode, 6}},
-          {.name = "left",
+          {.name = "status 1",
            .given = {status, 1},
            .calls = {resident_8007B45C, resident_8001CF2C, resident_80075A80, resident_80051F80},
            .holds = {{top_mode, 3}, {selection, 3}}},
-          {.name = "left to the top", .given = {status, 2}, .holds = {{top_mode, 3}, {selection, 2}}}});
+          {.name = "status 2", .given = {status, 2}, .holds = {{top_mode, 3}, {selection, 2}}}});
 }
 
 TEST(VariantTop, OtherCasesEndTheirPassDirectly) {
