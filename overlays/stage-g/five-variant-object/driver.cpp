@@ -42,12 +42,12 @@ Answer drive() {
         life = self->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x801198A0, 2);
-        if (s32(life) >= 2) goto idle_or_released;
+        if (s32(life) >= 2) goto idle_or_ending;
         BLOCK(0x801198A8, 2);
         if (life == Life::set_up) goto set_up_record;
         BLOCK(0x801198B0, 2);
         goto epilogue;
-    idle_or_released:
+    idle_or_ending:
         BLOCK(0x801198B8, 3);
         if (life == Life::state_2) goto epilogue;
         BLOCK(0x801198C4, 2);

@@ -120,8 +120,8 @@ constexpr s32 byte_tested_ids[] = {0x60, 0x5C};
 constexpr Address first_parameters = 0x80129DD0, second_parameters = 0x80129DDC;
 constexpr s32 sequence_frames = 30;
 constexpr u16 counted_answers = 6;
-constexpr u32 effect_cadence = 7;
-constexpr s32 effect_call = 133, effect_id = 8, effect_side = 180, effect_rise = 50;
+constexpr u32 made_cadence = 7;  // the low three bits of 0x1F80017C
+constexpr s32 call_80074590_a0 = 133, made_id = 8, made_x_offset = 180, made_y_offset = 50;
 
 constexpr Ref<FiveVariantObject> object{s1};
 constexpr Ref<Record800E8008> sequence{s3};
@@ -129,8 +129,8 @@ constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, st
 constexpr Int pair_bits{v1}, table_id{a0};  // their registers are not known
 constexpr Ref<Actor> made{v0};
 
-/// Replaces the handled object: chooses what comes next, plays main_actor_sequence and effects while the object
-/// counts resident_80076D68's answers of 1.
+/// Replaces the handled object: chooses what comes next, plays main_actor_sequence and has resident_8003116C make
+/// records while the object counts resident_80076D68's answers of 1.
 Answer replace_object_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr LocalRecord<Position> spot{16};
@@ -281,23 +281,23 @@ Answer replace_object_body() {
 
     call_80076D68:
         BLOCK(0x80118EF8, 6);
-        if (scratch_1F80017C & effect_cadence) goto count_runs;
+        if (scratch_1F80017C & made_cadence) goto count_runs;
         BLOCK(0x80118F10, 3);
-        CALL(resident_80074590(effect_call, 0, 0), 0x80118F1C, 2);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x80118F1C, 2);
         CALL(resident_rand(), 0x80118F24, 3);
-        if (!(v0 & 1)) goto effect_on_left;
+        if (!(v0 & 1)) goto x_less_offset;
         BLOCK(0x80118F30, 3);
-        v0 = u16(object->x()) + effect_side;
-        goto effect_spot;
-    effect_on_left:
+        v0 = u16(object->x()) + made_x_offset;
+        goto made_spot;
+    x_less_offset:
         BLOCK(0x80118F3C, 3);
-        v0 = u16(object->x()) - effect_side;
-    effect_spot:
+        v0 = u16(object->x()) - made_x_offset;
+    made_spot:
         JOIN(0x80118F48, 10);
         spot->x() = s16(v0);
         spot->z() = object->z();
-        spot->y() = s16(u16(object->y()) - effect_rise);
-        CALL(spawn_effect_at(effect_id, word(spot), 0), 0x80118F70, 3);
+        spot->y() = s16(u16(object->y()) - made_y_offset);
+        CALL(spawn_effect_at(made_id, word(spot), 0), 0x80118F70, 3);
         if (made == 0) goto count_runs;
         BLOCK(0x80118F7C, 4);
         actor_presets::raise_spawn_flags_top_bit(made);

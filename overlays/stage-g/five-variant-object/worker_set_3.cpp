@@ -122,15 +122,15 @@ constexpr s16 replacement_id = 0x48;
 constexpr Address first_parameters = 0x80129E0C, second_parameters = 0x80129E00;
 constexpr s32 sequence_frames = 30;
 constexpr u16 counted_answers = 6;
-constexpr u32 effect_cadence = 7;
-constexpr s32 replace_call = 0x87, effect_id = 0x302, effect_value = -40;
+constexpr u32 made_cadence = 7;  // the low three bits of the running count
+constexpr s32 replace_call = 0x87, made_id = 0x302, made_a2 = -40;
 
 constexpr Ref<Record800E8008> sequence{s2};
 constexpr Ref<Actor> made{v0};
 constexpr Int replace_state{v1}, constant_one{s1}, parameters{a1};
 
-/// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with effects at the
-/// object while resident_80076D68 answers 1 that often.
+/// Replaces the handled object with the fixed replacement under two main_actor_sequence runs, with records that
+/// resident_8003116C makes at the object while resident_80076D68 answers 1 that often.
 Answer set_3_replacing() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
 
@@ -175,10 +175,10 @@ Answer set_3_replacing() {
 
     call_80076D68:
         BLOCK(0x801195B8, 6);
-        if (running_counter & effect_cadence) goto count_runs;
+        if (running_counter & made_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);
         CALL(resident_80074590(replace_call, 0, 0), 0x801195DC, 4);
-        CALL(spawn_effect_at(effect_id, self + 0x2C, effect_value), 0x801195EC, 3);
+        CALL(spawn_effect_at(made_id, self + 0x2C, made_a2), 0x801195EC, 3);
         if (made == 0) goto count_runs;
         BLOCK(0x801195F8, 4);
         actor_presets::raise_spawn_flags_top_bit(made);

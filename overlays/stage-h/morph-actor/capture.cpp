@@ -28,7 +28,7 @@ constexpr u16 release_wait = 20;
 constexpr u8 two_left_area = 15;
 constexpr s32 clears_at_one = 1, clears_at_two = 2;
 
-constexpr s32 last_capture_effect = 254;
+constexpr s32 last_capture_value = 254;
 /// The values that the capture stores in the captured actor's byte +6.
 constexpr u8 captured_state_3 = 3, captured_state_6 = 6;
 
@@ -239,7 +239,7 @@ Answer capture_step(CapturePlaces places) {
         if (captured->captures_left() != 0) goto another;
         BLOCK(0x801194A4, 6);
         stage_step_held = 1;
-        CALL(resident_80075070(last_capture_effect), 0x801194BC, 5);
+        CALL(resident_80075070(last_capture_value), 0x801194BC, 5);
         end_objects_flag = 1;
         self->sequence_step() = closing;
         self->sub_state() = 0;
@@ -257,7 +257,7 @@ Answer capture_step(CapturePlaces places) {
         self->z() = self->saved_z();
         goto out;
 
-        // ---- let it go, freeing records by area ----
+        // ---- let it go, clearing records' words +0x40 by area ----
         BLOCK(0x80119514, 2);
         CALL(places.morph_step(self), 0x8011951C, 2);
         if (v0 == 0) goto out;

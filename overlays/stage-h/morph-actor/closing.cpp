@@ -32,13 +32,13 @@ constexpr u16 first_wait = 30, ramp_wait = 60, second_wait = 20, spawn_wait = 5;
 constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 ramp_step = 128, set_halves = 2048;
-constexpr u8 captured_gone = Life::ending;
+constexpr u8 captured_main_state = Life::ending;
 constexpr u8 last_area_gate = 1;  // object_gate_byte once the move ends in the last area
-/// The main actor is taken over in this state and pose.
-constexpr u8 taken_main_state = 4, taken_state = 33;
-constexpr s32 taken_pose = 196;
-/// The main actor stands this much lower when its status is negative.
-constexpr s16 low_stand_offset = 70;
+/// The main state and state that the main actor is given at its place, and the object state that it changes to.
+constexpr u8 placed_main_state = 4, placed_state = 33;
+constexpr s32 placed_object_state = 196;
+/// What the main actor's y half gains when its s16 +0x17E is negative.
+constexpr s16 negative_17E_offset = 70;
 /// The morph actor starts this far from the main actor along -y and moves back along +y with a speed that falls to
 /// nothing.
 constexpr s16 start_along_minus_y = 1000, move_start_speed = 12288, move_speed_loss = 512;
@@ -59,14 +59,14 @@ Answer closing_step(ClosingPlaces places) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> captured{s2};
     // The sequence has no result: v0 keeps what its last call left, so its own values stay out of it.
-    constexpr Int taken{s1}, sub_state{v1}, left{v1}, half{v1}, speed{v1}, area{v1};
+    constexpr Int main_address{s1}, sub_state{v1}, left{v1}, half{v1}, speed{v1}, area{v1};
     constexpr Ref<AreaPlace> place{v1};
     constexpr Ref<Actor> follow_up{v0};
 
     ROUTINE(0x8011968C, 13) {
         frame.open();
         self = a0;
-        taken = main_actor.address;
+        main_address = main_actor.address;
         captured = captured_actor_ptr;
         sub_state = self->sub_state();
         if (u32(sub_state) >= sub_state_count) goto out;
@@ -84,13 +84,13 @@ Answer closing_step(ClosingPlaces places) {
         ALSO(0x80119B28);
         END_JUMP
 
-        // ---- 0: wait for the morph sequence, then the captured actor goes ----
+        // ---- 0: wait for the morph sequence, then the captured actor's main state 3 ----
         BLOCK(0x801196E0, 2);
         CALL(places.morph_step(self), 0x801196E8, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801196F0, 3);
         CALL(resident_8004D298(s32(area_number) - first_tabled_area), 0x801196FC, 8);
-        captured->main_state() = captured_gone;
+        captured->main_state() = captured_main_state;
         self->wait_timer() = first_wait;
         self->sub_state() = self->sub_state() + 1;
         goto out;
@@ -157,24 +157,24 @@ Answer closing_step(ClosingPlaces places) {
     place_found:
         JOIN(0x80119884, 8);
         main_actor->fine_x() = placed_word(place->x());
-        if (main_actor->half_17E() >= 0) goto standing_y;
+        if (main_actor->half_17E() >= 0) goto y_placed;
         BLOCK(0x801198A4, 7);
         main_actor->fine_y() = placed_word(place->y());
-        main_actor->y() = main_actor->y() + low_stand_offset;
+        main_actor->y() = main_actor->y() + negative_17E_offset;
         goto placed_z;
-    standing_y:
+    y_placed:
         BLOCK(0x801198C0, 3);
         main_actor->fine_y() = placed_word(place->y());
     placed_z:
         JOIN(0x801198CC, 20);
         main_actor->fine_z() = placed_word(place->z());
-        main_actor->main_state() = taken_main_state;
-        main_actor->state() = taken_state;
+        main_actor->main_state() = placed_main_state;
+        main_actor->state() = placed_state;
         main_actor->sub_state() = 0;
         main_actor->step() = 0;
         main_actor->byte_2A() = place->zone_and_side() & zone_bits;
         main_actor->side() = (place->zone_and_side() >> side_shift) & 1;
-        CALL(resident_object_change_state(main_actor, taken_pose, 0), 0x8011991C, 2);
+        CALL(resident_object_change_state(main_actor, placed_object_state, 0), 0x8011991C, 2);
         CALL(resident_80055D5C(main_actor), 0x80119924, 2);
         CALL(resident_80055284(main_actor), 0x8011992C, 17);
         self->x() = main_actor->x();

@@ -1,4 +1,4 @@
-// The morph actor's behaviour routine: its set-up and its way up to its hover height, then its active life, which
+// The morph actor's behaviour routine: its set-up and its way up to its base height, then its active life, which
 // sways and follows the main actor's height while it roams and hands the frame to the facing, capture and closing
 // steps once the actors are close.
 #include "game/stage_objects.h"
@@ -80,7 +80,7 @@ Answer behave() {
         BLOCK(0x80119D0C, 2);
         goto out;
 
-        // ---- main state 0: set-up, and the way up to the hover height ----
+        // ---- main state 0: set-up, and the way up to the base height ----
     entering:
         BLOCK(0x80119D14, 4);
         step = self->sequence_step();

@@ -33,7 +33,7 @@ TEST(StageGFiveVariantObject, Driver) {
               {},
               {resident_80077EBC, resident_800518FC}},
              {"idle", {life, 2}, {}, {}, only()},
-             {"beyond released", {life, 4}, {}, {}, only()},
+             {"lifecycle 4", {life, 4}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }

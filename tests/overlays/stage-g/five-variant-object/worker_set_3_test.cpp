@@ -101,7 +101,8 @@ TEST(StageGFiveVariantSet3, Replacement) {
               {},
               {{resident_8006CDCC, 0x800E8008}},
               only({{main_actor_1FE, 1}, {sub_state, 2}})},
-             {"effects while the running count's low three bits are 0, even when resident_80076D68 answers otherwise",
+             {"records made while the running count's low three bits are 0, even when resident_80076D68 answers "
+              "otherwise",
               stepping + Values{running_counter, 16},
               {resident_80076D68, 0},
               {{resident_80074590, 0x87, 0, 0},

@@ -24,11 +24,11 @@ const Values tables{{mem.u32(0x1F80024C), captured},
                     {mem.s16(0x801290C0), {300, 301, 302, 303, 304, 305}},
                     {area, 12}};
 
-TEST(MorphActorClosing, EffectsAndFade) {
+TEST(MorphActorClosing, EffectsAndRamp) {
     play({"stage-h-01", closing_step, {self}, tables},
          {
              {"waits for the sequence", {}, {}, {{morph_step, self}}, only()},
-             {"the captured actor goes",
+             {"the captured actor's main state 3",
               {},
               {morph_step, 1},
               {morph_step, {resident_8004D298, 2}},
@@ -48,7 +48,7 @@ TEST(MorphActorClosing, EffectsAndFade) {
               only({{timer, 4}, {half_b8, {872, 872, 872}}})},
              // No result: a frame without a call leaves v0 as the caller had it.
              {"a waiting frame keeps v0", {{sub_state, 1}, {timer, 2}, {v0, 77}}, {}, {}, only({timer, 1}), 77},
-             {"a fading frame keeps v0",
+             {"a ramping frame keeps v0",
               {{sub_state, 2}, {timer, 5}, {half_b8, 1000}, {v0, 77}},
               {},
               {},
@@ -113,7 +113,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
                             {self.s16(0x2E), 100},
                             {self.s16(0x32), -1200},
                             {self.s16(0x36), 300}})},
-             {"in area 14 the next place, 70 lower for a negative status",
+             {"in area 14 the next place, 70 more in y for a negative +0x17E",
               {{area, 14}, {main_actor.s16(0x17E), -1}},
               {},
               Calls{resident_80042728} + steps,
