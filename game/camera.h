@@ -57,6 +57,7 @@ struct Record800E8008 : Record {
     // stage F's follow controller: the base height of some handlers; stage I's view point: what the orbit controller's
     // height target rises from
     FIELD(u16, base_height, 0x3E)  // stages F and I
+    FIELD(s16, half_3E, 0x3E)      // where its role is not known
     FIELD(s16, held_y, 0x4A)       // 0x800E8052  the view y of the last ceiling, clamp or y bound applied to the view
     // 0x800E805A  stages F and G: the view stands along yaw + half a turn from the actor
     FIELD(u16, yaw, 0x52)

@@ -21,14 +21,14 @@ constexpr Table<u8> set_up_bytes{0x801374C4}, group_bytes{0x801374D4};
 constexpr Array<Placement> placements{0x801374E4};
 constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
 constexpr u32 variant_count = 16;
-constexpr s32 set_up_argument = 12, part_code = 12;  // a1 of resident_80051B70 and of resident_80051B04
+constexpr s32 set_up_argument = 12, value_12 = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
 constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, table_driven_worker{0x801247C8},
     first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8}, bit_set_worker{0x80124F14},
     bit_clear_worker{0x801250B8}, first_transition{0x80125214}, second_transition{0x80125304}, mode_worker{0x801256EC};
 
 constexpr s16 set_up_rest_y = -6600;
-constexpr u8 part_value_80125B38 = 75, part_value_80125B6C = 76, part_value_80125CA8 = 72;
+constexpr u8 value_80125B38 = 75, value_80125B6C = 76, value_80125CA8 = 72;  // a2 of resident_80051B04 there
 
 constexpr Frame frame{32, 16, s0, ra, s1};
 constexpr Ref<SetGActor> self{s0};
@@ -70,8 +70,8 @@ void set_up_80125C50(const TransitionValues& values) {
     self->value_for_800BF83A() = values.value_for_800BF83A;
 }
 
-/// The first frame: the set-up call, the placement, and the variant's own set-up. The actor waits while no part is
-/// free.
+/// The first frame: the set-up call, the placement, and the variant's own set-up. The actor stays in state 0 while
+/// resident_80051B70 answers nonzero.
 Answer set_up() {
     constexpr Int group{v1}, variant{v1}, byte_916{v1};
 
@@ -98,21 +98,21 @@ Answer set_up() {
         JUMP(set_up_table[u32(variant)], v0)
         CASE(0x80125A20, 8) {
             self->swing_direction() = 1;
-            if (progress_800BF9FC & 1) goto open_at_start;
+            if (progress_800BF9FC & 1) goto bit_01_set;
             BLOCK(0x80125A40, 1);
             self->byte_BF() = true;
             goto at_0x80125A44;
-        open_at_start:
+        bit_01_set:
             BLOCK(0x80125A4C, 5);
             self->byte_BF() = false;
             self->mode_byte() = swing_80124CF8_mode;
-            self->part_count() = 0;
+            self->byte_08() = 0;
             CALL(resident_800517F8(self), 0x80125A60, 2);
         }
         CASE(0x80125A68, 10) {
             self->swing_direction() = 1;
             self->byte_BF() = false;
-            self->part_count() = 0;
+            self->byte_08() = 0;
             if (!progress_800BF816) return done();
             BLOCK(0x80125A90, 4);
             if (progress_800BF817 != 2) return done();
@@ -143,7 +143,7 @@ Answer set_up() {
             self->swing_direction() = 0;
             if (!progress_800BF873) return done();
             BLOCK(0x80125B58, 3);
-            CALL(set_part_id(self->part(0), part_code, part_value_80125B38), 0x80125B64, 2);
+            CALL(resident_80051B04(self->link(), value_12, value_80125B38), 0x80125B64, 2);
         }
         CASE(0x80125B6C, 8) {
             self->swing_direction() = 1;
@@ -167,7 +167,7 @@ Answer set_up() {
             self->mode_byte() = u8(v0);
             if (!progress_800BF873) return done();
             BLOCK(0x80125BBC, 3);
-            CALL(set_part_id(self->part(0), part_code, part_value_80125B6C), 0x80125BC8, 2);
+            CALL(resident_80051B04(self->link(), value_12, value_80125B6C), 0x80125BC8, 2);
         }
         CASE(0x80125BD0, 8) set_up_80125BD0(values_80125BD0[0]);
         CASE(0x80125BF0, 8) set_up_80125BD0(values_80125BD0[1]);
@@ -175,21 +175,21 @@ Answer set_up() {
         CASE(0x80125C30, 8) set_up_80125BD0(values_80125BD0[3]);
         CASE(0x80125C50, 5) {
             set_up_80125C50(values_80125C50[0]);
-            goto no_part_value;
+            goto clear_link_word_40;
         }
         CASE(0x80125C64, 5) {
             set_up_80125C50(values_80125C50[1]);
-            goto no_part_value;
+            goto clear_link_word_40;
         }
         CASE(0x80125C78, 5) {
             set_up_80125C50(values_80125C50[2]);
-            goto no_part_value;
+            goto clear_link_word_40;
         }
         CASE(0x80125C8C, 4) {
             set_up_80125C50(values_80125C50[3]);
-        no_part_value:
+        clear_link_word_40:
             JOIN(0x80125C9C, 3);
-            self->part(0)->word_40() = 0;
+            self->link()->word_40() = 0;
         }
         CASE(0x80125CA8, 9) {
             self->swing_direction() = 1;
@@ -197,7 +197,7 @@ Answer set_up() {
             if (progress_800BFA3E < 3) goto at_0x80125A44;
             BLOCK(0x80125CCC, 5);
             self->mode_byte() = 2;
-            CALL(set_part_id(self->part(0), part_code, part_value_80125CA8), 0x80125CE0, 2);
+            CALL(resident_80051B04(self->link(), value_12, value_80125CA8), 0x80125CE0, 2);
         }
         END_JUMP
         return done();
@@ -215,13 +215,13 @@ Answer run_80125D5C() {
     SECTION(0x80125D70) {
         a1 = main_actor;
         state = self->state();
-        if (state == group_matched) goto entering;
+        if (state == group_matched) goto sub_state_1;
         RUN(0x80125D70, 0x80125D9C, section::pass_wide_tree_of_four(state));
-        if (state == group_match_wait) goto waiting;
+        if (state == group_match_wait) goto group_match_test;
         if (state == resident_answer_wait) goto call_80073328;
-        if (state == group_differ_wait) goto left;
+        if (state == group_differ_wait) goto group_differ_test;
         return done();
-    waiting:
+    group_match_test:
         BLOCK(0x80125DA4, 5);
         if (main_actor->group_byte() != self->group_byte()) return done();
         BLOCK(0x80125DB8, 4);
@@ -230,7 +230,7 @@ Answer run_80125D5C() {
         self->state() = u8(one);
         object_gate_byte = object_gate_2;
         return done();
-    entering:
+    sub_state_1:
         BLOCK(0x80125DD8, 8);
         self->state() = resident_answer_wait;
         self->flag_29() = u8(one);
@@ -242,7 +242,7 @@ Answer run_80125D5C() {
         BLOCK(0x80125E08, 5);
         ++self->state();
         return done();
-    left:
+    group_differ_test:
         BLOCK(0x80125E1C, 5);
         if (main_actor->group_byte() == self->group_byte()) return done();
         BLOCK(0x80125E30, 2);
@@ -304,16 +304,15 @@ Answer run_80125F50() {
         wait_state = self->state();
         if (wait_state == awaiting_progress_2) goto second_wait;
         BLOCK(0x80125F98, 2);
-        if (wait_state >= 2) goto run_gate_cleared;
+        if (wait_state >= 2) goto byte_01_cleared;
         BLOCK(0x80125FA0, 2);
-        if (wait_state != awaiting_progress_1) goto run_gate_cleared;
+        if (wait_state != awaiting_progress_1) goto byte_01_cleared;
         BLOCK(0x80125FA8, 4);
         byte_916 = progress_800BF916;
-        if (byte_916 != progress_for_effect) goto run_gate_cleared;
+        if (byte_916 != progress_for_800313A0) goto byte_01_cleared;
         BLOCK(0x80125FB8, 5);
         self->state() = u8(one);
-        CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_value, self->rotation()), 0x80125FCC,
-             2);
+        CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80125FCC, 2);
         goto periodic_call;
     second_wait:
         BLOCK(0x80125FD4, 5);
@@ -323,13 +322,13 @@ Answer run_80125F50() {
         self->state() = awaiting_progress_1;
     call_if_due:
         JOIN(0x80125FF0, 5);
-        if (!periodic_call_is_due()) goto run_gate_cleared;
+        if (!periodic_call_is_due()) goto byte_01_cleared;
     periodic_call:
         BLOCK(0x80126004, 3);
         CALL(make_periodic_call(), 0x80126010);
-    run_gate_cleared:
+    byte_01_cleared:
         BLOCK(0x80126010, 2);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
         return done();
     first_swing:
         BLOCK(0x80126018, 2);
@@ -356,14 +355,14 @@ Answer run() {
         BLOCK(0x80125CE8, 6);
         if (!progress_800BF816) goto call_8007778C;
         BLOCK(0x80125D00, 5);
-        if (progress_800BF817 != self->variant()) goto run_gate_step;
+        if (progress_800BF817 != self->variant()) goto run_table_jump;
         BLOCK(0x80125D14, 2);
         CALL(resident_80077EBC(self), 0x80125D1C, 2);
-        goto run_gate_step;
+        goto run_table_jump;
     call_8007778C:
         BLOCK(0x80125D24, 2);
         CALL(resident_8007778C(self), 0x80125D2C);
-    run_gate_step:
+    run_table_jump:
         BLOCK(0x80125D2C, 5);
         variant = self->variant();
         v0 = 0x80110000;
@@ -457,7 +456,7 @@ Answer dispatcher() {
     running:
         RUN(0x80125CE8, 0x801260FC, run());
         BLOCK(0x80126104, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x80126114, 2);
             CALL(resident_800517F8(self), 0x8012611C);
         }

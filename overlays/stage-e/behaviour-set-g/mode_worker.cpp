@@ -1,6 +1,7 @@
 // The mode worker of behaviour set G: in mode 0 it watches the bytes +0x29 of the actor and of main_actor until
-// progress_800BFA3E reaches 2, in mode 1 it counts down after five resident calls (three effects, resident_80074590 and
-// a part call), and in mode 2 it runs a five-handler sequence that ends with the completion writes.
+// progress_800BFA3E reaches 2, in mode 1 it counts down after five resident calls (three of resident_80031470,
+// resident_80074590 and resident_80051B04), and in mode 2 it runs a five-handler sequence that ends with the completion
+// writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
@@ -13,28 +14,28 @@ enum CountdownStep : u8 { countdown_calls, countdown_counts };
 constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of progress_800BFA3E
 constexpr s32 mode_worker_tail_value = 133, watch_call_id = 52;
 constexpr s32 countdown_frames = 30;
-constexpr s32 effect_id = 1, effect_value = -16, countdown_call = 45, countdown_part_value = 72, part_code = 12;
+constexpr s32 call_80031470_a0 = 1, call_80031470_a2 = -16, countdown_call = 45, call_80051B04_a2 = 72, value_12 = 12;
 constexpr u8 sequence_value = 32, value_after_sequence = 31;  // of progress_800BF871
 constexpr u16 mode_worker_code = 0x900;
 
-/// Where the three effects go, one after the other.
-struct EffectPlace {
+/// The integer halves of the local record of the three resident_80031470 calls, one after the other.
+struct CallPoint {
     s16 x, y, z;
 };
-constexpr EffectPlace effect_places[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
+constexpr CallPoint call_points[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
 
-/// Mode 1 takes 31 frames: the three effects, resident_80074590 and the resident_80051B04 call on the part in the
-/// first, then a count from 30. Nonzero in the frame in which the count runs out.
+/// Mode 1 takes 31 frames: the three resident_80031470 calls, resident_80074590 and resident_80051B04 on the link
+/// +0xC0 in the first, then a count from 30. Nonzero in the frame in which the count runs out.
 Answer mode_1_countdown_body() {
     constexpr Frame frame{56, 40, s1, ra, s0};
     constexpr Ref<SetGActor> self{s1};
-    constexpr LocalRecord<Position> effect_place{16};
-    constexpr Local<u32> effect_word{32};
+    constexpr LocalRecord<Position> local_point{16};
+    constexpr Local<u32> local_word{32};
     constexpr Int step{v1}, left{v0};
 
     ROUTINE(0x8012540C, 10) {
         frame.open();
-        effect_word = 0;
+        local_word = 0;
         self = a0;
         step = self->state();
         v0 = 1;
@@ -45,21 +46,21 @@ Answer mode_1_countdown_body() {
         if (step != countdown_calls) goto not_yet;
         BLOCK(0x80125444, 14);
         self->state() = countdown_counts;
-        s0 = effect_word.address();
-        effect_place->x() = effect_places[0].x;
-        effect_place->y() = effect_places[0].y;
-        effect_place->z() = effect_places[0].z;
-        CALL(resident_80031470(effect_id, word(effect_place), effect_value, s0), 0x8012547C, 11);
-        effect_place->x() = effect_places[1].x;
-        effect_place->y() = effect_places[1].y;
-        effect_place->z() = effect_places[1].z;
-        CALL(resident_80031470(effect_id, word(effect_place), effect_value, s0), 0x801254A8, 11);
-        effect_place->x() = effect_places[2].x;
-        effect_place->y() = effect_places[2].y;
-        effect_place->z() = effect_places[2].z;
-        CALL(resident_80031470(effect_id, word(effect_place), effect_value, s0), 0x801254D4, 4);
+        s0 = local_word.address();
+        local_point->x() = call_points[0].x;
+        local_point->y() = call_points[0].y;
+        local_point->z() = call_points[0].z;
+        CALL(resident_80031470(call_80031470_a0, word(local_point), call_80031470_a2, s0), 0x8012547C, 11);
+        local_point->x() = call_points[1].x;
+        local_point->y() = call_points[1].y;
+        local_point->z() = call_points[1].z;
+        CALL(resident_80031470(call_80031470_a0, word(local_point), call_80031470_a2, s0), 0x801254A8, 11);
+        local_point->x() = call_points[2].x;
+        local_point->y() = call_points[2].y;
+        local_point->z() = call_points[2].z;
+        CALL(resident_80031470(call_80031470_a0, word(local_point), call_80031470_a2, s0), 0x801254D4, 4);
         CALL(resident_80074590(countdown_call, -24, -40), 0x801254E4, 4);
-        CALL(set_part_id(self->part(0), part_code, countdown_part_value), 0x801254F4, 3);
+        CALL(resident_80051B04(self->link(), value_12, call_80051B04_a2), 0x801254F4, 3);
         v0 = countdown_frames;
         self->countdown() = countdown_frames;
         goto not_yet;
@@ -87,8 +88,8 @@ constexpr Table<u32> sequence_handlers{0x80109C18};
 constexpr u32 sequence_handler_count = 5;
 enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
 
-/// The sequence of mode 2, five handlers in the table's order: a check of progress_800BF871, waits on
-/// resident_80072F14, the flag gate and resident_80072E60, and the completion writes.
+/// The sequence of mode 2, five handlers that +5 picks through the table: a check of progress_800BF871, a countdown,
+/// waits on resident_80072F14, the flag gate and resident_80072E60, the last one ending in the completion writes.
 Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -193,14 +194,14 @@ Answer mode_worker() {
             if (counts) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
-        if (watch_state == watch_after_call) goto wait_for_flag_clear;
+        if (watch_state == watch_after_call) goto watch_sub_state_1;
         BLOCK(0x80125754, 4);
         if (watch_state >= 2) goto at_0x8012576C;
         BLOCK(0x80125764, 2);
-        if (watch_state == watch_waiting) goto wait_for_touch;
+        if (watch_state == watch_waiting) goto flag_gate_test;
         BLOCK(0x8012576C, 2);
         goto tail_call;
-    wait_for_touch:
+    flag_gate_test:
         BLOCK(0x80125774, 4);
         RUN(0x80125784, 0x80125794, flag_gate(self));
         if (!passed()) goto tail_call;
@@ -209,7 +210,7 @@ Answer mode_worker() {
         CALL(resident_8004ED94(watch_call_id, 65), 0x801257B4, 4);
         CALL(resident_80074590_25(15), 0x801257C4, 2);
         goto tail_call;
-    wait_for_flag_clear:
+    watch_sub_state_1:
         BLOCK(0x801257CC, 4);
         if (self->flag_29()) goto tail_call;
         BLOCK(0x801257DC, 5);

@@ -84,10 +84,10 @@ Answer bit_set_worker() {
             BLOCK(0x80125014, 4);
             v0 = main_actor->state();
             a0 = 23;
-            if (v0 == 0) goto let_through;
+            if (v0 == 0) goto completion_writes;
             BLOCK(0x80125024, 4);
             if (!self->flag_29()) goto finish;
-        let_through:
+        completion_writes:
             BLOCK(0x80125034, 19);
             a1 = 2;
             a2 = 1;
@@ -135,9 +135,9 @@ enum BitClearState : u8 { group_match_start, delay_countdown, group_differ_wait 
 constexpr s16 delay_frames = 8;
 constexpr s32 start_call_id = 43;
 
-/// Starts when the group bytes match (with the main actor's state 0 or the actor touched): it clears the main actor's
-/// states and calls resident_8004ED94; after eight frames it sets the main actor's states, and it waits for the group
-/// bytes to differ before it can start again.
+/// Starts when the group bytes match (with main_actor's +5 at 0 or the actor's +0x29 nonzero): it clears the main
+/// actor's states and calls resident_8004ED94; when its countdown from 8 runs out it sets the main actor's states, and
+/// it waits for the group bytes to differ before it can start again.
 Answer bit_clear_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{a1};

@@ -7,7 +7,8 @@ namespace {
 
 constexpr Routine y_step_with_spawn{0x8012464C}, first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8};
 
-/// Run handler 80125D5C: it takes in a main actor that is free in its group, lets it pass, and waits for it to leave.
+/// Run handler 80125D5C: it waits for the group bytes to match while main_actor's +5 is 0, passes in one frame, waits
+/// for resident_80073328 to answer, and waits for the group bytes to differ.
 Answer run_handler_80125D5C() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -18,14 +19,14 @@ Answer run_handler_80125D5C() {
         self = a0;
         state = self->state();
         a1 = main_actor;
-        if (state == group_matched) goto entering;
+        if (state == group_matched) goto sub_state_1;
         RUN(0x80126164, 0x80126194, section::pass_long_tree_of_four(state));
-        if (state == group_match_wait) goto waiting;
+        if (state == group_match_wait) goto group_match_test;
         if (state == resident_answer_wait) goto call_80073328;
-        if (state == group_differ_wait) goto left;
+        if (state == group_differ_wait) goto group_differ_test;
         goto finish;
 
-    waiting:
+    group_match_test:
         BLOCK(0x8012619C, 5);
         if (main_actor->group_byte() != self->group_byte()) goto finish;
         BLOCK(0x801261B0, 4);
@@ -35,7 +36,7 @@ Answer run_handler_80125D5C() {
         object_gate_byte = object_gate_2;
         goto finish;
 
-    entering:
+    sub_state_1:
         BLOCK(0x801261D0, 8);
         self->state() = resident_answer_wait;
         self->flag_29() = 1;
@@ -48,7 +49,7 @@ Answer run_handler_80125D5C() {
         ++self->state();
         goto finish;
 
-    left:
+    group_differ_test:
         BLOCK(0x80126214, 5);
         if (main_actor->group_byte() == self->group_byte()) goto finish;
         BLOCK(0x80126228, 1);
@@ -70,14 +71,14 @@ Answer run_handler_80125D5C_with_tail() {
         self = a0;
         state = self->state();
         a1 = main_actor;
-        if (state == group_matched) goto entering;
+        if (state == group_matched) goto sub_state_1;
         RUN(0x80126260, 0x8012628C, section::pass_wide_tree_of_four(state));
-        if (state == group_match_wait) goto waiting;
+        if (state == group_match_wait) goto group_match_test;
         if (state == resident_answer_wait) goto call_80073328;
-        if (state == group_differ_wait) goto left;
+        if (state == group_differ_wait) goto group_differ_test;
         goto tail_call;
 
-    waiting:
+    group_match_test:
         BLOCK(0x80126294, 5);
         if (main_actor->group_byte() != self->group_byte()) goto finish;
         BLOCK(0x801262A8, 4);
@@ -87,7 +88,7 @@ Answer run_handler_80125D5C_with_tail() {
         object_gate_byte = object_gate_2;
         goto finish;
 
-    entering:
+    sub_state_1:
         BLOCK(0x801262CC, 8);
         self->state() = resident_answer_wait;
         self->flag_29() = 1;
@@ -100,7 +101,7 @@ Answer run_handler_80125D5C_with_tail() {
         ++self->state();
         goto finish;
 
-    left:
+    group_differ_test:
         BLOCK(0x80126310, 5);
         if (main_actor->group_byte() == self->group_byte()) goto finish;
         BLOCK(0x80126324, 1);
@@ -246,7 +247,7 @@ Answer run_handler_80125F1C() {
 }
 
 /// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916 and calls resident_80074590 meanwhile;
-/// then its first or its second swing worker runs. Mode 0 clears its run gate.
+/// then its first or its second swing worker runs. Mode 0 clears its +1.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -268,16 +269,15 @@ Answer run_handler_80125F50() {
         v0 = 1;
         if (wait_state == awaiting_progress_2) goto second_wait;
         BLOCK(0x80126554, 2);
-        if (wait_state >= 2) goto run_gate_cleared;
+        if (wait_state >= 2) goto byte_01_cleared;
         BLOCK(0x8012655C, 2);
-        if (wait_state != awaiting_progress_1) goto run_gate_cleared;
+        if (wait_state != awaiting_progress_1) goto byte_01_cleared;
         BLOCK(0x80126564, 4);
         byte_916 = progress_800BF916;
-        if (byte_916 != progress_for_effect) goto run_gate_cleared;
+        if (byte_916 != progress_for_800313A0) goto byte_01_cleared;
         BLOCK(0x80126574, 5);
         self->state() = u8(byte_916);
-        CALL(spawn_turned_effect(mode_0_effect, self->position(), mode_0_effect_value, self->rotation()), 0x80126588,
-             2);
+        CALL(resident_800313A0(call_800313A0_a0, self->position(), call_800313A0_a2, self + 0x54), 0x80126588, 2);
         goto periodic_call;
     second_wait:
         BLOCK(0x80126590, 5);
@@ -287,13 +287,13 @@ Answer run_handler_80125F50() {
         self->state() = awaiting_progress_1;
     call_if_due:
         JOIN(0x801265AC, 5);
-        if (!periodic_call_is_due()) goto run_gate_cleared;
+        if (!periodic_call_is_due()) goto byte_01_cleared;
     periodic_call:
         BLOCK(0x801265C0, 3);
         CALL(make_periodic_call(), 0x801265CC);
-    run_gate_cleared:
+    byte_01_cleared:
         BLOCK(0x801265CC, 2);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
         goto finish;
 
     first_swing:

@@ -14,14 +14,16 @@ namespace stage_e_set_g {
 using namespace stage_objects;
 using kind_table_objects::resident_80074590_25;
 
-/// Of the shared fields, swing_direction says which way the swing offset goes: 0 down, 1 up, else not at all; the
-/// mode byte +0x5E picks the modes of the run handlers and of the mode worker.
+/// Of the shared fields, swing_direction says which way the swing offset goes: 0 decreases it, 1 increases it, else
+/// it stays; the mode byte +0x5E picks the modes of the run handlers and of the mode worker.
 struct SetGActor : kind_table_objects::KindTableObject {
+    FIELD(u8, byte_08, 0x08)  // cleared by two set-up handlers
     FIELD(s16, countdown, 0x40)
     FIELD(s16, delay, 0x42)
     FIELD(u16, value_for_800BF83A, 0x7A)  // written, OR 0x100, into progress_800BF83A by the request
     FIELD(s16, match_for_800BF871, 0x7C)  // compared with progress_800BF871 in the transitions' first sub-state
     FIELD(s16, rest_y, 0x8A)              // the rest value of the y step
+    FIELD(Ptr<Part>, link, 0xC0)          // the link to another record
 };
 
 /// The flag gate of several steps: the actor's +0x29 and the main actor's +0x29 are nonzero, and the main actor's
@@ -37,7 +39,7 @@ inline Answer flag_gate(Ref<SetGActor> self) {
 
 // The swing offset moves 16 a call within -768..768 of the base heading.
 inline constexpr s32 swing_step = 16, swing_limit = 768;
-inline constexpr s32 swing_preset = 1024;  // beyond the limit, for a main actor coming in
+inline constexpr s32 swing_preset = 1024;  // beyond the limit: state 0 of func_80124CF8 sets the offset to it
 inline constexpr s32 countdown_start = 15;
 
 inline constexpr u16 call_pace = 0xF;  // the resident_80074590 call comes on passes whose low bits these are clear
@@ -60,7 +62,7 @@ enum TailCallValue : s32 {
     tail_value_80125F50 = 106,
 };
 
-/// Run handler 80125D5C, on +5: it waits for the group bytes to match while the main actor is free, passes in one
+/// Run handler 80125D5C, on +5: it waits for the group bytes to match while main_actor's +5 is 0, passes in one
 /// frame, waits for resident_80073328 to answer, and waits for the group bytes to differ.
 enum GroupWait : u8 { group_match_wait, group_matched, resident_answer_wait, group_differ_wait };
 
@@ -70,16 +72,16 @@ enum YStepMode : u8 { y_step_before, y_step_running, y_step_after };
 enum SwingMode : u8 { progress_wait_mode, swing_80124A38_mode, swing_80124CF8_mode };
 /// The sub-state of mode 0: it waits for the progress byte to be 1, then for it to be 2 or more.
 enum ProgressWait : u8 { awaiting_progress_1, awaiting_progress_2 };
-/// Values of progress_800BF916: at 1 mode 0 makes its effect; from 2 it hands over to mode 1, which swings
-/// without the flag gate from 3.
-inline constexpr u8 progress_for_effect = 1, progress_for_swing_mode = 2, progress_past_gate = 3;
-/// The arguments of the effect that mode 0 makes.
-inline constexpr s32 mode_0_effect = 522, mode_0_effect_value = -32;
+/// Values of progress_800BF916: at 1 mode 0 makes its resident_800313A0 call; from 2 it hands over to mode 1, which
+/// swings without the flag gate from 3.
+inline constexpr u8 progress_for_800313A0 = 1, progress_for_swing_mode = 2, progress_past_gate = 3;
+/// The a0 and a2 of the resident_800313A0 call that mode 0 makes.
+inline constexpr s32 call_800313A0_a0 = 522, call_800313A0_a2 = -32;
 
 /// Mode 0 of run handler 80125E64 moves on once bits 2 and 3 of progress_800BF9FD are both set.
 inline bool mode_bits_set() { return (progress_800BF9FD >> 2 & 3) == 3; }
 
-/// The y step spawns a second actor below it, whose behaviour is func_8012B324.
+/// The y step spawns a second actor, whose behaviour is func_8012B324.
 inline constexpr Routine flag_latch_behaviour{0x8012B324};
 inline constexpr s16 spawned_y = -6080;
 inline constexpr s32 spawned_offset_x = 150;

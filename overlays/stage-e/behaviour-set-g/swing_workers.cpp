@@ -40,34 +40,34 @@ Answer first_swing_worker() {
         if (state == first_sub_state_wait) goto sub_state_wait;
         RUN(0x80124A64, 0x80124A8C, section::pass_long_tree_of_three(state));
         v0 = 3;
-        if (state == first_gate_or_swing) goto mode_0;
+        if (state == first_gate_or_swing) goto state_0;
         if (state == first_completion) goto completion;
         goto finish;
 
-    mode_0:
+    state_0:
         BLOCK(0x80124A94, 5);
-        if (progress_800BF916 < progress_past_gate) goto wait_for_touch;
+        if (progress_800BF916 < progress_past_gate) goto flag_gate_test;
         BLOCK(0x80124AA8, 4);
         direction = self->swing_direction();
         limited = 0;
-        if (direction == 0) goto swing_back;
+        if (direction == 0) goto decrease;
         BLOCK(0x80124AB8, 2);
-        if (direction == a0) goto swing_forward;
+        if (direction == a0) goto increase;
         BLOCK(0x80124AC0, 2);
         v1 = 0x1F800000;
         goto step_swing;
-    swing_back:
+    decrease:
         BLOCK(0x80124AC8, 9);
         swing = u16(self->swing_offset()) - swing_step;
         self->swing_offset() = swing;
         outside = s16(swing) < -swing_limit;
-        if (!outside) goto ready_to_turn;
+        if (!outside) goto to_the_tail;
         BLOCK(0x80124AEC, 2);
         swing = -swing_limit;
         self->swing_offset() = swing;
         goto limit_reached;
 
-    wait_for_touch:
+    flag_gate_test:
         BLOCK(0x80124AF4, 4);
         RUN(0x80124B04, 0x80124B14, flag_gate(self));
         v1 = 0x1F800000;
@@ -133,42 +133,42 @@ Answer first_swing_worker() {
         BLOCK(0x80124BD4, 4);
         second_direction = self->swing_direction();
         limited = 0;
-        if (second_direction == 0) goto swing_back_again;
+        if (second_direction == 0) goto decrease_again;
         BLOCK(0x80124BE4, 3);
         v0 = 1;
-        if (second_direction == v0) goto swing_forward;
+        if (second_direction == v0) goto increase;
         BLOCK(0x80124BF0, 2);
         v1 = 0x1F800000;
         goto step_swing;
-    swing_back_again:
+    decrease_again:
         BLOCK(0x80124BF8, 9);
         swing = u16(self->swing_offset()) - swing_step;
         self->swing_offset() = swing;
         outside = s16(swing) < -swing_limit;
-        if (!outside) goto ready_to_turn;
+        if (!outside) goto to_the_tail;
         BLOCK(0x80124C1C, 2);
         swing = -swing_limit;
         self->swing_offset() = swing;
         goto limit_reached;
 
-    swing_forward:
+    increase:
         BLOCK(0x80124C24, 9);
         swing = u16(self->swing_offset()) + swing_step;
         self->swing_offset() = swing;
         outside = s16(swing) > swing_limit;
-        if (!outside) goto ready_to_turn;
+        if (!outside) goto to_the_tail;
         BLOCK(0x80124C48, 2);
         swing = swing_limit;
         self->swing_offset() = swing;
     limit_reached:
         JOIN(0x80124C50, 1);
         limited = 1;
-    ready_to_turn:
+    to_the_tail:
         JOIN(0x80124C54, 1);
         v1 = 0x1F800000;
     step_swing:
         JOIN(0x80124C58, 7);
-        // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
+        // The sum, the swing and the counter's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
         a0 = u16(self->swing_offset());
         pass_bits = u16(scratch_1F80017C);
@@ -276,7 +276,7 @@ Answer second_swing_worker() {
         object_gate_byte = u8(v1);
         {
             const u8 drawn = self->flags_0D();
-            const Ptr<Part> linked = self->part(0);
+            const Ptr<Part> linked = self->link();
             self->flags_0D() = drawn | gate_bit;
             linked->byte_3F() = link_byte_3F;
         }
@@ -287,40 +287,40 @@ Answer second_swing_worker() {
         BLOCK(0x80124E18, 4);
         direction = self->swing_direction();
         limited = 0;
-        if (direction == 0) goto swing_back;
+        if (direction == 0) goto decrease;
         BLOCK(0x80124E28, 2);
-        if (direction == one) goto swing_forward;
+        if (direction == one) goto increase;
         BLOCK(0x80124E30, 2);
         v1 = 0x1F800000;
         goto step_swing;
-    swing_back:
+    decrease:
         BLOCK(0x80124E38, 9);
         swing = u16(self->swing_offset()) - swing_step;
         self->swing_offset() = swing;
         outside = s16(swing) < -swing_limit;
-        if (!outside) goto ready_to_turn;
+        if (!outside) goto to_the_tail;
         BLOCK(0x80124E5C, 2);
         swing = -swing_limit;
         self->swing_offset() = swing;
         goto limit_reached;
-    swing_forward:
+    increase:
         BLOCK(0x80124E64, 9);
         swing = u16(self->swing_offset()) + swing_step;
         self->swing_offset() = swing;
         outside = s16(swing) > swing_limit;
         swing = swing_limit;
-        if (!outside) goto ready_to_turn;
+        if (!outside) goto to_the_tail;
         BLOCK(0x80124E88, 1);
         self->swing_offset() = swing;
     limit_reached:
         JOIN(0x80124E8C, 1);
         limited = 1;
-    ready_to_turn:
+    to_the_tail:
         JOIN(0x80124E90, 1);
         v1 = 0x1F800000;
     step_swing:
         JOIN(0x80124E94, 7);
-        // The sum, the swing and the pass count's low bits stay in v0, a0 and v1.
+        // The sum, the swing and the counter's low bits stay in v0, a0 and v1.
         v0 = u16(self->base_heading());
         a0 = u16(self->swing_offset());
         pass_bits = u16(scratch_1F80017C);

@@ -1,5 +1,5 @@
-// Two workers of behaviour set G: a y step that moves the actor up to its rest value and spawns a second actor, and
-// table-driven states, chosen through a table in overlay data.
+// Two workers of behaviour set G: a y step that takes the actor's y down past its rest value and spawns a second actor,
+// and table-driven states, chosen through a table in overlay data.
 #include "game/resident.h"
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 enum YStepState : u8 { y_stepping, spawning, counting_down };
 
-constexpr s32 y_decrement = 10, step_6E = 7, point_step = 11;
+constexpr s32 y_decrement = 10, step_1F6 = 7, step_1C6 = 11;
 constexpr s32 y_step_call = 139, resident_80040C00_argument = 11, countdown_frames = 16;
 
 /// It takes 10 a call off its y, and 7 and 11 off the main actor's halfwords +0x1C6 and +0x1F6 (reached from
@@ -40,9 +40,9 @@ Answer y_step_with_spawn() {
         BLOCK(0x80124698, 19);
         self->y() -= y_decrement;
         {
-            const u16 value_6E = record_800E8008->half_6E(), point_y = record_800E8008->point_38()->y();
-            record_800E8008->half_6E() = value_6E - step_6E;
-            record_800E8008->point_38()->y() = point_y - point_step;
+            const u16 value_1F6 = record_800E8008->half_6E(), value_1C6 = record_800E8008->half_3E();
+            record_800E8008->half_6E() = value_1F6 - step_1F6;
+            record_800E8008->half_3E() = value_1C6 - step_1C6;
         }
         below = self->y() < self->rest_y();
         rest = u16(self->rest_y());
@@ -98,9 +98,9 @@ Answer y_step_with_spawn() {
 constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 table_state_count = 6;
 constexpr s16 matched_z = 15380, unmatched_z = 15233;  // matched: byte 0x800BF816 set, 0x800BF817 its variant
-constexpr s32 resident_80040B48_argument = 86, state_1_call = 154, state_1_call_id = 79, state_4_call_id = 81;
+constexpr s32 resident_80040B48_argument = 86, call_80074590_a0 = 154, first_8004ED94_a0 = 79, second_8004ED94_a0 = 81;
 
-/// States of the main actor that this worker gives it, by what the main actor is.
+/// States of the main actor that this worker gives it, by bits 0 and 1 of its +0x174.
 enum GivenState : u8 { given_for_bit_0 = 56, given_for_bit_1 = 57 };
 enum TableState : u8 { table_state_0 = 0, table_state_1 = 1, table_state_2 = 2, table_state_4 = 4, table_state_5 = 5 };
 
@@ -122,7 +122,7 @@ Answer table_driven_worker() {
         a0 = progress_flags;
         state = progress_800BF816;
         main = main_actor;
-        if (state == 0) goto stands_outside;
+        if (state == 0) goto unmatched;
         BLOCK(0x801247F8, 5);
         v1 = progress_800BF817;
         v0 = self->variant();
@@ -133,7 +133,7 @@ Answer table_driven_worker() {
         BLOCK(0x8012480C, 2);
         v0 = matched_z;
         goto place;
-    stands_outside:
+    unmatched:
         BLOCK(0x80124814, 1);
         v0 = unmatched_z;
     place:
@@ -158,7 +158,7 @@ Answer table_driven_worker() {
                 BLOCK(0x801248A0, 3);
                 self->state() = table_state_1;
                 v0 = given_for_bit_0;
-                goto take_over;
+                goto store_main_states;
             }
             BLOCK(0x801248AC, 3);
             v0 = table_state_4;
@@ -166,28 +166,28 @@ Answer table_driven_worker() {
                 BLOCK(0x801248B8, 2);
                 self->state() = table_state_4;
                 v0 = given_for_bit_1;
-                goto take_over;
+                goto store_main_states;
             }
             BLOCK(0x801248CC, 3);
             v0 = table_state_5;
             self->state() = table_state_5;
             goto finish;
-        take_over:
+        store_main_states:
             JOIN(0x801248C0, 3);
             main->state() = u8(v0);
             main->sub_state() = u8(a0);
             goto finish;
         }
         CASE(0x801248D8, 9) {
-            a0 = state_1_call;
+            a0 = call_80074590_a0;
             a1 = 0;
             a2 = 0;
             v0 = self->state();
             v1 = 1;
             self->flag_29() = 1;
             self->state() = u8(v0 + 1);
-            CALL(resident_80074590(state_1_call, 0, 0), 0x801248FC, 3);
-            CALL(resident_8004ED94(state_1_call_id, 65), 0x80124908);
+            CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801248FC, 3);
+            CALL(resident_8004ED94(first_8004ED94_a0, 65), 0x80124908);
         }
         ALSO(0x80124908);
         CASE(0x80124920, 5) {
@@ -199,46 +199,46 @@ Answer table_driven_worker() {
         CASE(0x80124948, 4) {
             v1 = self->sub_state();
             v0 = 1;
-            if (v1 == 1) goto check_release;
+            if (v1 == 1) goto sub_state_1;
             BLOCK(0x80124958, 2);
             if (v1 != 0) goto other_sub_state;
             BLOCK(0x80124968, 4);
-            a0 = state_4_call_id;
+            a0 = second_8004ED94_a0;
             a1 = 65;
             self->sub_state() = 1;
-            CALL(resident_8004ED94(state_4_call_id, 65), 0x80124978, 4);
+            CALL(resident_8004ED94(second_8004ED94_a0, 65), 0x80124978, 4);
             CALL(resident_80074590_25(15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;
-            goto not_released;
-        check_release:
+            goto sub_state_0_done;
+        sub_state_1:
             BLOCK(0x80124994, 4);
             waited = 0;
-            if (self->flag_29()) goto released_tested;
+            if (self->flag_29()) goto sub_state_tested;
             BLOCK(0x801249A4, 6);
             {
-                const u8 side = main->side() & 1;
+                const u8 bit_0 = main->byte_147() & 1;
                 v1 = self->byte_5F();
-                v0 = side;
+                v0 = bit_0;
             }
             if (v0 != v1) {
                 waited = 0;
-                goto released_tested;
+                goto sub_state_tested;
             }
             BLOCK(0x801249BC, 3);
             self->sub_state() = 0;
             waited = 1;
-            goto released_tested;
+            goto sub_state_tested;
         other_sub_state:
             BLOCK(0x80124960, 2);
             waited = 0;
-            goto released_tested;
-        not_released:
+            goto sub_state_tested;
+        sub_state_0_done:
             BLOCK(0x801249C8, 1);
             waited = 0;
-        released_tested:
+        sub_state_tested:
             JOIN(0x801249CC, 2);
-            if (waited != 0) goto mode_0;
+            if (waited != 0) goto state_0;
             BLOCK(0x801249D4, 5);
             if (!(main->byte_174() & 1)) goto finish;
             BLOCK(0x801249E8, 5);
@@ -259,7 +259,7 @@ Answer table_driven_worker() {
         BLOCK(0x80124908, 2);
         CALL(resident_80073328(self), 0x80124910, 2);
         if (v0 == 0) goto finish;
-    mode_0:
+    state_0:
         BLOCK(0x80124918, 2);
         self->state() = table_state_0;
         goto finish;

@@ -8,7 +8,7 @@ constexpr Address dispatcher = 0x8012583C, resident_80051B70 = 0x80051B70, resid
                   resident_8007A624 = 0x8007A624;
 constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
 
-/// Variant 3's entries of the model, group and placement tables.
+/// Variant 3's entries of the set-up byte, group and placement tables.
 const Values third_variant = {{variant, 3},
                               {mem.u8(0x801374C7), 33},
                               {mem.u8(0x801374D7), 9},
@@ -29,7 +29,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
            {self.s16(0x36), 300},
            {heading, 77}}},
          {
-             {"no part is free", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"placed",
               {third_variant, {flag_29, 1}, {swing, 4}},
               {},
@@ -98,7 +98,7 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
          });
 }
 
-TEST(SetGDispatcher, SetsItsRunGateByTheProgressBytesAndRunsItsStep) {
+TEST(SetGDispatcher, CallsAResidentByTheProgressBytesAndRunsItsHandler) {
     play({"stage-e-07", dispatcher, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
          {
              {"byte 0x800BF816 clear",
@@ -116,7 +116,7 @@ TEST(SetGDispatcher, SetsItsRunGateByTheProgressBytesAndRunsItsStep) {
               {},
               {{0x80125214, self}},
               {}},
-             {"run gate set", {run_gate, 1}, {}, {resident_8007778C, 0x80125214, {resident_800517F8, self}}, {}},
+             {"byte +1 set", {byte_01, 1}, {}, {resident_8007778C, 0x80125214, {resident_800517F8, self}}, {}},
              {"beyond the steps", {variant, 16}, {}, {resident_8007778C}, {}},
          });
 }

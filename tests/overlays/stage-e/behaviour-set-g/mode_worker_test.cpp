@@ -7,7 +7,7 @@ constexpr Address mode_worker = 0x801256EC, mode_1_countdown = 0x8012540C, mode_
                   resident_80031470 = 0x80031470, resident_80051B04 = 0x80051B04;
 constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 
-TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
+TEST(SetGModeWorker, WatchesTheBytes29UntilTheCountdownStarts) {
     play({"stage-e-07", mode_worker, {self}, {}, {{mode_1_countdown, 0}, {mode_2_sequence, 0}}},
          {
              {"both +0x29 set",
@@ -33,7 +33,7 @@ TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
          });
 }
 
-TEST(SetGModeWorker, MakesThreeEffectsThenCounts) {
+TEST(SetGModeWorker, MakesItsFiveCallsThenCounts) {
     const auto at = [](s32 x, s32 y, s32 z) {
         return Call{resident_80031470, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}),
                     -16, with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};

@@ -74,23 +74,24 @@ TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
 
 TEST(SetGRunHandlers, Handler80125E64) {
     const Values both_bits = {mem.u8(0x800BF9FD), 0x0C};
-    play_step(0x80125E64, 0x801263F8,
-              {
-                  {"held", {mem.u8(0x800BF9FD), 0x08}, {}, {{resident_800735F4, self, 74}}, {mode, 0}},
-                  {"let go",
-                   {both_bits, {mode, 0}, {state, 1}, {sub_state, 1}},
-                   {},
-                   {},
-                   {{mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}},
-                  {"mode 1's routine", {mode, 1}, {}, {{0x8012464C, self}}, {}},
-                  {"mode 2 puts y at its rest value", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
-                  {"mode 2 only once", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
-                  {"another mode", {mode, 3}, {}, {}, {}},
-              });
+    play_step(
+        0x80125E64, 0x801263F8,
+        {
+            {"bits 2 and 3 not both set", {mem.u8(0x800BF9FD), 0x08}, {}, {{resident_800735F4, self, 74}}, {mode, 0}},
+            {"bits 2 and 3 set",
+             {both_bits, {mode, 0}, {state, 1}, {sub_state, 1}},
+             {},
+             {},
+             {{mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}},
+            {"mode 1's routine", {mode, 1}, {}, {{0x8012464C, self}}, {}},
+            {"mode 2 puts y at its rest value", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
+            {"mode 2 only once", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
+            {"another mode", {mode, 3}, {}, {}, {}},
+        });
     play({"stage-e-07", 0x80126384, {self}},
          {
-             {"let go", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode, 1}), 1},
-             {"held", {mem.u8(0x800BF9FD), 0x04}, {}, {{resident_800735F4, self, 74}}, only()},
+             {"bits 2 and 3 set", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode, 1}), 1},
+             {"bits 2 and 3 not both set", {mem.u8(0x800BF9FD), 0x04}, {}, {{resident_800735F4, self, 74}}, only()},
          });
     play({"stage-e-07", 0x801263D4, {self}, {{rest, 5}}},
          {
@@ -103,12 +104,12 @@ TEST(SetGRunHandlers, Handler80125F50) {
     play_step(
         0x80125F50, 0x801264F8,
         {
-            {"waiting on the progress byte", {run_gate, 1}, {}, {}, {{run_gate, 0}, {state, 0}}},
+            {"waiting on the progress byte", {byte_01, 1}, {}, {}, {{byte_01, 0}, {state, 0}}},
             {"the progress byte reaches 1",
-             {{progress, 1}, {run_gate, 1}, {scratch_1F80017C, 1}},
+             {{progress, 1}, {byte_01, 1}, {scratch_1F80017C, 1}},
              {},
              {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
-             {{state, 1}, {run_gate, 0}}},
+             {{state, 1}, {byte_01, 0}}},
             {"waiting for 2", {{state, 1}, {progress, 1}, {scratch_1F80017C, 3}}, {}, {}, {{state, 1}, {mode, 0}}},
             {"the progress byte reaches 2",
              {{state, 1}, {progress, 2}, {scratch_1F80017C, 0x10}},
@@ -117,7 +118,7 @@ TEST(SetGRunHandlers, Handler80125F50) {
              {{state, 0}, {mode, 1}}},
             {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
             {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
-            {"another mode", {{mode, 3}, {run_gate, 1}}, {}, {}, {run_gate, 1}},
+            {"another mode", {{mode, 3}, {byte_01, 1}}, {}, {}, {byte_01, 1}},
         });
 }
 

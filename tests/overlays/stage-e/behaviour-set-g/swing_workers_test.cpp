@@ -9,9 +9,9 @@ constexpr Place countdown = self.s16(0x40);
 /// The swing offset stays within -768..768 of the base heading; the limit is reached only past it.
 TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
     const Rows rows = {
-        {"back", {{direction, 0}, {swing, -100}}, {}, {}, {{swing, -116}, {heading, 1000 - 116}, {state, 3}}},
-        {"back to the limit", {{direction, 0}, {swing, -752}}, {}, {}, {{swing, -768}, {state, 3}}},
-        {"forward to the limit", {{direction, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
+        {"decrease", {{direction, 0}, {swing, -100}}, {}, {}, {{swing, -116}, {heading, 1000 - 116}, {state, 3}}},
+        {"decrease to the limit", {{direction, 0}, {swing, -752}}, {}, {}, {{swing, -768}, {state, 3}}},
+        {"increase to the limit", {{direction, 1}, {swing, 752}}, {}, {}, {{swing, 768}, {state, 3}}},
         {"from beyond the limit", {{direction, 1}, {swing, 1024}}, {}, {}, {{swing, 768}, {state, 4}}},
         {"not at all", {{direction, 2}, {swing, 5}}, {}, {}, {{swing, 5}, {heading, 1005}, {state, 3}}},
         {"calls resident_80074590 now and then",
@@ -23,9 +23,9 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
     play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, {base_heading, 1000}, {scratch_1F80017C, 1}}}, rows);
 }
 
-// The heading reads the base heading and the swing before the frame counter that times the call of resident_80074590,
-// and leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the second worker sets v1 to 1, the
-// first v0 to 2, on the way out).
+// The heading reads the base heading and the swing before the counter at 0x1F80017C that times the call of
+// resident_80074590, and leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the second worker
+// sets v1 to 1, the first v0 to 2, on the way out).
 TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
     const Accesses turn = {etc, load(base_heading), load(swing), load(scratch_1F80017C), store(heading), etc};
     const Values turning = {{direction, 2}, {base_heading, 1000}, {swing, -116}, {scratch_1F80017C, 0x23}};

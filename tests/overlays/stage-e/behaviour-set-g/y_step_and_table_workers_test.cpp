@@ -7,11 +7,11 @@ constexpr Address y_step_with_spawn = 0x8012464C, table_driven_worker = 0x801247
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), delay = self.s16(0x42), main_1F6 = mem.s16(0x800E8076),
                 main_1C6 = mem.s16(0x800E8046), main_1FE = mem.u8(0x800E807E);
 
-TEST(YStepWithSpawn, StepsYThenSpawnsAndSettles) {
+TEST(YStepWithSpawn, StepsYThenSpawnsAndHandsOverToMode2) {
     play({"stage-e-07", y_step_with_spawn, {self}, {{rest, 50}, {main_1F6, 10}, {main_1C6, 20}}},
          {
-             {"rises", {y, 100}, {}, {}, only({{y, 90}, {main_1F6, 3}, {main_1C6, 9}})},
-             {.name = "passes its rest height",
+             {"takes 10 off y", {y, 100}, {}, {}, only({{y, 90}, {main_1F6, 3}, {main_1C6, 9}})},
+             {.name = "passes its rest value",
               .given = {y, 55},
               .calls = {{resident_80074590, 139, 0, 0}},
               .holds = {{y, 50}, {state, 1}, {main_1FE, 1}},
@@ -33,7 +33,7 @@ TEST(YStepWithSpawn, StepsYThenSpawnsAndSettles) {
               {0x80040C00, resident_actor_alloc},
               only({{delay, 15}, {state, 2}})},
              {"counts down", {{state, 2}, {delay, 5}}, {}, {}, only({delay, 4})},
-             {"settles",
+             {"hands over to mode 2",
               {{state, 2}, {delay, 0}, {main_1FE, 1}, {sub_state, 3}},
               {},
               {0x80042310, 0x8006E1E4},
