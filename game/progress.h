@@ -101,6 +101,7 @@ inline constexpr Cell<u8> event_phase{0x800BF818};  // stage G's segmented objec
 /// there, and its kind-table objects 1 minus their sequence parameter as they claim it; stage B's turning step writes
 /// 16, stage D's side routines and phased worker and stage E's countdown their side.
 inline constexpr Cell<u8> side_flag_byte{0x800BF81F};
+inline constexpr Cell<u8> published_sequence_parameter{0x800BF81F};  // stage A's kind-table objects
 inline constexpr Cell<u8> progress_800BF81F{0x800BF81F};
 inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's start points; set with them
 

@@ -125,7 +125,7 @@ Answer contact_sequence() {
                 {
                     self->flags() = ActorFlag::dealt_with;
                     const u8 next_state = self->state() + 1;
-                    self->turning_offset() = answer_turning_offset;
+                    self->half_50() = value_1024;
                     self->state() = next_state;
                 }
                 CALL(resident_80072EFC(self), 0x8011E688, 3);

@@ -129,8 +129,8 @@ Answer handshake_sequence() {
             IF (handshake != Handshake::first_answer, OR(0x8011D5B8, 4, progress_800BF80F)) goto waiting;
             BLOCK(0x8011D5C8, 16);
             end_half_with_flip(self);
-            read_reach(self, extent_b_shift, v0, v1);
-            store_reach(self, v0, v1);
+            read_extent_b(self, extent_b_shift, v0, v1);
+            store_extent_b(self, v0, v1);
         }
         CASE(0x8011D608, 4) {
             IF (!self->contact(), OR(0x8011D618, 4, main_actor->byte_17B())) goto waiting;
@@ -164,7 +164,7 @@ Answer handshake_sequence() {
             CALL(resident_80072F14(self), 0x8011D738, 2);
             if (!answered) goto stepped;
             BLOCK(0x8011D740, 14);
-            // The side, and then the lowered reaches, stay in a0 and v1.
+            // The sequence parameter, and then the lowered extent-B pair, stay in a0 and v1.
             a0 = self->sequence_parameter();
             second_flip_from_a0(self);
             finished = true;
@@ -239,12 +239,12 @@ Answer claim_on_contact() {
     }
 }
 
-/// It takes no one in again until the main actor has left its zone.
+/// Step 6 waits until the main actor has left the zone.
 Answer claim_handshake() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr int last_step = 6;
     constexpr Table<u32> steps{0x80109C1C};
-    constexpr Int step{v1}, reach{v0}, handshake{v1};
+    constexpr Int step{v1}, extent_b_step{v0}, handshake{v1};
 
     STORES(0x8011E1C0, 0x8011E1CC, 0x8011E1D0, 0x8011E1D4, 0x8011E240, 0x8011E24C, 0x8011E264, 0x8011E270, 0x8011E284,
            0x8011E28C, 0x8011E2B4, 0x8011E2E4, 0x8011E2F0, 0x8011E2FC, 0x8011E35C, 0x8011E368, 0x8011E37C, 0x8011E384,
@@ -275,8 +275,8 @@ Answer claim_handshake() {
             v0 = progress_800BF80F, v1 = ActorFlag::active;
             if (v0) goto finish;
             BLOCK(0x8011E2E0, 13);
-            reach = extent_b_shift;
-            goto arrive;
+            extent_b_step = extent_b_shift;
+            goto flipping;
         }
         CASE(0x8011E314, 4) RUN(0x8011E324, 0x8011E380, claim_on_contact());
         CASE(0x8011E388, 6) {
@@ -291,12 +291,12 @@ Answer claim_handshake() {
             handshake_byte = Handshake::none;
         }
         CASE(0x8011E3C8, 13) {
-            reach = -extent_b_shift;
-        arrive:
+            extent_b_step = -extent_b_shift;
+        flipping:
             end_half_with_flip(self);
-            read_reach(self, reach, v0, v1);
+            read_extent_b(self, extent_b_step, v0, v1);
             JOIN(0x8011E3FC, 3);
-            store_reach(self, v0, v1);
+            store_extent_b(self, v0, v1);
         }
         CASE(0x8011E408, 5) {
             if (main_actor_in_zone_both_kept(self)) goto finish;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int last_step = 6;
 
-constexpr Int step{v1}, reach{v0}, answered{v0}, finished{v0}, handshake{v1};
+constexpr Int step{v1}, extent_b_step{v0}, answered{v0}, finished{v0}, handshake{v1};
 
 void start_own_half(Ptr<KindTableObject> object) {
     progress_800BF850 = true;
@@ -17,11 +17,11 @@ void start_own_half(Ptr<KindTableObject> object) {
 }
 
 /// The sequence parameter is read after the step is stored, and stored after own_half.
-void arrive(Ptr<KindTableObject> object) {
+void flip(Ptr<KindTableObject> object) {
     end_half(object);
-    const u8 side = object->sequence_parameter();
+    const u8 parameter = object->sequence_parameter();
     object->own_half() = false;
-    object->sequence_parameter() = 1 - side;
+    object->sequence_parameter() = 1 - parameter;
 }
 
 /// Keeps in step with a half that the other object has started, if there is one. RUN(first, first + 0x14, ...).
@@ -37,10 +37,10 @@ Answer follow_other_start(Ref<KindTableObject> self) {
     }
 }
 
-enum Outside { not_yet, cleared_here, cleared_before };
+enum SecondAnswer { not_yet, cleared_here, cleared_before };
 
 /// Whichever object sees the answer first clears it, which the other takes as well. RUN(first, first + 0x28, ...).
-Answer await_outside(Ref<KindTableObject> self) {
+Answer await_second_answer(Ref<KindTableObject> self) {
     constexpr Int handshake{v1};
 
     SECTION(0) {
@@ -141,8 +141,8 @@ Answer first_variant_handshake() {
             a0 = progress_flags, handshake = handshake_byte;  // both stay
             IF (handshake != Handshake::first_answer, OR(0x8011D8D0, 4, progress_800BF80F)) goto waiting;
             BLOCK(0x8011D8E0, 15);
-            reach = extent_b_shift;
-            goto arrived;
+            extent_b_step = extent_b_shift;
+            goto flipping;
         }
         CASE(0x8011D91C, 4) {
             IF (!self->contact(), OR(0x8011D92C, 4, main_actor->byte_17B())) {
@@ -155,7 +155,7 @@ Answer first_variant_handshake() {
             if (!passed()) goto waiting;
         }
         CASE(0x8011D9CC, 6) {
-            RUN(0x8011D9E4, 0x8011DA0C, await_outside(self));
+            RUN(0x8011D9E4, 0x8011DA0C, await_second_answer(self));
             if (verdict() == not_yet) goto waiting;
             if (verdict() == cleared_here) goto stepped;
         advance:
@@ -163,12 +163,12 @@ Answer first_variant_handshake() {
             ++self->sub_state();
         }
         CASE(0x8011DA28, 14) {
-            reach = -extent_b_shift;
-        arrived:
-            arrive(self);
-            read_reach(self, reach, v0, v1);
+            extent_b_step = -extent_b_shift;
+        flipping:
+            flip(self);
+            read_extent_b(self, extent_b_step, v0, v1);
             JOIN(0x8011DA60, 3);
-            store_reach(self, v0, v1);
+            store_extent_b(self, v0, v1);
         }
         CASE(0x8011DA6C, 5) {
             if (main_actor_in_zone_kept(self)) goto stepped;
@@ -192,7 +192,7 @@ Answer first_variant_handshake() {
 
 Answer own_start_first_half(Ref<KindTableObject> self) {
     SECTION(0x8011DB04) {
-        IF (AT(0x8011DB04, 4, !main_actor_stands())) return done(false);
+        IF (AT(0x8011DB04, 4, !main_actor_state_0())) return done(false);
         BLOCK(0x8011DB14, 19);
         // The values pass through v0 and v1: the call finds the kind byte in v0 and the handshake's 5 in v1.
         v1 = scratchpad, s0 = progress_flags, s1 = 1;
@@ -204,7 +204,7 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
         v1 = Handshake::own_start;
         handshake_byte = v1;
         v0 = (s1 - v0) << 4;
-        side_flag_byte = v0;
+        published_sequence_parameter = v0;
         v0 = self->kind_byte();
         entry_byte = v0;
         CALL(own_start(self), 0x8011DB60, 5);
@@ -230,9 +230,9 @@ bool is_answered_then_ready_one() {
 }
 
 /// Answers whether the resident answer has come and the first answer step has been taken. A follower only gets
-/// turning_offset 1024.
+/// half_50 = 1024.
 Answer await_resident_answer(Ref<KindTableObject> self) {
-    constexpr Int next_step{v0};  // read in either arm, before a follower's swing is stored
+    constexpr Int next_step{v0};  // read in either arm, before a follower's half_50 is stored
 
     SECTION(0x8011DB84) {
         if (runs_own_half_then_ready_page(self)) {
@@ -250,8 +250,8 @@ Answer await_resident_answer(Ref<KindTableObject> self) {
             if (!entry_flag) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
-            v1 = answer_turning_offset;  // the call finds it
-            self->turning_offset() = v1;
+            v1 = value_1024;  // the call finds it
+            self->half_50() = v1;
         }
         JOIN(0x8011DBD0, 2);
         self->sub_state() = next_step;
@@ -332,8 +332,8 @@ Answer second_variant_handshake() {
             a0 = progress_flags, handshake = handshake_byte;  // both stay
             IF (handshake != Handshake::first_answer, OR(0x8011DBF8, 4, progress_800BF80F)) goto waiting;
             BLOCK(0x8011DC08, 15);
-            reach = extent_b_shift;
-            goto arrived;
+            extent_b_step = extent_b_shift;
+            goto flipping;
         }
         CASE(0x8011DC44, 4) {
             IF (!self->contact(), OR(0x8011DC54, 4, main_actor->byte_17B())) {
@@ -346,7 +346,7 @@ Answer second_variant_handshake() {
             if (!passed()) goto waiting;
         }
         CASE(0x8011DCF4, 6) {
-            RUN(0x8011DD0C, 0x8011DD34, await_outside(self));
+            RUN(0x8011DD0C, 0x8011DD34, await_second_answer(self));
             if (verdict() == not_yet) goto waiting;
             if (verdict() == cleared_here) goto stepped;
             BLOCK(0x8011DD3C, 5);
@@ -363,12 +363,12 @@ Answer second_variant_handshake() {
             CALL(resident_80072F14(self), 0x8011DD68, 2);
             if (!answered) goto stepped;
             BLOCK(0x8011DD70, 13);
-            reach = -extent_b_shift;
-        arrived:
-            arrive(self);
-            read_reach(self, reach, v0, v1);
+            extent_b_step = -extent_b_shift;
+        flipping:
+            flip(self);
+            read_extent_b(self, extent_b_step, v0, v1);
             JOIN(0x8011DDA4, 3);
-            store_reach(self, v0, v1);
+            store_extent_b(self, v0, v1);
         }
         CASE(0x8011DE00, 5) {
             if (main_actor_in_zone_kept(self)) goto stepped;
@@ -392,7 +392,7 @@ Answer second_variant_handshake() {
 
 /// Shakes until its countdown from 16 reaches -1, and bursts, once.
 Answer shake_and_burst() {
-    enum State { standing, shaking, bursting };
+    enum State { waiting, shaking, burst };
     constexpr int countdown_start = 16, shake_unit = 6, call_12 = 12;
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<KindTableObject> self{s1};
@@ -408,10 +408,10 @@ Answer shake_and_burst() {
         state = self->state();
         a0 = shaking;  // the first value compared, left for every way out
         RUN(0x8011DE5C, 0x8011DE80, section::pass_tree_of_three(state));
-        if (state >= bursting) v0 = bursting;  // from the tree's last delay slot
+        if (state >= burst) v0 = burst;  // from the tree's last delay slot
         SELECT(state)
-        WHEN(standing) {
-            // The test readies the shake's length in v0, which the first part, left standing, returns with.
+        WHEN(waiting) {
+            // The test readies the shake's length in v0, which a waiting call returns with.
             IF (AT(0x8011DE88, 5, (v0 = countdown_start, progress_800BFA3A >= burst_stage))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
@@ -434,7 +434,7 @@ Answer shake_and_burst() {
             first_part->offset_z() = offset;
             first_part->offset_x() = offset;
         }
-        WHEN(bursting) {
+        WHEN(burst) {
             position = self->position();
             BLOCK(0x8011DF24, 6);
             CALL(resident_80027144(self->part(0)->word_40(), position, 2560, 8), 0x8011DF3C, 4);

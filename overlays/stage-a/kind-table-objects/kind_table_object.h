@@ -9,7 +9,7 @@ namespace kind_table_objects {
 enum ActivationPhase { awaiting_activation, activated };
 enum PartRaisingPhase { raising_phase, trigger_phase };
 
-inline constexpr int kind_count = 14, set_up_argument = 12, answer_turning_offset = 1024, two_parts = 2;
+inline constexpr int kind_count = 14, set_up_argument = 12, value_1024 = 1024, two_parts = 2;
 inline constexpr int burst_stage = 5;       // of progress_800BFA3A
 inline constexpr int gate_value = 2;        // what a claim writes into object_gate_byte
 inline constexpr int extent_b_shift = 800;  // added to the extent-B pair at the first flip, taken off at the second
@@ -21,17 +21,17 @@ inline constexpr Address case_tables_page = 0x80110000;
 
 // ---- small steps ----
 
-inline bool main_actor_stands() { return main_actor->state() == 0; }
+inline bool main_actor_state_0() { return main_actor->state() == 0; }
 inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
 /// Writes (1 - the sequence parameter) << 4 into 0x800BF81F, from the parameter as it was read.
-inline void publish_sequence_parameter_as_read(u8 parameter) { side_flag_byte = (1 - parameter) << 4; }
+inline void publish_sequence_parameter_as_read(u8 parameter) { published_sequence_parameter = (1 - parameter) << 4; }
 /// The same from the object, at the opening: the parameter passes through v0 and the result stays there, with the flag
 /// byte's page in v1, for the step that follows.
 inline void publish_sequence_parameter(Ptr<KindTableObject> object, Int opening) {
     v0 = object->sequence_parameter();
     v1 = progress_page;
     v0 = (opening - v0) << 4;
-    side_flag_byte = v0;
+    published_sequence_parameter = v0;
 }
 inline void set_object_gate() { object_gate_byte = gate_value; }
 inline void flip_sequence_parameter(Ptr<KindTableObject> object) {
@@ -71,24 +71,24 @@ inline u8 announce_second_claim_and_read_gate() {
     return gate;
 }
 
-/// Both reaches are read before either is stored.
-inline void extend_reach(Ptr<KindTableObject> object, s32 by) {
-    const u16 offset = object->vertical_offset(), height = object->height();
-    object->vertical_offset() = offset + by;
-    object->height() = height + by;
+/// Both halves of the extent-B pair are read before either is stored.
+inline void move_extent_b(Ptr<KindTableObject> object, s32 by) {
+    const u16 half = object->half_extent_b(), whole = object->extent_b();
+    object->half_extent_b() = half + by;
+    object->extent_b() = whole + by;
 }
 
-/// The same where the sums wait in registers for a later block, which stores them with store_reach.
-inline void read_reach(Ptr<KindTableObject> object, s32 by, Int offset, Int height) {
-    offset = u16(object->vertical_offset()) + by;
-    height = u16(object->height()) + by;
+/// The same where the sums wait in registers for a later block, which stores them with store_extent_b.
+inline void read_extent_b(Ptr<KindTableObject> object, s32 by, Int half, Int whole) {
+    half = u16(object->half_extent_b()) + by;
+    whole = u16(object->extent_b()) + by;
 }
-inline void store_reach(Ptr<KindTableObject> object, Int offset, Int height) {
-    object->vertical_offset() = offset;
-    object->height() = height;
+inline void store_extent_b(Ptr<KindTableObject> object, Int half, Int whole) {
+    object->half_extent_b() = half;
+    object->extent_b() = whole;
 }
 
-/// Takes the object out of the contact walks for a half of its sequence, and moves on a step.
+/// The claim's activity byte 2, and the next step.
 /// The step is read before the object's flags are stored; the next step stays in v0 for the claim's call.
 inline void begin_half(Ptr<KindTableObject> object) {
     v0 = object->sub_state();
@@ -103,31 +103,32 @@ inline void end_half(Ptr<KindTableObject> object) {
     object->sub_state() = step + 1;
 }
 
-/// end_half, then flip_sequence_parameter, with the side read before the step is stored.
+/// end_half, then flip_sequence_parameter, with the sequence parameter read before the step is stored.
 inline void end_half_with_flip(Ptr<KindTableObject> object) {
     const u8 step = object->sub_state();
     object->flags() = ActorFlag::active;
-    const u8 side = object->sequence_parameter();
+    const u8 parameter = object->sequence_parameter();
     object->sub_state() = step + 1;
-    object->sequence_parameter() = 1 - side;
+    object->sequence_parameter() = 1 - parameter;
 }
 
 /// The second flip, after which the steps start afresh, from the sequence parameter as it was read.
-inline void second_flip(Ptr<KindTableObject> object, u8 side) {
+inline void second_flip(Ptr<KindTableObject> object, u8 parameter) {
     object->flags() = ActorFlag::active;
     object->sub_state() = 0;
-    object->sequence_parameter() = 1 - side;
-    extend_reach(object, -extent_b_shift);
+    object->sequence_parameter() = 1 - parameter;
+    move_extent_b(object, -extent_b_shift);
 }
 inline void second_flip(Ptr<KindTableObject> object) { second_flip(object, object->sequence_parameter()); }
-/// second_flip from the side that the caller has read into a0, leaving the lowered reaches in v1 and a0.
+/// second_flip from the sequence parameter that the caller has read into a0, leaving the lowered extent-B pair in v1
+/// and a0.
 inline void second_flip_from_a0(Ptr<KindTableObject> object) {
     object->flags() = ActorFlag::active;
     object->sub_state() = 0;
     v1 = 1 - a0;
     object->sequence_parameter() = v1;
-    read_reach(object, -extent_b_shift, v1, a0);
-    store_reach(object, v1, a0);
+    read_extent_b(object, -extent_b_shift, v1, a0);
+    store_extent_b(object, v1, a0);
 }
 /// Whether the main actor stands in the object's zone; the main actor's zone is read first and stays in v1.
 inline bool main_actor_in_zone_kept(Ptr<KindTableObject> object) {
@@ -181,7 +182,7 @@ inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_coun
 
 /// The states of an object that acts once the main actor stands in its zone.
 struct ZoneStates {
-    enum : u8 { awaiting_entry, opening, stepping, awaiting_departure };
+    enum : u8 { awaiting_entry, publishing, stepping, awaiting_zone_exit };
 };
 
 /// ZoneStates::stepping. RUN(first, first + 0x10, ...).

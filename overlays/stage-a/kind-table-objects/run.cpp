@@ -75,13 +75,13 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
             IF (AT(0x00, 5, main_actor_in_zone_both_kept(self)),
                 AND(0x14, 4, (v0 = main_actor->state(), v1 = scratchpad, v0 == 0))) {
                 BLOCK(0x24, 4);
-                self->state() = ZoneStates::opening;
+                self->state() = ZoneStates::publishing;
                 set_object_gate();
                 v0 = gate_value;
             }
         }
-        WHEN(ZoneStates::opening, ZoneStates::stepping) {
-            if (state == ZoneStates::opening) {
+        WHEN(ZoneStates::publishing, ZoneStates::stepping) {
+            if (state == ZoneStates::publishing) {
                 BLOCK(0x34, 8);
                 self->state() = ZoneStates::stepping;
                 publish_sequence_parameter(self, state);
@@ -89,7 +89,7 @@ Answer run_zone_states(Ref<KindTableObject> self, Int state, u32 last_count) {
             }
             RUN(0x54, 0x64, run_resident_step(self));
         }
-        WHEN(ZoneStates::awaiting_departure) {
+        WHEN(ZoneStates::awaiting_zone_exit) {
             IF (AT(0x78, 5, !main_actor_in_zone_both_kept(self))) {
                 BLOCK(0x8C, last_count);
                 self->state() = ZoneStates::awaiting_entry;
@@ -252,7 +252,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
             state = self->state();
             a1 = main_actor, a2 = 1;  // held for the whole sequence
             RUN(0x8011F948, 0x8011F974, section::pass_wide_tree_of_four(state));
-            if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
+            if (state > ZoneStates::publishing) v0 = ZoneStates::awaiting_zone_exit;  // from the tree's delay slot
             RUN(0x8011F97C, 0x8011FA08, run_zone_states(self, state, 2));
         }
         CASE(0x8011FA10, 2) CALL(zone_event_sequence(self), 0x8011FA18, 2);
@@ -340,7 +340,7 @@ Answer kind_routine_8011FDD0() {
         state = object->state();
         a1 = main_actor, a2 = 1;  // held for the whole sequence
         RUN(0x8011FDF4, 0x8011FE24, section::pass_long_tree_of_four(state));
-        if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
+        if (state > ZoneStates::publishing) v0 = ZoneStates::awaiting_zone_exit;  // from the tree's delay slot
         RUN(0x8011FE2C, 0x8011FEB8, run_zone_states(object, state, 1));
         JOIN(0x8011FEBC, 4);
         return frame.ret();

@@ -1,30 +1,30 @@
-// A kind-table object's set-up: its set-up id, zone and trigger entry from tables, then what its own kind needs.
+// A kind-table object's set-up: its set-up id, zone and placement entry from tables, then what its own kind needs.
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
 namespace kind_table_objects {
 namespace {
 
-struct Trigger : Record {
+struct PlacementEntry : Record {
     static constexpr u32 size = 12;
-    FIELD(s16, x, 0)  // 0 takes the object's own
-    FIELD(s16, y_offset, 2)
-    FIELD(s16, z, 4)
-    FIELD(u8, side, 6)
-    FIELD(s16, width, 8)
-    FIELD(s16, height, 10)
+    FIELD(s16, x, 0)  // 0 = none
+    FIELD(s16, dy, 2)
+    FIELD(s16, z, 4)  // 0 = none
+    FIELD(u8, byte_06, 6)
+    FIELD(s16, extent_a, 8)
+    FIELD(s16, extent_b, 10)
 };
 
 constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
 constexpr int second_variant_id = 25, second_variant_zone = 9, burst_done = 3;
-constexpr int second_trigger_x = 0x2C77, second_trigger_y = -192, second_trigger_z = 0x166D;
-constexpr int own_start_step = 2;  // the step of a selected kind, which the set-up gives it
+constexpr int second_variant_x = 0x2C77, second_variant_dy = -192, second_variant_z = 0x166D;
+constexpr int selected_sub_state = 2;  // the sub-state of a selected kind
 constexpr int part_raising_kind = 31, part_raising_heading = 295;
 
 constexpr Table<u8> set_up_ids{0x80145328}, zones{0x80145338};
-constexpr Array<Trigger> triggers{0x80145348};
+constexpr Array<PlacementEntry> placement_entries{0x80145348};
 constexpr Table<u32> set_up_cases{0x80109C8C};
 
-Ptr<Trigger> trigger_of(Ptr<KindTableObject> object) { return triggers[object->kind_byte()]; }
+Ptr<PlacementEntry> placement_entry_of(Ptr<KindTableObject> object) { return placement_entries[object->kind_byte()]; }
 
 void remember_home(Ptr<KindTableObject> object) {
     object->home_x() = object->x();
@@ -32,7 +32,7 @@ void remember_home(Ptr<KindTableObject> object) {
 }
 
 void clear_claim_call(Ptr<KindTableObject> object) {
-    object->approach_mode() = 1;
+    object->byte_46() = 1;
     object->claim_call() = false;
     object->part_count() = 0;
 }
@@ -71,7 +71,7 @@ bool too_few_parts_readying_release() {
 Call resume_selected_kind(Ptr<KindTableObject> object, int state) {
     object->main_state() = Life::running;
     object->state() = state;
-    object->sub_state() = own_start_step;
+    object->sub_state() = selected_sub_state;
     return resident_80072EFC(object);
 }
 
@@ -95,11 +95,11 @@ Answer tell_pair_apart(Ref<KindTableObject> self) {
     }
 }
 
-Answer place_trigger(Ref<KindTableObject> self) {
+Answer take_placement_entry(Ref<KindTableObject> self) {
     constexpr Int coordinate{a0};
 
     SECTION(0x8011F278) {
-        if ((coordinate = trigger_of(self)->x())) {
+        if ((coordinate = placement_entry_of(self)->x())) {
             BLOCK(0x8011F278, 5);
             self->offset_x() = coordinate - self->x();
         } else {
@@ -107,7 +107,7 @@ Answer place_trigger(Ref<KindTableObject> self) {
             self->offset_x() = 0;
         }
         JOIN(0x8011F290, 11);
-        if ((coordinate = trigger_of(self)->z())) {
+        if ((coordinate = placement_entry_of(self)->z())) {
             BLOCK(0x8011F2BC, 5);
             self->offset_z() = coordinate - self->z();
         } else {
@@ -115,11 +115,11 @@ Answer place_trigger(Ref<KindTableObject> self) {
             self->offset_z() = 0;
         }
         JOIN(0x8011F2D4, 45);
-        self->offset_y() = trigger_of(self)->y_offset();
-        self->sequence_parameter() = trigger_of(self)->side();
-        self->reach() = (self->half_82() = trigger_of(self)->width()) / 2;
+        self->offset_y() = placement_entry_of(self)->dy();
+        self->sequence_parameter() = placement_entry_of(self)->byte_06();
+        self->half_extent_a() = (self->extent_a() = placement_entry_of(self)->extent_a()) / 2;
         self->flags() = ActorFlag::active;
-        self->vertical_offset() = (self->height() = trigger_of(self)->height()) / 2;
+        self->half_extent_b() = (self->extent_b() = placement_entry_of(self)->extent_b()) / 2;
         return done();
     }
 }
@@ -130,17 +130,17 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
 
     SECTION(0x8011F3FC) {
         variant = self->variant_half();
-        self->approach_mode() = 1;
+        self->byte_46() = 1;
         v0 = second_variant_mark;
         self->own_half() = false;
         if (variant == second_variant_mark) {
             BLOCK(0x8011F3FC, 17);
-            self->offset_y() = second_trigger_y;
+            self->offset_y() = second_variant_dy;
             self->zone() = second_variant_zone;
             first_part = self->part(0);
             self->sequence_parameter() = 0;
-            self->offset_x() = second_trigger_x - self->x();
-            self->offset_z() = second_trigger_z - self->z();
+            self->offset_x() = second_variant_x - self->x();
+            self->offset_z() = second_variant_z - self->z();
             a1 = set_up_argument, a2 = second_variant_id;
             CALL(set_part_id(), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= burst_stage))) {
@@ -218,18 +218,18 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             // read before the stores, in this order, and left in v0 and a0
             v0 = u16(self->x());
             a0 = u16(self->z());
-            self->approach_mode() = 1;
+            self->byte_46() = 1;
             self->home_x() = v0;
             self->home_z() = a0;
         }
         CASE(0x8011F3E4, 6) RUN(0x8011F3FC, 0x8011F460, set_up_kind_2(self));
-        CASE(0x8011F47C, 3) self->approach_mode() = 1;
+        CASE(0x8011F47C, 3) self->byte_46() = 1;
         CASE(0x8011F488, 6) {
-            self->approach_mode() = 0;
+            self->byte_46() = 0;
             RUN(0x8011F4A0, 0x8011F4AC, set_part_0_under_flag_873(self, 113));
         }
         CASE(0x8011F4B4, 5) {
-            self->approach_mode() = 1;
+            self->byte_46() = 1;
             self->claim_call() = false;
             LANDING(0x8011F4C0, 2);
             self->part_count() = 0;
@@ -257,7 +257,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         }
         CASE(0x8011F588, 9) RUN(0x8011F5AC, 0x8011F5FC, set_up_activation_kind(self));
         CASE(0x8011F604, 8) {
-            self->approach_mode() = 1;
+            self->byte_46() = 1;
             self->claim_call() = true;
             RUN(0x8011F624, 0x8011F630, set_part_0_under_flag_873(self, 112));
         }
@@ -292,13 +292,13 @@ Answer set_up(Ref<KindTableObject> self) {
         if ((zone = zones[self->kind_byte()])) {
             BLOCK(0x8011F248, 12);
             self->zone() = zone;
-            RUN(0x8011F278, 0x8011F2D4, place_trigger(self));
+            RUN(0x8011F278, 0x8011F2D4, take_placement_entry(self));
         }
         JOIN(0x8011F388, 9);
         v0 = u16(self->heading());
         kind = self->kind_byte();
         v1 = 1;  // the flag's value, which stays
-        self->turning_offset() = 0;
+        self->half_50() = 0;
         self->claim_call() = true;
         self->base_heading() = v0;
         v0 = case_tables_page;

@@ -52,7 +52,7 @@ Answer choose() {
 }
 
 Answer release() {
-    constexpr Int side{v1};
+    constexpr Int parameter{v1};
 
     SECTION(0x8011E138) {
         a0 = release_id;  // readied in the delay slot
@@ -66,10 +66,10 @@ Answer release() {
         self->state() = v0;
         main_actor->main_state() = release_main_state;
         put_main_actor_in(release_state, 0);
-        side = self->sequence_parameter();  // read before the gate byte is cleared
+        parameter = self->sequence_parameter();  // read before the gate byte is cleared
         object_gate_byte = 0;
-        side = side << 4;
-        side_flag_byte = side;
+        parameter = parameter << 4;
+        published_sequence_parameter = parameter;
         return done();
     }
 }
@@ -111,8 +111,8 @@ Answer zone_event_sequence() {
             if (!v0) RUN(0x8011E044, 0x8011E090, choose());
         }
         CASE(0x8011E09C, 14) {
-            // The state and the side are each read before the store that comes before theirs, and the call finds
-            // the side's sum in v0 and the side in v1.
+            // The state and the parameter are each read before the store that comes before theirs, and the call finds
+            // the parameter's sum in v0 and the parameter in v1.
             v1 = true;
             v0 = self->state();
             self->contact() = v1;
@@ -120,9 +120,9 @@ Answer zone_event_sequence() {
             v0 = v0 + 1;
             self->state() = v0;
             v0 = (1 - v1) << 4;
-            side_flag_byte = v0;
-            // resident_8004ED94 is handed the page of side_flag_byte as well, which the game leaves in its third
-            // argument.
+            published_sequence_parameter = v0;
+            // resident_8004ED94 is handed the page of published_sequence_parameter as well, which the game leaves in
+            // its third argument.
             CALL(resident_8004ED94(action_start_id, 65, progress_page), 0x8011E0D4, 4);
             CALL(resident_80074590(action_start_call, 0, 0), 0x8011E0E4);
         }
@@ -210,34 +210,34 @@ Answer zone_sequence() {
         self = a0, s1 = main_actor;
         RUN(0x8011E468, 0x8011E48C, place_in_depth(self, selected_z_shift, 6, v1));
         state = self->state();
-        a1 = ZoneStates::opening;  // the first value compared, and the one stored on entry
+        a1 = ZoneStates::publishing;  // the first value compared, and the one stored on entry
         RUN(0x8011E4A4, 0x8011E4D0, section::pass_tree_of_four(state));
-        if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
+        if (state > ZoneStates::publishing) v0 = ZoneStates::awaiting_zone_exit;  // from the tree's delay slot
         SELECT(state)
         WHEN(ZoneStates::awaiting_entry) {
             IF (AT(0x8011E4D8, 5, main_actor_in_zone_both_kept(self)),
                 AND(0x8011E4EC, 4, (v0 = main_actor->state(), a0 = scratchpad, v0 == 0))) {
                 BLOCK(0x8011E4FC, 8);
-                self->state() = ZoneStates::opening;
+                self->state() = ZoneStates::publishing;
                 RUN(0x8011E51C, 0x8011E590, three_position_calls());
             }
         }
-        WHEN(ZoneStates::opening, ZoneStates::stepping) {
-            if (state == ZoneStates::opening) {
+        WHEN(ZoneStates::publishing, ZoneStates::stepping) {
+            if (state == ZoneStates::publishing) {
                 BLOCK(0x8011E598, 8);
-                // The side is read before the contact is stored, and the call finds the side's byte in v0 and the
-                // page of the flags in v1. The contact and the side's sum take the state's 1 that a0 holds.
+                // The parameter is read before the contact is stored, and the call finds the parameter's byte in v0 and
+                // the page of the flags in v1. The contact and the parameter's sum take the state's 1 that a0 holds.
                 v0 = ZoneStates::stepping;
                 self->state() = v0;
                 v0 = self->sequence_parameter();
                 v1 = progress_page;
                 self->contact() = state;
                 v0 = (state - v0) << 4;
-                side_flag_byte = v0;
+                published_sequence_parameter = v0;
             }
             RUN(0x8011E5B8, 0x8011E5C8, run_resident_step(self));
         }
-        WHEN(ZoneStates::awaiting_departure) {
+        WHEN(ZoneStates::awaiting_zone_exit) {
             IF (AT(0x8011E5DC, 5, !main_actor_in_zone_both_kept(self))) {
                 BLOCK(0x8011E5F0, 1);
                 self->state() = ZoneStates::awaiting_entry;

@@ -31,20 +31,20 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
               {state, 2},
               {},
               {{resident_8004ED94, 80, 65, 0x800C0000}, {resident_80074590, 145, 0, 0}, {resident_80073328, self}},
-              only({{state, 3}, {contact, 1}, {side_flag_byte, 16}}),
+              only({{state, 3}, {contact, 1}, {published_sequence_parameter, 16}}),
               7},
-             {"the action's call finds the side's sum and the side",
+             {"the action's call finds the parameter's sum and the sequence parameter",
               {{state, 2}, {object_parameter, 3}},
               {},
               {{resident_8004ED94, 80, 65, 0x800C0000, with({{v0, -32}, {v1, 3}})}, etc},
-              only({{state, 3}, {contact, 1}, {side_flag_byte, 0xE0}})},
+              only({{state, 3}, {contact, 1}, {published_sequence_parameter, 0xE0}})},
              {"the action ends", {state, 3}, {resident_80073328, 1}, {etc}, only({state, 7})},
              {"the flag comes", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6}), 6},
              {"the release",
               {{state, 6}, {gate, 2}, {object_parameter, 1}},
               {},
               {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 0}},
-              only({{state, 7}, {main_actor_record.u8(4), {4, 36, 0}}, {gate, 0}, {side_flag_byte, 16}})},
+              only({{state, 7}, {main_actor_record.u8(4), {4, 36, 0}}, {gate, 0}, {published_sequence_parameter, 16}})},
              {"the release with 0x800BF873 set",
               {{state, 6}, {progress_800BF873, 1}},
               {},
@@ -55,14 +55,14 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
               .given = {{state, 6}, {gate, 2}, {object_parameter, 1}, {progress_800BF873, 1}},
               .holds = Values{v1, 16},
               .accesses = {etc, store(main_actor_record.u8(6), 0), load(object_parameter), store(gate, 0),
-                           store(side_flag_byte, 16)}},
-             {"gone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
+                           store(published_sequence_parameter, 16)}},
+             {"left the zone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
              // The state and the sequence parameter +0x5F are each read before the store that comes before theirs.
              {.name = "the action starts, in the order of its instructions",
               .given = {state, 2},
               .accesses = {load(state), etc, load(state), store(contact, 1), load(object_parameter), store(state, 3),
-                           store(side_flag_byte, 16), resident_8004ED94, etc}},
+                           store(published_sequence_parameter, 16), resident_8004ED94, etc}},
          });
 }
 
@@ -86,16 +86,16 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
               {{state, 1}, {entry_flag, 1}},
               {resident_80073328, 1},
               {resident_80073328},
-              only({{state, 3}, {contact, 1}, {side_flag_byte, 16}, {self.s16(0x36), 428}}),
+              only({{state, 3}, {contact, 1}, {published_sequence_parameter, 16}, {self.s16(0x36), 428}}),
               3},
-             {"gone", {{state, 3}, {zone, 1}}, {}, {}, {{state, 0}, {v1, 0}, {a0, 3}, {a1, 1}}, 1},
-             // The resident step finds the side's sum and the flags' page; the position calls find the last half read,
-             // or the sum made from it, and the tested bit of +0x174.
-             {"the step finds the side",
+             {"left the zone", {{state, 3}, {zone, 1}}, {}, {}, {{state, 0}, {v1, 0}, {a0, 3}, {a1, 1}}, 1},
+             // The resident step finds the parameter's sum and the flags' page; the position calls find the last half
+             // read, or the sum made from it, and the tested bit of +0x174.
+             {"the step finds the sequence parameter",
               {{state, 1}, {entry_flag, 1}, {object_parameter, 3}},
               {},
               {{resident_80073328, self, 1, with({{v0, -32}, {v1, 0x800C0000}})}},
-              only({{state, 2}, {contact, 1}, {side_flag_byte, 0xE0}, {self.s16(0x36), 428}})},
+              only({{state, 2}, {contact, 1}, {published_sequence_parameter, 0xE0}, {self.s16(0x36), 428}})},
              {"the position calls find the halves",
               {{main_actor_record.u8(0x174), 5}, {main_actor_record.s16(0x32), -2000}},
               {},
@@ -114,11 +114,11 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
                            load(main_actor_record.u16(0x32)),
                            {0x8003116C, 8},
                            etc}},
-             {.name = "the side before the contact",
+             {.name = "the sequence parameter before the contact",
               .given = {{state, 1}, {entry_flag, 1}},
               .answers = {resident_80073328, 1},
-              .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1), store(side_flag_byte, 16),
-                           etc}},
+              .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1),
+                           store(published_sequence_parameter, 16), etc}},
          });
 }
 
@@ -186,7 +186,7 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
                   only({{state, 1}, {flags, 2}, {v1, 1}, {a0, main_actor_record}}),
                   1},
                  {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
-                 {"in the air", {touched, {main_actor_contact, 0}}, {}, {}, only()},
+                 {"main actor contact clear", {touched, {main_actor_contact, 0}}, {}, {}, only()},
                  {"main actor +0x17B set", {touched, {main_actor_byte_17B, 1}}, {}, {}, only(), 0x800C0000},
                  {"while events are held", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
                  {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
@@ -248,7 +248,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     const Values walk_table{mem.u32(0x80109BDC),
                             {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
     play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
-         {{.name = "is put open",
+         {{.name = "a follower writes +0x50",
            .accesses = {etc, load(entry_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
     play(
         {"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
@@ -410,7 +410,7 @@ TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
           .answers = {resident_rand, 0x341},
           .ignore = {resident_rand, math::sin, math::cos}},
          {
-             {"standing", {a1, 0}, {}, four_times(201, -201, -321, 0, 0)},
+             {"rule 0", {a1, 0}, {}, four_times(201, -201, -321, 0, 0)},
              {"rule 1", {a1, 1}, {}, four_times(201, -201, -20, 321, 321)},
              {"rule 1, turned a quarter", {{a1, 1}, {self.s16(0x56), 1024}}, {}, four_times(321, 321, -20, -201, 201)},
          });

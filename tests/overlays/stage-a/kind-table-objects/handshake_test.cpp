@@ -6,11 +6,12 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place progress_800BF850 = mem.u32(0x800BF850), own_half = self.s16(0x68), top = self.s16(0x84);
+constexpr Place progress_800BF850 = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
 
-const Values flipped_in{{flags, 1}, {step, 3}, {object_parameter, 1}, {top, {800, 800}}};
-const Values flipped_out{{flags, 1}, {object_parameter, 1}, {top, {-800, -800}}};
-const Values first_claimed{{flags, 2}, {step, 1}, {handshake, 1}, {side_flag_byte, 16}, {entry_byte, 7}, {gate, 2}};
+const Values first_flipped{{flags, 1}, {step, 3}, {object_parameter, 1}, {half_extent_b, {800, 800}}};
+const Values second_flipped{{flags, 1}, {object_parameter, 1}, {half_extent_b, {-800, -800}}};
+const Values first_claimed{{flags, 2},      {step, 1}, {handshake, 1}, {published_sequence_parameter, 16},
+                           {entry_byte, 7}, {gate, 2}};
 const Values second_claimed{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
 const Values starts_own_half{{progress_800BF850, 1}, {own_half, 1}};
 
@@ -42,9 +43,9 @@ TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
     for (const Scene& scene : {either_way, claim_only, first_variant, second_variant})
         play(scene, {
                         {"answered while 0x800BF816 is clear", {step, 1}, {resident_80072E60, 1}, {etc}, only()},
-                        {"not inside yet", {{step, 2}, {handshake, 1}}, {}, {}, only()},
+                        {"first flip, handshake 1", {{step, 2}, {handshake, 1}}, {}, {}, only()},
                         {"byte 0x800BF80F set", {{step, 2}, {handshake, 2}, {transition, 1}}, {}, {}, only()},
-                        {"inside", {{step, 2}, {handshake, 2}}, {}, {}, only(flipped_in)},
+                        {"first flip", {{step, 2}, {handshake, 2}}, {}, {}, only(first_flipped)},
                         {"main actor +0x17B set",
                          {{step, 3}, {contact, 1}, {main_actor_contact, 1}, {flag_181, 1}, {main_actor_byte_17B, 1}},
                          {},
@@ -56,30 +57,30 @@ TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
                          {},
                          only()},
                         {"nor a claim", {{step, 3}, {contact, 1}, {flag_181, 1}, {transition, 1}}, {}, {}, only()},
-                        {"not outside yet", {{step, 4}, {handshake, 3}}, {}, {}, only()},
+                        {"second answer, handshake 3", {{step, 4}, {handshake, 3}}, {}, {}, only()},
                         {"it changes again", {{step, 4}, {handshake, 4}, {transition, 1}}, {}, {}, only()},
-                        {"outside", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
+                        {"second answer", {{step, 4}, {handshake, 4}}, {}, {}, only({{step, 5}, {handshake, 0}})},
                         {"no such step", {step, 7}, {}, {}, only()},
                     });
 }
 
-// A claim reads the step (and the first part) before its stores; an arrival reads the step before the flags and the
+// A claim reads the step (and the first part) before its stores; a flip reads the step before the flags and the
 // sequence parameter before storing the step (a pair's other object after it, storing the lead between), and both
-// reaches before either.
+// halves of the extent-B pair before either.
 TEST(Handshake, PassesInTheOrderOfItsInstructions) {
-    constexpr Place bottom = self.s16(0x86);
-    const Accesses reaches{load(top), load(bottom), store(top), store(bottom)};
-    const Values inside{{step, 2}, {handshake, 2}};
+    constexpr Place extent_b = self.s16(0x86);
+    const Accesses extent_b_pair{load(half_extent_b), load(extent_b), store(half_extent_b), store(extent_b)};
+    const Values first_flip{{step, 2}, {handshake, 2}};
     for (const Scene& scene : {either_way, claim_only})
-        play(scene, {{.name = "inside",
-                      .given = inside,
+        play(scene, {{.name = "first flip",
+                      .given = first_flip,
                       .accesses = {etc, load(step), store(flags, 1), load(object_parameter), store(step, 3),
-                                   store(object_parameter, 1), reaches}}});
+                                   store(object_parameter, 1), extent_b_pair}}});
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene, {{.name = "inside, of a pair",
-                      .given = inside,
+        play(scene, {{.name = "first flip, of a pair",
+                      .given = first_flip,
                       .accesses = {etc, load(step), store(flags, 1), store(step, 3), load(object_parameter),
-                                   store(own_half, 0), store(object_parameter, 1), reaches}}});
+                                   store(own_half, 0), store(object_parameter, 1), extent_b_pair}}});
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
                        .accesses = {etc, load(step), load(claim_call_flag), store(flags, 2), store(step, 1), etc}},
@@ -87,14 +88,14 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                        .given = {step, 5},
                        .answers = {resident_80072F14, 1},
                        .accesses = {etc, resident_80072F14, load(object_parameter), store(flags, 1), store(step, 0),
-                                    store(object_parameter, 1), reaches}}});
+                                    store(object_parameter, 1), extent_b_pair}}});
     // A pair's follower whose second flip completes on the first call reads the sequence parameter before it marks the
     // first part.
     play(second_variant, {{.name = "second flip on the first call",
                            .given = {step, 5},
                            .answers = {resident_80072F14, 1},
                            .accesses = {etc, resident_80072F14, load(object_parameter), store(claim_call_flag, 1),
-                                        store(flags, 1), store(step, 0), store(object_parameter, 1), reaches}}});
+                                        store(flags, 1), store(step, 0), store(object_parameter, 1), extent_b_pair}}});
     play(claim_only, {{.name = "claims first",
                        .given = {flag_181, 1},
                        .accesses = {etc, load(step), store(flags, 2), store(step, 1), resident_80054198, etc}}});
@@ -104,7 +105,7 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
 // before the entry byte, whose store waits in the gate test's delay slot; a claim on the second half reads the gate
 // before the handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
-    const Accesses told{load(object_parameter), store(handshake), store(side_flag_byte, 16),
+    const Accesses told{load(object_parameter), store(handshake), store(published_sequence_parameter, 16),
                         load(kind_byte),        load(gate),       store(entry_byte, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
     play(either_way, {{.name = "claims first",
@@ -119,80 +120,84 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
                      {.name = "claims second",
                       .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
                       .accesses = {etc, resident_80054198, out, etc}}});
-    play(second_variant,
-         {{.name = "starts first on its own",
-           .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5), store(side_flag_byte, 16),
-                        load(kind_byte), store(entry_byte, 7), resident_800732C0, etc}}});
+    play(second_variant, {{.name = "starts first on its own",
+                           .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5),
+                                        store(published_sequence_parameter, 16), load(kind_byte), store(entry_byte, 7),
+                                        resident_800732C0, etc}}});
 }
 
 TEST(Handshake, OwnStartOrClaim) {
-    play(either_way,
-         {
-             {"untouched", {main_actor_contact, 1}, {}, {}, only(), 0},
-             {"in the air", {contact, 1}, {}, {}, only(), 0},
-             {"starts first on its own",
-              {{contact, 1}, {main_actor_contact, 1}},
-              {},
-              {{resident_800732C0, self}},
-              only({{step, 1}, {gate, 2}}),
-              0},
-             {"claims first, object gate set",
-              {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}, {gate, 5}},
-              {},
-              {{resident_80074590, 23, 0, 15}, {resident_80054198, main_actor_record}},
-              only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
-              0},
-             {"the resident routine answers",
-              {{step, 1}, {entry_flag, 1}},
-              {resident_80072E60, 1},
-              {resident_80072E60, resident_80072EFC},
-              only({step, 2}),
-              0},
-             {"starts second on its own",
-              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
-              {},
-              {{resident_80073300, self}},
-              only({{step, 4}, {gate, 2}}),
-              0},
-             {"claims second silently",
-              {{step, 3}, {contact, 1}, {flag_181, 1}},
-              {},
-              {resident_80054198},
-              only(second_claimed),
-              0},
-             {"second flip test answers 0", {step, 5}, {}, {resident_80072F14}, only(), 0},
-             // The calls after a step's store find the new step in v0, and the claim's resident_80074590 call the claim
-             // byte in v1.
-             {"starts first, its registers",
-              {{contact, 1}, {main_actor_contact, 1}},
-              {},
-              {{resident_800732C0, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
-              {}},
-             {"claims first, its registers",
-              {{contact, 1}, {flag_181, 1}, {claim_call_flag, 3}},
-              {},
-              {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, resident_80054198},
-              {}},
-             {"answered with 0x800BF816 set, its registers",
-              {{step, 1}, {entry_flag, 1}},
-              {resident_80072E60, 1},
-              {resident_80072E60, {resident_80072EFC, self, with({v0, 2})}},
-              {}},
-             {"starts second, its registers",
-              {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
-              {},
-              {{resident_80073300, self, with({v0, 4})}},
-              {}},
-             {"second flip", {step, 5}, {resident_80072F14, 1}, {resident_80072F14}, only({flipped_out, {step, 0}}), 1},
-         });
+    play(either_way, {
+                         {"object contact clear", {main_actor_contact, 1}, {}, {}, only(), 0},
+                         {"neither start", {contact, 1}, {}, {}, only(), 0},
+                         {"starts first on its own",
+                          {{contact, 1}, {main_actor_contact, 1}},
+                          {},
+                          {{resident_800732C0, self}},
+                          only({{step, 1}, {gate, 2}}),
+                          0},
+                         {"claims first, object gate set",
+                          {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}, {gate, 5}},
+                          {},
+                          {{resident_80074590, 23, 0, 15}, {resident_80054198, main_actor_record}},
+                          only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
+                          0},
+                         {"the resident routine answers",
+                          {{step, 1}, {entry_flag, 1}},
+                          {resident_80072E60, 1},
+                          {resident_80072E60, resident_80072EFC},
+                          only({step, 2}),
+                          0},
+                         {"starts second on its own",
+                          {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
+                          {},
+                          {{resident_80073300, self}},
+                          only({{step, 4}, {gate, 2}}),
+                          0},
+                         {"claims second without resident_80074590",
+                          {{step, 3}, {contact, 1}, {flag_181, 1}},
+                          {},
+                          {resident_80054198},
+                          only(second_claimed),
+                          0},
+                         {"second flip test answers 0", {step, 5}, {}, {resident_80072F14}, only(), 0},
+                         // The calls after a step's store find the new step in v0, and the claim's resident_80074590
+                         // call the claim byte in v1.
+                         {"starts first, its registers",
+                          {{contact, 1}, {main_actor_contact, 1}},
+                          {},
+                          {{resident_800732C0, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
+                          {}},
+                         {"claims first, its registers",
+                          {{contact, 1}, {flag_181, 1}, {claim_call_flag, 3}},
+                          {},
+                          {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, resident_80054198},
+                          {}},
+                         {"answered with 0x800BF816 set, its registers",
+                          {{step, 1}, {entry_flag, 1}},
+                          {resident_80072E60, 1},
+                          {resident_80072E60, {resident_80072EFC, self, with({v0, 2})}},
+                          {}},
+                         {"starts second, its registers",
+                          {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
+                          {},
+                          {{resident_80073300, self, with({v0, 4})}},
+                          {}},
+                         {"second flip",
+                          {step, 5},
+                          {resident_80072F14, 1},
+                          {resident_80072F14},
+                          only({second_flipped, {step, 0}}),
+                          1},
+                     });
 }
 
 // The registers that the steps leave at the return: the word's address, the bases the bytes came from, the gate byte
-// as read and the reaches as computed.
+// as read and the extent-B pair as computed.
 TEST(Handshake, LeavesTheRegistersOfItsSteps) {
     play(either_way,
          {
-             {.name = "untouched", .holds = {{v0, 0}, {v1, 0x80109BA4}, {a0, self}}},
+             {.name = "object contact clear", .holds = {{v0, 0}, {v1, 0x80109BA4}, {a0, self}}},
              {.name = "starts first on its own",
               .given = {{contact, 1}, {main_actor_contact, 1}},
               .holds = {v1, 0x1F800000}},
@@ -200,12 +205,14 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
               .given = {{contact, 1}, {flag_181, 1}, {gate, 5}},
               .holds = {{v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}}},
              {.name = "no answer yet", .given = {step, 1}, .answers = {resident_80072E60, 1}, .holds = {a0, self}},
-             {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v0, 0}, {v1, 800}, {a0, 0x800BF808}}},
+             {.name = "first flip",
+              .given = {{step, 2}, {handshake, 2}},
+              .holds = {{v0, 0}, {v1, 800}, {a0, 0x800BF808}}},
              {.name = "claims second",
               .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
               .holds = {{v1, 5}, {a0, 0x1F800000}}},
              {.name = "second flip",
-              .given = {{step, 5}, {top, 0x10}},
+              .given = {{step, 5}, {half_extent_b, 0x10}},
               .answers = {resident_80072F14, 1},
               .holds = {{v0, 1}, {v1, 0x10 - 800}, {a0, -800}}},
          });
@@ -252,23 +259,24 @@ TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
 }
 
 TEST(Handshake, ByClaimsOnlyLeavesTheRegistersOfItsSteps) {
-    play(
-        claim_only,
-        {
-            {.name = "in",
-             .given = {{flag_181, 1}, {gate, 5}},
-             .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
-             .result = 7},
-            {.name = "byte 0x800BF80F set",
-             .given = {{step, 2}, {handshake, 2}, {transition, 1}},
-             .holds = {{v1, 1}, {a0, 0x800BF808}},
-             .result = 1},
-            {.name = "out",
-             .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
-             .holds = {{v1, 5}, {a0, 0x1F800000}},
-             .result = 3},
-            {.name = "gone", .given = {{step, 6}, {zone, 1}}, .holds = {{v1, 0}, {a0, main_actor_record}}, .result = 1},
-        });
+    play(claim_only, {
+                         {.name = "claims first",
+                          .given = {{flag_181, 1}, {gate, 5}},
+                          .holds = {{v0, 7}, {v1, 0x800BF808}, {a0, 5}, {a1, 0x1F800000}},
+                          .result = 7},
+                         {.name = "byte 0x800BF80F set",
+                          .given = {{step, 2}, {handshake, 2}, {transition, 1}},
+                          .holds = {{v1, 1}, {a0, 0x800BF808}},
+                          .result = 1},
+                         {.name = "claims second",
+                          .given = {{step, 3}, {contact, 1}, {flag_181, 1}, {gate, 5}},
+                          .holds = {{v1, 5}, {a0, 0x1F800000}},
+                          .result = 3},
+                         {.name = "left the zone",
+                          .given = {{step, 6}, {zone, 1}},
+                          .holds = {{v1, 0}, {a0, main_actor_record}},
+                          .result = 1},
+                     });
 }
 
 TEST(Handshake, ClaimsOnly) {
@@ -277,20 +285,20 @@ TEST(Handshake, ClaimsOnly) {
              {
                  {"main actor +0x181 clear", {}, {}, {}, only()},
                  {"main actor +0x61 set", {{flag_181, 1}, {main_actor_record.u8(0x61), 1}}, {}, {}, only()},
-                 {"in",
+                 {"claims first",
                   {flag_181, 1},
                   {},
                   {{resident_80054198, main_actor_record}},
                   only({first_claimed, paired ? starts_own_half : Values{}})},
                  {"the resident routine answers", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
-                 {"out",
+                 {"claims second",
                   {{step, 3}, {contact, 1}, {flag_181, 1}},
                   {},
                   {resident_80054198},
                   only({second_claimed, paired ? starts_own_half : Values{}})},
-                 {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
+                 {"second flip", {step, 5}, {}, {}, only({second_flipped, {step, 6}})},
                  {"still in the zone", {step, 6}, {}, {}, only()},
-                 {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
+                 {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0})},
                  {"past the steps", {step, 7}, {}, {}, only(), paired ? 0u : 0x80110000u},
              });
 }
@@ -300,12 +308,27 @@ TEST(Handshake, OfAPairTheOtherObjectFollows) {
         play(scene,
              {
                  {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
-                 {"in", {{zone, 1}, {progress_800BF850, 1}}, {}, {}, only({{step, 1}, {progress_800BF850, 0}}), 0},
-                 {"the lead ends on arrival", {{step, 2}, {handshake, 2}, {own_half, 1}}, {}, {}, {own_half, 0}, 0},
-                 {"out", {{step, 3}, {progress_800BF850, 1}}, {}, {}, only({{step, 4}, {progress_800BF850, 0}}), 0},
+                 {"follows the first start",
+                  {{zone, 1}, {progress_800BF850, 1}},
+                  {},
+                  {},
+                  only({{step, 1}, {progress_800BF850, 0}}),
+                  0},
+                 {"the first flip clears own_half",
+                  {{step, 2}, {handshake, 2}, {own_half, 1}},
+                  {},
+                  {},
+                  {own_half, 0},
+                  0},
+                 {"follows the second start",
+                  {{step, 3}, {progress_800BF850, 1}},
+                  {},
+                  {},
+                  only({{step, 4}, {progress_800BF850, 0}}),
+                  0},
                  {"not while it is touched", {{step, 3}, {progress_800BF850, 1}, {contact, 1}}, {}, {}, only(), 0},
                  {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
-                 {"gone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
+                 {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
              });
 }
 
@@ -320,9 +343,9 @@ TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
                 {.name = "still in the zone",
                  .given = {{step, 6}, {main_actor_record.u8(0x2A), 3}, {zone, 3}},
                  .holds = {{v0, 0}, {v1, 3}, {a0, main_actor_record}}},
-                {.name = "inside", .given = {{step, 2}, {handshake, 2}}, .holds = {{v1, 800}, {a0, 0x800BF808}}},
+                {.name = "first flip", .given = {{step, 2}, {handshake, 2}}, .holds = {{v1, 800}, {a0, 0x800BF808}}},
             });
-    play(first_variant, {{.name = "in",
+    play(first_variant, {{.name = "claims first",
                           .given = {{flag_181, 1}, {gate, 5}},
                           .holds = {{v1, 5}, {a0, 1}, {a1, 0x800BF808}, {a2, 0x1F800000}}}});
     play(second_variant, {{.name = "no answer yet", .given = {step, 1}, .holds = {a0, self}},
@@ -334,32 +357,37 @@ TEST(Handshake, OfAPairLeavesTheRegistersOfItsSteps) {
 TEST(Handshake, ThePairsSecondVariant) {
     play(second_variant,
          {
-             {"in",
+             {"starts first on its own, gate 7",
               {gate, 7},
               {},
               {{resident_800732C0, self}},
               only({{step, 1},
                     {gate, 2},
                     {handshake, 5},
-                    {side_flag_byte, 16},
+                    {published_sequence_parameter, 16},
                     {entry_byte, 7},
                     starts_own_half,
                     {contact, 1}}),
               0},
-             {"swings open", {{step, 1}, {own_half, 1}, {entry_flag, 1}}, {}, {resident_80072E60}, only(), 0},
-             {"is open",
+             {"the resident routine has not answered its own half",
+              {{step, 1}, {own_half, 1}, {entry_flag, 1}},
+              {},
+              {resident_80072E60},
+              only(),
+              0},
+             {"the resident routine answers its own half",
               {{step, 1}, {own_half, 1}, {entry_flag, 1}},
               {resident_80072E60, 1},
               {resident_80072E60, resident_80072EFC},
               only({step, 2}),
               0},
-             {"is put open",
+             {"a follower writes +0x50",
               {{step, 1}, {entry_flag, 1}},
               {},
               {{resident_80072EFC, self}},
               only({{step, 2}, {self.s16(0x50), 1024}}),
               0},
-             {"out",
+             {"starts second on its own",
               {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
               {{resident_80073300, self}},
@@ -369,13 +397,13 @@ TEST(Handshake, ThePairsSecondVariant) {
               {{step, 5}, {own_half, 1}},
               {resident_80072F14, 1},
               {resident_80072F14},
-              only({flipped_out, {step, 6}, {own_half, 0}}),
+              only({second_flipped, {step, 6}, {own_half, 0}}),
               0},
              {"second flip on the first call",
               {{step, 5}, {claim_call_flag, 1}},
               {resident_80072F14, {0, 0, 1}},
               {{resident_80072F14, self, with({claim_call_flag, 0})}, resident_80072F14, resident_80072F14},
-              only({flipped_out, {step, 0}}),
+              only({second_flipped, {step, 0}}),
               1},
          });
 }
@@ -393,15 +421,15 @@ TEST(Handshake, AClaimSetsTheObjectGateWithItsOwnInstruction) {
 
 TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
     play(second_variant, {
-                             {.name = "inside",
+                             {.name = "first flip",
                               .given = {{step, 2}, {handshake, 2}},
                               .stores = {{flags, 1, marked(0x8011DC10)},
                                          {step, 3, marked(0x8011DC18)},
                                          {own_half, 0, marked(0x8011DC24)},
                                          {object_parameter, 1, marked(0x8011DC2C)},
-                                         {top, 800},
+                                         {half_extent_b, 800},
                                          {self.s16(0x86), 800}}},
-                             {.name = "outside",
+                             {.name = "second answer",
                               .given = {{step, 4}, {handshake, 4}},
                               .stores = {{step, 5, marked(0x8011DD28)}, {handshake, 0, marked(0x8011DD30)}}},
                              {.name = "the other took the answer",
@@ -422,7 +450,7 @@ TEST(ShakeAndBurst, ShakesAndBursts) {
     constexpr Address resident_80027144 = 0x80027144, resident_rand = 0x8009A450;
     play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_call_flag, 1}}},
          {
-             {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
+             {"0x800BFA3A below 5", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
              {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
              {"shakes",
               {{state, 1}, {countdown, 1}, {tick, 3}},

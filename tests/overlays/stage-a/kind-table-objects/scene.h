@@ -20,7 +20,7 @@ constexpr Place main_actor_contact = main_actor_record.u8(0x29), main_actor_byte
                 flag_181 = main_actor_record.u8(0x181);
 constexpr Place byte_174 = main_actor_record.u8(0x174);
 constexpr Place transition = mem.u8(0x800BF80F), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
-constexpr Place handshake = mem.u8(0x800BF818), side_flag_byte = mem.u8(0x800BF81F),
+constexpr Place handshake = mem.u8(0x800BF818), published_sequence_parameter = mem.u8(0x800BF81F),
                 progress_800BF873 = mem.u8(0x800BF873);
 constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C);
 
