@@ -1,5 +1,5 @@
-// The six-routine actor's behaviour routine: it sets the actor up, in one of two forms, and from then on runs the
-// routine that the actor has reached, once per frame.
+// The six-routine actor's behaviour routine: it sets the actor up, in variant A or B, and from then on runs the
+// routine whose index the actor holds, once per frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
 
@@ -11,12 +11,12 @@ constexpr Routine routine_0{0x80123774}, routine_1{0x8012397C}, routine_2{0x8012
     routine_4{0x80125400}, routine_5{0x80125604};
 constexpr u8 routine_count = 6;
 
-constexpr s32 part_count = 15;
-constexpr Cell<u32> part_set_up_word = resource_ptr_table[24];
-constexpr Address first_part_table{0x801317F8}, second_part_table{0x80131870};
+constexpr s32 set_up_id = 15;
+constexpr Cell<u32> set_up_gate_word = resource_ptr_table[24];
+constexpr Address variant_a_block{0x801317F8}, variant_b_block{0x80131870};
 
-// reach, width, top and height, by form
-constexpr s16 first_extent[4] = {192, 384, 256, 396}, second_extent[4] = {128, 256, 192, 320};
+// the halves +0x80, +0x82, +0x84 and +0x86, by variant
+constexpr s16 variant_a_values[4] = {192, 384, 256, 396}, variant_b_values[4] = {128, 256, 192, 320};
 constexpr u8 set_up_flags_0B = 0x80;
 
 Answer behave() {
@@ -36,24 +36,24 @@ Answer behave() {
             BLOCK(0x80125938, 5);
             if ((progress_800BFE56 & variant_b) != 0) goto variant_b_set_up;
             BLOCK(0x8012594C, 6);
-            CALL(resident_800519E0(self, part_count, part_set_up_word, first_part_table), 0x80125964, 2);
+            CALL(resident_800519E0(self, set_up_id, set_up_gate_word, variant_a_block), 0x80125964, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012596C, 7);
-            self->reach() = first_extent[0];
-            self->half_82() = first_extent[1];
-            self->vertical_offset() = first_extent[2];
-            self->height() = first_extent[3];
+            self->reach() = variant_a_values[0];
+            self->half_82() = variant_a_values[1];
+            self->vertical_offset() = variant_a_values[2];
+            self->height() = variant_a_values[3];
             goto set_up_common;
 
         variant_b_set_up:
             BLOCK(0x80125988, 6);
-            CALL(resident_800519E0(self, part_count, part_set_up_word, second_part_table), 0x801259A0, 2);
+            CALL(resident_800519E0(self, set_up_id, set_up_gate_word, variant_b_block), 0x801259A0, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x801259A8, 6);
-            self->reach() = second_extent[0];
-            self->half_82() = second_extent[1];
-            self->vertical_offset() = second_extent[2];
-            self->height() = second_extent[3];
+            self->reach() = variant_b_values[0];
+            self->half_82() = variant_b_values[1];
+            self->vertical_offset() = variant_b_values[2];
+            self->height() = variant_b_values[3];
         set_up_common:
             JOIN(0x801259C0, 10);
             self->resource() = set_up_word;

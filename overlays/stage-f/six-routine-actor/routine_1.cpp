@@ -43,7 +43,7 @@ struct MultiStateActor : SixRoutineActor {
 
 /// The linked record's byte +4: once it reads 2, this routine writes 3 and lets the record go.
 struct Link : Record {
-    FIELD(u8, state, 4)
+    FIELD(u8, byte_04, 4)
 };
 
 struct SubState {
@@ -52,11 +52,11 @@ struct SubState {
         waiting,
         introducing,
         leaping_up,
-        walking_out,
+        walking_and_watching,
         choosing,
         walking,
         hopping,
-        watching,
+        leaping_down,
         finale,
         walking_off
     };
@@ -69,11 +69,11 @@ constexpr Table<u32> sub_state_table{0x801099A4}, leap_step_table{0x801099D4}, f
 constexpr u8 sub_state_count = 11, leap_steps = 6, finale_steps = 8;
 
 using stage_f::progress_800BF8DA;  // here 1: a child is made at set-up; 0: the plain introductory sequence
-constexpr Table<u8> hop_table{0x80134A8C}, direction_table{0x80134A94};
+constexpr Table<u8> bytes_80134A8C{0x80134A8C}, bytes_80134A94{0x80134A94};
 
 using stage_f::spawn_carried_prop;
 
-constexpr Address plain_intro{0x80134884}, chosen_intro{0x8013490C}, leap_sequence{0x80134924},
+constexpr Address intro_80134884{0x80134884}, intro_8013490C{0x8013490C}, leap_sequence{0x80134924},
     landing_sequence{0x80134944}, finale_sequence{0x8013499C}, walk_off_sequence{0x801349B4};
 
 // The raised level, in world units: it walks along z between the two ends, at the point's x.
@@ -216,7 +216,7 @@ Answer routine_1() {
             if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
             BLOCK(0x80123A90, 4);
             step = self->byte_06();
-            if (step == 1) goto turn_to_the_level;
+            if (step == 1) goto turn_to_0xC00;
             BLOCK(0x80123AA0, 2);
             if (step == 0) goto introduce;
             BLOCK(0x80123AA8, 3);
@@ -229,7 +229,7 @@ Answer routine_1() {
         introduce:
             BLOCK(0x80123AC8, 2);
             CALL(wide_test(), 0x80123AD0, 2);
-            if (v0 != 0) goto later_intro;
+            if (v0 != 0) goto wide_test_nonzero;
             BLOCK(0x80123AD8, 6);
             self->flags() = trigger_value;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
@@ -237,27 +237,27 @@ Answer routine_1() {
             self->byte_06() = 1;
             goto common_exit;
 
-        later_intro:
+        wide_test_nonzero:
             BLOCK(0x80123B00, 5);
-            if (progress_800BF8DA != 0) goto choose_intro;
+            if (progress_800BF8DA != 0) goto progress_8DA_nonzero;
             BLOCK(0x80123B14, 2);
-            a1 = plain_intro;
+            a1 = intro_80134884;
             goto start_intro;
 
-        choose_intro:
+        progress_8DA_nonzero:
             BLOCK(0x80123B1C, 4);
-            if (self->came_down() == 0) goto first_choice;
+            if (self->came_down() == 0) goto came_down_zero;
             BLOCK(0x80123B2C, 3);
             self->code_byte() = 10;
             self->came_down() = 0;
-            goto chosen;
+            goto start_8013490C;
 
-        first_choice:
+        came_down_zero:
             BLOCK(0x80123B38, 1);
             self->code_byte() = 11;
-        chosen:
+        start_8013490C:
             JOIN(0x80123B3C, 2);
-            a1 = chosen_intro;
+            a1 = intro_8013490C;
         start_intro:
             JOIN(0x80123B44, 2);
             CALL(start_sequence_table(self, a1), 0x80123B4C, 4);
@@ -265,7 +265,7 @@ Answer routine_1() {
             self->byte_06() = 2;
             goto common_exit;
 
-        turn_to_the_level:
+        turn_to_0xC00:
             BLOCK(0x80123B5C, 5);
             CALL(turn_actor_toward(self, set_up_heading, 0x100), 0x80123B70, 2);
             if (v0 == 0) goto common_exit;
@@ -303,10 +303,10 @@ Answer routine_1() {
                 self->vertical_speed() = accelerated_speed(self);
                 rise_by_speed(self);
                 self->x() = plus(self->x(), 24);
-                if (self->x() <= 0x26C9) goto placed;
+                if (self->x() <= 0x26C9) goto x_at_most_0x26CA;
                 BLOCK(0x80123CF0, 2);
                 self->x() = 0x26CA;
-            placed:
+            x_at_most_0x26CA:
                 JOIN(0x80123CF8, 4);
                 if (self->y() < -0xCF8) goto common_exit;
                 BLOCK(0x80123D08, 8);
@@ -334,7 +334,7 @@ Answer routine_1() {
                 CALL(resident_8006E1E4(self), 0x80123D9C, 2);
                 CALL(resident_80042310(), 0x80123DA4, 2);
                 self->byte_06() = 0;
-                self->byte_05() = SubState::walking_out;
+                self->byte_05() = SubState::walking_and_watching;
                 goto common_exit;
             }
             CASE(0x80123DAC, 2) {
@@ -344,7 +344,7 @@ Answer routine_1() {
                 CALL(resident_8006E1E4(self), 0x80123DCC, 2);
                 CALL(resident_80042310(), 0x80123DD4, 2);
                 self->byte_06() = 0;
-                self->byte_05() = SubState::walking_out;
+                self->byte_05() = SubState::walking_and_watching;
                 goto common_exit;
             }
             ALSO(0x80123BF8);
@@ -352,10 +352,10 @@ Answer routine_1() {
         }
         CASE(0x80123DDC, 2) {  // along the raised level, watching
             CALL(resident_8007778C(self), 0x80123DE4, 5);
-            if (u16(u16(self->z()) - walk_near_z) > walk_span) goto walk_out_steps;
+            if (u16(u16(self->z()) - walk_near_z) > walk_span) goto walk_steps;
             BLOCK(0x80123DF8, 5);
             RUN(0x80123E0C, 0x80123E34, main_actor_in_box());
-            if (!passed()) goto walk_out_steps;
+            if (!passed()) goto walk_steps;
             BLOCK(0x80123E5C, 6);
             RUN(0x80123E74, 0x80123E74, point_call(false));
             BLOCK(0x80123E98, 8);
@@ -366,12 +366,12 @@ Answer routine_1() {
             block_record->block()->flag() = 1;
             goto common_exit;
 
-        walk_out_steps:
+        walk_steps:
             BLOCK(0x80123EB8, 4);
             step = self->byte_06();
-            if (step == 1) goto walking_out;
+            if (step == 1) goto walk_step_1;
             BLOCK(0x80123EC8, 3);
-            if (step == 2) goto walked_out;
+            if (step == 2) goto walk_step_2;
             BLOCK(0x80123ED4, 2);
             if (step != 0) goto common_exit;
             BLOCK(0x80123EDC, 9);
@@ -390,7 +390,7 @@ Answer routine_1() {
             self->air_phase() = AirPhase::on_ground;
             CALL(resident_80041768(self, walk_code, 4), 0x80123F34, 3);
             self->byte_06() = self->byte_06() + 1;
-            goto walking_out;
+            goto walk_step_1;
         }
         CASE(0x801240DC, 6) {  // choose between a walk and a hop
             RUN(0x801240F4, 0x801240F4, point_call(false));
@@ -413,7 +413,7 @@ Answer routine_1() {
         by_chance:
             BLOCK(0x80124158, 3);
             CALL(resident_rand(), 0x80124164, 6);
-            if (hop_table[v0 & 7] == 0) goto walk_either_way;
+            if (bytes_80134A8C[v0 & 7] == 0) goto walk_either_way;
             BLOCK(0x8012417C, 3);
             if (self->hop_choices() > 0) goto walk_either_way;
             BLOCK(0x80124188, 2);
@@ -424,7 +424,7 @@ Answer routine_1() {
             BLOCK(0x80124190, 2);
             CALL(resident_rand(), 0x80124198, 6);
             a0 = walk_speed;
-            if (direction_table[v0 & 7] != 0) goto set_direction;
+            if (bytes_80134A94[v0 & 7] != 0) goto set_direction;
             BLOCK(0x801241B0, 1);
             a0 = -walk_speed;
         set_direction:
@@ -454,7 +454,7 @@ Answer routine_1() {
             BLOCK(0x80124234, 2);
             CALL(resident_8007778C(self), 0x8012423C, 5);
             RUN(0x80124250, 0x80124278, main_actor_in_box());
-            if (!passed()) goto lost_the_main_actor;
+            if (!passed()) goto box_test_failed;
             BLOCK(0x801242A0, 4);
             if (self->byte_06() != 0) goto walk;
             BLOCK(0x801242B0, 2);
@@ -494,7 +494,7 @@ Answer routine_1() {
             BLOCK(0x80124434, 2);
             CALL(resident_8007778C(self), 0x8012443C, 5);
             RUN(0x80124450, 0x80124478, main_actor_in_box());
-            if (!passed()) goto lost_the_main_actor;
+            if (!passed()) goto box_test_failed;
             BLOCK(0x801244A0, 4);
             step = self->byte_06();
             if (step == 1) goto hop;
@@ -502,9 +502,9 @@ Answer routine_1() {
             if (step == 0) goto start_hop;
             goto count_down;
 
-        lost_the_main_actor:
+        box_test_failed:
             BLOCK(0x801244BC, 8);
-            self->byte_05() = SubState::walking_out;
+            self->byte_05() = SubState::walking_and_watching;
             self->byte_06() = 0;
             block_record = block_record_ptr;
             block_record->block()->flag() = 1;
@@ -543,10 +543,10 @@ Answer routine_1() {
             BLOCK(0x801245A8, 4);
             self->y() = self->hop_base_y();
             CALL(resident_rand(), 0x801245B8, 6);
-            if (direction_table[v0 & 7] == 0) goto back_to_choosing;
+            if (bytes_80134A94[v0 & 7] == 0) goto back_to_choosing;
             BLOCK(0x801245D0, 5);
             CALL(resident_80074590(0x87, 0, 0), 0x801245E4, 2);
-            next = SubState::watching;
+            next = SubState::leaping_down;
             goto hopped;
 
         back_to_choosing:
@@ -561,7 +561,7 @@ Answer routine_1() {
             block_record->block()->flag() = 1;
             goto common_exit;
         }
-        CASE(0x80124610, 6) {  // watching for the event byte to leap down
+        CASE(0x80124610, 6) {  // jump down or start the finale
             RUN(0x80124628, 0x80124628, point_call(false));
             BLOCK(0x8012464C, 2);
             CALL(resident_8007778C(self), 0x80124654, 4);
@@ -602,10 +602,10 @@ Answer routine_1() {
         dropping:
             JOIN(0x80124730, 7);
             self->x() = plus(self->x(), -16);
-            if (self->x() > 0x25B1) goto away_from_the_wall;
+            if (self->x() > 0x25B1) goto x_at_least_0x25B2;
             BLOCK(0x8012474C, 2);
             self->x() = point_x;
-        away_from_the_wall:
+        x_at_least_0x25B2:
             JOIN(0x80124754, 8);
             RUN(0x80124774, 0x8012477C, airborne_step(0x2000));
             JOIN(0x80124790, 2);
@@ -631,9 +631,9 @@ Answer routine_1() {
             v1 = self->link();
             if (v1 == 0) goto finale_steps;
             BLOCK(0x80124850, 4);
-            if (v1.as<Link>()->state() != 2) goto finale_steps;
+            if (v1.as<Link>()->byte_04() != 2) goto finale_steps;
             BLOCK(0x80124860, 3);
-            v1.as<Link>()->state() = 3;
+            v1.as<Link>()->byte_04() = 3;
             self->link() = 0;
         finale_steps:
             JOIN(0x8012486C, 7);
@@ -715,7 +715,7 @@ Answer routine_1() {
                 block->flag() = 1;
                 goto common_exit;
             }
-            CASE(0x80124C80, 6) {  // waiting for the link to be done
+            CASE(0x80124C80, 6) {  // waiting for the link
                 block->flag() = 1;
                 if (self->link() != 0) goto common_exit;
                 BLOCK(0x80124C98, 4);
@@ -814,13 +814,13 @@ Answer routine_1() {
         self->byte_06() = self->byte_06() + 1;
         goto common_exit;
 
-    walking_out:
+    walk_step_1:
         JOIN(0x80123F40, 6);
         block_record = block_record_ptr;
         CALL(stage_objects::perform_move(self, 1), 0x80123F58, 6);
         RUN(0x80123F70, 0x80123FD0, apply_height_over_z());
         JOIN(0x80123FD4, 4);
-        if (self->speed() < 0) goto walking_back;
+        if (self->speed() < 0) goto negative_direction;
         BLOCK(0x80123FE4, 9);
         RUN(0x80124008, 0x80124008, point_call(false));
         BLOCK(0x8012402C, 4);
@@ -830,7 +830,7 @@ Answer routine_1() {
         self->byte_06() = self->byte_06() + 1;
         goto common_exit;
 
-    walking_back:
+    negative_direction:
         BLOCK(0x80124050, 4);
         if (self->z() > s16(walk_far_z)) goto common_exit;
         BLOCK(0x80124060, 8);
@@ -839,7 +839,7 @@ Answer routine_1() {
         self->byte_06() = self->byte_06() + 1;
         goto common_exit;
 
-    walked_out:
+    walk_step_2:
         BLOCK(0x80124080, 7);
         RUN(0x8012409C, 0x8012409C, point_call(false));
         BLOCK(0x801240C0, 7);
@@ -858,9 +858,9 @@ Answer routine_1() {
         JOIN(0x80124940, 8);
         RUN(0x80124960, 0x80124968, airborne_step(0x2000));
         JOIN(0x8012497C, 4);
-        if (self->air_phase() != AirPhase::falling) goto keep_in_view;
+        if (self->air_phase() != AirPhase::falling) goto call_8006CBA8;
         BLOCK(0x8012498C, 4);
-        if (self->y() < -0xC7F) goto keep_in_view;
+        if (self->y() < -0xC7F) goto call_8006CBA8;
         BLOCK(0x8012499C, 5);
         CALL(resident_80074590(0xF, 0, 0), 0x801249B0, 13);
         self->y() = -0xC80;
@@ -868,15 +868,15 @@ Answer routine_1() {
         self->swing_radius() = plus(0x26A0, -s32(self->x()));
         block->z() = self->z();
         self->byte_06() = self->byte_06() + 1;
-        goto keep_in_view;
+        goto call_8006CBA8;
 
     drop:
         BLOCK(0x80124B24, 8);
         RUN(0x80124B44, 0x80124B4C, airborne_step(0x2000));
         JOIN(0x80124B60, 4);
-        if (self->vertical_speed() < 0) goto keep_in_view;
+        if (self->vertical_speed() < 0) goto call_8006CBA8;
         BLOCK(0x80124B70, 4);
-        if (self->y() < raised_level) goto keep_in_view;
+        if (self->y() < raised_level) goto call_8006CBA8;
         BLOCK(0x80124B80, 3);
         CALL(resident_80074590(0xF, 0, 0), 0x80124B8C, 15);
         self->bob_phase() = 0;
@@ -889,7 +889,7 @@ Answer routine_1() {
         self->resource() = set_up_word;
         CALL(resident_80041718(self, rest_code, 0), 0x80124C04, 2);
         self->byte_06() = 6;
-    keep_in_view:
+    call_8006CBA8:
         JOIN(0x80124C0C, 2);
         CALL(resident_8006CBA8(self->position()), 0x80124C14, 2);
         goto common_exit;

@@ -1,5 +1,6 @@
 // The six-routine actor's routines 0 and 2. Both wait for the trigger, answer it with a reaction sequence and
-// turn back; routine 0 leaves once a progress byte allows it, routine 2 once its reaction has taken its second form.
+// turn back; routine 0 leaves once a progress byte allows it, routine 2 once its reaction has taken its second form
+// or it finds progress_800BF9D8 at 10.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
@@ -15,15 +16,15 @@ struct Routine2SubState {
 };
 /// Steps of routine 2's reaction.
 struct ReactionStep {
-    enum : u8 { turning_back, ending, handing_over };
+    enum : u8 { turning_back, starting_80134ACC, handing_over };
 };
 
 using stage_f::progress_800BF9D8;  // the second form of routine 2's reaction sets it
 using stage_f::routine_0_leave;    // nonzero: routine 0 plays its last sequence and leaves
-constexpr u8 second_form_cue = 10;
+constexpr u8 second_form_value = 10;
 
-constexpr Address routine_0_leaving_sequence{0x80134838}, routine_0_second_form{0x80134808};
-constexpr Address routine_2_leaving_sequence{0x80134ACC};
+constexpr Address routine_0_leaving_sequence{0x80134838}, sequence_80134808{0x80134808};
+constexpr Address sequence_80134ACC{0x80134ACC};
 constexpr s16 routine_2_x = 5800, routine_2_y = -3294, routine_2_z = 7850;
 constexpr s16 routine_0_heading = 0, routine_2_heading = 0x800;
 constexpr s32 choice_3 = 3;
@@ -101,15 +102,15 @@ Answer routine_0() {
     choose:
         BLOCK(0x801238C8, 2);
         CALL(wide_test(), 0x801238D0, 2);
-        if (v0 != 0) goto second_form;
+        if (v0 != 0) goto wide_test_nonzero;
         BLOCK(0x801238D8, 2);
         a1 = stage_f::sequence_8013F780;
         goto reaction;
 
-    second_form:
+    wide_test_nonzero:
         BLOCK(0x801238E0, 2);
         self->code_byte() = 0;
-        a1 = routine_0_second_form;
+        a1 = sequence_80134808;
     reaction:
         JOIN(0x801238E8, 4);
         CALL(start_sequence_table(self, a1), 0x801238F8, 6);
@@ -174,12 +175,12 @@ Answer routine_2() {
     waiting:
         JOIN(0x80124FEC, 2);
         CALL(resident_8007778C(self), 0x80124FF4, 5);
-        if (progress_800BF9D8 != second_form_cue) goto watch;
+        if (progress_800BF9D8 != second_form_value) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);
         self->sequence_status() = sequence_status_2;
         signal_byte = signal_byte + 1;
-        self->byte_06() = ReactionStep::ending;
+        self->byte_06() = ReactionStep::starting_80134ACC;
         goto advance;
 
     watch:
@@ -201,8 +202,8 @@ Answer routine_2() {
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80125090, 5);
         self->sequence_status() = sequence_status_2;
         signal_byte = 0;
-        progress_800BF9D8 = second_form_cue;
-        self->byte_06() = ReactionStep::ending;
+        progress_800BF9D8 = second_form_value;
+        self->byte_06() = ReactionStep::starting_80134ACC;
     advance:
         JOIN(0x801250A4, 3);
         self->byte_05() = self->byte_05() + 1;
@@ -216,7 +217,7 @@ Answer routine_2() {
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x801250D8, 4);
         step = self->byte_06();
-        if (step == ReactionStep::ending) goto ending;
+        if (step == ReactionStep::starting_80134ACC) goto start_80134ACC;
         BLOCK(0x801250E8, 3);
         if (step == ReactionStep::handing_over) goto handing_over;
         BLOCK(0x801250F4, 2);
@@ -229,9 +230,9 @@ Answer routine_2() {
         self->byte_05() = Routine2SubState::waiting;
         goto finish;
 
-    ending:
+    start_80134ACC:
         BLOCK(0x80125130, 4);
-        CALL(start_sequence_table(self, routine_2_leaving_sequence), 0x80125140, 3);
+        CALL(start_sequence_table(self, sequence_80134ACC), 0x80125140, 3);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = ReactionStep::handing_over;
         goto finish;

@@ -22,20 +22,20 @@ struct Routine5SubState {
 constexpr u8 routine_3_entry_value = 6;  // in progress_800BF817, while progress_800BF816 is set
 constexpr u8 hold_still = 0x02;          // in the flag byte: routine 5 stands still while it is set
 
-constexpr Address routine_3_leaving_sequence{0x80134CBC}, second_form_sequence{0x801347D8},
-    routine_4_second_form{0x80134820}, variant_b_sequence{0x801347F0};
+constexpr Address routine_3_leaving_sequence{0x80134CBC}, sequence_801347D8{0x801347D8}, sequence_80134820{0x80134820},
+    variant_b_sequence{0x801347F0};
 constexpr Address routine_5_walk_area{0x80134CEC};
 
 constexpr s16 routine_3_x = 2216, routine_3_y = -2696, routine_3_z = 5248, routine_3_heading = 0x800;
 constexpr s16 routine_4_x = 4500, routine_4_y = -2696, routine_4_z = 6702, routine_4_heading = 0;
 constexpr s16 routine_5_x = 9807, routine_5_y = -2696, routine_5_z = 11831, routine_5_heading = 0;
-constexpr s16 routine_4_reach = 384, routine_4_width = 768, routine_5_reach = 192, routine_5_width = 384;
+constexpr s16 routine_4_reach = 384, routine_4_half_82 = 768, routine_5_reach = 192, routine_5_half_82 = 384;
 constexpr u8 routine_4_flags_0B = 0x40, routine_5_flags_0B = 0x80;
 constexpr u8 variant_b_code = 50;
 constexpr s32 choice_1 = 1;
-// code_byte before the second forms
-constexpr u8 routine_3_choice_8DC_set = 26, routine_3_choice = 24, routine_4_choice = 4, routine_5_choice = 28,
-             routine_5_variant_b_choice = 29;
+// code_byte before the sequences 0x801347D8, 0x80134820 and 0x801347F0
+constexpr u8 routine_3_code_8DC_set = 26, routine_3_code = 24, routine_4_code = 4, routine_5_code = 28,
+             routine_5_variant_b_code = 29;
 
 Answer routine_3() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -104,20 +104,20 @@ Answer routine_3() {
         RUN(0x801252E8, 0x80125340, react_when_sequence_ends(self));
         SELECT(verdict())
         WHEN(reaction_turns_back) goto turn_back;
-        WHEN(second_form_due) goto second_form;
-        WHEN(first_form_due) goto reaction;
+        WHEN(wide_test_nonzero) goto wide_test_nonzero;
+        WHEN(wide_test_zero) goto reaction;
         else goto common_exit;
 
-    second_form:
+    wide_test_nonzero:
         BLOCK(0x80125348, 5);
-        v0 = routine_3_choice;
-        if (progress_800BF8DC == 0) goto store_choice;
+        v0 = routine_3_code;
+        if (progress_800BF8DC == 0) goto store_code;
         BLOCK(0x8012535C, 1);
-        v0 = routine_3_choice_8DC_set;
-    store_choice:
+        v0 = routine_3_code_8DC_set;
+    store_code:
         JOIN(0x80125360, 3);
         self->code_byte() = v0;
-        a1 = second_form_sequence;
+        a1 = sequence_801347D8;
     reaction:
         JOIN(0x8012536C, 4);
         CALL(start_sequence_table(self, a1), 0x8012537C, 6);
@@ -160,7 +160,7 @@ Answer routine_4() {
         BLOCK(0x80125424, 10);
         reached_routine = 5;
         self->reach() = routine_5_reach;
-        self->half_82() = routine_5_width;
+        self->half_82() = routine_5_half_82;
         self->byte_05() = 0;
         self->routine() = 5;
         goto finish;
@@ -179,7 +179,7 @@ Answer routine_4() {
             BLOCK(0x80125488, 15);
             self->flags_0B() = routine_4_flags_0B;
             self->reach() = routine_4_reach;
-            self->half_82() = routine_4_width;
+            self->half_82() = routine_4_half_82;
             self->heading() = routine_4_heading;
             self->set_up_code() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() & ~spawn_flags_top_bit;
@@ -209,14 +209,14 @@ Answer routine_4() {
         RUN(0x80125530, 0x80125588, react_when_sequence_ends(self));
         SELECT(verdict())
         WHEN(reaction_turns_back) goto turn_back;
-        WHEN(second_form_due) goto second_form;
-        WHEN(first_form_due) goto reaction;
+        WHEN(wide_test_nonzero) goto wide_test_nonzero;
+        WHEN(wide_test_zero) goto reaction;
         else goto common_exit;
 
-    second_form:
+    wide_test_nonzero:
         BLOCK(0x80125590, 4);
-        self->code_byte() = routine_4_choice;
-        a1 = routine_4_second_form;
+        self->code_byte() = routine_4_code;
+        a1 = sequence_80134820;
     reaction:
         JOIN(0x801255A0, 4);
         CALL(start_sequence_table(self, a1), 0x801255B0, 6);
@@ -260,13 +260,13 @@ Answer routine_5() {
             self->walk_area() = routine_5_walk_area;
             self->walk_axes() = at<u8>(routine_5_walk_area);  // the area's first byte
             v0 = common_set_up_code;
-            if ((progress_800BFE56 & variant_b) == 0) goto store_idle;
+            if ((progress_800BFE56 & variant_b) == 0) goto store_set_up_code;
             BLOCK(0x80125684, 1);
             v0 = variant_b_code;
-        store_idle:
+        store_set_up_code:
             JOIN(0x80125688, 8);
             self->set_up_code() = v0;
-            // The walk is the same in both forms; only the set-up code that the walk passes on differs.
+            // a1 is 23 in both variants; only the set-up code that resident_80041768 is handed later differs.
             CALL(resident_80041718(self, common_set_up_code, 0), 0x801256A8, 9);
             self->x() = routine_5_x;
             self->y() = routine_5_y;
@@ -288,14 +288,14 @@ Answer routine_5() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80125708, 5);
         flag_value = self->flag_byte();
-        if ((flag_value & hold_still) != 0) goto triggered;
+        if ((flag_value & hold_still) != 0) goto bit_02_set;
         BLOCK(0x8012571C, 5);
         self->flags() = trigger_value;
         self->byte_06() = 0;
         self->byte_05() = Routine5SubState::walking;
         goto finish;
 
-    triggered:
+    bit_02_set:
         BLOCK(0x80125730, 3);
         if (flag_value != trigger_code) goto finish;
         BLOCK(0x8012573C, 3);
@@ -349,20 +349,20 @@ Answer routine_5() {
         if ((progress_800BFE56 & variant_b) != 0) goto variant_b_reaction;
         BLOCK(0x80125848, 2);
         CALL(wide_test(), 0x80125850, 2);
-        if (v0 != 0) goto second_form;
+        if (v0 != 0) goto wide_test_nonzero;
         BLOCK(0x80125858, 2);
         a1 = stage_f::sequence_8013F780;
         goto start;
 
-    second_form:
+    wide_test_nonzero:
         BLOCK(0x80125860, 4);
-        self->code_byte() = routine_5_choice;
-        a1 = second_form_sequence;
+        self->code_byte() = routine_5_code;
+        a1 = sequence_801347D8;
         goto start;
 
     variant_b_reaction:
         BLOCK(0x80125870, 4);
-        self->code_byte() = routine_5_variant_b_choice;
+        self->code_byte() = routine_5_variant_b_code;
         a1 = variant_b_sequence;
     start:
         JOIN(0x80125880, 5);

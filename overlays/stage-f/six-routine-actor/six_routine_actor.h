@@ -1,5 +1,5 @@
-// The six-routine actor of stage F: one record that plays six routines one after the other as the game's progress
-// advances. Each routine is a small state machine on its sub-state byte, and each hands the actor to the next one.
+// The six-routine actor of stage F: one record that plays six routines one after the other. Each routine is a small
+// state machine on its sub-state byte, and each of routines 0 to 4 hands the actor to the next one.
 #pragma once
 
 #include "game/actor.h"
@@ -15,7 +15,7 @@ struct SixRoutineActor : Actor {
     FIELD(u8, byte_05, 0x05)        // its sub-state of the current routine
     FIELD(u8, byte_06, 0x06)        // its step inside a sub-state
     FIELD(u32, walk_area, 0x14)     // routine 5's area record
-    FIELD(u32, child, 0x14)         // routine 1's child actor, made at set-up in the early progress
+    FIELD(u32, child, 0x14)         // routine 1's child actor, made by spawn_carried_prop at set-up
     FIELD(u8, saved_heading, 0x47)  // routine 5: the heading that it turns back to, in 16-unit steps
     FIELD(u8, came_down, 0x47)      // routine 1: 1 after the leap down
     FIELD(u8, routine, 0x5E)        // which of the six routines runs
@@ -23,14 +23,15 @@ struct SixRoutineActor : Actor {
     FIELD(u8, event_byte, 0x5F)     // routine 1: nonzero leaves for the leap down; cleared at every exit
 };
 
-/// Bit 0x80 of progress_800BFE56 chooses the second form of the actor's set-up values and sequences.
+/// Bit 0x80 of progress_800BFE56: clear selects set-up variant A, set selects variant B.
 inline constexpr u16 variant_b = 0x80;
 
 // The overlay's own routines that the kind calls.
 using stage_f::wander_home, stage_f::stage_f_state_table, stage_f::wide_choice, stage_f::wide_test,
     stage_f::search_ground_height, stage_f::gate_byte_test;
 
-/// The data that the set-up gives the actor, and that routine 1 gives it again when it comes to rest.
+/// The resource_ptr_table word that the set-up copies into Actor::resource, and routine 1 again at the landing of its
+/// sub-state 9.
 inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 
 // Sequences that several routines play.
@@ -46,11 +47,11 @@ struct TurnStep {
 };
 
 /// Where a reaction goes on once its sequence has ended: the routine's common exit, the turn back, or the start of the
-/// reaction's second form or of its first, which leaves first_form_sequence in a1.
-enum ReactionWay : u8 { reaction_not_due, reaction_turns_back, second_form_due, first_form_due };
+/// sequence that wide_test's nonzero or zero answer selects (zero leaves sequence_8013F780 in a1).
+enum ReactionWay : u8 { reaction_not_due, reaction_turns_back, wide_test_nonzero, wide_test_zero };
 
 /// The reaction of routines 3 and 4: runs the sequence frame; once the sequence has ended, the first
-/// step picks the first or the second form of the reaction by the gate, and the second turns back. Blocks 4, 2, 4, 4,
+/// step picks the sequence by wide_test's answer, and the second turns back. Blocks 4, 2, 4, 4,
 /// 2, 2, 2, 2, 2; last at 0x58.
 inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
     constexpr Int step{v1};
@@ -72,10 +73,10 @@ inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
     choose:
         BLOCK(0x48, 2);
         CALL(wide_test(), 0x50, 2);
-        if (v0 != 0) return done(second_form_due);
+        if (v0 != 0) return done(wide_test_nonzero);
         BLOCK(0x58, 2);
         a1 = stage_f::sequence_8013F780;
-        return done(first_form_due);
+        return done(wide_test_zero);
     }
 }
 

@@ -9,12 +9,12 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
 constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), run_gate = self.u8(1),
-                form = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
+                variant = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
                 set_up_word = mem.u32(0x800ECF90), table = mem.u32(0x80109A0C);
 
 const Values game_table{table, {0x80125A50, 0x80125A60, 0x80125A70, 0x80125A80, 0x80125A90, 0x80125AA0}};
 
-TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
+TEST(SixRoutineActor, SetsItselfUpInEitherVariant) {
     const Values data{{parts, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
     play({"stage-f-01", behave, {self}, data},
          {
@@ -23,7 +23,7 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80200000, 0x801317F8}},
               only()},
-             {"the first form",
+             {"variant A",
               {},
               {},
               {resident_800519E0, {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}},
@@ -33,8 +33,8 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
                     {self.u8(0), 9},
                     {index, 4},
                     {life, 1}})},
-             {"the second form",
-              {form, 0x80},
+             {"variant B",
+              {variant, 0x80},
               {},
               {{resident_800519E0, self, 15, 0x80200000, 0x80131870}, resident_object_set_state_table},
               only({{self.u16(0x80), {128, 256, 192, 320}},
@@ -43,11 +43,11 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
                     {self.u8(0), 9},
                     {index, 4},
                     {life, 1}})},
-             {"the second form refused", {form, 0x80}, {resident_800519E0, 5}, {resident_800519E0}, only()},
+             {"variant B refused", {variant, 0x80}, {resident_800519E0, 5}, {resident_800519E0}, only()},
          });
-    // The angles it clears are cleared, not left as they were.
+    // The halves +0x54 and +0x58 are cleared, not left as they were.
     play({"stage-f-01", behave, {self}, data + Values{{self.u16(0x54), 7}, {self.u16(0x58), 9}}},
-         {{"angles cleared",
+         {{"halves +0x54 and +0x58 cleared",
            {},
            {},
            {resident_800519E0, resident_object_set_state_table},
