@@ -106,7 +106,7 @@ constexpr Ref<BobbingActor> self{s0};
 bool advance(Bob bob) { return (self->bob_angle() = (self->bob_angle() + bob.angle_step) & angle_mask) == 0; }
 void set_height(Bob bob, s32 sine) { self->y() = self->home()->y() + (sine * bob.amplitude >> 12); }
 
-/// A frame of a bob that leads to the next sub-state after one period. RUN(first, first, ...).
+/// A run of a bob that moves +0x06 on after one period. RUN(first, first, ...).
 Answer bob_once(Bob bob) {
     SECTION(0) {
         if (advance(bob)) ++self->sub_state();

@@ -19,7 +19,7 @@ namespace approach_and_climb {
 enum Phase { starting, moving_along_line, measuring, climbing };
 constexpr int motion_22 = 22, motion_23 = 23, line_calls = 18;
 constexpr int first_climb_speed = -2048, last_climb_speed = -1024, climb_step = 56, turn_rate = 16;
-constexpr int orbit_length = 4480;
+constexpr int end_angle_offset = 4480;
 
 constexpr Ref<PlacedActor3> self{s2};
 
@@ -61,7 +61,7 @@ Answer measure() {
         CALL(resident_isqrt(a3 + v1), 0x80135C7C, 10);
         self->orbit_radius() = v0;
         self->climb_speed() = first_climb_speed;
-        self->orbit_end() = self->orbit_angle() + orbit_length;
+        self->orbit_end() = self->orbit_angle() + end_angle_offset;
         // The root leaves a3 alone, so the motion routine still finds dz squared there.
         CALL(resident_80041718(self, motion_23, 4, s32(dz) * dz), 0x80135CA4, 5);
         ++self->step_byte();

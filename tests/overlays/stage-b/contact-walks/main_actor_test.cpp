@@ -6,8 +6,8 @@ namespace {
 
 constexpr Address height_and_reach_contact = 0x8010C8B4;
 constexpr CaseWord actor_case{0x801092E8, 199}, object_case{0x80109608, 100};
-constexpr Place input_or_turn = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = mover.u8(0x164),
-                phase = other.u8(0x5E);
+constexpr Place half_142 = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = mover.u8(0x164),
+                byte_5E = other.u8(0x5E);
 const Values hit_direction = {mover.u8(0x2B), direction >> 4};
 const Values both = {
     sizes(), {contact_angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
@@ -79,7 +79,7 @@ TEST(MainActorWalks, HandThePairOn) {
 
 TEST(MainActorOverActors, EntersState24InTheEngagement) {
     const Values selector_1 = {
-        actor_case(0x8010F2EC), listed(actor_list, {other, other}), {phase, 1}, {mover.s16(0x16E), 4}};
+        actor_case(0x8010F2EC), listed(actor_list, {other, other}), {byte_5E, 1}, {mover.s16(0x16E), 4}};
     const Answers bottom_contact = {resident_8001F40C, 3};
     play(over_actors,
          {
@@ -114,7 +114,7 @@ TEST(MainActorOverActors, EntersState24InTheEngagement) {
                          {object_pass_cursor, 1},
                          {flags, 3},
                          {other.u8(0), 2},
-                         {phase, 2},
+                         {byte_5E, 2},
                          state(24),
                          {object_pass_cursor, 0}}},
          });
@@ -145,7 +145,7 @@ TEST(MainActorOverActors, EntersState0OnContact) {
 }
 
 TEST(MainActorOverActors, ActsByType) {
-    const Values state_19_case = {actor_case(0x8010F4AC), {phase, 1}}, deal_case = actor_case(0x8010F578);
+    const Values state_19_case = {actor_case(0x8010F4AC), {byte_5E, 1}}, deal_case = actor_case(0x8010F578);
     const Values low_bits_2 = {actor_case(0x8010F628), {mem.u8(0x800BFA0A), 2}}, answer_2_case = actor_case(0x8010F6C0);
     play(over_actors,
          {
@@ -153,7 +153,7 @@ TEST(MainActorOverActors, ActsByType) {
               actor_case(0x8010F47C),
               {0x80023548, 1},
               {{0x80023548, mover, other}},
-              only({phase, 1})},
+              only({byte_5E, 1})},
              {"state 19 on contact", state_19_case, {}, {{resident_80022F04, mover, other}}, only(state_19_set())},
              {"in state 19 already", {state_19_case, {mover.u8(5), 19}}, {}, {resident_80022F04}, only()},
              {"reported and marked",
@@ -181,12 +181,12 @@ TEST(MainActorOverActors, ActsByType) {
               low_bits_2,
               {height_and_reach_contact, 1},
               {{height_and_reach_contact, mover, other}},
-              only({input_or_turn, -768})},
+              only({half_142, -768})},
              {"another contact",
               low_bits_2,
               {height_and_reach_contact, 2},
               {etc},
-              only({{input_or_turn, -256}, {code_16A, 10}})},
+              only({{half_142, -256}, {code_16A, 10}})},
              {"low bits below 2",
               {low_bits_2, {mem.u8(0x800BFA0A), 0x21}},
               {height_and_reach_contact, 2},
@@ -279,7 +279,7 @@ TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
     const Values state_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
     const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
                  cylinder_case = object_case(0x8010FA2C);
-    const auto value_142 = [](int to) { return only({{input_or_turn, to}, {code_16A, 10}}); };
+    const auto value_142 = [](int to) { return only({{half_142, to}, {code_16A, 10}}); };
     play(
         over_objects,
         {
@@ -293,20 +293,16 @@ TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
              {side_0_case, state_198},
              {resident_8001EC3C, 1},
              {etc},
-             only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
-            {"not from side 1", {side_0_case, state_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({phase, 3})},
+             only({{byte_5E, 10}, {turn_code, 10}, {request_allowed, 0}})},
+            {"not from side 1", {side_0_case, state_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({byte_5E, 3})},
             {"answer 2", {side_0_case, state_198}, {resident_8001EC3C, 2}, {etc}, only()},
             {"clear of the cylinder",
              cylinder_case,
              {height_and_reach_contact, -1},
              {{height_and_reach_contact, mover, other}},
              only()},
-            {"one side",
-             {cylinder_case, {turn_code, 3}},
-             {height_and_reach_contact, 1},
-             {etc},
-             only({input_or_turn, 768})},
-            {"the other", cylinder_case, {height_and_reach_contact, 1}, {etc}, only({input_or_turn, -768})},
+            {"one side", {cylinder_case, {turn_code, 3}}, {height_and_reach_contact, 1}, {etc}, only({half_142, 768})},
+            {"the other", cylinder_case, {height_and_reach_contact, 1}, {etc}, only({half_142, -768})},
             {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {height_and_reach_contact}, value_142(256)},
             {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {height_and_reach_contact}, value_142(-256)},
             {"turn test nonzero",
