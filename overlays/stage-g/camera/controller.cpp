@@ -68,7 +68,7 @@ Answer run_camera_controller() {
         BLOCK(0x80115F94, 7);
         JUMP(state_bodies[record->state()])
         CASE(0x80115FB0, 28) {
-            // Set-up: the defaults, the view placed behind the actor, then the follow or the close follow.
+            // Set-up: the defaults, the view placed from the actor, then the follow or the close follow.
             stage_camera->alternate_distance() = default_alternate_distance;
             stage_camera->alternate_elevation() = default_alternate_elevation;
             record->obstruction_result() = 0;
@@ -126,7 +126,7 @@ Answer run_camera_controller() {
             BLOCK(0x80116290, 9);
             JUMP(set_up_bodies[progress_800BF817 - first_set_up_variant])
             CASE(0x801162B4, 7) {
-                // Orbit: placed behind the actor at once.
+                // Orbit: placed from the actor at once.
                 CALL(resident_cos(record->elevation()), 0x801162D0, 12);
                 reach = ground_reach(0 - (camera_distance + record->distance_adjustment()), v0);
                 angle = (record->yaw() + half_turn) & angle_mask;
@@ -148,13 +148,13 @@ Answer run_camera_controller() {
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
-                goto hand_point;
+                goto call_8006CEC4;
             beyond_depth_split:
                 BLOCK(0x80116404, 7);
                 point->x() = far_z_point_x;
                 point->y() = far_z_point_y;
                 point->z() = far_z_point_z;
-                goto hand_point;
+                goto call_8006CEC4;
             }
             CASE(0x80116420, 3) {
                 // Bands of x.
@@ -163,10 +163,11 @@ Answer run_camera_controller() {
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
-                goto hand_point;
+                goto call_8006CEC4;
             }
             CASE(0x80116494, 3) {
-                // Split by height: the high set-up is written straight into the view, and taken back once.
+                // Split by height: the high set-up is written straight into the view, and the variant byte's point
+                // likewise once after it.
                 CALL(resident_8006E3F4(record, actor->position()), 0x801164A0, 4);
                 if (actor->y() >= high_split_y) goto not_high;
                 BLOCK(0x801164B0, 34);
@@ -178,7 +179,7 @@ Answer run_camera_controller() {
                 goto fixed;
             not_high:
                 BLOCK(0x80116538, 3);
-                if (record->sub_state() == 0) goto eased;
+                if (record->sub_state() == 0) goto sub_state_clear;
                 BLOCK(0x80116544, 25);
                 chosen = variant_points[progress_800BF817];
                 camera_position->x() = chosen->x();
@@ -186,13 +187,13 @@ Answer run_camera_controller() {
                 camera_position->z() = chosen->z();
                 record->sub_state() = 0;
                 goto fixed;
-            eased:
+            sub_state_clear:
                 BLOCK(0x801165A8, 25);
                 chosen = variant_points[progress_800BF817];
                 point->x() = chosen->x();
                 point->y() = chosen->y();
                 point->z() = chosen->z();
-                goto hand_point;
+                goto call_8006CEC4;
             }
             END_JUMP
         variant_point:
@@ -202,7 +203,7 @@ Answer run_camera_controller() {
             point->x() = chosen->x();
             point->y() = chosen->y();
             point->z() = chosen->z();
-        hand_point:
+        call_8006CEC4:
             JOIN(0x80116674, 5);
             CALL(resident_8006CEC4(camera_position, word(point), 0), 0x80116688);
         fixed:

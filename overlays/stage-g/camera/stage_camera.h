@@ -31,7 +31,8 @@ inline constexpr u8 alternate_mode = 1;
 /// record's own elevation in the alternate mode.
 inline constexpr u8 orbit_variant = 7;
 
-/// The elevation that the set-up stores outside section 8, and that the follow and the second start set-up take too.
+/// The elevation that the set-up stores while byte 0x800BF871 is not 8, and that the follow and the second start set-up
+/// take too.
 inline constexpr s16 set_up_elevation = 376;
 
 /// A fixed place of the view in the stage's data: the integer halves of a position.

@@ -46,10 +46,10 @@ Answer place_at_start_point() {
         start = start_point(record, a1);
         record->x() = start->x();
         y = start->y();
-        if (record->flag_word() >= 0) goto stand;
+        if (record->flag_word() >= 0) goto store_y;
         BLOCK(0x801168E4, 1);
         y = y + negative_17E_rise;
-    stand:
+    store_y:
         JOIN(0x801168E8, 8);
         record->y() = y;
         record->z() = start->z();
@@ -80,10 +80,10 @@ Answer start_at_first_point() {
         start = start_point(actor, 0);
         actor->x() = start->x();
         y = start->y();
-        if (actor->flag_word() >= 0) goto stand;
+        if (actor->flag_word() >= 0) goto store_y;
         BLOCK(0x80115308, 1);
         y = y + negative_17E_rise;
-    stand:
+    store_y:
         JOIN(0x8011530C, 19);
         actor->y() = y;
         scratch_1F800184 = 0;
@@ -109,7 +109,7 @@ Answer start_at_first_point() {
         CALL(resident_80054198(actor), 0x80115430, 3);
         actor->state() = other_variant_state;
         actor->sub_state() = 0;
-        goto hand_over;
+        goto call_8006E3B0;
 
     around_actor:
         BLOCK(0x8011543C, 16);
@@ -124,14 +124,15 @@ Answer start_at_first_point() {
         CALL(resident_sin(record->elevation()), 0x8011547C, 16);
         record->target_height() = u16(actor->y()) + (mul(v0, camera_distance + record->distance_adjustment()) >> 12);
         CALL(place_beside_main_actor(record, (record->yaw() + half_turn) & angle_mask), 0x801154BC);
-    hand_over:
+    call_8006E3B0:
         BLOCK(0x801154BC, 3);
         CALL(resident_8006E3B0(record, actor->position()), 0x801154C8, 5);
         return frame.ret();
     }
 }
 
-/// The main actor at its second start point, and the camera in its timed hold behind or before it.
+/// The main actor at its second start point, and the camera in its timed hold, its yaw the heading or the heading
+/// plus half a turn.
 Answer start_at_second_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -148,10 +149,10 @@ Answer start_at_second_point() {
         start = start_point(actor, 1);
         actor->x() = start->x();
         y = start->y();
-        if (actor->flag_word() >= 0) goto stand;
+        if (actor->flag_word() >= 0) goto store_y;
         BLOCK(0x8011554C, 1);
         y = y + negative_17E_rise;
-    stand:
+    store_y:
         JOIN(0x80115550, 18);
         actor->y() = y;
         scratch_1F8001C6 = 0;

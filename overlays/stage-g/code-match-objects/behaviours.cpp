@@ -1,5 +1,5 @@
 // The behaviour routines that run the code-match machines by the object's phase, with the arguments that they were
-// given: the first machine until the hand-over byte is all ones, the second after it.
+// given: the first machine until progress byte 0x800BF8BE reads 0xFF, the second after it.
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {

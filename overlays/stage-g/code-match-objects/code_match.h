@@ -1,6 +1,6 @@
-// Objects that wait for the main actor to stand on ground of the coded category whose code is their own, and then run
-// a sequence of their own: the record, the two maps from the surface code to a code, and the compiled chains that
-// compute them, which several routines of this folder share.
+// Objects that wait until main_actor's half +0x6A is of category 0x2 with a match_code that is their own, and then
+// run a sequence of their own: the record, the two maps from +0x6A to a code, and the compiled chains that compute
+// them, which several routines of this folder share.
 #pragma once
 
 #include "game/game.h"
@@ -34,11 +34,11 @@ struct CodeMatchObject : Actor {
     FIELD(u8, calls_on, 0xBF)  // nonzero: the acceptance and the end of the turn call resident_80074590
 };
 
-// The main actor's surface code, as the machines read them: the top four bits are the category, the low five bits
+// The main actor's half +0x6A, as the machines read it: the top four bits are the category, the low five bits
 // give match_index, and bits 4 to 7 pick among the codes of some indexes.
 inline constexpr s32 category_bits = 0xF000, coded_category = 0x2000, index_bits = 0x1F, variant_bits = 0xF0;
-/// With exactly these flags an acceptance leaves the main actor as it is.
-inline constexpr s32 undisturbed_flags = 0x2009;
+/// With +0x6A exactly this an acceptance leaves out the reset of the main actor.
+inline constexpr s32 value_2009 = 0x2009;
 
 /// match_link_id_table: the id that request_linked_record hands a linked record out for, by code; -1 for no link.
 inline constexpr Table<s16> match_link_ids{0x80129C04};
@@ -55,7 +55,7 @@ inline bool matches_then_load(Int value, s32 following) {
     return hit;
 }
 
-/// The chain that turns the low five bits of the surface code (in `low`) into match_index in v1, from the test for 6
+/// The chain that turns the low five bits of +0x6A (in `low`) into match_index in v1, from the test for 6
 /// on: the caller has tested 5 and set v1 = 0 in its delay slot, which is also the index of every value that no test
 /// takes. RUN(first, first + 0x7C, ...)
 inline Answer index_the_low_bits(Int low) {
@@ -114,7 +114,7 @@ inline Answer index_the_low_bits(Int low) {
 }
 
 /// The eight case bodies that a table word of match_index leads to, leaving match_code in v1; bits 4 to 7 of the
-/// surface code (in `variant`) pick among the codes of three of them. The word is in v0: the caller has loaded it
+/// +0x6A (in `variant`) pick among the codes of three of them. The word is in v0: the caller has loaded it
 /// and, where the jump leaves to the host, the host comes back at a case. The last case is also where an index of 8
 /// or more goes. RUN(first, first + 0x6C, ...)
 inline Answer code_of_case(Int variant) {

@@ -18,7 +18,8 @@ constexpr Ref<CodeMatchObject> self{s0};
 constexpr Int phase{v1};
 
 /// The standard run step after its first block, which reads the phase: in the first machine's phase the object moves
-/// to the second once the hand-over byte is all ones, and runs the first machine otherwise. RUN(first, first + 0x14,
+/// to the second once progress byte 0x800BF8BE reads 0xFF, and runs the first machine otherwise. RUN(first, first +
+/// 0x14,
 /// ...)
 Answer standard_run_step() {
     SECTION(0) {

@@ -1,6 +1,6 @@
-// The second code-match machine: the object answers a first code, waits on progress byte 0x800BF818 while the resident
-// program plays its part, answers a second code from the index that the first one left, and turns back to its base
-// heading at the end.
+// The second code-match machine: the object answers a first code, waits on resident_80072E60 and on progress bytes
+// 0x800BF816, 0x800BF818 and 0x800BF80F, answers a second code from the index that the first one left, and turns back
+// to its base heading at the end.
 #include "game/progress.h"
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
@@ -51,7 +51,7 @@ Answer flag_sequence_body() {
         CASE(0x80116C5C, 5) {
             v1 = coded_category;
             {
-                const bool off_code = (s16(main->surface_code()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->half_6A()) & category_bits) != coded_category;
                 v0 = progress_page;
                 if (off_code) goto first_by_byte_818;
             }
@@ -69,7 +69,7 @@ Answer flag_sequence_body() {
         index_first:
             BLOCK(0x80116C90, 6);
             index = 0;
-            low = main->surface_code() & index_bits;
+            low = main->half_6A() & index_bits;
             v0 = 5;
             index_copy = low;
             if (low == 5) goto first_indexed;
@@ -78,7 +78,7 @@ Answer flag_sequence_body() {
         first_indexed:
             JOIN(0x80116D28, 6);
             index_copy = index;
-            variant = main->surface_code() & variant_bits;
+            variant = main->half_6A() & variant_bits;
             v0 = 0x80110000;
             if (u32(index_copy) >= 8) return continue_at(first_code_zero);
             BLOCK(0x80116D40, 7);
@@ -119,10 +119,10 @@ Answer flag_sequence_body() {
             CALL(resident_80074590(accept_call, 0, call_third), 0x80116E60);
         first_call_made:
             BLOCK(0x80116E60, 4);
-            v1 = s16(main->surface_code());
-            v0 = undisturbed_flags;
+            v1 = s16(main->half_6A());
+            v0 = value_2009;
             a0 = main;
-            if (v1 == undisturbed_flags) goto advance;
+            if (v1 == value_2009) goto advance;
             BLOCK(0x80116E70, 2);
             main->byte_145() = 0;
             CALL(resident_80054198(main), 0x80116E78, 4);
@@ -173,7 +173,7 @@ Answer flag_sequence_body() {
         CASE(0x80116F14, 5) {
             v1 = coded_category;
             {
-                const bool off_code = (s16(main->surface_code()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->half_6A()) & category_bits) != coded_category;
                 v0 = progress_page;
                 if (off_code) goto second_by_byte_818;
             }
@@ -191,7 +191,7 @@ Answer flag_sequence_body() {
         code_second:
             // The second code comes from the index that the first one left, with the bits that hold now.
             BLOCK(0x80116F48, 7);
-            v1 = main->surface_code();
+            v1 = main->half_6A();
             a1 = progress_800BF817;
             variant = v1 & variant_bits;
             v0 = 0x80110000;
@@ -217,10 +217,10 @@ Answer flag_sequence_body() {
             CALL(resident_80074590(accept_call, 0, call_third), 0x8011702C);
         second_call_made:
             BLOCK(0x8011702C, 4);
-            v1 = s16(main->surface_code());
-            v0 = undisturbed_flags;
+            v1 = s16(main->half_6A());
+            v0 = value_2009;
             a0 = main;
-            if (v1 == undisturbed_flags) goto advance;
+            if (v1 == value_2009) goto advance;
             BLOCK(0x8011703C, 2);
             main->byte_145() = 0;
             CALL(resident_80054198(main), 0x80117044, 4);

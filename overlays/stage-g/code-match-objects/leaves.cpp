@@ -1,5 +1,5 @@
 // Leaf routines beside the code-match machines: the turn back's heading step as a routine of its own, and the two
-// maps from the surface code to match_index and match_code.
+// maps from main_actor's +0x6A to match_index and match_code.
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {
@@ -39,7 +39,7 @@ Answer index_of_value() {
     }
 }
 
-/// a0: bits 4 to 7 of the surface code; a1: a case number. Answers the match_code of that case, 0 for a case of 8
+/// a0: bits 4 to 7 of main_actor's +0x6A; a1: a case number. Answers the match_code of that case, 0 for a case of 8
 /// or more; v1 ends equal to it.
 Answer code_of_selection() {
     constexpr Int variant{a0}, chosen{a1}, code{v1};

@@ -35,8 +35,8 @@ Answer timed_release_body() {
     wait_for_code:
         BLOCK(0x80116A10, 6);
         v1 = coded_category;
-        v0 = s16(main->surface_code()) & category_bits;
-        low = main->surface_code() & index_bits;
+        v0 = s16(main->half_6A()) & category_bits;
+        low = main->half_6A() & index_bits;
         if (v0 != coded_category) goto leave;
         BLOCK(0x80116A28, 3);
         v0 = 5;
@@ -45,7 +45,7 @@ Answer timed_release_body() {
         RUN(0x80116A34, 0x80116AB0, index_the_low_bits(low));
     indexed:
         JOIN(0x80116AB4, 6);
-        variant = main->surface_code() & variant_bits;
+        variant = main->half_6A() & variant_bits;
         v0 = 0x80110000;
         if (u32(index) >= 8) return continue_at(code_zero);
         BLOCK(0x80116ACC, 7);
@@ -88,7 +88,7 @@ Answer timed_release_body() {
         self->release_countdown() = left;
     counted:
         JOIN(0x80116BC4, 5);
-        v0 = s16(main->surface_code()) & category_bits;
+        v0 = s16(main->half_6A()) & category_bits;
         v1 = coded_category;
         if (v0 == coded_category) goto leave;
         BLOCK(0x80116BD8, 4);

@@ -11,7 +11,7 @@ constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 constexpr Place camera_distance = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817);
-constexpr Place section = mem.u8(0x800BF871), byte_1F800236 = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
+constexpr Place progress_800BF871 = mem.u8(0x800BF871), byte_1F800236 = mem.u8(0x1F800236), gate = mem.u8(0x1F800137),
                 progress_800BF80F = mem.u8(0x800BF80F);
 constexpr Place state = camera.u8(2), sub_state = camera.u8(3), elevation = camera.s16(0xA), target = camera.s16(0xE),
                 yaw = camera.u16(0x52), adjustment = camera.s32(0x58), obstruction_result = camera.u8(0x65),
@@ -32,7 +32,7 @@ TEST(StageGCameraController, StatesOutsideTheTable) {
          });
 }
 
-TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
+TEST(StageGCameraController, SetUpPlacesTheViewFromTheActor) {
     const Values start = bodies + fill(camera, 0x70, 0xEE)
                          + Values{{state, 0},
                                   {actor.s16(0x2E), 1000},
@@ -60,13 +60,17 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
                   {follow_yaw, camera, actor},
               },
               placed + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {view_z, 2000}}},
-             {"low in section 8", {{byte_1F800236, 7}, {section, 8}}, {}, {{math::sin, 64}, etc}, {{elevation, 64}}},
+             {"low with byte 0x800BF871 at 8",
+              {{byte_1F800236, 7}, {progress_800BF871, 8}},
+              {},
+              {{math::sin, 64}, etc},
+              {{elevation, 64}}},
              // The elevation's sine a quarter, then cosine 0 and sine 1 along the placement angle.
              {.name = "the target height and z take the sines",
               .given = {byte_1F800236, 4},
               .answers = {{math::sin, {1024, 4096}}, {math::cos, {4096, 0}}},
               .holds = {{target, 300 - 643}, {view_x, 1000}, {view_z, 2000 - 2570}}},
-             {"straight into the close follow after styles 5 and 6",
+             {"straight into the close follow with byte 0x1F800236 at 5 or 6",
               {byte_1F800236, 6},
               {},
               {{math::sin, 376},
@@ -115,8 +119,8 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
               {},
               follows,
               only({{elevation, 640}, {adjustment, 0}})},
-             {"section 8 first",
-              {{actor.u16(0x6A), 0x4000}, {section, 8}, {actor.u8(0x17A), 1}},
+             {"byte 0x800BF871 at 8 first",
+              {{actor.u16(0x6A), 0x4000}, {progress_800BF871, 8}, {actor.u8(0x17A), 1}},
               {},
               follows,
               only({{elevation, 64}, {adjustment, 864}})},

@@ -126,7 +126,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                         {sub_state, 0},       {adjustment, 0},        {elevation, 376},         {actor.u16(0x32), 101}};
     play({"stage-g-01", start_at_second_point, {}, start},
          {
-             {"behind the actor",
+             {"the yaw at the heading plus half a turn",
               {},
               {},
               {{resident_80054198, actor},
@@ -149,7 +149,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                          {yaw, 301 + 2048},
                          {adjustment, 0},
                          {elevation, 376}}},
-             {"facing it in the orbit variant byte",
+             {"the yaw at the heading in the orbit variant byte",
               {{progress_800BF817, 7}, {actor.u8(7), 9}},
               {},
               {{place_beside_main_actor, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},

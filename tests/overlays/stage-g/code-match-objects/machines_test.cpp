@@ -9,8 +9,8 @@ constexpr Address timed_release = 0x801169D8, flag_sequence = 0x80116C14, reside
                   resident_80072EFC = 0x80072EFC, resident_800517F8 = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
-                outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), flags = main.u16(0x6A),
-                busy = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
+                outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), half_6A = main.u16(0x6A),
+                byte_17B = main.u8(0x17B), progress_800BF818 = mem.u8(0x800BF818), stored_index = mem.u8(0x800BF817),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF80F = mem.u8(0x800BF80F),
                 link_ids = mem.s16(0x80129C04);
 
@@ -25,42 +25,43 @@ Values case_table(Address table, u32 shift) {
 
 TEST(StageGCodeMatch, TimedRelease) {
     const Values ids{{link_ids, {-1, 7, -1, -1, -1, 9}}};
-    play({"stage-g-01 stage-g-02 stage-g-15",
-          timed_release,
-          {self},
-          {case_table(0x80109554, 0), ids},
-          {resident_8007E038, linked}},
-         {
-             {"a sub-state of 2 does nothing", {{sub, 2}, {flags, 0x2006}, {code, 2}}, {}, {}, only()},
-             {"off the coded category", {{flags, 0x1006}, {code, 2}}, {}, {}, only()},
-             // 8 is index 3, whose case picks 5 by bits 0x20; 10 is index 4, which gives 10 with any bits.
-             {.name = "a match links the record",
-              .given = {{flags, 0x2028}, {code, 5}},
-              .calls = {{resident_8007E038, 9, 2}},
-              .stores = {{countdown, 60}, {sub, 1}, {link, linked}}},
-             {"bits 0x40 pick 4, whose id is no link", {{flags, 0x2048}, {code, 4}}, {}, {}, {{sub, 1}, {link, 0}}},
-             {"another code waits", {{flags, 0x2028}, {code, 4}}, {}, {}, only()},
-             {"index 4 with bits",
-              {{flags, 0x202A}, {code, 10}, {mem.s16(0x80129C04 + 20), 9}},
-              {},
-              {{resident_8007E038, 9, 2}},
-              {sub, 1}},
-             {.name = "14 is code 0 without the table",
-              .given = {{flags, 0x200E}, {code, 0}, {mem.u32(0x80109554), 0}},
-              .calls = {},
-              .stores = {{countdown, 60}, {sub, 1}, {link, 0}}},
-             {"an unlisted value is index 0", {{flags, 0x200B}, {code, 1}}, {}, {{resident_8007E038, 7, 2}}, {sub, 1}},
-             {.name = "an unlisted table word leaves to the host",
-              .given = {{flags, 0x2005}, {mem.u32(0x80109554), 0x80001230}},
-              .stores = {},
-              .exit = 0x80001230},
-             {"counting down", {{sub, 1}, {countdown, 5}, {link, linked}}, {}, {}, only({countdown, 4})},
-             {.name = "the last count releases off the category",
-              .given = {{sub, 1}, {countdown, 1}, {link, linked}, {flags, 0x1000}},
-              .stores = {{countdown, 0}, {linked.u8(4), 2}, {link, 0}, {sub, 0}}},
-             {"held while on the category", {{sub, 1}, {countdown, 0}, {flags, 0x2000}}, {}, {}, only()},
-             {"release without a link", {{sub, 1}, {link, 0}}, {}, {}, only({sub, 0})},
-         });
+    play(
+        {"stage-g-01 stage-g-02 stage-g-15",
+         timed_release,
+         {self},
+         {case_table(0x80109554, 0), ids},
+         {resident_8007E038, linked}},
+        {
+            {"a sub-state of 2 does nothing", {{sub, 2}, {half_6A, 0x2006}, {code, 2}}, {}, {}, only()},
+            {"off the coded category", {{half_6A, 0x1006}, {code, 2}}, {}, {}, only()},
+            // 8 is index 3, whose case picks 5 by bits 0x20; 10 is index 4, which gives 10 with any bits.
+            {.name = "a match links the record",
+             .given = {{half_6A, 0x2028}, {code, 5}},
+             .calls = {{resident_8007E038, 9, 2}},
+             .stores = {{countdown, 60}, {sub, 1}, {link, linked}}},
+            {"bits 0x40 pick 4, whose id is no link", {{half_6A, 0x2048}, {code, 4}}, {}, {}, {{sub, 1}, {link, 0}}},
+            {"another code waits", {{half_6A, 0x2028}, {code, 4}}, {}, {}, only()},
+            {"index 4 with bits",
+             {{half_6A, 0x202A}, {code, 10}, {mem.s16(0x80129C04 + 20), 9}},
+             {},
+             {{resident_8007E038, 9, 2}},
+             {sub, 1}},
+            {.name = "14 is code 0 without the table",
+             .given = {{half_6A, 0x200E}, {code, 0}, {mem.u32(0x80109554), 0}},
+             .calls = {},
+             .stores = {{countdown, 60}, {sub, 1}, {link, 0}}},
+            {"an unlisted value is index 0", {{half_6A, 0x200B}, {code, 1}}, {}, {{resident_8007E038, 7, 2}}, {sub, 1}},
+            {.name = "an unlisted table word leaves to the host",
+             .given = {{half_6A, 0x2005}, {mem.u32(0x80109554), 0x80001230}},
+             .stores = {},
+             .exit = 0x80001230},
+            {"counting down", {{sub, 1}, {countdown, 5}, {link, linked}}, {}, {}, only({countdown, 4})},
+            {.name = "the last count releases off the category",
+             .given = {{sub, 1}, {countdown, 1}, {link, linked}, {half_6A, 0x1000}},
+             .stores = {{countdown, 0}, {linked.u8(4), 2}, {link, 0}, {sub, 0}}},
+            {"held while on the category", {{sub, 1}, {countdown, 0}, {half_6A, 0x2000}}, {}, {}, only()},
+            {"release without a link", {{sub, 1}, {link, 0}}, {}, {}, only({sub, 0})},
+        });
 }
 
 TEST(StageGCodeMatch, TimedReleaseEntries) {
@@ -79,7 +80,7 @@ TEST(StageGCodeMatch, FlagSequenceEntries) {
     play({"stage-g-15",
           0x80116F64,
           {},
-          {{s0, self}, {s1, main}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {flags, 0x2009}}},
+          {{s0, self}, {s1, main}, {a1, 2}, {mem.u32(0x801095AC + 8), 0x80116F94}, {code, 11}, {half_6A, 0x2009}}},
          {{.name = "the word of the stored index", .stores = {{progress_800BF818, 3}, {outcome, 0}, {sub, 1}}}});
     play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, main}, {a0, main}, {sub, 3}}},
          {{.name = "the reset",
@@ -93,7 +94,7 @@ const Values sequence_tables = {
 
 TEST(StageGCodeMatch, FirstCode) {
     // 6 is index 1, whose case gives code 2.
-    const Values coded{{flags, 0x2006}, {index, 1}, {code, 2}, {mem.s16(0x80129C04 + 4), 9}};
+    const Values coded{{half_6A, 0x2006}, {index, 1}, {code, 2}, {mem.s16(0x80129C04 + 4), 9}};
     play({"stage-g-01 stage-g-02 stage-g-15",
           flag_sequence,
           {self},
@@ -114,7 +115,7 @@ TEST(StageGCodeMatch, FirstCode) {
                          {main.u8(7), 0},
                          {sub, 1}}},
              {.name = "0x2009 leaves the main actor alone",
-              .given = {{flags, 0x2009}, {index, 7}, {code, 0}, {link_ids, -1}},
+              .given = {{half_6A, 0x2009}, {index, 7}, {code, 0}, {link_ids, -1}},
               .calls = {},
               .stores = {{progress_800BF818, 1},
                          {stored_index, 7},
@@ -124,8 +125,8 @@ TEST(StageGCodeMatch, FirstCode) {
                          {sub, 1}}},
              {.name = "another index waits", .given = {coded, {index, 2}}, .calls = {}, .holds = only(), .result = 2},
              {"another code is rejected", {coded, {code, 3}}, {}, {}, only({{outcome, 1}, {sub, 1}})},
-             {"busy on the category waits", {coded, {busy, 1}}, {}, {}, only()},
-             {"the flag opens the gate", {coded, {busy, 1}, {progress_800BF818, 5}}, {}, {etc}, {sub, 1}},
+             {"+0x17B set on the category waits", {coded, {byte_17B, 1}}, {}, {}, only()},
+             {"0x800BF818 at 5 lets it on", {coded, {byte_17B, 1}, {progress_800BF818, 5}}, {}, {etc}, {sub, 1}},
          });
 }
 
@@ -157,12 +158,12 @@ TEST(StageGCodeMatch, FlagSequence) {
               only({{sub, 3}, {linked.u8(4), 2}, {link, 0}})},
              // The index that the first code stored picks the case: 1 gives code 2, through the host.
              {"the second code",
-              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 2}, {flags, 0x2009}, {calls_on, 1}},
+              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 2}, {half_6A, 0x2009}, {calls_on, 1}},
               {},
               {{resident_80074590, 23, 0, 15}},
               only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
              {"a stored index of 8 gives code 0",
-              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 8}, {code, 0}, {flags, 0x2009}},
+              {{sub, 3}, {progress_800BF818, 6}, {stored_index, 8}, {code, 0}, {half_6A, 0x2009}},
               {},
               {},
               only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
