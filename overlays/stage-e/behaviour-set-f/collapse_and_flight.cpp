@@ -71,7 +71,7 @@ Answer collapse_worker_body() {
         CALL(resident_8004130C(self, 0), 0x80121FE8, 7);
         self->sub_state() = self->sub_state() + 1;
         CALL(play_sound(extend_sound, 0, 0), 0x80122004, 4);
-        CALL(set_part_id(self->part(0), part_code, value_45), 0x80122014, 6);
+        CALL(resident_80051B04(self->second_record(), value_12, value_45), 0x80122014, 6);
         {
             const u8 glow = self->glow_phase();
             self->glow_counter() = 0;
@@ -160,7 +160,7 @@ Answer flight_worker_body() {
         self->half_BA() = fixed_one;
         self->half_B8() = fixed_one;
         CALL(resident_8004130C(self, 0), 0x8012217C, 4);
-        CALL(set_part_id(self->part(0), part_code, value_47), 0x8012218C, 6);
+        CALL(resident_80051B04(self->second_record(), value_12, value_47), 0x8012218C, 6);
         link = self->link();
         self->glow_counter() = 0;
         self->glow_phase() = growing;

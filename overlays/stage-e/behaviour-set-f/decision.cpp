@@ -1,5 +1,6 @@
-// The decision of set F: by the ring that the reference position lies in, the object gives up, runs, extends its
-// link or patrols; before it patrols toward the main actor it turns round to face it.
+// The decision of set F: by the ring that the reference position lies in, the object goes to the chooser, runs,
+// extends its link or patrols; before it patrols it turns round when resident_turn_direction, toward the main actor,
+// does not answer its facing flag.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {

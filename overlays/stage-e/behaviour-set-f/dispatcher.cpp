@@ -1,6 +1,6 @@
 // The behaviour routine of set F: it sets the object up, keeps its linked record made and in place, and hands each
 // frame to the behaviour entry of its state; pushed or thrown, it runs the push sequence, the flight or the link's
-// collapse; at the end it hands the record back.
+// collapse; in lifecycle 3 it hands the object to resident_8007A624.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
@@ -9,8 +9,9 @@ namespace {
 
 constexpr Table<u32> running_entries{0x80109B40}, pushed_entries{0x80109B60};
 constexpr u32 pushed_entry_count = 12;
-constexpr u8 special_kind =
-    3;  // with the main actor's +0x2A at 16 it takes the other resident step; pushed, its z is held below a limit
+// With the main actor's +0x2A at 16 this kind calls resident_8007703C in place of resident_8007778C; pushed, its z is
+// held below a limit.
+constexpr u8 special_kind = 3;
 constexpr s16 special_kind_z_limit = 15247;
 constexpr s16 push_speed = 9216, push_fall_step = 768, push_fall_limit = 12288;
 constexpr u8 pushed_glow_phase = 2;
@@ -25,7 +26,7 @@ void set_up_fields(Ptr<SetFObject> self) {
     self->half_BA() = fixed_one;
     self->half_B8() = fixed_one;
     self->main_state() = life + 1;
-    const Ptr<Part> glow = self->part(0);
+    const Ptr<Part> glow = self->second_record();
     self->variant() = 0;
     self->flags() = 1;
     self->byte_29() = 0;
@@ -121,19 +122,19 @@ Answer behaviour() {
         if (main_actor->byte_2A() != z_limit_value) goto call_8007778C;
         BLOCK(0x80122450, 2);
         CALL(resident_8007703C(self), 0x80122458, 2);
-        goto run_gate_step;
+        goto byte_01_test;
     call_8007778C:
         BLOCK(0x80122460, 2);
         CALL(resident_8007778C(self), 0x80122468);
-    run_gate_step:
+    byte_01_test:
         BLOCK(0x80122468, 3);
-        if (self->run_gate() == 0) goto unlink;
+        if (self->byte_01() == 0) goto unlink;
         BLOCK(0x80122474, 3);
         if (self->no_link() != 0) goto call_80051844;
         BLOCK(0x80122480, 3);
         if (self->link_mark() != 0) goto call_80051844;
         BLOCK(0x8012248C, 6);
-        CALL(spawn_effect_at(link_kind, 0, 0), 0x801224A4, 2);
+        CALL(spawn_effect_at(link_id, 0, 0), 0x801224A4, 2);
         link = v0;
         if (v0 == 0) goto link_failed;
         BLOCK(0x801224AC, 19);
@@ -286,9 +287,9 @@ Answer behaviour() {
         CALL(resident_turn_direction(self->heading(), self->base_heading(), 0), 0x80122790, 4);
         self->facing_flag() = v0;
         CALL(resident_8004130C(self, 0), 0x801227A0, 6);
-        glow = self->part(0);
+        glow = self->second_record();
         self->glow_phase() = pushed_glow_phase;
-        CALL(set_part_id(glow, part_code, value_45), 0x801227B8, 6);
+        CALL(resident_80051B04(glow, value_12, value_45), 0x801227B8, 6);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;
@@ -347,7 +348,7 @@ Answer behaviour() {
         JOIN(0x801228F8, 2);
         CALL(glow_step(self), 0x80122900, 9);
         {
-            const u16 level = self->part(0)->half_3A();
+            const u16 level = self->second_record()->half_3A();
             const u16 extent = (25 * s32(level)) >> 10;
             self->first_glow_extent() = extent;
             self->second_glow_extent() = extent;
@@ -355,11 +356,11 @@ Answer behaviour() {
         goto pushed_tail;
     finish_push:
         BLOCK(0x80122924, 10);
-        glow = self->part(0);
+        glow = self->second_record();
         self->half_BC() = fixed_one;
         self->half_BA() = fixed_one;
         self->half_B8() = fixed_one;
-        CALL(set_part_id(glow, part_code, value_47), 0x8012294C, 5);
+        CALL(resident_80051B04(glow, value_12, value_47), 0x8012294C, 5);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;
@@ -367,7 +368,7 @@ Answer behaviour() {
         }
         goto pushed_tail;
 
-        // Thrown: ended at once where it cannot fly, else the flight.
+        // The flight check: ended at once when resident_80080750 answers nonzero, else the flight.
         BLOCK(0x80122960, 4);
         CALL(resident_80080750(self, 0, 0), 0x80122970, 2);
         if (v0 == 0) goto take_flight;
@@ -393,7 +394,7 @@ Answer behaviour() {
     pushed_tail:
         BLOCK(0x801229BC, 4);
         {
-            const u8 gate = self->run_gate();
+            const u8 gate = self->byte_01();
             self->byte_29() = 0;
             if (gate == 0) goto finish;
         }

@@ -15,7 +15,7 @@ Answer make_link() {
         frame.open();
         self = a0;
         v0 = self->no_link();
-        a0 = link_kind;
+        a0 = link_id;
         if (v0 != 0) goto finish;
         BLOCK(0x80122A4C, 4);
         v0 = self->link_mark();
@@ -85,7 +85,7 @@ Answer release_link() {
 
 /// (object, value): the second record at +0xC0 is handed the value through the resident call, and the glow counts
 /// from 0.
-Answer set_part_value() {
+Answer set_second_record_value() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
 
@@ -93,7 +93,7 @@ Answer set_part_value() {
         frame.open();
         self = a0;
         a2 = a1;
-        CALL(set_part_id(self->part(0), part_code, a2), 0x80122B64, 5);
+        CALL(resident_80051B04(self->second_record(), value_12, a2), 0x80122B64, 5);
         self->glow_counter() = 0;
         return frame.ret();
     }
@@ -177,6 +177,6 @@ Answer lower_link_value() {
 BODY(stage_e, func_80122A2C, stage_e::set_f::make_link());
 BODY(stage_e, func_80122ADC, stage_e::set_f::follow_link());
 BODY(stage_e, func_80122B20, stage_e::set_f::release_link());
-BODY(stage_e, func_80122B44, stage_e::set_f::set_part_value());
+BODY(stage_e, func_80122B44, stage_e::set_f::set_second_record_value());
 BODY(stage_e, func_80122B78, stage_e::set_f::raise_link_value());
 BODY(stage_e, func_80122C08, stage_e::set_f::lower_link_value());

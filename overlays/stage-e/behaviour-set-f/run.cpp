@@ -99,7 +99,7 @@ Answer run_worker_body() {
         JOIN(0x801218F8, 3);
         if (v1 == outer_ring) goto aim_again;
         BLOCK(0x80121904, 3);
-        if (v1 == out_of_reach) goto lost;
+        if (v1 == out_of_reach) goto out_of_reach_state;
         BLOCK(0x80121910, 5);
         self->state() = deciding;
         self->sub_state() = 0;
@@ -109,7 +109,7 @@ Answer run_worker_body() {
         BLOCK(0x80121924, 3);
         self->sub_state() = 0;
         goto glow;
-    lost:
+    out_of_reach_state:
         BLOCK(0x80121930, 5);
         self->state() = choosing;
         self->sub_state() = 0;

@@ -16,8 +16,8 @@ namespace stage_e::set_f {
 
 struct SetFObject;
 
-/// The record that follows the object, above it by its link offset; its value is what the extend worker raises and
-/// lowers.
+/// The linked record: placed at the object, with the link offset added to its y; its value is what the extend worker
+/// raises and lowers.
 struct LinkedRecord : Record {
     FIELD(u8, main_state, 0x04)
     FIELD(Ptr<SetFObject>, owner, 0x10)
@@ -50,8 +50,9 @@ struct SetFObject : Actor {
     FIELD(s16, kind_index, 0x74)
     FIELD(s16, first_glow_extent, 0x84)  // the glow extents, which the glow step writes alike
     FIELD(s16, second_glow_extent, 0x86)
-    FIELD(u8, facing_flag, 0xBE)  // nonzero: it faces against its base heading
-    FIELD(u8, no_link, 0xBF)      // nonzero: no link is made or released; also the speed tables' index
+    FIELD(u8, facing_flag, 0xBE)           // nonzero: it faces against its base heading
+    FIELD(u8, no_link, 0xBF)               // nonzero: no link is made or released; also the speed tables' index
+    FIELD(Ptr<Part>, second_record, 0xC0)  // M: handed to resident_80051B04; the glow step writes its +0x38 to +0x3C
 };
 
 /// Glow phases of the glow step.
@@ -69,10 +70,10 @@ inline constexpr Routine wake_worker{0x80120C34}, choose_next_worker{0x80120DA0}
     patrol_worker{0x801210A4}, decision_worker{0x801213F4}, run_worker{0x80121678}, extend_worker{0x80121BAC},
     collapse_worker{0x80121F54}, flight_worker{0x8012212C};
 
-inline constexpr s32 set_up_argument = 12;                          // resident_80051B70's a1 at set-up
-inline constexpr s32 part_code = 12, value_45 = 45, value_47 = 47;  // resident_80051B04's a1 and a2
+inline constexpr s32 set_up_argument = 12;                         // resident_80051B70's a1 at set-up
+inline constexpr s32 value_12 = 12, value_45 = 45, value_47 = 47;  // resident_80051B04's a1 and a2
 inline constexpr s32 extend_sound = 147;
-inline constexpr s32 link_kind = 515;
+inline constexpr s32 link_id = 515;
 inline constexpr s16 link_rest = 160;  // the linked value of a fresh object
 inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
@@ -83,7 +84,7 @@ inline constexpr s16 z_limit = 14040;
 
 // ---- the proximity ring test ----
 
-/// Bits of the main actor's status (+0x17E) that block the proximity tests.
+/// Bits of main_actor's +0x17E that block the proximity tests.
 inline constexpr u16 proximity_blocking_bits = 0x8200;
 inline constexpr u32 ring_reach = 2000, inner_ring = 1000;
 inline constexpr u32 height_window = 1100, height_below = 800;  // the difference lies within -800..300

@@ -89,7 +89,7 @@ Answer turn_around() {
     }
 }
 
-/// The side on which the main actor lies, from the object's base heading.
+/// resident_turn_direction on the heading toward the main actor and the object's base heading: its answer.
 Answer side_of_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};

@@ -10,7 +10,7 @@ constexpr u32 look_step_count = 5;
 constexpr s16 look_turn_step = 128;
 constexpr u8 chosen_when_near = running;
 
-/// Two to five passes, and the three headings of a pass: a little to each side of the way it faces, then that way.
+/// Two to five passes, and the three headings of a pass: 512 to each side of the way it faces, then that way.
 void plan_look(Ptr<SetFObject> self) {
     self->countdown() = (v0 & 3) + 2;
     self->half_58() = 0;
@@ -48,7 +48,7 @@ Answer wake_worker_body() {
         goto glow;
     ring_test:
         BLOCK(0x80120C80, 7);
-        if (((scratch_1F80017C + self->kind_index()) & 7) != 0) goto glow;
+        if (((frame_tick + self->kind_index()) & 7) != 0) goto glow;
         BLOCK(0x80120C9C, 5);
         v1 = out_of_reach;
         if (main_actor_blocks_proximity()) goto ring_tested;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address extend_worker = 0x80121BAC, raise_link_value = 0x80122B78, lower_link_value = 0x80122C08,
                   make_link = 0x80122A2C, follow_link = 0x80122ADC, release_link = 0x80122B20,
-                  set_part_value = 0x80122B44;
+                  set_second_record_value = 0x80122B44;
 constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fixed_value = link.u32(0x34);
 
 const Values extend_table{mem.u32(0x80109B20),
@@ -153,8 +153,8 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
                                                  only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}}),
                                                  3},
                                                 {"without a link", {}, {}, {}, only(), 3}});
-    play({"stage-e-01", set_part_value, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
-         {{"sets the model",
+    play({"stage-e-01", set_second_record_value, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
+         {{"hands the value to the second record",
            {},
            {resident_80051B04, 5},
            {{resident_80051B04, glow_part, 12, 47}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Address wake_worker = 0x80120C34, choose_next_worker = 0x80120DA0, look_around_worker = 0x80120F00,
                   patrol_worker = 0x801210A4, decision_worker = 0x801213F4, run_worker = 0x80121678,
                   test_ring = 0x80122EA8;
-constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
+constexpr Place frame_tick = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
 
 const Values look_table{mem.u32(0x80109AD8), {0x80120F40, 0x80120FBC, 0x80120FEC, 0x8012101C, 0x8012107C}};
 const Values patrol_table{{mem.u32(0x80109AF0), {0x801210E8, 0x80121154, 0x80121268, 0x80121364, 0x80121378}},
@@ -29,7 +29,7 @@ TEST(StageESetF, TheRingTestMeasuresTheReference) {
               {},
               only(),
               0},
-             {"status bit 0x0200 blocks them too",
+             {"bit 0x0200 of main_actor +0x17E blocks them too",
               {reference_at(0, 0) + Values{{main_status, 0x0200}}},
               {},
               {},
@@ -65,7 +65,7 @@ TEST(StageESetF, TheWakeResumesWithinItsRingTest) {
 
 TEST(StageESetF, WakesWhenTheReferenceComesNear) {
     const Values watching =
-        reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {scratch_1F80017C, 13}, {self.u32(0x14), companion}};
+        reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {frame_tick, 13}, {self.u32(0x14), companion}};
     play({"stage-e-01", wake_worker, {self}, watching},
          {
              {"makes its companion first",
@@ -79,7 +79,7 @@ TEST(StageESetF, WakesWhenTheReferenceComesNear) {
               {},
               {resident_isqrt, glow_step},
               only({{state, 2}, {sub_state, 0}})},
-             {"looks one frame in eight", {scratch_1F80017C, 14}, {}, {glow_step}, only()},
+             {"looks one frame in eight", {frame_tick, 14}, {}, {glow_step}, only()},
              {"too far", reference_at(2500, 0), {}, {resident_isqrt, glow_step}, only()},
              {"no further state", {sub_state, 2}, {}, {glow_step}, only()},
          });
@@ -257,7 +257,7 @@ TEST(StageESetF, Runs) {
               {resident_turn_direction, 1},
               {resident_atan2, resident_turn_direction, glow_step},
               only({{sub_state, 3}, {step, 0}})},
-             {"nears",
+             {"the inner ring decides",
               {},
               {},
               {run_step, clamp_to_span, resident_80049280, resident_isqrt, glow_step},
@@ -267,7 +267,7 @@ TEST(StageESetF, Runs) {
               {},
               {run_step, clamp_to_span, resident_80049280, resident_isqrt, glow_step},
               only({{y, 2008}, {sub_state, 0}})},
-             {"loses it",
+             {"out of reach",
               reference_at(2500, 0),
               {},
               {run_step, clamp_to_span, resident_80049280, resident_isqrt, glow_step},
