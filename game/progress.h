@@ -139,6 +139,7 @@ inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
 inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages that name none
 inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
 inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N: the code of its end signals
+inline constexpr Cell<u16> transition_number{0x800BF83A};         // stage A's kind-table objects
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
 /// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check its acceptance

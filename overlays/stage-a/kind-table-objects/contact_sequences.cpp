@@ -16,27 +16,27 @@ constexpr Ref<KindTableObject> self{s1};
 void write_transition_bytes() {
     scratch_1F800236 = 1;
     progress_800BF80F = 2;
-    boundary_request = 1;
+    progress_800BF839 = 1;
 }
 
 void start_transition(u16 number) {
     write_transition_bytes();
-    boundary_request_code = number;
+    transition_number = number;
 }
 
 // ---- the contact sequence: a six-case sequence with a two-step sub-sequence ----
 
 struct ContactSequence {
-    enum : u8 { testing_byte_871, counting_down, polling, awaiting_contact, without_area_bit, claimed };
+    enum : u8 { testing_byte_871, counting_down, polling, awaiting_contact, bit_02_clear, claimed };
 };
 
-constexpr int byte_871_start = 20, byte_871_written = 18, countdown_frames = 8, area_1_bit = 1 << 1, id_43 = 43;
+constexpr int byte_871_start = 20, byte_871_written = 18, countdown_frames = 8, id_43 = 43;
 
-/// Whether bit 0 of the main actor's side equals the sequence parameter, which stays in v1.
-bool side_matches() {
-    const u32 side = main_actor->side() & 1;
+/// Whether bit 0 of the main actor's +0x147 equals the sequence parameter, which stays in v1.
+bool bit_0_of_147_matches() {
+    const u32 bit_0 = main_actor->byte_147() & 1;
     v1 = self->sequence_parameter();
-    return side == u32(v1);
+    return bit_0 == u32(v1);
 }
 
 /// Calls resident_8004ED94 and resident_80074590 once, then waits until the contact has ended and bit 0 of the main
@@ -60,7 +60,7 @@ Answer call_once_then_wait() {
             over = false;
         }
         WHEN(waiting) {
-            IF (AT(0x8011E7F0, 4, !self->contact()), AND(0x8011E800, 6, side_matches())) {
+            IF (AT(0x8011E7F0, 4, !self->contact()), AND(0x8011E800, 6, bit_0_of_147_matches())) {
                 BLOCK(0x8011E818, 2);
                 self->sub_state() = first_step;
                 over = true;
@@ -83,7 +83,7 @@ Answer claim() {
         if (v0) return done();
         BLOCK(0x8011E760, 4);
         {
-            const bool requested = boundary_request;
+            const bool requested = progress_800BF839;
             v0 = ContactSequence::claimed;  // readied in the delay slot
             if (requested) return done();
         }
@@ -167,7 +167,7 @@ Answer contact_sequence() {
                 if (blocked) goto finish;
             }
             BLOCK(0x8011E724, 5);
-            if (area_bits & area_1_bit) {
+            if (progress_800BFE56 & progress_800BFE56_bit_02) {
                 RUN(0x8011E74C, 0x8011E798, claim());
                 goto finish;
             }
@@ -236,7 +236,7 @@ Answer await_mutual_contact() {
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->byte_17B()))) {
                 s2 = progress_flags;
                 IF (AT(0x8C, 5, (v0 = progress_800BF80D, v0 == 0)),
-                    AND(0xA0, 4, (v0 = ContactTrigger::transition_started, !boundary_request)))
+                    AND(0xA0, 4, (v0 = ContactTrigger::transition_started, !progress_800BF839)))
                     return done(true);
             }
         }
@@ -284,11 +284,11 @@ Answer pass_through_trigger() {
             self->state() = ContactTrigger::transition_started;
             CALL(resident_80054198(main_actor), 0x8011F118, 14);
             set_object_gate();
-            a0 = area_number.address;  // the choice bits' base, which stays
+            a0 = area_number.address;  // the base of progress_800BF9DB, which stays
             self->flags() = ActorFlag::dealt_with;
             write_transition_bytes();
             v0 = progress_800BF9DB;  // read before the code is stored, and left
-            boundary_request_code = pass_through_transition;
+            transition_number = pass_through_transition;
             progress_800BF9DB = v0 | 1;
         }
         JOIN(0x8011F150, 7);

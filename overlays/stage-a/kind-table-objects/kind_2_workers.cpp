@@ -412,7 +412,7 @@ Answer shake_and_burst() {
         SELECT(state)
         WHEN(waiting) {
             // The test readies the shake's length in v0, which a waiting call returns with.
-            IF (AT(0x8011DE88, 5, (v0 = countdown_start, progress_800BFA3A >= burst_stage))) {
+            IF (AT(0x8011DE88, 5, (v0 = countdown_start, progress_800BFA3A >= shake_start_value))) {
                 BLOCK(0x8011DE9C, 3);
                 self->state() = shaking;
                 self->counter() = countdown_start;

@@ -10,11 +10,11 @@ enum ActivationPhase { awaiting_activation, activated };
 enum PartRaisingPhase { raising_phase, trigger_phase };
 
 inline constexpr int kind_count = 14, set_up_argument = 12, value_1024 = 1024, two_parts = 2;
-inline constexpr int burst_stage = 5;       // of progress_800BFA3A
-inline constexpr int gate_value = 2;        // what a claim writes into object_gate_byte
-inline constexpr int extent_b_shift = 800;  // added to the extent-B pair at the first flip, taken off at the second
-inline constexpr int opening_flag = 0x80;   // in progress_800BFA32
-inline constexpr int raising_released = 0x80, raising_done = 0x40;  // in timed_object_flags
+inline constexpr int shake_start_value = 5;  // of progress_800BFA3A: the shake starts once it is 5 or more
+inline constexpr int gate_value = 2;         // what a claim writes into object_gate_byte
+inline constexpr int extent_b_shift = 800;   // added to the extent-B pair at the first flip, taken off at the second
+inline constexpr int opening_flag = 0x80;    // in progress_800BFA32
+inline constexpr int raising_start_bit = 0x80, raising_end_bit = 0x40;  // in timed_object_flags
 /// The upper half of the case tables' address. A dispatcher readies it in v0, and an index past its table returns with
 /// it.
 inline constexpr Address case_tables_page = 0x80110000;

@@ -13,14 +13,14 @@ struct TwoPartObject : KindTableObject {
     FIELD(u16, call_counter, 0x7E)
 };
 
-constexpr int last_state = 7, opened_state = 99;
+constexpr int last_state = 7, state_99 = 99;
 constexpr int first_part_id = 60, second_part_id = 61;
 constexpr int first_countdown = 30, parting_countdown = 70, third_countdown = 30, last_countdown = 16;
-constexpr int part_step = 9, cue_call_13 = 13, cue_interval = 16;
+constexpr int part_step = 9, value_13 = 13, call_interval = 16;
 constexpr int value_1F6 = 256, point_height = 200;
 constexpr int placed_zone = 15, placed_state = 196;
 
-constexpr Ptr<PartPlacement> second_part_description{0x801453F8};
+constexpr Ptr<PartPlacement> part_values{0x801453F8};
 
 constexpr Routine flag_bit_object{0x80122544};
 constexpr Address child_behaviour_page = 0x80120000;  // readied for the behaviour word; no child returns with it
@@ -110,7 +110,7 @@ void face_object() {
     record_800E8008->half_70() = v0;
 }
 
-Answer claim_and_set_point() {
+Answer start_and_set_point() {
     SECTION(0x8011E8F0) {
         BLOCK(0x8011E8F0, 6);
         // The state is read before the flags are stored; the call finds the next state in v0 and the flags in v1.
@@ -164,14 +164,14 @@ Answer move_apart() {
     }
 }
 
-Answer cue_every_sixteenth_call() {
+Answer call_every_sixteenth_call() {
     SECTION(0x8011EA74) {
         JOIN(0x8011EA74, 5);
-        v0 = self->call_counter() % cue_interval;
-        a0 = cue_call_13;  // readied in the delay slot
+        v0 = self->call_counter() % call_interval;
+        a0 = value_13;  // readied in the delay slot
         if (!v0) {
             BLOCK(0x8011EA88, 3);
-            CALL(resident_80074590(cue_call_13, -29, -20), 0x8011EA94);
+            CALL(resident_80074590(value_13, -29, -20), 0x8011EA94);
         }
         BLOCK(0x8011EA94, 5);
         v0 = self->call_counter() + 1;  // stays
@@ -203,7 +203,7 @@ Answer opening_sequence() {
         CASE(0x8011E8D8, 6) {
             v0 = progress_800BFA32 & opening_flag;
             a0 = stage_objects::record_mode_1;  // readied in the delay slot
-            if (v0) RUN(0x8011E8F0, 0x8011E908, claim_and_set_point());
+            if (v0) RUN(0x8011E8F0, 0x8011E908, start_and_set_point());
         }
         CASE(0x8011E954, 4) {  // waits for main_actor +0x1EE to be 3
             v1 = record_800E8008->byte_66(), v0 = Byte66::bits_0_and_1;
@@ -215,18 +215,18 @@ Answer opening_sequence() {
             self->call_counter() = 0;
             v0 = first_countdown;  // the last value stored but the zero
         }
-        CASE(0x8011E98C, 8) {  // counts down, with the cue every sixteenth call
+        CASE(0x8011E98C, 8) {  // counts down, with resident_80074590 on every sixteenth call
             if (count_down_readying(self, v1, parting_countdown)) {
                 BLOCK(0x8011E9AC, 6);
                 advance_for(parting_countdown);
                 record_800E8008->byte_76() = false;
             }
-            goto counted_cue;
+            goto every_sixteenth_call;
         }
         CASE(0x8011E9C4, 8) {
             RUN(0x8011E9E4, 0x8011EA5C, move_apart());
-        counted_cue:
-            RUN(0x8011EA74, 0x8011EA94, cue_every_sixteenth_call());
+        every_sixteenth_call:
+            RUN(0x8011EA74, 0x8011EA94, call_every_sixteenth_call());
         }
         CASE(0x8011EAA8, 8) {  // counts down, then resident_8006CBA8 with the main actor's position
             if (!count_down_readying(self, a0, main_actor->position())) goto finish;
@@ -250,15 +250,15 @@ Answer opening_sequence() {
             if (v1 != v0) goto finish;
             BLOCK(0x8011EB5C, 10);
             ++self->state();
-            substitute_input_bits = 0;
+            scratch_1F800190 = 0;
             main_actor->state() = 0;
             main_actor->sub_state() = 0;
             main_actor->step() = 0;
-            v0 = scratchpad;  // the input bits' base
+            v0 = scratchpad;  // the scratchpad's base
         }
         CASE(0x8011EB84, 3) {
             v1 = scratchpad, v0 = Pad::left;
-            substitute_input_bits = v0;
+            scratch_1F800190 = v0;
         }
         END_JUMP_WITH_WORD
     finish:
@@ -275,7 +275,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
         BLOCK(0x00, 4);
         CALL(resident_80051B70(object, set_up_argument, first_part_id), 0x10, 8);
         v0 = second_part_id;  // the fifth argument is stored from v0
-        CALL(append_part(object, second_part_description, set_up_argument, second_part_id), 0x30, 9);
+        CALL(append_part(object, part_values, set_up_argument, second_part_id), 0x30, 9);
         object->rotation_x() = 0;
         object->heading() = 0;
         object->rotation_z() = 0;
@@ -283,7 +283,7 @@ Answer kind_table_objects::build_two_parts(Ref<KindTableObject> object, u32 last
             BLOCK(0x54, 14);
             // The first part's address is read before the state is stored, in the store's load delay.
             const Ptr<Part> first_part = object->part(0);
-            object->state() = opened_state;
+            object->state() = state_99;
             object->flags() = ActorFlag::dealt_with;
             first_part->offset_x() -= parting_countdown * part_step;
             object->part(1)->offset_x() += parting_countdown * part_step;

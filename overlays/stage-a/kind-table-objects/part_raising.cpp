@@ -15,7 +15,7 @@ struct PartRaisingObject : KindTableObject {
 /// side angle and takes only r >> 4 off y.
 enum HeightRule { rule_0, rule_1 };
 
-constexpr int last_state = 4, burst_count = 5, speed_growth = 2, raised_limit = -quarter_turn, trigger_kind = 24;
+constexpr int last_state = 4, burst_count = 5, speed_growth = 2, raised_limit = -quarter_turn, value_24 = 24;
 constexpr int rule_0_interval = 8, rule_1_interval = 4;
 
 constexpr Routine effect_burst_routine{0x8011ECE4};
@@ -113,7 +113,7 @@ Answer part_raising_sequence() {
         JUMP(states[state], v0)
         CASE(0x8011EEBC, 6) {  // waits for bit 0x80 of 0x800BFA44
             // The tested bit stays in v0 and the count, readied in the delay slot, in v1.
-            v0 = timed_object_flags & raising_released, v1 = burst_count;
+            v0 = timed_object_flags & raising_start_bit, v1 = burst_count;
             if (!v0) goto finish;
             BLOCK(0x8011EED4, 3);
             next_state = self->state() + 1;
@@ -160,17 +160,17 @@ Answer part_raising_sequence() {
             BLOCK(0x8011EFC0, 5);
             // The flags' base and the new flags stay in v0 and v1.
             v0 = area_number.address;
-            v1 = timed_object_flags | raising_done;
+            v1 = timed_object_flags | raising_end_bit;
             timed_object_flags = v1;
         }
-        CASE(0x8011EFE8, 5) {  // waits for the object gate to open
+        CASE(0x8011EFE8, 5) {  // waits for object_gate_byte to be 0
             v0 = object_gate_byte;
             if (v0) goto finish;
             BLOCK(0x8011EFFC, 9);
             self->part(0)->word_40() = 0;
             self->phase() = trigger_phase;
             self->state() = 0;
-            self->kind() = trigger_kind;
+            self->kind() = value_24;
             self->part_count() = 0;
             goto finish;
         }

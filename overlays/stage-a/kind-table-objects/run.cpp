@@ -19,7 +19,7 @@ constexpr GroundPoint unselected_place{0x31E0, 0x1A36}, selected_place{0x3312, 0
 // The numbers that the cases pass to resident_800735F4.
 constexpr int second_offset_number = 125, worker_choice_number = 126, gated_step_number = 103, z_placing_number = 132,
               fixed_placing_number = 130;
-constexpr int first_zone_code = 6, second_zone_code = 12;  // with either in the scratchpad byte, the tail flag is set
+constexpr int value_6 = 6, value_12 = 12;  // with either in the scratchpad byte, the tail flag is set
 
 constexpr Table<u32> run_cases{0x80109CC4};
 
@@ -203,23 +203,23 @@ Answer run_by_phase(Ref<KindTableObject> self) {
 
 /// Whether the tail flag is clear; the scratchpad's base is readied in v0 in the test's delay slot.
 bool gate_clear_readying_scratchpad(Ptr<KindTableObject> object) {
-    v0 = object->run_gate();
+    v0 = object->tail_flag();
     const bool gate_clear = v0 == 0;
     v0 = scratchpad;
     return gate_clear;
 }
 
 Answer run_opening_case(Ref<KindTableObject> self) {
-    constexpr Int zone{v1};
+    constexpr Int byte_207{v1};
 
     SECTION(0x8011FBC0) {
         if (gate_clear_readying_scratchpad(self)) {
             BLOCK(0x8011FBC0, 4);
-            zone = scratch_1F800207;
-            v0 = second_zone_code;  // the second value is readied in the first test's delay slot
-            IF (zone == first_zone_code, OR(0x8011FBD0, 2, zone == second_zone_code)) {
+            byte_207 = scratch_1F800207;
+            v0 = value_12;  // the second value is readied in the first test's delay slot
+            IF (byte_207 == value_6, OR(0x8011FBD0, 2, byte_207 == value_12)) {
                 BLOCK(0x8011FBD8, 4);
-                self->run_gate() = true;
+                self->tail_flag() = true;
                 CALL(resident_80077EBC(self), 0x8011FBE8);
             }
         }
@@ -277,7 +277,7 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
         CASE(0x8011FBF8, 2) CALL(contact_trigger(self), 0x8011FC00, 2);
         CASE(0x8011FC08, 4) {
             RUN(0x8011FC18, 0x8011FC44, run_by_phase(self));
-            self->run_gate() = true;
+            self->tail_flag() = true;
             JOIN(0x8011FC48, 2);
             return leave_to_callee(resident_80077EBC(self), 0x8011FC50);
         }
@@ -391,7 +391,7 @@ Answer kind_routine_801201C4() {
         enter();
         RUN(0x801201E4, 0x80120210, run_by_phase(object));
         JOIN(0x80120214, 2);
-        object->run_gate() = true;
+        object->tail_flag() = true;
         CALL(resident_80077EBC(object), 0x8012021C, 4);
         return frame.ret();
     }
@@ -419,7 +419,7 @@ Answer run(Ref<KindTableObject> self) {
         kind = self->kind_byte();
         if (kind < kind_count) RUN(0x8011F808, 0x8011FC48, run_kind(self, kind));
         BLOCK(0x8011FC50, 4);
-        v0 = self->run_gate();  // the byte stays in v0 when no call follows
+        v0 = self->tail_flag();  // the byte stays in v0 when no call follows
         if (v0) {
             BLOCK(0x8011FC60, 2);
             CALL(resident_800517F8(self), 0x8011FC68);

@@ -18,7 +18,7 @@ constexpr int kind_2 = 2, second_variant_code = 102, second_variant_mark = 99;
 constexpr int second_variant_id = 25, second_variant_zone = 9, burst_done = 3;
 constexpr int second_variant_x = 0x2C77, second_variant_dy = -192, second_variant_z = 0x166D;
 constexpr int selected_sub_state = 2;  // the sub-state of a selected kind
-constexpr int part_raising_kind = 31, part_raising_heading = 295;
+constexpr int value_31 = 31, part_raising_heading = 295;
 
 constexpr Table<u8> set_up_ids{0x80145328}, zones{0x80145338};
 constexpr Array<PlacementEntry> placement_entries{0x80145348};
@@ -143,7 +143,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->offset_z() = second_variant_z - self->z();
             a1 = set_up_argument, a2 = second_variant_id;
             CALL(set_part_id(), 0x8011F440, 2);
-        } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= burst_stage))) {
+        } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= shake_start_value))) {
             BLOCK(0x8011F460, 7);
             self->part(0)->word_40() = 0;
             self->claim_call() = false;
@@ -190,15 +190,15 @@ Answer set_up_activation_kind(Ref<KindTableObject> self) {
 
 Answer set_up_part_raising_kind(Ref<KindTableObject> self) {
     SECTION(0x8011F750) {
-        if (timed_object_flags & raising_released) {
+        if (timed_object_flags & raising_start_bit) {
             BLOCK(0x8011F750, 5);
             self->phase() = trigger_phase;
-            self->kind() = part_raising_kind;
+            self->kind() = value_31;
             self->part_count() = 0;
         } else {
             BLOCK(0x8011F764, 3);
             self->phase() = raising_phase;
-            self->kind() = part_raising_kind;
+            self->kind() = value_31;
         }
         JOIN(0x8011F770, 16);
         self->flags_0D() |= 4;

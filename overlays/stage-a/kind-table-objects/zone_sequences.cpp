@@ -18,7 +18,7 @@ struct ZoneEventState {
 
 constexpr int action_bit = 2, flag_wait_bit = 1;  // in the main actor's byte +0x174: the resident action, the wait
 constexpr int action_state = 57, flag_wait_state = 56, release_state = 36, release_main_state = 4;  // its states
-constexpr int start_event = 87, action_start_id = 80, release_id = 81, action_start_call = 145;
+constexpr int value_87 = 87, action_start_value = 80, release_value = 81, action_start_call = 145;
 
 void put_main_actor_in(int state, int sub_state) {
     main_actor->state() = state;
@@ -55,10 +55,10 @@ Answer release() {
     constexpr Int parameter{v1};
 
     SECTION(0x8011E138) {
-        a0 = release_id;  // readied in the delay slot
+        a0 = release_value;  // readied in the delay slot
         if (!progress_800BF873) {
             BLOCK(0x8011E138, 2);
-            CALL(resident_8004ED94(release_id, 65), 0x8011E140, 4);
+            CALL(resident_8004ED94(release_value, 65), 0x8011E140, 4);
             CALL(resident_80074590_25(0), 0x8011E150);
         }
         BLOCK(0x8011E150, 16);
@@ -95,7 +95,7 @@ Answer zone_event_sequence() {
             if (!main_actor_in_zone_both_kept(self)) goto finish;
             BLOCK(0x8011E000, 4);
             v0 = main_actor->state();
-            a0 = start_event;  // readied in the delay slot
+            a0 = value_87;  // readied in the delay slot
             if (v0) goto finish;
             BLOCK(0x8011E010, 7);
             // The call finds the gate's value in v0 and the scratchpad's base in v1.
@@ -104,7 +104,7 @@ Answer zone_event_sequence() {
             self->state() = v0;
             v0 = gate_value;
             object_gate_byte = v0;
-            CALL(resident_80040B48(start_event), 0x8011E02C, 2);
+            CALL(resident_80040B48(value_87), 0x8011E02C, 2);
         }
         CASE(0x8011E034, 4) {
             v0 = main_actor->byte_17B();
@@ -123,7 +123,7 @@ Answer zone_event_sequence() {
             published_sequence_parameter = v0;
             // resident_8004ED94 is handed the page of published_sequence_parameter as well, which the game leaves in
             // its third argument.
-            CALL(resident_8004ED94(action_start_id, 65, progress_page), 0x8011E0D4, 4);
+            CALL(resident_8004ED94(action_start_value, 65, progress_page), 0x8011E0D4, 4);
             CALL(resident_80074590(action_start_call, 0, 0), 0x8011E0E4);
         }
         CASE(0x8011E0E4, 2) {
@@ -167,7 +167,7 @@ Answer three_position_calls() {
     constexpr Var<u16> x{a1};
 
     SECTION(0x8011E51C) {
-        // Its x and its byte +0x174 are read before the stage is held.
+        // Its x and its byte +0x174 are read before object_gate_byte is set.
         x = main_actor->x();
         bit_04 = main_actor->byte_174();
         set_object_gate();

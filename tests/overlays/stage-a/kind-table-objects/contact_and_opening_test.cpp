@@ -260,13 +260,13 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
 TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
     constexpr Address resident_object_change_state = 0x80054D14;
     constexpr Place byte_1EE = main_actor_record.u8(0x1EE), byte_1FE = main_actor_record.u8(0x1FE),
-                    half_1F6 = main_actor_record.s16(0x1F6), input = mem.u16(0x1F800190);
+                    half_1F6 = main_actor_record.s16(0x1F6), scratch_1F800190 = mem.u16(0x1F800190);
     const Values table{
         mem.u32(0x80109C54),
         {0x8011E8D8, 0x8011E954, 0x8011E98C, 0x8011E9C4, 0x8011EAA8, 0x8011EB00, 0x8011EB4C, 0x8011EB84}};
     play({"stage-a", 0x8011E884, {self}, {table, parts, {self.u16(0x7E), 1}}},
          {
-             {"switches missing", {mem.u8(0x800BFA32), 0x7F}, {}, {}, only({{v1, 0x80109C54}, {a0, 1}}), 0},
+             {"bit 7 of 0x800BFA32 clear", {mem.u8(0x800BFA32), 0x7F}, {}, {}, only({{v1, 0x80109C54}, {a0, 1}}), 0},
              {"starts",
               {{mem.u8(0x800BFA32), 0x80}, {mem.s16(0x801003F8), 300}, {self.s16(0x2C), {0, 10, 0, 20, 0, 30}}},
               {},
@@ -275,7 +275,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
                     {flags, 2},
                     {main_actor_record.s16(0x1F4), {1500, 256, 1024}},
                     {main_actor_record.s16(0x1C2), {10, 0, -180, 0, 30}}})},
-             {"the record_800E8008 is there",
+             {"main actor +0x1EE is 3",
               {{state, 1}, {byte_1EE, 3}},
               {},
               {},
@@ -295,7 +295,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
                {main_actor_record.s16(0x1C6), -10},
                {v1, -10},
                {a0, 13}}},
-             {"is open",
+             {"the parts' countdown ends",
               {state, 3},
               {},
               {{resident_object_change_state, main_actor_record, 196, 8, with({{v0, 15}, {v1, 30}})}},
@@ -305,22 +305,22 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
                {half_1F6, -8},
                {main_actor_record.u8(0x2A), 15},
                {main_actor_record.u16(0x2E), {0x4340, 0, 0xDCF4, 0, 0x1100}}}},
-             {"the record_800E8008 turns",
+             {"the third countdown ends",
               {state, 4},
               {},
               {{0x8006CBA8, 0x800E7EAC, with({{v0, 1024}, {v1, 16}})}},
               only({{state, 5}, {countdown, 16}, {main_actor_record.u8(0x1EC), 2}, {half_1F6, {256, 1024}}})},
-             {"and is let go",
+             {"the last countdown ends",
               {state, 5},
               {},
               {{0x8006E1E4, self, with({v0, 6})}, {resident_object_change_state, main_actor_record, 2, 4}},
               {state, 6}},
-             {"it is back",
-              {{state, 6}, {byte_1EE, 3}, {input, 9}, {main_actor_record.u8(5), {1, 2, 3}}},
+             {"main actor +0x1EE is 3 again",
+              {{state, 6}, {byte_1EE, 3}, {scratch_1F800190, 9}, {main_actor_record.u8(5), {1, 2, 3}}},
               {},
               {},
-              only({{state, 7}, {input, 0}, {main_actor_record.u8(5), {0, 0, 0}}})},
-             {"leads the main actor in", {state, 7}, {}, {}, only({{input, 128}, {v1, 0x1F800000}}), 128},
+              only({{state, 7}, {scratch_1F800190, 0}, {main_actor_record.u8(5), {0, 0, 0}}})},
+             {"state 7 writes 0x1F800190", {state, 7}, {}, {}, only({{scratch_1F800190, 128}, {v1, 0x1F800000}}), 128},
              // The calls find what their blocks stored last in v0 and v1, and the z that the sequence ends with is
              // unsigned.
              {"starts, its registers",
@@ -388,7 +388,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
               {{effect_burst, self, 1}},
               {{state, 4}, {progress, 0x40}, {v1, 0x40}}},
              {"the object gate is set", {{state, 4}, {gate, 1}}, {}, {}, only(), 1},
-             {"becomes the trigger kind",
+             {"+0x02 becomes 24",
               {{state, 4}, {first_part.u32(0x40), 7}, {self.u8(8), 1}},
               {},
               {},

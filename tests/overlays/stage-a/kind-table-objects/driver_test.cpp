@@ -206,8 +206,11 @@ TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
              {"another entry byte", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
              {"the contact sequence", run_case(0x8011FBA0), {}, {resident_8007778C, {0x8011E608, self}}},
              {"the contact trigger", run_case(0x8011FBF8), {}, {resident_8007778C, {0x8011EBA8, self}}},
-             {"the two-part object from afar", run_case(0x8011FBB0), {}, {resident_8007778C, {0x8011E884, self}}},
-             {"the two-part object from its zone",
+             {"the two-part object, 0x1F800207 neither 6 nor 12",
+              run_case(0x8011FBB0),
+              {},
+              {resident_8007778C, {0x8011E884, self}}},
+             {"the two-part object, 0x1F800207 = 12",
               {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
               {},
               {resident_8007778C, resident_80077EBC, 0x8011E884, resident_800517F8}},
@@ -285,7 +288,7 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
          });
 }
 
-// The driver's tail reads the run gate into v0, and leaves it there when it makes no call.
+// The driver's tail reads the tail flag into v0, and leaves it there when it makes no call.
 TEST(KindTableObject, ItsTailLeavesTheRunGate) {
     play({.modules = "stage-a",
           .start = kind_table_object,
@@ -379,10 +382,10 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = {run_case(0x8011FA20), {byte_174, 3}},
               .answers = {resident_8007778C, 1},
               .calls = {resident_8007778C, {resident_800735F4, self, 103, with({v0, 0})}}},
-             {.name = "the two-part object, run gate set",
+             {.name = "the two-part object, tail flag set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 0x1F800000})}, resident_800517F8}},
-             {.name = "the two-part object from afar",
+             {.name = "the two-part object, 0x1F800207 neither 6 nor 12",
               .given = run_case(0x8011FBB0),
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 12})}}},
          });
