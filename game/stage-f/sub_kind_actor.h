@@ -39,7 +39,7 @@ struct Placement {
     };
 };
 
-/// The sprite variants use the fields of a sprite actor.
+/// The variants use the fields that the table set-ups write.
 struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u8, call_flag, 0x01)  // its name for Actor::run_gate: nonzero, an update ends with resident_800517F8
     FIELD(u8, byte_05, 0x05)    // its sub-state of an update
@@ -55,7 +55,7 @@ struct SubKindActor : table_set_up_actor::TableSetUpActor {
     FIELD(u16, home_z, 0x52)
     FIELD(u8, placement, 0x5E)             // Placement
     FIELD(u16, cleared_60, 0x60)           // cleared as the counter-driven update arms
-    FIELD(u8, signal, 0xBF)                // a parent sets it for the actors that wait on it
+    FIELD(u8, signal, 0xBF)                // the signal byte: the countdown variant waits for its parent's
     FIELD(Ptr<Part>, linked_record, 0xD0)  // of a parent: the record whose height a follower in mode 2 takes
 };
 

@@ -41,10 +41,10 @@ Answer sub_kind_actor_behaviour_body() {
             BLOCK(0x80116BF8, 8);
             JUMP_OUT(set_up_table[index], v0)
             CASE(0x80116C18, 5) {
-                v0 = sweep_not_armed;
+                v0 = sweep_step_10;
                 if (progress_800BFA2C != 0) {
                     BLOCK(0x80116C2C, 2);
-                    self->byte_06() = sweep_not_armed;
+                    self->byte_06() = sweep_step_10;
                 } else {
                     BLOCK(0x80116C34, 1);
                     self->byte_06() = sweep_waiting;
@@ -120,11 +120,11 @@ Answer sub_kind_actor_behaviour_body() {
         JUMP(update_table[index], v0)
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
-            v0 = sweep_entry_byte;
+            v0 = sweep_gate_value;
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x80116DF4, 4);
             v1 = step_number;
-            if (v1 != sweep_entry_byte) goto finish;
+            if (v1 != sweep_gate_value) goto finish;
             RUN(0x80116E04, 0x80116E98, sweep_heading(self));
             if (!passed()) goto finish;
             BLOCK(0x80116EA8, 2);

@@ -1,6 +1,7 @@
 // The countdown variant: it waits a while, is handed to resident_8004BD64 with the two records that main_actor links at
-// +0xD0 and +0xDC until its parent signals, then lowers its y by 10 a frame until a second countdown runs out, with a
-// resident_80074590 call, and at the end clears the signal, sets off an effect and another such call, and ends.
+// +0xD0 and +0xDC, its y less 32 a frame, until its parent's signal byte is set, then adds 10 to its y a frame until a
+// second countdown runs out, with a resident_80074590 call, and at the end clears the parent's signal byte, calls
+// resident_8003116C at a fixed point and resident_80074590 again, and ends.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
@@ -10,9 +11,9 @@ constexpr Table<u32> sequence_table{0x80109594};
 constexpr u32 step_count = 5;
 
 constexpr s16 first_wait = 12, second_countdown = 16;
-constexpr s32 y_rise = 32, y_drop = 10;
-constexpr int lowered_call = 2, lowered_call_second = 14, end_call = 56, end_call_second = 5;
-constexpr int end_effect = 2050, end_bias = -50;
+constexpr s32 y_decrease = 32, y_increase = 10;
+constexpr int step_4_call = 2, step_4_call_a1 = 14, end_call = 56, end_call_a1 = 5;
+constexpr int end_8003116C_a0 = 2050, end_8003116C_a2 = -50;
 constexpr s16 end_x = 8750, end_y = -2560, end_z = 10110;
 
 Answer run_countdown() {
@@ -51,9 +52,9 @@ Answer run_countdown() {
         CASE(0x80116A90, 6) {
             CALL(resident_8004BD64(self, 0, main->record_DC(), main->record_D0(), 0), 0x80116AA8, 8);
             {
-                const u16 raised = u16(self->y()) - y_rise;
+                const u16 decreased = u16(self->y()) - y_decrease;
                 parent = self->parent();
-                self->y() = raised;
+                self->y() = decreased;
             }
             v0 = parent->signal();
             v1 = second_countdown;
@@ -70,14 +71,14 @@ Answer run_countdown() {
         CASE(0x80116ADC, 8) {
             self->countdown() = v0 = u16(self->countdown()) - 1;
             v1 = -1;
-            a0 = lowered_call;
+            a0 = step_4_call;
             if (s16(v0) == -1) {
                 BLOCK(0x80116AFC, 6);
                 self->byte_05() = v0 = self->byte_05() + 1;
-                CALL(resident_80074590(lowered_call, lowered_call_second, 0), 0x80116B14);
+                CALL(resident_80074590(step_4_call, step_4_call_a1, 0), 0x80116B14);
             }
             BLOCK(0x80116B14, 5);
-            self->y() = v0 = u16(self->y()) + y_drop;
+            self->y() = v0 = u16(self->y()) + y_increase;
             goto flag;
         }
         CASE(0x80116B28, 14) {
@@ -87,8 +88,8 @@ Answer run_countdown() {
             end_point->x() = end_x;
             end_point->y() = end_y;
             end_point->z() = end_z;
-            CALL(spawn_effect_at(end_effect, word(end_point), end_bias), 0x80116B60, 4);
-            CALL(resident_80074590(end_call, end_call_second, 0), 0x80116B70);
+            CALL(spawn_effect_at(end_8003116C_a0, word(end_point), end_8003116C_a2), 0x80116B60, 4);
+            CALL(resident_80074590(end_call, end_call_a1, 0), 0x80116B70);
         }
         END_JUMP
     flag:

@@ -1,6 +1,6 @@
 // The follower: a variant placed every frame by its placement mode, ahead of its parent, between the main actor's two
-// linked records, or in orbit further ahead of its parent with its heading three quarters of a turn beyond the
-// parent's, where a closing step can also bring its second part's +0x0C down.
+// linked records, or 120 units ahead of its parent with its heading three quarters of a turn beyond the parent's,
+// where in sub-state 1 it also steps its second part's +0x0C down to 2048.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/record_midway.h"
@@ -9,16 +9,16 @@
 namespace stage_f_sub_kind {
 namespace {
 
-constexpr s32 midpoint_lift = 32;  // the follower between the main actor's records stands this much lower
-constexpr s32 orbit_lift = 20;     // and the one further ahead this much below its parent's linked record
-constexpr s32 orbit_turn = 3072;
-constexpr s16 closing_end = 2048, closing_step_size = 64;
+constexpr s32 midpoint_y_offset = 32;  // mode 1: added to the y of the midpoint of the main actor's records
+constexpr s32 mode_2_y_offset = 20;    // mode 2: added to the y of its parent's linked record
+constexpr s32 mode_2_turn = 3072;
+constexpr s16 part_0C_end = 2048, part_0C_step = 64;
 
-/// The sub-state in orbit: the closing step runs in the second.
-enum OrbitStep : u8 { orbit_only, closing_step, closing_done };
+/// The sub-state in mode 2: in sub-state 1 the second part's +0x0C steps down, and sub-state 2 follows at its end.
+enum Mode2SubState : u8 { sub_state_0, stepping_part_0C, part_0C_done };
 
 /// 120 units along a sine or cosine of 4096, floored, multiplied with shifts as the game does.
-s32 orbit_along(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
+s32 ahead_120(s32 ratio) { return s32(u32(ratio) * 120) >> 12; }
 
 Answer run_follower() {
     constexpr Frame frame{32, 16, s1, ra, s0};
@@ -48,42 +48,42 @@ Answer run_follower() {
                 BLOCK(0x801168D0, 4);
                 step = self->byte_05();
                 v0 = s32(step) < 2;
-                if (step != OrbitStep::closing_step) {
+                if (step != Mode2SubState::stepping_part_0C) {
                     RUN(0x801168E0, 0x80116900, section::pass_short_tree_of_three(step));
-                    if (step > OrbitStep::closing_done) goto placed;
-                    goto orbit_parent;
+                    if (step > Mode2SubState::part_0C_done) goto placed;
+                    goto mode_2_place;
                 }
                 BLOCK(0x80116908, 7);
                 second_part = self->part(1);
                 v0 = second_part->angle_0C();
-                if (v0 <= closing_end) goto orbit_parent;
+                if (v0 <= part_0C_end) goto mode_2_place;
                 BLOCK(0x80116924, 6);
-                second_part->angle_0C() = v0 = u16(second_part->angle_0C()) - closing_step_size;
-                if (s16(v0) > closing_end) goto orbit_parent;
+                second_part->angle_0C() = v0 = u16(second_part->angle_0C()) - part_0C_step;
+                if (s16(v0) > part_0C_end) goto mode_2_place;
                 BLOCK(0x8011693C, 4);
-                self->part(1)->angle_0C() = closing_end;
-                self->byte_05() = a0 = OrbitStep::closing_done;
-            orbit_parent:
+                self->part(1)->angle_0C() = part_0C_end;
+                self->byte_05() = a0 = Mode2SubState::part_0C_done;
+            mode_2_place:
                 JOIN(0x8011694C, 5);
                 parent = self->parent();
                 CALL(resident_cos(parent->heading()), 0x80116960, 17);
                 {
-                    const s32 offset = orbit_along(v0);
+                    const s32 offset = ahead_120(v0);
                     self->x() = u16(parent->part(0)->x()) + offset;
-                    self->y() = u16(parent->linked_record()->y()) + orbit_lift;
+                    self->y() = u16(parent->linked_record()->y()) + mode_2_y_offset;
                 }
                 CALL(resident_sin(parent->heading()), 0x801169A4, 13);
                 {
-                    const s32 offset = orbit_along(v0);
+                    const s32 offset = ahead_120(v0);
                     self->z() = u16(parent->part(0)->z()) - offset;
-                    self->heading() = v0 = (u16(parent->heading()) + orbit_turn) & angle_mask;
+                    self->heading() = v0 = (u16(parent->heading()) + mode_2_turn) & angle_mask;
                 }
             }
             goto placed;
         }
         BLOCK(0x80116840, 36);
         self->x() = records_midway_x();
-        self->y() = records_midway_y() + midpoint_lift;
+        self->y() = records_midway_y() + midpoint_y_offset;
         self->z() = records_midway_z();
         self->heading() = v0 = u16(main_actor->heading());
     placed:

@@ -96,7 +96,7 @@ Answer set_up_55() {
     }
 }
 
-Answer test_view() {
+Answer call_8007778C_alone() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
 
@@ -108,8 +108,8 @@ Answer test_view() {
     }
 }
 
-/// With progress_800BF816 clear the actor ends; inside, its view is tested.
-Answer test_view_with_entry_flag() {
+/// With progress_800BF816 clear the actor ends; with it set, resident_8007778C is called.
+Answer call_8007778C_while_816_set() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SubKindActor> self{a0};
 
@@ -205,10 +205,10 @@ Answer flag_and_call() {
 }  // namespace stage_f_sub_kind
 
 BODY(stage_f, func_801171EC, stage_f_sub_kind::set_up_fixed_resource());
-BODY(stage_f, func_8011725C, stage_f_sub_kind::test_view_with_entry_flag());
+BODY(stage_f, func_8011725C, stage_f_sub_kind::call_8007778C_while_816_set());
 BODY(stage_f, func_80117294, stage_f_sub_kind::wait_then_call());
 BODY(stage_f, func_801172F0, stage_f_sub_kind::set_up_55());
-BODY(stage_f, func_80117324, stage_f_sub_kind::test_view());
+BODY(stage_f, func_80117324, stage_f_sub_kind::call_8007778C_alone());
 BODY(stage_f, func_801173EC, stage_f_sub_kind::set_up_biased_resource());
 BODY(stage_f, func_801174A4, stage_f_sub_kind::set_up_cleared_resource());
 BODY(stage_f, func_801174FC, stage_f_sub_kind::place_ahead_of_parent());

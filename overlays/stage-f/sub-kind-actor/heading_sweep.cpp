@@ -1,5 +1,5 @@
-// The heading sweep on its own: the set-up that turns the heading back a quarter and arms the sweep unless the scripted
-// sequence is already past it, and the update that runs the sweep at its entry byte.
+// The heading sweep on its own: the set-up that sets the heading to -1024 and the step to 0, or to 10 where
+// progress_800BFA2C is already set, and the update that runs the sweep while the progress_flags gate holds.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
@@ -17,7 +17,7 @@ Answer set_up_sweep() {
         self = a0;
         if (v0 != 0) {
             BLOCK(0x80117064, 3);
-            self->byte_06() = v0 = sweep_not_armed;
+            self->byte_06() = v0 = sweep_step_10;
         } else {
             BLOCK(0x80117070, 1);
             self->byte_06() = sweep_waiting;
@@ -42,8 +42,8 @@ Answer run_sweep() {
         if (v0 == 0) goto finish;
         BLOCK(0x801170C0, 4);
         v1 = step_number;
-        v0 = sweep_entry_byte;
-        if (v1 != sweep_entry_byte) goto finish;
+        v0 = sweep_gate_value;
+        if (v1 != sweep_gate_value) goto finish;
         RUN(0x801170D0, 0x80117164, sweep_heading(self));
         if (!passed()) goto finish;
         BLOCK(0x80117174, 2);

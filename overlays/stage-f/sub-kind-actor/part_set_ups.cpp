@@ -23,7 +23,7 @@ void fill_from_layout(Ref<Actor> slots, Ref<Part> fresh, Ptr<PartPlacement> entr
     slots->part(0)->angle_0C() = 0;
 }
 
-/// The same for a part that hangs on the actor itself, at no offset.
+/// The same for a part placed at the actor itself, at no offset.
 void fill_on_the_actor(Ref<Actor> slots, Ref<Part> fresh) {
     slots->part(0) = fresh;
     fresh->parent_index() = -1;
@@ -68,7 +68,7 @@ Answer set_up_counter_driven() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        if (count == 0) goto looks;
+        if (count == 0) goto parts_taken;
         BLOCK(0x80115A90, 3);
         entry = counter_driven_layout;
         slots = self;
@@ -83,7 +83,7 @@ Answer set_up_counter_driven() {
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
-    looks:
+    parts_taken:
         BLOCK(0x80115B28, 6);
         self->byte_2B() = 0;
         v1 = progress_800BF8DC;

@@ -61,21 +61,21 @@ inline void place_x_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 
     self->y() = parent->part(0)->y();
 }
 
-/// The placement's z: the sine's part is subtracted, as z grows toward the viewer.
+/// The placement's z: the sine's part is subtracted.
 inline void place_z_ahead(Ptr<SubKindActor> self, Ptr<SubKindActor> parent, s32 sine) {
     const s32 offset = fifty_along(sine);
     self->z() = u16(parent->part(0)->z()) - offset;
 }
 
-// The heading sweep that one variant makes once the scripted sequence lets it: from a quarter turn back it turns on
-// by a step a frame until it has passed the end, rests a little short of it and moves the sequence on.
+// The heading sweep that one variant makes once progress_800BFA2C reaches 1: from -1024 it turns by -64 a run until it
+// has passed -2624, sets the heading to -2560 and moves the progress byte on to 2.
 inline constexpr s16 sweep_start = -1024, sweep_step = 64, sweep_end = -2624, sweep_rest = -2560;
-inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_not_armed = 10;
-inline constexpr u8 sweep_entry_byte = 6, sweep_begins = 1, sweep_over = 2;
+inline constexpr u8 sweep_waiting = 0, sweep_turning = 1, sweep_step_10 = 10;  // 10 where progress_800BFA2C is set
+inline constexpr u8 sweep_gate_value = 6, sweep_begins = 1, sweep_over = 2;  // step_number's value; the progress byte's
 inline constexpr int sweep_call = 133;
 
-/// One frame of the sweep, at the sweep's entry byte: RUN(first, first + 0x94, ...). Its verdict: the actor's matrix
-/// is to be updated.
+/// One frame of the sweep, while the gate holds: RUN(first, first + 0x94, ...). Its verdict: call_flag is nonzero,
+/// and resident_800517F8 follows.
 inline Answer sweep_heading(Ptr<SubKindActor> self) {
     constexpr Int step{v1};
 

@@ -35,7 +35,7 @@ Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phas
 TEST(CounterDrivenUpdate, WaitsAndArms) {
     play({"stage-f-01", run_counter_driven_update, {self}, {{parent_word, parent}}},
          {
-             // The flag's test leaves it in v0, over the view test's answer.
+             // The flag's test leaves it in v0, over resident_8007778C's answer.
              {"waiting", {}, {{resident_8007778C, 7}}, {{resident_8007778C, self}}, only(), 0},
              {"waiting, with its flag", {call_flag, 1}, {}, {resident_8007778C, resident_800517F8}, only()},
              {"armed",

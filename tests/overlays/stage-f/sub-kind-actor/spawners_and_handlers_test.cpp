@@ -126,7 +126,7 @@ TEST(VariantHandlers, OneCallHandlers) {
                                                {{resident_80051B70, self, 12, 55}, {resident_800517F8, self}},
                                                only()}});
     play({"stage-f-01", 0x80117324, {self}, {}, {{resident_8007778C, 7}}},
-         {{"a view test", {}, {}, {{resident_8007778C, self}}, only(), 7}});
+         {{"one resident_8007778C call", {}, {}, {{resident_8007778C, self}}, only(), 7}});
     play({"stage-f-01", 0x8011725C, {self}},
          {
              {"byte 0x800BF816 clear", {}, {}, {}, only({life, 3}), 3},
@@ -174,18 +174,24 @@ TEST(VariantHandlers, PlacementAheadOfTheParent) {
 }
 
 TEST(VariantHandlers, HeadingSweep) {
-    play({"stage-f-01", 0x80117048, {self}, {}},
-         {
-             {"armed", {}, {}, {{resident_80051B70, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
-             {"past it", {progress, 1}, {}, {resident_80051B70}, only({{phase, 10}, {heading, 0xFC00}})},
-             {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
-         });
-    const Values at_its_entry_byte{{progress_800BF816, 1}, {step_number, 6}};
     play(
-        {"stage-f-01", 0x8011709C, {self}, at_its_entry_byte},
+        {"stage-f-01", 0x80117048, {self}, {}},
         {
-            {"outside", {progress_800BF816, 0}, {}, {}, only(), 0},
-            {"in another entry byte", {step_number, 5}, {}, {}, only(), 6},
+            {"0x800BFA2C zero: step 0",
+             {},
+             {},
+             {{resident_80051B70, self, 12, 20}},
+             only({{phase, 0}, {heading, 0xFC00}}),
+             -1024},
+            {"0x800BFA2C set: step 10", {progress, 1}, {}, {resident_80051B70}, only({{phase, 10}, {heading, 0xFC00}})},
+            {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
+        });
+    const Values gate_holds{{progress_800BF816, 1}, {step_number, 6}};
+    play(
+        {"stage-f-01", 0x8011709C, {self}, gate_holds},
+        {
+            {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
+            {"byte 0x800BF817 not 6", {step_number, 5}, {}, {}, only(), 6},
             {"waiting", {}, {}, {{resident_8007703C, self}}, only(), 0},
             {"starting, with a step read after the resident_80074590 call",
              {progress, 1},
