@@ -136,21 +136,21 @@ Answer call_on_large_crossing() {
     }
 }
 
-/// The rate is pulled toward upright, eased by friction and damped while it leans the way the lean does.
+/// The rate is pulled back against the lean's sign, eased by friction and damped while it has the lean's sign.
 Answer pull_back_and_damp(const Handling& handling) {
     SECTION(0x8010D488) {
         JOIN(0x8010D488, 4);
-        if (self->lean() <= 0) goto pull_right;
+        if (self->lean() <= 0) goto lean_not_positive;
         BLOCK(0x8010D498, 3);
         self->lean_rate() -= handling.pull_back;
         goto friction;
-    pull_right:
+    lean_not_positive:
         BLOCK(0x8010D4A4, 3);
         self->lean_rate() += handling.pull_back;
 
     friction:
         JOIN(0x8010D4B0, 5);
-        if (self->lean_rate() <= 0) goto ease_up;
+        if (self->lean_rate() <= 0) goto rate_not_positive;
         BLOCK(0x8010D4C4, 4);
         eased = self->lean_rate() - 3;
         self->lean_rate() = eased;
@@ -158,7 +158,7 @@ Answer pull_back_and_damp(const Handling& handling) {
         BLOCK(0x8010D4D4, 2);
         self->lean_rate() = 0;
         goto damping;
-    ease_up:
+    rate_not_positive:
         BLOCK(0x8010D4DC, 5);
         eased = self->lean_rate() + 3;
         self->lean_rate() = eased;
