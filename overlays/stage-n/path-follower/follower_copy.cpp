@@ -15,13 +15,13 @@
 namespace stage_n::path_follower {
 namespace {
 
-constexpr s32 departure_call = 140, departure_call_third = 20;
+constexpr s32 call_80074590_a0 = 140, call_80074590_a2 = 20;
 constexpr u8 end_value = 2;  // in both object_gate_byte and progress_800BF80D, it ends the copy
 
-/// With a unit column the copy leaves at 30 units a frame; along the third column it heads backward unless its
-/// lean, which nothing sets in it, reads negative. The two forms round apart.
-s32 forward_speed(s32 element) { return (element * 15) >> 11; }
-s32 backward_speed(s32 element) { return -(element * 30) >> 12; }
+/// With a unit column the copy's speed is 30 units a frame; along the third column it heads along the negative column
+/// unless its +0x6E, which neither the spawner nor the set-up writes in it, reads negative. The two forms round apart.
+s32 column_speed(s32 element) { return (element * 15) >> 11; }
+s32 negative_column_speed(s32 element) { return -(element * 30) >> 12; }
 
 /// The growth of about a 32nd a frame, which leaves a small positive speed as it is.
 s32 grown(s16 speed) { return speed + (speed >> 5); }
@@ -42,7 +42,7 @@ Answer follower_copy_behaviour() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8010E5F0, 3);
-            CALL(resident_80074590(departure_call, 0, departure_call_third), 0x8010E5FC, 6);
+            CALL(resident_80074590(call_80074590_a0, 0, call_80074590_a2), 0x8010E5FC, 6);
             zone_code_word = zone_code_word | zone_code_mask;
             CALL(set_up_path_actor(self), 0x8010E614, 5);
             axis = self->variant();
@@ -57,24 +57,24 @@ Answer follower_copy_behaviour() {
 
         along_third_column:
             BLOCK(0x8010E638, 4);
-            if (self->lean() >= 0) goto backward;
+            if (self->lean() >= 0) goto negative_column;
             BLOCK(0x8010E648, 12);
-            self->velocity_x() = forward_speed(self->transform()->element(0, 2));
-            self->velocity_y() = forward_speed(self->transform()->element(1, 2));
-            self->velocity_z() = forward_speed(self->transform()->element(2, 2));
+            self->velocity_x() = column_speed(self->transform()->element(0, 2));
+            self->velocity_y() = column_speed(self->transform()->element(1, 2));
+            self->velocity_z() = column_speed(self->transform()->element(2, 2));
             goto velocity_set;
-        backward:
+        negative_column:
             BLOCK(0x8010E678, 22);
-            self->velocity_x() = backward_speed(self->transform()->element(0, 2));
-            self->velocity_y() = backward_speed(self->transform()->element(1, 2));
-            self->velocity_z() = backward_speed(self->transform()->element(2, 2));
+            self->velocity_x() = negative_column_speed(self->transform()->element(0, 2));
+            self->velocity_y() = negative_column_speed(self->transform()->element(1, 2));
+            self->velocity_z() = negative_column_speed(self->transform()->element(2, 2));
             goto velocity_set;
 
         along_second_column:
             BLOCK(0x8010E6D0, 11);
-            self->velocity_x() = forward_speed(self->transform()->element(0, 1));
-            self->velocity_y() = forward_speed(self->transform()->element(1, 1));
-            self->velocity_z() = forward_speed(self->transform()->element(2, 1));
+            self->velocity_x() = column_speed(self->transform()->element(0, 1));
+            self->velocity_y() = column_speed(self->transform()->element(1, 1));
+            self->velocity_z() = column_speed(self->transform()->element(2, 1));
 
         velocity_set:
             BLOCK(0x8010E6FC, 4);

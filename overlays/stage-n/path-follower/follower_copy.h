@@ -1,4 +1,4 @@
-// The follower's departing copy, which the path follower's behaviour makes and hands the main actor.
+// The follower's departing copy, which the path follower's behaviour makes with its position and transform.
 #pragma once
 
 #include "game/stage-n/path_actor.h"

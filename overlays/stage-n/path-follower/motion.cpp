@@ -1,7 +1,7 @@
 // The path follower's two motion workers, one run each: on lane A the follower walks the path, leans into its turns,
 // loses and gains speed and spawns records beside it; where the path drops away it leaves for lane B, where it falls
-// until it meets that lane's point and lands back on lane A. The second worker, which the update driver picks once two
-// progress bytes are both 255, pulls and damps the lean harder and slows more; otherwise both run the same code.
+// until it passes that lane's point and lands back on lane A. The second worker, which the update driver picks once two
+// progress bytes are both 255, differs only in its constants and call counts; otherwise both run the same code.
 #include "game/maths.h"
 #include "game/resident.h"
 #include "game/services.h"
@@ -12,16 +12,17 @@ namespace stage_n::path_follower {
 namespace {
 
 constexpr Routine spawn_beside{0x8010C678};
-// The pivot's height, as the pivot shift takes it: the y offset of the second part template, pushed out by a margin.
+// The landing's shift along the second column: |the half at 0x8011BAFE in part template 1| + 23, as the pivot shift
+// takes it too.
 constexpr Cell<s16> template_y = part_template_table[1]->offset_y();
-constexpr s32 margin_y = 23;
+constexpr s32 q_term = 23;
 
 constexpr s32 lean_shaping_range = 682;            // a sixth of a turn: within it the lean is shaped by a sine
 constexpr u32 lean_shaping_quotient = 0x300C0301;  // 1024 / 682, as the high word of a product, >> 7
 constexpr s32 lean_limit = 4096;
 constexpr s32 excess_lean = 113, excess_quotient = 0x3996B877;  // 1 / 569, as the high word of a product, >> 7
 constexpr s32 side_offset = 160;
-constexpr s32 lean_period = 1250, run_period = 2250;
+constexpr s32 accumulator_b_period = 1250, accumulator_a_period = 2250;
 constexpr s32 drop_margin = 141;  // how much further than its last step the path must drop to leave lane A
 constexpr s32 fall_gain = 71;
 constexpr s32 crossing_call_threshold = 201;
@@ -38,7 +39,7 @@ constexpr Ref<PathNode> reached{v0};
 
 /// What differs between the two workers.
 struct Handling {
-    s32 pull_back;             // the lean rate's pull toward upright
+    s32 pull_back;             // the pull back of the lean rate
     bool damps_three_eighths;  // a rate that leans the same way as the lean loses 3/8 of itself, else a quarter
     u32 damping_count;         // instructions of the damping block
 };
@@ -135,21 +136,21 @@ Answer call_on_large_crossing() {
     }
 }
 
-/// The rate is pulled toward upright, eased by friction and damped while it leans the way the lean does.
+/// The rate is pulled back against the lean's sign, eased by friction and damped while it has the lean's sign.
 Answer pull_back_and_damp(const Handling& handling) {
     SECTION(0x8010D488) {
         JOIN(0x8010D488, 4);
-        if (self->lean() <= 0) goto pull_right;
+        if (self->lean() <= 0) goto lean_not_positive;
         BLOCK(0x8010D498, 3);
         self->lean_rate() -= handling.pull_back;
         goto friction;
-    pull_right:
+    lean_not_positive:
         BLOCK(0x8010D4A4, 3);
         self->lean_rate() += handling.pull_back;
 
     friction:
         JOIN(0x8010D4B0, 5);
-        if (self->lean_rate() <= 0) goto ease_up;
+        if (self->lean_rate() <= 0) goto rate_not_positive;
         BLOCK(0x8010D4C4, 4);
         eased = self->lean_rate() - 3;
         self->lean_rate() = eased;
@@ -157,7 +158,7 @@ Answer pull_back_and_damp(const Handling& handling) {
         BLOCK(0x8010D4D4, 2);
         self->lean_rate() = 0;
         goto damping;
-    ease_up:
+    rate_not_positive:
         BLOCK(0x8010D4DC, 5);
         eased = self->lean_rate() + 3;
         self->lean_rate() = eased;
@@ -192,9 +193,9 @@ Answer count_and_leave_lane_a() {
                 count = covered + (self->path_speed() >> 4);
             }
             self->distance_accumulator_a() = count;
-            if (count >= run_period + 1) {
+            if (count >= accumulator_a_period + 1) {
                 BLOCK(0x8010D6C0, 6);
-                self->distance_accumulator_a() = count - run_period;
+                self->distance_accumulator_a() = count - accumulator_a_period;
                 CALL(resident_80074590(128, 0, -20), 0x8010D6D8);
             }
         }
@@ -279,8 +280,8 @@ Answer fall_along_lane_b() {
         }
         JOIN(0x8010D904, 25);
         {
-            // Back along the rotation's second column by the pivot's depth.
-            const s32 k = -(v1 + margin_y) - self->further_offset();
+            // A shift along the rotation's second column.
+            const s32 k = -(v1 + q_term) - self->further_offset();
             const Ptr<Matrix> transform = self->transform();
             const s32 x = transform->translation()->x();
             transform->translation()->x() = x + (mul(k, transform->element(0, 1)) >> 12);
@@ -369,9 +370,9 @@ Answer move_follower() {
             count = accumulated + (self->path_speed() >> 4);
         }
         self->distance_accumulator_b() = count;
-        if (count < lean_period + 1) goto action;
+        if (count < accumulator_b_period + 1) goto action;
         BLOCK(0x8010D608, 6);
-        self->distance_accumulator_b() = count - lean_period;
+        self->distance_accumulator_b() = count - accumulator_b_period;
         CALL(resident_80074590(130, 0, -65), 0x8010D620);
 
     action:
@@ -470,9 +471,9 @@ Answer move_follower_second() {
             count = accumulated + (self->path_speed() >> 4);
         }
         self->distance_accumulator_b() = count;
-        if (count < lean_period + 1) goto action;
+        if (count < accumulator_b_period + 1) goto action;
         BLOCK(0x8010DDC8, 6);
-        self->distance_accumulator_b() = count - lean_period;
+        self->distance_accumulator_b() = count - accumulator_b_period;
         CALL(resident_80074590(130, 0, -65), 0x8010DDE0);
 
     action:

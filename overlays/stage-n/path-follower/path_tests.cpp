@@ -1,5 +1,5 @@
 // Two tests of where the follower stands on its path: the one-shot lean and lane test, the same decision as the
-// update makes inline, and whether it has passed the path's end.
+// update makes inline, and whether its current node lies beyond node 832.
 #include "game/progress.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -8,7 +8,7 @@ namespace stage_n::path_follower {
 namespace {
 
 constexpr u32 decided_offset = 0x05;  // of progress_800BF80D from progress_flags, which the test keeps in a register
-constexpr Address last_run_node = path_node_table.address + 832 * PathNode::size;  // the run ends past it
+constexpr Address node_832 = path_node_table.address + 832 * PathNode::size;
 
 /// Once progress_800BF80D is clear: a lean beyond a sixth of a turn decides 0; on lane A, a marked node under the
 /// follower and under the lane A point behind it decides 1. The outcome goes to the follower, and progress_800BF80D
@@ -54,7 +54,7 @@ Answer test_lean_and_lane() {
     }
 }
 
-/// a0: a record of the path follower's layout. v0 = 1 when its node lies past the run's last, compared as addresses;
+/// a0: a record of the path follower's layout. v0 = 1 when its node lies beyond node 832, compared as addresses;
 /// v1 = the node.
 Answer path_end_reached() {
     constexpr Ref<PathFollower> self{a0};
@@ -62,7 +62,7 @@ Answer path_end_reached() {
 
     ROUTINE(0x8010E820, 5) {
         node = self->current_node();
-        v0 = last_run_node < u32(node) ? 1 : 0;
+        v0 = node_832 < u32(node) ? 1 : 0;
         return ret();
     }
 }

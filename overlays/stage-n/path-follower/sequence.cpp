@@ -1,6 +1,6 @@
 // A staged behaviour of the path follower: each call runs its update and steps a four-stage sequence by the z that the
-// update has just placed: it sets a partner record's byte +4 to 2 on the way, publishes a zone code for the stretch of
-// z that the actor is in, and puts the follower into main state 2 once the one-shot lean and lane test has decided.
+// update has just placed: it sets a partner record's byte +4 to 2 on the way, publishes a zone code chosen by the
+// follower's z, and puts the follower into main state 2 once the one-shot lean and lane test has decided.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-n/path_actor.h"
@@ -11,25 +11,25 @@ namespace {
 
 /// The stages, in PathFollower::sub_state. The sequence only advances.
 struct Stage {
-    enum : u8 { start, zone_by_z, zone_4, waiting_for_decision };
+    enum : u8 { stage_0, stage_1, stage_2, stage_3 };
 };
 
-/// The record that the first stage asks the resident program for, with two arguments whose meaning lies there; the
-/// second stage puts 2 in its byte +4.
+/// The record that stage 0 asks the resident program for, with two arguments whose meaning lies there; stage 1 puts 2
+/// in its byte +4.
 constexpr Cell<Ptr<Actor>> partner_record_ptr{0x8011BB60};
 constexpr s32 partner_first_argument = 23, partner_second_argument = 3;
 constexpr u8 partner_main_state = 2;
 
-/// The second stage ends at partner_z; before it, the zone code counts down toward 0 in stretches of z, the nearest
-/// first.
+/// Stage 1 ends at partner_z; below it, the zone code is 3 from code_3_z, 2 from code_2_z, 1 from code_1_z, and 0
+/// below that.
 constexpr s32 partner_z = -1466;
-constexpr s32 near_stretch_z = -6185, middle_stretch_z = -10592, far_stretch_z = -14792;
+constexpr s32 code_3_z = -6185, code_2_z = -10592, code_1_z = -14792;
 constexpr u32 zone_code_3 = 3, zone_code_2 = 2, zone_code_1 = 1;
-/// The third stage lasts up to zone_4_end_z, with zone code 4.
+/// Stage 2 lasts up to zone_4_end_z, with zone code 4.
 constexpr s32 zone_4_end_z = 2674;
 constexpr u32 zone_code_4 = 4;
 
-constexpr u8 main_state_2 = 2;  // the main state that the last stage sets
+constexpr u8 main_state_2 = 2;  // the main state that stage 3 sets
 
 /// a0: the path follower. Its update of the frame, then the stage's step.
 Answer run_sequence() {
@@ -44,30 +44,30 @@ Answer run_sequence() {
         frame.open();
         self = a0;
         stage = self->sub_state();
-        if (stage == Stage::zone_by_z) goto zone_by_z_stage;
+        if (stage == Stage::stage_1) goto stage_1;
         BLOCK(0x8010E458, 2);
         next_state = main_state_2;
-        if (stage >= Stage::zone_4) goto later_stages;
+        if (stage >= Stage::stage_2) goto stage_2_or_more;
         BLOCK(0x8010E460, 2);
-        if (stage == Stage::start) goto start;
+        if (stage == Stage::stage_0) goto stage_0;
         BLOCK(0x8010E468, 2);
         goto done;
-    later_stages:
+    stage_2_or_more:
         BLOCK(0x8010E470, 2);
-        if (stage == Stage::zone_4) goto zone_4_stage;
+        if (stage == Stage::stage_2) goto stage_2;
         BLOCK(0x8010E478, 2);
-        if (stage == Stage::waiting_for_decision) goto waiting_stage;
+        if (stage == Stage::stage_3) goto stage_3;
         BLOCK(0x8010E480, 2);
         goto done;
 
-    start:
-        // Runs on as the second stage in the same call.
+    stage_0:
+        // Runs on as stage 1 in the same call.
         BLOCK(0x8010E488, 3);
-        self->sub_state() = Stage::zone_by_z;
+        self->sub_state() = Stage::stage_1;
         CALL(request_linked_record(partner_first_argument, partner_second_argument), 0x8010E494, 2);
         partner_record_ptr = v0;
 
-    zone_by_z_stage:
+    stage_1:
         BLOCK(0x8010E49C, 2);
         CALL(update_follower(self), 0x8010E4A4, 8);
         cleared_code = zone_code_word & ~zone_code_mask;
@@ -83,24 +83,24 @@ Answer run_sequence() {
         goto advance;
     below_partner_z:
         BLOCK(0x8010E4D8, 3);
-        if (z < near_stretch_z) goto beyond_near;
+        if (z < code_3_z) goto below_code_3_z;
         BLOCK(0x8010E4E4, 3);
         zone_code_word = cleared_code | zone_code_3;
         goto done;
-    beyond_near:
+    below_code_3_z:
         BLOCK(0x8010E4F0, 2);
-        if (z < middle_stretch_z) goto beyond_middle;
+        if (z < code_2_z) goto below_code_2_z;
         BLOCK(0x8010E4F8, 3);
         zone_code_word = cleared_code | zone_code_2;
         goto done;
-    beyond_middle:
+    below_code_2_z:
         BLOCK(0x8010E504, 2);
-        if (z < far_stretch_z) goto done;
+        if (z < code_1_z) goto done;
         BLOCK(0x8010E50C, 2);
         zone_code_word = cleared_code | zone_code_1;
         goto done;
 
-    zone_4_stage:
+    stage_2:
         BLOCK(0x8010E514, 2);
         CALL(update_follower(self), 0x8010E51C, 8);
         cleared_code = zone_code_word & ~zone_code_mask;
@@ -115,7 +115,7 @@ Answer run_sequence() {
         zone_code_word = cleared_code | zone_code_4;
         goto done;
 
-    waiting_stage:
+    stage_3:
         // Sets the state again at every call while progress_800BF80D stays set.
         BLOCK(0x8010E55C, 2);
         CALL(update_follower(self), 0x8010E564, 5);

@@ -1,4 +1,4 @@
-// The path follower's speed clamps: each holds its speed between the start speed and a top speed, the lower bound in
+// The path follower's speed clamps: each holds its speed between the start speed and an upper bound, the lower bound in
 // one body and the upper in a second, which the first jumps to. They are the bounds that the update applies after
 // each of its two motion workers.
 #include "game/stage-n/path_actor.h"
@@ -12,15 +12,15 @@ struct PathBlock : Record {
 };
 
 /// a0: the path follower. Leaves a0 at its path block and v1 at the speed as read; v0 is the bound that the speed ends
-/// at or, when it was already above the start speed, the top speed.
-Answer clamp_speed(s32 top_speed) {
+/// at or, when it was already above the start speed, the upper bound.
+Answer clamp_speed(s32 speed_bound) {
     constexpr Ref<PathBlock> block{a0};
-    constexpr Int speed{v1}, below_top{v0};
+    constexpr Int speed{v1}, below_bound{v0};
 
     ROUTINE(0x8010E8F4, 6) {
         block = word(block) + path_block_offset;
         speed = block->speed();
-        below_top = speed < top_speed + 1;
+        below_bound = speed < speed_bound + 1;
         if (speed >= start_path_speed) goto upper_bound;
         BLOCK(0x8010E90C, 3);
         v0 = start_path_speed;
@@ -31,12 +31,12 @@ Answer clamp_speed(s32 top_speed) {
         // The second body: a0 and v0 as the first left them.
         BLOCK(0x8010E918, 2);
         {
-            const bool was_below_top = below_top != 0;
-            v0 = top_speed;
-            if (was_below_top) goto done;
+            const bool was_below_bound = below_bound != 0;
+            v0 = speed_bound;
+            if (was_below_bound) goto done;
         }
         BLOCK(0x8010E920, 1);
-        block->speed() = top_speed;
+        block->speed() = speed_bound;
     done:
         BLOCK(0x8010E924, 2);
         return ret();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Address last_start_node = path_node_table.address + 2 * PathNode::size;  // the first three reset it
 constexpr s32 coasting_speed = 960;  // the speed drifts toward it by a 64th of the gap a frame
-constexpr s32 second_top_speed = 13584, top_speed = 6784;
+constexpr s32 second_worker_bound = 13584, first_worker_bound = 6784;
 
 constexpr Ref<PathFollower> self{s1};
 constexpr Int path_block{s0}, progress{s2};
@@ -63,8 +63,8 @@ Answer run_motion_worker() {
         speed = self->path_speed();
         if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E294, 3);
-        bound = second_top_speed;
-        if (speed <= second_top_speed) goto held;
+        bound = second_worker_bound;
+        if (speed <= second_worker_bound) goto held;
         BLOCK(0x8010E2A0, 2);
         goto store;
 
@@ -74,9 +74,9 @@ Answer run_motion_worker() {
         speed = self->path_speed();
         if (speed < start_path_speed) goto raise;
         BLOCK(0x8010E2C8, 3);
-        if (speed <= top_speed) goto held;
+        if (speed <= first_worker_bound) goto held;
         BLOCK(0x8010E2D4, 1);
-        bound = top_speed;
+        bound = first_worker_bound;
         goto store;
     raise:
         bound = start_path_speed;

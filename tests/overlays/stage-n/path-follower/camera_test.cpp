@@ -49,7 +49,7 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
                            {target_lift, -5}};
     play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_first_timing, 1000, -500, 2600, 600)},
          {
-             {"the goal is halfway to the point 1000 behind, and the camera an eighth of the way there",
+             {"the goal is halfway to the point 1000 away from the target, and the camera an eighth of the way there",
               {},
               {},
               {{query_path_first_timing, node3, 1120, frame(144) + 56, frame(144) + 64},
@@ -80,7 +80,7 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
           {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {camera_height_offset, -400}},
           walk_to(query_path_first_timing, 800, 0, 800)},
          {
-             {"the far point is the actor less 1 on each axis",
+             {"the point away from the target is the actor less 1 on each axis",
               {},
               {resident_80077FB0, 0},
               {etc},

@@ -8,11 +8,11 @@ constexpr Address follower_copy_behaviour = 0x8010E590;
 constexpr Address resident_80074590 = 0x80074590, set_up_path_actor = 0x8010BDEC, resident_80077EBC = 0x80077EBC,
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 
-constexpr Place run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
-                sub_state = self.u8(6), lean = self.s16(0x6E);
+constexpr Place byte_01 = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5), byte_06 = self.u8(6),
+                lean = self.s16(0x6E);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), velocity = self.s16(0x4E);
 constexpr Place translation = self.s32(0xAC);
-constexpr Place main_actor_link = mem.u32(0x800E7E90), phase = mem.u32(0x1F80020C);
+constexpr Place main_actor_word_10 = mem.u32(0x800E7E90), zone_code_word = mem.u32(0x1F80020C);
 constexpr Place object_gate = mem.u8(0x1F800137), progress_800BF80D = mem.s8(0x800BF80D);
 
 // Rotation elements by row and column, from +0x98.
@@ -23,7 +23,7 @@ Values column(u32 c, s32 first, s32 second, s32 third) {
 const Values columns = column(1, 4096, -4096, 137) + column(2, 1, 4096, 137) + column(0, 99, 99, 99);
 
 TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
-    const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}, {phase, 0x12345670}, {velocity, {5, 6, 7}}};
+    const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}, {zone_code_word, 0x12345670}, {velocity, {5, 6, 7}}};
     // The set-up speed, then grown by a 32nd and added to the position.
     const auto moved = [](s32 vx, s32 vy, s32 vz) {
         return Values{{velocity, {vx, vy, vz}},
@@ -32,30 +32,30 @@ TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
                       {z, 3000 + vz},
                       {self.s32(0xAC), {1000 + vx, 2000 + vy, 3000 + vz}}};
     };
-    const Values set_out = {{state, 1},         {gate, 1}, {sub_state, 0}, {run_gate, 1}, {main_actor_link, self},
-                            {phase, 0x12345677}};
-    play({"stage-n", follower_copy_behaviour, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {sub_state, 9}}},
+    const Values set_out = {
+        {state, 1}, {gate, 1}, {byte_06, 0}, {byte_01, 1}, {main_actor_word_10, self}, {zone_code_word, 0x12345677}};
+    play({"stage-n", follower_copy_behaviour, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {byte_06, 9}}},
          {
-             {"third column, leaning negative: forward",
+             {"third column, +0x6E negative: along the column",
               {{variant, 0}, {lean, -1}},
               {},
               {etc},
               set_out + moved(0, 30, 1)},
-             {"third column, leaning 0: backward, rounded down",
+             {"third column, +0x6E 0: along the negative column, rounded down",
               {{variant, 0}, {lean, 0}},
               {},
               {etc},
               set_out + moved(-2, -31, -3)},
-             {"second column: forward", {variant, 1}, {}, {etc}, set_out + moved(30, -31, 1)},
+             {"second column: along the column", {variant, 1}, {}, {etc}, set_out + moved(30, -31, 1)},
              {"variant 2 keeps the speed it was given", {variant, 2}, {}, {etc}, set_out + moved(5, 6, 7)},
              {"the calls, in order",
-              {{variant, 2}, {phase, 0x12345678}},
+              {{variant, 2}, {zone_code_word, 0x12345678}},
               {},
               {{resident_80074590, 140, 0, 20, with({ra, 0x8010E5FC})},
                {set_up_path_actor, self,
-                with({{ra, 0x8010E614}, {phase, 0x1234567F}, {state, 0}, {gate, 9}, {main_actor_link, 0}})},
+                with({{ra, 0x8010E614}, {zone_code_word, 0x1234567F}, {state, 0}, {gate, 9}, {main_actor_word_10, 0}})},
                {resident_80077EBC, self, 2006, 3007,
-                with({{run_gate, 1}, {translation, 1005}, {main_actor_link, self}, {ra, 0x8010E7CC}})},
+                with({{byte_01, 1}, {translation, 1005}, {main_actor_word_10, self}, {ra, 0x8010E7CC}})},
                {resident_80051300, self, with({ra, 0x8010E7D4})}},
               {}},
          });
@@ -115,7 +115,7 @@ TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
          });
 }
 
-TEST(PathFollowerCopy, HandsItselfBackInState3AndIdlesOtherwise) {
+TEST(PathFollowerCopy, HandsItselfToResident8007A624InState3AndIdlesOtherwise) {
     play({"stage-n", follower_copy_behaviour, {self}, {{gate, 1}, {velocity, 100}}},
          {
              {"3", {state, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010E808})}}, only()},

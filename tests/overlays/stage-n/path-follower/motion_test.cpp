@@ -66,7 +66,7 @@ TEST(Motion, RidesLeansAndSlowsOnLaneA) {
 
 // A lean of 10 with a rate of -600 and no turn crosses to -28: the rate is cut to -225 (-300) and resident_800521F4 is
 // called.
-TEST(Motion, CrossingUprightCutsTheRate) {
+TEST(Motion, ALeanCrossingCutsTheRate) {
     const Values crossing{
         riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
     const Answers level{{query_path_first_timing, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
@@ -103,8 +103,8 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
           {"-682 from -1024", {lean, -682}, {}, {{query_path_first_timing}, {math::sin, -1024}, etc}, {}}});
 }
 
-// Level and upright at speed 64, so that the turn alone drives the rate: a turn past a half turn either way wraps,
-// and the first worker rounds a negative term toward zero.
+// Level, with lean and rate 0, at speed 64, so that the turn alone drives the rate: a turn past a half turn either way
+// wraps, and the first worker rounds a negative term toward zero.
 TEST(Motion, TurnDrivesTheRate) {
     const Values turning{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {speed, 64}, {self.s16(0x9E), 0}}};
     const auto turn = [](const char* name, s32 heading, s32 before, s32 result_rate) {
@@ -124,7 +124,7 @@ TEST(Motion, TurnDrivesTheRate) {
     play({"stage-n", move_follower_second, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 161),
           turn("turn 2049 is -2047, unrounded", 2049, 0, -121),
-          {"downhill the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
+          {"m10 not negative: the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
 }
 
 TEST(Motion, ActionSpawnsToBothSidesAndSlows) {

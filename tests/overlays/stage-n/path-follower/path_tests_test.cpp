@@ -16,7 +16,7 @@ const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, here}, {
 const Values both_marked = {{here_flags, 0x8000}, {behind_flags, 0x8000}};
 const Values left_alone = {{outcome, 0xEE}, {decided, 0}};
 
-TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
+TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedNodes) {
     play({"stage-n", test_lean_and_lane, {self}, undecided},
          {
              {"682 is within", {lean, 682}, {}, {}, only()},
@@ -49,7 +49,7 @@ TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
          });
 }
 
-TEST(PathFollowerPathEnd, ComparesTheElementWithTheLastOfTheRunUnsigned) {
+TEST(PathFollowerBeyondNode832, ComparesTheNodeWithNode832Unsigned) {
     play({"stage-n", path_end_reached, {self}},
          {
              {"node 832", {current_node, node_at(832)}, {}, {}, only({v1, node_at(832)}), 0},

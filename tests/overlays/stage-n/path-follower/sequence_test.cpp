@@ -12,34 +12,34 @@ constexpr Place zone_word = mem.u32(0x1F80020C), decided = mem.s8(0x800BF80D);
 
 // The bits above the zone code come back as they were.
 constexpr u32 other_bits = 0xA5A5A5A0;
-const Values second_stage = {{stage, 1}, {partner_ptr, partner}, {zone_word, other_bits | 6}};
+const Values in_stage_1 = {{stage, 1}, {partner_ptr, partner}, {zone_word, other_bits | 6}};
 
 Values code_written(u32 code) {
     return code ? Values{{zone_word, other_bits}, {zone_word, other_bits | code}} : Values{{zone_word, other_bits}};
 }
 
-TEST(PathFollowerSequence, TheSecondStagePublishesAZoneCodeForEachStretchOfZ) {
+TEST(PathFollowerSequence, Stage1PublishesAZoneCodeByZ) {
     const Calls driver = {{update_follower, self, with({ra, 0x8010E4A4})}};
-    play({"stage-n", run_sequence, {self}, second_stage},
+    play({"stage-n", run_sequence, {self}, in_stage_1},
          {
-             {.name = "-1467: near", .given = {z, -1467}, .calls = driver, .stores = code_written(3)},
-             {.name = "-6185: near", .given = {z, -6185}, .calls = driver, .stores = code_written(3)},
-             {.name = "-6186: middle", .given = {z, -6186}, .calls = driver, .stores = code_written(2)},
-             {.name = "-10592: middle", .given = {z, -10592}, .calls = driver, .stores = code_written(2)},
-             {.name = "-10593: far", .given = {z, -10593}, .calls = driver, .stores = code_written(1)},
-             {.name = "-14792: far", .given = {z, -14792}, .calls = driver, .stores = code_written(1)},
-             {.name = "-14793: beyond", .given = {z, -14793}, .calls = driver, .stores = code_written(0)},
-             {.name = "-1466 sets the partner's byte +4 and begins the third stage",
+             {.name = "-1467: code 3", .given = {z, -1467}, .calls = driver, .stores = code_written(3)},
+             {.name = "-6185: code 3", .given = {z, -6185}, .calls = driver, .stores = code_written(3)},
+             {.name = "-6186: code 2", .given = {z, -6186}, .calls = driver, .stores = code_written(2)},
+             {.name = "-10592: code 2", .given = {z, -10592}, .calls = driver, .stores = code_written(2)},
+             {.name = "-10593: code 1", .given = {z, -10593}, .calls = driver, .stores = code_written(1)},
+             {.name = "-14792: code 1", .given = {z, -14792}, .calls = driver, .stores = code_written(1)},
+             {.name = "-14793: code 0", .given = {z, -14793}, .calls = driver, .stores = code_written(0)},
+             {.name = "-1466 sets the partner's byte +4 and begins stage 2",
               .given = {z, -1466},
               .calls = driver,
               .stores = code_written(0) + Values{{partner_state, 2}, {stage, 2}}},
          });
 }
 
-TEST(PathFollowerSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheSecond) {
+TEST(PathFollowerSequence, Stage0AsksForThePartnerAndRunsOnAsStage1) {
     play({"stage-n", run_sequence, {self}, {{stage, 0}, {zone_word, other_bits}}},
          {
-             {.name = "in the middle stretch: its code at once",
+             {.name = "a z of code 2: its code at once",
               .given = {z, -7000},
               .answers = {resident_8007E038, partner},
               .calls = {{resident_8007E038, 23, 3, with({{ra, 0x8010E494}, {stage, 1}})},
@@ -59,7 +59,7 @@ TEST(PathFollowerSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheSecond) {
          });
 }
 
-TEST(PathFollowerSequence, TheThirdStageLastsUpTo2674) {
+TEST(PathFollowerSequence, Stage2LastsUpTo2674) {
     const Calls driver = {{update_follower, self, with({ra, 0x8010E51C})}};
     play({"stage-n", run_sequence, {self}, {{stage, 2}, {zone_word, other_bits | 1}}},
          {
@@ -72,7 +72,7 @@ TEST(PathFollowerSequence, TheThirdStageLastsUpTo2674) {
          });
 }
 
-TEST(PathFollowerSequence, TheLastStageSetsMainState2OnceTheTestHasDecided) {
+TEST(PathFollowerSequence, Stage3SetsMainState2OnceTheTestHasDecided) {
     const Calls driver = {{update_follower, self, with({ra, 0x8010E564})}};
     play({"stage-n", run_sequence, {self}, {{stage, 3}, {main_state, 1}, {zone_word, 5}}},
          {

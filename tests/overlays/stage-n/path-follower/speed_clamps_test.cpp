@@ -9,7 +9,7 @@ constexpr Place speed = self.s16(0x6C);
 struct Clamp {
     const char* name;
     Address entry;
-    s32 top;
+    s32 upper;
 };
 
 // Each row: the speed given, the speed that it ends at, whether it was stored, and the v0 left.
@@ -18,13 +18,13 @@ struct Case {
     bool stored;
 };
 
-TEST(PathFollowerSpeedClamps, HoldTheSpeedBetweenTheStartAndTheTopSpeed) {
+TEST(PathFollowerSpeedClamps, HoldTheSpeedBetweenTheStartAndTheUpperBound) {
     for (const Clamp& clamp : {Clamp{"6784", 0x8010E8F4, 6784}, Clamp{"13584", 0x8010E92C, 13584}}) {
         SCOPED_TRACE(clamp.name);
-        const s32 top = clamp.top;
+        const s32 upper = clamp.upper;
         for (const Case& c : {Case{2255, 2256, 2256, true}, Case{-1, 2256, 2256, true}, Case{-32768, 2256, 2256, true},
-                              Case{2256, 2256, top, false}, Case{top, top, top, false}, Case{top + 1, top, top, true},
-                              Case{32767, top, top, true}}) {
+                              Case{2256, 2256, upper, false}, Case{upper, upper, upper, false},
+                              Case{upper + 1, upper, upper, true}, Case{32767, upper, upper, true}}) {
             SCOPED_TRACE(c.given);
             Machine machine("stage-n");
             machine.given({speed, c.given});
@@ -40,11 +40,11 @@ TEST(PathFollowerSpeedClamps, HoldTheSpeedBetweenTheStartAndTheTopSpeed) {
 
 TEST(PathFollowerSpeedClamps, TheUpperBodiesStoreOnlyWhenTheFlagIsClear) {
     for (const Address entry : {0x8010E918u, 0x8010E950u}) {
-        const s32 top = entry == 0x8010E918 ? 6784 : 13584;
+        const s32 upper = entry == 0x8010E918 ? 6784 : 13584;
         play({"stage-n", entry, {}, {{a0, self + 0x60}, {speed, 100}}},
              {
-                 {.name = "flag clear", .given = {v0, 0}, .result = top, .stores = {{speed, top}}},
-                 {.name = "flag set", .given = {v0, 1}, .result = top, .stores = {}},
+                 {.name = "flag clear", .given = {v0, 0}, .result = upper, .stores = {{speed, upper}}},
+                 {.name = "flag set", .given = {v0, 1}, .result = upper, .stores = {}},
              });
     }
 }

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), state = self.u8(5), delay = self.s16(0x42), flags = self.u8(0x72),
+constexpr Place main_state = self.u8(4), state = self.u8(5), delay = self.s16(0x42), flags = self.u8(0x72),
                 last = self.u8(0x73), steering = self.s16(0x76), kind = mem.u16(0x800ECF48),
-                stick_x = mem.s8(0x800ECF52), stick_y = mem.s8(0x800ECF53), held = mem.u16(0x800ECF54),
-                pressed = mem.u16(0x800E7E68);
+                stick_x = mem.s8(0x800ECF52), stick_y = mem.s8(0x800ECF53), pad_state_buttons = mem.u16(0x800ECF54),
+                pad_buttons = mem.u16(0x800E7E68);
 
-const Values stick{{life, 1}, {state, 5}, {kind, 7}};
+const Values stick{{main_state, 1}, {state, 5}, {kind, 7}};
 
 TEST(Steering, StickStepsByHowFarItIsPushed) {
     play({"stage-n", 0x8010CF6C, {self}, stick},
@@ -27,46 +27,46 @@ TEST(Steering, StickStepsByHowFarItIsPushed) {
               {},
               {},
               only({{steering, 8}, {last, 1}})},
-             {"x centred and y pushed: centred at once",
+             {"x 0 and y not: 0 at once",
               {{stick_y, 50}, {steering, 5}, {delay, 2}},
               {},
               {},
               only({{steering, 0}, {last, 1}})},
-             {"not running: nothing", {{life, 2}, {stick_x, -100}, {pressed, 0x80}}, {}, {}, only()},
+             {"main state 2: nothing", {{main_state, 2}, {stick_x, -100}, {pad_buttons, 0x80}}, {}, {}, only()},
          });
 }
 
 TEST(Steering, ButtonsDecideUnlessTheStickMay) {
-    play({"stage-n", 0x8010CF6C, {self}, {{life, 1}, {state, 5}, {kind, 7}}},
+    play({"stage-n", 0x8010CF6C, {self}, {{main_state, 1}, {state, 5}, {kind, 7}}},
          {
              {"state 4 ignores the stick",
-              {{state, 4}, {stick_x, -100}, {pressed, 0x20}},
+              {{state, 4}, {stick_x, -100}, {pad_buttons, 0x20}},
               {},
               {},
               only({{steering, 1}, {last, 3}})},
-             {"a pad without axes too",
-              {{kind, 4}, {stick_x, -100}, {held, 0x20}},
+             {"another controller kind too",
+              {{kind, 4}, {stick_x, -100}, {pad_state_buttons, 0x20}},
               {},
               {},
               only({{steering, 1}, {last, 3}})},
-             {"a centred stick too", {pressed, 0x80}, {}, {}, only({{steering, -1}, {last, 2}})},
-             {"a new press before a held button",
-              {{pressed, 0x20}, {held, 0x80}},
+             {"a centred stick too", {pad_buttons, 0x80}, {}, {}, only({{steering, -1}, {last, 2}})},
+             {"pad_buttons before pad_state",
+              {{pad_buttons, 0x20}, {pad_state_buttons, 0x80}},
               {},
               {},
               only({{steering, 1}, {last, 3}})},
-             {"both at once steer left", {pressed, 0xA0}, {}, {}, only({{steering, -1}, {last, 2}})},
-             {"-6 goes to -7", {{pressed, 0x80}, {steering, -6}}, {}, {}, only({{steering, -7}, {last, 2}})},
-             {"-7 stays", {{pressed, 0x80}, {steering, -7}}, {}, {}, only({last, 2})},
-             {"7 stays", {{held, 0x20}, {steering, 7}}, {}, {}, only({last, 3})},
+             {"both at once steer left", {pad_buttons, 0xA0}, {}, {}, only({{steering, -1}, {last, 2}})},
+             {"-6 goes to -7", {{pad_buttons, 0x80}, {steering, -6}}, {}, {}, only({{steering, -7}, {last, 2}})},
+             {"-7 stays", {{pad_buttons, 0x80}, {steering, -7}}, {}, {}, only({last, 2})},
+             {"7 stays", {{pad_state_buttons, 0x20}, {steering, 7}}, {}, {}, only({last, 3})},
          });
 }
 
-TEST(Steering, ReleaseWaitsThreeRunsThenCentres) {
-    const Values released{{life, 1}, {last, 1}};
+TEST(Steering, ReleaseWaitsThreeRunsThenStepsTowardZero) {
+    const Values released{{main_state, 1}, {last, 1}};
     play({"stage-n", 0x8010CF6C, {self}, released},
          {
-             {"first run without a direction starts the wait",
+             {"first run without a direction sets the delay",
               {{last, 2}, {steering, 4}},
               {},
               {},
@@ -83,17 +83,17 @@ TEST(Steering, ReleaseWaitsThreeRunsThenCentres) {
 
 TEST(Steering, ActionFlagOnLaneAOnly) {
     const Values masks{{mem.u16(0x1F800170), {0x0100, 0x0200, 0x4000}}};
-    play({"stage-n", 0x8010CF6C, {self}, masks + Values{{life, 1}, {last, 1}}},
+    play({"stage-n", 0x8010CF6C, {self}, masks + Values{{main_state, 1}, {last, 1}}},
          {
-             {"held on lane A", {{flags, 0x11}, {held, 0x4000}}, {}, {}, only({flags, 0x19})},
-             {"the first mask counts too", {{flags, 0x01}, {held, 0x0100}}, {}, {}, only({flags, 0x09})},
+             {"a mask's button on lane A", {{flags, 0x11}, {pad_state_buttons, 0x4000}}, {}, {}, only({flags, 0x19})},
+             {"the first mask counts too", {{flags, 0x01}, {pad_state_buttons, 0x0100}}, {}, {}, only({flags, 0x09})},
              {"after a stick run",
-              {stick + Values{{flags, 0x01}, {held, 0x0200}, {stick_x, 10}}},
+              {stick + Values{{flags, 0x01}, {pad_state_buttons, 0x0200}, {stick_x, 10}}},
               {},
               {},
               only({{flags, 0x09}, {steering, 1}, {last, 1}})},
-             {"not on lane B", {{flags, 0x10}, {held, 0x4000}}, {}, {}, only()},
-             {"nor with another button", {{flags, 0x01}, {held, 0x0010}}, {}, {}, only()},
+             {"not on lane B", {{flags, 0x10}, {pad_state_buttons, 0x4000}}, {}, {}, only()},
+             {"nor with another button", {{flags, 0x01}, {pad_state_buttons, 0x0010}}, {}, {}, only()},
          });
 }
 

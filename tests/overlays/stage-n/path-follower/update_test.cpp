@@ -26,7 +26,7 @@ const Values running = parts + Values{{state, 1}, {current_node, node3}, {speed,
 // What the routine keeps in its saved registers while it runs.
 const Argument kept = with({{s1, self}, {s0, self + 0x60}, {s2, 0x800BF808}});
 
-TEST(PathFollowerUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
+TEST(PathFollowerUpdate, ResetsOnTheFirstThreeNodesAndClearsTheFrameBits) {
     const Values moving = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xFE}};
     const Values reset = {{speed, 2256}, {lean, 0}, {lean_rate, 0}, {steering, 0}, {flags, 0xF1}, {frames, 42}};
     play({"stage-n", update_follower, {self}, running + moving},
