@@ -200,7 +200,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_main_actor_over_objects() {
+Answer walk_main_actor_over_second_list() {
     constexpr Frame frame{40, 16, s1, s3, ra, s4, s2, s0};
     constexpr Entry entry{s3};
 
@@ -256,7 +256,7 @@ Answer flag_or_raise_y_handler() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010F75C, contacts::walk_main_actor_over_objects());
+BODY(stage_b, func_8010F75C, contacts::walk_main_actor_over_second_list());
 
 BODY(stage_b, func_8011076C, contacts::flag_or_raise_y_handler());
 BODY(stage_z, func_8010E604, stage_b::contacts::flag_or_raise_y_handler());

@@ -106,7 +106,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_primary_chain_over_actors() {
+Answer walk_primary_chain_over_first_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s4};
 
@@ -141,4 +141,4 @@ Answer walk_primary_chain_over_actors() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010FBEC, contacts::walk_primary_chain_over_actors());
+BODY(stage_b, func_8010FBEC, contacts::walk_primary_chain_over_first_list());

@@ -165,7 +165,7 @@ Answer walk_objects() {
     }
 }
 
-Answer walk_actors_over_objects() {
+Answer walk_first_list_over_second() {
     constexpr Frame frame{56, 16, s7, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s7};
     constexpr Int count{a0}, flags{v1};
@@ -196,4 +196,4 @@ Answer walk_actors_over_objects() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010E9AC, contacts::walk_actors_over_objects());
+BODY(stage_b, func_8010E9AC, contacts::walk_first_list_over_second());

@@ -221,7 +221,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_main_actor_over_actors() {
+Answer walk_main_actor_over_first_list() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
 
@@ -268,5 +268,5 @@ Answer enter_state_0_on_contact() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010F1CC, contacts::walk_main_actor_over_actors());
+BODY(stage_b, func_8010F1CC, contacts::walk_main_actor_over_first_list());
 BODY(stage_b, func_80110A30, contacts::enter_state_0_on_contact());

@@ -166,7 +166,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_primary_chain_over_objects() {
+Answer walk_primary_chain_over_second_list() {
     constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s5};
 
@@ -202,4 +202,4 @@ Answer walk_primary_chain_over_objects() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010FF6C, contacts::walk_primary_chain_over_objects());
+BODY(stage_b, func_8010FF6C, contacts::walk_primary_chain_over_second_list());
