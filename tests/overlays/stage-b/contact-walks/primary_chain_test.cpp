@@ -26,7 +26,7 @@ const Scene over_second_list = {
 const Call touches = {resident_80022F04, mover, other}, reacts = {resident_8001DC9C, mover, other, 0, 0},
            responds = {resident_8001E860, mover, other, 0, 0};
 
-TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
+TEST(PrimaryChainWalks, TakeEveryActiveUnmarkedPrimaryRecordOverTheWholeList) {
     constexpr Address resident_800216B4 = 0x800216B4;
     const Values two = {
         first_list_case(0x8010FF18), second_list_case(0x80110394), {mover.u32(0x24), third}, active(third, 0)};
