@@ -7,9 +7,9 @@ namespace {
 constexpr Table<u32> pass_starts{0x80109A88};  // by the main actor's flags
 constexpr int pass_start_count = 9, first_held_address = 2;
 
-constexpr Routine walk_main_actor_over_actors{0x8010F1CC}, walk_main_actor_over_objects{0x8010F75C},
-    walk_primary_chain_over_actors{0x8010FBEC}, walk_primary_chain_over_objects{0x8010FF6C},
-    walk_third_list_over_actors{0x8010E0FC}, walk_actors_over_objects{0x8010E9AC}, walk_actor_pairs{0x8010EDB0},
+constexpr Routine walk_main_actor_over_first_list{0x8010F1CC}, walk_main_actor_over_second_list{0x8010F75C},
+    walk_primary_chain_over_first_list{0x8010FBEC}, walk_primary_chain_over_second_list{0x8010FF6C},
+    walk_third_list_over_first{0x8010E0FC}, walk_first_list_over_second{0x8010E9AC}, walk_first_list_pairs{0x8010EDB0},
     apply_position_limits{0x8010AEA8}, check_triggers{0x8010B024};
 
 Answer run_contact_pass() {
@@ -35,19 +35,19 @@ Answer run_contact_pass() {
         } else {
             BLOCK(0x80110668, 2);
             CALL(resident_80022760(main_actor_record), 0x80110670, 2);
-            CALL(walk_main_actor_over_actors(main_actor_record), 0x80110678, 5);
+            CALL(walk_main_actor_over_first_list(main_actor_record), 0x80110678, 5);
             if (word(main_actor_record->held()) < first_held_address) {
                 BLOCK(0x8011068C, 2);
-                CALL(walk_main_actor_over_objects(main_actor_record), 0x80110694);
+                CALL(walk_main_actor_over_second_list(main_actor_record), 0x80110694);
             }
         }
         BLOCK(0x80110694, 2);
         CALL(resident_80022554(), 0x8011069C, 2);
-        CALL(walk_primary_chain_over_actors(), 0x801106A4, 2);
-        CALL(walk_primary_chain_over_objects(), 0x801106AC, 2);
-        CALL(walk_third_list_over_actors(), 0x801106B4, 2);
-        CALL(walk_actors_over_objects(), 0x801106BC, 2);
-        CALL(walk_actor_pairs(), 0x801106C4, 5);
+        CALL(walk_primary_chain_over_first_list(), 0x801106A4, 2);
+        CALL(walk_primary_chain_over_second_list(), 0x801106AC, 2);
+        CALL(walk_third_list_over_first(), 0x801106B4, 2);
+        CALL(walk_first_list_over_second(), 0x801106BC, 2);
+        CALL(walk_first_list_pairs(), 0x801106C4, 5);
         if (progress_800BF816) {
             BLOCK(0x801106D8, 2);
             CALL(apply_position_limits(main_actor_record), 0x801106E0, 2);

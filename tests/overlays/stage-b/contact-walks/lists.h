@@ -11,8 +11,8 @@ constexpr Record third = record(3), main_actor{0x800E7E80};
 struct ListHead {
     Address pointer, count;
 };
-constexpr ListHead actor_list{0x1F80013C, 0x1F800144}, object_list{0x1F800148, 0x1F800150},
-    second_list_b{0x1F80014C, 0x1F800152}, item_list{0x1F800154, 0x1F80015C};
+constexpr ListHead first_list_a{0x1F80013C, 0x1F800144}, second_list_a{0x1F800148, 0x1F800150},
+    second_list_b{0x1F80014C, 0x1F800152}, third_list_a{0x1F800154, 0x1F80015C};
 
 inline Values listed(ListHead head, std::initializer_list<Word> entries) {
     const Record array = record(8) + 16 * (head.pointer & 0xFF);

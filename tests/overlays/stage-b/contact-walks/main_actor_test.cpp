@@ -5,26 +5,29 @@ namespace test::contacts {
 namespace {
 
 constexpr Address height_and_reach_contact = 0x8010C8B4;
-constexpr CaseWord actor_case{0x801092E8, 199}, object_case{0x80109608, 100};
+constexpr CaseWord first_list_case{0x801092E8, 199}, second_list_case{0x80109608, 100};
 constexpr Place half_142 = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = mover.u8(0x164),
                 byte_5E = other.u8(0x5E);
 const Values hit_direction = {mover.u8(0x2B), direction >> 4};
 const Values both = {
     sizes(), {contact_angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
 
-const Scene over_actors = {
-    "stage-b-01", 0x8010F1CC, {mover}, {both, listed(actor_list, {other}), active(other, 207)}, {resident_80022F04, 1}};
-const Scene over_objects = {"stage-b-01",
-                            0x8010F75C,
-                            {mover},
-                            {both, listed(object_list, {other}), active(other, 101)},
-                            {resident_80022F04, 1}};
+const Scene over_first_list = {"stage-b-01",
+                               0x8010F1CC,
+                               {mover},
+                               {both, listed(first_list_a, {other}), active(other, 207)},
+                               {resident_80022F04, 1}};
+const Scene over_second_list = {"stage-b-01",
+                                0x8010F75C,
+                                {mover},
+                                {both, listed(second_list_a, {other}), active(other, 101)},
+                                {resident_80022F04, 1}};
 
-TEST(MainActorOverActors, WalksTheList) {
+TEST(MainActorOverFirstList, WalksTheList) {
     constexpr Address resident_800205CC = 0x800205CC;
-    const Values three = {actor_case(0x8010F2C4), listed(actor_list, {other, third, other})};
+    const Values three = {first_list_case(0x8010F2C4), listed(first_list_a, {other, third, other})};
     const Values byte_0C_9 = {other.u8(0xC), 9};
-    play(over_actors,
+    play(over_first_list,
          {
              {"empty", {{mem.u8(0x1F800144), 0}, {object_pass_cursor, 7}}, {}, {}, only({object_pass_cursor, 0})},
              {"skips the inactive",
@@ -34,10 +37,10 @@ TEST(MainActorOverActors, WalksTheList) {
              {"is ended by a handler", three, {resident_800205CC, sets({object_pass_cursor, 0})}, {resident_800205CC}},
              {"type too low", {other.u8(2), 7}, {}, {}},
              {"type too high", {other.u8(2), 208}, {}, {}},
-             {"no contact", actor_case(0x8010F724), {}, {}},
+             {"no contact", first_list_case(0x8010F724), {}, {}},
              {"byte +0xC at 9", byte_0C_9, {}, {{0x8010DEF0, mover, other}}},
              {"byte +0xC at 9, with status bit 0x8000", {byte_0C_9, {status, 0x8000}}, {}, {}},
-             {.name = "foreign case", .given = actor_case(nowhere), .exit = nowhere},
+             {.name = "foreign case", .given = first_list_case(nowhere), .exit = nowhere},
          });
 }
 
@@ -58,7 +61,8 @@ TEST(MainActorWalks, HandThePairOn) {
                           {0x8010F6A8, 0x8010B2FC, 0},
                           {0x8010F710, 0x80020364, 0},
                           {0x8010F4AC, 0x80020364, 2}}) {
-        play(over_actors, {{"actor", actor_case(c.entry), {}, {{c.callee, mover, other, c.third}}, only()}});
+        play(over_first_list,
+             {{"first list", first_list_case(c.entry), {}, {{c.callee, mover, other, c.third}}, only()}});
     }
     for (const Case& c : {Case{0x8010F800, 0x8010B45C, part},
                           {0x8010F900, 0x8001FAE0},
@@ -73,15 +77,16 @@ TEST(MainActorWalks, HandThePairOn) {
                           {0x8010FB0C, 0x8010CBFC},
                           {0x8010FB98, 0x8010A514},
                           {0x8010FBAC, 0x8001FC50}}) {
-        play(over_objects, {{"object", object_case(c.entry), {}, {{c.callee, mover, other, c.third}}, only()}});
+        play(over_second_list,
+             {{"second list", second_list_case(c.entry), {}, {{c.callee, mover, other, c.third}}, only()}});
     }
 }
 
-TEST(MainActorOverActors, EntersState24InTheEngagement) {
+TEST(MainActorOverFirstList, EntersState24InTheEngagement) {
     const Values selector_1 = {
-        actor_case(0x8010F2EC), listed(actor_list, {other, other}), {byte_5E, 1}, {mover.s16(0x16E), 4}};
+        first_list_case(0x8010F2EC), listed(first_list_a, {other, other}), {byte_5E, 1}, {mover.s16(0x16E), 4}};
     const Answers bottom_contact = {resident_8001F40C, 3};
-    play(over_actors,
+    play(over_first_list,
          {
              {"apart", selector_1, {resident_8001F40C, -1}, {{resident_8001F40C, mover, other, 1}, resident_8001F40C}},
              {"contact code 12",
@@ -120,8 +125,8 @@ TEST(MainActorOverActors, EntersState24InTheEngagement) {
          });
 }
 
-TEST(MainActorOverActors, EntersState0OnContact) {
-    const Values state_0_case = {actor_case(0x8010F3FC), {status, 0x10}};
+TEST(MainActorOverFirstList, EntersState0OnContact) {
+    const Values state_0_case = {first_list_case(0x8010F3FC), {status, 0x10}};
     const Answers reported = {{resident_8001F830, 1}, {resident_80022D08, 1}};
     const Rows rows = {
         {"apart", state_0_case, {}, {{resident_8001F830, mover, other}}, only()},
@@ -140,24 +145,25 @@ TEST(MainActorOverActors, EntersState0OnContact) {
         {"blocking bit", {state_0_case, {mover.u8(0x177), 2}}, reported, {etc}, only(hit_direction)},
         {"other status", {state_0_case, {status, 0x40}}, reported, {etc}, only(hit_direction)},
     };
-    play(over_actors, rows);
+    play(over_first_list, rows);
     play({"stage-b-01", 0x80110A30, {mover, other}, both}, rows);
 }
 
-TEST(MainActorOverActors, ActsByType) {
-    const Values state_19_case = {actor_case(0x8010F4AC), {byte_5E, 1}}, deal_case = actor_case(0x8010F578);
-    const Values low_bits_2 = {actor_case(0x8010F628), {mem.u8(0x800BFA0A), 2}}, answer_2_case = actor_case(0x8010F6C0);
-    play(over_actors,
+TEST(MainActorOverFirstList, ActsByType) {
+    const Values state_19_case = {first_list_case(0x8010F4AC), {byte_5E, 1}}, deal_case = first_list_case(0x8010F578);
+    const Values low_bits_2 = {first_list_case(0x8010F628), {mem.u8(0x800BFA0A), 2}},
+                 answer_2_case = first_list_case(0x8010F6C0);
+    play(over_first_list,
          {
              {"+0x5E set on an answer",
-              actor_case(0x8010F47C),
+              first_list_case(0x8010F47C),
               {0x80023548, 1},
               {{0x80023548, mover, other}},
               only({byte_5E, 1})},
              {"state 19 on contact", state_19_case, {}, {{resident_80022F04, mover, other}}, only(state_19_set())},
              {"in state 19 already", {state_19_case, {mover.u8(5), 19}}, {}, {resident_80022F04}, only()},
              {"reported and marked",
-              actor_case(0x8010F528),
+              first_list_case(0x8010F528),
               {},
               {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, {other.u8(0x2B), 1}})},
@@ -201,58 +207,62 @@ TEST(MainActorOverActors, ActsByType) {
          });
 }
 
-TEST(MainActorOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
-    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {code_16A, 8}, {status, 0x20}};
-    play(over_objects,
+TEST(MainActorOverSecondList, TakesHoldWithTheHeldRecordsReachReadFirst) {
+    const Values code_8 = {
+        second_list_case(0x8010F818), listed(second_list_a, {other, other}), {code_16A, 8}, {status, 0x20}};
+    play(over_second_list,
          {{.name = "takes hold",
            .given = code_8,
            .answers = {0x8001F650, 1},
            .accesses = {etc, load(other.s16(0x80)), load(mover.s16(0x80)), store(mover.s16(0x152)), etc}}});
 }
 
-TEST(MainActorOverObjects, TakesHoldOfARecord) {
+TEST(MainActorOverSecondList, TakesHoldOfARecord) {
     constexpr Address resident_8001F650 = 0x8001F650;
-    const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {code_16A, 8}, {status, 0x20}};
+    const Values code_8 = {
+        second_list_case(0x8010F818), listed(second_list_a, {other, other}), {code_16A, 8}, {status, 0x20}};
     const Answers beside = {resident_8001F650, 1};
-    play(
-        over_objects,
-        {
-            {"kinds out of range", {listed(object_list, {other, third}), active(other, 0), active(third, 102)}, {}, {}},
-            {"answer 2",
-             code_8,
-             {resident_8001F650, 2},
-             {{resident_8001F650, mover, other, part}, resident_8001F650},
-             only()},
-            {"another contact code", {code_8, {code_16A, 0}}, beside, {etc}, only()},
-            {"turn code on the other side",
-             {code_8, {turn_code, 3}},
-             beside,
-             {resident_8001F650, resident_8001F650},
-             only({mover.s16(0x44), 5120})},
-            {"the other side of +0x147", {code_8, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
-            {.name = "takes hold",
-             .given = code_8,
-             .answers = beside,
-             .calls = {resident_8001F650, {0x80074590, 5, 0, 0}},
-             .stores = {{object_pass_cursor, 2},
-                        {object_pass_cursor, 1},
-                        {mover.s16(0x156), 40},
-                        {hold, 1},
-                        {mover.u8(0x15C), 0},
-                        {mover.u32(0x158), other},
-                        {mover.s16(0x152), 188},
-                        {vertical_motion, 0},
-                        {mover.u8(0x144), 0},
-                        {mover.s16(0x44), 0},
-                        state(4),
-                        {mover.u32(0x10), part},
-                        {request_allowed, 0},
-                        {object_pass_cursor, 0}}},
-        });
+    play(over_second_list,
+         {
+             {"kinds out of range",
+              {listed(second_list_a, {other, third}), active(other, 0), active(third, 102)},
+              {},
+              {}},
+             {"answer 2",
+              code_8,
+              {resident_8001F650, 2},
+              {{resident_8001F650, mover, other, part}, resident_8001F650},
+              only()},
+             {"another contact code", {code_8, {code_16A, 0}}, beside, {etc}, only()},
+             {"turn code on the other side",
+              {code_8, {turn_code, 3}},
+              beside,
+              {resident_8001F650, resident_8001F650},
+              only({mover.s16(0x44), 5120})},
+             {"the other side of +0x147", {code_8, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
+             {.name = "takes hold",
+              .given = code_8,
+              .answers = beside,
+              .calls = {resident_8001F650, {0x80074590, 5, 0, 0}},
+              .stores = {{object_pass_cursor, 2},
+                         {object_pass_cursor, 1},
+                         {mover.s16(0x156), 40},
+                         {hold, 1},
+                         {mover.u8(0x15C), 0},
+                         {mover.u32(0x158), other},
+                         {mover.s16(0x152), 188},
+                         {vertical_motion, 0},
+                         {mover.u8(0x144), 0},
+                         {mover.s16(0x44), 0},
+                         state(4),
+                         {mover.u32(0x10), part},
+                         {request_allowed, 0},
+                         {object_pass_cursor, 0}}},
+         });
 }
 
-TEST(MainActorOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
-    const Values flag_case = {object_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}},
+TEST(MainActorOverSecondList, FlagsTheRecordOrRaisesTheMainActor) {
+    const Values flag_case = {second_list_case(0x8010F958), {other.s16(0x32), 5}, {y, -5}},
                  flag_case_816 = {flag_case, {progress_800BF816, 1}};
     const Rows rows = {
         {"dealt with", {flag_case, {other.u8(0), 3}}, {}, {}},
@@ -262,7 +272,7 @@ TEST(MainActorOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
         {"raised to the record's y", flag_case_816, {}, {resident_80022F04}, only({y, 5})},
         {"already below it", {flag_case_816, {y, 6}}, {}, {resident_80022F04}, only()},
     };
-    play(over_objects, rows);
+    play(over_second_list, rows);
     play({"stage-b-01", 0x8011076C, {mover, other}, {}, {resident_80022F04, 1}}, rows);
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {resident_80022F04, 1}}, rows);
     // The handler reads the record's y before the main actor's, and the record's again for the store.
@@ -273,15 +283,15 @@ TEST(MainActorOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
     play({"stage-z-01", 0x8010E604, {mover, other}, {}, {resident_80022F04, 1}}, held);
 }
 
-TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
+TEST(MainActorOverSecondList, CopiesTheTurnCodeAndSetsValue142) {
     constexpr Address resident_8001EC3C = 0x8001EC3C;
     const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
     const Values state_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
-    const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
-                 cylinder_case = object_case(0x8010FA2C);
+    const Values copy_case = second_list_case(0x8010F9DC), side_0_case = second_list_case(0x8010FB20),
+                 cylinder_case = second_list_case(0x8010FA2C);
     const auto value_142 = [](int to) { return only({{half_142, to}, {code_16A, 10}}); };
     play(
-        over_objects,
+        over_second_list,
         {
             {"the turn code copied",
              {copy_case, state_198_side_1},

@@ -6,29 +6,30 @@
 namespace test::contacts {
 namespace {
 
-constexpr CaseWord actor_case{0x801097A0, 59}, object_case{0x801098C0, 100};
+constexpr CaseWord first_list_case{0x801097A0, 59}, second_list_case{0x801098C0, 100};
 constexpr Place mover_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);
 
 // Each list holds its target twice, so the calls show whether the walk was stopped.
 const Values begun = {{object_pass_cursor, 2}, {object_pass_cursor, 1}}, ended = {object_pass_cursor, 0};
 const Values primary = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
-const Scene over_actors = {"stage-b-01",
-                           0x8010FBEC,
-                           {},
-                           {primary, listed(actor_list, {other, other}), active(other, 67)},
-                           {resident_80022F04, 1}};
-const Scene over_objects = {
+const Scene over_first_list = {"stage-b-01",
+                               0x8010FBEC,
+                               {},
+                               {primary, listed(first_list_a, {other, other}), active(other, 67)},
+                               {resident_80022F04, 1}};
+const Scene over_second_list = {
     "stage-b-01",
     0x8010FF6C,
     {},
-    {primary, listed(object_list, {other, other}), active(other, 101), {contact_angle, direction}},
+    {primary, listed(second_list_a, {other, other}), active(other, 101), {contact_angle, direction}},
     {fixed_angles(), {resident_80022F04, 1}}};
 const Call touches = {resident_80022F04, mover, other}, reacts = {resident_8001DC9C, mover, other, 0, 0},
            responds = {resident_8001E860, mover, other, 0, 0};
 
-TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
+TEST(PrimaryChainWalks, TakeEveryActiveUnmarkedPrimaryRecordOverTheWholeList) {
     constexpr Address resident_800216B4 = 0x800216B4;
-    const Values two = {actor_case(0x8010FF18), object_case(0x80110394), {mover.u32(0x24), third}, active(third, 0)};
+    const Values two = {
+        first_list_case(0x8010FF18), second_list_case(0x80110394), {mover.u32(0x24), third}, active(third, 0)};
     const Call first = {resident_800216B4, mover, other, 0}, second = {resident_800216B4, third, other, 0};
     const Rows rows = {
         {"both", two, {}, {first, first, second, second}},
@@ -48,19 +49,19 @@ TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
         {"type too low", {other.u8(2), 0}, {}, {}},
         {"type too high", {other.u8(2), 102}, {}, {}},
     };
-    play(over_actors, rows);
-    play(over_objects, rows);
+    play(over_first_list, rows);
+    play(over_second_list, rows);
 }
 
 TEST(PrimaryChainWalks, SaveTheirLastRegisterAfterReadingTheCount) {
-    play(over_actors,
+    play(over_first_list,
          {{.name = "no entries",
            .given = {mem.u16(0x1F800144), 0},
            .accesses = {save(ra), save(s4), save(s3), save(s2), save(s1), load(mem.s16(0x1F800144)), save(s0), etc}}});
-    play(over_objects, {{.name = "no entries",
-                         .given = {mem.u16(0x1F800150), 0},
-                         .accesses = {save(ra), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1),
-                                      load(mem.s16(0x1F800150)), save(s0), etc}}});
+    play(over_second_list, {{.name = "no entries",
+                             .given = {mem.u16(0x1F800150), 0},
+                             .accesses = {save(ra), save(s6), save(s5), save(s4), save(s3), save(s2), save(s1),
+                                          load(mem.s16(0x1F800150)), save(s0), etc}}});
 }
 
 TEST(PrimaryChainWalks, HandThePairOn) {
@@ -74,7 +75,7 @@ TEST(PrimaryChainWalks, HandThePairOn) {
             play(scene, {{"case", word(c.entry), {}, {call, call}, only()}});
         }
     };
-    check(over_actors, actor_case,
+    check(over_first_list, first_list_case,
           {{0x8010FCCC, 0x80021394, 256},
            {0x8010FCE4, 0x8010C588},
            {0x8010FCF8, 0x80021AB0, 2},
@@ -83,77 +84,84 @@ TEST(PrimaryChainWalks, HandThePairOn) {
            {0x8010FED8, 0x8002192C, 1},
            {0x8010FEF0, 0x8010E6DC},
            {0x8010FF04, 0x80021DF4}});
-    check(over_objects, object_case,
+    check(over_second_list, second_list_case,
           {{0x801101D0, 0x80021150, part, 512},
            {0x801101EC, 0x8010D270, part},
            {0x80110204, 0x80023618},
            {0x80110380, 0x8010A668}});
 }
 
-TEST(PrimaryChainOverActors, ActByType) {
+TEST(PrimaryChainOverFirstList, ActByType) {
     constexpr CaseWord by_primary{0x80109890, 10};
-    const Values by_type = actor_case(0x8010FD40), dealt_with = {other.u8(0), 2};
-    play(
-        over_actors,
-        {
-            {"by type, apart", by_type, {resident_80022F04, 0}, {touches, touches}, only()},
-            {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
-            {"the reaction, dealt with", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(dealt_with)},
-            {"the response", {by_type, by_primary(0x8010FDA8)}, {}, {touches, responds}, only()},
-            {"the reaction, dealt with and marked",
-             {by_type, by_primary(0x8010FDC4)},
-             {},
-             {touches, reacts},
-             only({dealt_with, {mover_mark, 2}})},
-            {"the reaction, the walk going on",
-             {by_type, by_primary(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
-             {},
-             {touches, reacts, resident_80022F04, resident_8001DC9C},
-             only({dealt_with, {third.u8(0), 2}})},
-            {"+0x5E at 0: the reaction",
-             actor_case(0x8010FE00),
-             {},
-             {touches, {resident_8001DC9C, mover, other, 0, 5}},
-             only()},
-            {"+0x5E set: the response", {actor_case(0x8010FE00), {other.u8(0x5E), 1}}, {}, {touches, responds}, only()},
-            {"fixed: the response and mark 4",
-             {actor_case(0x8010FE3C), {other.u8(0), 5}},
-             {},
-             {touches, responds, touches, responds},
-             only({contact_mark, 4})},
-            {"not fixed: the reaction", actor_case(0x8010FE3C), {resident_8001DC9C, 0x7F}, {touches, reacts}, only()},
-            {"mark 2", actor_case(0x8010FE98), {}, {touches, reacts}, only({contact_mark, 2})},
-            {"mark 2, the walk going on",
-             actor_case(0x8010FE98),
-             {resident_8001DC9C, 0x80},
-             {touches, reacts, touches, reacts}},
-        });
+    const Values by_type = first_list_case(0x8010FD40), dealt_with = {other.u8(0), 2};
+    play(over_first_list,
+         {
+             {"by type, apart", by_type, {resident_80022F04, 0}, {touches, touches}, only()},
+             {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
+             {"the reaction, dealt with", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(dealt_with)},
+             {"the response", {by_type, by_primary(0x8010FDA8)}, {}, {touches, responds}, only()},
+             {"the reaction, dealt with and marked",
+              {by_type, by_primary(0x8010FDC4)},
+              {},
+              {touches, reacts},
+              only({dealt_with, {mover_mark, 2}})},
+             {"the reaction, the walk going on",
+              {by_type, by_primary(0x8010FDE4), listed(first_list_a, {other, third}), active(third, 67)},
+              {},
+              {touches, reacts, resident_80022F04, resident_8001DC9C},
+              only({dealt_with, {third.u8(0), 2}})},
+             {"+0x5E at 0: the reaction",
+              first_list_case(0x8010FE00),
+              {},
+              {touches, {resident_8001DC9C, mover, other, 0, 5}},
+              only()},
+             {"+0x5E set: the response",
+              {first_list_case(0x8010FE00), {other.u8(0x5E), 1}},
+              {},
+              {touches, responds},
+              only()},
+             {"fixed: the response and mark 4",
+              {first_list_case(0x8010FE3C), {other.u8(0), 5}},
+              {},
+              {touches, responds, touches, responds},
+              only({contact_mark, 4})},
+             {"not fixed: the reaction",
+              first_list_case(0x8010FE3C),
+              {resident_8001DC9C, 0x7F},
+              {touches, reacts},
+              only()},
+             {"mark 2", first_list_case(0x8010FE98), {}, {touches, reacts}, only({contact_mark, 2})},
+             {"mark 2, the walk going on",
+              first_list_case(0x8010FE98),
+              {resident_8001DC9C, 0x80},
+              {touches, reacts, touches, reacts}},
+         });
 }
 
-TEST(PrimaryChainOverObjects, ActByType) {
+TEST(PrimaryChainOverSecondList, ActByType) {
     constexpr Address resident_8002313C = 0x8002313C;
-    const Values linking = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)};
+    const Values linking = {second_list_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)};
     play(
-        over_objects,
+        over_second_list,
         {
             {"no contact at the placement record",
-             object_case(0x80110054),
+             second_list_case(0x80110054),
              {},
              {{resident_8002313C, mover, other, part}, resident_8002313C},
              only()},
             {"the response with 0x400",
-             object_case(0x80110054),
+             second_list_case(0x80110054),
              {resident_8002313C, 1},
              {resident_8002313C, {resident_8001E860, mover, other, part, 1024}},
              only({{contact_mark, 1}, {other.u8(0x46), direction >> 4}})},
             {"+0x5E set: mark 0x81",
-             {object_case(0x80110054), {mover.u8(0x5E), 1}},
+             {second_list_case(0x80110054), {mover.u8(0x5E), 1}},
              {resident_8002313C, 1},
              {etc},
              {contact_mark, 0x81}},
-            {"the reaction", object_case(0x80110218), {}, {touches, reacts}, only()},
+            {"the reaction", second_list_case(0x80110218), {}, {touches, reacts}, only()},
             {"the reaction's bit 0x80 marks the primary record",
-             object_case(0x80110218),
+             second_list_case(0x80110218),
              {resident_8001DC9C, 0x80},
              {touches, reacts},
              only({mover_mark, 2})},
@@ -164,25 +172,25 @@ TEST(PrimaryChainOverObjects, ActByType) {
                  {begun, {flags, 2}, {mover.u8(4), {2, 2}}, {other.u32(0x10), mover}, {other.u8(4), {2, 0, 0}}, ended}},
             {"another class", {linking, {mem.u8(0x8013FF3C + 10), 4}}, {}, {touches}, only()},
             {"the reaction with 5",
-             object_case(0x80110314),
+             second_list_case(0x80110314),
              {},
              {touches, {resident_8001DC9C, mover, other, 0, 5}},
              only()},
-            {"the response, marked", object_case(0x80110344), {}, {touches, responds}, only({contact_mark, 1})},
+            {"the response, marked", second_list_case(0x80110344), {}, {touches, responds}, only({contact_mark, 1})},
             {"the response, the walk going on",
-             object_case(0x80110344),
+             second_list_case(0x80110344),
              {resident_8001E860, 0x80},
              {touches, responds, touches, responds}},
         });
 }
 
-TEST(PrimaryChainOverObjects, PushesOutAndResponds) {
+TEST(PrimaryChainOverSecondList, PushesOutAndResponds) {
     constexpr Address resident_80022E04 = 0x80022E04;
-    const Values push_case = {object_case(0x801100AC), part_at_centre()},
+    const Values push_case = {second_list_case(0x801100AC), part_at_centre()},
                  held = {push_case, {main_actor.u32(0x158), other}};
     const Values placeable = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
     const Call responds_0x1200 = {resident_8001E860, mover, other, part, 4608};
-    play(over_objects,
+    play(over_second_list,
          {
              {"apart", push_case, {}, {{resident_80022E04, mover, other, part}, resident_80022E04}, only()},
              {"the record that the main actor holds", held, {resident_80022E04, 1}, {}},
@@ -294,26 +302,26 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
 }
 
 TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
-    const Values marked_by_type = {actor_case(0x8010FD40), CaseWord{0x80109890, 10}(0x8010FDC4)};
-    play(over_actors, {{.name = "marked",
-                        .given = marked_by_type,
-                        .stores = {{object_pass_cursor, 2, marked(0x8010FC60)},
-                                   {object_pass_cursor, 1, marked(0x8010FC7C)},
-                                   {other.u8(0), 2, marked(0x8010FDD8)},
-                                   {mover_mark, 2, marked(0x8010FDE0)},
-                                   {object_pass_cursor, 0, marked(0x8010FDA4)}}}});
-    play(over_objects, {{.name = "linked by class",
-                         .given = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},
-                         .stores = {{object_pass_cursor, 2, marked(0x8010FFE8)},
-                                    {object_pass_cursor, 1, marked(0x80110004)},
-                                    {flags, 2, marked(0x801102F4)},
-                                    {mover.u8(4), 2, marked(0x801102F8)},
-                                    {mover.u8(5), 2, marked(0x801102FC)},
-                                    {other.u32(0x10), mover, marked(0x80110300)},
-                                    {other.u8(4), 2, marked(0x80110304)},
-                                    {other.u8(5), 0, marked(0x80110308)},
-                                    {other.u8(6), 0, marked(0x80110310)},
-                                    {object_pass_cursor, 0, marked(0x80110340)}}}});
+    const Values marked_by_type = {first_list_case(0x8010FD40), CaseWord{0x80109890, 10}(0x8010FDC4)};
+    play(over_first_list, {{.name = "marked",
+                            .given = marked_by_type,
+                            .stores = {{object_pass_cursor, 2, marked(0x8010FC60)},
+                                       {object_pass_cursor, 1, marked(0x8010FC7C)},
+                                       {other.u8(0), 2, marked(0x8010FDD8)},
+                                       {mover_mark, 2, marked(0x8010FDE0)},
+                                       {object_pass_cursor, 0, marked(0x8010FDA4)}}}});
+    play(over_second_list, {{.name = "linked by class",
+                             .given = {second_list_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)},
+                             .stores = {{object_pass_cursor, 2, marked(0x8010FFE8)},
+                                        {object_pass_cursor, 1, marked(0x80110004)},
+                                        {flags, 2, marked(0x801102F4)},
+                                        {mover.u8(4), 2, marked(0x801102F8)},
+                                        {mover.u8(5), 2, marked(0x801102FC)},
+                                        {other.u32(0x10), mover, marked(0x80110300)},
+                                        {other.u8(4), 2, marked(0x80110304)},
+                                        {other.u8(5), 0, marked(0x80110308)},
+                                        {other.u8(6), 0, marked(0x80110310)},
+                                        {object_pass_cursor, 0, marked(0x80110340)}}}});
 
     // With empty lists the saves of the frame are the only stores.
     const auto save_marks = [](Address entry) {

@@ -8,9 +8,9 @@ constexpr Address push_actors_apart = 0x8010E554, resident_80023A04 = 0x80023A04
 const Values headings = {{contact_angle, direction}, {mover.s16(0x60), 11}, {other.s16(0x60), 22}};
 const Values turned = {turn_code, 3}, contact_flag = {mover.u8(0x29), 1};
 
-TEST(ThirdListOverActors, PairsSomeTypesWithType8) {
+TEST(ThirdListOverFirst, PairsSomeTypesWithType8) {
     constexpr Address resident_8002423C = 0x8002423C;
-    const Values lists = {listed(item_list, {mover, mover}), listed(actor_list, {other, third, other}),
+    const Values lists = {listed(third_list_a, {mover, mover}), listed(first_list_a, {other, third, other}),
                           active(other, 8), active(third, 9)};
     const Call once = {resident_8002423C, mover, other};
     const Calls all = {once, once, once, once};
@@ -33,73 +33,74 @@ TEST(ThirdListOverActors, PairsSomeTypesWithType8) {
          });
 }
 
-const Scene over_objects = {"stage-b-01",
-                            0x8010E9AC,
-                            {},
-                            {sizes(),
-                             headings,
-                             listed(actor_list, {mover}),
-                             listed(object_list, {other}),
-                             active(mover, 28),
-                             active(other, 69),
-                             {other.u32(0xC0), part}},
-                            {{resident_turn_direction, 1}, {resident_800240FC, 1}}};
+const Scene over_second_list = {"stage-b-01",
+                                0x8010E9AC,
+                                {},
+                                {sizes(),
+                                 headings,
+                                 listed(first_list_a, {mover}),
+                                 listed(second_list_a, {other}),
+                                 active(mover, 28),
+                                 active(other, 69),
+                                 {other.u32(0xC0), part}},
+                                {{resident_turn_direction, 1}, {resident_800240FC, 1}}};
 
-TEST(ActorsOverObjects, ActByType) {
-    constexpr CaseWord object_case{0x80109128, 68};
-    const Values state_case = object_case(0x8010ECC0), linked = {state_case, {main_actor.u32(0x10), mover}};
+TEST(FirstListOverSecond, ActByType) {
+    constexpr CaseWord second_list_case{0x80109128, 68};
+    const Values state_case = second_list_case(0x8010ECC0), linked = {state_case, {main_actor.u32(0x10), mover}};
     const Values state_changed = only({{flags, 2}, {mover.u8(4), 3}});
-    const Values twice = {listed(actor_list, {mover, mover}), listed(object_list, {other, third, other})};
-    play(over_objects, {
-                           {"every pair",
-                            {twice, object_case(0x8010ECAC)},
-                            {},
-                            {{0x8002421C, mover, other}, 0x8002421C, 0x8002421C, 0x8002421C}},
-                           {"passed over only from its next outer turn",
-                            {twice, state_case},
-                            {},
-                            {resident_800240FC, resident_800240FC}},
-                           {"an empty second list", {twice, {mem.u8(0x1F800150), 0}}, {}, {}, only({outer_cursor, 2})},
-                           {.name = "takes each outer record before it counts it",
-                            .given = {twice, object_case(0x8010ECAC)},
-                            .accesses = {etc, load((record(8) + 16 * 0x3C).u32(4)), load(outer_cursor, 1),
-                                         store(outer_cursor, 0), etc}},
-                           {"type 52", {mover.u8(2), 52}, {}, {}},
-                           {"bit 0x08", {flags, 9}, {}, {}},
-                           {"type too high", {other.u8(2), 70}, {}, {}},
-                           {"type 39", {object_case(0x8010EC34), {mover.u8(2), 39}}, {}, {{0x8010E814, mover, other}}},
-                           {"not type 39", object_case(0x8010EC34), {}, {}},
-                           {"resident_80023870", object_case(0x8010EC58), {}, {{0x80023870, mover, other, part}}},
-                           {"the inclined surface", object_case(0x8010EC70), {}, {{0x8010E2D0, mover, other, part}}},
-                           {"contact flag",
-                            object_case(0x8010EC88),
-                            {resident_80023A04, 2},
-                            {{resident_80023A04, mover, other, 3}},
-                            only(contact_flag)},
-                           {"beside", object_case(0x8010EC88), {}, {etc}, only()},
-                           {"state change on contact", linked, {}, {{resident_800240FC, mover, other}}, state_changed},
-                           {"not for the main actor's +0x10 while +0x78 is set",
-                            {linked, {main_actor.u8(0x78), 1}},
-                            {},
-                            {resident_800240FC},
-                            only()},
-                           {"not from main state 3", {state_case, {mover.u8(4), 3}}, {}, {resident_800240FC}, only()},
-                           {"state change with byte angle",
-                            object_case(0x8010ED18),
-                            {},
-                            {resident_800240FC},
-                            only({retired(mover), {mover.u8(0x2B), direction >> 4}})},
-                           {"only for type 28", {object_case(0x8010ED18), {mover.u8(2), 29}}, {}, {}},
-                           {"type 51 against type 69",
-                            {{mover.u8(2), 51}, {mover.u8(6), 9}, {other.u8(5), 9}},
-                            {},
-                            {{resident_800240FC, mover, other}},
-                            only({{flags, 2}, {mover.u8(4), {2, 3, 0}}, {other.u8(0), 2}, {other.u8(4), {2, 0}}})},
-                           {"type 51 against another type", {{mover.u8(2), 51}, {other.u8(2), 68}}, {}, {}},
-                       });
+    const Values twice = {listed(first_list_a, {mover, mover}), listed(second_list_a, {other, third, other})};
+    play(over_second_list,
+         {
+             {"every pair",
+              {twice, second_list_case(0x8010ECAC)},
+              {},
+              {{0x8002421C, mover, other}, 0x8002421C, 0x8002421C, 0x8002421C}},
+             {"passed over only from its next outer turn",
+              {twice, state_case},
+              {},
+              {resident_800240FC, resident_800240FC}},
+             {"an empty second list", {twice, {mem.u8(0x1F800150), 0}}, {}, {}, only({outer_cursor, 2})},
+             {.name = "takes each outer record before it counts it",
+              .given = {twice, second_list_case(0x8010ECAC)},
+              .accesses = {etc, load((record(8) + 16 * 0x3C).u32(4)), load(outer_cursor, 1), store(outer_cursor, 0),
+                           etc}},
+             {"type 52", {mover.u8(2), 52}, {}, {}},
+             {"bit 0x08", {flags, 9}, {}, {}},
+             {"type too high", {other.u8(2), 70}, {}, {}},
+             {"type 39", {second_list_case(0x8010EC34), {mover.u8(2), 39}}, {}, {{0x8010E814, mover, other}}},
+             {"not type 39", second_list_case(0x8010EC34), {}, {}},
+             {"resident_80023870", second_list_case(0x8010EC58), {}, {{0x80023870, mover, other, part}}},
+             {"the inclined surface", second_list_case(0x8010EC70), {}, {{0x8010E2D0, mover, other, part}}},
+             {"contact flag",
+              second_list_case(0x8010EC88),
+              {resident_80023A04, 2},
+              {{resident_80023A04, mover, other, 3}},
+              only(contact_flag)},
+             {"beside", second_list_case(0x8010EC88), {}, {etc}, only()},
+             {"state change on contact", linked, {}, {{resident_800240FC, mover, other}}, state_changed},
+             {"not for the main actor's +0x10 while +0x78 is set",
+              {linked, {main_actor.u8(0x78), 1}},
+              {},
+              {resident_800240FC},
+              only()},
+             {"not from main state 3", {state_case, {mover.u8(4), 3}}, {}, {resident_800240FC}, only()},
+             {"state change with byte angle",
+              second_list_case(0x8010ED18),
+              {},
+              {resident_800240FC},
+              only({retired(mover), {mover.u8(0x2B), direction >> 4}})},
+             {"only for type 28", {second_list_case(0x8010ED18), {mover.u8(2), 29}}, {}, {}},
+             {"type 51 against type 69",
+              {{mover.u8(2), 51}, {mover.u8(6), 9}, {other.u8(5), 9}},
+              {},
+              {{resident_800240FC, mover, other}},
+              only({{flags, 2}, {mover.u8(4), {2, 3, 0}}, {other.u8(0), 2}, {other.u8(4), {2, 0}}})},
+             {"type 51 against another type", {{mover.u8(2), 51}, {other.u8(2), 68}}, {}, {}},
+         });
 }
 
-TEST(ActorsOverObjects, TurnAType27Record) {
+TEST(FirstListOverSecond, TurnAType27Record) {
     constexpr Place contact_distance = mem.s32(0x1F80008C);
     const auto type_27 = [](Address entry) {
         return Values{{mover.u8(2), 27}, {other.u8(2), 73}, {mover.u8(0xBE), 4}, CaseWord{0x80109000, 72}(entry)};
@@ -107,7 +108,7 @@ TEST(ActorsOverObjects, TurnAType27Record) {
     const Values sub_kind_4 = {type_27(0x8010EB20), {mover.u8(3), 4}, {contact_distance, 160}},
                  fallback = only({turn_code, 6});
     const Call turns = {resident_turn_direction, direction, 11, 1};
-    play(over_objects,
+    play(over_second_list,
          {
              {"type too high", {type_27(0x8010EADC), {other.u8(2), 74}}, {}, {}},
              {"pushed", type_27(0x8010EADC), {}, {{push_actors_apart, mover, other}}},
@@ -133,11 +134,11 @@ constexpr CaseWord pair_case{0x80109240, 40};
 const Scene pairs = {"stage-b-01",
                      0x8010EDB0,
                      {},
-                     {headings, listed(actor_list, {mover, other}), active(mover, 48)},
+                     {headings, listed(first_list_a, {mover, other}), active(mover, 48)},
                      {resident_turn_direction, 1}};
 
-TEST(ActorPairs, AreEachTakenOnce) {
-    const Values three = {pair_case(0x8010EEB4), listed(actor_list, {mover, other, third}), active(other, 48),
+TEST(FirstListPairs, AreEachTakenOnce) {
+    const Values three = {pair_case(0x8010EEB4), listed(first_list_a, {mover, other, third}), active(other, 48),
                           active(third, 48)};
     play(pairs,
          {
@@ -155,7 +156,7 @@ TEST(ActorPairs, AreEachTakenOnce) {
          });
 }
 
-TEST(ActorPairs, PushTurnOrFlagOneOfTheTwo) {
+TEST(FirstListPairs, PushTurnOrFlagOneOfTheTwo) {
     const auto meet = [](Address entry, int kind) { return Values{pair_case(entry), active(other, kind)}; };
     const auto first = [](int mode) { return Call{resident_80023A04, mover, other, mode}; };
     const auto second = [](int mode) { return Call{resident_80023A04, other, mover, mode}; };

@@ -16,12 +16,12 @@ constexpr Address set_contact_flag = 0x8010ECA4;  // in the case that sets the c
 
 constexpr Routine meet_slab{0x8010E2D0}, keep_off_point{0x8010E814};
 
-constexpr Ref<PathActor> actor{s1};
-constexpr Ref<Actor> object{s0};
+constexpr Ref<PathActor> outer{s1};
+constexpr Ref<Actor> inner{s0};
 constexpr Ref<MainActor> main_actor_record{s4};
 constexpr Int answer{v0}, index{v1};
 
-bool has_case(u32 count) { return u32(index = object->kind() - first_kind) < count; }
+bool has_case(u32 count) { return u32(index = inner->kind() - first_kind) < count; }
 
 /// Type 27 takes the case from table 1.
 Answer type_27_meets() {
@@ -32,36 +32,36 @@ Answer type_27_meets() {
         BLOCK(0x8010EABC, 8);
         JUMP_OUT(table_1[index])
         CASE(0x8010EADC, 3) {
-            CALL(push_actors_apart(actor, object), 0x8010EAE8, 2);
+            CALL(push_actors_apart(outer, inner), 0x8010EAE8, 2);
             return done();
         }
         CASE(0x8010EAF0, 4) {
-            CALL(resident_80023A04(actor, object, 3), 0x8010EB00, 2);
+            CALL(resident_80023A04(outer, inner, 3), 0x8010EB00, 2);
             if (answer < 0) return done();
             BLOCK(0x8010EB08, 4);
-            CALL(measure_mover_turn(actor), 0x8010EB18, 2);
+            CALL(measure_mover_turn(outer), 0x8010EB18, 2);
         }
         CASE(0x8010EB20, 4) {
-            CALL(resident_80023A04(actor, object, 4), 0x8010EB30, 3);
+            CALL(resident_80023A04(outer, inner, 4), 0x8010EB30, 3);
             if (answer < 0) return done();
-            IF (AT(0x8010EB3C, 4, actor->variant() == sub_kind_4)) {
+            IF (AT(0x8010EB3C, 4, outer->variant() == sub_kind_4)) {
                 IF (AT(0x8010EB4C, 2, answer == PairTestAnswer::turn)) {
                     BLOCK(0x8010EB54, 4);
-                    CALL(measure_mover_turn(actor), 0x8010EB64, 2);
+                    CALL(measure_mover_turn(outer), 0x8010EB64, 2);
                     goto turn;
                 }
                 IF (AT(0x8010EB6C, 2, answer != PairTestAnswer::contact)) return done();
                 BLOCK(0x8010EB74, 9);
-                if (at<s32>(contact_distance.address) < reach_sum(actor, object) - range_margin)
+                if (at<s32>(contact_distance.address) < reach_sum(outer, inner) - range_margin)
                     return continue_at(set_contact_flag);
             }
             BLOCK(0x8010EB98, 3);
-            side = actor->side_flag();
+            side = outer->side_flag();
         }
         END_JUMP
     turn:
         JOIN(0x8010EBA4, 2);
-        set_turn_code(actor, side);
+        set_turn_code(outer, side);
         return done();
     }
 }
@@ -69,18 +69,18 @@ Answer type_27_meets() {
 /// Type 51 acts only on a record of type 69, and ends both.
 Answer type_51_meets() {
     SECTION(0x8010EBB4) {
-        IF (AT(0x8010EBB4, 4, object->kind() != type_51_partner)) return done();
+        IF (AT(0x8010EBB4, 4, inner->kind() != type_51_partner)) return done();
         BLOCK(0x8010EBC4, 3);
-        CALL(test_actor_hit(actor, object), 0x8010EBD0, 2);
+        CALL(test_actor_hit(outer, inner), 0x8010EBD0, 2);
         if (!answer) return done();
         BLOCK(0x8010EBD8, 9);
-        actor->flags() = ActorFlag::dealt_with;
-        actor->main_state() = Life::state_2;
-        actor->state() = 3;
-        actor->sub_state() = 0;
-        object->flags() = ActorFlag::dealt_with;
-        object->main_state() = Life::state_2;
-        object->state() = 0;
+        outer->flags() = ActorFlag::dealt_with;
+        outer->main_state() = Life::state_2;
+        outer->state() = 3;
+        outer->sub_state() = 0;
+        inner->flags() = ActorFlag::dealt_with;
+        inner->main_state() = Life::state_2;
+        inner->state() = 0;
         return done();
     }
 }
@@ -89,15 +89,15 @@ Answer type_51_meets() {
 /// points to while its +0x78 is set.
 Answer state_change_on_contact() {
     SECTION(0x8010ECCC) {
-        CALL(test_actor_hit(actor, object), 0x8010ECCC, 2);
+        CALL(test_actor_hit(outer, inner), 0x8010ECCC, 2);
         if (!answer) return done();
         IF (AT(0x8010ECD4, 4, main_actor_record->byte_78()),
-            AND(0x8010ECE4, 4, word(main_actor_record->parent()) == word(actor)))
+            AND(0x8010ECE4, 4, word(main_actor_record->parent()) == word(outer)))
             return done();
-        IF (AT(0x8010ECF4, 5, actor->main_state() < Life::ending)) {
+        IF (AT(0x8010ECF4, 5, outer->main_state() < Life::ending)) {
             BLOCK(0x8010ED08, 4);
-            actor->flags() = ActorFlag::dealt_with;
-            actor->main_state() = Life::ending;
+            outer->flags() = ActorFlag::dealt_with;
+            outer->main_state() = Life::ending;
         }
         return done();
     }
@@ -110,29 +110,29 @@ Answer other_type_meets() {
         BLOCK(0x8010EC14, 8);
         JUMP_OUT(table_2[index])
         CASE(0x8010EC34, 4) {
-            if (actor->kind() != ActorKind::type_39) return done();
+            if (outer->kind() != ActorKind::type_39) return done();
             BLOCK(0x8010EC44, 3);
-            CALL(keep_off_point(actor, object), 0x8010EC50, 2);
+            CALL(keep_off_point(outer, inner), 0x8010EC50, 2);
         }
-        CASE(0x8010EC58, 4) CALL(resident_80023870(actor, object, object->part(0)), 0x8010EC68, 2);
-        CASE(0x8010EC70, 4) CALL(meet_slab(actor, object, object->part(0)), 0x8010EC80, 2);
+        CASE(0x8010EC58, 4) CALL(resident_80023870(outer, inner, inner->part(0)), 0x8010EC68, 2);
+        CASE(0x8010EC70, 4) CALL(meet_slab(outer, inner, inner->part(0)), 0x8010EC80, 2);
         CASE(0x8010EC88, 4) {
-            CALL(resident_80023A04(actor, object, 3), 0x8010EC98, 2);
+            CALL(resident_80023A04(outer, inner, 3), 0x8010EC98, 2);
             if (answer != PairTestAnswer::contact) return done();
             BLOCK(0x8010ECA0, 1);
             JOIN(0x8010ECA4, 2);
-            actor->contact() = true;
+            outer->contact() = true;
         }
-        CASE(0x8010ECAC, 3) CALL(resident_8002421C(actor, object), 0x8010ECB8, 2);
+        CASE(0x8010ECAC, 3) CALL(resident_8002421C(outer, inner), 0x8010ECB8, 2);
         CASE(0x8010ECC0, 3) RUN(0x8010ECCC, 0x8010ED08, state_change_on_contact());
         CASE(0x8010ED18, 4) {
-            if (actor->kind() != ActorKind::type_28) return done();
+            if (outer->kind() != ActorKind::type_28) return done();
             BLOCK(0x8010ED28, 3);
-            CALL(test_actor_hit(actor, object), 0x8010ED34, 2);
+            CALL(test_actor_hit(outer, inner), 0x8010ED34, 2);
             if (!answer) return done();
             BLOCK(0x8010ED3C, 8);
-            retire_object(actor);
-            note_contact_direction(actor);
+            retire_object(outer);
+            note_contact_direction(outer);
             JOIN(0x8010ED5C, 1);
         }
         END_JUMP
@@ -149,8 +149,8 @@ Answer walk_objects() {
         if (!begin_list_a(entry, lists_1)) return done();
         do {
             BLOCK(0x8010EA70, 9);
-            if (take_active(entry, object)) {
-                IF (AT(0x8010EA94, 4, (kind = actor->kind()) == ActorKind::type_27)) {
+            if (take_active(entry, inner)) {
+                IF (AT(0x8010EA94, 4, (kind = outer->kind()) == ActorKind::type_27)) {
                     RUN(0x8010EAA4, 0x8010EBA4, type_27_meets());
                 } else IF (AT(0x8010EBAC, 2, kind == ActorKind::type_51)) {
                     RUN(0x8010EBB4, 0x8010EBD8, type_51_meets());
@@ -165,7 +165,7 @@ Answer walk_objects() {
     }
 }
 
-Answer walk_actors_over_objects() {
+Answer walk_first_list_over_second() {
     constexpr Frame frame{56, 16, s7, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s7};
     constexpr Int count{a0}, flags{v1};
@@ -180,9 +180,9 @@ Answer walk_actors_over_objects() {
         s2 = 2, s5 = scratchpad, s6 = scratchpad;
         do {
             JOIN(0x8010EA14, 9);
-            take_then_count(entry, actor, outer_pass_cursor);
-            IF (actor->kind() != ActorKind::type_52,
-                AND(0x8010EA38, 4, (flags = actor->flags()) != ActorFlag::dealt_with),
+            take_then_count(entry, outer, outer_pass_cursor);
+            IF (outer->kind() != ActorKind::type_52,
+                AND(0x8010EA38, 4, (flags = outer->flags()) != ActorFlag::dealt_with),
                 AND(0x8010EA48, 2, !(flags & passed_over_bit)))
                 RUN(0x8010EA50, 0x8010ED70, walk_objects());
             JOIN(0x8010ED74, 4);
@@ -196,4 +196,4 @@ Answer walk_actors_over_objects() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010E9AC, contacts::walk_actors_over_objects());
+BODY(stage_b, func_8010E9AC, contacts::walk_first_list_over_second());

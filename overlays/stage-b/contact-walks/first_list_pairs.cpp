@@ -215,7 +215,7 @@ Answer meet_pair() {
     }
 }
 
-Answer walk_actor_pairs() {
+Answer walk_first_list_pairs() {
     constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry first_entry{s6}, second_entry{s5};
     constexpr Int count{a0}, flags{v1};
@@ -257,4 +257,4 @@ Answer walk_actor_pairs() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010EDB0, contacts::walk_actor_pairs());
+BODY(stage_b, func_8010EDB0, contacts::walk_first_list_pairs());

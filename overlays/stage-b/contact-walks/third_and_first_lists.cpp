@@ -50,7 +50,7 @@ Answer pair_by_type() {
     }
 }
 
-Answer walk_third_list_over_actors() {
+Answer walk_third_list_over_first() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Entry entry{s3};
 
@@ -76,4 +76,4 @@ Answer walk_third_list_over_actors() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010E0FC, contacts::walk_third_list_over_actors());
+BODY(stage_b, func_8010E0FC, contacts::walk_third_list_over_first());

@@ -21,7 +21,7 @@ constexpr Routine touch_ring_or_trigger{0x8010A514}, meet_at_placement_with_stat
     meet_at_own_position{0x8010C03C}, face_push_contact{0x8010CBFC}, meet_board{0x8010CDB4};
 
 constexpr Ref<MainActor> main_actor_record{s1};
-constexpr Ref<Actor> object{s0};
+constexpr Ref<Actor> walked{s0};
 constexpr Ref<TurnCopyObject> turn_copier{s0};
 constexpr Int answer{v0};
 
@@ -31,13 +31,13 @@ void take_hold() {
     main_actor_record->hold_height() = hold_height_40;
     main_actor_record->contact_code() = Hold::took_hold;
     main_actor_record->hold_mode() = 0;
-    main_actor_record->held() = object;
-    main_actor_record->hold_distance() = contact_reach(main_actor_record, object);
+    main_actor_record->held() = walked;
+    main_actor_record->hold_distance() = contact_reach(main_actor_record, walked);
     main_actor_record->byte_145() = 0;
     main_actor_record->contact_mode() = 0;
     main_actor_record->speed() = 0;
     enter_state(main_actor_record, MainActorState::state_4);
-    main_actor_record->parent() = object->part(0);
+    main_actor_record->parent() = walked->part(0);
     progress_800BF81E = 0;
 }
 
@@ -45,7 +45,7 @@ void take_hold() {
 /// its turn code matches, and is otherwise given a speed by its +0x147.
 Answer contact_with_take_hold() {
     SECTION(0x8010F828) {
-        CALL(resident_8001F650(main_actor_record, object, object->part(0)), 0x8010F828, 2);
+        CALL(resident_8001F650(main_actor_record, walked, walked->part(0)), 0x8010F828, 2);
         IF (answer != ContactResult::beside, OR(0x8010F830, 5, object_gate_byte),
             OR(0x8010F844, 4, main_actor_record->code_16A() != Code16A::code_8),
             OR(0x8010F854, 5, !(main_actor_record->status() & state_gate_bits)))
@@ -70,17 +70,17 @@ Answer contact_with_take_hold() {
 /// is not 4, the main actor's y is raised to the record's.
 Answer flag_or_raise_y() {
     SECTION(0x8010F96C) {
-        if (object->flags() & ActorFlag::dealt_with) return done();
+        if (walked->flags() & ActorFlag::dealt_with) return done();
         BLOCK(0x8010F96C, 3);
-        CALL(test_actor_contact(main_actor_record, object), 0x8010F978, 2);
+        CALL(test_actor_contact(main_actor_record, walked), 0x8010F978, 2);
         if (!answer) return done();
         IF (AT(0x8010F980, 4, !progress_800BF816),
             OR(0x8010F990, 4, main_actor_record->contact_code() == Hold::code_4)) {
             BLOCK(0x8010F9A0, 2);
-            object->contact() = true;
-        } else IF (AT(0x8010F9A8, 6, main_actor_record->y() < object->y())) {
+            walked->contact() = true;
+        } else IF (AT(0x8010F9A8, 6, main_actor_record->y() < walked->y())) {
             BLOCK(0x8010F9C0, 2);
-            main_actor_record->y() = object->y();
+            main_actor_record->y() = walked->y();
         }
         return done();
     }
@@ -91,7 +91,7 @@ Answer copy_turn_code() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010F9E8) {
-        CALL(resident_8001EC3C(main_actor_record, object), 0x8010F9E8, 2);
+        CALL(resident_8001EC3C(main_actor_record, walked), 0x8010F9E8, 2);
         IF (answer == ContactResult::beside,
             AND(0x8010F9F0, 5, faces_contact(main_actor_record, turn_code = main_actor_record->turn_code())),
             AND(0x8010FA04, 4, main_actor_record->byte_46() == object_state_198)) {
@@ -108,7 +108,7 @@ Answer height_and_reach_case() {
     constexpr Int sub_kind{v1}, value_142{a0};
 
     SECTION(0x8010FA38) {
-        CALL(height_and_reach_contact(main_actor_record, object), 0x8010FA38, 2);
+        CALL(height_and_reach_contact(main_actor_record, walked), 0x8010FA38, 2);
         if (answer < 0) return done();
         IF (AT(0x8010FA40, 2, answer == ContactResult::beside)) {
             IF (AT(0x8010FA48, 5, main_actor_record->turn_code() & TurnCode::side)) {
@@ -121,7 +121,7 @@ Answer height_and_reach_case() {
             return done();
         }
         BLOCK(0x8010FA70, 4);
-        sub_kind = object->variant();
+        sub_kind = walked->variant();
         if (sub_kind == sub_kind_8) {
             value_142 = other_contact_142;
         } else IF (AT(0x8010FA80, 2, sub_kind == sub_kind_6)) {
@@ -145,7 +145,7 @@ Answer copy_turn_code_from_side_0() {
     constexpr Int turn_code{a0};
 
     SECTION(0x8010FB2C) {
-        CALL(resident_8001EC3C(main_actor_record, object), 0x8010FB2C, 2);
+        CALL(resident_8001EC3C(main_actor_record, walked), 0x8010FB2C, 2);
         IF (answer < 0, OR(0x8010FB34, 2, answer != ContactResult::beside)) return done();
         BLOCK(0x8010FB3C, 6);
         turn_copier->turn_copy_5E() = turn_code = main_actor_record->turn_code();
@@ -167,30 +167,30 @@ Answer meet_by_kind() {
 
     SECTION(0x8010F7CC) {
         BLOCK(0x8010F7CC, 6);
-        index = object->kind() - first_kind;
+        index = walked->kind() - first_kind;
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F7E4, 7);
         JUMP(contact_cases[index])
         CASE(0x8010F800, 4)
-            CALL(meet_at_placement_with_states(main_actor_record, object, object->part(0)), 0x8010F810, 2);
+            CALL(meet_at_placement_with_states(main_actor_record, walked, walked->part(0)), 0x8010F810, 2);
         CASE(0x8010F818, 4) RUN(0x8010F828, 0x8010F8F8, contact_with_take_hold());
-        CASE(0x8010F900, 3) CALL(resident_8001FAE0(main_actor_record, object), 0x8010F90C, 2);
-        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, object, object->part(0)), 0x8010F924, 2);
-        CASE(0x8010F92C, 4) CALL(meet_facing_object(main_actor_record, object, object->part(0)), 0x8010F93C, 2);
-        CASE(0x8010F944, 3) CALL(resident_80020868(main_actor_record, object), 0x8010F950, 2);
+        CASE(0x8010F900, 3) CALL(resident_8001FAE0(main_actor_record, walked), 0x8010F90C, 2);
+        CASE(0x8010F914, 4) CALL(meet_board(main_actor_record, walked, walked->part(0)), 0x8010F924, 2);
+        CASE(0x8010F92C, 4) CALL(meet_facing_object(main_actor_record, walked, walked->part(0)), 0x8010F93C, 2);
+        CASE(0x8010F944, 3) CALL(resident_80020868(main_actor_record, walked), 0x8010F950, 2);
         CASE(0x8010F958, 5) RUN(0x8010F96C, 0x8010F9C0, flag_or_raise_y());
-        CASE(0x8010F9C8, 3) CALL(resident_80020B08(main_actor_record, object), 0x8010F9D4, 2);
+        CASE(0x8010F9C8, 3) CALL(resident_80020B08(main_actor_record, walked), 0x8010F9D4, 2);
         CASE(0x8010F9DC, 3) RUN(0x8010F9E8, 0x8010FA14, copy_turn_code());
         CASE(0x8010FA2C, 3) RUN(0x8010FA38, 0x8010FAAC, height_and_reach_case());
-        CASE(0x8010FABC, 3) CALL(resident_8002311C(main_actor_record, object), 0x8010FAC8, 2);
-        CASE(0x8010FAD0, 3) CALL(test_contact(main_actor_record, object), 0x8010FADC, 2);
-        CASE(0x8010FAE4, 3) CALL(meet_at_own_position(main_actor_record, object), 0x8010FAF0, 2);
-        CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, object), 0x8010FB04, 2);
-        CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, object), 0x8010FB18, 2);
+        CASE(0x8010FABC, 3) CALL(resident_8002311C(main_actor_record, walked), 0x8010FAC8, 2);
+        CASE(0x8010FAD0, 3) CALL(test_contact(main_actor_record, walked), 0x8010FADC, 2);
+        CASE(0x8010FAE4, 3) CALL(meet_at_own_position(main_actor_record, walked), 0x8010FAF0, 2);
+        CASE(0x8010FAF8, 3) CALL(resident_80023764(main_actor_record, walked), 0x8010FB04, 2);
+        CASE(0x8010FB0C, 3) CALL(face_push_contact(main_actor_record, walked), 0x8010FB18, 2);
         CASE(0x8010FB20, 3) RUN(0x8010FB2C, 0x8010FB78, copy_turn_code_from_side_0());
-        CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(main_actor_record, object), 0x8010FBA4, 2);
+        CASE(0x8010FB98, 3) CALL(touch_ring_or_trigger(main_actor_record, walked), 0x8010FBA4, 2);
         CASE(0x8010FBAC, 3) {
-            CALL(resident_8001FC50(main_actor_record, object), 0x8010FBB8);
+            CALL(resident_8001FC50(main_actor_record, walked), 0x8010FBB8);
         no_contact:
             BLOCK(0x8010FBB8, 1);
         }
@@ -200,7 +200,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_main_actor_over_objects() {
+Answer walk_main_actor_over_second_list() {
     constexpr Frame frame{40, 16, s1, s3, ra, s4, s2, s0};
     constexpr Entry entry{s3};
 
@@ -212,7 +212,7 @@ Answer walk_main_actor_over_objects() {
         s2 = 1, s4 = progress_flags;
         do {
             JOIN(0x8010F7A8, 9);
-            if (take_active(entry, object)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_kind());
+            if (take_active(entry, walked)) RUN(0x8010F7CC, 0x8010FBB8, meet_by_kind());
             JOIN(0x8010FBBC, 4);
         } while (object_pass_cursor != 0);
     finish:
@@ -234,18 +234,18 @@ Answer flag_or_raise_y_handler() {
     STORES(0x80110770, 0x80110778, 0x8011077C, 0x801107CC, 0x801107E8);
     ROUTINE(0x8011076C, 10) {
         frame.open();
-        main_actor_record = a0, object = a1;
-        if (object->flags() & ActorFlag::dealt_with) goto finish;
+        main_actor_record = a0, walked = a1;
+        if (walked->flags() & ActorFlag::dealt_with) goto finish;
         BLOCK(0x80110794, 2);
-        CALL(test_actor_contact(main_actor_record, object), 0x8011079C, 2);
+        CALL(test_actor_contact(main_actor_record, walked), 0x8011079C, 2);
         if (!answer) goto finish;
         IF (AT(0x801107A4, 4, !progress_800BF816),
             OR(0x801107B4, 4, main_actor_record->contact_code() == Hold::code_4)) {
             BLOCK(0x801107C4, 3);
-            object->contact() = true;
-        } else IF (AT(0x801107D0, 6, is_below(main_actor_record, object))) {
+            walked->contact() = true;
+        } else IF (AT(0x801107D0, 6, is_below(main_actor_record, walked))) {
             BLOCK(0x801107E8, 1);
-            main_actor_record->y() = object->y();
+            main_actor_record->y() = walked->y();
         }
     finish:
         JOIN(0x801107EC, 5);
@@ -256,7 +256,7 @@ Answer flag_or_raise_y_handler() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010F75C, contacts::walk_main_actor_over_objects());
+BODY(stage_b, func_8010F75C, contacts::walk_main_actor_over_second_list());
 
 BODY(stage_b, func_8011076C, contacts::flag_or_raise_y_handler());
 BODY(stage_z, func_8010E604, stage_b::contacts::flag_or_raise_y_handler());

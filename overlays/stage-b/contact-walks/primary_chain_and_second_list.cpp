@@ -20,7 +20,7 @@ constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 constexpr Routine contact_with_placement{0x8010A668}, primary_meets_board{0x8010D270};
 
 constexpr Ref<PrimaryRecord> primary{s2};
-constexpr Ref<ListRecord> object{s1};
+constexpr Ref<ListRecord> list_record{s1};
 constexpr Int answer{v0};
 
 // Each of these answers whether the primary record is stopped.
@@ -28,15 +28,15 @@ constexpr Int answer{v0};
 /// On a contact at the placement record, the response with 0x400, and the record is marked with the byte angle.
 Answer respond_and_mark() {
     SECTION(0x80110064) {
-        CALL(test_part_contact(primary, object, object->part(0)), 0x80110064, 2);
+        CALL(test_part_contact(primary, list_record, list_record->part(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(contact_response(primary, object, object->part(0), response_0x400), 0x80110080, 9);
-        object->contact_mark() = ListRecord::mark_1;
-        object->byte_angle() = to_byte_angle(contact_angle);
+        CALL(contact_response(primary, list_record, list_record->part(0), response_0x400), 0x80110080, 9);
+        list_record->contact_mark() = ListRecord::mark_1;
+        list_record->byte_angle() = to_byte_angle(contact_angle);
         if (primary->byte_5E()) {
             BLOCK(0x801100A4, 2);
-            object->contact_mark() = ListRecord::mark_81;
+            list_record->contact_mark() = ListRecord::mark_81;
         }
         return done(true);
     }
@@ -49,31 +49,31 @@ Answer push_and_respond() {
     constexpr Int response_a3{a3};
 
     SECTION(0x801100BC) {
-        IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(object))) return done(false);
+        IF (primary->kind() != 0, AND(0x801100BC, 4, word(main_actor->held()) == word(list_record))) return done(false);
         BLOCK(0x801100CC, 6);
-        part = object->part(0);
+        part = list_record->part(0);
         s0 = word(primary) + 0x60;
-        CALL(resident_80022E04(primary, object, part), 0x801100E4, 2);
+        CALL(resident_80022E04(primary, list_record, part), 0x801100E4, 2);
         if (!answer) return done(false);
-        IF (AT(0x801100EC, 5, object->variant() >= first_sub_kind_98)) {
+        IF (AT(0x801100EC, 5, list_record->variant() >= first_sub_kind_98)) {
             BLOCK(0x80110100, 5);
             response_a3 = 0;
         } else {
             IF (AT(0x80110114, 4, may_be_placed(primary))) {
                 BLOCK(0x80110124, 3);
                 CALL(resident_cos(primary->direction_angle() + half_turn), 0x80110130, 11);
-                push_x = along_reach(primary, object, v0);
+                push_x = along_reach(primary, list_record, v0);
                 CALL(resident_sin(primary->direction_angle() + half_turn), 0x8011015C, 14);
-                place_beside(primary, part, push_x, along_reach(primary, object, v0));
+                place_beside(primary, part, push_x, along_reach(primary, list_record, v0));
             }
             JOIN(0x80110194, 4);
             response_a3 = response_0x1200;
         }
         JOIN(0x801101A4, 2);
-        CALL(contact_response(primary, object, part, response_a3), 0x801101AC, 5);
-        IF (object->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
+        CALL(contact_response(primary, list_record, part, response_a3), 0x801101AC, 5);
+        IF (list_record->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
-        object->contact_mark() = ListRecord::mark_1;
+        list_record->contact_mark() = ListRecord::mark_1;
         return done(true);
     }
 }
@@ -81,10 +81,10 @@ Answer push_and_respond() {
 /// On a contact, the reaction; with its bit 0x80 the primary record is marked.
 Answer react_and_mark_primary() {
     SECTION(0x80110224) {
-        CALL(test_actor_contact(primary, object), 0x80110224, 2);
+        CALL(test_actor_contact(primary, list_record), 0x80110224, 2);
         if (!answer) return done(false);
         BLOCK(0x8011022C, 5);
-        CALL(react_to_contact(primary, object), 0x80110240, 3);
+        CALL(react_to_contact(primary, list_record), 0x80110240, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8011024C, 2);
             primary->contact_mark() = PrimaryRecord::marked;
@@ -96,12 +96,12 @@ Answer react_and_mark_primary() {
 /// On a contact, a primary record of the linking class is linked to the list record.
 Answer link_by_class() {
     SECTION(0x80110260) {
-        CALL(test_actor_contact(primary, object), 0x80110260, 2);
+        CALL(test_actor_contact(primary, list_record), 0x80110260, 2);
         if (!answer) return done(false);
         RUN(0x80110268, 0x801102E8, test_linking_primary(primary, primary_class_cases));
         if (passed()) {
             BLOCK(0x801102F4, 8);
-            link_list_record(primary, object);
+            link_list_record(primary, list_record);
         }
         return done(true);
     }
@@ -113,7 +113,7 @@ Answer meet_by_kind() {
 
     SECTION(0x8011001C) {
         BLOCK(0x8011001C, 6);
-        index = object->kind() - first_kind;
+        index = list_record->kind() - first_kind;
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x80110034, 8);
         JUMP_OUT(contact_cases[index])
@@ -125,9 +125,9 @@ Answer meet_by_kind() {
             RUN(0x801100BC, 0x801101C8, push_and_respond());
             if (passed()) goto stop;
         }
-        CASE(0x801101D0, 5) CALL(resident_80021150(primary, object, object->part(0), 512), 0x801101E4, 2);
-        CASE(0x801101EC, 4) CALL(primary_meets_board(primary, object, object->part(0)), 0x801101FC, 2);
-        CASE(0x80110204, 3) CALL(resident_80023618(primary, object), 0x80110210, 2);
+        CASE(0x801101D0, 5) CALL(resident_80021150(primary, list_record, list_record->part(0), 512), 0x801101E4, 2);
+        CASE(0x801101EC, 4) CALL(primary_meets_board(primary, list_record, list_record->part(0)), 0x801101FC, 2);
+        CASE(0x80110204, 3) CALL(resident_80023618(primary, list_record), 0x80110210, 2);
         CASE(0x80110218, 3) {
             RUN(0x80110224, 0x8011024C, react_and_mark_primary());
             if (passed()) goto stop;
@@ -137,27 +137,27 @@ Answer meet_by_kind() {
             if (passed()) goto stop;
         }
         CASE(0x80110314, 3) {
-            CALL(test_actor_contact(primary, object), 0x80110320, 2);
+            CALL(test_actor_contact(primary, list_record), 0x80110320, 2);
             if (!answer) return done();
             BLOCK(0x80110328, 5);
-            CALL(react_to_contact(primary, object, reaction_a3_5), 0x8011033C);
+            CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8011033C);
         stop:
             BLOCK(0x8011033C, 2);
             end_walk();
         }
         CASE(0x80110344, 3) {
-            CALL(test_actor_contact(primary, object), 0x80110350, 2);
+            CALL(test_actor_contact(primary, list_record), 0x80110350, 2);
             if (!answer) return done();
             BLOCK(0x80110358, 5);
-            CALL(contact_response(primary, object), 0x8011036C, 3);
-            object->contact_mark() = ListRecord::mark_1;
+            CALL(contact_response(primary, list_record), 0x8011036C, 3);
+            list_record->contact_mark() = ListRecord::mark_1;
             if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x80110378, 2);
             end_walk();
         }
-        CASE(0x80110380, 3) CALL(contact_with_placement(primary, object), 0x8011038C, 2);
+        CASE(0x80110380, 3) CALL(contact_with_placement(primary, list_record), 0x8011038C, 2);
         CASE(0x80110394, 4) {
-            CALL(resident_800216B4(primary, object, 0), 0x801103A4);
+            CALL(resident_800216B4(primary, list_record, 0), 0x801103A4);
         no_contact:
             BLOCK(0x801103A4, 1);
         }
@@ -166,7 +166,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_primary_chain_over_objects() {
+Answer walk_primary_chain_over_second_list() {
     constexpr Frame frame{48, 16, ra, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry entry{s5};
 
@@ -187,7 +187,7 @@ Answer walk_primary_chain_over_objects() {
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FFF8, 9);
-                if (take_active(entry, object)) RUN(0x8011001C, 0x801103A4, meet_by_kind());
+                if (take_active(entry, list_record)) RUN(0x8011001C, 0x801103A4, meet_by_kind());
                 JOIN(0x801103A8, 4);
             } while (object_pass_cursor != 0);
         next_primary:
@@ -202,4 +202,4 @@ Answer walk_primary_chain_over_objects() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010FF6C, contacts::walk_primary_chain_over_objects());
+BODY(stage_b, func_8010FF6C, contacts::walk_primary_chain_over_second_list());

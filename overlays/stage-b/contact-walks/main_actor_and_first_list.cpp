@@ -6,7 +6,7 @@
 namespace stage_b::contacts {
 namespace {
 
-/// Values of an actor's byte_5E.
+/// Values of the walked record's byte_5E.
 enum Value5E : u8 { value_5E_0, value_5E_1, value_5E_2 };
 
 constexpr int first_kind = 8, kind_count = 200;
@@ -24,7 +24,7 @@ constexpr Routine meet_guarded_placement{0x8010AC8C}, react_while_active{0x8010B
     meet_linking_object{0x8010C320}, meet_unguarded_placement{0x8010DEF0};
 
 constexpr Ref<MainActor> main_actor_record{s1};
-constexpr Ref<Actor> actor{s0};
+constexpr Ref<Actor> walked{s0};
 constexpr Int answer{v0};
 
 /// The engagement: on class 3, a record whose +0x5E is 1 takes the main actor into its state 24; otherwise the class is
@@ -33,13 +33,13 @@ Answer engage() {
     constexpr Int contact_class{a2}, passed_a3{a3};
 
     SECTION(0x8010F2FC) {
-        CALL(classify_contact(main_actor_record, actor, 1), 0x8010F2FC, 3);
+        CALL(classify_contact(main_actor_record, walked, 1), 0x8010F2FC, 3);
         contact_class = answer;
         if (contact_class < 0) return done();
         IF (AT(0x8010F308, 4, main_actor_record->contact_code() == Hold::code_12)) {
             BLOCK(0x8010F318, 3);
             passed_a3 = 4;
-        } else IF (AT(0x8010F324, 4, actor->byte_5E() == value_5E_1),
+        } else IF (AT(0x8010F324, 4, walked->byte_5E() == value_5E_1),
                    AND(0x8010F334, 3, contact_class == ContactClass::bottom),
                    AND(0x8010F340, 4, main_actor_record->flags() == ActorFlag::active)) {
             IF (AT(0x8010F350, 4, main_actor_record->count_16E() == 0), OR(0x8010F360, 4, object_gate_byte),
@@ -47,8 +47,8 @@ Answer engage() {
                 return done();
             BLOCK(0x8010F384, 9);
             main_actor_record->flags() = ActorFlag::active | ActorFlag::dealt_with;
-            actor->flags() = ActorFlag::dealt_with;
-            actor->byte_5E() = value_5E_2;
+            walked->flags() = ActorFlag::dealt_with;
+            walked->byte_5E() = value_5E_2;
             enter_state(main_actor_record, MainActorState::state_24);
             goto stop;
         } else {
@@ -56,7 +56,7 @@ Answer engage() {
             passed_a3 = 1;
         }
         JOIN(0x8010F3AC, 2);
-        CALL(pass_on_contact_class(main_actor_record, actor, contact_class, passed_a3), 0x8010F3B4);
+        CALL(pass_on_contact_class(main_actor_record, walked, contact_class, passed_a3), 0x8010F3B4);
     stop:
         BLOCK(0x8010F3B4, 3);
         end_walk();
@@ -86,7 +86,7 @@ Answer enter_state_0(Ptr<MainActor> main, Ref<Actor> other, u32 last_count) {
 Answer enter_state_19_on_contact() {
     SECTION(0x8010F4D0) {
         BLOCK(0x8010F4D0, 2);
-        CALL(test_actor_contact(main_actor_record, actor), 0x8010F4D8, 2);
+        CALL(test_actor_contact(main_actor_record, walked), 0x8010F4D8, 2);
         IF (answer, AND(0x8010F4E0, 4, main_actor_record->main_state() == Life::running),
             AND(0x8010F4F0, 4, main_actor_record->state() != MainActorState::state_19)) {
             BLOCK(0x8010F500, 7);
@@ -101,11 +101,11 @@ Answer report_and_mark() {
     SECTION(0x8010F53C) {
         if (contacts_stopped(main_actor_record)) return done();
         BLOCK(0x8010F53C, 3);
-        CALL(test_actor_contact(main_actor_record, actor), 0x8010F548, 2);
+        CALL(test_actor_contact(main_actor_record, walked), 0x8010F548, 2);
         if (!answer) return done();
         BLOCK(0x8010F550, 8);
-        CALL(report_contact_at_angle(main_actor_record, actor, 0), 0x8010F570, 2);
-        actor->contact_mark() = 1;
+        CALL(report_contact_at_angle(main_actor_record, walked, 0), 0x8010F570, 2);
+        walked->contact_mark() = 1;
         return done();
     }
 }
@@ -115,23 +115,23 @@ Answer report_and_deal_with() {
     SECTION(0x8010F58C) {
         if (contacts_stopped(main_actor_record)) return done();
         BLOCK(0x8010F58C, 3);
-        CALL(test_actor_contact(main_actor_record, actor), 0x8010F598, 2);
+        CALL(test_actor_contact(main_actor_record, walked), 0x8010F598, 2);
         if (!answer) return done();
         BLOCK(0x8010F5A0, 9);
         note_contact_direction(main_actor_record);
-        if (actor->flags() & kept_bit) {
+        if (walked->flags() & kept_bit) {
             IF (AT(0x8010F5C4, 4, !progress_800BFAD5)) {
                 BLOCK(0x8010F5D4, 4);
-                CALL(report_contact(main_actor_record, actor, 1), 0x8010F5E4, 2);
+                CALL(report_contact(main_actor_record, walked, 1), 0x8010F5E4, 2);
             }
             return done();
         }
         IF (AT(0x8010F5EC, 4, !progress_800BFAD5)) {
             BLOCK(0x8010F5FC, 5);
-            CALL(report_contact(main_actor_record, actor, 0), 0x8010F610, 1);
+            CALL(report_contact(main_actor_record, walked, 0), 0x8010F610, 1);
         }
         JOIN(0x8010F614, 5);
-        retire_object(actor);
+        retire_object(walked);
         return done();
     }
 }
@@ -140,7 +140,7 @@ Answer report_and_deal_with() {
 /// but for a sideways push, +0x16A at 10.
 Answer height_and_reach_case() {
     SECTION(0x8010F634) {
-        CALL(height_and_reach_contact(main_actor_record, actor), 0x8010F634, 3);
+        CALL(height_and_reach_contact(main_actor_record, walked), 0x8010F634, 3);
         IF (answer < 0, OR(0x8010F640, 6, (progress_800BFA0A & low_bits_mask) < least_low_bits)) return done();
         IF (AT(0x8010F658, 2, answer == ContactResult::beside)) {
             BLOCK(0x8010F660, 3);
@@ -157,10 +157,10 @@ Answer height_and_reach_case() {
 /// Reports the contact when resident_8001F054 answers 2.
 Answer report_on_answer_2() {
     SECTION(0x8010F6CC) {
-        CALL(resident_8001F054(main_actor_record, actor), 0x8010F6CC, 3);
+        CALL(resident_8001F054(main_actor_record, walked), 0x8010F6CC, 3);
         IF (answer == ContactResult::on_top, AND(0x8010F6D8, 5, !contacts_stopped(main_actor_record))) {
             BLOCK(0x8010F6EC, 7);
-            CALL(report_contact_at_angle(main_actor_record, actor, 1), 0x8010F708, 2);
+            CALL(report_contact_at_angle(main_actor_record, walked, 1), 0x8010F708, 2);
         }
         return done();
     }
@@ -172,28 +172,28 @@ Answer meet_by_kind() {
 
     SECTION(0x8010F27C) {
         BLOCK(0x8010F27C, 6);
-        index = actor->kind() - first_kind;
+        index = walked->kind() - first_kind;
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010F294, 7);
         JUMP(contact_cases[index])
-        CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(main_actor_record, actor), 0x8010F2BC, 2);
-        CASE(0x8010F2C4, 3) CALL(resident_800205CC(main_actor_record, actor), 0x8010F2D0, 2);
-        CASE(0x8010F2D8, 3) CALL(meet_linking_object(main_actor_record, actor), 0x8010F2E4, 2);
+        CASE(0x8010F2B0, 3) CALL(meet_guarded_placement(main_actor_record, walked), 0x8010F2BC, 2);
+        CASE(0x8010F2C4, 3) CALL(resident_800205CC(main_actor_record, walked), 0x8010F2D0, 2);
+        CASE(0x8010F2D8, 3) CALL(meet_linking_object(main_actor_record, walked), 0x8010F2E4, 2);
         CASE(0x8010F2EC, 4) RUN(0x8010F2FC, 0x8010F3B4, engage());
-        CASE(0x8010F3C0, 3) CALL(resident_800235A0(main_actor_record, actor), 0x8010F3CC, 2);
-        CASE(0x8010F3D4, 3) CALL(react_with_pairing(main_actor_record, actor), 0x8010F3E0, 2);
-        CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(main_actor_record, actor), 0x8010F3F4, 2);
-        CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, enter_state_0(main_actor_record, actor, 7));
+        CASE(0x8010F3C0, 3) CALL(resident_800235A0(main_actor_record, walked), 0x8010F3CC, 2);
+        CASE(0x8010F3D4, 3) CALL(react_with_pairing(main_actor_record, walked), 0x8010F3E0, 2);
+        CASE(0x8010F3E8, 3) CALL(meet_point_linking_object(main_actor_record, walked), 0x8010F3F4, 2);
+        CASE(0x8010F3FC, 3) RUN(0x8010F408, 0x8010F460, enter_state_0(main_actor_record, walked, 7));
         CASE(0x8010F47C, 3) {
-            CALL(resident_80023548(main_actor_record, actor), 0x8010F488, 2);
+            CALL(resident_80023548(main_actor_record, walked), 0x8010F488, 2);
             if (!answer) return done();
             BLOCK(0x8010F490, 2);
-            actor->byte_5E() = value_5E_1;
+            walked->byte_5E() = value_5E_1;
         }
-        CASE(0x8010F498, 3) CALL(react_with_word_placement(main_actor_record, actor), 0x8010F4A4, 2);
+        CASE(0x8010F498, 3) CALL(react_with_word_placement(main_actor_record, walked), 0x8010F4A4, 2);
         CASE(0x8010F4AC, 5) {
             if (contacts_stopped(main_actor_record)) return done();
-            IF (AT(0x8010F4C0, 4, actor->byte_5E() == value_5E_0)) {
+            IF (AT(0x8010F4C0, 4, walked->byte_5E() == value_5E_0)) {
                 BLOCK(0x8010F51C, 3);
                 mode = 2;
                 goto call_80020364;
@@ -203,15 +203,15 @@ Answer meet_by_kind() {
         CASE(0x8010F528, 5) RUN(0x8010F53C, 0x8010F570, report_and_mark());
         CASE(0x8010F578, 5) RUN(0x8010F58C, 0x8010F614, report_and_deal_with());
         CASE(0x8010F628, 3) RUN(0x8010F634, 0x8010F66C, height_and_reach_case());
-        CASE(0x8010F67C, 3) CALL(react_while_active(main_actor_record, actor), 0x8010F688, 2);
-        CASE(0x8010F690, 4) CALL(react_with_reset(main_actor_record, actor, true), 0x8010F6A0, 2);
-        CASE(0x8010F6A8, 4) CALL(react_with_reset(main_actor_record, actor, false), 0x8010F6B8, 2);
+        CASE(0x8010F67C, 3) CALL(react_while_active(main_actor_record, walked), 0x8010F688, 2);
+        CASE(0x8010F690, 4) CALL(react_with_reset(main_actor_record, walked, true), 0x8010F6A0, 2);
+        CASE(0x8010F6A8, 4) CALL(react_with_reset(main_actor_record, walked, false), 0x8010F6B8, 2);
         CASE(0x8010F6C0, 3) RUN(0x8010F6CC, 0x8010F708, report_on_answer_2());
         CASE(0x8010F710, 3) {
             mode = 0;
         call_80020364:
             JOIN(0x8010F71C, 2);
-            CALL(resident_80020364(main_actor_record, actor, mode), 0x8010F724);
+            CALL(resident_80020364(main_actor_record, walked, mode), 0x8010F724);
         no_contact:
             BLOCK(0x8010F724, 1);
         }
@@ -221,7 +221,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_main_actor_over_actors() {
+Answer walk_main_actor_over_first_list() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Entry entry{s4};
 
@@ -233,12 +233,12 @@ Answer walk_main_actor_over_actors() {
         s2 = 1, s3 = scratchpad, s5 = area_number.address;
         do {
             JOIN(0x8010F220, 9);
-            if (take_active(entry, actor)) {
-                IF (AT(0x8010F244, 4, actor->byte_0C() != byte_0C_9)) {
+            if (take_active(entry, walked)) {
+                IF (AT(0x8010F244, 4, walked->byte_0C() != byte_0C_9)) {
                     RUN(0x8010F27C, 0x8010F724, meet_by_kind());
                 } else IF (AT(0x8010F254, 5, !(main_actor_record->status() & placement_block_bits))) {
                     BLOCK(0x8010F268, 3);
-                    CALL(meet_unguarded_placement(main_actor_record, actor), 0x8010F274, 2);
+                    CALL(meet_unguarded_placement(main_actor_record, walked), 0x8010F274, 2);
                 }
             }
             JOIN(0x8010F728, 4);
@@ -268,5 +268,5 @@ Answer enter_state_0_on_contact() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010F1CC, contacts::walk_main_actor_over_actors());
+BODY(stage_b, func_8010F1CC, contacts::walk_main_actor_over_first_list());
 BODY(stage_b, func_80110A30, contacts::enter_state_0_on_contact());

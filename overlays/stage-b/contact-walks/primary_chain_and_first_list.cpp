@@ -13,7 +13,7 @@ constexpr Table<u32> contact_cases{0x801097A0}, primary_type_cases{0x80109890};
 constexpr Routine primary_meets_linking_object{0x8010C588}, react_by_type_unless_flagged{0x8010E6DC};
 
 constexpr Ref<PrimaryRecord> primary{s1};
-constexpr Ref<Actor> actor{s0};
+constexpr Ref<Actor> list_record{s0};
 constexpr Int answer{v0};
 
 /// Picks the case by the list record's type, and for one case by the primary record's type too.
@@ -22,24 +22,24 @@ Answer meet_by_kind() {
 
     SECTION(0x8010FC94) {
         BLOCK(0x8010FC94, 6);
-        index = actor->kind() - first_kind;
+        index = list_record->kind() - first_kind;
         if (u32(index) >= kind_count) goto no_contact;
         BLOCK(0x8010FCAC, 8);
         JUMP_OUT(contact_cases[index])
-        CASE(0x8010FCCC, 4) CALL(resident_80021394(primary, actor, 256), 0x8010FCDC, 2);
-        CASE(0x8010FCE4, 3) CALL(primary_meets_linking_object(primary, actor), 0x8010FCF0, 2);
-        CASE(0x8010FCF8, 4) CALL(resident_80021AB0(primary, actor, 2), 0x8010FD08, 2);
-        CASE(0x8010FD10, 4) CALL(resident_80021AB0(primary, actor, 1), 0x8010FD20, 2);
-        CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, actor, 0), 0x8010FD38, 2);
+        CASE(0x8010FCCC, 4) CALL(resident_80021394(primary, list_record, 256), 0x8010FCDC, 2);
+        CASE(0x8010FCE4, 3) CALL(primary_meets_linking_object(primary, list_record), 0x8010FCF0, 2);
+        CASE(0x8010FCF8, 4) CALL(resident_80021AB0(primary, list_record, 2), 0x8010FD08, 2);
+        CASE(0x8010FD10, 4) CALL(resident_80021AB0(primary, list_record, 1), 0x8010FD20, 2);
+        CASE(0x8010FD28, 4) CALL(resident_8002192C(primary, list_record, 0), 0x8010FD38, 2);
         CASE(0x8010FD40, 3) {  // the primary record's type picks one of the next four cases
-            CALL(test_actor_contact(primary, actor), 0x8010FD4C, 2);
+            CALL(test_actor_contact(primary, list_record), 0x8010FD4C, 2);
             IF (!answer, OR(0x8010FD54, 5, (index = primary->kind()) >= PrimaryRecord::kinds)) return done();
             BLOCK(0x8010FD68, 8);
             return leave(primary_type_cases[index]);
         }
         CASE(0x8010FD88, 5) {
-            CALL(react_to_contact(primary, actor), 0x8010FD9C, 1);
-            actor->flags() = ActorFlag::dealt_with;
+            CALL(react_to_contact(primary, list_record), 0x8010FD9C, 1);
+            list_record->flags() = ActorFlag::dealt_with;
         stop:
             JOIN(0x8010FDA0, 2);
             end_walk();
@@ -47,57 +47,57 @@ Answer meet_by_kind() {
         CASE(0x8010FDA8, 1) {
         response:
             JOIN(0x8010FDAC, 4);
-            CALL(contact_response(primary, actor), 0x8010FDBC, 2);
+            CALL(contact_response(primary, list_record), 0x8010FDBC, 2);
             end_walk();
         }
         CASE(0x8010FDC4, 5) {
-            CALL(react_to_contact(primary, actor), 0x8010FDD8, 3);
-            actor->flags() = ActorFlag::dealt_with;
+            CALL(react_to_contact(primary, list_record), 0x8010FDD8, 3);
+            list_record->flags() = ActorFlag::dealt_with;
             primary->contact_mark() = PrimaryRecord::marked;
             goto stop;
         }
         CASE(0x8010FDE4, 5) {
-            CALL(react_to_contact(primary, actor), 0x8010FDF8, 2);
-            actor->flags() = ActorFlag::dealt_with;
+            CALL(react_to_contact(primary, list_record), 0x8010FDF8, 2);
+            list_record->flags() = ActorFlag::dealt_with;
         }
         CASE(0x8010FE00, 3) {  // with +0x5E set, the response; else the reaction
-            CALL(test_actor_contact(primary, actor), 0x8010FE0C, 2);
+            CALL(test_actor_contact(primary, list_record), 0x8010FE0C, 2);
             if (!answer) return done();
-            IF (AT(0x8010FE14, 4, actor->byte_5E())) goto response;
+            IF (AT(0x8010FE14, 4, list_record->byte_5E())) goto response;
             BLOCK(0x8010FE24, 4);
-            CALL(react_to_contact(primary, actor, reaction_a3_5), 0x8010FE34, 2);
+            CALL(react_to_contact(primary, list_record, reaction_a3_5), 0x8010FE34, 2);
             end_walk();
         }
         CASE(0x8010FE3C, 3) {  // a fixed record takes the response and mark 4
-            CALL(test_actor_contact(primary, actor), 0x8010FE48, 2);
+            CALL(test_actor_contact(primary, list_record), 0x8010FE48, 2);
             if (!answer) return done();
-            IF (AT(0x8010FE50, 5, is_immovable(actor))) {
+            IF (AT(0x8010FE50, 5, is_immovable(list_record))) {
                 BLOCK(0x8010FE64, 4);
-                CALL(contact_response(primary, actor), 0x8010FE74, 3);
-                actor->contact_mark() = mark_4;
+                CALL(contact_response(primary, list_record), 0x8010FE74, 3);
+                list_record->contact_mark() = mark_4;
                 return done();
             }
             BLOCK(0x8010FE80, 4);
-            CALL(react_to_contact(primary, actor), 0x8010FE90, 2);
+            CALL(react_to_contact(primary, list_record), 0x8010FE90, 2);
             goto stop_unless_it_goes_on;
         }
         CASE(0x8010FE98, 3) {
-            CALL(test_actor_contact(primary, actor), 0x8010FEA4, 2);
+            CALL(test_actor_contact(primary, list_record), 0x8010FEA4, 2);
             if (!answer) return done();
             BLOCK(0x8010FEAC, 5);
-            CALL(react_to_contact(primary, actor), 0x8010FEC0, 2);
-            actor->contact_mark() = mark_2;
+            CALL(react_to_contact(primary, list_record), 0x8010FEC0, 2);
+            list_record->contact_mark() = mark_2;
         stop_unless_it_goes_on:
             JOIN(0x8010FEC8, 2);
             if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x8010FED0, 2);
             end_walk();
         }
-        CASE(0x8010FED8, 4) CALL(resident_8002192C(primary, actor, 1), 0x8010FEE8, 2);
-        CASE(0x8010FEF0, 3) CALL(react_by_type_unless_flagged(primary, actor), 0x8010FEFC, 2);
-        CASE(0x8010FF04, 3) CALL(resident_80021DF4(primary, actor), 0x8010FF10, 2);
+        CASE(0x8010FED8, 4) CALL(resident_8002192C(primary, list_record, 1), 0x8010FEE8, 2);
+        CASE(0x8010FEF0, 3) CALL(react_by_type_unless_flagged(primary, list_record), 0x8010FEFC, 2);
+        CASE(0x8010FF04, 3) CALL(resident_80021DF4(primary, list_record), 0x8010FF10, 2);
         CASE(0x8010FF18, 4) {
-            CALL(resident_800216B4(primary, actor, 0), 0x8010FF28);
+            CALL(resident_800216B4(primary, list_record, 0), 0x8010FF28);
         no_contact:
             BLOCK(0x8010FF28, 1);
         }
@@ -106,7 +106,7 @@ Answer meet_by_kind() {
     }
 }
 
-Answer walk_primary_chain_over_actors() {
+Answer walk_primary_chain_over_first_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};
     constexpr Entry entry{s4};
 
@@ -126,7 +126,7 @@ Answer walk_primary_chain_over_actors() {
             if (!passed()) goto next_primary;
             do {
                 BLOCK(0x8010FC70, 9);
-                if (take_active(entry, actor)) RUN(0x8010FC94, 0x8010FF28, meet_by_kind());
+                if (take_active(entry, list_record)) RUN(0x8010FC94, 0x8010FF28, meet_by_kind());
                 JOIN(0x8010FF2C, 4);
             } while (object_pass_cursor != 0);
         next_primary:
@@ -141,4 +141,4 @@ Answer walk_primary_chain_over_actors() {
 }  // namespace
 }  // namespace stage_b::contacts
 
-BODY(stage_b, func_8010FBEC, contacts::walk_primary_chain_over_actors());
+BODY(stage_b, func_8010FBEC, contacts::walk_primary_chain_over_first_list());
