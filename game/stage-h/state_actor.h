@@ -158,8 +158,9 @@ inline constexpr u8 first_table_area = 10;
 /// The value of the three levels when full.
 inline constexpr u8 full_level = 128;
 
-/// The detection extents that the proximity test reads: reach, width, top and height.
-inline constexpr s16 detection_reach = 70, detection_width = 140, detection_top = 140, detection_height = 240;
+/// The detection extents: the horizontal reach, +0x82, and the two vertical extents that the proximity test reads.
+inline constexpr s16 detection_reach = 70, detection_82 = 140, first_vertical_extent = 140,
+                     second_vertical_extent = 240;
 
 /// Bit of `progress_800BFA1A`: the first-run sequence has been played.
 inline constexpr u8 first_run_played = 0x20;

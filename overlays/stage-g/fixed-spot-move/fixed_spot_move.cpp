@@ -216,11 +216,11 @@ Answer move_at_fixed_spot() {
             if (self->half_17E() >= 0) goto rise_fast;
             BLOCK(0x8010E800, 3);
             self->y() = self->y() - slow_rise;
-            goto rise_animation;
+            goto rise_call_80076D68;
         rise_fast:
             BLOCK(0x8010E80C, 3);
             self->y() = self->y() - fast_rise;
-        rise_animation:
+        rise_call_80076D68:
             JOIN(0x8010E818, 3);
             CALL(resident_80076D68(self), 0x8010E824, 7);
             if (self->rise_gate()->waited_half() < rise_end_value) goto leave;
@@ -242,11 +242,11 @@ Answer move_at_fixed_spot() {
                 self->vertical_speed() = rise_speed;
                 self->fine_z() -= move_z;
             }
-            if (s16(rise_speed) <= 0) goto rise_on;
+            if (s16(rise_speed) <= 0) goto jump_move_y;
             BLOCK(0x8010E8C8, 5);
             self->jump_phase() = vertical_speed_positive;
             advance();
-        rise_on:
+        jump_move_y:
             JOIN(0x8010E8DC, 7);
             self->fine_y() += self->vertical_speed() << 8;
             CALL(resident_80076D68(self), 0x8010E8F8, 2);

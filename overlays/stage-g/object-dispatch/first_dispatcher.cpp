@@ -19,7 +19,7 @@ constexpr s16 contact_call_speed = 0x1E00, speed_step = 0x800, speed_clamp = 0x3
 constexpr Fall stage_g_fall{contact_call_speed, speed_step, speed_clamp, true};
 constexpr int leave_after_fall = 6;  // the fall's last block also jumps to the dispatcher's exit
 
-constexpr s32 fall_mode = 4, moving_state = 4, moving_mode = 2;
+constexpr s32 mode_4 = 4, moving_state = 4, moving_mode = 2;
 constexpr int moving_code = 0, moving_code_a1 = 5, call_cadence = 7;
 constexpr u8 awaited_1F800236 = 5, awaited_area = 7;
 constexpr s16 y_raise = 10;
@@ -65,11 +65,11 @@ Answer dispatch_held() {
             BLOCK(0x8010F0CC, 2);
             if (step != waiting_on_gate) goto finish;
             BLOCK(0x8010F0D4, 2);
-            goto run_resident_step;
+            goto case_a_call_80076D68;
         mark_the_parent:
             BLOCK(0x8010F0DC, 6);
             mark_parent(self, parent);
-        run_resident_step:
+        case_a_call_80076D68:
             JOIN(0x8010F0F4, 2);
             CALL(resident_80076D68(self), 0x8010F0FC, 5);
             if (object_gate_byte) goto finish;
@@ -132,7 +132,7 @@ Answer dispatch_held() {
             BLOCK(0x8010F214, 2);
             if (step == waiting_on_gate) goto at_0x8010F248;
             BLOCK(0x8010F21C, 2);
-            goto keep_to_ground;
+            goto call_80076D68_then_probe;
         change_state_first:
             BLOCK(0x8010F224, 4);
             CALL(resident_object_change_state(self, state_2, mode_6), 0x8010F234, 5);
@@ -140,7 +140,7 @@ Answer dispatch_held() {
             JOIN(0x8010F248, 10);
             progress_800BF80E = 0;
             reset_state_bytes(self, true);
-        keep_to_ground:
+        call_80076D68_then_probe:
             JOIN(0x8010F270, 2);
             CALL(resident_80076D68(self), 0x8010F278, 2);
             CALL(probe_ground(self), 0x8010F280, 4);
@@ -151,12 +151,12 @@ Answer dispatch_held() {
             if ((step = self->sub_state()) != 0) goto check_step;
             BLOCK(0x8010F308, 2);
             self->sub_state() = 1;
-            goto resident_step_once;
+            goto call_80076D68;
         check_step:
             BLOCK(0x8010F310, 2);
             if (step != 1) goto gate_tail;
             BLOCK(0x8010F318, 1);
-        resident_step_once:
+        call_80076D68:
             JOIN(0x8010F31C, 2);
             CALL(resident_80076D68(self), 0x8010F324, 4);
             progress_800BF80E = 1;
@@ -179,7 +179,7 @@ Answer dispatch_held() {
             progress_800BF80E = 1;
             JOIN(0x8010F38C, 4);
             if (word(request_record_ptr) != record_word_1) goto vertical_step;
-        hold_still:
+        clear_speeds:
             BLOCK(0x8010F39C, 3);
             self->fall_speed() = 0;
             self->half_4A() = 0;
@@ -206,20 +206,20 @@ Answer dispatch_held() {
             BLOCK(0x8010F448, 2);
             if (step == 0) goto at_0x8010F458;
             BLOCK(0x8010F450, 2);
-            goto wait_to_fall;
+            goto case_e_call_80076D68;
             BLOCK(0x8010F458, 6);
             progress_800BF80E = 0;
             self->sub_state() = self->sub_state() + 1;
-        wait_to_fall:
+        case_e_call_80076D68:
             JOIN(0x8010F470, 2);
             CALL(resident_80076D68(self), 0x8010F478, 3);
             done_mark = 1;
             if (answer != done_mark) goto at_0x8010F4A0;
             BLOCK(0x8010F484, 4);
-            CALL(resident_object_change_state(self, state_2, fall_mode), 0x8010F494, 3);
+            CALL(resident_object_change_state(self, state_2, mode_4), 0x8010F494, 3);
             progress_800BF80E = done_mark;
             JOIN(0x8010F4A0, 4);
-            if (word(request_record_ptr) == record_word_1) goto hold_still;
+            if (word(request_record_ptr) == record_word_1) goto clear_speeds;
             BLOCK(0x8010F4B0, 2);
             CALL(probe_ground(self), 0x8010F4B8, 4);
             if (self->contact() == 0) goto no_contact;

@@ -74,11 +74,11 @@ Answer dispatch_own() {
             BLOCK(0x8010EE9C, 2);
             if (step != waiting_on_gate) goto finish;
             BLOCK(0x8010EEA4, 2);
-            goto run_resident_step;
+            goto call_80076D68;
         mark_the_parent:
             BLOCK(0x8010EEAC, 6);
             mark_parent(self, parent);
-        run_resident_step:
+        call_80076D68:
             JOIN(0x8010EEC4, 2);
             CALL(resident_80076D68(self), 0x8010EECC, 5);
             if (object_gate_byte) goto finish;

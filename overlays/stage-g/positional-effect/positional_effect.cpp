@@ -60,9 +60,9 @@ Answer keep_effects_running() {
         JOIN(0x8011340C, 6);
         s0 = 0x80140000;  // the base of the handles from here on
         level_a = 0;
-        if (progress_800BF8BE != progress_done) goto adjust_effect_a;
+        if (progress_800BF8BE != progress_done) goto set_levels_a;
         BLOCK(0x80113424, 5);
-        if (progress_800BF816) goto adjust_effect_a;
+        if (progress_800BF816) goto set_levels_a;
         BLOCK(0x80113438, 9);
         level_a = 15 * (-ref_position->y() - level_a_start) >> 9;
         if (s32(level_a) >= 0) goto halve_level_a;
@@ -70,27 +70,27 @@ Answer keep_effects_running() {
         level_a = 0;
     halve_level_a:
         JOIN(0x80113460, 4);
-        if (object_gate_byte != halving_gate) goto adjust_effect_a;
+        if (object_gate_byte != halving_gate) goto set_levels_a;
         BLOCK(0x80113470, 1);
         level_a = s32(level_a) >> 1;
-    adjust_effect_a:
+    set_levels_a:
         JOIN(0x80113474, 4);
         CALL(resident_8007496C(effect_handle_a, level_a, level_a), 0x80113484, 2);
-        if (v0 != 0) goto keep_effect_a;
+        if (v0 != 0) goto call_80074A38_a;
         BLOCK(0x8011348C, 3);
         CALL(resident_80074590(effect_a, 0, starting_level), 0x80113498, 2);
         effect_handle_a = v0;
         goto effect_b_levels;
-    keep_effect_a:
+    call_80074A38_a:
         BLOCK(0x801134A0, 3);
         CALL(resident_80074A38(effect_handle_a), 0x801134AC);
 
     effect_b_levels:
         BLOCK(0x801134AC, 5);
         levels = 0;
-        if (!progress_800BF816) goto adjust_effect_b;
+        if (!progress_800BF816) goto set_levels_b;
         BLOCK(0x801134C0, 5);
-        if (progress_800BF817 != effect_b_enabling_value) goto adjust_effect_b;
+        if (progress_800BF817 != effect_b_enabling_value) goto set_levels_b;
         BLOCK(0x801134D4, 22);
         dx = point_x - u16(ref_position->x());
         a1 = s16(point_y - u16(ref_position->y()));
@@ -105,26 +105,26 @@ Answer keep_effects_running() {
         JOIN(0x8011353C, 6);
         a1 = dx;
         level_b = near_level - s32(levels);
-        if (s32(level_b) >= far_level) goto find_direction;
+        if (s32(level_b) >= far_level) goto call_80074A60;
         BLOCK(0x80113554, 1);
         level_b = far_level;
-    find_direction:
+    call_80074A60:
         JOIN(0x80113558, 2);
         CALL(resident_atan2(dz, a1), 0x80113560, 3);
         CALL(resident_80074A60(level_b, v0), 0x8011356C, 6);
         levels = v0;
-        if (object_gate_byte != halving_gate) goto adjust_effect_b;
+        if (object_gate_byte != halving_gate) goto set_levels_b;
         BLOCK(0x80113584, 4);
         levels = u32(levels) >> 1 & halved_levels_mask;
-    adjust_effect_b:
+    set_levels_b:
         JOIN(0x80113594, 5);
         CALL(resident_8007496C(effect_handle_b, u32(levels) >> 16, u32(levels) & 0xFFFF), 0x801135A8, 2);
-        if (v0 != 0) goto keep_effect_b;
+        if (v0 != 0) goto call_80074A38_b;
         BLOCK(0x801135B0, 3);
         CALL(resident_80074590(effect_b, 0, starting_level), 0x801135BC, 2);
         effect_handle_b = v0;
         goto set_call_value;
-    keep_effect_b:
+    call_80074A38_b:
         BLOCK(0x801135C4, 3);
         CALL(resident_80074A38(effect_handle_b), 0x801135D0);
 

@@ -1,6 +1,6 @@
 // Stage G's segmented objects: an object built from a row of segment records that the resident program hands out and
 // that the variant's segment list fills. One segment swings on the stage's event phases, others follow its angle,
-// and the visible ones are hidden while progress_800BF816 is set and shown again when the screen changes.
+// and the visible ones are hidden while progress_800BF816 is set and shown again once progress_800BF80F is set.
 #pragma once
 
 #include "game/actor.h"

@@ -10,7 +10,7 @@ constexpr Table<u32> phase_steps{0x801094A4};
 
 // The ellipse around the anchor: 16 units across x, 32 across z, 128 above it.
 constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_height = 128;
-// The launch: a vertical speed of 8.8 units a frame, the pull added each frame, and the cap on the speed.
+// The launch: a vertical speed in 1/256 units a frame, the pull added to it each frame, and the cap on the speed.
 constexpr s16 launch_speed = -12288, launch_pull = 896, speed_cap = 8192;
 constexpr s32 landing_reach = 64, landed_depth = 32;
 constexpr u8 full_level = 127;
@@ -50,7 +50,7 @@ Answer launch_and_fade() {
             goto every_frame;
         }
         CASE(0x80114778, 20) {
-            // Launching: from the base, upward.
+            // Launching: from the base, with a negative vertical speed.
             self->vertical_speed() = launch_speed;
             self->pull() = launch_pull;
             base = parent->base();

@@ -48,9 +48,9 @@ Answer set_up_first_step() {
         self->half_BA() = set_up_halves;
         self->half_BC() = set_up_halves;
         self->reach() = detection_reach;
-        self->half_82() = detection_width;
-        self->vertical_offset() = detection_top;
-        self->height() = detection_height;
+        self->half_82() = detection_82;
+        self->vertical_offset() = first_vertical_extent;
+        self->height() = second_vertical_extent;
         self->cleared_1B() = 0;
         self->rotation_z() = 0;
         self->heading() = 0;
@@ -132,12 +132,12 @@ Answer state_machine_driver_body() {
         BLOCK(0x80112648, 10);
         self->frame_flag() = 1;
         self->reach() = detection_reach;
-        self->half_82() = detection_width;
+        self->half_82() = detection_82;
         countdown = self->skip_countdown();
-        extent = detection_top;
+        extent = first_vertical_extent;
         ENTRY(0x80112660, 4);
         self->vertical_offset() = extent;
-        self->height() = detection_height;
+        self->height() = second_vertical_extent;
         if (countdown == 0) goto state_step;
         BLOCK(0x80112670, 3);
         self->skip_countdown() = countdown - 1;

@@ -89,7 +89,7 @@ TEST(StageGLaunchAndFade, Phases) {
               {},
               tail,
               only({levels_at(0), {progress, 16}, {self.u8(4), 3}, {y, -468}})},
-             {"a later state only shows it", {state, 5}, {}, tail, only()},
+             {"a later state only makes the every-frame calls", {state, 5}, {}, tail, only()},
              {"resident_8007778C answers 0: no resident_800517F8 call",
               {state, 5},
               {resident_8007778C, 0},
