@@ -1,6 +1,6 @@
-// The attached object's motion step: on arrival it stops, flashes its part after a fast trip and records the
-// trip of two types; otherwise its speed ramps up, holds and brakes as the motion request says, and any speed left
-// is handed to the travel step.
+// The attached object's motion step: on arrival it stops, flashes its part when its speed was 0xF80 or more and
+// records the trip of two types; otherwise its speed ramps up, holds and brakes as the motion request says, and any
+// speed left is handed to the travel step.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 

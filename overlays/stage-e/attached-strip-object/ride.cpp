@@ -1,4 +1,4 @@
-// The attached object's ride step: a trip starts when the main actor gets on (the rider flag) or when other code
+// The attached object's ride step: a trip starts when the main actor is attached (the rider flag) or when other code
 // calls the object (the call flag), and ends when that flag drops. A trip tells the object and its three linked
 // records to move; the motion step then moves them.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"

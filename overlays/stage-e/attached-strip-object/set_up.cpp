@@ -81,7 +81,7 @@ void set_keys(Ref<AttachedObject> self, s16 first, s16 second) {
     self->second_key() = second;
 }
 
-void lift_by_size(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->object_part()->hang_length(); }
+void subtract_size_from_y(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->object_part()->hang_length(); }
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -249,9 +249,9 @@ Answer set_up() {
             set_keys(self, 13, 12);
             goto finish;
         }
-        CASE(0x80129890, 12) {  // stands alone, lifted by its size, with a companion
+        CASE(0x80129890, 12) {  // stands alone, its y less its size value, with a companion
             self->mode() = stand_alone;
-            lift_by_size(self);
+            subtract_size_from_y(self);
             CALL(allocate_companion(), 0x801298C0, 2);
             companion = v0;
             if (!companion) goto at_0x801298F4;
@@ -263,17 +263,17 @@ Answer set_up() {
             self->arrival_enabled() = 0;
             goto finish;
         }
-        CASE(0x801298FC, 9) {  // stands alone, lifted by its size
+        CASE(0x801298FC, 9) {  // stands alone, its y less its size value
             self->mode() = stand_alone;
             self->arrival_enabled() = 0;
-            lift_by_size(self);
+            subtract_size_from_y(self);
             goto finish;
         }
-        CASE(0x80129920, 11) {  // stands alone, lifted by its size, arriving by its type's key
+        CASE(0x80129920, 11) {  // stands alone, its y less its size value, arriving by its type's key
             self->mode() = stand_alone;
             self->arrival_enabled() = 1;
             self->first_key() = self->variant() + key_base;
-            lift_by_size(self);
+            subtract_size_from_y(self);
             goto finish;
         }
         ALSO(0x8012994C);

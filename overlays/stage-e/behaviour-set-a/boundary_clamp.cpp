@@ -7,7 +7,7 @@ namespace {
 
 constexpr Address shared_return = 0x80115D04;
 
-/// Holds the main actor's z at the type-4 object's top; with a1 = 2 there, it sets object_gate_byte to 2. Answers 1
+/// Keeps the main actor's z at or below 16713; with a1 = 2 there, it sets object_gate_byte to 2. Answers 1
 /// when the gate byte is set.
 Answer clamp_and_request_gate() {
     constexpr Int request{a1};

@@ -1,6 +1,6 @@
 // The behaviour routine of behaviour set A: the first call runs the type's init, the later ones its run routine, and
-// a record whose state has reached 3 is handed back. Types 3, 6, 8 and 9, and the run of type 0 and the init of
-// type 5, are made here inline; the rest leave to their workers.
+// a record whose state has reached 3 is handed to resident_8007A624. Types 3, 6, 8 and 9, and the run of type 0 and the
+// init of type 5, are made here inline; the rest leave to their workers.
 #include "game/resources.h"
 #include "game/stage-e/routines.h"
 #include "game/stage_objects.h"
@@ -109,7 +109,7 @@ Answer set_a_behaviour() {
         }
         CASE(0x80115994, 2) {
             CALL(resident_800517F8(self), 0x8011599C, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             goto finish;
         }
         CASE(0x801159A8, 2) {
@@ -131,10 +131,10 @@ Answer set_a_behaviour() {
             BLOCK(0x80115A0C, 3);
             if (s32(a1) < s32(v1)) goto range_tested;
             BLOCK(0x80115A18, 2);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
         range_tested:
             JOIN(0x80115A20, 3);
-            if (self->run_gate() == 0) goto finish;
+            if (self->byte_01() == 0) goto finish;
             BLOCK(0x80115A2C, 4);
             CALL(draw_at_part_point(self), 0x80115A3C, 2);
             goto finish;
@@ -151,39 +151,39 @@ Answer set_a_behaviour() {
             a2 = Ptr<Actor>(a1)->part(7);
             a3 = Ptr<Actor>(a1)->part(4);
             CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80115A8C, 4);
-            if (progress_800BFA3E != 1) goto run_gate_step;
+            if (progress_800BFA3E != 1) goto byte_01_step;
             BLOCK(0x80115A9C, 6);
             self->main_state() = Life::ending;
             CALL(resident_8004D4F4(resident_8004D4F4_a0, 1), 0x80115AB4, 3);
             CALL(resident_80026100(progress_800BF87F), 0x80115AC0, 3);
             CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80115ACC, 2);
             CALL(resident_8004B2E8(self), 0x80115AD4);
-        run_gate_step:
+        byte_01_step:
             BLOCK(0x80115AD4, 3);
-            self->run_gate() = u8(one);
+            self->byte_01() = u8(one);
             CALL(resident_800517F8(self), 0x80115AE0, 2);
             goto finish;
         }
         CASE(0x80115AE8, 5) {
             phase = self->sub_state();
-            if (phase == 1) goto rise_motion;
+            if (phase == 1) goto type_9_motion;
             BLOCK(0x80115AFC, 3);
-            if (phase != 0) goto rise_shown;
+            if (phase != 0) goto type_9_byte_01;
             BLOCK(0x80115B08, 14);
             launch_type_9(self);
-            goto rise_shown;
-        rise_motion:
+            goto type_9_byte_01;
+        type_9_motion:
             BLOCK(0x80115B40, 6);
-            if (u16(--self->timer()) != 0) goto rise_moved;
+            if (u16(--self->timer()) != 0) goto type_9_moved;
             BLOCK(0x80115B58, 2);
             self->main_state() = Life::ending;
-        rise_moved:
+        type_9_moved:
             JOIN(0x80115B60, 24);
             self->fine_y() += s32(self->vertical_speed()) << 8;
             self->vertical_speed() += self->acceleration();
-        rise_shown:
+        type_9_byte_01:
             JOIN(0x80115BC0, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077B5C(self), 0x80115BCC, 2);
             goto finish;
         }

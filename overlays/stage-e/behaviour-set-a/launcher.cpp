@@ -9,7 +9,7 @@ namespace {
 enum Phase : u8 { armed, delay, launch, after_launch };
 
 constexpr s16 launch_delay = 4, launch_calls = 10, launch_stretch_speed = 1024, stretch_change_per_call = -128;
-constexpr s16 launch_vertical_speed = -12288, vertical_speed_rise = 256, wobble_step = 512;
+constexpr s16 launch_vertical_speed = -12288, vertical_speed_step = 256, wobble_step = 512;
 constexpr s32 launch_state = 18, launch_state_argument = 4, launch_call = 37, launch_83A_value = 270;
 constexpr u8 launched_main_state = 4, launched_state = 33;
 
@@ -87,7 +87,7 @@ Answer run_launcher_body() {
     motion:
         JOIN(0x80115590, 12);
         main_actor->fine_y() += s32(main_actor->vertical_speed()) << 8;
-        main_actor->vertical_speed() += vertical_speed_rise;
+        main_actor->vertical_speed() += vertical_speed_step;
         if (self->stretch_speed() == 0) goto wobble;
         BLOCK(0x801155C0, 10);
         {
@@ -107,7 +107,7 @@ Answer run_launcher_body() {
         JOIN(0x8011560C, 29);
         follow_stretch(self);
         CALL(resident_80051844(self), 0x80115680, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EBC(self), 0x80115690, 5);
         self->flag_29() = 0;
         return frame.ret();

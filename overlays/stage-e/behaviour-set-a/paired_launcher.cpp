@@ -81,7 +81,7 @@ Answer run_launch_sequence() {
     fly:
         BLOCK(0x80114178, 4);
         v0 = 1;
-        if (self->run_gate() == 0) goto done;
+        if (self->byte_01() == 0) goto done;
         BLOCK(0x80114188, 20);
         self->rotation_x() += 256;
         self->heading() += 64;
@@ -113,7 +113,7 @@ Answer run_paired_launcher_body() {
         BLOCK(0x80114234, 3);
         if (phase == finishing) goto finish;
         BLOCK(0x80114240, 2);
-        goto run_gate_step;
+        goto byte_01_step;
 
     wait_for_start:
         BLOCK(0x80114248, 5);
@@ -123,10 +123,10 @@ Answer run_paired_launcher_body() {
         mask = 2;
     masked:
         JOIN(0x80114260, 5);
-        if ((progress_800BF9FD & mask) == 0) goto run_gate_step;
+        if ((progress_800BF9FD & mask) == 0) goto byte_01_step;
         BLOCK(0x80114274, 3);
         self->state() = handing_over;
-        goto run_gate_step;
+        goto byte_01_step;
 
     hand_over:
         BLOCK(0x80114280, 5);
@@ -141,10 +141,10 @@ Answer run_paired_launcher_body() {
     launch:
         JOIN(0x801142E8, 2);
         CALL(launch_sequence(self), 0x801142F0, 4);
-        if (v0 == 0) goto run_gate_step;
+        if (v0 == 0) goto byte_01_step;
         BLOCK(0x80114300, 4);
         self->state() = self->state() + 1;
-        goto run_gate_step;
+        goto byte_01_step;
 
     finish:
         BLOCK(0x80114310, 5);
@@ -156,14 +156,14 @@ Answer run_paired_launcher_body() {
     marked:
         JOIN(0x80114328, 8);
         progress_800BF9FD = progress_800BF9FD | mask;
-        if ((progress_800BF9FD & done_bits) == done_bits) goto run_gate_step;
+        if ((progress_800BF9FD & done_bits) == done_bits) goto byte_01_step;
         BLOCK(0x80114348, 2);
         CALL(resident_80042310(), 0x80114350, 2);
         CALL(resident_8006E1E4(), 0x80114358);
 
-    run_gate_step:
+    byte_01_step:
         BLOCK(0x80114358, 4);
-        if (self->run_gate() == 0) goto out;
+        if (self->byte_01() == 0) goto out;
         BLOCK(0x80114368, 2);
         CALL(resident_800517F8(self), 0x80114370);
     out:

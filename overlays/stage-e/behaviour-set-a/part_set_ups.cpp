@@ -13,10 +13,10 @@ struct PartSlot : Record {
 };
 
 constexpr Table<u32> paired_templates{0x80135B60};  // a list of placements for each of types 1 and 2
-constexpr Array<PartPlacement> plain_templates{0x80135B30};
+constexpr Array<PartPlacement> type_0_templates{0x80135B30};
 constexpr Array<PartDescription> type_4_templates{0x80135B6C}, launcher_templates{0x80135BD4};
-constexpr s32 plain_first_model = 22, paired_first_model = 28, paired_second_model = 35, switched_model_offset = 17;
-constexpr s16 plain_factor = 5376, unit = 4096;
+constexpr s32 type_0_first_model = 22, paired_first_model = 28, paired_second_model = 35, switched_model_offset = 17;
+constexpr s16 type_0_factor = 5376, unit = 4096;
 constexpr u8 raised_draw_mode = 240, type_4_draw_mode = 14;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
@@ -48,16 +48,16 @@ Answer set_up_two_parts() {
         self->rotation_x() = 0;
         self->heading() = 0;
         self->half_58() = 0;
-        self->factor_B8() = plain_factor;
-        self->factor_BA() = plain_factor;
-        self->factor_BC() = plain_factor;
+        self->factor_B8() = type_0_factor;
+        self->factor_BA() = type_0_factor;
+        self->factor_BC() = type_0_factor;
         CALL(resident_8004B354(self, 1), 0x80113DC4, 4);
         v0 = 1;
         if (self->part_count() == 0) goto done;
         BLOCK(0x80113DD4, 4);
         index = 0;
         slot = self;
-        placement = plain_templates.address;
+        placement = type_0_templates.address;
         unit_factor = unit;
     next_part:
         JOIN(0x80113DE4, 2);
@@ -67,7 +67,7 @@ Answer set_up_two_parts() {
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3A() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
-        CALL(set_part_id(slot->part(), part_code, plain_first_model + index), 0x80113E80, 6);
+        CALL(set_part_id(slot->part(), part_code, type_0_first_model + index), 0x80113E80, 6);
         index = index + 1;
         ++slot;
         ++placement;

@@ -6,7 +6,7 @@
 namespace stage_e::set_a {
 namespace {
 
-Answer run_plain() {
+Answer run_type_0() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetObject> self{s0};
 
@@ -32,12 +32,12 @@ Answer run_type_3() {
         frame.open();
         self = a0;
         CALL(resident_800517F8(self), 0x80115C88, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         return frame.ret(1);
     }
 }
 
-/// The range test alone: the dispatcher's own step also starts the effect.
+/// The range test alone: the dispatcher's own step also calls func_8012E4B4 while +1 is set.
 Answer test_ranged() {
     constexpr Ref<SetObject> self{a2};
 
@@ -54,7 +54,7 @@ Answer test_ranged() {
         BLOCK(0x80115F50, 5);
         if (s32(a1) < s32(v1)) goto done;
         BLOCK(0x80115F64, 1);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
     done:
         JOIN(0x80115F68, 2);
         return ret();
@@ -77,16 +77,16 @@ Answer run_type_8() {
         CALL(resident_8004BD64(self, second_argument, a2, a3, scratch_offset_vector), 0x80116038, 6);
         progress = area_number.address;
         one = 1;
-        if (progress_800BFA3E != 1) goto run_gate_step;
+        if (progress_800BFA3E != 1) goto byte_01_step;
         BLOCK(0x80116050, 4);
         self->main_state() = Life::ending;
         CALL(resident_8004D4F4(resident_8004D4F4_a0, 1), 0x80116060, 3);
         CALL(resident_80026100(progress_800BF87F), 0x8011606C, 3);
         CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80116078, 2);
         CALL(resident_8004B2E8(self), 0x80116080);
-    run_gate_step:
+    byte_01_step:
         BLOCK(0x80116080, 3);
-        self->run_gate() = u8(one);
+        self->byte_01() = u8(one);
         CALL(resident_800517F8(self), 0x8011608C, 6);
         return frame.ret();
     }
@@ -104,9 +104,9 @@ Answer run_type_9() {
         phase = self->sub_state();
         if (phase == 1) goto motion;
         BLOCK(0x801161B0, 2);
-        if (phase >= 2) goto run_gate_step;
+        if (phase >= 2) goto byte_01_step;
         BLOCK(0x801161B8, 2);
-        if (phase != 0) goto run_gate_step;
+        if (phase != 0) goto byte_01_step;
         BLOCK(0x801161C0, 4);
         v1 = self->spawn_parameter();
         self->vertical_speed() = launch_speed;
@@ -131,7 +131,7 @@ Answer run_type_9() {
         self->timer() = motion_calls;
         JOIN(0x80116214, 7);
         self->sub_state() = self->sub_state() + 1;
-        goto run_gate_step;
+        goto byte_01_step;
     motion:
         BLOCK(0x80116230, 7);
         if (u16(--self->timer()) != 0) goto moved;
@@ -142,9 +142,9 @@ Answer run_type_9() {
         self->fine_y() += s32(self->vertical_speed()) << 8;
         self->vertical_speed() += self->acceleration();
         JOIN(0x80116274, 2);
-    run_gate_step:
+    byte_01_step:
         JOIN(0x8011627C, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077B5C(self), 0x80116284, 4);
         return frame.ret();
     }
@@ -153,7 +153,7 @@ Answer run_type_9() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_80115BF4, stage_e::set_a::run_plain());
+BODY(stage_e, func_80115BF4, stage_e::set_a::run_type_0());
 BODY(stage_e, func_80115C74, stage_e::set_a::run_type_3());
 BODY(stage_e, func_80115F08, stage_e::set_a::test_ranged());
 BODY(stage_e, func_80115FEC, stage_e::set_a::run_type_8());

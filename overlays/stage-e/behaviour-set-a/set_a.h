@@ -12,7 +12,7 @@ namespace stage_e::set_a {
 
 /// The type byte (+3) picks the init and the run routine.
 enum Type : u8 {
-    plain,
+    type_0,
     paired_first,
     paired_second,
     type_3,
@@ -53,8 +53,7 @@ inline constexpr Routine draw_at_part_point{0x8012E4B4};
 inline constexpr s32 set_up_argument = 12;  // resident_80051B70's a1 in every init
 inline constexpr s32 part_code = 12;        // resident_80051B04's a1
 
-inline constexpr s16 main_actor_z_limit =
-    16713;  // the main actor's z is held at or below it while the type-4 object waits
+inline constexpr s16 main_actor_z_limit = 16713;  // the main actor's z is kept at or below it
 inline constexpr u8 gate_requested = 2;
 
 /// Gives the five parts of the type-4 object their models again; its calls return 16 bytes apart from `first`:

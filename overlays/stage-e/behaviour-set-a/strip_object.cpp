@@ -60,7 +60,7 @@ Answer run_strip_body() {
 
     place:
         BLOCK(0x801150C8, 6);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         if (progress_800BF9FA != averaging_value) goto fixed_spot;
         BLOCK(0x801150E0, 30);
         take_records_midpoint(self);
@@ -101,7 +101,7 @@ Answer run_strip_body() {
 
     closing:
         BLOCK(0x80115248, 4);
-        if (self->run_gate() == 0) goto done;
+        if (self->byte_01() == 0) goto done;
         BLOCK(0x80115258, 2);
         CALL(resident_800517F8(self), 0x80115260);
     done:

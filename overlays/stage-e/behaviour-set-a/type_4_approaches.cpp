@@ -8,10 +8,10 @@
 namespace stage_e::set_a {
 namespace {
 
-enum Approach : u8 { starting, approaching, settling, waiting, handing_over, finished_approach };
+enum Approach : u8 { starting, approaching, settling, waiting, main_actor_z_wait, finished_approach };
 
 constexpr s16 start_z = 20000, start_speed = 8192, settle_calls = 6, first_wait = 40, second_wait = 30;
-constexpr s16 near_distance = 300, released_z = 16400, hand_over_z = 16401;
+constexpr s16 near_distance = 300, main_actor_end_z = 16400, main_actor_z_bound = 16401;
 constexpr u8 first_view_mode = 7, selector_2 = 2;
 constexpr u16 value_for_1F800190 = 32;
 constexpr Table<u32> approach_states{0x8010978C};
@@ -217,9 +217,9 @@ Answer second_approach() {
         goto done;
 
         BLOCK(0x80114D00, 5);
-        if (main_actor->z() >= hand_over_z) goto done;
+        if (main_actor->z() >= main_actor_z_bound) goto done;
         BLOCK(0x80114D14, 6);
-        main_actor->z() = released_z;
+        main_actor->z() = main_actor_end_z;
         scratch_1F800190 = 0;
         CALL(resident_80054198(main_actor), 0x80114D2C, 3);
         self->finished() = 1;

@@ -1,5 +1,6 @@
-// The type-4 object's carry: it waits for the main actor to reach its top and for object_gate_byte, then for the main
-// actor to come down onto it, and then rises to 21000 with the main actor on it, its parts moving against it.
+// The type-4 object's carry: it waits until the main actor's z has reached 16713 and object_gate_byte is set, then
+// until the main actor's z has reached its own, and then increases its z up to 21000 with the main actor's z
+// following, its parts moved by the same speed in the opposite sense.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-a/type_4.h"
 
@@ -23,15 +24,15 @@ Answer carry_up() {
         phase = self->state();
         one = 1;
         view = record_800E8008;
-        if (phase == waiting_for_contact) goto wait_for_contact;
+        if (phase == waiting_for_contact) goto wait_for_main_actor_z;
         BLOCK(0x80114528, 3);
-        if (u32(phase) < carrying) goto wait_at_top;
+        if (u32(phase) < carrying) goto wait_for_16713;
         BLOCK(0x80114534, 3);
         if (phase == carrying) goto carry_up;
         BLOCK(0x80114540, 2);
         goto done;
 
-    wait_at_top:
+    wait_for_16713:
         BLOCK(0x80114548, 5);
         if (main_actor->z() < main_actor_z_limit) goto done;
         BLOCK(0x8011455C, 6);
@@ -46,7 +47,7 @@ Answer carry_up() {
         self->state() = self->state() + 1;
         goto done;
 
-    wait_for_contact:
+    wait_for_main_actor_z:
         BLOCK(0x801145A8, 7);
         scratch_1F800190 = value_for_1F800190;
         {

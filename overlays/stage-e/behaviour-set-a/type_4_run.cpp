@@ -29,7 +29,7 @@ Answer run_type_4_body() {
         }
         CASE(0x80114DBC, 2) {
             CALL(carry_up(self), 0x80114DC4, 2);
-            goto run_gate_step;
+            goto byte_01_step;
         }
         CASE(0x80114DCC, 2) {
             CALL(second_approach(self), 0x80114DD4);
@@ -41,10 +41,10 @@ Answer run_type_4_body() {
             goto done;
         }
         END_JUMP
-    run_gate_step:
+    byte_01_step:
         BLOCK(0x80114DD4, 2);
         CALL(resident_800517F8(self), 0x80114DDC, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
     done:
         JOIN(0x80114E40, 4);
         return frame.ret();

@@ -69,7 +69,7 @@ Answer aim_and_emit_body() {
             CALL(resident_sin(angle), 0x8011CAD8, 5);
             velocity->y() = s16(-s32(v0) >> 4);
             CALL(resident_cos(angle), 0x8011CAEC, 3);
-            level = s16(s32(v0) >> 8);  // the share of the speed that lies along the ground
+            level = s16(s32(v0) >> 8);  // the cosine of the angle, >> 8, for the x and z of the velocity
             CALL(resident_cos(self->heading()), 0x8011CAF8, 9);
             velocity->x() = s16(mul(s32(v0), s32(level)) >> 8);
             CALL(resident_sin(self->heading()), 0x8011CB1C, 19);

@@ -50,7 +50,6 @@ Answer engagement_body() {
         self->offset_z() = 0;
         self->state() = waking;
         self->sub_state() = 0;
-        // The partner is gone, so the driver must stop holding it too.
         self->holding() = 0;
         goto done;
 

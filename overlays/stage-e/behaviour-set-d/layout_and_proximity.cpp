@@ -86,8 +86,8 @@ Answer apply_part_layout() {
 
 constexpr s32 wake_radius = 640;
 
-/// Answers 1 when the object stands within 640 units of the reference position across the ground and from 0 to its
-/// height window above it, and 0 while the main actor shows either of two status bits.
+/// Answers 1 when the object lies within 640 units of the reference position in x and z and its y less the reference
+/// y (modulo 65536) lies from 0 to its +0x6E, and 0 while main_actor's +0x17E has either of the bits 0x8200.
 Answer near_reference_body() {
     constexpr Ref<SetDObject> self{a0};
 

@@ -1,5 +1,5 @@
 // The set D object thrown off: launched along its heading, away from or toward the direction in its flag byte, it
-// moves under a pull until the resident contact test reports contact, and hands itself back.
+// moves under a pull until the resident contact test reports contact, and then takes lifecycle 3.
 #include "overlays/stage-e/behaviour-set-d/set_d.h"
 
 namespace stage_e::set_d {

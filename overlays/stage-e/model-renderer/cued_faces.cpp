@@ -1,4 +1,4 @@
-// The depth-cued renderer pair, the third: every corner fades toward the far colour with its depth, by a random
+// The depth-cued renderer pair, the third: every corner is shaded toward the far colour with its depth, by a random
 // flicker where the flags ask for it. Triangles can take the wave displacement instead; quads can shade single corners.
 #include "overlays/stage-e/model-renderer/face_steps.h"
 

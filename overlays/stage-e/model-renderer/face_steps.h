@@ -37,7 +37,7 @@ inline u32 flicker_step(u32 multiplier) {
     return u32(flicker_seed) >> 22;
 }
 
-/// Depth plus `bias`, never past the farthest slot.
+/// Depth plus `bias`, never past the last slot.
 inline void add_depth_bias(s32 bias) {
     if ((poly_depth_word = poly_depth_word + bias) >= farthest_slot + 1) poly_depth_word = farthest_slot;
 }
@@ -103,7 +103,7 @@ bool project_quad(Ref<QuadRecord> face, Ref<QuadPacket> packet, Int packed, Int 
     return touches_screen(packet);
 }
 
-/// Depth modes 1 and 3 both take the farthest corner in the reference-cued pair.
+/// Depth modes 1 and 3 both take the maximum in the reference-cued pair.
 constexpr DepthMode farthest_unless_average(u32 flags) {
     const DepthMode mode = depth_mode(flags);
     return mode == 3 ? by_farthest : mode;

@@ -1,5 +1,5 @@
-// The renderer pair cued from the reference position: a corner fades toward the far colour by how far its model point
-// lies from that position, or by one factor that the caller gives for every corner.
+// The renderer pair cued from the reference position: a corner is shaded toward the far colour by how far its model
+// point lies from that position, or by one factor that the caller gives for every corner.
 #include "overlays/stage-e/model-renderer/face_steps.h"
 
 namespace stage_e_renderer {

@@ -99,12 +99,12 @@ TEST(AttachedObject, RampsItsSpeed) {
           {self},
           {linked, {mem.u32(0x80109D0C), {0x80129D68, 0x80129F0C, 0x80129F20, 0x80129F54, 0x80129FA4, 0x80129FC0}}}},
          {
-             {"a fast arrival flashes",
+             {"an arrival at speed 0xF80 flashes",
               {{request, 2}, {speed, 0xF80}, {step, 0x200}, {motion_state, 4}, {type, 7}},
               {},
               {{resident_80074590, 0x8B, 0, 0}},
               only({{flash, 1}, {speed, 0}, {request, 0}, {motion_state, 0}, {progress_bf9fd, 1}})},
-             {"a slow one, its step not below its speed",
+             {"one at 0xF7F, its step not below its speed",
               {{request, 2}, {speed, 0xF7F}, {step, 0xF7F}, {type, 8}, {progress_bf9fd, 1}},
               {},
               {},
@@ -184,8 +184,8 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
         });
 }
 
-// The flash adds the lift to the base it read first and tests the count it stored; braking halves the step before
-// it reads the speed; an arrival reads the progress byte 0x800BF9FD once.
+// The flash adds the flash offset to the base it read first and tests the count it stored; braking halves the step
+// before it reads the speed; an arrival reads the progress byte 0x800BF9FD once.
 TEST(AttachedObject, MotionReadsInTheGamesOrder) {
     play({"stage-e-20",
           0x80129C70,

@@ -46,7 +46,7 @@ Rows posed_rows(Values also) {
              {resident_80051B70, 0},
              {{resident_80051B70, self, 12, 31}},
              only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"type 3, no model", turned, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
+            {"type 3, resident_80051B70 answers 1", turned, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
 }
 
 Rows strip_rows(Values also) {
@@ -68,7 +68,7 @@ Rows strip_rows(Values also) {
              // the first partner's word before the second's
              .accesses = {etc, resident_80051B70, load(mem.u32(0x800E7F50)), load(first_hold.s32(0x2C)),
                           load(mem.u32(0x800E7F5C)), load(second_hold.s32(0x2C)), store(self.u16(0x2E)), etc}},
-            {"midway, no model", holds, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
+            {"midway, resident_80051B70 answers 1", holds, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
 }
 
 Rows ranged_rows(Values also) {
@@ -77,7 +77,11 @@ Rows ranged_rows(Values also) {
              {resident_80051B70, 0},
              {{resident_80051B70, self, 12, 68}, {resident_800517F8, self}},
              only({also, {self.u8(2), 16}, {self.s16(0x60), 7}})},
-            {"ranged, no model", {self.u8(2), 7}, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
+            {"ranged, resident_80051B70 answers 1",
+             {self.u8(2), 7},
+             {resident_80051B70, 1},
+             {resident_80051B70},
+             only(also)}};
 }
 
 Rows held_rows(Values also) {
@@ -87,7 +91,7 @@ Rows held_rows(Values also) {
              {resident_80051B70, 0},
              {{resident_80051B70, self, 12, 74}},
              only({also, {self.s16(0x54), {0, 0, 0}}})},
-            {"type 8, no model",
+            {"type 8, resident_80051B70 answers 1",
              turned,
              {resident_80051B70, 1},
              {resident_80051B70},
@@ -131,7 +135,7 @@ TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
 }
 
 // The run steps.
-Rows plain_rows() {
+Rows type_0_rows() {
     return {{"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
             {"resident_8007778C answers 1",
              {},
@@ -148,9 +152,9 @@ Rows held_run_rows() {
     return {{.name = "type 8",
              .given = {parented, {mem.u8(0x800BFA3E), 2}},
              .calls = {placed, {resident_800517F8, self}},
-             .holds = only({offset, {run_gate, 1}}),
+             .holds = only({offset, {byte_01, 1}}),
              .accesses = {etc, load(parent.u32(0xDC)), load(parent.u32(0xD0)), 0x8004BD64, etc}},  // argument order
-            {"let go",
+            {"byte 0x800BFA3E at 1",
              {parented, {mem.u8(0x800BFA3E), 1}},
              {},
              {placed,
@@ -159,7 +163,7 @@ Rows held_run_rows() {
               {0x8004ED94, 112, 65},
               {0x8004B2E8, self},
               {resident_800517F8, self}},
-             only({offset, {run_gate, 1}, {main_state, 3}})}};
+             only({offset, {byte_01, 1}, {main_state, 3}})}};
 }
 
 /// The launch's order of its speed store and its parameter read, which the inline and the standalone code differ in.
@@ -170,7 +174,7 @@ Rows type_9_run_rows(const Accesses& launch) {
         {.name = "launch, fast",
          .given = {self.u8(0x5E), 2},
          .calls = {step},
-         .holds = {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {run_gate, 1}},
+         .holds = {{self.s16(0x4A), -8192}, {self.s16(0x50), 512}, {self.u16(0x40), 20}, {sub_state, 1}, {byte_01, 1}},
          .accesses = launch},
         {"launch, slow", {self.u8(0x5E), 3}, {}, {step}, {{self.s16(0x50), 256}}},
         {"launch, slowest", {self.u8(0x5E), 255}, {}, {step}, {{self.s16(0x50), 256}}},
@@ -181,15 +185,15 @@ Rows type_9_run_rows(const Accesses& launch) {
          {{self.s32(0x30), -2097152}, {self.s16(0x4A), -7680}, {self.u16(0x40), 19}, {main_state, 1}}},
         {"last move", {moving, {self.u16(0x40), 1}}, {}, {step}, {{main_state, 3}, {self.u16(0x40), 0}}},
         {"count wraps", {moving, {self.u16(0x40), 0}}, {}, {step}, {{main_state, 1}, {self.u16(0x40), 0xFFFF}}},
-        {"done", {sub_state, 2}, {}, {step}, only({run_gate, 1})},
+        {"done", {sub_state, 2}, {}, {step}, only({byte_01, 1})},
     };
 }
 
 TEST(SetARunSteps, RunTheirTypesInlineAndAlone) {
-    play(at_run(0), plain_rows());
-    play({"stage-e-01", 0x80115BF4, {self}}, plain_rows());
-    play(at_run(3), {{"type 3", {}, {}, {{resident_800517F8, self}}, only({run_gate, 1})}});
-    play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{resident_800517F8, self}}, only({run_gate, 1}), 1}});
+    play(at_run(0), type_0_rows());
+    play({"stage-e-01", 0x80115BF4, {self}}, type_0_rows());
+    play(at_run(3), {{"type 3", {}, {}, {{resident_800517F8, self}}, only({byte_01, 1})}});
+    play({"stage-e-01", 0x80115C74, {self}}, {{"type 3", {}, {}, {{resident_800517F8, self}}, only({byte_01, 1}), 1}});
     play(at_run(8), held_run_rows());
     play({"stage-e-01", 0x80115FEC, {self}}, held_run_rows());
     const Access speed = store(self.s16(0x4A), -8192), parameter = load(self.u8(0x5E));
@@ -203,20 +207,20 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
     const Values ranged{{self.s16(0x60), 3}, {mem.s16(0x80135BBE), 2}, {mem.s16(0x80135BA8), {5, 9}}};
     const Place key = mem.u8(0x1F800207);
     play({"stage-e-01", 0x80115F08, {self}, ranged}, {
-                                                         {"low end", {key, 5}, {}, {}, only({run_gate, 1}), 1},
-                                                         {"high end", {key, 9}, {}, {}, only({run_gate, 1}), 1},
+                                                         {"low end", {key, 5}, {}, {}, only({byte_01, 1}), 1},
+                                                         {"high end", {key, 9}, {}, {}, only({byte_01, 1}), 1},
                                                          {"below", {key, 4}, {}, {}, only(), 1},
                                                          {"above", {key, 10}, {}, {}, only(), 1},
                                                      });
     play({"stage-e-01", set_a_behaviour, {self}, {handler_tables(), ranged, {type, 6}, {main_state, 1}}},
          {
-             {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({run_gate, 1})},
+             {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({byte_01, 1})},
              {"out of range", {key, 10}, {}, {}, only()},
-             {"out of range, run gate set", {{key, 4}, {run_gate, 1}}, {}, {{draw_at_part_point, self}}, only()},
+             {"out of range, +1 set", {{key, 4}, {byte_01, 1}}, {}, {{draw_at_part_point, self}}, only()},
          });
 }
 
-TEST(SetARunSteps, AType9ObjectMovesTwentyCallsAndIsThenHandedBack) {
+TEST(SetARunSteps, AType9ObjectMovesTwentyCallsAndIsThenHandedToResident8007A624) {
     Machine machine("stage-e-01");
     machine.given({handler_tables(), {type, 9}, {main_state, 1}, {self.u8(0x5E), 2}});
     machine.call(set_a_behaviour, self);

@@ -18,7 +18,7 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
     const Values base{{self.u32(0xC0), {part0, part1}}, {factor, 2048}, {self.s16(0x60), 100}, {self.u8(0x29), 1}};
     const Values launching{
         {state, 2}, {timer, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
-    const Values after_tail{stretched(50, 146), {run_gate, 1}, {self.u8(0x29), 0}};
+    const Values after_tail{stretched(50, 146), {byte_01, 1}, {self.u8(0x29), 0}};
     play({"stage-e-01", 0x80115428, {self}, base},
          {
              {"not armed", {}, {}, tail, only(after_tail)},
@@ -54,7 +54,7 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
                              {speed, 896},
                              {factor, 2944},
                              stretched(71, 180),
-                             {run_gate, 1},
+                             {byte_01, 1},
                              {self.u8(0x29), 0}}),
               // the speed before its slowing, and the new speed held for the stretch
               .accesses = {etc, load(speed), load(speed), load(self.s16(0x50)), store(speed, 896), load(self.u32(0xC0)),
@@ -99,7 +99,7 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
              {"launched", {state, 2}, {run_launch_sequence, 1}, {tested, run_launch_sequence}, only({state, 3})},
              {"first done", {state, 3}, {}, {tested, {0x80042310}, {0x8006E1E4}}, only({{main_state, 3}, {bits, 4}})},
              {"both done", {{state, 3}, {type, 2}, {bits, 4}}, {}, {tested}, only({{main_state, 3}, {bits, 12}})},
-             {"run gate set", {{state, 4}, {run_gate, 1}}, {}, {tested, {resident_800517F8, self}}, only()},
+             {"+1 set", {{state, 4}, {byte_01, 1}}, {}, {tested, {resident_800517F8, self}}, only()},
          });
 }
 
@@ -135,7 +135,7 @@ TEST(PairedLauncher, ShakesThenRunsItsArc) {
               0},
              {"arc starts", {sub_state, 2}, {}, {}, only({{sub_state, 3}, {speed, -8192}, {self.s16(0x50), 512}}), 0},
              {"on the arc",
-              {{sub_state, 3}, {run_gate, 1}, {speed, -8192}, {self.s16(0x50), 512}, {self.s16(0x36), 100}},
+              {{sub_state, 3}, {byte_01, 1}, {speed, -8192}, {self.s16(0x50), 512}, {self.s16(0x36), 100}},
               {},
               {},
               only({{self.u16(0x54), {256, 64}}, {self.s16(0x36), 84}, {self.s32(0x30), -2097152}, {speed, -7680}}),

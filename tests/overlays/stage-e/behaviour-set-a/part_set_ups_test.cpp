@@ -23,14 +23,14 @@ Values placed(Record part, int i) {
 
 TEST(PartSetUps, RefuseWithTooFewRecordsOnTheObjectStack) {
     const Values refused{{self.u8(8), 2}, {main_state, 3}};
-    play({"stage-e-01", 0x80113D44, {self}, {object_stack_count, 1}}, {{"plain", {}, {}, {}, only(refused), 0}});
+    play({"stage-e-01", 0x80113D44, {self}, {object_stack_count, 1}}, {{"type 0", {}, {}, {}, only(refused), 0}});
     play({"stage-e-01", 0x80113EB8, {self}, {object_stack_count, 1}}, {{"paired", {type, 1}, {}, {}, only(refused)}});
     play({"stage-e-01", 0x80114380, {self}, {object_stack_count, 4}},
          {{"type 4", {}, {}, {}, only({{self.u8(8), 5}, {main_state, 3}})}});
     play({"stage-e-01", 0x80115278, {self}, {object_stack_count, 1}}, {{"launcher", {}, {}, {}, only(refused)}});
 }
 
-TEST(PartSetUps, GiveAPlainObjectTwoScaledParts) {
+TEST(PartSetUps, GiveAType0ObjectTwoScaledParts) {
     const Values given{{object_stack_count, 2},
                        placement_of(mem.u16(0x80135B30), 8, 2),
                        fill(part0, 0x40, 0xEE),
@@ -87,16 +87,16 @@ TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
                        models,
                        {self.s16(0x36), 777},
                        {self.u8(0x46), 1}};
-    const Calls plain{
+    const Calls type_0{
         resident_8007AAE8, {resident_80051B04, part0, 12, 40}, resident_8007AAE8, {resident_80051B04, part1, 12, 41},
         resident_8007AAE8, {resident_80051B04, part2, 12, 42}, resident_8007AAE8, {resident_80051B04, part3, 12, 43},
         resident_8007AAE8, {resident_80051B04, part4, 12, 44}};
     play({"stage-e-01", 0x80114380, {self}, given},
          {
-             {"plain models",
+             {"type 0 models",
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 254}},
               parts,
-              plain,
+              type_0,
               {placed(part0, 0),
                placed(part4, 4),
                {part0.u8(0x3F), 14},
@@ -109,7 +109,7 @@ TEST(PartSetUps, GiveType4FivePartsAndKeepItsStartAsTheTarget) {
               {{mem.u8(0x800BF908), 255}, {mem.u8(0x800BF907), 255}},
               parts,
               {resident_8007AAE8, {resident_80051B04, part0, 12, 57}, etc, {resident_80051B04, part4, 12, 61}}},
-             {"second byte alone", {mem.u8(0x800BF907), 255}, parts, plain},
+             {"second byte alone", {mem.u8(0x800BF907), 255}, parts, type_0},
          });
 }
 

@@ -11,7 +11,7 @@ inline constexpr Address set_a_behaviour = 0x801156A4, resident_80051B70 = 0x800
                          resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04, resident_8007AAE8 = 0x8007AAE8,
                          resident_8006CBA8 = 0x8006CBA8;
 inline constexpr Place main_state = self.u8(4), type = self.u8(3), state = self.u8(5), sub_state = self.u8(6),
-                       run_gate = self.u8(1), main_z = mem.s16(0x800E7EB6), selector = mem.u8(0x800BF9FB);
+                       byte_01 = self.u8(1), main_z = mem.s16(0x800E7EB6), selector = mem.u8(0x800BF9FB);
 
 /// The two tables of the dispatcher, as the overlay's image holds them.
 inline Values handler_tables() {

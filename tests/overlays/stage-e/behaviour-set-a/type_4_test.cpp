@@ -45,30 +45,34 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
          {
              {"no step", {selector, 6}, {}, {}, only()},
              {"first approach", {{selector, 0}, {main_z, 20000}}, {}, {{first_approach, self}}, only({main_z, 16713})},
-             {"first approach, below the top", {{selector, 0}, {main_z, 16712}}, {}, {first_approach}, only()},
-             {"carry", {selector, 1}, {}, {{carry_up, self}, {resident_800517F8, self}}, only({run_gate, 1})},
+             {"first approach, main actor z below 16713",
+              {{selector, 0}, {main_z, 16712}},
+              {},
+              {first_approach},
+              only()},
+             {"carry", {selector, 1}, {}, {{carry_up, self}, {resident_800517F8, self}}, only({byte_01, 1})},
              {"second approach",
               {selector, 2},
               {},
               {{second_approach, self}, {resident_800517F8, self}},
-              only({run_gate, 1})},
-             {"shown", {selector, 3}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+              only({byte_01, 1})},
+             {"selector 3", {selector, 3}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
          });
     play({"stage-e-01", 0x80114D50, {self}, cases}, part_update_rows());
     play({"stage-e-01", 0x80115D0C, {self}}, part_update_rows());
 }
 
-TEST(TypeFourObject, CarriesTheMainActorUp) {
+TEST(TypeFourObject, CarriesTheMainActorsZUpTo21000) {
     const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
     play(
         {"stage-e-01", carry_up, {self}},
         {
-            {"main actor below the top", {main_z, 16712}, {}, {}, only()},
+            {"main actor z below 16713", {main_z, 16712}, {}, {}, only()},
             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
             {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
             {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
-            {"no contact", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({half_190, 128})},
-            {"contact",
+            {"main actor z short of its z", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({half_190, 128})},
+            {"main actor z reached its z",
              {{state, 1}, {z, 900}, {main_z, 900}},
              {},
              {{resident_8006CBA8, self + 0x2C, with({countdown, 0})}},
@@ -83,7 +87,7 @@ TEST(TypeFourObject, CarriesTheMainActorUp) {
              {},
              {{resident_80074590, 141, 0, 0}, resident_8006CBA8},
              {{countdown, 44}}},
-            {"at the top",
+            {"at 21000",
              {carrying, at(21000), {target, 21000}},
              {},
              {resident_8006CBA8},
@@ -146,8 +150,8 @@ TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
               {},
               {{0x8006E1E4}, resident_8006CBA8},
               only({{timer, 0}, {half_190, 32}, {state, 4}})},
-             {"main actor still high", {{state, 4}, {main_z, 16401}}, {}, {}, only()},
-             {"lets go",
+             {"main actor z 16401 or more", {{state, 4}, {main_z, 16401}}, {}, {}, only()},
+             {"main actor z down to 16400",
               {{state, 4}, {main_z, 20}, {half_190, 32}},
               {},
               {{0x80054198, main_actor}},

@@ -63,7 +63,7 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
     play({"stage-e-01", drive, {self}, {continuations, {main_state, 2}, {run_gate, 1}, {holding, 1}}},
          {
              {"end of run", {state, 0}, {}, {resident_8007778C, {end_run, self}, transform_parts}, only()},
-             {"animation",
+             {"the status word",
               {state, 1},
               {step_and_sync, 3},
               {resident_8007778C, step_and_sync, transform_parts},

@@ -8,7 +8,11 @@ constexpr Place window = self.u16(0x6E);
 
 TEST(SetDSetUp, WaitsForThePartSetUp) {
     play({"stage-e-01", set_up_object, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
-         {{"no parts free", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 5, 0xAB0, 0x80135914}}, only()}});
+         {{"resident_800519E0 answers 1",
+           {},
+           {resident_800519E0, 1},
+           {{resident_800519E0, self, 5, 0xAB0, 0x80135914}},
+           only()}});
 }
 
 TEST(SetDSetUp, StartsByTheVariantsCompletion) {

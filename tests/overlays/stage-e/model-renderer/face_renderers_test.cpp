@@ -70,7 +70,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
                       {gte::dpcs, with({{gte::ir0, 200}, {gte::rgbc, 0x00A0C0E0}})},
                       {gte::dpcs, with({{gte::ir0, 300}, {gte::rgbc, 0x0AB0D0F0}})}}},
         {"the whole byte is the mode", {{flags, 0x41}, {gte::sz0, {0, 400, 800, 4000}}}, {}, {}, in_slot(100)},
-        {"farthest", {{flags, 1}, {gte::sz0, {0, 400, 800, 4000}}}, {}, {}, in_slot(1000)},
+        {"maximum", {{flags, 1}, {gte::sz0, {0, 400, 800, 4000}}}, {}, {}, in_slot(1000)},
         {.name = "the flags go through the cue",
          .given = {flags, 0x41},
          .commands =
@@ -79,7 +79,7 @@ TEST(StageEModelFaces, LeafPairCuesEveryCornerByItsDepth) {
     play({"stage-e-01", object_model_triangles, {face, table, 1}, triangle, on_screen}, triangles + common_rows(36));
 
     const Rows quads = {
-        {"nearest", {{flags, 2}, {gte::sz0, {9000, 8000, 8400, 8800}}}, {}, {}, in_slot(1512)},
+        {"minimum", {{flags, 2}, {gte::sz0, {9000, 8000, 8400, 8800}}}, {}, {}, in_slot(1512)},
         {.name = "a far corner",
          .given = {gte::sz0, {20000, 0, 0, 0}},
          .commands = {gte::rtpt,
@@ -152,7 +152,7 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
          {},
          {dropped, {mem.s32(0x1F800084), 0}}},
         {"no wave", {flags, 0x08}, {}, {}, {{packet.u32(8), xy(10, 10)}, {slot(100), packet}}},
-        {"farthest of four", {{flags, 1}, {gte::sz0, {100, 800, 200, 300}}}, {}, {}, in_slot(200)},
+        {"maximum of four", {{flags, 1}, {gte::sz0, {100, 800, 200, 300}}}, {}, {}, in_slot(200)},
     };
     play({"stage-e-01", uncued_quads, {face, table, 1}, quad, on_screen}, quads + common_rows(44));
 }
@@ -249,7 +249,7 @@ TEST(StageEModelFaces, ReferencePairCuesByDistance) {
          .given = {{a3, 1}, {flags, 0x08}},
          .answers = {gte::avsz3, 5000},
          .holds = in_slot(1535)},
-        {.name = "mode 3 is the farthest",
+        {.name = "mode 3 takes the maximum",
          .given = {{a3, 1}, {flags, 3}, {gte::sz0, {0, 400, 4000, 800}}},
          .holds = in_slot(1000)},
         {"hidden", {{flags, 0x40}, {hide_word, 1}}, {}, {}, dropped},
