@@ -71,7 +71,7 @@ Answer place_companion() {
     SECTION(0x8013A008) {
         BLOCK(0x8013A008, 9);
         SELECT(object->placement_mode())
-        WHEN(PlacementMode::below) {
+        WHEN(PlacementMode::mode_0) {
             BLOCK(0x8013A040, 10);
             put_companion_below();
         }
@@ -100,7 +100,7 @@ Answer place_companion() {
             } else {
                 skip_stores(1);
             }
-            object->placement_mode() = PlacementMode::placed;
+            object->placement_mode() = PlacementMode::mode_3;
         }
         return done();
     }
