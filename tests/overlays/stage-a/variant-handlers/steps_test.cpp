@@ -8,25 +8,25 @@ constexpr Place speed = self.s16(0x44), half_48 = self.s16(0x48), vertical_speed
 constexpr Address resident_8006CBA8 = 0x8006CBA8;
 
 TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
-    constexpr Place progress_word = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
+    constexpr Place progress_word = mem.u32(0x800BF860), scratch_1F800190 = mem.u16(0x1F800190);
     play({"stage-a", 0x801398C0, {self}}, {{"stores", {}, {}, {}, only({progress_word, self}), 1}});
     play({"stage-a", 0x801398D0},
          {{.name = "answered", .result = 1}, {.name = "waits", .given = {progress_word, self}, .result = 0}});
 
-    const Values given = {{input, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
+    const Values given = {{scratch_1F800190, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
     const Rows holding = {
-        {"takes hold", {}, {}, {}, only({{input, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
-        {"copies the input", {step, 1}, {}, {}, only({input, 0x20}), 0},
+        {"step 0", {}, {}, {}, only({{scratch_1F800190, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
+        {"copies the scratch_1F800190", {step, 1}, {}, {}, only({scratch_1F800190, 0x20}), 0},
         {"past the end", {step, 3}, {}, {}, only(), 0},
     };
     play({"stage-a", 0x8013992C, {self}, given}, holding);
     play({"stage-a", 0x8013992C, {self}, given},
-         {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({input, 0x20}), 1}});
+         {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({scratch_1F800190, 0x20}), 1}});
     play({"stage-a", 0x801399B4, {self}, given}, holding);
     play(
         {"stage-a", 0x801399B4, {self}, {given, {transition, 1}}},
         {
-            {"stops", {step, 1}, {}, {}, only({{input, 0}, {step, 2}}), 0},
+            {"0x800BF80F set", {step, 1}, {}, {}, only({{scratch_1F800190, 0}, {step, 2}}), 0},
             {"holds", {step, 2}, {}, {}, only({at_point(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
             {"0x800BF80F clear", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
         });
@@ -93,22 +93,23 @@ TEST(LeapAndWalkSteps, LeapAndWalk) {
 }
 
 TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
-    constexpr Place input = mem.u16(0x1F800190), input_2 = mem.u16(0x1F800192);
+    constexpr Place scratch_1F800190 = mem.u16(0x1F800190), scratch_1F800192 = mem.u16(0x1F800192);
     play({"stage-a", 0x801398C0, {self}},
          {{.name = "stores", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
-    play({"stage-a", 0x8013992C, {self}},
-         {{.name = "copies the input", .given = {step, 1}, .stores = {{input, 0, marked(0x80139990)}}}});
+    play({"stage-a", 0x8013992C, {self}}, {{.name = "copies the scratch_1F800190",
+                                            .given = {step, 1},
+                                            .stores = {{scratch_1F800190, 0, marked(0x80139990)}}}});
     play({"stage-a", 0x801399B4, {self}, {transition, 1}},
          {
-             {.name = "takes hold",
-              .stores = {{input, 0, marked(0x801399F8)},
-                         {input_2, 0, marked(0x80139A00)},
+             {.name = "step 0",
+              .stores = {{scratch_1F800190, 0, marked(0x801399F8)},
+                         {scratch_1F800192, 0, marked(0x80139A00)},
                          {main_actor.u8(5), 31, marked(0x80139A08)},
                          {main_actor.u8(6), 0, marked(0x80139A0C)},
                          {step, 1, marked(0x80139A14)}}},
-             {.name = "stops",
+             {.name = "0x800BF80F set",
               .given = {step, 1},
-              .stores = {{input, 0, marked(0x80139A40)}, {step, 2, marked(0x80139A54)}}},
+              .stores = {{scratch_1F800190, 0, marked(0x80139A40)}, {step, 2, marked(0x80139A54)}}},
              {.name = "held",
               .given = {step, 2},
               .stores = {{main_actor.s16(0x2E), 17850, marked(0x80139A74)},
