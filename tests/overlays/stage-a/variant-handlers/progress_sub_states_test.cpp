@@ -44,7 +44,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
               only({{run_gate, 0}, {trigger_byte, 0}})},
              {.name = "progress byte 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
-             {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
+             {.name = "state 2, table ended", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
          });
 }
 
@@ -156,7 +156,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
              rows);
     }
     play({"stage-a", 0x8013B058, {self}},
-         {{.name = "opens", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
+         {{.name = "not ended", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
 }
 
 TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
@@ -186,11 +186,11 @@ TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
          });
     constexpr Place vertical_speed = self.s16(0x4A), gravity = self.s16(0x50);
     play({"stage-a", 0x8013A6A8, {self}}, {
-                                              {.name = "takes off",
+                                              {.name = "step 0",
                                                .stores = {{step, 1, marked(0x8013A700)},
                                                           {vertical_speed, -6144, marked(0x8013A708)},
                                                           {gravity, 512, marked(0x8013A714)}}},
-                                              {.name = "lands",
+                                              {.name = "reaches -3870",
                                                .given = {{step, 2}, {y, -3870}},
                                                .stores = {{self.u32(0x30), any, marked(0x8013A788)},
                                                           {z, -8, marked(0x8013A794)},
@@ -199,7 +199,7 @@ TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
                                           });
 }
 
-TEST(ProgressDrivenObject, HopsOut) {
+TEST(ProgressDrivenObject, Hops) {
     Machine machine("stage-a");
     machine.given({y, -3870});
     for (int call = 1; call <= 26; ++call) {

@@ -16,7 +16,7 @@ TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
     const Values given = {{scratch_1F800190, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
     const Rows holding = {
         {"step 0", {}, {}, {}, only({{scratch_1F800190, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
-        {"copies the scratch_1F800190", {step, 1}, {}, {}, only({scratch_1F800190, 0x20}), 0},
+        {"copies 0x1F80016C", {step, 1}, {}, {}, only({scratch_1F800190, 0x20}), 0},
         {"past the end", {step, 3}, {}, {}, only(), 0},
     };
     play({"stage-a", 0x8013992C, {self}, given}, holding);
@@ -59,7 +59,7 @@ TEST(LeapAndWalkSteps, LeapAndWalk) {
               {resident_8006CBA8},
               only({at_point(self, 12992, -5699, 4001), {vertical_speed, 256}}),
               0},
-             {"the vertical_speed begins",
+             {"the fall begins",
               {moving, {vertical_speed, 1}},
               {},
               {{resident_80041718, self, 103, 8}, resident_8006CBA8},
@@ -96,9 +96,8 @@ TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
     constexpr Place scratch_1F800190 = mem.u16(0x1F800190), scratch_1F800192 = mem.u16(0x1F800192);
     play({"stage-a", 0x801398C0, {self}},
          {{.name = "stores", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
-    play({"stage-a", 0x8013992C, {self}}, {{.name = "copies the scratch_1F800190",
-                                            .given = {step, 1},
-                                            .stores = {{scratch_1F800190, 0, marked(0x80139990)}}}});
+    play({"stage-a", 0x8013992C, {self}},
+         {{.name = "copies 0x1F80016C", .given = {step, 1}, .stores = {{scratch_1F800190, 0, marked(0x80139990)}}}});
     play({"stage-a", 0x801399B4, {self}, {transition, 1}},
          {
              {.name = "step 0",
@@ -131,7 +130,7 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
                          {fine_z, any, marked(0x80139C1C)},
                          {vertical_speed, 256, marked(0x80139C40)},
                          {fine_y, any, marked(0x80139C6C)}}},
-             {.name = "drops",
+             {.name = "falls",
               .given = {moving, {step, 2}, {x, 12925}, {vertical_speed, 14300}},
               .stores = {{fine_x, any, marked(0x80139C00)},
                          {fine_z, any, marked(0x80139C1C)},
@@ -231,7 +230,7 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
     play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{choice, 10, marked(0x8013AE6C)}}}});
     play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
-         {{.name = "sets it out",
+         {{.name = "spawns",
            .stores = {{other.u32(0x1C), any, marked(0x8013AEB0)},
                       {other.u8(3), 26, marked(0x8013AEBC)},
                       {other.u8(0x28), 0x80, marked(0x8013AEC8)}}}});
@@ -365,7 +364,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         });
 }
 
-TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
+TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {{.name = "finishes",
