@@ -101,6 +101,7 @@ inline constexpr Cell<u16> support_part_code{0x1F80018E};   // stage D: 1 once a
 inline constexpr Cell<u16> facing_target_code{0x1F80018E};  // stage I's facing contacts
 inline constexpr Cell<u16> side_test_code{0x1F80018E};      // stage B's side test: its side code
 inline constexpr Cell<u16> turn_target_angle{0x1F800192};
+inline constexpr Cell<u16> scratch_1F800192{0x1F800192};  // where only its address is known
 /// The flow controller's after-run checks, stage I's hand-over sequence and stage Z's mode hand-over copy the main
 /// actor's count_16E here.
 inline constexpr Cell<u16> count_16E_copy{0x1F800194};

@@ -31,14 +31,14 @@ Answer progress_word_clear() {
     }
 }
 
-void take_hold_of_main_actor() {
-    substitute_input_bits = 0;
-    turn_target_angle = 0;
+void clear_and_set_main_actor_state() {
+    scratch_1F800190 = 0;
+    scratch_1F800192 = 0;
     main_actor->state() = state_31;
     main_actor->sub_state() = 0;
 }
 
-void copy_input() { substitute_input_bits = input_mask_a; }
+void copy_1F80016C() { scratch_1F800190 = scratch_1F80016C; }
 
 Answer hold_until_progress_3() {
     constexpr Ref<Actor> self{a0};
@@ -48,12 +48,12 @@ Answer hold_until_progress_3() {
         SELECT(self->step_byte())
         WHEN(step_0) {
             BLOCK(0x8013994C, 14);
-            take_hold_of_main_actor();
+            clear_and_set_main_actor_state();
             ++self->step_byte();
         }
         WHEN(step_1) {
             BLOCK(0x80139984, 10);
-            copy_input();
+            copy_1F80016C();
             return ret(progress_800BFA35 == finish_value);
         }
         BLOCK(0x801399AC, 2);
@@ -61,8 +61,8 @@ Answer hold_until_progress_3() {
     }
 }
 
-/// Copies the input until the progress byte 0x800BF80F is set, then holds the main actor at a fixed point for as long
-/// as it stays set.
+/// Copies 0x1F80016C into 0x1F800190 until the progress byte 0x800BF80F is set, then holds the main actor at a fixed
+/// point for as long as it stays set.
 Answer hold_at_fixed_point() {
     constexpr Ref<Actor> self{a0};
     constexpr Int step{v1};
@@ -76,7 +76,7 @@ Answer hold_at_fixed_point() {
         SELECT(step)
         WHEN(step_0) {
             BLOCK(0x801399F4, 9);
-            take_hold_of_main_actor();
+            clear_and_set_main_actor_state();
             self->step_byte() = step_1;
             return jump_to(answer_unfinished);
         }
@@ -84,10 +84,10 @@ Answer hold_at_fixed_point() {
             BLOCK(0x80139A18, 5);
             if (!progress_800BF80F) {
                 BLOCK(0x80139A2C, 5);
-                copy_input();
+                copy_1F80016C();
             } else {
                 BLOCK(0x80139A40, 6);
-                substitute_input_bits = 0;
+                scratch_1F800190 = 0;
                 ++self->step_byte();
             }
             return jump_to(answer_unfinished);

@@ -19,23 +19,23 @@ Answer head_for(FixedPoint point, u32 last_count) {
         a1 = s16(point.x - self->x());
         CALL(resident_atan2(a0, a1), 0x00, 5);
         CALL(resident_cos(self->heading() = -angle), 0x14, 4);
-        self->motion_x() = cosine >> 4;
+        self->x_factor() = cosine >> 4;
         CALL(resident_sin(self->heading()), 0x24, last_count);
-        self->motion_z() = -sine >> 4;
+        self->z_factor() = -sine >> 4;
         return done();
     }
 }
 
-/// Passes when it has arrived. Both points lie toward smaller x, so that alone is tested, between the two moves:
+/// Passes when it has arrived: when its x half is the point's x or less (x alone is tested), between the two moves:
 /// RUN(first, first + 0x4C, ...). `arrival_count` is the length of the block that places it.
 Answer move_toward(FixedPoint point, u32 arrival_count) {
     SECTION(0) {
         JOIN(0x00, 19);
         {
-            const s16 motion_x = self->motion_x();
+            const s16 x_factor = self->x_factor();
             const s16 speed = self->speed();
-            const s32 along_x = mul(motion_x, speed);
-            const s32 along_z = mul(self->motion_z(), speed);
+            const s32 along_x = mul(x_factor, speed);
+            const s32 along_z = mul(self->z_factor(), speed);
             self->fine_x() += along_x;
             const bool arrived = self->x() <= point.x;
             self->fine_z() += along_z;
@@ -51,20 +51,20 @@ Answer move_toward(FixedPoint point, u32 arrival_count) {
 // ---- the leap ----
 
 constexpr FixedPoint leap_target{12917, -5136, 4339};
-constexpr int rising_motion = 102, falling_motion = 103, landing_motion = 104, landing_call = 23;
+constexpr int code_102 = 102, code_103 = 103, code_104 = 104, landing_call = 23;
 
 void prepare_leap() {
-    constexpr int common_motion_slot = 4;
+    constexpr int resource_slot_4 = 4;
 
     self->vertical_speed() = -6144;
     self->gravity() = 416;
     self->speed() = 3072;
     self->word_7C() = state_table_80017FE8;
-    self->resource() = resource_ptr_table[common_motion_slot];
+    self->resource() = resource_ptr_table[resource_slot_4];
 }
 
-Answer leap_down() {
-    enum { taking_off, rising, falling };
+Answer leap() {
+    enum { set_up, moving, falling };
     constexpr int byte_1EC_value = 8, speed_limit = 14336;
     constexpr Var<s16> fall_speed{v0};
 
@@ -77,19 +77,19 @@ Answer leap_down() {
         step = self->step_byte();
         RUN(0x80139ABC, 0x80139ADC, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(taking_off) {
+        WHEN(set_up) {
             BLOCK(0x80139AE4, 16);
             clear_flags_0B_top_bits(self);
             record_800E8008->byte_64() = byte_1EC_value;
             RUN(0x80139B24, 0x80139B48, head_for(leap_target, 19));
             prepare_leap();
-            CALL(resident_80041718(self, rising_motion, 0), 0x80139B94, 5);
+            CALL(resident_80041718(self, code_102, 0), 0x80139B94, 5);
             ++self->step_byte();
         }
-        WHEN(rising, falling) {
-            IF (step == rising, AND(0x80139BA8, 4, self->vertical_speed() > 0)) {
+        WHEN(moving, falling) {
+            IF (step == moving, AND(0x80139BA8, 4, self->vertical_speed() > 0)) {
                 BLOCK(0x80139BB8, 3);
-                CALL(resident_80041718(self, falling_motion, 8), 0x80139BC4, 4);
+                CALL(resident_80041718(self, code_103, 8), 0x80139BC4, 4);
                 ++self->step_byte();
             }
             RUN(0x80139BD4, 0x80139C20, move_toward(leap_target, 4));
@@ -109,7 +109,7 @@ Answer leap_down() {
                 CALL(resident_80074590(landing_call, -8, 0), 0x80139C90, 14);
                 place(self, leap_target);
                 raise_flags_0B_top_bit(self);
-                CALL(resident_80041718(self, landing_motion, 8), 0x80139CC8, 2);
+                CALL(resident_80041718(self, code_104, 8), 0x80139CC8, 2);
                 finished = true;
                 goto finish;
             }
@@ -125,10 +125,10 @@ Answer leap_down() {
 
 // ---- the walk ----
 
-Answer walk_off() {
-    enum { starting, walking, nearly_there };
+Answer walk() {
+    enum { set_up, moving, below_12600 };
     constexpr FixedPoint target{12500, 0, 4567};
-    constexpr int nearly_there_x = 12600;
+    constexpr int x_12600 = 12600;
 
     STORES(0x80139CF0, 0x80139CF8, 0x80139D40, 0x80139D7C, 0x80139D8C, 0x80139D98, 0x80139DA4, 0x80139DB0, 0x80139DCC,
            0x80139DDC, 0x80139E0C, 0x80139E28, 0x80139E34, 0x80139E40);
@@ -138,7 +138,7 @@ Answer walk_off() {
         step = self->step_byte();
         RUN(0x80139D0C, 0x80139D2C, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(starting) {
+        WHEN(set_up) {
             BLOCK(0x80139D34, 14);
             progress_800BFA42 = ProgressCode::code_84;
             RUN(0x80139D6C, 0x80139D90, head_for(target, 9));
@@ -146,8 +146,8 @@ Answer walk_off() {
             self->speed() = 2048;
             self->step_byte() = step + 1;
         }
-        WHEN(walking, nearly_there) {
-            IF (step == walking, AND(0x80139DB4, 5, self->x() < nearly_there_x)) {
+        WHEN(moving, below_12600) {
+            IF (step == moving, AND(0x80139DB4, 5, self->x() < x_12600)) {
                 BLOCK(0x80139DC8, 6);
                 progress_800BFA42 = ProgressCode::code_85;
                 ++self->step_byte();
@@ -163,11 +163,11 @@ Answer walk_off() {
     }
 }
 
-// ---- the companion ----
+// ---- the pose and the placement handshake ----
 
-enum LoadStep { starting, waiting };
+enum PoseStep { starting, waiting };
 
-Answer lift_companion() {
+Answer pose() {
     constexpr int code_10 = 10;
 
     STORES(0x8013A57C, 0x8013A584, 0x8013A5C0, 0x8013A5CC, 0x8013A5E8, 0x8013A5F0, 0x8013A5FC, 0x8013A60C, 0x8013A618);
@@ -205,7 +205,7 @@ Answer lift_companion() {
     }
 }
 
-Answer let_load_fall() {
+Answer placement_handshake() {
     constexpr Ref<SpawningObject> spawning_object{a0};
 
     STORES(0x8013A634, 0x8013A660, 0x8013A66C);
@@ -220,7 +220,7 @@ Answer let_load_fall() {
         }
         WHEN(waiting) {
             BLOCK(0x8013A670, 4);
-            if (spawning_object->placement_mode() == PlacementMode::placed) {
+            if (spawning_object->placement_mode() == PlacementMode::mode_3) {
                 BLOCK(0x8013A680, 3);
                 CALL(resident_80041718(spawning_object, 0, 0), 0x8013A68C, 2);
                 finished = true;
@@ -236,7 +236,7 @@ Answer let_load_fall() {
 
 }  // namespace
 
-BODY(stage_a, func_80139A9C, leap_down());
-BODY(stage_a, func_80139CEC, walk_off());
-BODY(stage_a, func_8013A578, lift_companion());
-BODY(stage_a, func_8013A630, let_load_fall());
+BODY(stage_a, func_80139A9C, leap());
+BODY(stage_a, func_80139CEC, walk());
+BODY(stage_a, func_8013A578, pose());
+BODY(stage_a, func_8013A630, placement_handshake());

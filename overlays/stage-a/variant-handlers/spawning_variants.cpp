@@ -71,7 +71,7 @@ Answer place_companion() {
     SECTION(0x8013A008) {
         BLOCK(0x8013A008, 9);
         SELECT(object->placement_mode())
-        WHEN(PlacementMode::below) {
+        WHEN(PlacementMode::mode_0) {
             BLOCK(0x8013A040, 10);
             put_companion_below();
         }
@@ -100,7 +100,7 @@ Answer place_companion() {
             } else {
                 skip_stores(1);
             }
-            object->placement_mode() = PlacementMode::placed;
+            object->placement_mode() = PlacementMode::mode_3;
         }
         return done();
     }
@@ -261,7 +261,7 @@ Answer spawning_variant_worker_1_body() {
 
 Answer set_up(Ref<Actor> self) {
     constexpr Ref<Actor> spawned{v0};
-    constexpr Int role{v1};  // read before the stores that stand the object upright
+    constexpr Int variant{v1};  // read before the stores of set_flags_and_extents
 
     SECTION(0x8013A3F0) {
         s1 = resource_ptr_table;
@@ -272,9 +272,9 @@ Answer set_up(Ref<Actor> self) {
         CALL(set_part_id(self->part(8), part_argument, 16), 0x8013A434, 8);
         CALL(load_state_tables(self), 0x8013A454, 5);
         CALL(set_7B_and_call_80041718(self, 0), 0x8013A468, 16);
-        role = self->variant();
+        variant = self->variant();
         set_flags_and_extents(self, 342);
-        SELECT(role)
+        SELECT(variant)
         WHEN(variant_0) {
             BLOCK(0x8013A4B0, 5);
             self->heading() = quarter_turn;

@@ -6,6 +6,8 @@
 namespace stage_a::variant_handlers {
 
 struct SpawningObject : Actor {
+    FIELD(s16, x_factor, 0x48)
+    FIELD(s16, z_factor, 0x4C)
     FIELD(s16, gravity, 0x50)
     FIELD(u8, placement_mode, 0x5F)
     FIELD(u32, word_7C, 0x7C)
@@ -15,7 +17,7 @@ struct SpawningObject : Actor {
 
 /// Values of placement_mode: where the worker puts the companion record on every call.
 struct PlacementMode {
-    enum : u8 { below, between, fall, placed };
+    enum : u8 { mode_0, between, fall, mode_3 };
 };
 
 /// The progress codes of progress_800BFA42.

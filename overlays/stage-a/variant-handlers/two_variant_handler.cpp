@@ -205,7 +205,7 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
     }
 }
 
-/// While the progress byte 0x800BF816 is not 0 it holds back: it takes no trigger and is not shown.
+/// While the progress byte 0x800BF816 is not 0 it holds back: it takes no trigger and does not write +1.
 Answer two_variant_worker_1_body() {
     constexpr Frame worker_frame{32, 16, s0, ra, s1};  // the shared frame, saved in another order
     constexpr Ref<VariantOneActor> self{s0};

@@ -3,13 +3,13 @@
 namespace test::variant_handlers {
 namespace {
 
-TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
+TEST(VariantHandlers, RetryTheirSetUpAndHandMainState3On) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
         play({"stage-a", behaviour, {self}, fresh},
              {
                  {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-                 {"idle", {main_state, 2}, {}, {}, only()},
-                 {"released", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
+                 {"main state 2", {main_state, 2}, {}, {}, only()},
+                 {"main state 3", {main_state, 3}, {}, {{0x8007A624, self}}, only()},
              });
     }
 }
@@ -30,7 +30,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
         int number = 0;
         for (const Address worker : kind.workers) {
             play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {trigger_byte, 3}, {kind.selector, number++}}},
-                 {{"works", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
+                 {{"runs the worker", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
         }
         play({"stage-a", kind.behaviour, {self}, {{main_state, 1}, {run_gate, 1}, {kind.selector, number}}},
              {{"no role", {}, {}, {{resident_800518FC, self}}}});

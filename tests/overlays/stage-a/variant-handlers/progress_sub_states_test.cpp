@@ -44,7 +44,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
               only({{run_gate, 0}, {trigger_byte, 0}})},
              {.name = "progress byte 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
-             {.name = "settles", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
+             {.name = "state 2, table ended", .given = {{state, 2}, ended(1)}, .holds = {state, {3, 0}}},
          });
 }
 
@@ -156,7 +156,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
              rows);
     }
     play({"stage-a", 0x8013B058, {self}},
-         {{.name = "opens", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
+         {{.name = "not ended", .result = 0}, {.name = "ends", .given = ended(1), .result = 1}});
 }
 
 TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
@@ -184,22 +184,22 @@ TEST(ProgressDrivenObject, MarksTheStoresOfItsSubStateRoutines) {
               .stores = {{phase, 1, marked(0x8013B15C)}, {wait_byte, 1, marked(0x8013B1A8)}}},
              {.name = "ends", .given = ended(1), .stores = {{phase, 0, marked(0x8013B1C8)}}},
          });
-    constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50);
+    constexpr Place vertical_speed = self.s16(0x4A), gravity = self.s16(0x50);
     play({"stage-a", 0x8013A6A8, {self}}, {
-                                              {.name = "takes off",
+                                              {.name = "step 0",
                                                .stores = {{step, 1, marked(0x8013A700)},
-                                                          {fall, -6144, marked(0x8013A708)},
+                                                          {vertical_speed, -6144, marked(0x8013A708)},
                                                           {gravity, 512, marked(0x8013A714)}}},
-                                              {.name = "lands",
+                                              {.name = "reaches -3870",
                                                .given = {{step, 2}, {y, -3870}},
                                                .stores = {{self.u32(0x30), any, marked(0x8013A788)},
                                                           {z, -8, marked(0x8013A794)},
-                                                          {fall, 0, marked(0x8013A7AC)},
+                                                          {vertical_speed, 0, marked(0x8013A7AC)},
                                                           {y, -3870, marked(0x8013A7B4)}}},
                                           });
 }
 
-TEST(ProgressDrivenObject, HopsOut) {
+TEST(ProgressDrivenObject, Hops) {
     Machine machine("stage-a");
     machine.given({y, -3870});
     for (int call = 1; call <= 26; ++call) {
@@ -211,18 +211,18 @@ TEST(ProgressDrivenObject, HopsOut) {
 }
 
 TEST(ProgressDrivenObject, HopsInTheOrderOfItsReads) {
-    constexpr Place fall = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.u32(0x30);
-    play({"stage-a", 0x8013A6A8, {self}, {{fall, -512}, {gravity, 512}}},
+    constexpr Place vertical_speed = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.u32(0x30);
+    play({"stage-a", 0x8013A6A8, {self}, {{vertical_speed, -512}, {gravity, 512}}},
          {
              // the new speed is tested as it was stored, not read again
              {.name = "rising",
               .given = {step, 1},
-              .accesses = {load(step), load(fall), load(fine_y), load(gravity), load(z), store(fine_y), store(fall, 0),
-                           store(z), etc}},
+              .accesses = {load(step), load(vertical_speed), load(fine_y), load(gravity), load(z), store(fine_y),
+                           store(vertical_speed, 0), store(z), etc}},
              {.name = "falling",
               .given = {step, 2},
-              .accesses = {load(step), load(fall), load(fine_y), load(z), store(fine_y), load(fall), store(z),
-                           load(gravity), load(y), store(fall, 0), etc}},
+              .accesses = {load(step), load(vertical_speed), load(fine_y), load(z), store(fine_y), load(vertical_speed),
+                           store(z), load(gravity), load(y), store(vertical_speed, 0), etc}},
          });
 }
 

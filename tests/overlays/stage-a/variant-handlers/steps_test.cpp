@@ -3,67 +3,73 @@
 namespace test::variant_handlers {
 namespace {
 
-constexpr Place speed = self.s16(0x44), motion = self.s16(0x48), fall = self.s16(0x4A), timer = self.s16(0x40);
+constexpr Place speed = self.s16(0x44), half_48 = self.s16(0x48), vertical_speed = self.s16(0x4A),
+                timer = self.s16(0x40);
 constexpr Address resident_8006CBA8 = 0x8006CBA8;
 
 TEST(HoldSteps, StoreTheProgressWordAndHoldTheMainActor) {
-    constexpr Place progress_word = mem.u32(0x800BF860), input = mem.u16(0x1F800190);
+    constexpr Place progress_word = mem.u32(0x800BF860), scratch_1F800190 = mem.u16(0x1F800190);
     play({"stage-a", 0x801398C0, {self}}, {{"stores", {}, {}, {}, only({progress_word, self}), 1}});
     play({"stage-a", 0x801398D0},
          {{.name = "answered", .result = 1}, {.name = "waits", .given = {progress_word, self}, .result = 0}});
 
-    const Values given = {{input, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
+    const Values given = {{scratch_1F800190, {9, 9}}, {mem.u16(0x1F80016C), 0x20}, {main_actor.u8(6), 9}};
     const Rows holding = {
-        {"takes hold", {}, {}, {}, only({{input, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
-        {"copies the input", {step, 1}, {}, {}, only({input, 0x20}), 0},
+        {"step 0", {}, {}, {}, only({{scratch_1F800190, {0, 0}}, {main_actor.u8(5), {31, 0}}, {step, 1}}), 0},
+        {"copies 0x1F80016C", {step, 1}, {}, {}, only({scratch_1F800190, 0x20}), 0},
         {"past the end", {step, 3}, {}, {}, only(), 0},
     };
     play({"stage-a", 0x8013992C, {self}, given}, holding);
     play({"stage-a", 0x8013992C, {self}, given},
-         {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({input, 0x20}), 1}});
+         {{"0x800BFA35 is 3", {{step, 1}, {mem.u8(0x800BFA35), 3}}, {}, {}, only({scratch_1F800190, 0x20}), 1}});
     play({"stage-a", 0x801399B4, {self}, given}, holding);
     play(
         {"stage-a", 0x801399B4, {self}, {given, {transition, 1}}},
         {
-            {"stops", {step, 1}, {}, {}, only({{input, 0}, {step, 2}}), 0},
+            {"0x800BF80F set", {step, 1}, {}, {}, only({{scratch_1F800190, 0}, {step, 2}}), 0},
             {"holds", {step, 2}, {}, {}, only({at_point(main_actor, 17850, -6975, 4160), {main_actor.u8(0x2A), 6}}), 0},
             {"0x800BF80F clear", {{step, 2}, {transition, 0}}, {}, {}, only(), 1},
         });
 }
 
-TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
+TEST(LeapAndWalkSteps, LeapAndWalk) {
     constexpr Place progress_code = mem.u8(0x800BFA42), gravity = self.s16(0x50);
     const Answers trigonometry = {{math::atan2, 100}, {math::cos, -4096}, {math::sin, 1}};
     const Calls aims = {{math::cos, -100}, {math::sin, -100}};
-    const Values aimed = {{step, 1}, {heading, -100}, {motion, -256}, {self.s16(0x4C), -1}};
-    const Values moving = {{step, 1}, {speed, 2048}, {motion, {-256, 0, 32}}, {gravity, 256}};
+    const Values aimed = {{step, 1}, {heading, -100}, {half_48, -256}, {self.s16(0x4C), -1}};
+    const Values moving = {{step, 1}, {speed, 2048}, {half_48, {-256, 0, 32}}, {gravity, 256}};
     play({"stage-a", 0x80139A9C, {self}, {at_point(self, 13000, -5700, 4000), {flags_0B, 0x81}}, trigonometry},
          {
-             {"takes off",
+             {"sets up the jump",
               {mem.u32(0x800ECF68), 4},
               {},
               {{math::atan2, 339, -83}, aims, {resident_80041718, self, 102, 0}, {resident_8006CBA8, self + 0x2C}},
               only({aimed,
                     {flags_0B, 1},
                     {main_actor.u8(0x1EC), 8},
-                    {fall, -6144},
+                    {vertical_speed, -6144},
                     {gravity, 416},
                     {speed, 3072},
                     {self.u32(0x7C), 0x80017FE8},
                     {self.u32(0x3C), 4}}),
               0},
-             {"rises", moving, {}, {resident_8006CBA8}, only({at_point(self, 12992, -5699, 4001), {fall, 256}}), 0},
-             {"tips over",
-              {moving, {fall, 1}},
+             {"moves",
+              moving,
+              {},
+              {resident_8006CBA8},
+              only({at_point(self, 12992, -5699, 4001), {vertical_speed, 256}}),
+              0},
+             {"the fall begins",
+              {moving, {vertical_speed, 1}},
               {},
               {{resident_80041718, self, 103, 8}, resident_8006CBA8},
               {step, 2},
               0},
-             {"drops",
-              {moving, {step, 2}, {x, 12925}, {fall, 14300}},
+             {"falls",
+              {moving, {step, 2}, {x, 12925}, {vertical_speed, 14300}},
               {},
               {resident_8006CBA8},
-              only({at_point(self, 12917, -5644, 4339), {fall, 14336}}),
+              only({at_point(self, 12917, -5644, 4339), {vertical_speed, 14336}}),
               0},
              {"at the fixed point",
               {moving, {y, -5137}},
@@ -81,28 +87,28 @@ TEST(LeapAndWalkSteps, LeapDownAndWalkOff) {
               only({aimed, {speed, 2048}, {progress_code, 0x84}}),
               0},
              {"walks", moving, {}, {}, only({{x, 12592}, {z, 4001}}), 0},
-             {"nearly there", {moving, {x, 12599}}, {}, {}, {{step, 2}, {progress_code, 0x85}}, 0},
+             {"x below 12600", {moving, {x, 12599}}, {}, {}, {{step, 2}, {progress_code, 0x85}}, 0},
              {"arrives", {moving, {step, 2}, {x, 12508}}, {}, {}, only({{x, 12500}, {z, 4567}}), 1},
          });
 }
 
 TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
-    constexpr Place input = mem.u16(0x1F800190), input_2 = mem.u16(0x1F800192);
+    constexpr Place scratch_1F800190 = mem.u16(0x1F800190), scratch_1F800192 = mem.u16(0x1F800192);
     play({"stage-a", 0x801398C0, {self}},
          {{.name = "stores", .stores = {{mem.u32(0x800BF860), self, marked(0x801398C4)}}}});
     play({"stage-a", 0x8013992C, {self}},
-         {{.name = "copies the input", .given = {step, 1}, .stores = {{input, 0, marked(0x80139990)}}}});
+         {{.name = "copies 0x1F80016C", .given = {step, 1}, .stores = {{scratch_1F800190, 0, marked(0x80139990)}}}});
     play({"stage-a", 0x801399B4, {self}, {transition, 1}},
          {
-             {.name = "takes hold",
-              .stores = {{input, 0, marked(0x801399F8)},
-                         {input_2, 0, marked(0x80139A00)},
+             {.name = "step 0",
+              .stores = {{scratch_1F800190, 0, marked(0x801399F8)},
+                         {scratch_1F800192, 0, marked(0x80139A00)},
                          {main_actor.u8(5), 31, marked(0x80139A08)},
                          {main_actor.u8(6), 0, marked(0x80139A0C)},
                          {step, 1, marked(0x80139A14)}}},
-             {.name = "stops",
+             {.name = "0x800BF80F set",
               .given = {step, 1},
-              .stores = {{input, 0, marked(0x80139A40)}, {step, 2, marked(0x80139A54)}}},
+              .stores = {{scratch_1F800190, 0, marked(0x80139A40)}, {step, 2, marked(0x80139A54)}}},
              {.name = "held",
               .given = {step, 2},
               .stores = {{main_actor.s16(0x2E), 17850, marked(0x80139A74)},
@@ -114,24 +120,24 @@ TEST(HoldSteps, MarkTheirStoresAtTheirOwnInstructions) {
 
 TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
     constexpr Place fine_x = self.u32(0x2C), fine_y = self.u32(0x30), fine_z = self.u32(0x34);
-    const Values moving = {{step, 1}, {speed, 2048}, {motion, {-256, 0, 32}}, {self.s16(0x50), 256}};
-    // the arrival and the limit of the fall are blocks of their own, which a move short of them passes by
+    const Values moving = {{step, 1}, {speed, 2048}, {half_48, {-256, 0, 32}}, {self.s16(0x50), 256}};
+    // the arrival and the limit of the vertical_speed are blocks of their own, which a move short of them passes by
     play({"stage-a", 0x80139A9C, {self}, at_point(self, 13000, -5700, 4000)},
          {
              {.name = "rises",
               .given = moving,
               .stores = {{fine_x, any, marked(0x80139C00)},
                          {fine_z, any, marked(0x80139C1C)},
-                         {fall, 256, marked(0x80139C40)},
+                         {vertical_speed, 256, marked(0x80139C40)},
                          {fine_y, any, marked(0x80139C6C)}}},
-             {.name = "drops",
-              .given = {moving, {step, 2}, {x, 12925}, {fall, 14300}},
+             {.name = "falls",
+              .given = {moving, {step, 2}, {x, 12925}, {vertical_speed, 14300}},
               .stores = {{fine_x, any, marked(0x80139C00)},
                          {fine_z, any, marked(0x80139C1C)},
                          {x, 12917, marked(0x80139C24)},
                          {z, 4339, marked(0x80139C2C)},
-                         {fall, 14556, marked(0x80139C40)},
-                         {fall, 14336, marked(0x80139C58)},
+                         {vertical_speed, 14556, marked(0x80139C40)},
+                         {vertical_speed, 14336, marked(0x80139C58)},
                          {fine_y, any, marked(0x80139C6C)}}},
          });
     play({"stage-a", 0x80139CEC, {self}, at_point(self, 12600, 0, 4000)},
@@ -149,20 +155,20 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
 }
 
 TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
-    constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), motion_z = self.s16(0x4C);
+    constexpr Place gravity = self.s16(0x50), mode = self.u8(0x5F), z_factor = self.s16(0x4C);
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34);
     play({"stage-a", 0x80139A9C, {self}},
          {
              {.name = "plans the move", .accesses = {etc, load(z), load(x), math::atan2, etc}},
-             // the x half is tested between the two moves; the speed is read before the fall's gravity
+             // the x half is tested between the two moves; the speed is read before the vertical_speed's gravity
              {.name = "moves",
               .given = {{step, 1}, {x, 13000}},
-              .accesses = {load(step), load(fall), load(motion), load(speed), load(motion_z), load(fine_x),
-                           store(fine_x), load(x), load(fine_z), store(fine_z), load(fall), load(gravity), store(fall),
-                           etc}},
+              .accesses = {load(step), load(vertical_speed), load(half_48), load(speed), load(z_factor), load(fine_x),
+                           store(fine_x), load(x), load(fine_z), store(fine_z), load(vertical_speed), load(gravity),
+                           store(vertical_speed), etc}},
          });
     play({"stage-a", 0x80139CEC, {self}},
-         {{.name = "starts", .accesses = {etc, math::sin, store(motion_z), load(step), store(speed), store(step, 1)}}});
+         {{.name = "starts", .accesses = {etc, math::sin, store(z_factor), load(step), store(speed), store(step, 1)}}});
     play({"stage-a", 0x8013A578, {self}},
          {
              {.name = "step 0 writes mode 1",
@@ -191,8 +197,8 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
     play({"stage-a", 0x8013A630, {self}},
          {
              {"marks", {}, {}, {}, only({{mode, 2}, {step, 1}}), 0},
-             {"falling", {{step, 1}, {mode, 2}}, {}, {}, only(), 0},
-             {"landed", {{step, 1}, {mode, 3}}, {}, {{resident_80041718, self, 0, 0}}, only(), 1},
+             {"mode 2 waits", {{step, 1}, {mode, 2}}, {}, {}, only(), 0},
+             {"mode 3", {{step, 1}, {mode, 3}}, {}, {{resident_80041718, self, 0, 0}}, only(), 1},
          });
 }
 
@@ -224,7 +230,7 @@ TEST(SequenceSteps, MarkTheirStoresAtTheirOwnInstructions) {
          {{.name = "marks", .stores = {{other.u8(5), 1, marked(0x8013BFD8)}}}});
     play({"stage-a", 0x8013AE4C, {self}}, {{.name = "chooses", .stores = {{choice, 10, marked(0x8013AE6C)}}}});
     play({"stage-a", 0x8013AE78, {self}, {}, {0x80072DDC, other}},
-         {{.name = "sets it out",
+         {{.name = "spawns",
            .stores = {{other.u32(0x1C), any, marked(0x8013AEB0)},
                       {other.u8(3), 26, marked(0x8013AEBC)},
                       {other.u8(0x28), 0x80, marked(0x8013AEC8)}}}});
@@ -250,10 +256,10 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
               {{step, 2}, at_point(other, 14219, -8944, 7766)},
               {},
               {},
-              only({{timer, 30}, {self.s16(0x50), -12288}, {motion, {256, -8, 512}}, {step, 3}}),
+              only({{timer, 30}, {self.s16(0x50), -12288}, {half_48, {256, -8, 512}}, {step, 3}}),
               0},
              {"moves",
-              {{step, 3}, {timer, 2}, {motion, {256, 512, 768, 0, -1280}}},
+              {{step, 3}, {timer, 2}, {half_48, {256, 512, 768, 0, -1280}}},
               {},
               {},
               only({at_point(other, 1, -3, 3), {timer, 1}, {self.s16(0x50), -448}}),
@@ -358,12 +364,12 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         });
 }
 
-TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheItemFieldByField) {
+TEST(TwoWorkerSteps, ReadTheStepFirstAndPlaceTheRecordFieldByField) {
     const Values given = {{mem.u32(0x800BF844), other}, {self.u32(0x38), part}, {part.u16(4), 1}};
     play({"stage-a", 0x8013BFE4, {self}, given},
          {{.name = "finishes",
            .given = {{step, 2}, {finish_byte, 1}},
-           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(finish_byte), load(motion),
+           .accesses = {load(step), load(mem.u32(0x800BF844)), etc, load(finish_byte), load(half_48),
                         store(other.s16(0x2E)), load(self.s16(0x4A)), store(other.s16(0x32)), load(self.s16(0x4C)),
                         store(other.s16(0x36)), etc}}});
     play({"stage-a", 0x8013C170, {self}, given},
@@ -377,7 +383,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
     constexpr Place counter = self.s16(0x72), cue = part.u16(4);
     const Values given = {{mem.u32(0x800BF844), other},
                           {self.u32(0x38), part},
-                          {motion, {100, 200, 300}},
+                          {half_48, {100, 200, 300}},
                           {other.u32(0xC0), second_part}};
     const Values jittered = at_point(other, 107, 192, 306);
     const Answers randoms = {resident_rand, {16, 15, 1}};
@@ -390,7 +396,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
               {},
               {},
               only({at_point(other, 6800, -4702, 11500),
-                    {motion, {6800, -4702, 11500}},
+                    {half_48, {6800, -4702, 11500}},
                     {other.u8(5), {1, 0}},
                     {other.u8(0x5E), 0},
                     {other.s16(0x60), 0}}),
