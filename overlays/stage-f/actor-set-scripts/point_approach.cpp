@@ -19,9 +19,11 @@ constexpr u16 approach_frames = 12, up_frames_before_look = 16;
 constexpr s32 turn_step = scripted_turn_step;
 constexpr s32 vertical_step = 20, down_start_drop = 0x40, step_back = 110, look_distance = 300;
 constexpr s32 rise_step = 48, small_rise_step = 24;
-constexpr s16 ballistic_speed = 0x1000, first_ballistic_gravity = 0x580;
-constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, upward_state = 0x41,
-              downward_state = 0x42, vertical_mode = 4, landed_state = 2, landed_mode = 2, surface_ahead_state = 0x19,
+constexpr s16 ballistic_speed = 0x1000, first_ballistic_speed_step = 0x580;
+// resident_object_change_state's arguments: as the approach starts and ends, as the vertical moves start, on contact
+// and when the look-ahead finds a surface
+constexpr int approach_state = 8, approach_mode = 3, approached_state = 2, approached_mode = 6, upward_state = 0x41,
+              downward_state = 0x42, vertical_mode = 4, contact_state = 2, contact_mode = 2, surface_ahead_state = 0x19,
               surface_ahead_mode = 2;
 constexpr int vertical_move_call = 5, vertical_move_call_second = 3, vertical_move_call_third = -60;
 constexpr u32 vertical_move_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
@@ -57,7 +59,7 @@ Answer approach_point() {
             self->timer() = approach_frames;
             self->step_x() = (dx << 8) / approach_frames;
             self->step_z() = (dz << 8) / approach_frames;
-            CALL(resident_object_change_state(self, walk_state, walk_mode), 0x80110B60, 2);
+            CALL(resident_object_change_state(self, approach_state, approach_mode), 0x80110B60, 2);
             goto leave;
         }
         CASE(0x80110B68, 2) {
@@ -69,7 +71,7 @@ Answer approach_point() {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x80110BC0, 7);
             advance(self);
-            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x80110BDC, 2);
+            CALL(resident_object_change_state(self, approached_state, approached_mode), 0x80110BDC, 2);
             goto leave;
         }
         CASE(0x80110BE4, 2) {
@@ -112,7 +114,7 @@ Answer approach_point() {
             if (u8(answer) == 0) goto vertical_move_call_step;
             BLOCK(0x80110D38, 6);
             advance(self);
-            CALL(resident_object_change_state(self, landed_state, landed_mode), 0x80110D50, 8);
+            CALL(resident_object_change_state(self, contact_state, contact_mode), 0x80110D50, 8);
             ground_level = ground_height;
             contact_bit = self->ground_contact() & 1;
             self->ground_contact() = contact_bit;
@@ -188,7 +190,7 @@ Answer approach_point() {
                 self->fine_x() += along_x;
                 self->fine_z() -= along_z;
             }
-            self->vertical_speed() += first_ballistic_gravity;
+            self->vertical_speed() += first_ballistic_speed_step;
             if (self->vertical_speed() > 0) {
                 BLOCK(0x80110F90, 5);
                 self->jump_phase() = ballistic_airborne;
@@ -208,7 +210,7 @@ Answer approach_point() {
                 self->fine_x() += along_x;
                 self->fine_z() -= along_z;
             }
-            self->vertical_speed() += ballistic_gravity;
+            self->vertical_speed() += ballistic_speed_step;
             if (self->vertical_speed() > ballistic_top_speed) {
                 BLOCK(0x80111034, 2);
                 self->vertical_speed() = ballistic_top_speed;

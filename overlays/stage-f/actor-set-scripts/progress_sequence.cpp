@@ -1,6 +1,6 @@
 // The progress-driven state of the actor set: by the code in progress_800BF80A, the actor runs two state changes
-// (0x72, then 0x73) one after the other, each until resident_80076D68 answers 1, and then stands again or holds, as
-// the progress code says. When it ends it clears the code and sets progress_800BF80E.
+// (0x72, then 0x73) one after the other, each until resident_80076D68 answers 1, and then returns to state (2, 5) or
+// holds, as the progress code says. When it ends it clears the code and sets progress_800BF80E.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -12,7 +12,7 @@ enum SubState : u8 { start, first_wait, second_wait, hold };
 /// Values of progress_800BF80A.
 constexpr u8 code_with_changes = 2, code_without_changes = 3;
 constexpr int first_change_state = 0x72, first_change_mode = 0, second_change_state = 0x73, second_change_mode = 2;
-constexpr int stand_state = 2, stand_mode = 5;
+constexpr int return_state = 2, return_mode = 5;
 constexpr int second_argument = 1;
 constexpr u32 wait_over = 1;
 constexpr u8 bit_1 = 2, bit_0 = 1;
@@ -83,7 +83,7 @@ Answer play_progress_sequence() {
         self->sub_state() = 0;
         self->step() = 0;
         self->flags() &= bit_0;
-        CALL(resident_object_change_state(self, stand_state, stand_mode), 0x801109E0, 2);
+        CALL(resident_object_change_state(self, return_state, return_mode), 0x801109E0, 2);
         goto done;
     go_on_holding:
         BLOCK(0x801109E8, 3);

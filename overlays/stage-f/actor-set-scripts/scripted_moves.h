@@ -15,7 +15,7 @@ inline void hand_back(Ptr<ActorSetActor> self) {
 inline constexpr s32 scripted_turn_step = 0x100, about_face = 0x800;
 
 /// A ballistic move's vertical speed grows by this a frame, up to the top speed.
-inline constexpr s16 ballistic_gravity = 0x360, ballistic_top_speed = 0x3000;
+inline constexpr s16 ballistic_speed_step = 0x360, ballistic_top_speed = 0x3000;
 
 /// On to the sequence's next step.
 inline void advance(Ptr<ActorSetActor> actor) { actor->sub_state() = actor->sub_state() + 1; }

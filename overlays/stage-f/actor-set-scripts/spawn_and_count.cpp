@@ -1,13 +1,13 @@
-// The spawning and countdown state of the actor set: the actor starts an action effect record at its own place,
-// changes its object state for a while, marks its parent halfway through, and goes back to standing.
+// The spawning and countdown state of the actor set: the actor starts a spawned record at its own place,
+// changes its object state for a while, marks its parent halfway through, and returns to state (2, 6).
 #include "game/actor_set.h"
 
 namespace stage_f_actor_set {
 namespace {
 
-constexpr u32 action_effect_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
-constexpr u8 action_effect_kind = 7;
-constexpr u8 action_state = 0x99, action_mode = 5, stand_state = 2, stand_mode = 6;
+constexpr u32 spawned_record_behaviour = 0x8010DC3C;  // the behaviour routine of the record that it starts
+constexpr u8 spawned_record_byte_2 = 7;
+constexpr u8 action_state = 0x99, action_mode = 5, return_state = 2, return_mode = 6;
 constexpr u16 change_frames = 13, after_mark_frames = 3;
 constexpr u8 gate_for_this_action = 2;
 
@@ -39,8 +39,8 @@ Answer spawn_and_count() {
             action_effect->x() = self->x();
             action_effect->y() = self->y();
             action_effect->z() = self->z();
-            action_effect->behaviour() = Routine{action_effect_behaviour};
-            action_effect->kind() = action_effect_kind;
+            action_effect->behaviour() = Routine{spawned_record_behaviour};
+            action_effect->kind() = spawned_record_byte_2;
             action_effect->heading() = self->heading();
         }
         JOIN(0x801102F4, 11);
@@ -74,7 +74,7 @@ Answer spawn_and_count() {
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, stand_state, stand_mode), 0x801103C0);
+        CALL(resident_object_change_state(self, return_state, return_mode), 0x801103C0);
 
     leave:
         BLOCK(0x801103C0, 6);

@@ -1,7 +1,7 @@
 // The walk-and-jump state of the actor set: a scripted run over the stage's two fixed points. The actor walks onto
 // the first in eight even steps and turns to its heading, jumps along its heading until it has passed a line in z,
 // runs up and down in y, stands short of the second point and jumps again to land on the ground; a turn about hands
-// it back to the dispatchers, and a last countdown lets it stand.
+// it back to the dispatchers, and a last countdown releases it.
 #include "game/mode.h"
 #include "overlays/stage-f/actor-set-scripts/scripted_moves.h"
 
@@ -23,14 +23,15 @@ constexpr s16 sink_hold_mark = -2300, sink_hold_level = -2900, sink_jumps_below 
 constexpr s16 second_jump_lands_from = -4179;
 constexpr u16 held_attribute = 0x200C;
 
-constexpr int walk_state = 8, walk_mode = 3, stand_state = 2, stand_mode = 6, jump_state = 0x14, jump_mode = 3,
+constexpr int walk_state = 8, walk_mode = 3, state_2 = 2, walked_mode = 6, jump_state = 0x14, jump_mode = 3,
               landed_state = 0x29, landed_mode = 4, rise_state = 0x3D, sink_state = 0x34, run_mode = 0,
               first_ground_state = 2, first_ground_mode = 2, second_ground_state = 0x16, second_ground_mode = 6,
               released_mode = 4;
 constexpr int landing_call = 5, run_call = 0x27, run_call_second = -3, run_call_third = -70;
 constexpr u32 run_call_cadence = 3;  // of scratch_1F80017C: the call is made while these bits are 0
 
-/// One frame of a jump: along the heading at the jump's speed, and in y by a speed that gravity raises first.
+/// One frame of a jump: along the heading at the jump's speed, and in y by a vertical speed raised first by
+/// ballistic_speed_step.
 /// Starts with the call of the cosine, whose return is `first`; the caller goes on in its last block.
 Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
     SECTION(0) {
@@ -39,7 +40,7 @@ Answer jump_step(Ptr<ActorSetActor> self, Int along_x) {
         CALL(resident_sin(self->heading()), 0x1C, 17);
         {
             const s32 along_z = mul(v0, self->speed()) >> 4;
-            self->vertical_speed() += ballistic_gravity;
+            self->vertical_speed() += ballistic_speed_step;
             self->fine_x() += along_x;
             self->fine_z() -= along_z;
         }
@@ -105,7 +106,7 @@ Answer walk_and_jump() {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x80111230, 6);
             advance(self);
-            a0 = self, a1 = stand_state, a2 = stand_mode;
+            a0 = self, a1 = state_2, a2 = walked_mode;
             goto change_state_and_leave;
         }
         CASE(0x80111248, 4) {
@@ -247,7 +248,7 @@ Answer walk_and_jump() {
             // The last countdown; the game's flow controller also enters at its second half.
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8011184C, 6);
-            a0 = self, a1 = stand_state, a2 = released_mode;
+            a0 = self, a1 = state_2, a2 = released_mode;
             record->state() = 0;
             ENTRY(0x8011185C, 2);
             record->sub_state() = 0;

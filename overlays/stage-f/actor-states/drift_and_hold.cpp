@@ -1,6 +1,6 @@
 // A state of the steered actor with two scripted sequences: a drift, in which the steering step runs with the direction
-// input forced on and the actor moves along its heading, kept out of walls and on the ground, before it goes back to
-// standing; and a hold that clears action_done and sets it again after 30 frames.
+// input forced on and the actor moves along its heading, kept out of walls and on the ground, before it returns to
+// state 0; and a hold that clears action_done and sets it again after 30 frames.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"

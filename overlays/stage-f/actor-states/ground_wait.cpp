@@ -1,5 +1,5 @@
 // A state of the steered actor with two scripted sequences: a short wait in which the actor keeps to the ground or
-// falls onto it before it goes back to standing, and a hold that clears action_done and sets it again after 30
+// falls onto it before it returns to state 0, and a hold that clears action_done and sets it again after 30
 // frames.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"

@@ -1,5 +1,6 @@
 // A state of the steered actor that carries it straight on along its heading for 17 frames, at full or half speed,
-// with a resident_80074590 call on every seventh count of its countdown, and then sets it down standing.
+// with a resident_80074590 call on every seventh count of its countdown, and then puts it into its standing object
+// state and back to state 0.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 

@@ -11,8 +11,9 @@ constexpr u32 trigger_number_count = 12;
 enum MainState : u8 { setting_up, running, idle, handed_over };
 
 constexpr int set_up_argument = 12;
-constexpr int plain_id = 15, plain_id_873 = 58, small_id = 13, framed_id = 14, framed_id_873 = 57;
-constexpr u8 framed_draw_flag = 0x04, framed_draw_mode = 20;
+// set_part_id's ids by set-up step, and the ids that progress_800BF873 chooses instead
+constexpr int id_8011A464 = 15, id_8011A464_873 = 58, id_8011A4C8 = 13, id_8011A4EC = 14, id_8011A4EC_873 = 57;
+constexpr u8 flags_0D_bit_04 = 0x04, part_byte_3F_value = 20;
 /// The trigger number in 0x800BF817 with which a set-up, while 0x800BF816 is set, picks the six-step sequence up again
 /// at its sub-state 2.
 constexpr u8 resumed_trigger_number = 12;
@@ -57,41 +58,41 @@ Answer run_trigger_actor() {
         BLOCK(0x8011A44C, 6);
         JUMP(set_up_table[index])
         CASE(0x8011A464, 5) {  // set-up step 8011A464, which may start the gated sequence at once
-            set_up_id = plain_id;
+            set_up_id = id_8011A464;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A478, 1);
-                set_up_id = plain_id_873;
+                set_up_id = id_8011A464_873;
             }
             JOIN(0x8011A47C, 6);
             CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
-            self->approach_mode() = 1;
+            self->byte_46() = 1;
             self->cue_switch() = 1;
-            if ((progress_800BFE56 & progress_800BFE56_bit_02) == 0) goto plain_watching;
+            if ((progress_800BFE56 & progress_800BFE56_bit_02) == 0) goto watch_state;
             BLOCK(0x8011A4B8, 2);
             self->state() = running_gated;
             goto no_set_up;
-        plain_watching:
+        watch_state:
             BLOCK(0x8011A4C0, 2);
             self->state() = watching_trigger;
             goto no_set_up;
         }
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
-            self->approach_mode() = 1;
+            self->byte_46() = 1;
             self->cue_switch() = 1;
-            CALL(set_part_id(self->part(0), set_up_argument, small_id), 0x8011A4E4, 2);
+            CALL(set_part_id(self->part(0), set_up_argument, id_8011A4C8), 0x8011A4E4, 2);
             goto no_set_up;
         }
-        CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC, drawn in its own way
-            set_up_id = framed_id;
+        CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC
+            set_up_id = id_8011A4EC;
             if (progress_800BF873 != 0) {
                 BLOCK(0x8011A500, 1);
-                set_up_id = framed_id_873;
+                set_up_id = id_8011A4EC_873;
             }
             JOIN(0x8011A504, 6);
             CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A51C, 10);
-            self->flags_0D() |= framed_draw_flag;
-            self->part(0)->byte_3F() = framed_draw_mode;
-            self->approach_mode() = 0;
+            self->flags_0D() |= flags_0D_bit_04;
+            self->part(0)->byte_3F() = part_byte_3F_value;
+            self->byte_46() = 0;
             self->cue_switch() = 1;
             goto no_set_up;
         }

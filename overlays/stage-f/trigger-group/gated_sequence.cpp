@@ -9,11 +9,11 @@ namespace {
 constexpr int step_count = 5;
 constexpr Table<u32> step_table{0x80109668};
 /// The progress_800BF871 that runs the opening, and the one that its completion leaves.
-constexpr u8 opening_section = 2, opened_section = 1;
+constexpr u8 runs_opening = 2, opening_complete = 1;
 constexpr int skip_to_trigger = 3;
-constexpr s16 swing_preset = 1024;
-constexpr s16 opening_wait = 15;  // calls of 16
-constexpr u8 end_byte_value = 1, end_request_value = 1;
+constexpr s16 opening_half_50 = 1024;  // stored before the opening's start call
+constexpr s16 opening_wait = 15;       // calls of 16
+constexpr u8 end_byte_value = 1, end_839_value = 1;
 constexpr u16 end_code = 285;
 
 Answer gated_sequence_body() {
@@ -32,14 +32,14 @@ Answer gated_sequence_body() {
         BLOCK(0x80119DCC, 7);
         JUMP(step_table[step])
         CASE(0x80119DE8, 5) {  // choose the opening
-            if (progress_800BF871 == opening_section) goto start_opening;
+            if (progress_800BF871 == runs_opening) goto start_opening;
             BLOCK(0x80119DFC, 2);
             self->sub_state() = skip_to_trigger;
             answer = skip_to_trigger;
             goto finish;
         start_opening:
             BLOCK(0x80119E04, 5);
-            self->turning_offset() = swing_preset;
+            self->half_50() = opening_half_50;
             ++self->sub_state();
             CALL(resident_80072EFC(self), 0x80119E18, 5);
             self->opening_timer() = opening_wait;
@@ -58,8 +58,8 @@ Answer gated_sequence_body() {
             if (answer == 0) goto finish;
             BLOCK(0x80119E70, 7);
             ++self->sub_state();
-            progress_800BF871 = opened_section;
-            answer = opened_section;
+            progress_800BF871 = opening_complete;
+            answer = opening_complete;
             goto finish;
         }
         CASE(0x80119E8C, 6) {  // wait for the trigger, halt the main actor and set object_gate_byte
@@ -86,7 +86,7 @@ Answer gated_sequence_body() {
             ++self->sub_state();
             scratch_1F800236 = end_byte_value;
             progress_800BF80F = 2;
-            progress_800BF839 = end_request_value;
+            progress_800BF839 = end_839_value;
             progress_800BF83A = end_code;
             answer = progress_flags;
         }

@@ -26,7 +26,7 @@ Answer sequence_phase_only_body() {
         if (step >= step_count) goto finish;
         BLOCK(0x8011A198, 6);
         JUMP(step_table[step], v0)
-        CASE(0x8011A1B8, 6) {  // wait for the trigger, and go in
+        CASE(0x8011A1B8, 6) {  // wait for the trigger, and start
             RUN(0x8011A1D0, 0x8011A1E0, trigger_test(self, main));
             if (!passed()) goto finish;
             BLOCK(0x8011A1F0, 15);
@@ -47,7 +47,7 @@ Answer sequence_phase_only_body() {
             self->linked() = answer;
             goto finish;
         }
-        CASE(0x8011A270, 5) {  // wait until the main actor is inside
+        CASE(0x8011A270, 5) {  // wait for byte 0x800BF816
             if ((answer = progress_800BF816) == 0) goto finish;
             BLOCK(0x8011A284, 2);
             answer = self->sub_state();
@@ -67,7 +67,7 @@ Answer sequence_phase_only_body() {
             self->linked() = 0;
             goto finish;
         }
-        CASE(0x8011A2D4, 6) {  // wait for the trigger again, and go out
+        CASE(0x8011A2D4, 6) {  // wait for the trigger again
             RUN(0x8011A2EC, 0x8011A2FC, trigger_test(self, main));
             if (!passed()) goto finish;
             BLOCK(0x8011A30C, 10);

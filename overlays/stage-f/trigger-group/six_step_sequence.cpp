@@ -24,7 +24,7 @@ Answer six_step_sequence_body() {
         if (step >= step_count) goto return_zero;
         BLOCK(0x801199F4, 7);
         JUMP(step_table[step])
-        CASE(0x80119A10, 6) {  // wait for the trigger, and go in
+        CASE(0x80119A10, 6) {  // wait for the trigger, and start
             RUN(0x80119A28, 0x80119A38, trigger_test(self, main));
             if (!passed()) goto return_zero;
             BLOCK(0x80119A48, 11);
@@ -58,7 +58,7 @@ Answer six_step_sequence_body() {
             self->linked() = answer;
             goto return_zero;
         }
-        CASE(0x80119AEC, 2) {  // wait until it stands open and the main actor is inside
+        CASE(0x80119AEC, 2) {  // wait for the resident test and the flag
             CALL(resident_80072E60(self), 0x80119AF4, 2);
             if (answer == 0) goto return_zero;
             BLOCK(0x80119AFC, 4);
@@ -81,7 +81,7 @@ Answer six_step_sequence_body() {
             self->linked() = 0;
             goto return_zero;
         }
-        CASE(0x80119B70, 6) {  // wait for the trigger again, and go out
+        CASE(0x80119B70, 6) {  // wait for the trigger again
             RUN(0x80119B88, 0x80119B98, trigger_test(self, main));
             if (!passed()) goto return_zero;
             BLOCK(0x80119BA8, 9);

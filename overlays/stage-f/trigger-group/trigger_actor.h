@@ -12,8 +12,8 @@ namespace stage_f_trigger_group {
 
 using stage_f::SequencePhase;
 
-/// An actor of the group. Its kind byte is its trigger number; `linked` is the object that it starts while it is
-/// passed, which is ended by writing `linked_ended` into its main state.
+/// An actor of the group. Its kind byte is its trigger number; `linked` is the linked object that its sequence starts,
+/// chosen by that number, and ends by writing `linked_ended` into its state byte +4.
 struct TriggerActor : kind_table_objects::KindTableObject {
     FIELD(Ptr<Actor>, linked, 0x14)
     FIELD(s16, opening_timer, 0x42)
@@ -23,14 +23,14 @@ struct TriggerActor : kind_table_objects::KindTableObject {
 /// the low five.
 inline constexpr u16 trigger_kind_mask = 0xF000, group_trigger_kind = 0x2000, trigger_number_mask = 0x1F;
 inline constexpr u8 linked_ended = 2;
-inline constexpr int linked_start_count = 2;
+inline constexpr int linked_start_a1 = 2;
 inline constexpr s16 no_linked_object = -1;
 /// What each trigger number starts while it is passed, or no_linked_object.
 inline constexpr Table<s16> linked_starts{0x801330E0};
 /// The upper half of the step tables' addresses; a sequence whose step is past its table returns with it in v0.
 inline constexpr u32 step_tables_page = 0x80110000;
 
-inline Call start_linked(s32 start) { return request_linked_record(start, linked_start_count); }
+inline Call start_linked(s32 start) { return request_linked_record(start, linked_start_a1); }
 
 inline bool is_group_kind(u16 code) { return (code & trigger_kind_mask) == group_trigger_kind; }
 

@@ -1,5 +1,5 @@
-// The manager that creates the wandering actors: the list that the progress picks, once, and the same list again each
-// time the countdown in the progress runs out after an event.
+// The manager that creates the wandering actors: the list that progress_800BF9D7 picks, once, and the same list again
+// each time the re-creation countdown in the progress bytes runs out.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/wandering-actor/wandering_actor.h"
 

@@ -7,15 +7,15 @@
 namespace stage_f::wandering {
 namespace {
 
-/// Arms the actor once its trigger holds, and puts it on the ground and one state further when the trigger's progress
-/// event runs. RUN(first, first + 0x38, ...).
+/// Arms the actor when its trigger is `always`, and, when byte 0x800BF816 is set and event_number equals its trigger,
+/// calls search_ground_height and moves it one state on. RUN(first, first + 0x38, ...).
 Answer await_trigger(Ref<WanderingActor> self, Int one) {
     SECTION(0x00) {
         BLOCK(0x00, 4);
-        if (self->trigger() != always) goto check_event;
+        if (self->trigger() != always) goto check_progress;
         BLOCK(0x10, 1);
         self->state() = one;
-    check_event:
+    check_progress:
         JOIN(0x14, 4);
         if (!progress_800BF816) return done();
         BLOCK(0x24, 5);

@@ -39,14 +39,14 @@ struct WanderMode {
     };
 };
 
-/// A trigger that holds whatever the progress event.
+/// A trigger that holds whatever the progress bytes 0x800BF816 and 0x800BF817 hold.
 inline constexpr u8 always = 0xFF;
 
 struct WanderingActor : Actor {
     FIELD(u8, request_byte, 0x01)
     FIELD(Ptr<SpawnEntry>, home, 0x14)
     FIELD(u16, half_turn, 0x42)      // 1: the last heading home lay in the second half of the turn
-    FIELD(u8, target_heading, 0x47)  // in 128ths of a turn while wandering, 16ths of one in the sequence
+    FIELD(u8, target_heading, 0x47)  // in units of 128 (4096 a turn) while wandering, of 16 in the sequence
     FIELD(u8, registered, 0x5E)
     FIELD(u8, mode, 0x5F)  // WanderMode
     FIELD(u8, trigger, 0xBF)

@@ -21,7 +21,7 @@ const Values table{
     {scratch_1F80017C, 1}};
 const Values handed_back{{self.u8(4), 4}, {self.u8(5), 0x24}, {sub_state, 0}};
 
-TEST(PointApproach, WalksOntoAnEntry) {
+TEST(PointApproach, ApproachesAnEntry) {
     // The second table's entry 2: x 112, z 188, heading 0x345; the actor stands at (100, 200).
     const Values entry{{self.s16(0x2E), 100},
                        {self.s16(0x36), 200},
@@ -30,7 +30,7 @@ TEST(PointApproach, WalksOntoAnEntry) {
     play({"stage-f", approach_point, {self}, table + entry},
          {
              {"beyond the table", {sub_state, 9}, {}, {}, only()},
-             {"sets out",
+             {"the approach set-up",
               {step, 0x12},
               {resident_atan2, 0x1200},
               {{resident_atan2, 12, 12}, {resident_object_change_state, self, 8, 3}},
@@ -45,7 +45,7 @@ TEST(PointApproach, WalksOntoAnEntry) {
               {},
               {resident_atan2, resident_object_change_state},
               {{target, 0x111}, {self.s16(0x4E), -21}, {self.s16(0x52), 21}}},
-             {"walks a step",
+             {"an approach step",
               {{sub_state, 1}, {timer, 2}, {self.s16(0x4E), 256}, {self.s16(0x7C), 0x200}, {self.s16(0x56), 0x100}},
               {resident_angle_approach, 0x180},
               {{resident_80076D68, self}, {resident_angle_approach, 0x200, 0x100, 0x100}},
@@ -58,7 +58,7 @@ TEST(PointApproach, WalksOntoAnEntry) {
          });
 }
 
-TEST(PointApproach, Climbs) {
+TEST(PointApproach, VerticalMoves) {
     play({"stage-f", approach_point, {self}, table + Values{{target, 0}, {y, -100}}},
          {
              {"turning",
@@ -155,7 +155,7 @@ TEST(PointApproach, Climbs) {
          });
 }
 
-TEST(PointApproach, Jumps) {
+TEST(PointApproach, BallisticMove) {
     play({"stage-f", approach_point, {self}, table + Values{{y, -100}}},
          {
              {"rises while the waited half is at most 1",
@@ -163,12 +163,12 @@ TEST(PointApproach, Jumps) {
               {},
               {resident_80076D68},
               only({y, -148})},
-             {"rises less with status bit 0x8000",
+             {"rises less with +0x17E negative",
               {{sub_state, 5}, {self.s16(0x17E), -1}, {waited_record.u16(2), 2}},
               {},
               {resident_80076D68},
               {{y, -124}, {self.s16(0x44), 0x1000}, {self.u8(0x145), 1}, {vertical_speed, 0}, {sub_state, 6}}},
-             {"leaves the ground",
+             {"the first ballistic frame",
               {{sub_state, 6}, {self.s16(0x44), 0x1000}},
               {},
               {resident_cos, resident_sin, resident_80076D68},
@@ -177,12 +177,12 @@ TEST(PointApproach, Jumps) {
                {sub_state, 7},
                {self.s32(0x30), (-100 << 16) + 0x58000},
                {self.s32(0x2C), 0x100000}}},
-             {"flies at most at the cap",
+             {"the vertical speed at most at the cap",
               {{sub_state, 7}, {vertical_speed, 0x2E00}},
               {},
               {resident_cos, resident_sin, resident_80076D68, ground_query},
               {{vertical_speed, 0x3000}, {self.s32(0x30), (-100 << 16) + 0x300000}, {sub_state, 7}}},
-             {"lands and hands back",
+             {"a surface ends it and hands back",
               {{sub_state, 7}},
               {ground_query, sets({mem.s16(0x1F8001A4), 50}, 1)},
               {resident_cos, resident_sin, resident_80076D68, ground_query, {resident_80074590, 3, 0, 0}},

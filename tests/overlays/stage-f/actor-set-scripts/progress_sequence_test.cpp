@@ -47,7 +47,7 @@ TEST(ProgressSequence, WaitsAndEnds) {
          {resident_80076D68, 1},
          {resident_80076D68, {resident_object_change_state, self, 0x73, 2}},
          {{sub_state, 2}}},
-        {"the end with the changes stands it again",
+        {"the end with code 2 returns it to state (2, 5)",
          {{sub_state, 2}, {code, 2}, {flags, 3}},
          {resident_80076D68, 1},
          {resident_80076D68, {resident_object_change_state, self, 2, 5}},

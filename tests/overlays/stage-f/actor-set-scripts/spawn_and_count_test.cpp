@@ -10,11 +10,11 @@ constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), phase = self.u8(
 
 const Values start{{self.u32(0x10), parent}, {self.u8(5), 9}, {self.u8(7), 4}};
 
-TEST(SpawnAndCount, StartsItsFollower) {
+TEST(SpawnAndCount, StartsItsSpawnedRecord) {
     const Values placed{{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}, {self.s16(0x56), 0x123}};
     play({"stage-f", spawn_and_count, {self}, start + placed},
          {
-             {"an action effect record",
+             {"the spawned record",
               {},
               {resident_8007AB20, spawned},
               {{resident_8007AB20, self}, {resident_object_change_state, self, 0x99, 5}},

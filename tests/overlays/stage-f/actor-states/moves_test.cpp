@@ -64,7 +64,7 @@ TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
          });
 }
 
-TEST(DriftAndHold, DriftsOnThenStands) {
+TEST(DriftAndHold, DriftsThenReturnsToState0) {
     const Values given{{speed, 256}, {direction, 0x93}, {self.s16(0x62), 12}, {action_done, 7}, {self.u8(0x146), 2}};
     const Calls to_the_wall{{0x80053D90, self},
                             {0x80054198, self},
@@ -93,7 +93,7 @@ TEST(DriftAndHold, DriftsOnThenStands) {
                     {fall, 0x800},
                     {fine_y, (10 << 16) + 0x80000},
                     {mem.s16(0x1F8000C2), 12}})},
-             {"carried: no wall",
+             {"ground contact 2: no wall push",
               {{sub_state, 1}, {drift, 5}, {ground_contact, 2}, {mem.s16(0x1F8000C4), 9}},
               {},
               {steer_with_turnaround, 0x80054E80, resident_cos, resident_sin, resident_80076D68, probe_ground,
@@ -112,7 +112,7 @@ TEST(DriftAndHold, DriftsOnThenStands) {
                {time_contact_effect, self},
                {resident_80074590, 3, 0, 0}},
               {{fall, 0}, {drift, 4}}},
-             {"lifted off by the contact effect timer",
+             {"the contact effect timer clears the ground contact",
               {{sub_state, 1}, {drift, 5}},
               {{probe_ground, sets({ground_contact, 0x81}, 0x81)}, {time_contact_effect, sets({ground_contact, 0})}},
               {steer_with_turnaround, 0x80054E80, resident_cos, resident_sin, wall_push_out, resident_80076D68,

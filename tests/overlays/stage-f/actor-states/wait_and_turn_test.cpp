@@ -17,7 +17,7 @@ Row expect(const char* name, const Values& given, const Answers& answers, const 
 
 const Answers landed{probe_ground, sets({ground_contact, 0x81}, 0x81)};
 
-TEST(GroundWait, KeepsToTheGroundThenStands) {
+TEST(GroundWait, KeepsToTheGroundThenReturnsToState0) {
     play({"stage-f-01", 0x8010E244, {self}, {{timer, 5}, {state, 9}, {y, 100}, {action_done, 7}}},
          {
              {"starts with its first frame",

@@ -47,7 +47,7 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
               {},
               {resident_80051B70, {resident_80051B04, part, 12, 15}, resident_800517F8},
               only(common + Values{{self.u8(0x46), 1}, {self.u8(0xBF), 1}, {state, 0}})},
-             {"set-up step 8011A464 with progress_800BF873 set, where the first area has changed",
+             {"set-up step 8011A464 with progress_800BF873 set and bit 0x02 of 0x800BFE56",
               {{number, 1}, {progress_800BF873, 1}, {mem.u16(0x800BFE56), 2}},
               {},
               {resident_80051B70, {resident_80051B04, part, 12, 58}, resident_800517F8},

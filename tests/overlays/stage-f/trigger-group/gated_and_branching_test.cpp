@@ -10,24 +10,25 @@ constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), byte_174 = main_actor.u8(0x174);
-constexpr Place section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
-                progress_800BF873 = mem.u8(0x800BF873), request_allowed = mem.u8(0x800BF81E);
+constexpr Place progress_800BF871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137),
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF873 = mem.u8(0x800BF873),
+                progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values gated_table{mem.u32(0x80109668), {0x80119DE8, 0x80119E2C, 0x80119E60, 0x80119E8C, 0x80119F20}};
 const Values branching_table{mem.u32(0x80109680), {0x80119FCC, 0x8011A07C, 0x8011A0B0, 0x8011A0C8, 0x8011A114}};
 const Values actor_5_triggered{{self.u8(3), 5}, {code, 0x2005}, {main_actor.u8(0x145), 9}, {main_actor.u8(5), 4}};
 
-TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
+TEST(GatedSequence, RunsTheOpeningWhile800BF871Is2AndWritesTheEndValues) {
     play({"stage-f-01", gated_sequence, {self}, gated_table + actor_5_triggered},
          {
-             {"elsewhere the opening is skipped", {section, 1}, {}, {}, only({sub_state, 3}), 3},
-             {"at section 2 it runs the opening first",
-              {section, 2},
+             {"0x800BF871 not 2: the opening is skipped", {progress_800BF871, 1}, {}, {}, only({sub_state, 3}), 3},
+             {"0x800BF871 at 2: the opening first",
+              {progress_800BF871, 2},
               {},
               {{resident_80072EFC, self, with({{sub_state, 1}, {self.u16(0x50), 1024}})}},
               only({{sub_state, 1}, {self.u16(0x50), 1024}, {self.s16(0x42), 15}}),
               15},
-             {"swinging", {{sub_state, 1}, {self.s16(0x42), 3}}, {}, {}, only({self.s16(0x42), 2}), 2},
+             {"the opening wait", {{sub_state, 1}, {self.s16(0x42), 3}}, {}, {}, only({self.s16(0x42), 2}), 2},
              {"the sixteenth call",
               {{sub_state, 1}, {self.s16(0x42), 0}},
               {},
@@ -35,12 +36,12 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
               only({{sub_state, 2}, {self.s16(0x42), -1}}),
               2},
              {"opening complete",
-              {{sub_state, 2}, {section, 2}},
+              {{sub_state, 2}, {progress_800BF871, 2}},
               {resident_80072F14, 1},
               {{resident_80072F14, self}},
-              only({{sub_state, 3}, {section, 1}}),
+              only({{sub_state, 3}, {progress_800BF871, 1}}),
               1},
-             {"opening not complete yet", {{sub_state, 2}, {section, 2}}, {}, {resident_80072F14}, only(), 0},
+             {"opening not complete yet", {{sub_state, 2}, {progress_800BF871, 2}}, {}, {resident_80072F14}, only(), 0},
              {"the trigger halts the main actor, whatever the phase, and sets object_gate_byte",
               {{sub_state, 3}, {cue, 1}, {mem.u8(0x800BF818), 5}},
               {},
@@ -115,10 +116,10 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
              {"watching, the trigger gone", {{state, 4}, {code, 0x1005}}, {}, {}, only({state, 0}), 0x1000},
              {"watching, another number still in the trigger code", {{state, 4}, {code, 0x2007}}, {}, {}, only(), 0},
              {"watching, the first bit comes before progress_800BF80E",
-              {{state, 4}, {byte_174, 1}, {request_allowed, 3}},
+              {{state, 4}, {byte_174, 1}, {progress_800BF81E, 3}},
               {},
               {},
-              only({{gate, 2}, {request_allowed, 0}}),
+              only({{gate, 2}, {progress_800BF81E, 0}}),
               0x800BF808},
              {"watching, the first bit and progress_800BF80E",
               {{state, 4}, {byte_174, 1}, {progress_800BF80E, 1}},

@@ -123,7 +123,7 @@ TEST(HomeWander, WalksPausesAndStops) {
               {},
               {step_ahead, grid_ground_probe},
               only({{timer, 4}, {mode, 0x01}})},
-             {"a wall stops it",
+             {"a hit of the step probe stops it",
               {},
               {{step_ahead, 1}},
               {step_ahead, grid_ground_probe, {resident_80041768, self, 23, 8}, resident_rand},

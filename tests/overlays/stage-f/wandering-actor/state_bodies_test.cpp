@@ -12,19 +12,20 @@ constexpr Address search_ground_height = 0x80130BA4, resident_8007778C = 0x80077
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 trigger = self.u8(0xBF), timer = self.u16(0x40), status = self.u8(0x70),
-                progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x800BF817), gate = mem.u8(0x1F800137);
+                progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
+                gate = mem.u8(0x1F800137);
 
 // Both kinds wait and arm alike.
 const Rows waiting_and_armed{
     {"waiting for a trigger that never holds", {{state, 0}, {trigger, 7}}, {}, {}, only()},
     {"a trigger that always holds arms it", {{state, 0}, {trigger, 0xFF}}, {}, {}, only({state, 1})},
-    {"its event runs: on the ground, one state on",
-     {{state, 0}, {trigger, 7}, {progress_800BF816, 1}, {event_number, 7}},
+    {"the trigger holds by 0x800BF816 and 0x800BF817: search_ground_height, one state on",
+     {{state, 0}, {trigger, 7}, {progress_800BF816, 1}, {progress_800BF817, 7}},
      {},
      {{search_ground_height, self}},
      only({state, 1})},
     {"both at once",
-     {{state, 0}, {trigger, 0xFF}, {progress_800BF816, 1}, {event_number, 0xFF}},
+     {{state, 0}, {trigger, 0xFF}, {progress_800BF816, 1}, {progress_800BF817, 0xFF}},
      {},
      {search_ground_height},
      only({state, 2})},
@@ -33,8 +34,8 @@ const Rows waiting_and_armed{
      {},
      {{resident_8007778C, self}},
      only()},
-    {"armed, its event not running",
-     {{state, 1}, {trigger, 7}, {event, 3}, {event_number, 7}},
+    {"armed, byte 0x800BF816 clear: the trigger fails",
+     {{state, 1}, {trigger, 7}, {event, 3}, {progress_800BF817, 7}},
      {{resident_8007778C, 1}},
      {},
      only()},
@@ -44,7 +45,7 @@ const Rows waiting_and_armed{
      {resident_8007778C, {resident_80076D68, self}},
      only()},
     {"event code 3",
-     {{state, 1}, {trigger, 7}, {progress_800BF816, 1}, {event_number, 7}, {event, 3}, {step, 9}},
+     {{state, 1}, {trigger, 7}, {progress_800BF816, 1}, {progress_800BF817, 7}, {event, 3}, {step, 9}},
      {{resident_8007778C, 1}},
      {resident_8007778C, resident_80076D68, {wide_choice, 1}},
      only({{state, 2}, {step, 0}})},
@@ -70,12 +71,12 @@ TEST(WanderingActorBodies, WanderingKind) {
     const Values ready{{trigger, 0xFF}};
     play({"stage-f-01", wandering_body, {self}, ready, {{resident_8007778C, 1}}},
          {
-             {"armed and left alone, it sets off",
+             {"armed, bit 1 of the event code clear: it wanders",
               {{state, 1}, {event, 0}, {step, 9}},
               {},
               {resident_8007778C, resident_80076D68},
               only({{flags, 3}, {step, 0}, {state, 3}})},
-             {"bit 1 of the event keeps it armed",
+             {"bit 1 of the event code keeps it armed",
               {{state, 1}, {event, 2}},
               {},
               {resident_8007778C, resident_80076D68},
@@ -90,7 +91,7 @@ TEST(WanderingActorBodies, WanderingKind) {
               {{resident_8007778C, 0}},
               {resident_8007778C},
               only()},
-             {"held still, it stops",
+             {"bit 1 of the event code stops it",
               {{state, 3}, {event, 2}, {self.u8(0x7B), 23}},
               {},
               {resident_8007778C, resident_80076D68, {resident_80041768, self, 23, 8}},
