@@ -13,11 +13,11 @@
 namespace stage_s::transfer_actor {
 
 /// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
-/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 released. `part_count` is cleared by one set-up variant.
-/// `contact` is set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up
-/// table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term` and `extent_b`
-/// hold half the first extent, the first extent, half the second and the second, from its offset entry; `height_term`
-/// is the term with which an arrival places the main actor.
+/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 last call. `part_count` is cleared by one set-up variant.
+/// `byte_29`, a flag byte, is set by code outside the kind and cleared at the end of every active frame. `zone` comes
+/// from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term`
+/// and `extent_b` hold half the first extent, the first extent, half the second and the second, from its offset entry;
+/// `height_term` is the term with which an arrival places the main actor.
 struct TransferActor : Actor {
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines

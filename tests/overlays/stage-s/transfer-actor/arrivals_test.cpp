@@ -76,7 +76,7 @@ const Rows shared_steps{
      0},
 
     {"the hold counts down", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
-    {"it ends at -1 and frees the objects",
+    {"it ends at -1 and clears the gate",
      {{step, 1}, {timer, 0}, {gate, 2}},
      {},
      {},
