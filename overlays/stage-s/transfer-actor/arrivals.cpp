@@ -17,17 +17,17 @@ enum class Release { zone_left, handshake_clear };
 constexpr s16 hold_frames = 15;
 constexpr u16 half_50_value = 1024;
 
-/// Sets the main actor down on the actor, in its zone, raised by the actor's height term and its offset entry's second
-/// half less its own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed
+/// Places the main actor at the actor, in its zone, raised by the actor's height term and its offset entry's half 2
+/// less its own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed
 /// offset.
 void place_main_actor(Ptr<TransferActor> self) {
     main_actor->zone() = self->zone();
     main_actor->x() = self->x();
     const s32 height_term = self->height_term();
     const s32 y = self->y();
-    const s32 entry_y = transfer_offset_table[self->link_id()]->y();
+    const s32 entry_half_02 = transfer_offset_table[self->link_id()]->half_02();
     const s32 main_height_term = main_actor->height_term();
-    main_actor->y() = height_term + y + entry_y - main_height_term;
+    main_actor->y() = height_term + y + entry_half_02 - main_height_term;
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;
     main_actor->sub_state() = received_sub_state;

@@ -105,15 +105,15 @@ Answer run_transfer_actor() {
         ENTRY(0x8010B328, 56);  // the flow controller's timed run enters here, with a1 and v0 as it left them
         offset_index = offset_index * 4 + offsets;
         {
-            const u16 x = first_entry->x();
-            self->offset_x() = x - u16(self->x());
+            const u16 half_00 = first_entry->half_00();
+            self->half_60() = half_00 - u16(self->x());
         }
-        self->offset_y() = offset_entry()->y();
+        self->half_62() = offset_entry()->half_02();
         {
-            const u16 z = offset_entry()->z();
-            self->offset_z() = z - u16(self->z());
+            const u16 half_04 = offset_entry()->half_04();
+            self->half_64() = half_04 - u16(self->z());
         }
-        self->offset_byte() = offset_entry()->byte_6();
+        self->byte_5F() = offset_entry()->byte_6();
         {
             const u16 extent = offset_entry()->extent_a();
             self->extent_a() = extent;
