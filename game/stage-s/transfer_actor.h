@@ -13,11 +13,11 @@
 namespace stage_s::transfer_actor {
 
 /// `flags` is 1 once its link id gives it a zone, and 2 after the set-up variant that calls the resident program.
-/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 released. `part_count` is cleared by one set-up variant.
-/// `contact` is set by code outside the kind and cleared at the end of every active frame. `zone` comes from the set-up
-/// table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term` and `extent_b`
-/// hold half the first extent, the first extent, half the second and the second, from its offset entry; `height_term`
-/// is the term with which an arrival places the main actor.
+/// `main_state` is its Life: 0 set-up, 1 active, 2 idle, 3 last call. `part_count` is cleared by one set-up variant.
+/// `byte_29`, a flag byte, is set by code outside the kind and cleared at the end of every active frame. `zone` comes
+/// from the set-up table. `timer` is the step timer of the sequences, and `half_extent_a`, `extent_a`, `height_term`
+/// and `extent_b` hold half the first extent, the first extent, half the second and the second, from its offset entry;
+/// `height_term` is the term with which an arrival places the main actor.
 struct TransferActor : Actor {
     FIELD(u8, link_id, 0x03)        // 0 to 19 index the kind's tables; the watches compare it with transfer_target_id
     FIELD(u8, sequence_step, 0x05)  // the step of the sequences inside the state routines
@@ -30,11 +30,11 @@ struct TransferActor : Actor {
     FIELD(u16, half_50, 0x50)
     FIELD(s16, saved_heading, 0x5A)     // its heading at the set-up; a departure turns it back to it
     FIELD(u8, routine_sub_state, 0x5E)  // the sub-state of the state routines, 0 after the set-up
-    FIELD(u8, offset_byte, 0x5F)        // byte 6 of its offset entry
-    // From its offset entry: the first and third halves taken relative to its x and z, the second as it stands.
-    FIELD(u16, offset_x, 0x60)
-    FIELD(u16, offset_y, 0x62)
-    FIELD(u16, offset_z, 0x64)
+    FIELD(u8, byte_5F, 0x5F)            // byte 6 of its offset entry
+    // From its offset entry: halves 0 and 4 less its x and z halves, half 2 as it stands.
+    FIELD(u16, half_60, 0x60)
+    FIELD(u16, half_62, 0x62)
+    FIELD(u16, half_64, 0x64)
     FIELD(u16, side_selector, 0x66)   // 0 to 4, from the set-up variant: Side
     FIELD(u16, half_68, 0x68)         // 0 or 1, from the set-up variant
     FIELD(s16, target_link_id, 0x6A)  // the actor that a departure hands the main actor to
@@ -76,9 +76,9 @@ struct TransferSetUp : Record {
 /// An entry of transfer_offset_table.
 struct TransferOffset : Record {
     static constexpr u32 size = 12;
-    FIELD(u16, x, 0x00)
-    FIELD(u16, y, 0x02)  // also what an arrival adds to the receiving actor's height term
-    FIELD(u16, z, 0x04)
+    FIELD(u16, half_00, 0x00)
+    FIELD(u16, half_02, 0x02)  // also what an arrival adds to the receiving actor's height term
+    FIELD(u16, half_04, 0x04)
     FIELD(u8, byte_6, 0x06)
     FIELD(u16, extent_a, 0x08)  // halved as an s16 for the half extent
     FIELD(u16, extent_b, 0x0A)  // halved as an s16 for the height term

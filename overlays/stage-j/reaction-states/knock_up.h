@@ -50,7 +50,7 @@ inline Answer knock_up_reaction() {
             rush_flag = 0;
             if (reacting->state() != main_actor_led_kind) goto by_hold_angle;
             BLOCK(0x8010D958, 4);
-            if (target->side() != 0) goto backward;
+            if (target->byte_147() != 0) goto axis_reverse_0;
             BLOCK(0x8010D968, 2);
             speed = sideways_speed;
             reacting->axis_reverse() = one;
@@ -59,13 +59,13 @@ inline Answer knock_up_reaction() {
             BLOCK(0x8010D970, 4);
             a1 = u32(reacting->hold_frames()) << 4;
             CALL(resident_turn_direction(s16(reacting->axis_angle()), a1, 0), 0x8010D980, 2);
-            if (v0 == 0) goto forward;
-        backward:
+            if (v0 == 0) goto axis_reverse_1;
+        axis_reverse_0:
             BLOCK(0x8010D988, 2);
             speed = -sideways_speed;
             reacting->axis_reverse() = 0;
             goto directed;
-        forward:
+        axis_reverse_1:
             BLOCK(0x8010D990, 2);
             speed = sideways_speed;
             reacting->axis_reverse() = one;

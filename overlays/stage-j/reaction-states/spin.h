@@ -1,6 +1,6 @@
 // The spin reaction: the actor turns toward the anchor point and walks slowly along its heading while it spins, the
-// view point following it; struck, it bounces back, and when its time runs out the data's steps shrink and restore
-// it, hop it back, slow its spin down and give it back to the active states, or wait for the area's signal.
+// scratchpad point following it; struck, it bounces back, and when its time runs out the data's steps shrink and
+// restore it, hop it back, slow its spin down and give it back to the active states, or wait for the area's signal.
 #pragma once
 
 #include "game/camera.h"
@@ -19,8 +19,8 @@ namespace spin {
 constexpr u8 bounce = 4, after_jump = 5, hop = 6, walk_timed_out = 7, signalled_wait = 9;
 constexpr u32 spin_steps = 10;
 
-constexpr u8 spinning = 4, timed_out = 8, reset_flags = 10;
-constexpr s16 reach = 100, width = 200, top = 100, height = 200;
+constexpr u8 kind_at_set_up = 4, kind_timed_out = 8, kind_at_second_exit = 10;  // in the kind/active byte
+constexpr s16 body_radius_value = 100, outer_radius_value = 200, height_low_value = 100, height_high_value = 200;
 constexpr u8 raised_at_set_up = 1;  // in two progress bytes
 constexpr u8 trigger_set = 2;       // in trigger_byte
 constexpr s32 turn_step = 128;
@@ -34,7 +34,7 @@ constexpr s16 scale_step = 128, smallest_scale = 3072, whole_scale = 4096;
 /// The jumps: the bounce rises and falls back, the hop only falls; both fade while they fall.
 constexpr s16 bounce_rise = -4096, bounce_speed = -5120, bounce_gravity = 512;
 constexpr s16 hop_speed = -12288, hop_gravity = 64;
-constexpr s32 bounce_call = 14;
+constexpr s32 call_80074590_a0 = 14;
 constexpr s16 fade_frames = 16, fall_gravity = 512, fall_limit = 8192;
 constexpr u8 fade_step = 8;
 /// The area whose last remaining count signals the wait at the end of a hop.
@@ -68,12 +68,12 @@ inline Answer spin_reaction(Address step_table) {
             // Set-up: the extents, the progress bytes, the trigger byte, a turn toward the anchor point and the walk's
             // start.
             rush_flag = 0;
-            reacting->flags() = spinning;
-            reacting->outer_radius() = width;
-            reacting->height_high() = height;
+            reacting->flags() = kind_at_set_up;
+            reacting->outer_radius() = outer_radius_value;
+            reacting->height_high() = height_high_value;
             reacting->hold_frames() = 0;
-            reacting->body_radius() = reach;
-            reacting->height_low() = top;
+            reacting->body_radius() = body_radius_value;
+            reacting->height_low() = height_low_value;
             progress_800BF841 = raised_at_set_up;
             hold_flag_byte = raised_at_set_up;
             a1 = anchor_point->x();
@@ -133,7 +133,7 @@ inline Answer spin_reaction(Address step_table) {
             time = reacting->state_timer();
             if (time != 0) goto walk_counted;
             BLOCK(0x8010E09C, 3);
-            reacting->flags() = timed_out;
+            reacting->flags() = kind_timed_out;
             v0 = walk_timed_out;
             return continue_at(take_sub_state_from_v0);
         walk_counted:
@@ -207,7 +207,7 @@ inline Answer spin_reaction(Address step_table) {
                 reacting->vertical_speed() = bounce_rise;
                 reacting->move_speed() = bounce_speed;
                 reacting->vertical_accel() = bounce_gravity;
-                CALL(resident_80074590(bounce_call, 0, 0), 0x8010E220, 2);
+                CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8010E220, 2);
                 goto jump_started;
             start_hop:
                 BLOCK(0x8010E228, 4);
@@ -356,7 +356,7 @@ inline Answer spin_reaction(Address step_table) {
             trigger_byte = 0;
             reacting->frame_update_flag() = held_frame;
             reacting->hold_frames() = 0;
-            reacting->flags() = reset_flags;
+            reacting->flags() = kind_at_second_exit;
             CALL(moved(choose_state)(reacting), 0x8010E4FC, 4);
             reacting->main_state() = active_main_state;
             reacting->state() = active_first_state;

@@ -12,8 +12,6 @@ namespace {
 /// Under this depth a corner of a piece is drawn black.
 constexpr s32 blackened_below = 1300;
 
-constexpr Routine transform_corners = resident_80084730, corner_depths_of = resident_800846B0;
-
 constexpr Ref<NearQuad> quad{s7};
 constexpr Ref<QuadPacket> packet{s0};
 constexpr Ref<TerrainVertex> corner0{s1}, corner1{s2}, corner2{s5}, corner3{s6};
@@ -21,7 +19,7 @@ constexpr Int levels{s3}, next_packet{v0};
 constexpr Int farthest{v1}, other{v0}, back_farthest{a0}, slot{a1}, slot_address{t0};
 
 constexpr LocalRecord<TerrainVertex> m01{0x28}, m23{0x38}, m02{0x48}, m13{0x58}, inner{0x68};
-constexpr Local<s32> transform_out{0x78}, leaf_flag{0x7C};  // the first is the transform's, and never read here
+constexpr Local<s32> out_word{0x78}, leaf_flag{0x7C};  // the first is resident_80084730's, and never read here
 constexpr LocalTable<s32> corner_depths{0x80};
 
 /// Rounds toward minus infinity, from the fields as their width and signedness read them.
@@ -98,9 +96,9 @@ Answer subdivide_quad_body() {
 
     leaf:
         BLOCK(0x8010F5E0, 21);
-        CALL(counted(transform_corners(corner0, corner1, corner2, corner3, packet->vertex(0)->point(),
+        CALL(counted(resident_80084730(corner0, corner1, corner2, corner3, packet->vertex(0)->point(),
                                        packet->vertex(1)->point(), packet->vertex(2)->point(),
-                                       packet->vertex(3)->point(), transform_out.address(), leaf_flag.address())),
+                                       packet->vertex(3)->point(), out_word.address(), leaf_flag.address())),
              0x8010F634, 5);
         if (x_on_screen(0)) goto test_rows;
         BLOCK(0x8010F648, 5);
@@ -125,8 +123,8 @@ Answer subdivide_quad_body() {
     in_view:
         BLOCK(0x8010F6D8, 1);
         JOIN(0x8010F6DC, 2);
-        CALL(corner_depths_of(corner_depths[0].address, corner_depths[1].address, corner_depths[2].address,
-                              corner_depths[3].address),
+        CALL(resident_800846B0(corner_depths[0].address, corner_depths[1].address, corner_depths[2].address,
+                               corner_depths[3].address),
              0x8010F6E4, 6);
         farthest = corner_depths[0];
         other = corner_depths[1];

@@ -8,7 +8,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// The arrival's steps, in sequence_step.
-enum ArrivalStep { placing, holding, waiting, releasing };
+enum ArrivalStep { start, hold, wait, release };
 
 /// What ends an arrival once the resident wait has answered: the two copies differ only in that.
 enum class Release { zone_left, handshake_clear };
@@ -17,17 +17,17 @@ enum class Release { zone_left, handshake_clear };
 constexpr s16 hold_frames = 15;
 constexpr u16 half_50_value = 1024;
 
-/// Sets the main actor down on the actor, in its zone, raised by the actor's height term and its offset entry's second
-/// half less its own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed
+/// Places the main actor at the actor, in its zone, raised by the actor's height term and its offset entry's half 2
+/// less its own height term. The halves are summed in 32 bits and stored low, so each term acts as a signed
 /// offset.
 void place_main_actor(Ptr<TransferActor> self) {
     main_actor->zone() = self->zone();
     main_actor->x() = self->x();
     const s32 height_term = self->height_term();
     const s32 y = self->y();
-    const s32 entry_y = transfer_offset_table[self->link_id()]->y();
+    const s32 entry_half_02 = transfer_offset_table[self->link_id()]->half_02();
     const s32 main_height_term = main_actor->height_term();
-    main_actor->y() = height_term + y + entry_y - main_height_term;
+    main_actor->y() = height_term + y + entry_half_02 - main_height_term;
     main_actor->main_state() = received_main_state;
     main_actor->state() = received_state;
     main_actor->sub_state() = received_sub_state;
@@ -35,7 +35,7 @@ void place_main_actor(Ptr<TransferActor> self) {
     main_actor->z() = self->z();
 }
 
-Answer arrive(Release release) {
+Answer arrive(Release condition) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TransferActor> self{s0};
     constexpr Int step{v1}, result{v0};
@@ -46,34 +46,34 @@ Answer arrive(Release release) {
         step = self->sequence_step();
         RUN(0x8010A38C, 0x8010A3B4, section::pass_short_split_tree_of_four(step));
         SELECT(step)
-        WHEN(placing) {
+        WHEN(start) {
             BLOCK(0x8010A3BC, 7);
             self->timer() = hold_frames;
-            self->sequence_step() = holding;
+            self->sequence_step() = hold;
             self->half_50() = half_50_value;
             CALL(resident_80072EFC(self), 0x8010A3D8, 33);
             place_main_actor(self);
             goto answer_zero;
         }
-        WHEN(holding) {
+        WHEN(hold) {
             BLOCK(0x8010A45C, 9);
             if (--self->timer() != -1) goto answer_zero;
             BLOCK(0x8010A480, 5);
-            self->sequence_step() = waiting;
+            self->sequence_step() = wait;
             object_gate_byte = 0;
             goto answer_zero;
         }
-        WHEN(waiting) {
+        WHEN(wait) {
             BLOCK(0x8010A494, 2);
             CALL(resident_80072F14(self), 0x8010A49C, 2);
             if (result == 0) goto answer_zero;
             BLOCK(0x8010A4A4, 3);
-            self->sequence_step() = releasing;
+            self->sequence_step() = release;
             goto answer_zero;
         }
-        WHEN(releasing) {
+        WHEN(release) {
             BLOCK(0x8010A4B0, 6);
-            if (release == Release::zone_left) {
+            if (condition == Release::zone_left) {
                 // Its own zone byte went to the main actor when it was placed: something else has to change it.
                 const u8 main_zone = main_actor->zone();
                 if (main_zone == self->zone()) goto answer_zero;
@@ -81,7 +81,7 @@ Answer arrive(Release release) {
                 goto answer_zero;
             }
             BLOCK(0x8010A4C8, 6);
-            self->sequence_step() = placing;
+            self->sequence_step() = start;
             transfer_pending = 0;  // the pending transfer, whatever the word held
             result = 1;
             goto epilogue;

@@ -1,7 +1,7 @@
 // The exit sequence: the transfer actors' state routine that leads the main actor out of the stage instead of handing
 // it to another actor. It asks for a notice, holds, waits on the resident program, waits until both the actor and the
-// main actor have their flag byte +0x29 set while the main actor is free, gates the objects and gives a cue, waits on
-// the resident program again, and then requests the exit.
+// main actor have their flag byte +0x29 set while the main actor's +0x17B is 0, gates the objects and gives a cue,
+// waits on the resident program again, and then writes its progress values.
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
 #include "game/stage_objects.h"

@@ -1,6 +1,6 @@
 // The transfer actor's short state routine: it takes in a transfer published for it, or hands the main actor on as
-// soon as both it and the main actor have their flag byte +0x29 set while the main actor is free. No go-wait, no side
-// and no sequence in place.
+// soon as both it and the main actor have their flag byte +0x29 set while the main actor's +0x17B is 0. No go-wait,
+// no side and no sequence in place.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"

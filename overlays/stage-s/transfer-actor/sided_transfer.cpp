@@ -1,6 +1,6 @@
 // The transfer actor's state routine that a side selector steers. It watches for a transfer published for it, which
-// it takes in, or for the main actor standing free in its zone: then, by the side and the main actor's byte +0x174, it
-// either hands the main actor on to the actor that it names, or plays it a short sequence where it stands.
+// it takes in, or for the main actor in its zone with its state byte +5 at 0: then, by the side and the main actor's
+// byte +0x174, it either hands the main actor on to the actor that it names, or runs the in-place sequence.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
@@ -20,17 +20,17 @@ enum InPlaceStep { starting, holding, awaiting_zone_change };
 
 /// The bits of the main actor's byte +0x174 that the watch reads, and the state that each gives it. With the first side
 /// the second bit leads to a departure and the first to the in-place sequence; the second side swaps them, and an
-/// actor without a side always plays the in-place sequence.
+/// actor without a side always runs the in-place sequence.
 constexpr u8 first_bit = 1, second_bit = 2;
 constexpr u8 first_bit_state = 56, second_bit_state = 57, watched_sub_state = 2;
 
 /// What each side hands resident_80040B48 when its watch triggers, and resident_80040C00 at the end of its departure.
 constexpr s32 first_side_value = 87, second_side_value = 86;
 /// What each side's departure go-wait hands resident_80074590 first, before its value for resident_8004ED94.
-constexpr s32 first_side_call = 129, second_side_call = 128;
-constexpr s32 first_side_id = 80, second_side_id = 79;
+constexpr s32 first_side_80074590_a0 = 129, second_side_80074590_a0 = 128;
+constexpr s32 first_side_8004ED94_a0 = 80, second_side_8004ED94_a0 = 79;
 
-constexpr s32 in_place_id = 81, in_place_call = 25, in_place_call_third = 15;
+constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
 /// Counted down to below zero: the hold ends on its 9th call.
 constexpr s16 in_place_hold_frames = 8;
 
@@ -133,13 +133,13 @@ Answer run_sided_transfer() {
             BLOCK(0x8010A970, 4);
             if (self->side_selector() != Side::first) goto second_side_go;
             BLOCK(0x8010A980, 3);
-            CALL(resident_80074590(first_side_call, 0, 0), 0x8010A98C, 2);
-            a0 = first_side_id;
+            CALL(resident_80074590(first_side_80074590_a0, 0, 0), 0x8010A98C, 2);
+            a0 = first_side_8004ED94_a0;
             goto go_wait_call;
         second_side_go:
             BLOCK(0x8010A994, 3);
-            CALL(resident_80074590(second_side_call, 0, 0), 0x8010A9A0, 1);
-            a0 = second_side_id;
+            CALL(resident_80074590(second_side_80074590_a0, 0, 0), 0x8010A9A0, 1);
+            a0 = second_side_8004ED94_a0;
         go_wait_call:
             JOIN(0x8010A9A4, 2);
             CALL(resident_8004ED94(a0, 65), 0x8010A9AC, 2);
@@ -208,8 +208,8 @@ Answer run_sided_transfer() {
                 BLOCK(0x8010AB34, 7);
                 self->sequence_step() = holding;
                 self->timer() = in_place_hold_frames;
-                CALL(resident_8004ED94(in_place_id, 65), 0x8010AB50, 4);
-                CALL(resident_80074590(in_place_call, 0, in_place_call_third), 0x8010AB60, 2);
+                CALL(resident_8004ED94(in_place_8004ED94_a0, 65), 0x8010AB50, 4);
+                CALL(resident_80074590(in_place_80074590_a0, 0, in_place_80074590_a2), 0x8010AB60, 2);
                 goto out;
             }
             WHEN(holding) {

@@ -10,7 +10,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// The state routines that only the driver calls; the sided and the short transfer are named with the kind.
-constexpr Routine run_exit_sequence{0x8010A67C}, run_transfer_or_hold{0x8010ADC4}, run_plain_transfer{0x8010B08C};
+constexpr Routine run_exit_sequence{0x8010A67C}, run_transfer_or_in_place{0x8010ADC4}, run_plain_transfer{0x8010B08C};
 
 /// resident_80051B70's a1 at the set-up; its a2 is the set-up entry's set-up argument.
 constexpr s32 set_up_first_argument = 12;
@@ -105,15 +105,15 @@ Answer run_transfer_actor() {
         ENTRY(0x8010B328, 56);  // the flow controller's timed run enters here, with a1 and v0 as it left them
         offset_index = offset_index * 4 + offsets;
         {
-            const u16 x = first_entry->x();
-            self->offset_x() = x - u16(self->x());
+            const u16 half_00 = first_entry->half_00();
+            self->half_60() = half_00 - u16(self->x());
         }
-        self->offset_y() = offset_entry()->y();
+        self->half_62() = offset_entry()->half_02();
         {
-            const u16 z = offset_entry()->z();
-            self->offset_z() = z - u16(self->z());
+            const u16 half_04 = offset_entry()->half_04();
+            self->half_64() = half_04 - u16(self->z());
         }
-        self->offset_byte() = offset_entry()->byte_6();
+        self->byte_5F() = offset_entry()->byte_6();
         {
             const u16 extent = offset_entry()->extent_a();
             self->extent_a() = extent;
@@ -297,7 +297,7 @@ Answer run_transfer_actor() {
             goto after_handler;
         }
         WHEN(0x8010B780) {
-            RUN(0x8010B780, 0x8010B798, run_handler(run_transfer_or_hold, 137));
+            RUN(0x8010B780, 0x8010B798, run_handler(run_transfer_or_in_place, 137));
             goto after_handler;
         }
         WHEN(0x8010B7A0) {
@@ -357,10 +357,10 @@ Answer run_transfer_actor() {
     frame_end:
         JOIN(0x8010B8DC, 2);
         CALL(resident_8007778C(self), 0x8010B8E4, 2);
-        if (tested == 0) goto clear_contact;
+        if (tested == 0) goto clear_flag_29;
         BLOCK(0x8010B8EC, 2);
         CALL(resident_800517F8(self), 0x8010B8F4);
-    clear_contact:
+    clear_flag_29:
         BLOCK(0x8010B8F4, 2);
         self->byte_29() = 0;
         goto out;

@@ -1,7 +1,7 @@
 // Two state routines of the transfer actors that hand the main actor on without a side selector: a watch that takes
 // the arrival when a pending transfer names the actor, or starts a departure when the main actor stands in the
-// actor's zone; the arrival; and the departure, which publishes the transfer. The first of them can also hold the
-// main actor in place instead of handing it on, while bit 0x04 of main_actor +0x174 is clear.
+// actor's zone; the arrival; and the departure, which publishes the transfer. The first of them runs the in-place
+// sequence instead of the departure while bit 0x04 of main_actor +0x174 is clear.
 #include "game/compare_tree.h"
 #include "game/kind_table_object.h"
 #include "game/stage-s/transfer_actor.h"
@@ -20,18 +20,17 @@ struct DepartureStep {
     enum : u8 { start, waiting, publishing };
 };
 
-/// Values of TransferActor::sequence_step in the sequence that holds the main actor in place.
-struct HoldStep {
+/// Values of TransferActor::sequence_step in the in-place sequence.
+struct InPlaceStep {
     enum : u8 { start, holding, waiting_for_zone_change };
 };
 
 /// transfer_handshake as a departure starts, and as it publishes the transfer.
 constexpr u8 departure_started = 2, transfer_published = 1;
 
-/// The sequence that holds the main actor in place: its calls of resident_8004ED94 and resident_80074590, and
-/// its hold. The hold is counted
+/// The in-place sequence: its calls of resident_8004ED94 and resident_80074590, and its hold. The hold is counted
 /// down to -1, so it lasts one call more than this.
-constexpr s32 hold_id = 81, hold_call = 25, hold_call_third = 15;
+constexpr s32 in_place_8004ED94_a0 = 81, in_place_80074590_a0 = 25, in_place_80074590_a2 = 15;
 constexpr s16 hold_frames = 8;
 /// The main actor's state byte +5 when the hold ends (main state 4, sub-state 0).
 constexpr auto state_36 = stage_objects::TakenState(36);
@@ -63,7 +62,7 @@ void publish_transfer() {
 }
 
 /// a0: the actor. Called once per active frame by the driver's handler.
-Answer run_transfer_or_hold() {
+Answer run_transfer_or_in_place() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> main{a1};
     constexpr Int one{a2}, state{v1}, step{v1}, chosen{v0}, finished{v0};
@@ -148,14 +147,15 @@ Answer run_transfer_or_hold() {
         step = self->sequence_step();
         if (step == one) goto hold;
         BLOCK(0x8010AF98, 2);
-        if (step == HoldStep::waiting_for_zone_change) goto wait_for_zone_change;
+        if (step == InPlaceStep::waiting_for_zone_change) goto wait_for_zone_change;
         BLOCK(0x8010AFA0, 2);
-        if (step != HoldStep::start) goto out;
+        if (step != InPlaceStep::start) goto out;
         BLOCK(0x8010AFA8, 14);
-        self->sequence_step() = HoldStep::holding;
+        self->sequence_step() = InPlaceStep::holding;
         self->timer() = hold_frames;
-        CALL(resident_8004ED94(hold_id, 65), 0x8010AFE0, 4);  // a2 still holds the 1 of the routine's start
-        CALL(resident_80074590(hold_call, 0, hold_call_third), 0x8010AFF0, 2);
+        CALL(resident_8004ED94(in_place_8004ED94_a0, 65), 0x8010AFE0,
+             4);  // a2 still holds the 1 of the routine's start
+        CALL(resident_80074590(in_place_80074590_a0, 0, in_place_80074590_a2), 0x8010AFF0, 2);
         goto out;
     hold:
         BLOCK(0x8010AFF8, 9);
@@ -174,7 +174,7 @@ Answer run_transfer_or_hold() {
             if (its == own) goto out;
         }
         BLOCK(0x8010B06C, 3);
-        self->sequence_step() = HoldStep::start;
+        self->sequence_step() = InPlaceStep::start;
     back_to_watch:  // the tail of every way back to the watch
         JOIN(0x8010B078, 1);
         self->routine_sub_state() = UnsidedState::watch;
@@ -269,5 +269,5 @@ Answer run_plain_transfer() {
 }  // namespace
 }  // namespace stage_s::transfer_actor
 
-BODY(stage_s, func_8010ADC4, transfer_actor::run_transfer_or_hold());
+BODY(stage_s, func_8010ADC4, transfer_actor::run_transfer_or_in_place());
 BODY(stage_s, func_8010B08C, transfer_actor::run_plain_transfer());

@@ -15,7 +15,7 @@ const Values scene = {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base, 
                       surface(c0, 0),         surface(c1, 1),         surface(c2, 2),   surface(c3, 3),
                       fill(packet, 52, 0xEE)};
 
-/// The transform's work: the four screen words and the flag word.
+/// What resident_80084730 writes: the four screen words and the flag word.
 Answers projected(u32 p0, u32 p1, u32 p2, u32 p3, s32 flag = 0) {
     return {resident_80084730, sets({{packet.u32(8), p0},
                                      {packet.u32(20), p1},

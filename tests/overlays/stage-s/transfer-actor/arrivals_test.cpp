@@ -13,16 +13,16 @@ constexpr Place step = self.u8(5), timer = self.u16(0x40), half_50 = self.u16(0x
 constexpr Place gate = mem.u8(0x1F800137), progress_800BF81F = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
                 handshake = mem.u8(0x800BF80F);
 
-// The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its offset entry's second half, the
-// halfword at offset 2 of entry 3 of the offsets table, is 50; the main actor's own height term is 30.
-constexpr Place entry_y = mem.u16(0x8010D2D4 + 3 * 12 + 2);
+// The actor with link id 3 stands at (100, 200, 300) with a height term of 20; its offset entry's half 2,
+// the halfword at offset 2 of entry 3 of the offsets table, is 50; the main actor's own height term is 30.
+constexpr Place entry_half_02 = mem.u16(0x8010D2D4 + 3 * 12 + 2);
 const Values standing{{link, 3},
                       {zone, 7},
                       {self.u16(0x2E), 100},
                       {self.u16(0x32), 200},
                       {self.u16(0x36), 300},
                       {self.s16(0x84), 20},
-                      {entry_y, 50},
+                      {entry_half_02, 50},
                       {main_actor.s16(0x84), 30},
                       {main_actor.u32(0x2C), 0x0005AAAA},
                       {main_actor.u32(0x34), 0x0006BBBB},
@@ -63,20 +63,20 @@ const Rows shared_steps{
                 {progress_800BF81F, 0},
                 {main_actor.u16(0x36), 300}}},
     {"the height wraps above 0xFFFF",
-     standing + Values{{self.u16(0x32), 0xFFF0}, {entry_y, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
+     standing + Values{{self.u16(0x32), 0xFFF0}, {entry_half_02, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {resident_80072EFC},
      {main_actor.u16(0x32), 0x0010},
      0},
-    {"and an entry y of 0xFFF0 lowers it by 16",
-     standing + Values{{self.u16(0x32), 8}, {entry_y, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
+    {"and an entry half 2 of 0xFFF0 lowers it by 16",
+     standing + Values{{self.u16(0x32), 8}, {entry_half_02, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
      {resident_80072EFC},
      {main_actor.u16(0x32), 0xFFF8},
      0},
 
     {"the hold counts down", {{step, 1}, {timer, 5}}, {}, {}, only({timer, 4}), 0},
-    {"it ends at -1 and frees the objects",
+    {"it ends at -1 and clears the gate",
      {{step, 1}, {timer, 0}, {gate, 2}},
      {},
      {},

@@ -8,44 +8,44 @@ constexpr Record self = record(0), receiver = record(1), main_actor{0x800E7E80};
 constexpr Address short_transfer = 0x8010AC00, sided_transfer = 0x8010A7E8, arrive_until_handshake_clear = 0x8010A4F4,
                   arrive_until_zone_left = 0x8010A36C;
 constexpr Address resident_80074590 = 0x80074590, resident_80072E60 = 0x80072E60, resident_80072F14 = 0x80072F14;
-constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
+constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), flag_29 = self.u8(0x29),
                 cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
-constexpr Place main_actor_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
+constexpr Place main_actor_flag_29 = main_actor.u8(0x29), main_actor_byte_17B = main_actor.u8(0x17B);
 constexpr Place handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850), target_id = mem.u32(0x800BF854),
                 gate = mem.u8(0x1F800137);
 
-const Values in_contact{{link, 3}, {contact, 1}, {main_actor_contact, 1}, {busy, 0}};
+const Values flags_set{{link, 3}, {flag_29, 1}, {main_actor_flag_29, 1}, {main_actor_byte_17B, 0}};
 
 TEST(StageSShortTransfer, TheWatchTakesAPublishedTransferOrStartsADeparture) {
     play({"stage-s", short_transfer, {self}, Values{state, 0}},
          {
              {"a transfer for it",
-              in_contact + Values{{pending, 1}, {target_id, 3}},
+              flags_set + Values{{pending, 1}, {target_id, 3}},
               {},
               {},
               only({{state, 1}, {notice_phase, 1}})},
-             {"one for another: it ignores the contacts",
-              in_contact + Values{{pending, 1}, {target_id, 2}},
+             {"one for another: it ignores the flag bytes",
+              flags_set + Values{{pending, 1}, {target_id, 2}},
               {},
               {},
               only()},
              {"a negative target matches no link",
-              in_contact + Values{{link, 255}, {pending, 1}, {target_id, 0xFFFFFFFF}},
+              flags_set + Values{{link, 255}, {pending, 1}, {target_id, 0xFFFFFFFF}},
               {},
               {},
               only()},
-             {"both in contact and the main actor free: a departure at once",
-              in_contact,
+             {"both flag bytes set and the main actor's +0x17B at 0: a departure at once",
+              flags_set,
               {},
               {},
               only({{gate, 2}, {state, 2}})},
              {.name = "the gate closes before the departure is chosen",
-              .given = in_contact,
+              .given = flags_set,
               .calls = {},
               .stores = {{gate, 2}, {state, 2}}},
-             {"no contact of its own", in_contact + Values{contact, 0}, {}, {}, only()},
-             {"no contact of the main actor", in_contact + Values{main_actor_contact, 0}, {}, {}, only()},
-             {"the main actor busy", in_contact + Values{busy, 1}, {}, {}, only()},
+             {"no flag byte of its own", flags_set + Values{flag_29, 0}, {}, {}, only()},
+             {"none of the main actor", flags_set + Values{main_actor_flag_29, 0}, {}, {}, only()},
+             {"the main actor's +0x17B set", flags_set + Values{main_actor_byte_17B, 1}, {}, {}, only()},
          });
 }
 
@@ -94,7 +94,7 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
 }
 
 TEST(StageSShortTransfer, StatesBeyondTheThree) {
-    play({"stage-s", short_transfer, {self}, in_contact + Values{pending, 1}},
+    play({"stage-s", short_transfer, {self}, flags_set + Values{pending, 1}},
          {
              {"3 does nothing", {state, 3}, {}, {}, only()},
              {"nor 255", {state, 255}, {}, {}, only()},
@@ -107,7 +107,7 @@ TEST(StageSShortTransfer, HandsTheMainActorToTheActorItNames) {
     Machine machine("stage-s");
     const Values sided_cases{mem.u32(0x801090C8),
                              {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8010A9B4, 0x8010AAD0, 0x8010AAF8}};
-    machine.given(in_contact + sided_cases + Values{{target, 5}, {receiver.u8(3), 5}, {receiver.u8(0x2A), 4}})
+    machine.given(flags_set + sided_cases + Values{{target, 5}, {receiver.u8(3), 5}, {receiver.u8(0x2A), 4}})
         .answer({{resident_80072E60, 1}, {resident_80072F14, 1}, {arrive_until_zone_left, runs}});
     for (int frame = 0; frame < 3; ++frame) machine.call(short_transfer, self);
     EXPECT_THAT(machine, Holds({{step, 2}, {handshake, 2}}));

@@ -21,39 +21,43 @@ const Values cases{mem.u32(0x801090C8), {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8
 
 // ---- the watch ----
 
-const Values free_in_zone{{link, 3}, {zone, 7}, {main_actor_zone, 7}, {main_actor_state, 0}};
+const Values in_zone_at_state_0{{link, 3}, {zone, 7}, {main_actor_zone, 7}, {main_actor_state, 0}};
 
-/// The main actor stands free in the zone with these bits of its +0x174, before an actor with this side.
+/// The main actor stands in the zone with its state byte +5 at 0 and these bits of its +0x174, before an actor with
+/// this side.
 Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values holds) {
-    return {
-        name, free_in_zone + Values{{side, side_value}, {byte_174, bits}}, {}, calls, only(Values{gate, 2} + holds)};
+    return {name,
+            in_zone_at_state_0 + Values{{side, side_value}, {byte_174, bits}},
+            {},
+            calls,
+            only(Values{gate, 2} + holds)};
 }
 
 TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
     play({"stage-s", sided_transfer, {self}, cases + Values{state, 0}},
          {
              {"a transfer for it: the arrival, and a notice",
-              free_in_zone + Values{{pending, 1}, {target_id, 3}},
+              in_zone_at_state_0 + Values{{pending, 1}, {target_id, 3}},
               {},
               {},
               only({{state, 1}, {notice_phase, 1}})},
              {"one for another: it ignores the main actor",
-              free_in_zone + Values{{pending, 1}, {target_id, 4}},
+              in_zone_at_state_0 + Values{{pending, 1}, {target_id, 4}},
               {},
               {},
               only()},
              {"a negative target matches no link",
-              free_in_zone + Values{{link, 255}, {pending, 1}, {target_id, 0xFFFFFFFF}},
+              in_zone_at_state_0 + Values{{link, 255}, {pending, 1}, {target_id, 0xFFFFFFFF}},
               {},
               {},
               only()},
              {"a link id is no byte of a longer target",
-              free_in_zone + Values{{pending, 1}, {target_id, 0x103}},
+              in_zone_at_state_0 + Values{{pending, 1}, {target_id, 0x103}},
               {},
               {},
               only()},
-             {"the main actor elsewhere", free_in_zone + Values{main_actor_zone, 8}, {}, {}, only()},
-             {"the main actor busy", free_in_zone + Values{main_actor_state, 1}, {}, {}, only()},
+             {"the main actor elsewhere", in_zone_at_state_0 + Values{main_actor_zone, 8}, {}, {}, only()},
+             {"the main actor's state byte +5 not 0", in_zone_at_state_0 + Values{main_actor_state, 1}, {}, {}, only()},
 
              triggered("first side, first bit: in place, after the go", 0, 1, {{resident_80040B48, 87}},
                        {{main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 4}}),
@@ -72,11 +76,11 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
              triggered("nor with the second bit", -1, 2, {},
                        {{main_actor_state, 57}, {main_actor.u8(6), 2}, {state, 5}}),
              {.name = "the trigger closes the gate before it sets the main actor's state and its own",
-              .given = free_in_zone + Values{{side, 1}, {byte_174, 1}},
+              .given = in_zone_at_state_0 + Values{{side, 1}, {byte_174, 1}},
               .calls = {{resident_80040B48, 86}},
               .stores = {{gate, 2}, {main_actor_state, 56}, {main_actor.u8(6), 2}, {state, 2}}},
-             {"the side is read again after the announcement",
-              free_in_zone + Values{{side, 0}, {byte_174, 1}},
+             {"the side is read again after resident_80040B48",
+              in_zone_at_state_0 + Values{{side, 0}, {byte_174, 1}},
               {resident_80040B48, sets({side, 1})},
               {{resident_80040B48, 87}},
               {{state, 2}, {gate, 2}}},
@@ -143,7 +147,7 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
               only()},
              {"which lets it go on", {step, 1}, {resident_80072E60, 1}, {{resident_80072E60, self}}, only({step, 2})},
              {"and for another party to clear the handshake", {{step, 2}, {handshake, 2}}, {}, {}, only()},
-             {.name = "then it publishes, in this order, and finishes its side's task",
+             {.name = "then it publishes, in this order, and makes its side's call",
               .given = {{step, 2}, {side, 0}},
               .calls = {{resident_80040C00, 87, with(published_state)}},
               .holds = only(published_state),
@@ -154,8 +158,8 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
                          {pending, 1},
                          {target_id, 9},
                          {state, 0}}},
-             {"the second side's task", {{step, 2}, {side, 1}}, {}, {{resident_80040C00, 86}}, only(published_state)},
-             {"no side, no task", {{step, 2}, {side, 3}}, {}, {}, only(published_state)},
+             {"the second side's call", {{step, 2}, {side, 1}}, {}, {{resident_80040C00, 86}}, only(published_state)},
+             {"no side, no call", {{step, 2}, {side, 3}}, {}, {}, only(published_state)},
              {"a negative target is published sign-extended",
               {{step, 2}, {side, 3}, {target, -1}},
               {},
@@ -204,7 +208,7 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
 }
 
 TEST(StageSSidedTransfer, StatesBeyondTheTableAndForeignWords) {
-    play({"stage-s", sided_transfer, {self}, cases + free_in_zone + Values{pending, 1}},
+    play({"stage-s", sided_transfer, {self}, cases + in_zone_at_state_0 + Values{pending, 1}},
          {
              {"6 does nothing", {state, 6}, {}, {}, only()},
              {"nor 200", {state, 200}, {}, {}, only()},

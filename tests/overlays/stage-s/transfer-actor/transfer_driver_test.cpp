@@ -10,9 +10,9 @@ constexpr Address run_transfer_actor = 0x8010B24C;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address run_exit_sequence = 0x8010A67C, sided_transfer = 0x8010A7E8, short_transfer = 0x8010AC00,
-                  run_transfer_or_hold = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
+                  run_transfer_or_in_place = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
 constexpr Place life = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
-                record_word = self.u32(0x14), contact = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
+                record_word = self.u32(0x14), flag_29 = self.u8(0x29), byte_174 = mem.u8(0x800E7FF4);
 
 constexpr Address set_up_entry(u32 id) { return 0x8010D2AC + 2 * id; }
 constexpr Address offset_entry(u32 id) { return 0x8010D2D4 + 12 * id; }
@@ -51,7 +51,7 @@ const Values set_up_of_link_two{{self.u8(0xBF), 1},
                                 {self.u16(0x86), 41},
                                 {self.u16(0x84), 20},
                                 {self.u8(0x46), 1},
-                                {contact, 0},
+                                {flag_29, 0},
                                 {self.u8(0x5E), 0}};
 
 TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
@@ -77,7 +77,7 @@ TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
                          {self.u16(0x5A), 0x123},
                          {self.u8(0x28), 0x85},
                          {self.u8(0x46), 1},
-                         {contact, 0},
+                         {flag_29, 0},
                          {self.u8(0x5E), 0},
                          {self.u16(0x68), 1},
                          {self.u16(0x66), 0},
@@ -153,7 +153,7 @@ TEST(StageSTransferDriver, StageS01EntersTheSetUpAtTheOffsetCopies) {
                       {self.u16(0x86), 41},
                       {self.u16(0x84), 20},
                       {self.u8(0x46), 1},
-                      {contact, 0},
+                      {flag_29, 0},
                       {self.u8(0x5E), 0},
                       {self.u16(0x66), 1},
                       {self.u16(0x68), 0},
@@ -162,10 +162,10 @@ TEST(StageSTransferDriver, StageS01EntersTheSetUpAtTheOffsetCopies) {
 }
 
 TEST(StageSTransferDriver, LifeCycle) {
-    play({"stage-s", run_transfer_actor, {self}, {{contact, 1}, {phase, 1}}},
+    play({"stage-s", run_transfer_actor, {self}, {{flag_29, 1}, {phase, 1}}},
          {
              {"2 does nothing", {life, 2}, {}, {}, only()},
-             {"3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"4 does nothing", {life, 4}, {}, {}, only()},
              {"nor does 200", {life, 200}, {}, {}, only()},
          });
@@ -173,7 +173,7 @@ TEST(StageSTransferDriver, LifeCycle) {
 
 // ---- active frames ----
 
-const Values active{{life, 1}, {link, 4}, {contact, 1}, {phase, 1}};
+const Values active{{life, 1}, {link, 4}, {flag_29, 1}, {phase, 1}};
 const Calls frame_end{{resident_8007778C, self}};
 
 /// Handler `code` for link id 4, asking for a notice that the resident program gives.
@@ -182,7 +182,7 @@ Row handler(const char* name, Address code, Address routine, s32 notice_id) {
             {frame_case(4), code},
             {resident_8007E038, notice},
             Calls{{routine, self}, {resident_8007E038, notice_id, 2}} + frame_end,
-            only({{record_word, notice}, {timer, 90}, {phase, 2}, {contact, 0}})};
+            only({{record_word, notice}, {timer, 90}, {phase, 2}, {flag_29, 0}})};
 }
 
 TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
@@ -202,7 +202,7 @@ TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
              handler("0x8010B720", 0x8010B720, sided_transfer, 136),
              handler("0x8010B740", 0x8010B740, sided_transfer, 136),
              handler("0x8010B760", 0x8010B760, short_transfer, 137),
-             handler("0x8010B780", 0x8010B780, run_transfer_or_hold, 137),
+             handler("0x8010B780", 0x8010B780, run_transfer_or_in_place, 137),
              handler("0x8010B7A0", 0x8010B7A0, run_plain_transfer, 137),
              handler("0x8010B7C0 with bit 0x04 of +0x174", 0x8010B7C0, short_transfer, 138),
              handler("0x8010B7F8", 0x8010B7F8, sided_transfer, 138),
@@ -218,17 +218,17 @@ TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
               {{link, 20}, {frame_case(20), 0x8010B5C0}},
               {},
               frame_end,
-              only({contact, 0})},
+              only({flag_29, 0})},
              {"resident_8007778C nonzero: resident_800517F8 follows",
               {link, 200},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({contact, 0})},
+              only({flag_29, 0})},
              {"0x8010B7C0 without bit 0x04 of +0x174: no routine and no notice",
               {frame_case(4), 0x8010B7C0},
               {},
               frame_end,
-              only({contact, 0})},
+              only({flag_29, 0})},
              {.name = "a word of no handler leaves for it, without the frame end",
               .given = {frame_case(4), 0x80123450},
               .calls = {},
@@ -246,28 +246,28 @@ TEST(StageSTransferDriver, TheNoticeStep) {
               {},
               {resident_8007E038, 0},
               routine + Calls{resident_8007E038} + frame_end,
-              only({{record_word, 0}, {contact, 0}})},
+              only({{record_word, 0}, {flag_29, 0}})},
              {"running, it counts down",
               {{phase, 2}, {timer, 5}},
               {},
               routine + frame_end,
-              only({{timer, 4}, {contact, 0}})},
+              only({{timer, 4}, {flag_29, 0}})},
              {"on its 91st frame it closes the notice",
               {{phase, 2}, {timer, 0}},
               {},
               routine + frame_end,
-              only({{timer, 0xFFFF}, {notice.u8(4), 2}, {record_word, 0}, {phase, 0}, {contact, 0}})},
+              only({{timer, 0xFFFF}, {notice.u8(4), 2}, {record_word, 0}, {phase, 0}, {flag_29, 0}})},
              {"a notice closed already is left alone",
               {{phase, 2}, {timer, 0}, {notice.u8(4), 2}},
               {},
               routine + frame_end,
-              only({{timer, 0xFFFF}, {phase, 0}, {contact, 0}})},
-             {"another phase does nothing", {phase, 3}, {}, routine + frame_end, only({contact, 0})},
+              only({{timer, 0xFFFF}, {phase, 0}, {flag_29, 0}})},
+             {"another phase does nothing", {phase, 3}, {}, routine + frame_end, only({flag_29, 0})},
              {.name = "asked for by the state routine, it is requested in the same frame",
               .given = {phase, 0},
               .answers = {{sided_transfer, sets({phase, 1}, 0)}, {resident_8007E038, notice}},
               .calls = routine + Calls{{resident_8007E038, 134, 2}} + frame_end,
-              .holds = only({{phase, 2}, {timer, 90}, {contact, 0}})},
+              .holds = only({{phase, 2}, {timer, 90}, {flag_29, 0}})},
          });
 }
 

@@ -1,12 +1,12 @@
 // The two transfer state routines without a side selector: the watch, the arrival and the departure that both have,
-// and the in-place hold of the first.
+// and the in-place sequence of the first.
 #include "tests/support/machine.h"
 
 namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address run_transfer_or_hold = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
+constexpr Address run_transfer_or_in_place = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
 constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
@@ -30,7 +30,7 @@ const Rows shared{
      {},
      only()},
     {"the main actor elsewhere", {{zone, 6}, {main_zone, 7}}, {}, {}, only()},
-    {"the main actor busy", in_zone + Values{main_state, 1}, {}, {}, only()},
+    {"the main actor's state byte +5 not 0", in_zone + Values{main_state, 1}, {}, {}, only()},
     {.name = "the main actor in its zone: the objects gated, then the departure",
      .given = in_zone,
      .calls = {},
@@ -66,24 +66,24 @@ const Rows shared{
 };
 
 TEST(StageSUnsidedTransfers, WatchArrivalAndDeparture) {
-    play({"stage-s", run_transfer_or_hold, {self}, {byte_174, 0x04}}, shared);
+    play({"stage-s", run_transfer_or_in_place, {self}, {byte_174, 0x04}}, shared);
     play({"stage-s", run_plain_transfer, {self}, {byte_174, 0x04}}, shared);
 }
 
-TEST(StageSUnsidedTransfers, TheConditionBitChoosesTheHold) {
-    play({"stage-s", run_transfer_or_hold, {self}, in_zone},
-         {{"without it the main actor is held in place", {}, {}, {}, only({{gate, 2}, {state, 3}})}});
+TEST(StageSUnsidedTransfers, Bit04ChoosesTheDepartureOverTheInPlaceSequence) {
+    play({"stage-s", run_transfer_or_in_place, {self}, in_zone},
+         {{"without it the in-place sequence", {}, {}, {}, only({{gate, 2}, {state, 3}})}});
     play({"stage-s", run_plain_transfer, {self}, in_zone},
          {
              {"the second routine departs all the same", {}, {}, {}, only({{gate, 2}, {state, 2}})},
-             {"and has no hold", {state, 3}, {}, {}, only()},
+             {"and has no sub-state 3", {state, 3}, {}, {}, only()},
          });
 }
 
-TEST(StageSUnsidedTransfers, TheHoldInPlace) {
+TEST(StageSUnsidedTransfers, TheInPlaceSequence) {
     const Values held{
         {mem.u8(0x800E7E84), 4}, {mem.u8(0x800E7E85), 36}, {mem.u8(0x800E7E86), 0}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
-    play({"stage-s", run_transfer_or_hold, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
+    play({"stage-s", run_transfer_or_in_place, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
          {
              {"starts with its notice and its call, cue flag or not",
               {},
@@ -91,7 +91,7 @@ TEST(StageSUnsidedTransfers, TheHoldInPlace) {
               {{resident_8004ED94, 81, 65, 1}, {resident_80074590, 25, 0, 15}},
               only({{step, 1}, {timer, 8}})},
              {"holds", {{step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
-             {.name = "and on its 9th call takes the main actor over",
+             {.name = "and on its 9th call sets the main actor's state bytes",
               .given = {{step, 1}, {timer, 0}},
               .calls = {},
               .stores = Values{{timer, 0xFFFF}, {step, 2}} + held},
