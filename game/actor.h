@@ -201,6 +201,7 @@ struct Actor : Record {
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
     FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
+    FIELD(u8, byte_5F, 0x5F)              // where its role is not known
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry

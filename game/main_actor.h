@@ -180,6 +180,7 @@ struct MainActor : Actor {
     FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
     FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab routines: the grab state
     FIELD(u8, byte_164, 0x164)           // where it has no name
+    FIELD(u8, reaction_code, 0x164)      // stage D's reaction handlers
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
     FIELD(u8, fast_mode, 0x165)   // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
@@ -191,6 +192,7 @@ struct MainActor : Actor {
     // as their mode: bit 0 the band clamp, 3 the wide band
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)   // stage D's contacts: the flag byte; nonzero selects the support stage
+    FIELD(u8, riding, 0x16B)         // stage D's support handler: nonzero while riding
     FIELD(u16, surface_word, 0x16C)  // 0x800E7FEC  from second_surface_word
     FIELD(u16, half_16C, 0x16C)      // where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the

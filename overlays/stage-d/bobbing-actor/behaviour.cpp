@@ -6,23 +6,23 @@
 namespace stage_d::bobbing_actor {
 namespace {
 
-/// A part's offsets on the actor, and the half that resident_80051B04 takes as a2.
+/// A part layout entry: the part's offsets, and the half that resident_80051B04 takes as a2.
 struct PartLayout : Record {
     static constexpr u32 size = 8;
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
     FIELD(s16, z, 4)
-    FIELD(s16, set_up_id, 6)
+    FIELD(s16, half_06, 6)
 };
 constexpr Array<PartLayout> part_layouts{0x8014A780};
 
-/// The clear halves of a part's angles, written as two words.
+/// The words +0x08 and +0x0C that the set-up clears.
 struct BobbingPart : Part {
     FIELD(u32, word_08, 0x08)
     FIELD(u32, word_0C, 0x0C)
 };
 
-/// Slots of the part table and of the layout table, as the set-up walks them.
+/// The part addresses from +0xC0 on, as the set-up walks them.
 struct PartSlot : Record {
     static constexpr u32 size = 4;
     FIELD(Ptr<BobbingPart>, part, 0)
@@ -33,9 +33,9 @@ constexpr Routine motion{0x80135414};
 constexpr Cell<s16> box_0_x_max{0x8014A7BA};  // x_max of the first variant's push box
 /// The main actor's main state and state together: 2 and 3.
 constexpr u16 home_reset_state_pair = 0x0302;
-constexpr u8 reset_zone = 28, other_reset_zone = 38;
-constexpr u8 gate_207_up_to = 21, gate_207_with_z = 23, first_closed_zone = 32;
-constexpr s16 z_limit = 11000;
+constexpr u8 reset_2A = 28, other_reset_2A = 38;
+constexpr u8 gate_207_up_to = 21, gate_207_with_DA = 23, gate_2A_from = 32;
+constexpr s16 limit_11000 = 11000;  // for the half at 0x1F8000DA
 constexpr u8 set_up_argument = 12;
 constexpr s16 half_80 = 30, half_82 = 60, half_84 = 50, half_86 = 100;
 
@@ -85,7 +85,7 @@ Answer bobbing_actor_behaviour() {
         slot->part()->offset_z() = layout->z();
         slot->part()->word_08() = 0;
         slot->part()->word_0C() = 0;
-        a2 = layout->set_up_id();  // read before the part's word
+        a2 = layout->half_06();  // read before the part's word
         a0 = slot->part();
         a1 = set_up_argument;
         CALL(set_part_id(), 0x80135E94, 7);
@@ -96,7 +96,7 @@ Answer bobbing_actor_behaviour() {
     fields:
         BLOCK(0x80135EB0, 30);
         self->main_state() = Life::running;
-        self->flags() = 1;
+        self->active() = 1;
         set_extents(self, half_80, half_82, half_84, half_86);
         self->state() = 0;
         self->sub_state() = settle;
@@ -123,21 +123,21 @@ Answer bobbing_actor_behaviour() {
         goto step;
 
     run:
-        // The actor goes home when variant 0 finds the main actor in state pair 2/3 with ref_position x before the
-        // box's end, or the main actor's zone is 28 or 38; heading and base height stay.
+        // The home reset: for variant 0 when the main actor's bytes +0x04 and +0x05 are 2 and 3 and ref_position x is
+        // below the box's x max, or when the main actor's byte +0x2A is 28 or 38; heading and base height stay.
         BLOCK(0x80135F78, 6);
         reset = 0;
-        if (self->variant() != 0) goto reset_zones;
+        if (self->variant() != 0) goto reset_2A;
         BLOCK(0x80135F90, 5);
-        if (main_actor->state_pair() != home_reset_state_pair) goto reset_zones;
+        if (main_actor->state_pair() != home_reset_state_pair) goto reset_2A;
         BLOCK(0x80135FA4, 6);
         reset = ref_position->x() < box_0_x_max;
-    reset_zones:
+    reset_2A:
         JOIN(0x80135FBC, 5);
-        v1 = main_actor->zone();
-        if (v1 == reset_zone) goto go_home;
+        v1 = main_actor->byte_2A();
+        if (v1 == reset_2A) goto go_home;
         BLOCK(0x80135FD0, 2);
-        if (v1 != other_reset_zone) goto reset_test;
+        if (v1 != other_reset_2A) goto reset_test;
     go_home:
         BLOCK(0x80135FD8, 1);
         reset = 1;
@@ -154,12 +154,12 @@ Answer bobbing_actor_behaviour() {
         v1 = scratch_1F800207;
         if (u32(v1) <= gate_207_up_to) goto back;
         BLOCK(0x80136028, 2);
-        if (v1 != gate_207_with_z) goto zone_gate;
+        if (v1 != gate_207_with_DA) goto gate_2A;
         BLOCK(0x80136030, 5);
-        if (point_p->z() < z_limit) goto back;
-    zone_gate:
+        if (point_p->z() < limit_11000) goto back;
+    gate_2A:
         BLOCK(0x8013606C, 6);
-        if (!(u32(main_actor->zone()) < first_closed_zone)) goto back;
+        if (!(u32(main_actor->byte_2A()) < gate_2A_from)) goto back;
         BLOCK(0x8013609C, 3);
         CALL(resident_8007778C(self), 0x801360A8, 2);
         if (v0 == 0) goto back;

@@ -7,7 +7,7 @@
 
 namespace stage_d::bobbing_actor {
 
-/// The bobbing actor's parent record, as far as the actor tells it what happens.
+/// The parent record (the word +0x10), as far as the actor writes it.
 struct BobbingParent : Record {
     FIELD(s16, mode, 0x40)  // Mode
     FIELD(s16, actor_x, 0x4E)
@@ -16,6 +16,7 @@ struct BobbingParent : Record {
 };
 
 struct BobbingActor : Actor {
+    FIELD(u8, active, 0x00)  // set to 1 at set-up
     FIELD(Ptr<BobbingParent>, parent_record, 0x10)
     FIELD(u8, hold, 0x2B)              // set from outside: the idle bob skips one step
     FIELD(s16, idle_phase, 0x42)       // of the cosine that the idle amplitude follows
@@ -24,7 +25,7 @@ struct BobbingActor : Actor {
     FIELD(u16, bob_phase, 0x48)
     FIELD(s16, bob_amplitude, 0x4A)
     FIELD(s16, base_height, 0x60)
-    FIELD(s16, pushed_angle, 0x62)
+    FIELD(s16, copy_58, 0x62)  // of the main actor's +0x58 while pushed
 };
 
 /// Values of BobbingParent::mode.

@@ -9,12 +9,12 @@ constexpr u32 motions = 9;
 constexpr Table<u32> motion_blocks{0x80109EA0};
 constexpr u16 decay_phase_step = 136, idle_phase_step = 51;
 constexpr s16 idle_phase_base_step = 34, parent_copy_rise = 60;
-constexpr s32 contact_sound = 146, contact_sound_mode = 4, push_sound = 151;
-constexpr s16 push_sound_every = 10;
+constexpr s32 contact_sound = 146, contact_sound_a1 = 4, push_sound = 151;
+constexpr s16 push_sound_countdown = 10;
 constexpr u8 push_from_168 = 3;  // from this value of the main actor's byte +0x168 on, contact becomes a push
 constexpr u32 push_factor = 6;
 constexpr s32 push_factor_offset = 2;
-constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, resting_swing = 140;
+constexpr s16 swing_damping = 10, swing_drive = 30, fastest_driven = 150, swings_on_from = 140;
 
 constexpr Ref<BobbingActor> self{s1};
 constexpr Ref<MainActor> main{s2};
@@ -30,13 +30,13 @@ void finish_height() {
     parent_record->actor_z() = self->z();
 }
 
-/// The near parts take the angle, the far ones turn the other way by half as much again.
-void turn_parts(s16 near) {
-    self->part(0)->angle_0C() = near;
-    self->part(1)->angle_0C() = near;
-    const s16 far = (-3 * s32(near)) >> 1;
-    self->part(2)->angle_0C() = far;
-    self->part(3)->angle_0C() = far;
+/// Parts 0 and 1 take the angle, parts 2 and 3 (-3 × the angle) >> 1.
+void turn_parts(s16 angle_0_1) {
+    self->part(0)->angle_0C() = angle_0_1;
+    self->part(1)->angle_0C() = angle_0_1;
+    const s16 angle_2_3 = (-3 * s32(angle_0_1)) >> 1;
+    self->part(2)->angle_0C() = angle_2_3;
+    self->part(3)->angle_0C() = angle_2_3;
 }
 
 /// One unit of the push along the heading: the sine or cosine in v0, times 6 and the main actor's byte +0x168 less 2.
@@ -118,11 +118,12 @@ Answer motion() {
         self->parent_record()->mode() = touched;
         self->bob_phase() = fresh_phase;
         self->bob_amplitude() = fresh_amplitude;
-        CALL(play_sound(contact_sound, contact_sound_mode, 0), 0x801355C0, 3);
+        CALL(play_sound(contact_sound, contact_sound_a1, 0), 0x801355C0, 3);
         self->sound_countdown() = 0;
         self->sub_state() = contact;
 
-        // Touched: the bob decays while the parts tilt with the main actor's +0x58, until it pushes or lets go.
+        // Contact: the bob decays while the parts follow the main actor's +0x58, until its byte +0x168 starts a push or
+        // contact ends.
         JOIN(0x801355CC, 5);
         if (!(u32(self->variant()) < bobbing_variants)) goto contact_bobbed;
         BLOCK(0x801355E0, 4);
@@ -172,11 +173,11 @@ Answer motion() {
         BLOCK(0x8013578C, 7);
         self->parent_record()->mode() = pushed;
         self->sub_state() = push;
-        self->pushed_angle() = main->half_58();
+        self->copy_58() = main->half_58();
 
-        // Pushed: along the heading or against it by the main actor's side and the variant, within the box.
+        // Push: in the plus or minus direction by the main actor's byte +0x147 and the variant, within the box.
         JOIN(0x801357A8, 6);
-        self->pushed_angle() = main->half_58();
+        self->copy_58() = main->half_58();
         if (self->contact() != 0) goto still_pushed;
         BLOCK(0x801357C0, 2);
         self->sub_state() = release;
@@ -186,15 +187,15 @@ Answer motion() {
         self->swing_velocity() = main->speed();
         v1 = main->side();
         a0 = self->variant();
-        if (v1 == 0) goto facing_along;
+        if (v1 == 0) goto byte_147_zero;
         BLOCK(0x801357E0, 3);
-        if (a0 != 1) goto push_back;
+        if (a0 != 1) goto push_minus;
         BLOCK(0x801357EC, 2);
-        goto push_on;
-    facing_along:
+        goto push_plus;
+    byte_147_zero:
         BLOCK(0x801357F4, 2);
-        if (a0 != 0) goto push_back;
-    push_on:
+        if (a0 != 0) goto push_minus;
+    push_plus:
         BLOCK(0x801357FC, 7);
         CALL(resident_cos(self->heading()), 0x80135818, 14);
         {
@@ -208,7 +209,7 @@ Answer motion() {
         }
         self->bob_phase() = main->half_58();
         goto clamp;
-    push_back:
+    push_minus:
         BLOCK(0x80135880, 6);
         CALL(resident_cos(self->heading()), 0x80135898, 14);
         {
@@ -273,11 +274,11 @@ Answer motion() {
         self->sound_countdown() = v0;
         if (s16(v0) >= 0) goto end;
         BLOCK(0x80135AF8, 6);
-        self->sound_countdown() = push_sound_every;
+        self->sound_countdown() = push_sound_countdown;
         CALL(play_sound(push_sound, 0, 0), 0x80135B10, 2);
         goto end;
 
-        // Let go: the parts swing back from where they were left, damped, until they cross rest slowly.
+        // Release, then the swing back: the parts' angle swings back to 0, damped, until it crosses 0 slowly.
         BLOCK(0x80135B18, 6);
         self->sub_state() = swing_back;
         if (main->side() == 0) goto swing_back;
@@ -314,21 +315,21 @@ Answer motion() {
     damp:
         BLOCK(0x80135C00, 4);
         swing = self->swing_velocity();
-        if (s32(swing) <= 0) goto damp_rising;
+        if (s32(swing) <= 0) goto damp_up;
         BLOCK(0x80135C10, 4);
         swing = swing - swing_damping;
         if (s16(swing) >= 0) goto masked;
         BLOCK(0x80135C20, 2);
         swing = 0;
         goto masked;
-    damp_rising:
+    damp_up:
         BLOCK(0x80135C28, 4);
         swing = swing + swing_damping;
         if (s16(swing) <= 0) goto masked;
         BLOCK(0x80135C38, 1);
         swing = 0;
     masked:
-        // A variant without parts still reads the angle through its first link.
+        // A variant without parts still reads the angle through the word +0xC0.
         JOIN(0x80135C3C, 9);
         angle = u16(self->part(0)->angle_0C()) & 0xFFF;
         next_angle = swing + angle;
@@ -356,7 +357,7 @@ Answer motion() {
         v0 = 0 - v0;
     magnitude:
         JOIN(0x80135CBC, 4);
-        if (s32(v0) >= resting_swing) goto store;
+        if (s32(v0) >= swings_on_from) goto store;
         BLOCK(0x80135CCC, 3);
         next_angle = 0;
         swing = 0;

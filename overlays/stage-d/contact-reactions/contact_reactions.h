@@ -8,14 +8,14 @@ namespace stage_d::contact_reactions {
 
 /// A part record of a list object, as the handlers see it.
 struct ContactPart : Part {
-    FIELD(s16, half_16, 0x16)  // 2 (or above, for some handlers) ends the part walks
+    FIELD(s16, half_16, 0x16)  // the walks stop at 2, or at any positive value
 };
 
 /// A list object with the part records that the acting record is tested against.
 struct PartedObject : Actor {
-    static constexpr u16 tests_fourth_part = 2;  // part 3 is tested as well as part 2
+    static constexpr u16 tests_part_3 = 2;  // part 3 is tested as well as part 2
 
-    FIELD(u8, turn_answer, 0x47)  // which way the contact heading lies from the acting record's heading
+    FIELD(u8, turn_answer, 0x47)  // what resident_turn_direction answered
     FIELD(u16, part_flags, 0x60)
     FIELD(s16, push, 0x48)     // a push that the slope handler gives the object
     FIELD(s16, half_78, 0x78)  // nonzero: the slope handler reports the contact and pushes nothing
@@ -27,7 +27,8 @@ inline constexpr u8 reacting_kind = 3;
 /// The a3 flag of the part tests: whether the acting record is of the reacting kind.
 inline u32 reacting_flag(Ptr<Actor> actor) { return actor->kind() == reacting_kind ? 1 : 0; }
 
-/// The reaction state of a record of the reacting kind after a contact, which turns it the way the contact came.
+/// The reaction state of a record of the reacting kind after a contact: its direction byte takes contact_angle, 256
+/// units a turn.
 inline void start_reaction(Ptr<Actor> actor, u8 reacting) {
     actor->flags() = reacting;
     const s32 angle = contact_angle;
@@ -38,10 +39,10 @@ inline void start_reaction(Ptr<Actor> actor, u8 reacting) {
 }
 
 // The resident tests of an acting record against a part record of an object: nonzero is a contact.
-inline Call test_part_side(Ptr<Actor> actor, Ptr<Actor> object, Ptr<Part> part, u32 reacting) {
+inline Call test_part_80023D48(Ptr<Actor> actor, Ptr<Actor> object, Ptr<Part> part, u32 reacting) {
     return resident_80023D48(actor, object, part, reacting);
 }
-inline Call test_part_reach(Ptr<Actor> actor, Ptr<Actor> object, Ptr<Part> part) {
+inline Call test_part_80023870(Ptr<Actor> actor, Ptr<Actor> object, Ptr<Part> part) {
     return resident_80023870(actor, object, part);
 }
 

@@ -10,8 +10,8 @@ namespace {
 enum TouchSide : u8 { turn_answer_nonzero = 4, turn_answer_0 = 2 };
 /// The state that a touched object starts again in.
 constexpr u8 restarted = 2;
-/// The acting record's contact code with which it compares its side byte with the object's +0x47.
-constexpr u8 side_compare_code = 5;
+/// The acting record's +0x164 with which it compares its +0x147 with the object's +0x47.
+constexpr u8 compares_147 = 5;
 
 /// Marks the object with the side of the touch; answers 1 for a touch, else 0.
 Answer mark_touch_side() {
@@ -23,7 +23,7 @@ Answer mark_touch_side() {
         actor = a0;
         object = a1;
         CALL(test_actor_contact(actor, object), 0x80114E10, 2);
-        if (v0 == 0) goto apart;
+        if (v0 == 0) goto no_contact;
         BLOCK(0x80114E18, 4);
         CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x80114E28, 2);
         if (v0 != 0) {
@@ -38,7 +38,7 @@ Answer mark_touch_side() {
         CALL(contact_response(actor, object), 0x80114E54, 2);
         v0 = 1;
         goto out;
-    apart:
+    no_contact:
         BLOCK(0x80114E5C, 1);
         v0 = 0;
     out:
@@ -53,8 +53,7 @@ void restart(Ptr<Actor> object) {
     object->state() = 0;
 }
 
-/// Restarts a touched object, unless the acting record's contact code is 5 and its side byte matches the object's
-/// +0x47.
+/// Restarts a touched object, unless the acting record's +0x164 is 5 and its +0x147 equals the object's +0x47.
 Answer restart_touched() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MainActor> actor{a0};
@@ -63,9 +62,9 @@ Answer restart_touched() {
     ROUTINE(0x80114E74, 7) {
         frame.open();
         object = a1;
-        if (actor->contact_code() == side_compare_code) {
+        if (actor->byte_164() == compares_147) {
             BLOCK(0x80114E90, 5);
-            if (actor->side() == object->turn_answer()) goto out;
+            if (actor->byte_147() == object->turn_answer()) goto out;
         }
         BLOCK(0x80114EA4, 2);
         CALL(test_actor_contact(a0.as<Record>(), a1.as<Record>()), 0x80114EAC, 2);
@@ -95,7 +94,7 @@ Answer meet_parts_0_and_1() {
         cursor = object;
         do {
             JOIN(0x80114F04, 5);
-            CALL(test_part_side(actor, object, cursor->part(0), 0), 0x80114F18, 2);
+            CALL(test_part_80023D48(actor, object, cursor->part(0), 0), 0x80114F18, 2);
             tested = tested + 1;
             if (v0 != 0) {
                 BLOCK(0x80114F20, 2);

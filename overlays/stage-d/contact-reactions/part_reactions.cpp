@@ -6,12 +6,13 @@
 namespace stage_d::contact_reactions {
 namespace {
 
-/// The contact kind of the side test that hands the object's byte +0x5E to the acting record.
+/// The contact kind of resident_80023D48 that hands the object's byte +0x5E to the acting record.
 constexpr s32 copy_contact = 2;
-constexpr s16 last_part_state = 2;
+constexpr s16 walk_stop_16 = 2;  // the part's +0x16 that stops the walk
 
-/// Parts 2 up to the last but one. The last but one is met side-on while the last part rests, which marks the object
-/// and turns it toward the contact; any other part only needs to be in reach, and then ends the walk unmarked.
+/// Parts 2 up to n - 2. Part n - 2 is tested through resident_80023D48 while part n - 1's +0x16 is 0, and a contact
+/// there marks the object and turns it toward the contact heading; any other part is tested through
+/// resident_80023870, and a contact there ends the walk with nothing written.
 Answer walk_parts_to_the_last() {
     constexpr Frame frame{40, 16, s3, s2, ra, s1, s0};
     constexpr Ref<Actor> actor{s3}, cursor{s0};  // the word at cursor+0xC0 is the part in hand
@@ -30,15 +31,15 @@ Answer walk_parts_to_the_last() {
         do {
             BLOCK(0x80114A2C, 6);
             part = cursor->part(0);
-            if (part->half_16() == last_part_state) goto out;
+            if (part->half_16() == walk_stop_16) goto out;
             BLOCK(0x80114A44, 2);
             if (index == count - 2) {
                 BLOCK(0x80114A4C, 8);
                 a0 = actor;
                 last = object->part(count - 1);
-                if (last->half_16() != 0) goto in_reach;
+                if (last->half_16() != 0) goto call_80023870;
                 BLOCK(0x80114A6C, 5);
-                CALL(test_part_side(actor, object, part, reacting_flag(actor)), 0x80114A80, 2);
+                CALL(test_part_80023D48(actor, object, part, reacting_flag(actor)), 0x80114A80, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80114A88, 6);
                 object->contact() = 1;
@@ -49,9 +50,9 @@ Answer walk_parts_to_the_last() {
             BLOCK(0x80114AA8, 2);
             part = cursor->part(0);
             a0 = actor;
-        in_reach:
+        call_80023870:
             JOIN(0x80114AB0, 2);
-            CALL(test_part_reach(actor, object, part), 0x80114AB8, 2);
+            CALL(test_part_80023870(actor, object, part), 0x80114AB8, 2);
             if (v0 != 0) goto out;
         next:
             BLOCK(0x80114AC0, 6);
@@ -65,7 +66,7 @@ Answer walk_parts_to_the_last() {
     }
 }
 
-/// Part 2, then part 3 where the object has one; the contact kind 2 hands the object's byte +0x5E over.
+/// Part 2, then part 3 when bit 1 of the object's +0x60 is set; the contact kind 2 hands its byte +0x5E over.
 Answer meet_inner_parts() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> actor{s1};
@@ -75,7 +76,7 @@ Answer meet_inner_parts() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(test_part_side(actor, object, object->part(2), 0), 0x80114B18, 3);
+        CALL(test_part_80023D48(actor, object, object->part(2), 0), 0x80114B18, 3);
         if (v0 == copy_contact) goto take_byte_5E;
         BLOCK(0x80114B24, 2);
         if (v0 != 0) {
@@ -83,13 +84,13 @@ Answer meet_inner_parts() {
             goto end_pass;
         }
         BLOCK(0x80114B34, 5);
-        if (!(object->part_flags() & PartedObject::tests_fourth_part)) goto out;
+        if (!(object->part_flags() & PartedObject::tests_part_3)) goto out;
         BLOCK(0x80114B48, 4);
-        CALL(test_part_side(actor, object, object->part(3), 0), 0x80114B58, 3);
+        CALL(test_part_80023D48(actor, object, object->part(3), 0), 0x80114B58, 3);
         if (v0 != copy_contact) goto out;
     take_byte_5E:
         BLOCK(0x80114B64, 4);
-        actor->turn_code() = object->byte_5E();
+        actor->byte_5F() = object->byte_5E();
     end_pass:
         JOIN(0x80114B74, 1);
         end_walk();
@@ -99,8 +100,8 @@ Answer meet_inner_parts() {
     }
 }
 
-/// The flow controller enters here with the frame of the code before it already lowered: only ra is saved, and the
-/// return gives the 24 bytes back.
+/// The game flow controller calls this address too. The body does not lower sp: it saves ra at sp+16 and raises sp by
+/// 24 on return.
 Answer end_pass_at_part_0() {
     constexpr Local<u32> saved_ra{16};
     constexpr Ref<Actor> object{a1};
@@ -141,7 +142,7 @@ Answer meet_part_0() {
         BLOCK(0x80114BF8, 4);
         if (actor->kind() != reacting) goto end_pass;
         BLOCK(0x80114C08, 4);
-        if (object->turn_code() != 1) goto end_pass;
+        if (object->byte_5F() != 1) goto end_pass;
         BLOCK(0x80114C18, 10);
         start_reaction(actor, reacting);
     end_pass:

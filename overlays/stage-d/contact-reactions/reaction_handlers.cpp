@@ -10,7 +10,8 @@ enum Reaction : u8 { part_1_reaction = 2, later_part_reaction = 5 };
 
 constexpr s16 value_156 = 20;
 
-/// Part 1 reacts only while the part's x less the object's +0x80 is not below the acting record's x.
+/// Part 1 reacts only while the acting record's +0x147 is 0 and the part's word +0x2C less the object's +0x80 is not
+/// below the acting record's +0x2E.
 Answer react_to_part_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> actor{s0};
@@ -23,14 +24,14 @@ Answer react_to_part_1() {
         CALL(test_contact_with_reference(actor, object, object->part(1)), 0x8011480C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80114814, 4);
-        if (actor->side() != 0) goto out;
+        if (actor->byte_147() != 0) goto out;
         BLOCK(0x80114824, 8);
         if (s32(object->part(1)->world_x() - object->reach()) < actor->x()) goto out;
         BLOCK(0x80114844, 12);
         {
             actor->half_156() = value_156;
             const s32 reaches = u16(object->reach()) + u16(actor->reach());
-            actor->contact_code() = part_1_reaction;
+            actor->reaction_code() = part_1_reaction;
             contact_object_ptr = object;
             end_walk();
             actor->half_152() = -reaches;
@@ -68,7 +69,7 @@ Answer react_to_later_part() {
             if (v0 != 0) {
                 BLOCK(0x8011493C, 10);
                 v0 = 1;
-                actor->contact_code() = later_part_reaction;
+                actor->reaction_code() = later_part_reaction;
                 actor->byte_15C() = 1;
                 contact_object_ptr = object;
                 end_walk();

@@ -1,5 +1,5 @@
-// Handlers for objects that the acting record can stand on: the support that carries it, and the slope that pushes
-// its object away from the record.
+// Handlers for objects that the acting record can stand on: the support that carries it, and the slope that gives
+// its object a push against the record's z offset.
 #include "game/stage-d/routines.h"
 #include "overlays/stage-d/contact-reactions/contact_reactions.h"
 
@@ -9,8 +9,8 @@ namespace {
 /// What meet_support_part answers when the acting record rests on the part.
 constexpr s32 resting = 2;
 /// The contact marks of a support, and what becomes of a recorded support code: part 2 or part 3.
-enum SupportMark : u8 { on_second_part = 1, on_third_part = 0x81 };
-enum SupportCode : u16 { second_part_code = 16, third_part_code = 32 };
+enum SupportMark : u8 { on_part_2 = 1, on_part_3 = 0x81 };
+enum SupportCode : u16 { part_2_code = 16, part_3_code = 32 };
 
 /// Carries a riding record on the support it rides; else tests it against parts 2 and 3 and marks a rest.
 Answer support_handler() {
@@ -23,7 +23,7 @@ Answer support_handler() {
         actor = a0;
         object = a1;
         object->contact() = 0;
-        if (actor->support_flag() != 0) {
+        if (actor->riding() != 0) {
             BLOCK(0x80114FC0, 4);
             if (support_object_ptr != object) goto out;
             BLOCK(0x80114FD0, 3);
@@ -34,24 +34,24 @@ Answer support_handler() {
         CALL(meet_support_part(actor, object, object->part(2)), 0x80114FF4, 3);
         if (v0 == resting) {
             BLOCK(0x80115000, 2);
-            object->contact() = on_second_part;
+            object->contact() = on_part_2;
             JOIN(0x80115008, 6);
             if (at<s16>(support_part_code.address) != 0) {
                 BLOCK(0x80115020, 2);
-                support_part_code = second_part_code;
+                support_part_code = part_2_code;
             }
             goto out;
         }
         BLOCK(0x80115028, 5);
-        if (v0 != 0 || !(object->part_flags() & PartedObject::tests_fourth_part)) goto out;
+        if (v0 != 0 || !(object->part_flags() & PartedObject::tests_part_3)) goto out;
         BLOCK(0x8011503C, 3);
         CALL(meet_support_part(actor, object, object->part(3)), 0x80115048, 3);
         if (v0 != resting) goto out;
         BLOCK(0x80115054, 6);
-        object->contact() = on_third_part;
+        object->contact() = on_part_3;
         if (at<s16>(support_part_code.address) != 0) {
             BLOCK(0x8011506C, 1);
-            support_part_code = third_part_code;
+            support_part_code = part_3_code;
         }
     out:
         JOIN(0x80115070, 5);
@@ -63,8 +63,8 @@ constexpr s32 slope_reach_margin = 580, slope_top_margin = 80;
 constexpr s16 smaller_push = 2048, larger_push = 4608;
 constexpr u8 slope_mark = 4;
 
-/// Answers 1 when the acting record is within reach of the slope part and not above its sloped top, and then
-/// pushes the object away from the side that the record is on, unless the object's +0x78 is nonzero.
+/// Answers 1 when the acting record is within reach of the slope part and not above its sloped top, and then, unless
+/// the object's +0x78 is nonzero, gives the object a push whose sign is opposite to the record's z offset.
 Answer slope_handler() {
     constexpr Frame frame{40, 16, s2, s1, ra, s3, s0};
     constexpr Ref<Actor> actor{s2};
@@ -91,7 +91,7 @@ Answer slope_handler() {
         CALL(resident_sin(slope->angle_08()), 0x8011515C, 14);
         {
             const s32 drop = mul(v0, dz) >> 12;
-            const s16 top = s16(u16(slope->y()) - drop - (u16(actor->vertical_offset()) + slope_top_margin));
+            const s16 top = s16(u16(slope->y()) - drop - (u16(actor->vertical_extent()) + slope_top_margin));
             if (actor->y() < top) {
                 v0 = 0;
                 goto out;

@@ -9,19 +9,20 @@ constexpr Address resident_80024BD8 = 0x80024BD8, resident_80023D48 = 0x80023D48
                   resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860,
                   meet_part = 0x80111620, ride_part = 0x80111B34, meet_support_part = 0x80111E18,
                   resident_isqrt = 0x80084080, resident_sin = 0x80083E80;
-constexpr Place cursor = mem.u8(0x1F800182), contact_object = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
-                support_ptr = mem.u32(0x1F800184), support_code = mem.u16(0x1F80018E);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182), contact_object_ptr = mem.u32(0x1F800080),
+                contact_angle = mem.u32(0x1F80009C), support_object_ptr = mem.u32(0x1F800184),
+                support_part_code = mem.u16(0x1F80018E);
 constexpr Place count = object.u8(8), mark = object.u8(0x29);
 
-const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {cursor, 5}};
+const Values parts = {{object.u32(0xC0), {part0, part1, part2, part3, part4}}, {object_pass_cursor, 5}};
 
 TEST(ReactionHandlers, PartOneReactsWithinThePositionTest) {
     const Values placed = {
         parts, {part1.u32(0x2C), 1000}, {object.s16(0x80), 100}, {actor.s16(0x80), 30}, {actor.s16(0x2E), 900}};
     const Values reacted = {{actor.u16(0x156), 20},
                             {actor.u8(0x164), 2},
-                            {contact_object, object},
-                            {cursor, 0},
+                            {contact_object_ptr, object},
+                            {object_pass_cursor, 0},
                             {actor.u16(0x152), u16(-130)}};
     play({"stage-d-05", 0x801147EC, {actor, object}, placed, {resident_80024BD8, 1}},
          {{"part 1 reacts", {}, {}, {{resident_80024BD8, actor, object, part1}}, only(reacted)},
@@ -36,7 +37,8 @@ TEST(ReactionHandlers, PartOneReactsWithinThePositionTest) {
 }
 
 TEST(ReactionHandlers, LaterPartsUpToTheLastButOne) {
-    const Values reacted = {{actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {contact_object, object}, {cursor, 0}};
+    const Values reacted = {
+        {actor.u8(0x164), 5}, {actor.u8(0x15C), 1}, {contact_object_ptr, object}, {object_pass_cursor, 0}};
     play({"stage-d-05", 0x801148D8, {actor, object}, {parts, {count, 5}}},
          {{"too few parts", {count, 3}, {}, {}, only(), 0},
           {"only part 2 of four", {count, 4}, {}, {{resident_80024BD8, actor, object, part2}}, only(), 0},
@@ -52,7 +54,7 @@ TEST(ReactionHandlers, LaterPartsUpToTheLastButOne) {
            {{resident_80024BD8, actor, object, part2}, {resident_80024BD8}},
            only(reacted),
            1},
-          {"a busy part ends the walk",
+          {"a part whose +0x16 is above 0 ends the walk",
            {part3.s16(0x16), 1},
            {},
            {{resident_80024BD8, actor, object, part2}},
@@ -61,10 +63,10 @@ TEST(ReactionHandlers, LaterPartsUpToTheLastButOne) {
 }
 
 TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
-    const Values placed = {parts, {count, 4}, {angle, 0x0300}, {actor.s16(0x56), 0x0100}};
+    const Values placed = {parts, {count, 4}, {contact_angle, 0x0300}, {actor.s16(0x56), 0x0100}};
     play({"stage-d-05", 0x801149F4, {actor, object}, placed},
          {{"too few parts", {count, 3}, {}, {}, only()},
-          {.name = "side-on while the last rests",
+          {.name = "part n - 2 while part n - 1's +0x16 is 0",
            .given = {actor.u8(2), 3},
            .answers = {{resident_80023D48, 1}, {resident_turn_direction, 7}},
            .calls = {{resident_80023D48, actor, object, part2, 1}, {resident_turn_direction, 0x0300, 0x0100, 1}},
@@ -72,14 +74,10 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
            // the count is read once before the walk, not again for the last part's tests
            .accesses = {etc, load(count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
                         load(part3.u16(0x16)), load(actor.u8(2)), resident_80023D48, etc}},
-          {"side-on misses", {}, {}, {{resident_80023D48, actor, object, part2, 0}}, only()},
-          {"in reach while the last moves",
-           {part3.s16(0x16), 1},
-           {},
-           {{resident_80023870, actor, object, part2}},
-           only()},
-          {"a stopped part", {part2.s16(0x16), 2}, {}, {}, only()},
-          {"earlier parts only need reach",
+          {"resident_80023D48 answers 0", {}, {}, {{resident_80023D48, actor, object, part2, 0}}, only()},
+          {"part n - 1's +0x16 nonzero", {part3.s16(0x16), 1}, {}, {{resident_80023870, actor, object, part2}}, only()},
+          {"a part whose +0x16 is 2", {part2.s16(0x16), 2}, {}, {}, only()},
+          {"a contact at an earlier part ends the walk",
            {count, 5},
            {resident_80023870, 1},
            {{resident_80023870, actor, object, part2}},
@@ -88,14 +86,18 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
 
 TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
     const Values placed = {parts, {object.u8(0x5E), 9}};
-    const Values copied = {{actor.u8(0x5F), 9}, {cursor, 0}};
+    const Values copied = {{actor.u8(0x5F), 9}, {object_pass_cursor, 0}};
     play({"stage-d-05", 0x80114AF4, {actor, object}, placed},
          {{"part 2 by contact kind 2",
            {},
            {resident_80023D48, 2},
            {{resident_80023D48, actor, object, part2, 0}},
            only(copied)},
-          {"part 2 by another contact", {}, {resident_80023D48, 1}, {{resident_80023D48}}, only({cursor, 0})},
+          {"part 2 by another contact",
+           {},
+           {resident_80023D48, 1},
+           {{resident_80023D48}},
+           only({object_pass_cursor, 0})},
           {"no part 3", {}, {}, {{resident_80023D48}}, only()},
           {"part 3 by contact kind 2",
            {object.u16(0x60), 2},
@@ -109,21 +111,21 @@ TEST(PartReactions, InnerPartsCopyByte5EOnContactKind2) {
            only()}});
 }
 
-TEST(PartReactions, FlowControllerEntryEndsThePassInReach) {
+TEST(PartReactions, FlowControllerEntryEndsThePassOnAContact) {
     play({"stage-d-09", 0x80114B90, {actor, object}, parts},
-         {{"in reach",
+         {{"contact",
            {},
            {resident_80023870, 1},
            {{resident_80023870, actor, object, part0}},
-           only({cursor, 0}),
+           only({object_pass_cursor, 0}),
            0x1F800000},
-          {"apart", {}, {}, {{resident_80023870}}, only(), 0x1F800000}});
+          {"no contact", {}, {}, {{resident_80023870}}, only(), 0x1F800000}});
 }
 
 TEST(PartReactions, PartZeroStartsTheReaction) {
-    const Values placed = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {angle, 0xFFFFF9C0}};
+    const Values placed = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {contact_angle, 0xFFFFF9C0}};
     const Values reacting = {{actor.u8(0), 3}, {actor.u8(4), 2},       {actor.u8(5), 0},
-                             {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {cursor, 0}};
+                             {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {object_pass_cursor, 0}};
     play({"stage-d-05", 0x80114BBC, {actor, object}, placed, {meet_part, 1}},
          {{.name = "reacts",
            .given = {fill(actor + 4, 3, 0xEE), {actor.u8(0), 0xEE}},
@@ -131,14 +133,14 @@ TEST(PartReactions, PartZeroStartsTheReaction) {
            .holds = only(reacting),
            // the flag before the part, on every compiler
            .accesses = {etc, load(actor.u8(2)), load(object.u32(0xC0)), meet_part, etc}},
-          {"apart", {}, {meet_part, 0}, {etc}, only()},
-          {"another kind", {actor.u8(2), 4}, {}, {{meet_part, actor, object, part0, 0}}, only({cursor, 0})},
-          {"another turn code", {object.u8(0x5F), 2}, {}, {etc}, only({cursor, 0})}});
+          {"no contact", {}, {meet_part, 0}, {etc}, only()},
+          {"another type", {actor.u8(2), 4}, {}, {{meet_part, actor, object, part0, 0}}, only({object_pass_cursor, 0})},
+          {"+0x5F other than 1", {object.u8(0x5F), 2}, {}, {etc}, only({object_pass_cursor, 0})}});
 }
 
 TEST(ObjectReactions, TouchesMarkAndRestart) {
-    play({"stage-d-12", 0x80114DF4, {actor, object}, {angle, 0x0234}, {resident_80022F04, 1}},
-         {{"on the turn",
+    play({"stage-d-12", 0x80114DF4, {actor, object}, {contact_angle, 0x0234}, {resident_80022F04, 1}},
+         {{"resident_turn_direction nonzero",
            {},
            {resident_turn_direction, 1},
            {{resident_80022F04, actor, object},
@@ -146,36 +148,45 @@ TEST(ObjectReactions, TouchesMarkAndRestart) {
             {resident_8001E860, actor, object, 0, 0}},
            only({object.u8(0x2B), 4}),
            1},
-          {"straight", {}, {resident_turn_direction, 0}, {etc}, only({object.u8(0x2B), 2}), 1},
-          {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0}});
+          {"resident_turn_direction 0", {}, {resident_turn_direction, 0}, {etc}, only({object.u8(0x2B), 2}), 1},
+          {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0}});
     const Values restarted = {{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {object.u8(6), 0}};
-    const Values code_5_same_side = {{actor.u8(0x164), 5}, {actor.u8(0x147), 1}, {object.u8(0x47), 1}};
+    const Values code_5_equal_47 = {{actor.u8(0x164), 5}, {actor.u8(0x147), 1}, {object.u8(0x47), 1}};
     play({"stage-d-12", 0x80114E74, {actor, object}, fill(object, 8, 0xEE), {resident_80022F04, 1}},
          {{"restarts", {}, {}, {{resident_80022F04, actor, object}}, only(restarted)},
-          {"code 5 on the same side skips it", code_5_same_side, {}, {}, only()},
-          {"code 5 on the other side restarts it",
-           {code_5_same_side, {object.u8(0x47), 0}},
+          {"+0x164 at 5 and +0x147 equal to +0x47 skips it", code_5_equal_47, {}, {}, only()},
+          {"+0x164 at 5 and +0x147 other than +0x47 restarts it",
+           {code_5_equal_47, {object.u8(0x47), 0}},
            {},
            {{resident_80022F04}},
            only(restarted)},
-          {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
-    play({"stage-d-12", 0x80114F54, {actor, object}, {fill(object, 8, 0xEE), {cursor, 3}}, {resident_80022F04, 1}},
+          {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
+    play({"stage-d-12",
+          0x80114F54,
+          {actor, object},
+          {fill(object, 8, 0xEE), {object_pass_cursor, 3}},
+          {resident_80022F04, 1}},
          {{"restarts and ends the pass",
            {},
            {},
            {{resident_80022F04, actor, object}},
-           only({{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {cursor, 0}})},
-          {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
+           only({{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {object_pass_cursor, 0}})},
+          {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only()}});
 }
 
 TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
     play({"stage-d-12", 0x80114ED4, {actor, object}, parts},
-         {{"part 0", {}, {resident_80023D48, 3}, {{resident_80023D48, actor, object, part0, 0}}, only({cursor, 0}), 3},
+         {{"part 0",
+           {},
+           {resident_80023D48, 3},
+           {{resident_80023D48, actor, object, part0, 0}},
+           only({object_pass_cursor, 0}),
+           3},
           {"part 1",
            {},
            {resident_80023D48, {0, 2}},
            {{resident_80023D48}, {resident_80023D48, actor, object, part1, 0}},
-           only({cursor, 0}),
+           only({object_pass_cursor, 0}),
            2},
           {"neither", {}, {}, {{resident_80023D48}, {resident_80023D48}}, only(), 0}});
     for (const Address entry : {0x80115084u, 0x801150A8u}) {
@@ -187,10 +198,10 @@ TEST(ObjectReactions, PartsZeroAndOneEndThePassAtTheFirstContact) {
 }
 
 TEST(SupportReactions, RidingAndResting) {
-    const Values placed = {parts, {mark, 0xEE}, {support_code, 1}};
+    const Values placed = {parts, {mark, 0xEE}, {support_part_code, 1}};
     play({"stage-d-12", 0x80114F94, {actor, object}, placed},
          {{"rides its support",
-           {{actor.u8(0x16B), 1}, {support_ptr, object}},
+           {{actor.u8(0x16B), 1}, {support_object_ptr, object}},
            {},
            {{ride_part, actor, object, part1}},
            only({mark, 0})},
@@ -199,27 +210,31 @@ TEST(SupportReactions, RidingAndResting) {
            {},
            {meet_support_part, 2},
            {{meet_support_part, actor, object, part2}},
-           only({{mark, 1}, {support_code, 16}})},
+           only({{mark, 1}, {support_part_code, 16}})},
           {"rests with no support recorded",
-           {support_code, 0},
+           {support_part_code, 0},
            {meet_support_part, 2},
            {{meet_support_part}},
            only({mark, 1})},
-          {"beside part 2", {object.u16(0x60), 2}, {meet_support_part, 1}, {{meet_support_part}}, only({mark, 0})},
+          {"another contact with part 2",
+           {object.u16(0x60), 2},
+           {meet_support_part, 1},
+           {{meet_support_part}},
+           only({mark, 0})},
           {"no part 3", {}, {}, {{meet_support_part}}, only({mark, 0})},
           {"rests on part 3",
            {object.u16(0x60), 2},
            {meet_support_part, {0, 2}},
            {{meet_support_part}, {meet_support_part, actor, object, part3}},
-           only({{mark, 0x81}, {support_code, 32}})},
-          {"misses part 3",
+           only({{mark, 0x81}, {support_part_code, 32}})},
+          {"another contact with part 3",
            {object.u16(0x60), 2},
            {meet_support_part, {0, 3}},
            {{meet_support_part}, {meet_support_part}},
            only({mark, 0})}});
 }
 
-TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
+TEST(SupportReactions, SlopesPushAgainstTheZOffset) {
     const Values placed = {{actor.s16(0x2E), 130}, {actor.s16(0x36), 140}, {actor.s16(0x32), 600},
                            {actor.s16(0x80), 20},  {actor.u16(0x84), 20},  {part0.s16(0x2C), 100},
                            {part0.s16(0x34), 100}, {part0.s16(0x30), 700}, {part0.s16(0x08), 0x400}};
@@ -227,7 +242,7 @@ TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
     const Answers near = {{resident_isqrt, 600}, {resident_sin, 2048}};
     const Call measures = {resident_isqrt, 2500}, slope = {resident_sin, 0x400};
     play({"stage-d-12", 0x801150CC, {actor, object, part0}, placed, near},
-         {{"pushes back", {}, {}, {measures, slope}, only({{mark, 4}, {object.s16(0x48), -2048}}), 1},
+         {{"pushes against dz", {}, {}, {measures, slope}, only({{mark, 4}, {object.s16(0x48), -2048}}), 1},
           {"the larger push, the other way",
            {{actor.s16(0x36), 100}, {actor.u8(0x5E), 1}},
            {},
