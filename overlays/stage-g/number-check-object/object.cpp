@@ -5,10 +5,10 @@
 namespace stage_g::number_check_object {
 namespace {
 
-constexpr s32 part_count = 16, part_set_up_argument = 27, part_set_up_id = 5;
-constexpr Cell<u32> set_up_word = resource_ptr_table[22];
+constexpr s32 value_16 = 16, part_set_up_argument = 27, part_set_up_id = 5;
+constexpr Cell<u32> resource_word_800ECFB0 = resource_ptr_table[22];
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
-constexpr Address part_table = 0x801291D8;
+constexpr Address block_801291D8 = 0x801291D8;
 
 /// One sequence record per selector value.
 constexpr Table<u32> selector_sequences{0x8012C580};
@@ -109,7 +109,7 @@ Answer set_up_body() {
         frame.open();
         self = a0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80121CA4, 2);
+        CALL(resident_800519E0(self, value_16, resource_word_800ECFB0, block_801291D8), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
         CALL(set_part_id(self->part()[self->second_part_count() - 1], part_set_up_argument, part_set_up_id), 0x80121CCC,

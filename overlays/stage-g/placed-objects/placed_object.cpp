@@ -11,10 +11,10 @@ namespace {
 enum PlacedState : u8 { waiting, in_sequence, roaming };
 
 constexpr Table<u32> hand_over_behaviours{0x8012AD0C};  // by the type's hand-over bits; 0 ends the record
-constexpr Address part_table = 0x80129158;
+constexpr Address block_80129158 = 0x80129158;
 constexpr Cell<u32> placed_resource = resource_ptr_table[14];
-constexpr Cell<u32> first_set_up_word = resource_ptr_table[20], other_set_up_word = resource_ptr_table[21];
-constexpr int parts = 15, more_parts = 16;
+constexpr Cell<u32> resource_word_20 = resource_ptr_table[20], resource_word_21 = resource_ptr_table[21];
+constexpr int value_15 = 15, value_16 = 16;
 constexpr int link_argument = 27, call_80041768_a2 = 8;
 
 /// Waits, while resident_8007778C passes it and object_gate_byte is 0, for the trigger, and then plays the sequence:
@@ -56,7 +56,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
 Answer placed_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PlacedObject> self{s0};
-    constexpr Int life{v1}, state{v1}, parts_a1{a1};
+    constexpr Int life{v1}, state{v1}, call_a1{a1};
 
     ROUTINE(0x8011D4E8, 8) {
         frame.open();
@@ -76,22 +76,22 @@ Answer placed_object_behaviour_body() {
         BLOCK(0x8011D520, 7);
         self->resource() = placed_resource;
         v1 = self->variant();
-        parts_a1 = parts;
-        if (!(v1 & PlacedType::more_parts)) goto parts_chosen;
+        call_a1 = value_15;
+        if (!(v1 & PlacedType::a1_16)) goto a1_chosen;
         BLOCK(0x8011D53C, 1);
-        parts_a1 = more_parts;
-    parts_chosen:
+        call_a1 = value_16;
+    a1_chosen:
         JOIN(0x8011D540, 3);
-        if (!(v1 & PlacedType::other_set_up_word)) goto first_set;
+        if (!(v1 & PlacedType::resource_word_21)) goto first_set;
         BLOCK(0x8011D54C, 4);
-        a2 = other_set_up_word;
-        goto models_chosen;
+        a2 = resource_word_21;
+        goto call_800519E0;
     first_set:
         BLOCK(0x8011D55C, 3);
-        a2 = first_set_up_word;
-    models_chosen:
+        a2 = resource_word_20;
+    call_800519E0:
         JOIN(0x8011D568, 7);
-        CALL(resident_800519E0(self, parts_a1, a2, part_table), 0x8011D584, 2);
+        CALL(resident_800519E0(self, call_a1, a2, block_80129158), 0x8011D584, 2);
         if (v0 != 0) goto keep_fields;
         BLOCK(0x8011D58C, 17);
         self->flags_0B() = 0x40;
@@ -118,10 +118,10 @@ Answer placed_object_behaviour_body() {
     placed_set_up:
         BLOCK(0x8011D618, 6);
         a2 = self->parameters().as<PlacementEntry>()->link_id();
-        if (a2 == no_link_id) goto parts_linked;
+        if (a2 == no_link_id) goto link_id_done;
         BLOCK(0x8011D630, 4);
         CALL(set_part_id(self->part()[self->second_part_count() - 1], link_argument, a2), 0x8011D640);
-    parts_linked:
+    link_id_done:
         BLOCK(0x8011D640, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table,
                                              self->parameters().as<PlacementEntry>()->state_table()),

@@ -25,10 +25,10 @@ using PlacedObject = ClassObject;
 /// Bits of Actor::variant, the type byte.
 struct PlacedType {
     enum : u8 {
-        hand_over_mask = 0x1F,  // which behaviour a handed-over record takes
-        more_parts = 0x20,
-        other_set_up_word = 0x40,
-        placed = 0x80,  // it stays an object of this class
+        hand_over_mask = 0x1F,    // which behaviour a handed-over record takes
+        a1_16 = 0x20,             // resident_800519E0 takes 16 in place of 15
+        resource_word_21 = 0x40,  // and resource word 21 in place of 20
+        placed = 0x80,            // it stays an object of this class
     };
 };
 

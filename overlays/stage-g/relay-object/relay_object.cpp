@@ -26,11 +26,11 @@ enum Relay : u8 { relay_idle, relay_start, relay_passed };
 constexpr u8 second_type = 1;
 constexpr u8 done = 0xFF;  // of a progress byte, and of the condition byte +0x71
 
-constexpr s32 part_count = 15;
-constexpr Cell<u32> second_type_set_up_word = resource_ptr_table[24];
-constexpr Cell<u32> early_set_up_word = resource_ptr_table[26], late_set_up_word = resource_ptr_table[25];
+constexpr s32 value_15 = 15;
+constexpr Cell<u32> resource_word_800ECFB8 = resource_ptr_table[24];
+constexpr Cell<u32> resource_word_800ECFC0 = resource_ptr_table[26], resource_word_800ECFBC = resource_ptr_table[25];
 constexpr Cell<u32> relay_resource = resource_ptr_table[14];
-constexpr Address second_type_parts = 0x801292D0, first_type_parts = 0x801293C8;
+constexpr Address block_801292D0 = 0x801292D0, block_801293C8 = 0x801293C8;
 constexpr s32 second_type_code = 0, first_type_code = 35;
 constexpr s16 second_type_heading = 1536;
 
@@ -143,7 +143,7 @@ Answer set_up() {
     second_type_chosen:
         JOIN(0x801217E4, 8);
         self->variant_byte() = u8(second_variant);
-        CALL(resident_800519E0(self, part_count, second_type_set_up_word, second_type_parts), 0x80121804, 2);
+        CALL(resident_800519E0(self, value_15, resource_word_800ECFB8, block_801292D0), 0x80121804, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8012180C, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x80121820, 4);
@@ -176,14 +176,14 @@ Answer set_up() {
         self->variant_byte() = u8(variant);
         if (self->variant_byte() >= Variant::first_advanced) goto later_variants;
         BLOCK(0x8012189C, 2);
-        a2 = early_set_up_word;
+        a2 = resource_word_800ECFC0;
         goto set_up_word_chosen;
     later_variants:
         BLOCK(0x801218A4, 1);
-        a2 = late_set_up_word;
+        a2 = resource_word_800ECFBC;
     set_up_word_chosen:
         JOIN(0x801218A8, 7);
-        CALL(resident_800519E0(self, part_count, a2, first_type_parts), 0x801218C4, 2);
+        CALL(resident_800519E0(self, value_15, a2, block_801293C8), 0x801218C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801218CC, 5);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x801218E0, 4);

@@ -5,10 +5,10 @@
 namespace stage_g::three_variant_sequence_object {
 namespace {
 
-constexpr s32 part_count = 15;
-constexpr Cell<u32> set_up_word = resource_ptr_table[18];
+constexpr s32 value_15 = 15;
+constexpr Cell<u32> resource_word_800ECFA0 = resource_ptr_table[18];
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
-constexpr Address part_table = 0x80129348;
+constexpr Address block_80129348 = 0x80129348;
 
 // Where the placed variant stands, as 16.16 words.
 constexpr u32 placed_x = 0x266A0000, placed_y = 0xF8F80000, placed_z = 0x28DE0000;
@@ -49,7 +49,7 @@ Answer driver_body() {
         BLOCK(0x80122798, 8);
         self->state() = 0;
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x801227B8, 2);
+        CALL(resident_800519E0(self, value_15, resource_word_800ECFA0, block_80129348), 0x801227B8, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x801227C0, 7);
         self->resource() = resource_word;

@@ -7,9 +7,9 @@ namespace stage_g::triggered_series_object {
 namespace {
 
 constexpr Table<u32> set_up_cases{0x801097A4}, run_cases{0x801097BC};
-constexpr s32 part_count = 15;
-constexpr Address part_table{0x80129258};
-constexpr Cell<u32> set_up_word = resource_ptr_table[23], own_resource = resource_ptr_table[14];
+constexpr s32 value_15 = 15;
+constexpr Address block_80129258{0x80129258};
+constexpr Cell<u32> resource_word_800ECFB4 = resource_ptr_table[23], own_resource = resource_ptr_table[14];
 constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
 
 constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, third_variant_table{0x8012B9F8},
@@ -85,7 +85,7 @@ Answer drive() {
         BLOCK(0x8012141C, 9);
         resources = resource_ptr_table.address;
         self->state() = 0;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80121440, 2);
+        CALL(resident_800519E0(self, value_15, resource_word_800ECFB4, block_80129258), 0x80121440, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121448, 7);
         self->resource() = own_resource;

@@ -5,8 +5,8 @@
 namespace stage_g::two_variant_object {
 namespace {
 
-constexpr s32 part_count = 15;
-constexpr Cell<u32> set_up_word = resource_ptr_table[19];
+constexpr s32 value_15 = 15;
+constexpr Cell<u32> resource_word_800ECFA4 = resource_ptr_table[19];
 constexpr Cell<u32> resource_word = resource_ptr_table[14];
 
 /// The state that the set-up sets every object's record to before its variant's own.
@@ -63,7 +63,7 @@ Answer two_variant_driver() {
     try_set_up:
         BLOCK(0x8011C5A4, 8);
         self->state() = 0;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8011C5C4, 2);
+        CALL(resident_800519E0(self, value_15, resource_word_800ECFA4, block_801290E0), 0x8011C5C4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011C5CC, 17);
         {

@@ -35,7 +35,7 @@ struct Mode {
 
 // Overlay data that the resident routines read.
 inline constexpr Address hopping_states = 0x8012A214, sequence_states = 0x8012A3C0;
-inline constexpr Address part_table = 0x801290E0;
+inline constexpr Address block_801290E0 = 0x801290E0;
 
 // The routines of the class.
 inline constexpr Routine hopping_handler{0x8011C2A0}, set_up_sequence{0x8011C9C8}, sequence_handler{0x8011CA78},

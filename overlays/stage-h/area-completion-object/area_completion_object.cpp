@@ -26,8 +26,8 @@ enum : u8 { resident_calls, wait, first_sequence_step, record_area, second_seque
 /// What differs between the stages that hold the driver: its tables in overlay data, by area_number - 10 but for
 /// the two jump tables.
 struct DriverTables {
-    Table<u32> model_slots;  // resource_ptr_table indices of the model
-    Address part_table;
+    Table<u32> call_a2_slots;   // table A: resource_ptr_table indices for a2 of resident_800519E0
+    Address fixed_a3;           // its a3
     Table<u32> resource_slots;  // resource_ptr_table indices of the resource word
     Table<u32> resident_ids;    // by area: table C, the a0 of resident_8004D4C4
     Table<u32> steps;           // by sequence step
@@ -47,7 +47,7 @@ constexpr u8 all_areas_completed = 0x1F;
 
 constexpr Routine first_sequence{0x80118934}, second_sequence{0x80118B74};
 
-constexpr s32 model_parts = 5;
+constexpr s32 value_5 = 5;  // a1 of resident_800519E0
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 50, set_up_86 = 100;
 constexpr s16 idle_rise = 8, idle_turn = 64;
 constexpr u16 wait_frames = 60;
@@ -128,7 +128,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118CE8, 21);
         s1 = progress_page;
         s2 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, model_parts, resource_at(tables.model_slots), tables.part_table), 0x80118D3C, 2);
+        CALL(resident_800519E0(self, value_5, resource_at(tables.call_a2_slots), tables.fixed_a3), 0x80118D3C, 2);
         if (found != 0) goto leave;
         BLOCK(0x80118D44, 15);
         self->resource() = resource_at(tables.resource_slots);

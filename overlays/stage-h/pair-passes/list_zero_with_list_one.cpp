@@ -20,7 +20,7 @@ constexpr s32 near_distance = 256;
 constexpr u32 angle_window = 0x100, angle_mask = 0xFFF;
 
 /// What follow_mode_byte holds after each outcome.
-constexpr u8 follow_from_afar = 0, follow_after_meeting = 3;
+constexpr u8 far_outcome_mode = 0, meeting_outcome_mode = 3;
 /// The state that a meeting sends the outer record into.
 constexpr u8 met_main_state = Life::state_2, met_state = 3, met_sub_state = 2;
 
@@ -62,7 +62,7 @@ Answer relate_records_body() {
         }
         BLOCK(0x801093D4, 4);
         self->contact_state_byte() = far_outcome_mark;
-        follow_mode_byte = follow_from_afar;
+        follow_mode_byte = far_outcome_mode;
         goto finish;
 
     meeting_branch:
@@ -81,7 +81,7 @@ Answer relate_records_body() {
         self->main_state() = met_main_state;
         self->sub_state() = met_sub_state;
         self->state() = met_state;
-        follow_mode_byte = follow_after_meeting;
+        follow_mode_byte = meeting_outcome_mode;
 
     finish:
         JOIN(0x80109444, 5);

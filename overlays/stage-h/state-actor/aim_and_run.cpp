@@ -118,7 +118,7 @@ Answer probe_floor() {
 Answer aim_and_run(RunTables tables) {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Int step{v1}, dx{s0}, dy{s1}, dz{s2}, cosine{s3}, pitch{v1}, turn{v1}, slowed{v1};
-    constexpr Int speed{v0}, held{v0};
+    constexpr Int speed{v0}, byte_809{v0};
     constexpr Int wall{v1};  // read once for both of its tests
 
     STORES(0x8010F498, 0x8010F4A0, 0x8010F4A4, 0x8010F4A8, 0x8010F4AC, 0x8010F4B4, 0x8010F530, 0x8010F534, 0x8010F570,
@@ -129,10 +129,10 @@ Answer aim_and_run(RunTables tables) {
            0x8010FC90, 0x8010FC98, 0x8010FCC0, 0x8010FCC4, 0x8010FCC8, 0x8010FCCC);
     ROUTINE(0x8010F48C, 11) {
         // The byte at 0x800BF809 is read before the frame is opened.
-        held = progress_800BF809;
+        byte_809 = progress_800BF809;
         frame.open();
         self = a0;
-        if (held != 0) goto finish;
+        if (byte_809 != 0) goto finish;
         BLOCK(0x8010F4B8, 5);
         step = self->sub_state();
         if (u32(step) >= step_count) goto finish;

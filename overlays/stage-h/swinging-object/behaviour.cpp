@@ -32,7 +32,7 @@ struct PartSlot : Record {
 };
 
 constexpr s16 least_for_set_up = 4;
-constexpr u8 part_count = 4, drawn_as = 12;
+constexpr u8 part_count = 4, part_id_second = 12;
 constexpr s16 value_80 = 30, value_82 = 60, value_84 = 50, value_86 = 100;
 
 constexpr Routine return_at_once{0x801175B8}, draw_anchor_strips{0x80116ABC};
@@ -97,7 +97,7 @@ Answer behaviour() {
         a0 = slot->part();
         a2 = layout->part_id();
         ++layout;
-        CALL(set_part_id(a0.as<Record>(), drawn_as, a2), 0x80116D78, 6);
+        CALL(set_part_id(a0.as<Record>(), part_id_second, a2), 0x80116D78, 6);
         ++slot;
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:

@@ -29,12 +29,12 @@ struct ShakingObject : Actor {
     FIELD(u8, asked_shake_mode, 0x72)  // the state table's argument
 };
 
-constexpr s32 part_count = 15;
-constexpr Cell<u32> set_up_word = resource_ptr_table[21], own_resource = resource_ptr_table[22];
-constexpr Address part_table = 0x8011F230, state_table = 0x80129EC8, sequence = 0x801209E0;
-constexpr s32 first_motion = 10;
+constexpr s32 value_15 = 15;
+constexpr Cell<u32> resource_word_800ECFAC = resource_ptr_table[21], own_resource = resource_ptr_table[22];
+constexpr Address block_8011F230 = 0x8011F230, state_table = 0x80129EC8, sequence = 0x801209E0;
+constexpr s32 set_up_a1 = 10;  // of resident_80041718
 
-constexpr u8 set_up_flags = 3, set_up_idle_animation = 3;
+constexpr u8 set_up_flags = 3, set_up_byte_7B = 3;
 constexpr s16 set_up_80 = 50, set_up_82 = 100, set_up_84 = 160, set_up_86 = 320;
 constexpr s16 home_x = 7616, home_y = -13645, home_z = 5600, home_heading = 1024;
 
@@ -63,14 +63,14 @@ Answer shaking_object_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118004, 7);
-            CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80118020, 2);
+            CALL(resident_800519E0(self, value_15, resource_word_800ECFAC, block_8011F230), 0x80118020, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118028, 7);
             self->resource() = own_resource;
             CALL(resident_object_set_state_table(self, state_table, sequence), 0x80118044, 8);
             self->byte_70() = set_up_70;
-            self->byte_7B() = set_up_idle_animation;
-            CALL(resident_80041718(self, first_motion, 0), 0x80118064, 27);
+            self->byte_7B() = set_up_byte_7B;
+            CALL(resident_80041718(self, set_up_a1, 0), 0x80118064, 27);
             self->half_80() = set_up_80;
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;

@@ -16,7 +16,7 @@ struct SpawnedObject : Actor {
     FIELD(u32, own_state_table, 0x7C)  // the table that the set-up installs
 };
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[5], own_resource = resource_ptr_table[6];
+constexpr Cell<u32> resource_word_800ECF6C = resource_ptr_table[5], own_resource = resource_ptr_table[6];
 constexpr Address sequence = 0x80120C20;
 constexpr s16 home_x = 6880, home_y = -13645, home_z = 4976, home_heading = 3516;
 
@@ -39,7 +39,8 @@ Answer spawned_object_behaviour_body() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80118424, 7);
-            CALL(resident_800519E0(self, part_count_800A43E8, set_up_word, resident_800A43E8), 0x80118440, 2);
+            CALL(resident_800519E0(self, part_count_800A43E8, resource_word_800ECF6C, resident_800A43E8), 0x80118440,
+                 2);
             if (v0 != 0) goto leave;
             BLOCK(0x80118448, 9);
             self->own_state_table() = resident_8001B354;

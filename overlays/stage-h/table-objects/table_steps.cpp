@@ -14,7 +14,7 @@ constexpr s32 effect_call_a0 = 132, effect_call_a1 = 24;
 constexpr s16 frames_before_change = 10;
 constexpr s32 part_id_second = 20;
 constexpr s16 changed_heading = 1550;
-constexpr s32 changed_motion = 6;
+constexpr s32 changed_a1 = 6;  // of resident_80041718
 
 /// Starts an effect at the record's position, with a call of resident_80074590, keeps the effect as the record's
 /// parent, then after ten frames hands each linked model record to resident_80051B04 with 20 and its index, turns the
@@ -60,7 +60,7 @@ Answer effect_then_change() {
     turn:
         BLOCK(0x8011833C, 6);
         self->heading() = changed_heading;
-        CALL(resident_80041718(self, changed_motion, 0), 0x80118354, 2);
+        CALL(resident_80041718(self, changed_a1, 0), 0x80118354, 2);
         v0 = 1;
         goto leave;
 

@@ -43,7 +43,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
                {flag, 0},
                {byte_29, 0},
                {life, 1}}},
-             {"more parts and the other models, and no part model",
+             {"bits 5 and 6: a1 16 and resource word 21, and no link id",
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
               {},
               Calls{{resident_800519E0, self, 16, 0x2100, 0x80129158}} + linked},

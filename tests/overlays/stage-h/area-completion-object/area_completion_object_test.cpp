@@ -139,7 +139,7 @@ TEST(AreaCompletionFirstSequence, Steps) {
     const Values third_set{{sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
     play({"stage-h-01", first_sequence, {self}, area_13},
          {
-             {"opens",
+             {"sub-step 0 starts its state table",
               {sub_step, 0},
               {},
               {{resident_object_set_state_table, self, 0, 0x80128D24}},

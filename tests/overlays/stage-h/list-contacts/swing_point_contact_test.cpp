@@ -52,7 +52,7 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
              {half_4A, 0},
              3},
             {"a positive one stays", at(0, 5) + Values{{actor.u8(0x145), 1}, {half_4A, 5}}, {}, {etc}, {half_4A, 5}, 3},
-            {"the low side lands it",
+            {"the low side sets its height",
              at(0, -5),
              {},
              {etc, {resident_80022C78, actor}, {resident_turn_direction, any, 0, 0}, {resident_80054E24, actor, 0, 0}},

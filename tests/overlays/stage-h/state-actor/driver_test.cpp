@@ -197,7 +197,7 @@ TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
                  + closing,
              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
             {"later sub-states only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + closing, {{count, 9}}},
-            {"held by progress_800BF80D",
+            {"while progress_800BF80D is set",
              {{sub_state, 1}, {mem.s8(0x800BF80D), -1}},
              {},
              Calls{resident_8004190C} + closing},
