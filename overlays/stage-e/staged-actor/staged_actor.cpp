@@ -76,7 +76,7 @@ Answer step_staging_body() {
         a2 = actor->record_DC();
         a3 = actor->record_D0();
         CALL(resident_8004BD64(self, 0, a2, a3), 0x80111EA0, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x80111EB0);
     finish:
         BLOCK(0x80111EB0, 7);
