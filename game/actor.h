@@ -63,7 +63,6 @@ struct Actor : Record {
     FIELD(u8, byte_01, 0x01)     // where its role is not known
     FIELD(u8, presence, 0x01)    // stage E's attached object: its presence byte
     FIELD(u8, shown_flag, 0x01)  // the actor set of stages F, G and I: the shown flag
-    FIELD(u8, call_flag, 0x01)   // stage E's sequence classes: the call flag
     FIELD(u8, kind, 0x02)        // the key of the contact walks
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)  // where a stage gives it no role

@@ -7,7 +7,7 @@
 namespace stage_e::sequence_objects {
 namespace {
 
-struct Summoned : Actor {
+struct Summoned : SequenceObject {
     FIELD(Ptr<Actor>, requester, 0x14)
 };
 

@@ -14,7 +14,7 @@ constexpr Address part_set_up_data = 0x80136084, second_sequence_table = 0x80136
 constexpr s32 part_count = 15, set_up_code = 5;
 constexpr s16 parameter_value = 2048;
 
-constexpr Ref<Actor> self{s0};
+constexpr Ref<SequenceObject> self{s0};
 
 /// The first sequence as it begins.
 void mark_first_started(Ptr<Actor> object) {
