@@ -53,7 +53,7 @@ Answer stand_ahead() {
         WHEN(attached) {
             BLOCK(0x80113A6C, 6);
             parent = self->parent();
-            if (!(self->run_gate() = parent->run_gate())) goto finish;
+            if (!(self->byte_01() = parent->byte_01())) goto finish;
             BLOCK(0x80113A84, 5);
             CALL(resident_cos(parent->heading()), 0x80113A98, 8);
             cosine = v0;

@@ -78,7 +78,7 @@ Answer drive() {
         CALL(engagement(self), 0x8011C5F0);
     part_step:
         BLOCK(0x8011C5F0, 4);
-        if (self->run_gate() == 0) goto done;
+        if (self->part_pass_gate() == 0) goto done;
         BLOCK(0x8011C600, 2);
         CALL(transform_parts(self), 0x8011C608, 4);
         if (self->holding() == 0) goto done;
@@ -115,7 +115,7 @@ Answer drive() {
         END_JUMP_WITH_WORD
     ending_part_step:
         BLOCK(0x8011C6AC, 4);
-        if (self->run_gate() == 0) goto done;
+        if (self->part_pass_gate() == 0) goto done;
         BLOCK(0x8011C6BC, 2);
         CALL(transform_parts(self), 0x8011C6C4, 2);
         goto done;

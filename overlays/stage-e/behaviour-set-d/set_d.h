@@ -22,6 +22,7 @@ struct PoseBlock : Record {
 };
 
 struct SetDObject : Actor {
+    FIELD(u8, part_pass_gate, 0x01)  // nonzero: the driver runs the part transform pass
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<PoseBlock>, pose_block, 0x38)
     FIELD(u16, phase_counter, 0x40)

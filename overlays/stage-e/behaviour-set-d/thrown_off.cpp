@@ -79,7 +79,7 @@ Answer thrown_off_flight_body() {
         CALL(resident_800495DC(self, contact_reach, 0), 0x8011D254, 2);
         if (v0 == 0) goto falling;
         BLOCK(0x8011D25C, 4);
-        if (self->run_gate() == 0) goto contact;
+        if (self->part_pass_gate() == 0) goto contact;
         BLOCK(0x8011D26C, 3);
         CALL(resident_80074590(contact_cue, 0, 0), 0x8011D278, 2);
         CALL(resident_800315D4(self->position()), 0x8011D280);

@@ -10,8 +10,9 @@ namespace {
 enum State : u8 { setting_up, scripted, idle, parked };
 
 struct BurstObject : Actor {
-    FIELD(s16, countdown, 0x40)  // frames to the next burst
-    FIELD(u16, bursts, 0x42)     // in the current series
+    FIELD(u8, tail_switch, 0x01)  // while nonzero, every state-1 frame ends with resident_800517F8
+    FIELD(s16, countdown, 0x40)   // frames to the next burst
+    FIELD(u16, bursts, 0x42)      // in the current series
     FIELD(s16, ramp, 0x60)
     FIELD(s16, level, 0x62)  // handed to resident_800725D4 by address
 };
@@ -106,7 +107,7 @@ Answer burst_behaviour_body() {
             goto tail;
         }
         CASE(0x8012B074, 4) {  // the arm step: +1 = 1 and resident_80077EBC, then the burst step in the same frame
-            self->run_gate() = 1;
+            self->tail_switch() = 1;
             CALL(resident_80077EBC(self), 0x8012B084);
         }
         CASE(0x8012B084, 4) {  // a burst step: the level ramp, then a burst when the countdown runs out
@@ -186,7 +187,7 @@ Answer burst_behaviour_body() {
         END_JUMP
     tail:
         JOIN(0x8012B29C, 3);
-        if (self->run_gate() == 0) goto leave;
+        if (self->tail_switch() == 0) goto leave;
         BLOCK(0x8012B2A8, 3);
         CALL(resident_800517F8(self), 0x8012B2B4, 2);
         goto leave;

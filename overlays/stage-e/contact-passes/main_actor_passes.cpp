@@ -194,7 +194,7 @@ Answer main_actor_meets_first_list() {
                 CALL(vertical_contact(actor, object), 0x8010F5AC, 2);
                 goto next;
             }
-            CASE(0x8010F5B4, 5) {  // reported with the byte angle, while bit 0x0200 of the status and 0x800BFAD6 let it
+            CASE(0x8010F5B4, 5) {  // reported with the byte angle, while bit 0x0200 of +0x17E and 0x800BFAD6 let it
                 if (contacts_stopped(actor)) goto next;
                 BLOCK(0x8010F5C8, 3);
                 CALL(test_contact(actor, object), 0x8010F5D4, 2);

@@ -23,8 +23,8 @@ Answer follow_parent() {
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
-        gate = parent->run_gate();
-        self->run_gate() = gate;
+        gate = parent->byte_01();
+        self->byte_01() = gate;
         if (gate != 0) {
             BLOCK(0x80123B94, 2);
             CALL(resident_80077E7C(self), 0x80123B9C);

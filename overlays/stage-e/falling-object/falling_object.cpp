@@ -41,7 +41,7 @@ Answer fall() {
         if (self->flag_29() != 0) goto call_8007778C;
         BLOCK(0x80113510, 2);
         CALL(resident_8004766C(self), 0x80113518, 8);
-        CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x80113538);
+        CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x80113538);
     call_8007778C:
         BLOCK(0x80113538, 2);
         CALL(resident_8007778C(self), 0x80113540, 5);

@@ -1,6 +1,6 @@
 // Draws the hanging strip: a short base quad under the anchor, then a column of segments 80 units tall up its
 // length, swaying sideways by a sine curve. While the reference position lies inside a swaying segment, the strip
-// tells the main actor how far it is held.
+// writes a coupling value into the main actor.
 #include "game/resident.h"
 #include "overlays/stage-e/hanging-strip/hanging_strip.h"
 
@@ -134,11 +134,11 @@ Answer draw_strip() {
         BLOCK(0x80128E4C, 6);
         if (ref_position->y() >= vertex[2]->y() + anchor->height()) goto placed;
         BLOCK(0x80128E64, 6);
-        if (!(main_actor->byte_147() & 1)) goto held_from_span;
+        if (!(main_actor->byte_147() & 1)) goto coupling_from_span;
         BLOCK(0x80128E7C, 6);
         main_actor->half_152() = s16(self->coupling_base() + offset);
         goto colour;
-    held_from_span:
+    coupling_from_span:
         BLOCK(0x80128E94, 5);
         main_actor->half_152() = s16(self->coupling_span() - (self->coupling_base() + offset));
     placed:

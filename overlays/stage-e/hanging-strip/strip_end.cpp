@@ -64,7 +64,7 @@ constexpr s32 made_alloc_a1 = 2, made_alloc_a2 = 2, made_kind = 8;
 constexpr s16 made_offset_y = 712;
 constexpr u8 spawn_bits = 0x1C;  // of progress_800BF9FC: one for each spawning variant
 constexpr s16 lowest_spawn_y = -1999;
-constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion this far below the end
+constexpr s16 companion_offset_y = 696;  // mode 2 keeps the companion at the actor, its y this much greater
 constexpr u8 companion_done = 2;         // its main state once it has finished
 constexpr s32 resident_80040B48_argument = 76;
 

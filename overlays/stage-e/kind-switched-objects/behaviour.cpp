@@ -240,7 +240,7 @@ Answer run() {
 
     kind_9_kind:
         BLOCK(0x801125BC, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EFC(self), 0x801125C8, 1);
     resident_8004B374_call:
         JOIN(0x801125CC, 2);

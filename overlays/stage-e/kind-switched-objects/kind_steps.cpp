@@ -149,7 +149,7 @@ Answer run_kind_9_step() {
     ROUTINE(0x80113094, 7) {
         frame.open();
         self = a0;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x801130B0, 3);
         CALL(resident_8004B374(self, 0), 0x801130BC, 4);
         return frame.ret();

@@ -116,7 +116,7 @@ Answer child_behaviour() {
             if (self->offset() != 0) goto phases;
             BLOCK(0x80127CA0, 2);
             CALL(resident_800517F8(self), 0x80127CA8, 3);
-            self->run_gate() = life;
+            self->byte_01() = life;
             CALL(resident_80077EBC(self), 0x80127CB4, 2);
             goto finish;
         phases:
@@ -157,7 +157,7 @@ Answer child_behaviour() {
         worker:
             JOIN(0x80127D7C, 2);
             CALL(offset_worker(self), 0x80127D84, 4);
-            self->run_gate() = one;
+            self->byte_01() = one;
             CALL(resident_80077EBC(self), 0x80127D94, 2);
             CALL(resident_800517F8(self), 0x80127D9C, 2);
             goto finish;

@@ -40,7 +40,7 @@ Answer lookup_object() {
 
     running:
         BLOCK(0x80120370, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8012037C, 2);
         CALL(resident_80041098(self), 0x80120384, 2);
         CALL(resident_8004190C(self), 0x8012038C, 2);

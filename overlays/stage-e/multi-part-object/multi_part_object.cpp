@@ -136,7 +136,7 @@ Answer run_multi_part() {
             END_JUMP
         call_800517F8:
             BLOCK(0x80113998, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_800517F8(self), 0x801139A8, 2);
             goto finish;
         }

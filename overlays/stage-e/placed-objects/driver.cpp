@@ -164,7 +164,7 @@ Answer placed_object_behaviour_body() {
         CALL(swing_stage(self), 0x8011FAE8);
     tail:
         BLOCK(0x8011FAE8, 4);
-        if (self->run_gate() == 0) goto at_0x8011FB00;
+        if (self->byte_01() == 0) goto at_0x8011FB00;
         BLOCK(0x8011FAF8, 2);
         CALL(resident_800518FC(self), 0x8011FB00, 2);
         self->trigger_byte() = 0;

@@ -47,7 +47,7 @@ Answer first_stage() {
         goto closing;
     range:
         BLOCK(0x8011ED70, 4);
-        if (self->run_gate() == 0) goto closing;
+        if (self->byte_01() == 0) goto closing;
         BLOCK(0x8011ED80, 5);
         if (scratch_1F800207 != first_type_trigger_value) goto closing;
         BLOCK(0x8011ED94, 4);
@@ -73,7 +73,7 @@ Answer first_stage() {
         goto closing;
     answer:
         BLOCK(0x8011EE08, 4);
-        if (self->run_gate() == 0) goto closing;
+        if (self->byte_01() == 0) goto closing;
         BLOCK(0x8011EE18, 4);
         if (self->trigger_byte() != set_e_triggered) goto closing;
         BLOCK(0x8011EE28, 2);
@@ -99,7 +99,7 @@ Answer first_stage() {
         self->state() = one;
     call_80077E7C:
         JOIN(0x8011EE90, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8011EE9C);
     closing:
         BLOCK(0x8011EE9C, 2);
@@ -192,7 +192,7 @@ Answer second_stage() {
         self->worker() = 2;
     call_80077E7C:
         JOIN(0x8011F07C, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011F08C);
     closing:
         BLOCK(0x8011F08C, 2);
@@ -283,7 +283,7 @@ Answer third_stage() {
         progress_800BFA01 |= first_type_ended;
     call_80077E7C:
         JOIN(0x8011F278, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011F284);
     closing:
         BLOCK(0x8011F284, 2);

@@ -121,9 +121,9 @@ Answer type_3_first_stage() {
         goto at_0x8011F488;
     call_80077E7C:
         BLOCK(0x8011F47C, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011F488, 4);
-        if (self->run_gate() == 0) goto at_0x8011F4A8;
+        if (self->byte_01() == 0) goto at_0x8011F4A8;
         BLOCK(0x8011F498, 2);
         CALL(resident_80041098(self), 0x8011F4A0, 2);
         CALL(resident_8004190C(self), 0x8011F4A8, 4);
@@ -263,9 +263,9 @@ Answer swing_stage() {
         self->main_state() = Life::ending;
     call_80077E7C:
         JOIN(0x8011F788, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011F798, 4);
-        if (self->run_gate() == 0) goto at_0x8011F7B8;
+        if (self->byte_01() == 0) goto at_0x8011F7B8;
         BLOCK(0x8011F7A8, 2);
         CALL(resident_80041098(self), 0x8011F7B0, 2);
         CALL(resident_8004190C(self), 0x8011F7B8, 5);

@@ -15,7 +15,7 @@ Answer faces_away_from_reference() {
         heading = a1;
         a1 = ref_position->x();
         a2 = ref_position->z();
-        CALL(heading_to_point(self->position().address, a1, a2), 0x80119BA8, 9);
+        CALL(resident_800782B0(self->position().address, a1, a2), 0x80119BA8, 9);
         return frame.ret(faces_away(heading, toward));
     }
 }
@@ -33,7 +33,7 @@ Answer store_direction_bit() {
         a1 = ref_position->x();
         a2 = ref_position->z();
         heading = steering->target_heading();
-        CALL(heading_to_point(self->position().address, a1, a2), 0x80119BFC, 7);
+        CALL(resident_800782B0(self->position().address, a1, a2), 0x80119BFC, 7);
         away = faces_away(heading, toward);
         flags = steering->flag_half();
         if (away == 0) goto clear;
@@ -62,7 +62,7 @@ Answer direction_bit_disagrees() {
         a1 = ref_position->x();
         a2 = ref_position->z();
         heading = steering->target_heading();
-        CALL(heading_to_point(self->position().address, a1, a2), 0x80119C7C, 9);
+        CALL(resident_800782B0(self->position().address, a1, a2), 0x80119C7C, 9);
         inside = !faces_away(heading, toward);
         away = inside ^ 1;
         direction = steering->flag_half() & direction_bit;

@@ -1,5 +1,5 @@
 // The row-spawning object: a stage object at a fixed place that counts down, then lays out a row of up to eight
-// sub-records from the resident program along z, and sets its run gate while the scratchpad selector reads 15 or 17.
+// sub-records from the resident program along z, and sets its +1 while the scratchpad selector reads 15 or 17.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -127,12 +127,12 @@ Answer row_spawner_behaviour() {
     tail:
         JOIN(0x8012AEA0, 4);
         selector = scratch_1F800207;
-        if (selector == first_selector) goto run_gate_step;
+        if (selector == first_selector) goto byte_01_step;
         BLOCK(0x8012AEB0, 3);
         if (selector != second_selector) goto call_80077870;
-    run_gate_step:
+    byte_01_step:
         BLOCK(0x8012AEBC, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EBC(self), 0x8012AECC, 2);
         goto leave;
     call_80077870:

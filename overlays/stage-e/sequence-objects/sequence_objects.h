@@ -7,6 +7,11 @@
 
 namespace stage_e::sequence_objects {
 
+/// The record of the sequence-playing classes.
+struct SequenceObject : Actor {
+    FIELD(u8, call_flag, 0x01)  // while nonzero the driver calls resident_800518FC each running frame
+};
+
 /// The value of flag byte +0x2B that triggers an interaction.
 constexpr u8 triggered = 3;
 

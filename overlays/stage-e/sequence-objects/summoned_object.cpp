@@ -7,7 +7,7 @@
 namespace stage_e::sequence_objects {
 namespace {
 
-struct Summoned : Actor {
+struct Summoned : SequenceObject {
     FIELD(Ptr<Actor>, requester, 0x14)
 };
 
@@ -78,7 +78,7 @@ Answer face_requester_body() {
         v0 = 1;
     store_byte_01:
         JOIN(0x8011A24C, 1);
-        self->run_gate() = v0;
+        self->call_flag() = v0;
         JOIN(0x8011A250, 2);
         CALL(resident_80077E7C(self), 0x8011A258, 2);
         CALL(resident_80041098(self), 0x8011A260, 2);
@@ -152,7 +152,7 @@ Answer summoned_behaviour() {
             CALL(face_requester(self), 0x8011A3FC);
         }
         BLOCK(0x8011A3FC, 4);
-        if (self->run_gate() != 0) {
+        if (self->call_flag() != 0) {
             BLOCK(0x8011A40C, 2);
             CALL(resident_800518FC(self), 0x8011A414);
         }

@@ -14,7 +14,7 @@ constexpr Address part_set_up_data = 0x80136084, second_sequence_table = 0x80136
 constexpr s32 part_count = 15, set_up_code = 5;
 constexpr s16 parameter_value = 2048;
 
-constexpr Ref<Actor> self{s0};
+constexpr Ref<SequenceObject> self{s0};
 
 /// The first sequence as it begins.
 void mark_first_started(Ptr<Actor> object) {
@@ -89,7 +89,7 @@ Answer behave() {
         goto call_8004190C;
     call_80077E7C:
         BLOCK(0x8011ACF4, 2);
-        self->run_gate() = 1;
+        self->call_flag() = 1;
         CALL(resident_80077E7C(self), 0x8011ACFC, 2);
         CALL(resident_80041098(self), 0x8011AD04, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto call_8004190C;
@@ -113,7 +113,7 @@ Answer behave() {
     call_8004190C:
         JOIN(0x8011AD58, 2);
         CALL(resident_8004190C(self), 0x8011AD60, 4);
-        if (self->run_gate() != 0) {
+        if (self->call_flag() != 0) {
             BLOCK(0x8011AD70, 2);
             CALL(resident_800518FC(self), 0x8011AD78);
         }
@@ -151,7 +151,7 @@ Answer run_alone() {
         goto call_8004190C;
     call_80077E7C:
         BLOCK(0x8011AE1C, 2);
-        self->run_gate() = 1;
+        self->call_flag() = 1;
         CALL(resident_80077E7C(self), 0x8011AE24, 2);
         CALL(resident_80041098(self), 0x8011AE2C, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto call_8004190C;

@@ -43,7 +43,7 @@ Answer step_staging_body() {
             object_gate_byte = 2;
             a1 = linked->x();
             a2 = linked->z();
-            CALL(heading_to_point(actor->position(), a1, a2), 0x80111E00, 5);
+            CALL(resident_800782B0(actor->position(), a1, a2), 0x80111E00, 5);
             CALL(resident_turn_direction(s16(v0), actor->half_140(), 0), 0x80111E14, 3);
             actor->byte_147() = v0;
             CALL(resident_80054198(actor), 0x80111E20, 2);
@@ -76,7 +76,7 @@ Answer step_staging_body() {
         a2 = actor->record_DC();
         a3 = actor->record_D0();
         CALL(resident_8004BD64(self, 0, a2, a3), 0x80111EA0, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x80111EB0);
     finish:
         BLOCK(0x80111EB0, 7);

@@ -104,14 +104,14 @@ Answer variant_0_step() {
 
     playing:
         BLOCK(0x801231E0, 4);
-        if (self->state_table_status() != table_done) goto run_gate_step;
+        if (self->state_table_status() != table_done) goto byte_01_step;
         BLOCK(0x801231F0, 4);
         v0 = self->state();
         self->sub_state() = 0;
         self->state() = v0 - 1;
-    run_gate_step:
+    byte_01_step:
         JOIN(0x80123200, 3);
-        self->run_gate() = state;
+        self->byte_01() = state;
         CALL(resident_80077E7C(self), 0x8012320C);
 
     tail:
@@ -171,22 +171,22 @@ Answer variant_1_step() {
 
     playing:
         BLOCK(0x8012331C, 4);
-        if (self->state_table_status() != table_done) goto run_gate_step;
+        if (self->state_table_status() != table_done) goto byte_01_step;
         BLOCK(0x8012332C, 3);
         if (self->countdown() != 0) goto make_objects;
         BLOCK(0x80123338, 4);
         CALL(start_sequence_table(self, last_table), 0x80123348, 5);
         self->state_table_status() = u8(state);
         self->countdown() = u16(self->countdown() + 1);
-        goto run_gate_step;
+        goto byte_01_step;
     make_objects:
         BLOCK(0x8012335C, 2);
         CALL(spawn_kind_29_object(self), 0x80123364, 3);
         CALL(spawn_placed_object(self, 3), 0x80123370, 1);
         self->main_state() = u8(state);
-    run_gate_step:
+    byte_01_step:
         JOIN(0x80123374, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80123384);
 
     tail:

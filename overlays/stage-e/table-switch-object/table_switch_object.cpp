@@ -125,7 +125,7 @@ Answer table_switch_object() {
     running:
         JOIN(0x8011E3C4, 2);
         CALL(step_routine(self), 0x8011E3CC, 4);
-        if (self->run_gate() == 0) goto at_0x8011E3E4;
+        if (self->byte_01() == 0) goto at_0x8011E3E4;
         BLOCK(0x8011E3DC, 2);
         CALL(resident_800518FC(self), 0x8011E3E4, 2);
         self->trigger_byte() = 0;

@@ -113,7 +113,7 @@ Answer two_step_object() {
         CALL(resident_8004190C(self), 0x8011ECBC);
     tail:
         BLOCK(0x8011ECBC, 4);
-        if (self->run_gate() == 0) goto at_0x8011ECD4;
+        if (self->byte_01() == 0) goto at_0x8011ECD4;
         BLOCK(0x8011ECCC, 2);
         CALL(resident_800518FC(self), 0x8011ECD4, 2);
         self->trigger_byte() = 0;

@@ -161,7 +161,7 @@ Answer two_variant_object() {
         CALL(variant_1_step(self), 0x8012360C);
     after_step:
         BLOCK(0x8012360C, 4);
-        if (self->run_gate() != 0) {
+        if (self->byte_01() != 0) {
             BLOCK(0x8012361C, 2);
             CALL(resident_800518FC(self), 0x80123624);
         }

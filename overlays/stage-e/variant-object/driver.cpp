@@ -77,7 +77,7 @@ Answer variant_object() {
 
     running:
         JOIN(0x8011E5F0, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8011E600, 4);
         state = self->state();
         if (state == state_1) goto open;

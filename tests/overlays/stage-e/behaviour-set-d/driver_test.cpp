@@ -23,7 +23,7 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
               .given = {{variant, 0x85}, {state, 1}},
               .answers = {step_and_sync, 7},
               .accesses = {load(main_state), resident_8007778C, step_and_sync, load(variant), store(status, 7),
-                           load(run_gate)}},
+                           load(part_pass_gate)}},
              {"only a high half",
               {},
               {target_test, 0x10000},
@@ -48,7 +48,7 @@ TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
 }
 
 TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
-    play({"stage-e-01", drive, {self}, {{main_state, 1}, {variant, 0x80}, {run_gate, 1}}},
+    play({"stage-e-01", drive, {self}, {{main_state, 1}, {variant, 0x80}, {part_pass_gate, 1}}},
          {
              {"parts", {}, {}, {resident_8007778C, step_and_sync, {transform_parts, self}}, only()},
              {"holding",
@@ -60,7 +60,7 @@ TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
 }
 
 TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
-    play({"stage-e-01", drive, {self}, {continuations, {main_state, 2}, {run_gate, 1}, {holding, 1}}},
+    play({"stage-e-01", drive, {self}, {continuations, {main_state, 2}, {part_pass_gate, 1}, {holding, 1}}},
          {
              {"end of run", {state, 0}, {}, {resident_8007778C, {end_run, self}, transform_parts}, only()},
              {"the status word",
@@ -75,7 +75,7 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
               only({status, 0xFFFF})},
              {"thrown off", {state, 3}, {}, {resident_8007778C, {thrown_off_flight, self}, transform_parts}, only()},
              {"beyond the table", {state, 9}, {}, {resident_8007778C, transform_parts}, only()},
-             {"run gate clear", {{state, 9}, {run_gate, 0}}, {}, {resident_8007778C}, only()},
+             {"part-pass gate clear", {{state, 9}, {part_pass_gate, 0}}, {}, {resident_8007778C}, only()},
          });
 }
 

@@ -75,7 +75,7 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
               {},
               {},
               only({{frame_ptr, 7}, {self.u8(1), 1}})},
-             {"parent's run gate clear", {{state, 1}, {sequence, 7}, {parent.u8(1), 0}}, {}, {}, only({frame_ptr, 7})},
+             {"parent's +1 clear", {{state, 1}, {sequence, 7}, {parent.u8(1), 0}}, {}, {}, only({frame_ptr, 7})},
              {"sequence ended",
               {{state, 1}, {parent.u8(1), 0}},
               {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), anchor = record(1), quad{0x1F800000};
 constexpr Address colour_quad = 0x80128864, project_and_draw = 0x80133F38, resident_sin = 0x80083E80;
 constexpr Address quad_at = 0x1F800000, vertices_at = 0x1F800034;
-constexpr Place hold = mem.s16(0x800E7FD2);
+constexpr Place coupling = mem.s16(0x800E7FD2);
 
 /// The y of the four vertices when a quad is drawn.
 Argument edges(int upper, int lower) {
@@ -76,7 +76,7 @@ TEST(StripDrawer, DrawsABaseAndSegmentsUpTheLength) {
          });
 }
 
-TEST(StripDrawer, SwaysAndHoldsTheMainActor) {
+TEST(StripDrawer, SwaysAndWritesTheCoupling) {
     const Values swaying = strip
                            + Values{{self.s16(0x7C), 512},
                                     {self.s16(0x7E), 100},
@@ -104,10 +104,18 @@ TEST(StripDrawer, SwaysAndHoldsTheMainActor) {
                {resident_sin, 1024},
                etc},
               {}},
-             {"inside the first segment", {mem.s16(0x1F800162), 1020}, {}, {etc}, {{hold, 1000 - 325}}},
-             {"not at its lower edge", {mem.s16(0x1F800162), 1100}, {}, {etc}, {{hold, 0}}},
-             {"facing the other way", {{mem.s16(0x1F800162), 1020}, {mem.u8(0x800E7FC7), 1}}, {}, {etc}, {{hold, 325}}},
-             {"untouched, it holds nothing", {{mem.s16(0x1F800162), 1020}, {self.u8(0x29), 0}}, {}, {etc}, {{hold, 0}}},
+             {"inside the first segment", {mem.s16(0x1F800162), 1020}, {}, {etc}, {{coupling, 1000 - 325}}},
+             {"not at its lower edge", {mem.s16(0x1F800162), 1100}, {}, {etc}, {{coupling, 0}}},
+             {"facing the other way",
+              {{mem.s16(0x1F800162), 1020}, {mem.u8(0x800E7FC7), 1}},
+              {},
+              {etc},
+              {{coupling, 325}}},
+             {"untouched, it holds nothing",
+              {{mem.s16(0x1F800162), 1020}, {self.u8(0x29), 0}},
+              {},
+              {etc},
+              {{coupling, 0}}},
          });
 }
 

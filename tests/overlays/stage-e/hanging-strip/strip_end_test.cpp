@@ -174,7 +174,7 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
               {etc, resident_80077EBC},
               {{bits, 0xFF}, {mode, 1}}},
              {"none to follow", {companion_word, 0}, {}, {etc, resident_80077EBC}, {{mode, 2}}},
-             {"watched to its end",
+             {"mode 3, the companion in state 2",
               {{mode, 3}, {companion.u8(4), 2}},
               {},
               {etc, resident_80077EBC, {resident_80040B48, 76}},
@@ -189,7 +189,7 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
               {},
               {etc, resident_80040B48},
               {{mem.u8(0x800BFA0F), 0}}},
-             {"still going", {mode, 3}, {}, {etc, resident_80077EBC}, {{mode, 3}}},
+             {"mode 3, the companion not in state 2", {mode, 3}, {}, {etc, resident_80077EBC}, {{mode, 3}}},
          });
     play({"stage-e-02", 0x80127E94, {self}, {{life, 3}}},
          {{"handed to resident_8007A624", {}, {}, {{resident_8007A624, self}}, only()},

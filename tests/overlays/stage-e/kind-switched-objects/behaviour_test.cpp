@@ -243,7 +243,7 @@ TEST(ValuedKinds, MoveTheirValueOnceAFlag) {
              {"armed, flag up", {flag, 1}, {}, {{0x80112B10, self}}, only({{step, 1}, {flag, 0}})},
              {"armed, no flag", {}, {}, {}, only()},
              {"seen, still up", {{step, 1}, {flag, 1}}, {}, {}, only({flag, 0})},
-             {"seen, gone", {step, 1}, {}, {}, only({step, 0})},
+             {"seen, flag down", {step, 1}, {}, {}, only({step, 0})},
              {"other steps", {{step, 2}, {flag, 1}}, {}, {}, only({flag, 0})},
          });
     play({"stage-e-02", 0x80112B10, {self}, {set_up_word, 0x80170000}},

@@ -37,7 +37,7 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
               {},
               {{resident_80074590, 130, 0, 0}, resident_8007778C, resident_800517F8},
               {{count, 0}}},
-             {"a slow drive waits longer",
+             {"a smaller drive value waits longer",
               {{turning, 1}, {link.s16(0x4A), 7808}, {count, 6}},
               {},
               {resident_8007778C, resident_800517F8},

@@ -60,21 +60,21 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
 
 TEST(MultiPartObject, RunsItsVariantsStep) {
     const Values parts = {{state, 1}, {variant, 2}, {self.u32(0xC0), {first, second, third}}, {second.s16(0x0A), 99}};
-    const Calls run_gate_calls = {{0x800517F8, self, with({self.u8(1), 1})}};
+    const Calls byte_01_calls = {{0x800517F8, self, with({self.u8(1), 1})}};
     play({"stage-e-02", run_multi_part, {self}, parts},
          {
              {"F",
               {frame_step, 0x8011396C},
               {{progress_sequence, sets({second.s16(0x0A), 77})}},
-              {{progress_sequence, self, second}, run_gate_calls},
+              {{progress_sequence, self, second}, byte_01_calls},
               {{third.s16(0x0A), 77}}},
              {"G",
               {frame_step, 0x8011398C},
               {},
-              {{progress_sequence, self, second}, run_gate_calls},
+              {{progress_sequence, self, second}, byte_01_calls},
               only({self.u8(1), 1})},
-             {"H", {frame_step, 0x80113998}, {}, run_gate_calls, only({self.u8(1), 1})},
-             {"a variant beyond the tables", {variant, 6}, {}, run_gate_calls, only({self.u8(1), 1})},
+             {"H", {frame_step, 0x80113998}, {}, byte_01_calls, only({self.u8(1), 1})},
+             {"a variant beyond the tables", {variant, 6}, {}, byte_01_calls, only({self.u8(1), 1})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},

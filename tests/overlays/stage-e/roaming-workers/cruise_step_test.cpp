@@ -10,7 +10,7 @@ constexpr Address resident_80077CFC = 0x80077CFC, zone_check = 0x80117188, resid
 constexpr Place variant = self.u8(3), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), speed = self.s16(0x4E);
 constexpr Place heading = self.u16(0x56), climb = self.s16(0x58), target = self.u16(0x64);
-constexpr Place flags = self.u16(0x66), bob_phase = self.u16(0x70), status = mem.s16(0x800E7FFE);
+constexpr Place flags = self.u16(0x66), bob_phase = self.u16(0x70), main_17E = mem.s16(0x800E7FFE);
 
 // A cruising frame with the countdown far from its end; sines and cosines answer 0 unless a row says otherwise.
 const Values cruising{{step, 1},
@@ -117,12 +117,7 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
              {"far", {}, at(901), {etc}, {}, 9},
              {"its end", {}, at(1600), {etc}, {}, 9},
              {"too far draws nothing", {}, at(1601), {etc, resident_800781E0}, {}, 1},
-             {"the main actor's status forbids the first draw",
-              {status, 0x0200},
-              at(300),
-              {etc, resident_800781E0},
-              {},
-              1},
+             {"main_actor +0x17E forbids the first draw", {main_17E, 0x0200}, at(300), {etc, resident_800781E0}, {}, 1},
              {"a state of 0 keeps cruising", {}, {at(300), {resident_rand, {0, 0, 3}}}, {etc}, {}, 0},
              {"a spent countdown draws again", {countdown, 0}, at(300), {etc}, {countdown, 0xFFFF}, 9},
              {"a countdown that wraps does not",
@@ -139,7 +134,7 @@ TEST(StageECruiseStep, StepsThenMeasuresTheDistanceInTheGamesOrder) {
          {{.name = "the aim before the heading; x, reference x, z, reference z",
            .accesses = {etc, load(flags), load(target), load(heading), resident_sin, load(heading), store(heading),
                         zone_check, load(countdown), store(countdown), load(x), load(mem.s16(0x1F800160)),
-                        load(self.s16(0x36)), load(mem.s16(0x1F800164)), resident_800781E0, load(status), etc}}});
+                        load(self.s16(0x36)), load(mem.s16(0x1F800164)), resident_800781E0, load(main_17E), etc}}});
 }
 
 TEST(StageECruiseStep, TheResultBlockIsAnEntryWhereItIsShared) {

@@ -11,7 +11,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
-                flag_2B = self.u8(0x2B), flag_29 = self.u8(0x29), run_gate = self.u8(1);
+                flag_2B = self.u8(0x2B), flag_29 = self.u8(0x29), call_flag = self.u8(1);
 const Values resources{
     {mem.u32(0x800ECF90), {0x111, 0x222}}, {mem.u32(0x800ECFCC), 0x333}, {mem.u32(0x800ECFDC), {0x444, 0x555, 0x666}}};
 
@@ -46,7 +46,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"handed on", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no life", {life, 9}, {}, {}, only()},
              {"another kind running",
-              {{life, 1}, {self.u8(3), 5}, {run_gate, 1}, {flag_2B, 3}, {flag_29, 1}},
+              {{life, 1}, {self.u8(3), 5}, {call_flag, 1}, {flag_2B, 3}, {flag_29, 1}},
               {},
               {{resident_800518FC, self}},
               only({{flag_2B, 0}, {flag_29, 0}})},
@@ -60,13 +60,13 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
     const Calls gated_calls{{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-e-01", 0x8011A168, {self}, facing},
          {
-             {"the opening plays", {status, 1}, {}, gated_calls, only({run_gate, 1})},
-             {"the opening ends", {status, 255}, {}, gated_calls, only({{run_gate, 1}, {state, 1}})},
+             {"the opening plays", {status, 1}, {}, gated_calls, only({call_flag, 1})},
+             {"the opening ends", {status, 255}, {}, gated_calls, only({{call_flag, 1}, {state, 1}})},
              {"faces",
               {state, 1},
               {{0x80085690, 0x11234}},
               {{0x80085690, 30, 60}, gated_calls},
-              only({{run_gate, 1}, {self.u16(0x56), 0x234}})},
+              only({{call_flag, 1}, {self.u16(0x56), 0x234}})},
              // The requester is read once; each difference is read in the order it is written.
              {.name = "faces: the order of its reads",
               .given = {state, 1},
@@ -81,8 +81,8 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               .given = {state, 1},
               .accesses = {load(state), load(self.u32(0x14)), load(self.s16(0x36)), load(requester.s16(0x36)),
                            load(requester.s16(0x2E)), load(self.s16(0x2E)), 0x80085690, etc}},
-             {"the closing ends", {{state, 2}, {status, 255}}, {}, gated_calls, only({{run_gate, 1}, {life, 3}})},
-             {"nothing to do", {state, 3}, {}, gated_calls, only({run_gate, 1})},
+             {"the closing ends", {{state, 2}, {status, 255}}, {}, gated_calls, only({{call_flag, 1}, {life, 3}})},
+             {"nothing to do", {state, 3}, {}, gated_calls, only({call_flag, 1})},
          });
 }
 
@@ -209,17 +209,17 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
               {{state, 1}, {status, 1}},
               {},
               {{resident_80077E7C, self}, {resident_80041098, self}, ends, {resident_800518FC, self}},
-              only({{run_gate, 1}, {flag_2B, 0}})},
+              only({{call_flag, 1}, {flag_2B, 0}})},
              {"the second",
               {{state, 1}, {status, 255}, {self.u8(0x7A), 4}},
               {},
               {resident_80077E7C, resident_80041098, {resident_80040D68, self, 0x801360FC}, ends, resident_800518FC},
-              only({{run_gate, 1}, {self.u8(0x7A), 0}, {status, 2}, {step, 1}, {flag_2B, 0}})},
+              only({{call_flag, 1}, {self.u8(0x7A), 0}, {status, 2}, {step, 1}, {flag_2B, 0}})},
              {"a trigger at the end is lost",
               {{state, 1}, {step, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, ends, resident_800518FC},
-              only({{run_gate, 1}, {state, 0}, {flag_2B, 0}})},
+              only({{call_flag, 1}, {state, 0}, {flag_2B, 0}})},
          });
     play({"stage-e-01", 0x8011ADA0, {self}, {{flag_2B, 3}}},
          {
@@ -232,7 +232,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
               {{state, 1}, {step, 1}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, ends},
-              only({{run_gate, 1}, {state, 0}})},
+              only({{call_flag, 1}, {state, 0}})},
          });
 }
 

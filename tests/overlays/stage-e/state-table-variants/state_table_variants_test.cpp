@@ -9,7 +9,7 @@ constexpr Address variant_0_step = 0x80123078, variant_1_step = 0x8012322C, resi
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8005308C = 0x8005308C,
                   spawn_kind_29_object = 0x8012B2D8, spawn_placed_object = 0x8011FB2C;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
+constexpr Place byte_01 = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 flag_2B = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), byte_79 = self.u8(0x79),
                 ref_z = mem.s16(0x1F800164);
 const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
@@ -53,16 +53,16 @@ TEST(StageEStateTableVariants, VariantZeroHandsItsTableOverOnFlagThree) {
               {resident_rand, 0x1F},
               {resident_8007778C, {resident_80041718, self, 1, 4}, resident_rand, tail},
               only({{countdown, 55}, {sub_state, 0}})},
-             {"plays", {state, 1}, {}, {{resident_80077E7C, self}, tail}, only({run_gate, 1})},
+             {"plays", {state, 1}, {}, {{resident_80077E7C, self}, tail}, only({byte_01, 1})},
              {"played",
               {{state, 1}, {status, 255}, {sub_state, 3}},
               {},
               {resident_80077E7C, tail},
-              only({{run_gate, 1}, {state, 0}, {sub_state, 0}})},
+              only({{byte_01, 1}, {state, 0}, {sub_state, 0}})},
              {"other states", {state, 2}, {}, {tail}, only()},
          });
     play({"stage-e-07", 0x801231E0, {self}, {{state, 1}, {s0, self}, {a0, 1}}},
-         {{"the playing state's own entry", {}, {}, {resident_80077E7C, tail}, only({run_gate, 1})}});
+         {{"the playing state's own entry", {}, {}, {resident_80077E7C, tail}, only({byte_01, 1})}});
 }
 
 TEST(StageEStateTableVariants, VariantOneMakesTwoObjectsAfterThreeTables) {
@@ -86,17 +86,17 @@ TEST(StageEStateTableVariants, VariantOneMakesTwoObjectsAfterThreeTables) {
               {},
               {{resident_80040D68, self, 0x8013735C}, tail},
               only({{status, 2}, {countdown, 0}, {state, 2}})},
-             {"plays", {{state, 2}, {status, 2}}, {}, {{resident_80077E7C, self}, tail}, only({run_gate, 1})},
+             {"plays", {{state, 2}, {status, 2}}, {}, {{resident_80077E7C, self}, tail}, only({byte_01, 1})},
              {"the last table",
               {state, 2},
               {},
               {{resident_80040D68, self, 0x801374A4}, resident_80077E7C, tail},
-              only({{status, 2}, {countdown, 1}, {run_gate, 1}})},
+              only({{status, 2}, {countdown, 1}, {byte_01, 1}})},
              {"leaves two objects",
               {{state, 2}, {countdown, 1}},
               {},
               {{spawn_kind_29_object, self}, {spawn_placed_object, self, 3}, resident_80077E7C, tail},
-              only({{life, 2}, {run_gate, 1}})},
+              only({{life, 2}, {byte_01, 1}})},
              {"other states", {state, 3}, {}, {tail}, only()},
          });
 }

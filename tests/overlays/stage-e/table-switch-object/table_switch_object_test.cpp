@@ -23,8 +23,8 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
               {{resident_80051B04, link, 26, 4}, {resident_80077C40, self, 0x801393C0, 1}, {step, self}},
               only({{self.u16(0x56), 1024}, {self.u8(0x7B), 1}, {flag_2B, 0}, {life, 1}})},
              {"second link", {{life, 0}, {self.u8(9), 2}}, {}, {{resident_80051B04, second_link}, etc}},
-             {"run gate clear", {life, 1}, {}, {step}, only({flag_2B, 0})},
-             {"run gate set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {resident_800518FC, self}}, only({flag_2B, 0})},
+             {"+1 clear", {life, 1}, {}, {step}, only({flag_2B, 0})},
+             {"+1 set", {{life, 1}, {self.u8(1), 1}}, {}, {step, {resident_800518FC, self}}, only({flag_2B, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });

@@ -81,7 +81,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
     play({"stage-e-12", two_variant_object, {self}, running},
          {
              {"the first", {}, {}, {{variant_0_step, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
-             {"the second, with its run gate",
+             {"the second, with its +1",
               {{variant, 1}, {self.u8(1), 1}},
               {},
               {{variant_1_step, self}, {resident_800518FC, self}},
