@@ -26,7 +26,7 @@ TEST(ApproachSequence, PassesTwoMarks) {
               {{0x80041718, other, 4, 4}, {resident_800440E4, main_actor, 180, 4}, moves},
               {{state, 3}, {progress_3B, 17}}},
              {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({notify_byte, 1})},
-             {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
+             {"short of the point", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
              {"across", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {progress_3B, 18}}},
              {"at rest", {state, 4}, {}, updated},
              {"empty case", {state, 5}, {}, {}, only()},
