@@ -14,7 +14,7 @@ TEST(ApproachSequence, PassesTwoMarks) {
     play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
          {
              {"waits", {progress_3B, 15}, {}, {}, only(), 0},
-             {"jump set up",
+             {"direction and speed set",
               {progress_3B, 16},
               {{math::cos, -1833}, {math::sin, 3200}},
               {{math::cos, 1326}, {math::sin, -1326}},
