@@ -7,8 +7,8 @@ namespace {
 
 // ---- waiting for the slots ----
 
-enum WaitStep { starting, settling, awaiting_statuses };
-constexpr int settling_time = 5;
+enum WaitStep { starting, passing_calls, awaiting_statuses };
+constexpr int calls_to_pass = 5;
 
 bool is_pending(s32 status) { return status == SlotStatus::after_reset || status == SlotStatus::reinitialised; }
 
@@ -29,8 +29,8 @@ Answer await_slots() {
             record->timer() = 0;
             record->sub_state() = step + 1;
         }
-        WHEN(settling) {
-            IF (AT(0x8013F910, 8, ++record->timer() >= settling_time)) {
+        WHEN(passing_calls) {
+            IF (AT(0x8013F910, 8, ++record->timer() >= calls_to_pass)) {
                 BLOCK(0x8013F930, 4);
                 ++record->sub_state();
             }

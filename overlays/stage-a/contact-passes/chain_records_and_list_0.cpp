@@ -9,7 +9,7 @@ using namespace stage_a_passes;
 using stage_a_contacts::Kind95Actor;
 
 enum Kind { kind_8 = 8, kind_80 = 80, kind_91 = 91, kind_92 = 92, kind_94 = 94, kind_95 = 95, kind_96 = 96 };
-constexpr int common_push = 256;
+constexpr int value_256 = 256;
 constexpr int kind_96_mark = 2;  // plus bit 0 of the chain record's +0x46
 
 constexpr Ref<ChainRecord> chain_record{s1};
@@ -43,7 +43,7 @@ Answer kind_95_d4_half() {
     }
 }
 
-/// Passes if the chain record has been stopped.
+/// Passes when the count at 0x1F800182 is to be cleared.
 Answer kind_95_reaction() {
     SECTION(0x8010EBC4) {
         BLOCK(0x8010EBC4, 4);
@@ -115,19 +115,19 @@ Answer reaction_by_kind() {
         SELECT(kind)
         WHEN(kind_8) {
             BLOCK(0x8010EBAC, 4);
-            CALL(resident_80021394(chain_record, actor, common_push), 0x8010EBBC, 2);
+            CALL(resident_80021394(chain_record, actor, value_256), 0x8010EBBC, 2);
         }
         WHEN(kind_95) {
             RUN(0x8010EBC4, 0x8010EC88, kind_95_reaction());
             if (!passed()) return done();
-        stopped:
+        clear_count:
             BLOCK(0x8010EC94, 2);
             end_walk();
             goto dealt_with;
         }
         WHEN(kind_96) {
             RUN(0x8010EC9C, 0x8010ECE0, type_96_reaction());
-            if (passed()) goto stopped;
+            if (passed()) goto clear_count;
         }
         WHEN(kind_91) {
             BLOCK(0x8010ECF8, 3);

@@ -74,7 +74,8 @@ Answer main_actor_meets_list_1() {
                 CALL(resident_8002311C(main_actor_record, object), 0x8010E8A0, 3);
                 if (result != ContactResult::beside) goto next;
                 BLOCK(0x8010E8AC, 6);
-                object->turn_code() = 3 - (main_actor_record->turn_code() & 1);  // it is pushed the other way
+                object->turn_code() =
+                    3 - (main_actor_record->turn_code() & 1);  // 3 when the main actor's is even, 2 when odd
                 goto dealt_with;
             }
             CASE(0x8010E8C4, 3) CALL(touch_landing_counter_object(main_actor_record, object), 0x8010E8D0, 2);

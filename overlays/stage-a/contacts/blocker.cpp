@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_a_contacts;
 
-constexpr int level_classes = 2;  // the contact classes below this are not from above
+constexpr int handed_on_classes = 2;  // contact mode 1 hands the contact classes below this to a resident reaction
 constexpr int hand_over_code = -32764;
 
 Answer touch_blocker() {
@@ -25,7 +25,7 @@ Answer touch_blocker() {
         CALL(classify_contact(main_actor_record, blocker, 0), 0x8010CDB8, 3);
         if ((contact_class = v0) < 0) goto finish;
         IF (AT(0x8010CDC4, 4, main_actor_record->contact_mode() == 1),
-            AND(0x8010CDD4, 2, contact_class < level_classes)) {
+            AND(0x8010CDD4, 2, contact_class < handed_on_classes)) {
             BLOCK(0x8010CDDC, 5);
             if (main_actor_record->flag_halfword() & MainStatus::bit_8000) {
                 BLOCK(0x8010CDF0, 2);

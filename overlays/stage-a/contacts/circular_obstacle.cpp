@@ -1,4 +1,4 @@
-// Circular obstacles: they keep the main actor out and mark how close it stands, and while the object gate is open
+// Circular obstacles: they keep the main actor out and mark how close it stands, and while object_gate_byte is 0
 // one whose direction lies within 1/16 turn of the actor's angle (+0x140) turned a quarter turn either way gives
 // the side prompt.
 #include "game/contact.h"

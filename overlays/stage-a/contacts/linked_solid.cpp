@@ -17,7 +17,7 @@ enum Result { untouched, pushed_aside, placed };
 enum Mode { plain_placement, mode_1, mode_2 };
 enum Mark { mark_2 = 2, mark_3 = 3 };  // the second state-19 rule's
 constexpr int shifted_variant = 5, variant_shift = -70;
-constexpr int grazing_depth = 2;  // sideways: so slight a contact is never one from above or below
+constexpr int side_overlap_limit = 2;  // a horizontal overlap of at most this is a side push-out
 constexpr int state_19_speed = 0x1A00, state_23_speed = 0x2C00;
 
 constexpr Ref<MainActor> main_actor_record{s1};
@@ -187,7 +187,7 @@ Answer touch_at_linked_record() {
             measure_contact(main_actor_record, solid, {dx, dz, depth, gap, clearance, offset}, 17, Bands::held));
         angle = v0;  // the direction, as it was stored
         depth = reach_overlap(main_actor_record, solid, distance);
-        IF (depth < height_overlap(clearance, gap), OR(0x8010B724, 3, depth <= grazing_depth)) {
+        IF (depth < height_overlap(clearance, gap), OR(0x8010B724, 3, depth <= side_overlap_limit)) {
             RUN(0x8010B730, 0x8010B8C8, push_aside());
             result = pushed_aside;
         } else {

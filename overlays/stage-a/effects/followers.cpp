@@ -22,7 +22,7 @@ namespace main_actor_follower {
 
 struct MainActorFollower : ModelEffect {
     FIELD(u8, phase_counter, 0x05)  // counts the calls of each phase step
-    FIELD(u32, side, 0x58)          // the main actor's, as last seen
+    FIELD(u32, last_147, 0x58)      // the last seen value of the main actor's byte +0x147
 };
 
 constexpr Address follower_model = 0x80144BEC;
@@ -39,7 +39,7 @@ void set_up() {
     self->model() = follower_model;
     self->smoothed_value() = 0;
     self->depth_bias() = depth_offset;
-    self->side() = followed->side();
+    self->last_147() = followed->byte_147();
 }
 
 void keep_with_main_actor() {
@@ -93,7 +93,7 @@ Answer match_speed() {
 }
 
 Answer follow() {
-    constexpr Int side{v1};
+    constexpr Int byte_147{v1};
 
     SECTION(0x80116DB0) {
         JOIN(0x80116DB0, 4);
@@ -109,10 +109,10 @@ Answer follow() {
         }
         JOIN(0x80116DF4, 44);
         keep_with_main_actor();
-        side = followed->side();
-        if (self->side() != word(side)) {
+        byte_147 = followed->byte_147();
+        if (self->last_147() != word(byte_147)) {
             BLOCK(0x80116EA4, 2);
-            self->side() = side;
+            self->last_147() = byte_147;
             self->smoothed_value() = 0;
         }
         RUN(0x80116EAC, 0x80116F48, match_speed());

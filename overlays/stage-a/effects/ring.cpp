@@ -166,8 +166,8 @@ struct Arc : Record {
     ARRAY(ShortVector, point, 0)
 };
 
-constexpr int arc_count = 7;  // which leaves a gap of one side
-constexpr int full_brightness = 128, first_mode = 0x35, second_mode = 0x55, shift_x = 2, shift_y = 1;
+constexpr int arc_count = 7;  // seven triples a call; the table's last entry is never read
+constexpr int full_brightness = 128, a3_after_first = 0x35, a3_after_second = 0x55, shift_x = 2, shift_y = 1;
 
 constexpr Ref<Ring> self{s7};
 constexpr Ref<PolylinePacket> packet{s3};
@@ -211,11 +211,11 @@ Answer draw_arc() {
         s0 = tag_length<ModePacket>, s1 = tag_length<PolylinePacket>, s2 = gpu::polyline_end;
         build_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
-        CALL(resident_80083DE0(word(packet), 0, 1, first_mode, 0), 0x80118230, 50);
+        CALL(resident_80083DE0(word(packet), 0, 1, a3_after_first, 0), 0x80118230, 50);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         build_shifted_line();
         emit_as<PolylinePacket>(packet, ordering_slot(depth));
-        CALL(resident_80083DE0(word(packet), 0, 1, second_mode, 0), 0x801182F8, 11);
+        CALL(resident_80083DE0(word(packet), 0, 1, a3_after_second, 0), 0x801182F8, 11);
         emit_as<ModePacket>(packet, ordering_slot(depth));
         return done();
     }

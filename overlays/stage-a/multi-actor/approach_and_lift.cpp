@@ -13,7 +13,7 @@ constexpr Table<u32> approach_cases{0x80109ECC};
 constexpr Ref<MultiActor> self{s0};
 
 Call set_byte_1_and_move() {
-    self->run_gate() = true;
+    self->notify_byte() = true;
     return stage_objects::perform_move(self, 1);
 }
 
@@ -66,7 +66,7 @@ Answer run_approach() {
             self->state() = state_10;
         }
         CASE(0x80126C38, 2) {
-            self->run_gate() = true;
+            self->notify_byte() = true;
         }
         ALSO(0x80126BA4);
         ALSO(0x80126C40);

@@ -28,7 +28,7 @@ Answer run_on_parent_records() {
         }
         BLOCK(0x80128704, 5);
         CALL(pass_parents_records(self, parent_record), 0x80128718, 2);
-        self->run_gate() = true;
+        self->notify_byte() = true;
         return done();
     }
 }
@@ -41,7 +41,7 @@ Answer run_climb() {
             return continue_at(short_notify_tail);
         }
         WHEN(YRun::unknown_state) {
-            self->run_gate() = true;
+            self->notify_byte() = true;
             return continue_at(updating_tail);
         }
         WHEN(YRun::ended) {
@@ -82,7 +82,7 @@ Answer run_between_records() {
 
     SECTION(0x80128950) {
         state = self->state();
-        self->run_gate() = true;
+        self->notify_byte() = true;
         PASS(0x80128950, 2, state != with_parent);
         PASS(0x80128958, 2, state < with_parent);
         SELECT(state)
@@ -139,7 +139,7 @@ Answer run_variant() {
         }
         CASE(0x801287BC, 4) {
             RUN(0x801287CC, 0x801287FC, await_3A_mark(self));
-            if (passed()) goto set_run_gate;
+            if (passed()) goto set_notify_byte;
         }
         CASE(0x80128804, 5) {
             RUN(0x80128818, 0x80128828, run_while_entry_flag());
@@ -148,7 +148,7 @@ Answer run_variant() {
             CALL(run_eight_case_sequence(self), 0x80128838, 2);
         }
         CASE(0x80128840, 3) {
-            self->run_gate() = true;
+            self->notify_byte() = true;
         }
         CASE(0x8012884C, 5) {
             if (self->state() == following_main_actor) RUN(0x80128860, 0x80128890, follow_until_placed());
@@ -170,7 +170,7 @@ Answer run_variant() {
         CASE(0x8012891C, 5) {
             if (progress_800BFA3A == progress_3A_mark) goto begin_retiring;
             BLOCK(0x80128930, 2);
-            goto set_run_gate;
+            goto set_notify_byte;
         }
         CASE(0x80128938, 6) {
             RUN(0x80128950, 0x80128984, run_between_records());
@@ -200,9 +200,9 @@ Answer run_variant() {
 
         // The tails that multi_actor.h names.
         JOIN(0x80128B80, 1);
-    set_run_gate:
+    set_notify_byte:
         JOIN(0x80128B84, 1);
-        self->run_gate() = true;
+        self->notify_byte() = true;
         JOIN(0x80128B88, 2);
         CALL(resident_800517F8(self), 0x80128B90, 2);
         return done();

@@ -14,7 +14,7 @@ constexpr u32 wait_end_bits = 0x3000;
 
 constexpr int first_part = 0, second_part = 1;
 constexpr int push_countdown = 24, countdown_8 = 8, countdown_4 = 4;
-constexpr int event_114 = 114;
+constexpr int value_114 = 114;
 
 constexpr Ref<MultiActor> self{s1};
 
@@ -233,7 +233,7 @@ Answer run_eight_case_sequence() {
             if (!progress_800BFB22) goto finish;
             BLOCK(0x80127350, 5);
             ++self->state();
-            CALL(resident_80040C00(event_114), 0x80127364, 4);
+            CALL(resident_80040C00(value_114), 0x80127364, 4);
             retire(self->parent());
         }
         CASE(0x80127374, 2) {

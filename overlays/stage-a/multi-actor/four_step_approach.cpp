@@ -20,7 +20,7 @@ Answer periodic_call() {
 
     SECTION(0x8012787C) {
         BLOCK(0x8012787C, 6);
-        self->run_gate() = true;
+        self->notify_byte() = true;
         if ((cue = progress_800BFA42) == second_value) {
             BLOCK(0x80127894, 5);
             ++self->state();
@@ -43,7 +43,7 @@ Answer aim() {
     SECTION(0x801278E8) {
         BLOCK(0x801278E8, 12);
         a0 = s16(target_z - self->z());
-        self->run_gate() = true;
+        self->notify_byte() = true;
         a1 = s16(target_x - self->x());
         CALL(resident_atan2(a0, a1), 0x80127918, 5);
         aim_angle = -angle;
@@ -60,7 +60,7 @@ Answer aim() {
 
 Answer run_four_step_approach() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int state{a0}, gate_value{a2};  // the 1 that the steps store to run_gate()
+    constexpr Int state{a0}, gate_value{a2};  // the 1 that the steps store to notify_byte()
     constexpr Int old_state{v0}, cue{v1}, heading{v1};
     // The move's products stay in t0 and a1 and its compare in v1 for the update.
     constexpr Int step_x{t0}, step_z{a1}, arrived{v1};
@@ -104,7 +104,7 @@ Answer run_four_step_approach() {
                 const s32 along_z = self->motion_z();
                 step_z = mul(speed, along_z);
                 const s32 x = self->fine_x();
-                self->run_gate() = true;
+                self->notify_byte() = true;
                 self->fine_x() = x + step_x;
                 arrived = self->x() <= target_x;
                 self->fine_z() += step_z;

@@ -87,7 +87,7 @@ inline s32 set_draw_mode(Ptr<Actor> actor, s32 mode) {
 }
 
 inline Call notify(Ptr<Actor> actor) {
-    actor->run_gate() = true;
+    actor->notify_byte() = true;
     return resident_800517F8(actor);
 }
 
@@ -137,7 +137,7 @@ inline Answer update_if_gate_set(Ref<MultiActor> self) {
     constexpr Int gate{v0};
 
     SECTION(0) {
-        if (!(gate = self->run_gate())) return done();
+        if (!(gate = self->notify_byte())) return done();
         BLOCK(0x00, 2);
         return leave_to_callee(resident_800517F8(self), 0x08);
     }

@@ -37,7 +37,7 @@ Answer run_on_parent_records() {
         } else {
             BLOCK(0x80128E04, 5);
             CALL(pass_parents_records(self, parent_record), 0x80128E18, 1);
-            self->run_gate() = true;
+            self->notify_byte() = true;
         }
         JOIN(0x80128E1C, 5);
         return wide_frame.ret();
@@ -100,7 +100,7 @@ Answer run_while_entry_flag() {
 
 Answer set_notify_byte() {
     ROUTINE(0x801292F4, 3) {
-        return ret(given->run_gate() = true);
+        return ret(given->notify_byte() = true);
     }
 }
 
@@ -192,7 +192,7 @@ Answer run_between_records() {
         wide_frame.open();
         actor = given;
         state = actor->state();
-        actor->run_gate() = true;
+        actor->notify_byte() = true;
         result = 0;
         PASS(0x80129860, 2, state != with_parent);
         PASS(0x80129868, 2, state < with_parent);

@@ -91,7 +91,7 @@ inline constexpr int x_step = 32;
 inline bool bit_is_set(Ptr<MultiActor> actor) { return progress_800BFA32 >> (actor->bit_number() & 31) & 1; }
 
 inline Call notify_with_DAEC(Ptr<Actor> actor) {
-    actor->run_gate() = true;
+    actor->notify_byte() = true;
     return resident_8004DAEC(actor);
 }
 
@@ -135,7 +135,7 @@ inline Answer step_ramp(Ref<MultiActor> self, bool own_routine) {
 
     SECTION(0) {
         state = self->state();
-        self->run_gate() = true;
+        self->notify_byte() = true;
         if (state == falling) {
             BLOCK(0x14, 6);
             if (progress_800BFA3F & Flag3F::record_bit) {
@@ -213,7 +213,7 @@ inline void finish_lowering(Ptr<Actor> record) {
 // ---- the call of resident_80077EBC ----
 
 inline Call notify_with_7EBC(Ptr<Actor> actor) {
-    actor->run_gate() = true;
+    actor->notify_byte() = true;
     return resident_80077EBC(actor);
 }
 

@@ -107,7 +107,7 @@ Answer wait_for_second_bit() {
     constexpr int main_actor_value = 32920, mode = 4, second_call_value = 159;
 
     SECTION(0x80127560) {
-        self->run_gate() = true;
+        self->notify_byte() = true;
         if (progress_800BFA3F & Flag3F::second_wait_bit) {
             BLOCK(0x80127560, 4);
             CALL(resident_800440E4(main_actor, main_actor_value, mode), 0x80127570, 9);
@@ -129,7 +129,7 @@ Answer drift() {
     SECTION(0x801275F0) {
         {
             const s32 left = u16(self->timer()) - 1;
-            self->run_gate() = true;
+            self->notify_byte() = true;
             self->timer() = left;
             if (u16(left) != 0) goto call_8004BD64;
         }
@@ -159,7 +159,7 @@ void start_jump() {
     to_y = (fixed_point.y - self->y()) << 8;
     const s32 step_y = divide_by<jump_time>(to_y);
     y_product = high_word();
-    self->run_gate() = true;
+    self->notify_byte() = true;
     self->timer() = jump_time;
     self->extra_vertical_step() = first_extra_step;
     const s32 to_z = (fixed_point.z - self->z()) << 8;
@@ -174,7 +174,7 @@ void start_jump() {
 
 /// A straight line with an arc on top of it. True on the last frame.
 bool jump_step() {
-    self->run_gate() = true;
+    self->notify_byte() = true;
     const s32 step_x = self->motion_x() << 8;
     const s32 x = self->fine_x();
     const s32 extra = self->extra_vertical_step() << 8;

@@ -253,7 +253,7 @@ Answer leap() {
             RUN(0x801337E4, 0x80133828, wait_below_ground());
             SELECT(verdict())
             WHEN(still_waiting) goto finish;
-            WHEN(ready) goto facing_right;
+            WHEN(ready) goto no_turn;
             WHEN(out_of_range) {
                 next_state = State::surfacing;
                 goto hand_on;
@@ -267,7 +267,7 @@ Answer leap() {
                 self->turn_phase() = Turn::requested;
                 goto advance;
             }
-        facing_right:
+        no_turn:
             BLOCK(0x80133868, 2);
             self->sub_state() = Leap::leaping_out;
         }

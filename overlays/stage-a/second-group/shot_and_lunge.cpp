@@ -13,7 +13,7 @@ constexpr int linked_effect = 0x905, effect_reach = 90, effect_height = 40, shot
 constexpr Table<u16> shot_heights{0x80146E4C};
 constexpr Table<s16> shot_reaches{0x80146E54};
 
-constexpr int lunging_speed = 0x1E00, lunging_time = 50, braking = 0x0100, slowest_slide = -128, overshoot = 200;
+constexpr int lunging_speed = 0x1E00, lunging_time = 50, braking = 0x0100, slowest_slide = -128, stop_distance = 200;
 
 constexpr Int fall_answer{v0}, cosine{v0}, sine{v0};
 
@@ -133,7 +133,7 @@ Answer dash(Ref<SecondGroupObject> self) {
             if (!must_turn_answer) goto decided;
             BLOCK(0x8013359C, 2);
             CALL(measure_range(self), 0x801335A4, 5);
-            if (self->distance() < overshoot) goto decided;
+            if (self->distance() < stop_distance) goto decided;
         }
         BLOCK(0x801335B8, 1);
         stop = true;

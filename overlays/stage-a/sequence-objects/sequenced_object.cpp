@@ -20,7 +20,7 @@ enum RepeatStep { not_armed, arming, armed };
 
 constexpr int sub_state_3 = 3;  // a sub-state beyond those of SequencePhase
 constexpr int part_count = 15, set_up_word = 27, resource_word = 14, part_0_argument = 27, part_0_id = 15;
-constexpr int variant_5_motion = 0, other_motion = 11;
+constexpr int variant_5_code = 0, other_code = 11;
 constexpr int start_code = 39, code_82 = 82, repeat_period = 6;
 constexpr int placed_x = 5825, placed_z = 12412;  // where trigger 2 puts the main actor
 constexpr int byte_29_value = 129, highest_y = -5500;
@@ -44,12 +44,12 @@ Answer choose_variant(Ref<SequencedObject> self) {
         if (sequenced_object_progress == progress_done) {
             BLOCK(0x8012CAF8, 4);
             CALL(set_part_0(self), 0x8012CB08, 4);
-            CALL(resident_80041718(self, variant_5_motion, 0), 0x8012CB18, 3);
+            CALL(resident_80041718(self, variant_5_code, 0), 0x8012CB18, 3);
             self->variant_index() = variant_5;
             return done();
         }
         BLOCK(0x8012CB24, 3);
-        CALL(resident_80041718(self, other_motion, 0), 0x8012CB30, 4);
+        CALL(resident_80041718(self, other_code, 0), 0x8012CB30, 4);
         progress = progress_800BF914;
         if (progress != progress_done) {
             BLOCK(0x8012CB64, 2);
@@ -282,7 +282,7 @@ Answer sub_state_2_worker_body() {
 
 Answer sub_state_3_worker_body() {
     constexpr Ref<SequencedObject> self{s0};
-    constexpr Int motion{a1};
+    constexpr Int code{a1};
 
     ROUTINE(0x8012D144, 8) {
         self_frame.open();
@@ -291,11 +291,11 @@ Answer sub_state_3_worker_body() {
         BLOCK(0x8012D164, 4);
         if (self->sub_state() == 0) {
             BLOCK(0x8012D174, 4);
-            motion = self->variant_index() == variant_5 ? variant_5_motion : other_motion;
-            PASS(0x8012D184, 2, motion == variant_5_motion);
-            PASS(0x8012D18C, 1, motion == other_motion);
+            code = self->variant_index() == variant_5 ? variant_5_code : other_code;
+            PASS(0x8012D184, 2, code == variant_5_code);
+            PASS(0x8012D18C, 1, code == other_code);
             JOIN(0x8012D190, 2);
-            CALL(resident_80041768(self, motion, 4), 0x8012D198, 4);
+            CALL(resident_80041768(self, code, 4), 0x8012D198, 4);
             CALL(resident_80074590(3, 0, 0), 0x8012D1A8, 1);
         }
         JOIN(0x8012D1AC, 2);

@@ -19,7 +19,7 @@ constexpr VariantSteps variant_0_steps{resident_8007778C, {0x8013036C}, {0x80130
 constexpr VariantSteps variant_1_steps{resident_80077E7C, {0x801305AC}, {0x80130644}, {0x801306A4}};
 
 constexpr int part_count = 11, variant_0_set_up_word = 19, variant_1_set_up_word = 15, resource_word = 20;
-constexpr int motion_0 = 0, motion_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2
+constexpr int code_0 = 0, code_1 = 1, stage_2_count = 10;  // the count at 0x800BFA31 that gives stage 2
 constexpr Routine set_up_variant_0_part_routine{0x8012FDEC}, spawn_state_setting_object{0x80124A48};
 
 constexpr Frame small_frame{24, 16, s0, ra};
@@ -28,7 +28,7 @@ constexpr Frame small_frame{24, 16, s0, ra};
 
 Answer set_up_variant_0_part() {
     constexpr Ref<TwoVariantObject> self{s0};
-    constexpr Int progress{v1}, stage{v0}, motion{a1};
+    constexpr Int progress{v1}, stage{v0}, code{a1};
 
     ROUTINE(0x8012FDEC, 9) {
         small_frame.open();
@@ -42,21 +42,21 @@ Answer set_up_variant_0_part() {
             PASS(0x8012FE44, 1, stage == Variant0Stage::stage_3);
             JOIN(0x8012FE48, 4);
             self->stage() = stage;
-            motion = motion_1;
+            code = code_1;
         } else IF (AT(0x8012FE58, 5, progress_800BFA31 >= stage_2_count)) {
             BLOCK(0x8012FE6C, 5);
             self->stage() = Variant0Stage::stage_2;
-            motion = motion_1;
+            code = code_1;
         } else {
             BLOCK(0x8012FE80, 2);
             PASS(0x8012FE88, 2, progress & stage_0_ended);
             PASS(0x8012FE90, 1, !(progress & stage_0_ended));
             self->stage() = progress & stage_0_ended ? Variant0Stage::stage_1 : Variant0Stage::stage_0;
             JOIN(0x8012FE94, 2);
-            motion = motion_0;
+            code = code_0;
         }
         JOIN(0x8012FE9C, 2);
-        CALL(resident_80041718(self, motion, 0), 0x8012FEA4, 14);
+        CALL(resident_80041718(self, code, 0), 0x8012FEA4, 14);
         set_extents(self, 165, 330, 150, 450);
         if (progress_800BFA31 >= stage_2_count) {
             BLOCK(0x8012FEDC, 5);
@@ -76,7 +76,7 @@ Answer set_up_variant_1_steps(Ref<TwoVariantObject> self, int last_count) {
         CALL(spawn_state_setting_object(self), 0x00, 7);
         self->companion_record() = v0;
         CALL(resident_object_set_state_table(self, state_table_80148E68, common_table_800A3D40), 0x1C, 4);
-        CALL(resident_80041718(self, motion_1, 0), 0x2C, 8);
+        CALL(resident_80041718(self, code_1, 0), 0x2C, 8);
         self->heading() = 320;
         progress = fixed_object_progress;
         if (progress == progress_done) {

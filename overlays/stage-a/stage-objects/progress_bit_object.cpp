@@ -11,7 +11,7 @@ namespace {
 
 enum TestStep { testing_value, waiting_for_byte };
 
-constexpr int own_id = 111, event_value = 54, awaited_value = 22;
+constexpr int own_id = 111, value_54 = 54, awaited_value = 22;
 
 constexpr Ref<Actor> self{s0};
 
@@ -30,7 +30,7 @@ Answer run_step() {
     SECTION(0x80125BBC) {
         IF (AT(0x80125BBC, 4, self->trigger_byte_29()), AND(0x80125BCC, 5, progress_800BF8EA == 0)) {
             BLOCK(0x80125BE0, 2);
-            CALL(resident_80040B48(event_value), 0x80125BE8);
+            CALL(resident_80040B48(value_54), 0x80125BE8);
         }
         BLOCK(0x80125BE8, 2);
         RUN(0x80125BF0, 0x80125BF8, update_if_tested(self));
@@ -65,7 +65,7 @@ Answer set_bit_and_call() {
     SECTION(0x80125C70) {
         BLOCK(0x80125C70, 3);
         self->sub_state() = waiting_for_byte;
-        CALL(resident_80040C00(event_value), 0x80125C7C, 9);
+        CALL(resident_80040C00(value_54), 0x80125C7C, 9);
         progress_800BFA3D |= bit_of(self);
         CALL(call_with_record_mode_8(area_number.address), 0x80125CA0, 17);
         offset_point->x() = self->x();

@@ -54,7 +54,7 @@ TEST(MainActorFollower, FollowsTheMainActor) {
               {},
               {{smoothed, 1220}, {size, xy(23, 23)}, {speed_level, 3096}}},
              {"flat out", {{speed, 12000}, {smoothed, 6000}}, {}, {}, {{size, xy(31, 31)}, {speed_level, 0}}},
-             {"its side changes",
+             {"main actor +0x147 changes",
               {{main_actor.u8(0x147), 1}, {smoothed, 6000}},
               {},
               {},

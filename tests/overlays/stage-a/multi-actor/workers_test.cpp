@@ -14,7 +14,7 @@ TEST(ApproachSequence, PassesTwoMarks) {
     play({"stage-a", 0x80126AD8, {self}, {table, {mem.u32(0x1F800214), other}}},
          {
              {"waits", {progress_3B, 15}, {}, {}, only(), 0},
-             {"jump set up",
+             {"direction and speed set",
               {progress_3B, 16},
               {{math::cos, -1833}, {math::sin, 3200}},
               {{math::cos, 1326}, {math::sin, -1326}},
@@ -26,7 +26,7 @@ TEST(ApproachSequence, PassesTwoMarks) {
               {{0x80041718, other, 4, 4}, {resident_800440E4, main_actor, 180, 4}, moves},
               {{state, 3}, {progress_3B, 17}}},
              {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({notify_byte, 1})},
-             {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
+             {"short of the point", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
              {"across", {{state, 3}, at(5, 0, 0)}, {}, moves, {at(0, 0, 0), {state, 10}, {progress_3B, 18}}},
              {"at rest", {state, 4}, {}, updated},
              {"empty case", {state, 5}, {}, {}, only()},
