@@ -13,13 +13,13 @@ struct WalkIn {
     enum : u8 { waiting, first_sequence, first_walk, second_walk, placing, last_sequence };
 };
 
-constexpr Table<u32> walk_in_states{0x80109A24};
+constexpr Table<u32> first_mode_states{0x80109A24};
 constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_source = resource_ptr_table[30];
-constexpr Address part_table = 0x80131BC0, state_table = 0x80140DC8;
+constexpr Address set_up_block = 0x80131BC0, state_table = 0x80140DC8;
 constexpr Address first_sequence = 0x80134D00, last_sequence = 0x80134D28;
-constexpr s32 part_count = 10;
+constexpr s32 set_up_id = 10;
 
-constexpr u8 walking_entry = 6, second_mode_code = 3;
+constexpr u8 progress_817_value = 6, second_mode_code = 3;
 constexpr u8 first_sequence_code = 2, first_walk_done = 4, last_sequence_code = 5;
 constexpr s16 first_stretch_end_x = 3301, last_sequence_x = 4000, last_sequence_z = 6700;
 constexpr u16 state_0_pace = 0x7F, state_4_pace = 0x1F;
@@ -42,11 +42,11 @@ Answer first_mode_body() {
         state = self->mode_state();
         if (u32(state) >= 6) goto finish;
         BLOCK(0x8012629C, 7);
-        JUMP(walk_in_states[state])
+        JUMP(first_mode_states[state])
         CASE(0x801262B8, 5) {
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x801262CC, 4);
-            if (progress_800BF817 != walking_entry) goto finish;
+            if (progress_800BF817 != progress_817_value) goto finish;
             BLOCK(0x801262DC, 3);
             CALL(resident_8007703C(self), 0x801262E8, 6);
             if ((scratch_1F80017C & state_0_pace) != 0) goto progress_test;
@@ -156,7 +156,7 @@ Answer follower() {
 
     set_up:
         BLOCK(0x80126C2C, 9);
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80126C50, 2);
+        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_block), 0x80126C50, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80126C58, 7);
         self->resource() = word_3C_source;

@@ -1,6 +1,6 @@
-// The four-routine actor's routine 0: at its place it waits for its trigger at its entry byte, and either turns
-// back after the first table or, when the narrow test holds, runs three sub-phases of tables and main actor writes
-// and hands on to routine 1.
+// The four-routine actor's routine 0: at its place it waits for its trigger while progress_800BF817 reads 10, and
+// either turns back after the first table or, when the narrow test holds, runs three sub-phases of tables and main
+// actor writes and hands on to routine 1.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-routine-actor/four_routine_actor.h"
@@ -54,7 +54,7 @@ Answer routine_0_body() {
             JOIN(0x80128EC8, 5);
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x80128EDC, 4);
-            if (progress_800BF817 != awaited_entry_byte) goto finish;
+            if (progress_800BF817 != awaited_817_value) goto finish;
             BLOCK(0x80128EEC, 2);
             CALL(gate_byte_test(self), 0x80128EF4, 2);
             if (v0 == 0) goto finish;

@@ -249,8 +249,8 @@ Answer routine_2_body() {
     }
 }
 
-/// Routine 3: at its place it waits at its entry byte, and when the narrow test holds its code tells how far
-/// play has come.
+/// Routine 3: at its place it waits while progress_800BF817 reads 10, and when the narrow test holds, a code from
+/// progress bytes picks its +0x7A.
 Answer routine_3_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FourRoutineActor> self{s0};
@@ -277,7 +277,7 @@ Answer routine_3_body() {
             JOIN(0x80129738, 5);
             if (progress_800BF816 == 0) goto finish;
             BLOCK(0x8012974C, 5);
-            if (progress_800BF817 != awaited_entry_byte) goto finish;
+            if (progress_800BF817 != awaited_817_value) goto finish;
             BLOCK(0x80129760, 3);
             CALL(gate_byte_test(self), 0x8012976C, 2);
             a0 = single_choice_value;

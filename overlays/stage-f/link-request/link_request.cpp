@@ -69,7 +69,7 @@ Answer link_request_actor() {
         if (object_gate_byte == 0) goto gate_byte_clear;
         BLOCK(0x801151FC, 4);
         linked = self->link();
-        if (linked == 0) goto tick_while_gated;
+        if (linked == 0) goto call_8006F04C_while_gated;
         BLOCK(0x8011520C, 5);
         if (linked->state() >= forgotten_from) goto forget_while_gated;
         BLOCK(0x80115220, 1);
@@ -77,7 +77,7 @@ Answer link_request_actor() {
     forget_while_gated:
         JOIN(0x80115224, 1);
         self->link() = 0;
-    tick_while_gated:
+    call_8006F04C_while_gated:
         JOIN(0x80115228, 2);
         CALL(resident_8006F04C(), 0x80115230, 2);
         goto consume;

@@ -32,13 +32,13 @@ Answer meet_lists() {
             BLOCK(0x8010CBEC, 9);
             if (!take_active_counted(entry, record)) goto next_second;
             BLOCK(0x8010CC10, 4);
-            if ((kind = record->kind()) == high_resident_kind) goto resident_meets;
+            if ((kind = record->kind()) == high_resident_kind) goto call_800241FC_second_list;
             BLOCK(0x8010CC20, 2);
             if (kind > high_resident_kind) goto above_high;
             BLOCK(0x8010CC28, 2);
             if (kind > last_resident_kind) goto next_second;
             BLOCK(0x8010CC30, 2);
-            if (kind >= first_resident_kind) goto resident_meets;
+            if (kind >= first_resident_kind) goto call_800241FC_second_list;
             BLOCK(0x8010CC38, 2);
             goto next_second;
         above_high:
@@ -48,7 +48,7 @@ Answer meet_lists() {
             if (kind != barrier_kind) goto next_second;
             BLOCK(0x8010CC54, 2);
             goto barrier;
-        resident_meets:
+        call_800241FC_second_list:
             BLOCK(0x8010CC5C, 2);
             CALL(resident_800241FC(object, record), 0x8010CC64, 2);
             goto next_second;
@@ -88,14 +88,14 @@ Answer meet_lists() {
             BLOCK(0x8010CD28, 2);
             if (kind != object_kind_chosen) goto typed_kind;
             BLOCK(0x8010CD30, 4);
-            if (object->kind() == first_resident_object) goto resident_meets_typed;
+            if (object->kind() == first_resident_object) goto call_800241FC_first_list;
             BLOCK(0x8010CD40, 2);
             CALL(resident_8002423C(object, record), 0x8010CD48, 2);
             goto next_first;
         typed_kind:
             BLOCK(0x8010CD50, 2);
             if (kind != resident_typed_kind) goto next_first;
-        resident_meets_typed:
+        call_800241FC_first_list:
             BLOCK(0x8010CD58, 2);
             CALL(resident_800241FC(object, record), 0x8010CD60);
         next_first:

@@ -7,8 +7,8 @@
 namespace stage_f::progress_staged {
 namespace {
 
-constexpr int set_up_count = 15, set_up_code = 23;
-constexpr u16 bit_80_half_80 = 192, bit_80_half_82 = 384, bit_80_drop = 25, set_up_heading = 3200;
+constexpr int set_up_id = 15, set_up_code = 23;
+constexpr u16 bit_80_half_80 = 192, bit_80_half_82 = 384, bit_80_y_less = 25, set_up_heading = 3200;
 constexpr u8 bit_80_0B = 64;
 constexpr Address bit_clear_block = 0x80131618, bit_80_block = 0x80131690;
 constexpr Cell<u32> set_up_word = resource_ptr_table[22];
@@ -108,7 +108,7 @@ Answer behave() {
             self->flags_0B() = bit_80_0B;
             self->half_80() = bit_80_half_80;
             self->half_82() = bit_80_half_82;
-            self->y() = u16(self->y()) - bit_80_drop;
+            self->y() = u16(self->y()) - bit_80_y_less;
             a3 = bit_80_block;
             goto call_800519E0;
         bit_80_clear:
@@ -116,7 +116,7 @@ Answer behave() {
             a3 = bit_clear_block;
         call_800519E0:
             JOIN(0x8012A0CC, 7);
-            CALL(resident_800519E0(self, set_up_count, set_up_word, a3), 0x8012A0E8, 2);
+            CALL(resident_800519E0(self, set_up_id, set_up_word, a3), 0x8012A0E8, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x8012A0F0, 7);
             self->heading() = set_up_heading;

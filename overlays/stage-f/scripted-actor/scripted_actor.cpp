@@ -148,19 +148,19 @@ Answer behave() {
             self->half_88() = 0;
             self->half_58() = 0;
             self->follow_phase() = v0 + 1;
-            goto matrix_call;
+            goto call_800517F8;
         }
         BLOCK(0x80117828, 3);
         v0 = copying;
         if (phase != copying) {
             BLOCK(0x80117834, 2);
-            goto matrix_call;
+            goto call_800517F8;
         }
         BLOCK(0x8011785C, 16);
         self->x() = parent->followed()->x();
         self->y() = u16(parent->followed()->y()) + follow_lift;
         self->z() = parent->followed()->z();
-    matrix_call:
+    call_800517F8:
         JOIN(0x8011789C, 2);
         CALL(resident_800517F8(self), 0x801178A4, 2);
     finish:

@@ -76,7 +76,7 @@ Answer play_voice() {
         if (status == to_be_started) goto start;
         BLOCK(0x80113FB4, 2);
         voice = emitter->voice();
-        if (status == playing) goto adjust;
+        if (status == playing) goto call_8007496C;
         BLOCK(0x80113FBC, 2);
         return done();
 
@@ -93,7 +93,7 @@ Answer play_voice() {
         emitter->voice() = v0;  // this frame's channel_pair wait for the next
         return done();
 
-    adjust:
+    call_8007496C:
         BLOCK(0x8011400C, 3);
         CALL(resident_8007496C(voice, channel_pair >> 16, channel_pair & 0xFFFF), 0x80114018, 2);
         if (v0 == 0) {

@@ -165,10 +165,10 @@ Answer set_up_at_first_row() {
     other_entry:
         BLOCK(0x801126B0, 10);
         spot = entry_spots[entry];
-        if (spot->x() == 0) goto set_still;
+        if (spot->x() == 0) goto call_80054198;
         BLOCK(0x801126D8, 12);
         set_follow_point(spot);
-    set_still:
+    call_80054198:
         JOIN(0x80112708, 8);
         CALL(resident_80054198(actor), 0x80112728, 6);
         actor->state() = stand_state;
@@ -214,7 +214,7 @@ Answer set_up_behind() {
         follower->follow_state() = follow_placed;
         follower->area_state() = 0;
         actor->heading() = point->heading();
-        if (list_index != sequence_entry) goto stand;
+        if (list_index != sequence_entry) goto call_80054198;
         BLOCK(0x80112830, 12);
         a0 = u16(actor->heading());
         actor->state() = sequence_state;
@@ -225,7 +225,7 @@ Answer set_up_behind() {
         ground_level = 0;
         actor->start_heading() = a0;
         goto follow;
-    stand:
+    call_80054198:
         BLOCK(0x80112860, 2);
         CALL(resident_80054198(actor), 0x80112868, 4);
         actor->state() = stand_state;

@@ -21,7 +21,7 @@ Answer staged_set_up() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step == starting) goto starting_up;
+        if (step == starting) goto sub_state_1;
         BLOCK(0x801153AC, 2);
         if (s32(step) >= 2) goto closing;
         BLOCK(0x801153B4, 2);
@@ -35,7 +35,7 @@ Answer staged_set_up() {
         self->sequence_status() = sequence_status_2;
         goto advance;
 
-    starting_up:
+    sub_state_1:
         BLOCK(0x801153F8, 3);
         CALL(resident_8007101C(self, 0), 0x80115404, 3);
         answer_8007101C = v0;

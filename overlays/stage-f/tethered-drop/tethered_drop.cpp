@@ -78,7 +78,7 @@ Answer behave() {
             BLOCK(0x8011C6D8, 2);
             CALL(resident_8007778C(self), 0x8011C6E0, 4);
             sub_state = self->waiting_sub_state();
-            if (sub_state == awaiting_resident_side) goto wait_for_resident_side;
+            if (sub_state == awaiting_resident_side) goto call_80042728;
             BLOCK(0x8011C6F0, 2);
             if (s32(sub_state) >= 2) goto later;
             BLOCK(0x8011C6F8, 2);
@@ -102,7 +102,7 @@ Answer behave() {
             self->release_step() = attaching;
             self->waiting_sub_state() = releasing;
             goto tail;
-        wait_for_resident_side:
+        call_80042728:
             BLOCK(0x8011C780, 2);
             CALL(resident_80042728(), 0x8011C788, 2);
             if (v0 != 0) goto stop_waiting;

@@ -30,7 +30,7 @@ struct Phase {
 inline constexpr u8 exchange_done_flag = 0x80;
 
 /// The event_number value at which the later phases wait for their event (while progress_800BF816 is set).
-inline constexpr u8 awaited_entry_byte = 7;
+inline constexpr u8 awaited_event_number = 7;
 inline constexpr u8 trigger_event = 3;
 
 /// Hands the last linked part back to the object stack.

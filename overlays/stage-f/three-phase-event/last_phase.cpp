@@ -1,4 +1,4 @@
-// The three-phase event actor's last phase: once the main actor is at its entry byte and the actor's event comes, it
+// The three-phase event actor's last phase: once progress event 7 runs and the frame's event code is 3, it
 // plays a sequence chosen by the gate query; on a nonzero answer a second one follows, picked by the progress.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
@@ -72,7 +72,7 @@ Answer last_phase() {
         BLOCK(0x80120870, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80120880, 4);
-        if (event_number != awaited_entry_byte) goto finish;
+        if (event_number != awaited_event_number) goto finish;
         BLOCK(0x80120890, 2);
         CALL(resident_8007778C(self), 0x80120898, 2);
         if (v0 == 0) goto finish;

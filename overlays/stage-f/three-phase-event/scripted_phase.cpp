@@ -1,4 +1,4 @@
-// The three-phase event actor's second phase: once the main actor is at its entry byte and the actor's event comes, it
+// The three-phase event actor's second phase: once progress event 7 runs and the frame's event code is 3, it
 // plays a sequence and turns back, or, once progress_800BF8D8 is 0xFF, runs the scripted event that moves progress
 // byte 0x800BF9D6 on and hands over to the last phase.
 #include "game/stage-f/support.h"
@@ -88,7 +88,7 @@ Answer scripted_event_phase() {
         JOIN(0x801203DC, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x801203F0, 5);
-        if (event_number != awaited_entry_byte) goto finish;
+        if (event_number != awaited_event_number) goto finish;
         BLOCK(0x80120404, 2);
         CALL(resident_8007778C(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;

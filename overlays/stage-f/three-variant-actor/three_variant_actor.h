@@ -1,5 +1,5 @@
 // The three-variant actor: by the progress flags it either roams about a fixed point with a child beside it, in one
-// of two places, or waits at another point for its entry byte's event and answers it with gated sequences.
+// of two places, or waits at another point for its progress event and answers it with gated sequences.
 #pragma once
 
 #include "game/progress.h"

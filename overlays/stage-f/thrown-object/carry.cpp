@@ -1,5 +1,5 @@
-// The thrown object's life: it is carried beside its parent, flies when thrown, and rests where it lands. While the
-// stage is frozen it only waits for its release, a resting object held on its resting point.
+// The thrown object's life: it is carried beside its parent, flies when thrown, and rests where it lands. While
+// progress_800BF816 is set it only waits for its release, a resting object held on its resting point.
 #include "game/resident.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/thrown-object/thrown_object.h"
@@ -13,7 +13,7 @@ constexpr Routine thrown_object_behaviour{0x8012BE08}, swing_and_fly{0x8012B49C}
 constexpr s32 object_alloc_a1 = 1, object_alloc_a2 = 5, object_alloc_a3 = 5;
 constexpr s32 set_up_argument = 12, set_up_id = 39;
 constexpr s16 low_carry_height = 204, high_carry_height = 245;
-// Where a resting object is held while the stage is frozen.
+// Where a resting object is held while progress_800BF816 is set.
 constexpr s16 resting_x = 0x2040, resting_y = -0xA64, resting_z = 0x1C69;
 
 constexpr Ref<ThrownObject> self{s0};
@@ -116,15 +116,15 @@ Answer thrown_object_behaviour_body() {
 
     run:
         BLOCK(0x8012BF08, 4);
-        if (thrown_object_frozen == 0) goto unfrozen;
+        if (progress_800BF816 == 0) goto progress_816_clear;
         BLOCK(0x8012BF18, 3);
         if (self->mode() == carried_high) goto finish;
         BLOCK(0x8012BF24, 4);
-        if ((release_bits & 1) == 0) goto frozen_resting;
+        if ((release_bits & 1) == 0) goto release_bit_clear;
         BLOCK(0x8012BF34, 3);
         self->main_state() = releasing;
         goto finish;
-    frozen_resting:
+    release_bit_clear:
         BLOCK(0x8012BF40, 2);
         if (self->mode() != resting) goto finish;
         BLOCK(0x8012BF48, 9);
@@ -134,7 +134,7 @@ Answer thrown_object_behaviour_body() {
         clear_flight();
         goto finish;
 
-    unfrozen:
+    progress_816_clear:
         BLOCK(0x8012BF6C, 3);
         mode = self->mode();
         if (mode == one) goto rest;

@@ -99,11 +99,11 @@ Answer behave() {
             BLOCK(0x8011CCD4, 3);
             self->flags() = 3;
             self->start_flag_2B() = 0;
-            goto look;
+            goto call_8007778C;
         plain_mark:
             BLOCK(0x8011CCE0, 1);
             self->flags() = one;
-        look:
+        call_8007778C:
             JOIN(0x8011CCE4, 2);
             CALL(resident_8007778C(self), 0x8011CCEC, 2);
             if (v0 == 0) goto tail;

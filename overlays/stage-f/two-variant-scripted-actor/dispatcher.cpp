@@ -160,7 +160,7 @@ Answer two_variant_scripted_behaviour_body() {
             BLOCK(0x8012B378, 4);
             step = self->finish_step();
             a0 = drop_event;  // in the branch's delay slot: the test of the announcement takes it too
-            if (word(step) == word(one)) goto await_announcement;
+            if (word(step) == word(one)) goto finish_second_step;
             BLOCK(0x8012B388, 2);
             if (step != 0) goto finish;
             BLOCK(0x8012B390, 3);
@@ -171,7 +171,7 @@ Answer two_variant_scripted_behaviour_body() {
             object_gate_byte = state;
             goto finish;
 
-        await_announcement:
+        finish_second_step:
             BLOCK(0x8012B3BC, 2);
             CALL(resident_80042728(), 0x8012B3C4, 2);
             if (answer == 0) goto finish;

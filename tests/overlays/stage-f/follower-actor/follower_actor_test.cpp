@@ -35,7 +35,7 @@ TEST(Follower, Dispatcher) {
           {self},
           {fill(self + 0x80, 8, 0xEE), {mem.u32(0x800ECFCC), {0x80150000, 0x80150010}}, {self.u8(0x0B), 9}}},
          {
-             {"the part set-up not done", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
+             {"the set-up not done", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {"set up in the first mode", {}, {}, set_up, only(placed + Values{{mode, 0}})},
              {"set up at the post", {mem.u8(0x800BF9D7), 3}, {}, set_up, only(placed + Values{{mode, 1}})},
              {"running the first mode", {state, 1}, {}, {{first_mode, self}}, only()},
@@ -58,33 +58,33 @@ TEST(Follower, Dispatcher) {
 const Values first_mode_table = {
     {mem.u32(0x80109A24), {0x801262B8, 0x8012634C, 0x80126378, 0x801263B4, 0x801263E8, 0x8012648C}}};
 
-TEST(Follower, WalkIn) {
-    const Values at_entry_6 = {{progress_800BF816, 1}, {mem.u8(0x800BF817), 6}};
+TEST(Follower, FirstMode) {
+    const Values progress_817_at_6 = {{progress_800BF816, 1}, {mem.u8(0x800BF817), 6}};
     play({"stage-f-01", first_mode, {self}, first_mode_table + Values{{self.u32(0x38), hold}}},
          {
              {"with byte 0x800BF816 clear", {}, {}, {{resident_8004190C, self}}, only()},
              {"at the wrong progress_800BF817", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
              {"waiting, with a call of resident_80074590",
-              at_entry_6,
+              progress_817_at_6,
               {resident_rand, 1},
               {resident_8004190C, {resident_8007703C, self}, resident_rand, {resident_80074590, 131, 0, 0}},
               only()},
              {"waiting, between the calls",
-              at_entry_6 + Values{{mem.u16(0x1F80017C), 1}},
+              progress_817_at_6 + Values{{mem.u16(0x1F80017C), 1}},
               {},
               {resident_8004190C, resident_8007703C},
               only()},
-             {"cued",
-              at_entry_6 + Values{{mem.u16(0x1F80017C), 0x81}, {progress, 2}},
+             {"byte 0x800BFA2C at 2: the first sequence",
+              progress_817_at_6 + Values{{mem.u16(0x1F80017C), 0x81}, {progress, 2}},
               {},
               {resident_8004190C, resident_8007703C, {resident_80040D68, self, 0x80134D00}},
               only({{status, 2}, {mode_state, 1}})},
-             {"first_sequence",
+             {"the first sequence plays",
               {{mode_state, 1}, {status, 2}},
               {},
               {resident_8004190C, resident_8007703C, {resident_80041098, self}},
               only()},
-             {"arrived",
+             {"the first sequence ends",
               {{mode_state, 1}, {status, 255}, {self.u8(7), 4}},
               {},
               {resident_8004190C, resident_8007703C, resident_80041098},
@@ -277,7 +277,7 @@ TEST(Follower, PostWatching) {
                     {self.s16(0x36), 6880},
                     {self.u16(0x56), 0},
                     {mode_state, 1}})},
-             {"closed", {}, {}, {resident_8007778C, post_exit}, only()},
+             {"byte 0x800BFAE6 clear", {}, {}, {resident_8007778C, post_exit}, only()},
              {"the main actor with bit 0x200 of +0x17E",
               near + Values{{mem.u16(0x800E7FFE), 0x0200}},
               {},

@@ -100,7 +100,7 @@ TEST(FourRoutineActor, Routine0) {
                    {self.s16(0x36), 11104},
                    {self.u8(0x28), 0x80},
                    {phase, 1}})},
-            {"another entry byte", {{phase, 1}, {progress_800BF816, 1}, {progress_800BF817, 9}}, {}, {}, only()},
+            {"another progress_800BF817", {{phase, 1}, {progress_800BF816, 1}, {progress_800BF817, 9}}, {}, {}, only()},
             {"gate_byte_test answers 0", triggered, {}, {{gate_byte_test, self}}, only()},
             {"the narrow test answers 0",
              triggered + Values{{sub_phase, 7}},
@@ -265,7 +265,7 @@ TEST(FourRoutineActor, Routine3) {
     const Calls table_80135764 = head + Calls{narrow_test, routine_3_query, {resident_80040D68, self, 0x80135764}};
     play({"stage-f-01", 0x801296AC, {self}},
          {
-             {"another entry byte",
+             {"another progress_800BF817",
               {{progress_800BF816, 1}, {progress_800BF817, 9}},
               {},
               {},

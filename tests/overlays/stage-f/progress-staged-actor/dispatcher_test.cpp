@@ -91,7 +91,7 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
          });
 }
 
-TEST(ProgressStagedActor, IdleAndReleasedStates) {
+TEST(ProgressStagedActor, IdleAndHandedOverStates) {
     play({"stage-f-01", behave, {self}},
          {
              {"idle", {life, 2}, {}, {}, only()},

@@ -79,7 +79,7 @@ TEST(ProgressStagedActor, SubState2WaitsForTheCountToReachZero) {
     play({"stage-f-01", wait_series, {self}, {sub_state, 2}},
          {
              {"children left", {children, 2}, {}, {}, only()},
-             {"empty", {marker, 3}, {}, {}, only({{marker, 0}, {sub_state, 255}})},
+             {"the count at 0", {marker, 3}, {}, {}, only({{marker, 0}, {sub_state, 255}})},
          });
 }
 

@@ -17,7 +17,7 @@ const Calls set_up_calls{
     {resident_80041718, self, 0, 0},
     {spawn_companion, self}};
 
-TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
+TEST(RouteActorDispatcher, SetsUpByTheStoryStep) {
     play({"stage-f-01", behave, {self}, resources + Values{{life, 0}}, {{spawn_companion, child}}},
          {
              {"the set-up call answers nonzero: it waits",
@@ -25,7 +25,7 @@ TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
               {resident_800519E0, 1},
               {{resident_800519E0, self, 9, 0x80200000, 0x80131C10}},
               only()},
-             {"before the story: the first route",
+             {"story step 0: the first route",
               {},
               {},
               set_up_calls,
@@ -36,7 +36,7 @@ TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
                     {self.u32(0x3C), 0x80300000},
                     {self.u32(0x14), child},
                     {life, 1}})},
-             {"later: the second route",
+             {"another story step: the second route",
               {{story, 8}, fill(self + 0x2C, 12, 0xEE), {variant, 0xEE}},
               {},
               set_up_calls,

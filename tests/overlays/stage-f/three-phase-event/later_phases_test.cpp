@@ -17,13 +17,13 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), event_number = mem.u8(0x
                 progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BF80F = mem.u8(0x800BF80F),
                 progress_9D6 = mem.u8(0x800BF9D6), signal = mem.u32(0x800BF850), byte_800E806C = mem.u8(0x800E806C);
 const Calls closing{{resident_80041098, self}, {resident_8004190C, self}};
-const Values at_entry_byte_7{{progress_800BF816, 1}, {event_number, 7}};
+const Values event_7_running{{progress_800BF816, 1}, {event_number, 7}};
 const Values event_steps{
     {mem.u32(0x801098E8),
      {0x80120518, 0x80120570, 0x801205C4, 0x80120654, 0x8012067C, 0x8012069C, 0x801206F8, 0x8012074C}}};
 
 TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
-    play({"stage-f-01", scripted_event_phase, {self}, at_entry_byte_7 + Values{{sub_state, 1}, {event, 3}}},
+    play({"stage-f-01", scripted_event_phase, {self}, event_7_running + Values{{sub_state, 1}, {event, 3}}},
          {
              {"placed, then waiting",
               {{sub_state, 0}, {event, 0}},
@@ -34,7 +34,7 @@ TEST(ThreePhaseEventActor, ScriptedPhaseWaits) {
                     {self.u8(0x7B), 49},
                     {sub_state, 1}})},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only()},
-             {"another entry byte", {event_number, 6}, {}, {}, only()},
+             {"another event number", {event_number, 6}, {}, {}, only()},
              {"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}}, only()},
              {"a plain sequence",
               {},
@@ -150,7 +150,7 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
 }
 
 TEST(ThreePhaseEventActor, LastPhase) {
-    play({"stage-f-01", last_phase, {self}, at_entry_byte_7 + Values{{sub_state, 1}, {event, 3}}},
+    play({"stage-f-01", last_phase, {self}, event_7_running + Values{{sub_state, 1}, {event, 3}}},
          {
              {"placed; the waiting starts next frame",
               {sub_state, 0},

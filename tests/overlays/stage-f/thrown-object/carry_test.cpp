@@ -10,7 +10,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C
                   swing_and_fly = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
-constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), progress_800BF8D8 = mem.u8(0x800BF8D8);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45),
+                progress_800BF8D8 = mem.u8(0x800BF8D8);
 
 TEST(ThrownObject, SetsUpByVariant) {
     const Values set_up_stores = {{self.u8(0xD), 0},     {self.u8(0xB), 0},     {self.u16(0x80), 100},
@@ -41,8 +42,8 @@ TEST(ThrownObject, SetsUpByVariant) {
          });
 }
 
-TEST(ThrownObject, WaitsWhileTheStageIsFrozen) {
-    play({"stage-f-01", thrown_object_behaviour, {self}, {{main_state, 1}, {frozen, 1}, {run_gate, 1}}},
+TEST(ThrownObject, WaitsWhileProgress800BF816IsSet) {
+    play({"stage-f-01", thrown_object_behaviour, {self}, {{main_state, 1}, {progress_800BF816, 1}, {run_gate, 1}}},
          {
              {"carried high, it does nothing", {mode, 3}, {}, {}, only()},
              {"released", {{mode, 0}, {release_bits, 0xFF}}, {}, {}, only({main_state, 3})},
