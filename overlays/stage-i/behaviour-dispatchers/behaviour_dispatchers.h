@@ -1,5 +1,5 @@
-// What stage I's two behaviour dispatchers share: the state routines that their tables lead to, the reset that gives
-// the actor back to its own control, and the constants of their own short sequences.
+// What stage I's two behaviour dispatchers share: the state routines that their tables lead to, the reset to state 0,
+// and the constants of their own short sequences.
 #pragma once
 
 #include "game/actor_set.h"
@@ -27,8 +27,8 @@ inline constexpr u32 word_1 = 1;      // the value of the word at 0x1F800184 tha
 /// Sub-states of the sequences that the dispatchers run themselves.
 enum SubState : u8 { first_call, running };
 
-/// The reset to state 0: the actor is its own again, in its first state, with +0x180 set.
-inline void stand_on_its_own(Ptr<ActorSetActor> actor) {
+/// The reset to state 0: +0x180 = 20, main state 1, state 0, sub-state and step 0.
+inline void reset_to_state_0(Ptr<ActorSetActor> actor) {
     actor->byte_180() = reset_180;
     actor->main_state() = ActorSetMode::first_dispatcher;
     actor->state() = ActorSetState::standing;

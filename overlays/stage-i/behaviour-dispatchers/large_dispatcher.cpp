@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> dispatch_table{0x801091A0};
 
 constexpr u8 reset_flags = 3;  // in Actor::flags, by the reset of the sub-state sequence
-constexpr int fall_mode = 4, moving_state = 4, change_mode = 2;
+constexpr int change_state_a2_4 = 4, moving_state = 4, change_state_a2_2 = 2;
 constexpr int change_call_a0 = 0, change_call_a1 = 5, call_period = 7;
 constexpr u8 proceed_value = 5;  // the value of the byte at 0x1F800236 with which the last target goes on
 constexpr u8 y_step_area = 7;
@@ -64,7 +64,7 @@ Answer dispatch_large() {
             a1 = change_state_2;
             if ((v0 = object_gate_byte) != 0) goto finish;
             BLOCK(0x8010F048, 10);
-            stand_on_its_own(self);
+            reset_to_state_0(self);
             CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010F070, 2);
             goto finish;
         }
@@ -228,7 +228,7 @@ Answer dispatch_large() {
             ended_kept = 1;
             if (answer != ended_kept) goto fall_or_hold;
             BLOCK(0x8010F38C, 4);
-            CALL(resident_object_change_state(self, change_state_2, fall_mode), 0x8010F39C, 3);
+            CALL(resident_object_change_state(self, change_state_2, change_state_a2_4), 0x8010F39C, 3);
             completion_flag_80E = ended_kept;
         fall_or_hold:
             JOIN(0x8010F3A8, 4);
@@ -255,10 +255,10 @@ Answer dispatch_large() {
             object_state = moving_state;
             if (a0 != 0) goto change_object_state;
             BLOCK(0x8010F430, 4);
-            CALL(play_sound(change_call_a0, change_call_a1, 0), 0x8010F440);
+            CALL(resident_80074590(change_call_a0, change_call_a1, 0), 0x8010F440);
         change_object_state:
             BLOCK(0x8010F440, 4);
-            CALL(resident_object_change_state(self, object_state, change_mode), 0x8010F450, 2);
+            CALL(resident_object_change_state(self, object_state, change_state_a2_2), 0x8010F450, 2);
             goto contact_step;
         }
         CASE(0x8010F498, 2) {

@@ -83,7 +83,7 @@ Answer dispatch_small() {
             v0 = finished_flags;
             if (object_gate_byte) goto mark_finished;
             BLOCK(0x8010EE9C, 11);
-            stand_on_its_own(self);
+            reset_to_state_0(self);
             CALL(resident_object_change_state(self, change_state_2, change_state_2_a2), 0x8010EEC8, 2);
             v0 = 0x1F800000;
             goto gate_check;

@@ -9,8 +9,8 @@ constexpr Table<u32> held_steps{0x80109010};  // by Record800E8008::cam_step, in
 constexpr u32 step_count = 8;
 constexpr u16 hold = 60;
 constexpr s32 key_count = 60;
-constexpr s32 start_code = 12;  // handed to resident_8001D71C as the script starts
-constexpr u8 awaited_cue = 3;   // the camera_cue value that step 6 waits for
+constexpr s32 call_8001D71C_a0 = 12;  // handed to resident_8001D71C as the script starts
+constexpr u8 awaited_cue = 3;         // the camera_cue value that step 6 waits for
 
 /// a0: the camera record.
 Answer play_held_key_run() {
@@ -31,7 +31,7 @@ Answer play_held_key_run() {
             self->cam_step() += 1;
             self->cam_flags() |= script_started;
             CALL(set_camera_key(self, camera_key_table[0]), 0x8010A030, 2);
-            CALL(resident_8001D71C(start_code), 0x8010A038, 3);
+            CALL(resident_8001D71C(call_8001D71C_a0), 0x8010A038, 3);
             self->cam_timer() = hold;
             goto tail;
         }

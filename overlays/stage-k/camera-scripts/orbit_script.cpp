@@ -13,7 +13,7 @@ constexpr Table<u32> orbit_steps{0x80109030};  // by Record800E8008::cam_step, i
 constexpr u32 step_count = 7;
 constexpr s16 first_key = 5;
 constexpr u16 hold = 60, closing_wait = 150;
-constexpr s32 start_code = 13;  // handed to resident_8001D71C as the script starts
+constexpr s32 call_8001D71C_a0 = 13;  // handed to resident_8001D71C as the script starts
 
 constexpr s16 slow_from_angle = 129;  // below it the orbit brakes and the heights move
 constexpr s16 top_speed = 16, least_speed = 4;
@@ -47,7 +47,7 @@ Answer play_orbit() {
             self->cam_step() += 1;
             self->cam_flags() |= script_started;
             CALL(set_camera_key(self, camera_key_table[first_key]), 0x8010A288, 2);
-            CALL(resident_8001D71C(start_code), 0x8010A290, 3);
+            CALL(resident_8001D71C(call_8001D71C_a0), 0x8010A290, 3);
             self->cam_timer() = hold;
             goto run_ends;
         }

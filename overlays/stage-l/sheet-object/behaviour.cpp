@@ -1,5 +1,5 @@
 // The sheet's behaviour: it sets itself up as the stage's boundary, then slides along x in two stretches as the
-// stage's progress allows, and marks the end of the second stretch in the mode word.
+// stage's progress allows, and marks the end of the second stretch in the progress word 0x800BF850.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -20,19 +20,19 @@ constexpr s32 start_x = 2290, start_y = -2761, start_z = 9216;
 constexpr s32 first_stop_x = 6460, first_stride = 10;
 constexpr s32 last_stop_x = 9090, last_stride = 8;
 
-// Bit 0x10 of progress_800BFA1A starts the slide; the mode word lets the second stretch start at 1, and reads 2 from
-// the end of the second stretch on.
+// Bit 0x10 of progress_800BFA1A starts the slide; the progress word 0x800BF850 lets the second stretch start at 1, and
+// reads 2 from the end of the second stretch on.
 constexpr u8 slide_start_bit = 0x10;
 constexpr s32 second_stretch_allowed = 1, second_stretch_done = 2;
 
-// During the second stretch a call of resident_80074590 every 20 ticks, and on every call the sheet's place, raised by
-// 500, handed to resident_8006CBA8.
+// During the second stretch a call of resident_80074590 every 20 ticks, and on every call the sheet's place, its y
+// less 500, handed to resident_8006CBA8.
 constexpr u32 call_period = 20;
-constexpr s32 periodic_argument = 139, point_lift = 500;
+constexpr s32 call_80074590_a0 = 139, point_y_offset = 500;
 
 constexpr Ref<SheetObject> self{s0};
 constexpr Int slot{v1};  // the particle slot being emptied, from the last
-constexpr LocalRecord<Position> raised_point{16};
+constexpr LocalRecord<Position> shifted_point{16};
 constexpr u8 first_idle_state = 4;  // from here on the routine does nothing
 
 /// Publishing the record makes its x the boundary that the boundary passes hold actors to.
@@ -58,16 +58,16 @@ bool periodic_call_is_due() {
 }
 
 /// Only the upper halves of the point's three words are written.
-void set_raised_point() {
+void set_shifted_point() {
     const s16 x = self->place_x();
     const s16 y = self->place_y();
     const s16 z = self->place_z();
-    raised_point->x() = x;
-    raised_point->y() = y - point_lift;
-    raised_point->z() = z;
+    shifted_point->x() = x;
+    shifted_point->y() = y - point_y_offset;
+    shifted_point->z() = z;
 }
 
-/// a0: the sheet. Answers 1 after a run, what resident_8007A624 answered for a record handed back, else 0.
+/// a0: the sheet. Answers 1 after a run, what resident_8007A624 answered in states 2 and 3, else 0.
 Answer sheet_behaviour() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int life{v1}, step{v1};  // each read once, for all its tests
@@ -79,7 +79,7 @@ Answer sheet_behaviour() {
         BLOCK(0x80110288, 2);
         if (u32(life) < Life::state_2) goto set_up;
         BLOCK(0x80110290, 2);
-        if (u32(life) < first_idle_state) goto hand_back;
+        if (u32(life) < first_idle_state) goto call_8007A624;
         BLOCK(0x80110298, 2);
         v0 = 0;
         goto leave;
@@ -126,7 +126,7 @@ Answer sheet_behaviour() {
         CASE(0x801103D8, 12) {
             if (!periodic_call_is_due()) goto move_on;
             BLOCK(0x80110408, 5);
-            CALL(resident_80074590(periodic_argument, 0, 0), 0x8011041C);
+            CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8011041C);
         move_on:
             BLOCK(0x8011041C, 9);
             slide(last_stride);
@@ -134,18 +134,18 @@ Answer sheet_behaviour() {
                 BLOCK(0x80110440, 6);
                 self->place_x() = last_stop_x;
                 next_step();
-                goto hand_on_point;
+                goto call_8006CBA8;
             }
             BLOCK(0x80110458, 4);
-            if (self->place_x() < last_stop_x) goto hand_on_point;
+            if (self->place_x() < last_stop_x) goto call_8006CBA8;
             BLOCK(0x80110468, 7);
             self->place_x() = last_stop_x;
             next_step();
             progress_800BF850 = second_stretch_done;
-        hand_on_point:
+        call_8006CBA8:
             JOIN(0x80110484, 10);
-            set_raised_point();
-            CALL(resident_8006CBA8(raised_point), 0x801104AC);
+            set_shifted_point();
+            CALL(resident_8006CBA8(shifted_point), 0x801104AC);
         }
         ALSO(0x801104AC);
         END_JUMP
@@ -156,7 +156,7 @@ Answer sheet_behaviour() {
         self->run_gate() = 1;
         goto leave;
 
-    hand_back:
+    call_8007A624:
         BLOCK(0x801104B8, 2);
         CALL(resident_8007A624(self), 0x801104C0);
     leave:

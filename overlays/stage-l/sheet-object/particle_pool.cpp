@@ -9,7 +9,7 @@
 namespace stage_l::sheet_object {
 namespace {
 
-constexpr s32 gravity = 25, visibility_bias = -50;
+constexpr s32 gravity = 25, visibility_call_a0 = -50;
 /// At or past this x the object takes the far patterns.
 constexpr s32 far_stretch_x = 9039;
 constexpr s32 near_budget = 8, far_budget = 4;
@@ -21,7 +21,7 @@ constexpr s32 start_offset = 100;
 constexpr Cell<u32> particle_phase_a{0x8011CE58}, particle_phase_b{0x8011CE5C};
 /// The draw word of a new particle, and the word that goes with every draw call.
 constexpr Address first_draw_word = 0x8011B228;
-constexpr Cell<u32> particle_draw_word{0x8011B224};
+constexpr Cell<u32> word_8011B224{0x8011B224};
 
 /// A near pattern: the heading's base, the horizontal speed's mask and base, the window on x (inclusive) and the
 /// start. Patterns 6 to 9 draw the start z from a random span above `start_z`; 7 to 9 have no upper bound.
@@ -113,14 +113,14 @@ Answer run_particle_pool() {
             velocity->y() = velocity->y() + gravity;
             gte::load(gte::VXY0, position->xy_word());
             gte::load(gte::VZ0, position->z_word());
-            CALL(resident_800317CC(visibility_bias), 0x801105D4, 2);
+            CALL(resident_800317CC(visibility_call_a0), 0x801105D4, 2);
             if (v0 != 0) goto end_particle;
 
             BLOCK(0x801105DC, 12);
             effects::copy_scale_word_84_to_88();
             parameter_word_90 = 0;
             a3 = scale_word_88.address;
-            CALL(effects::draw_image(draw_word, particle_draw_word), 0x8011060C, 2);
+            CALL(effects::draw_image(draw_word, word_8011B224), 0x8011060C, 2);
             slot_word() = v0;
             goto next_slot;
 

@@ -16,14 +16,14 @@ constexpr s32 cell_side = 64, half_cell = 32, cell_height = 62;
 constexpr s32 quad_side = 1200, sheet_row_height = 2400;
 constexpr s32 first_row = -7200, row_end = 7201, first_column = -6000, column_end = 6000;
 
-/// The screen test reads the points back as unsigned halves: one behind the viewer counts as far off.
+/// The screen test reads the points back as unsigned halves: a negative coordinate counts as large.
 constexpr u32 column_end_x = 321, row_end_y = 241;
 
-/// The mode word (progress_800BF850) below this brings the whole object nearer in the ordering table, else it sends it
+/// The progress word 0x800BF850 below this brings the whole object nearer in the ordering table, else it sends it
 /// farther.
-constexpr u32 near_mode_limit = 2;
+constexpr u32 nearer_below = 2;
 constexpr s32 near_shift = -80, far_shift = 120;
-/// Raw depths from -39 to 3 are put just in front of the sheet's slots.
+/// Raw depths from -39 to 3 become 5.
 constexpr s32 near_band_offset = 39, near_band_width = 43, near_band_depth = 5;
 constexpr s32 lower_row_bias = 30, upper_row_bias = 40, last_sheet_slot = 2045;
 
@@ -81,11 +81,11 @@ Answer project_quad() {
     }
 }
 
-/// Moves the raw depth by the mode word. Blocks 5, 2, 1; last at 0x1C, where the caller goes on.
-Answer shift_by_mode() {
+/// Moves the raw depth by the progress word 0x800BF850. Blocks 5, 2, 1; last at 0x1C, where the caller goes on.
+Answer shift_by_progress_word() {
     SECTION(0) {
         BLOCK(0x00, 5);
-        if (u32(progress_800BF850) < near_mode_limit) {
+        if (u32(progress_800BF850) < nearer_below) {
             BLOCK(0x14, 2);
             depth_word = depth_word + near_shift;
         } else {
@@ -161,7 +161,7 @@ Answer draw_sheet_object() {
         parameter_word_90 = 0;  // the extra word of the screen parameters
         sheet_u_mid = u_base + half_cell;
         v_far = v_base + cell_height;
-        flags_base = progress_flags;  // the mode word lies at +0x48 of it
+        flags_base = progress_flags;  // the progress word 0x800BF850 lies at +0x48 of it
         row = first_row;
 
         // The sheet, a row of ten quads at a time from the top.
@@ -178,7 +178,7 @@ Answer draw_sheet_object() {
                 RUN(0x80110E38, 0x80110EEC, project_quad());
                 if (!passed()) goto next_sheet_quad;
 
-                RUN(0x80110F00, 0x80110F1C, shift_by_mode());
+                RUN(0x80110F00, 0x80110F1C, shift_by_progress_word());
                 JOIN(0x80110F20, 4);
                 if (u32(depth_word + near_band_offset) < u32(near_band_width)) {
                     BLOCK(0x80110F30, 1);
@@ -270,7 +270,7 @@ Answer draw_sheet_object() {
             RUN(0x80111198, 0x8011124C, project_quad());
             if (!passed()) goto next_strip_quad;
 
-            RUN(0x80111260, 0x8011127C, shift_by_mode());
+            RUN(0x80111260, 0x8011127C, shift_by_progress_word());
             JOIN(0x80111280, 10);
             depth_word = compress_depth(depth_word);
             if (u32(depth_word - nearest_slot) >= u32(farthest_slot - nearest_slot + 1)) {

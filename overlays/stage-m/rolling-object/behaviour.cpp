@@ -15,7 +15,7 @@ constexpr s32 copies_per_size = 29;
 constexpr s32 turn_step = 32;
 constexpr s32 spin_shift = 10;  // the distance covered, in spin units, before the height divides it
 constexpr s16 rolling_cue_distance = 3072, trail_distance_limit = 1024;
-constexpr s32 first_ending_effect = 3073, second_ending_effect = 3078, ending_call = 141;
+constexpr s32 first_ending_effect = 3073, second_ending_effect = 3078, ending_80074590_a0 = 141;
 constexpr u8 last_ending_step = 3;
 
 constexpr Ref<RollingObject> self{s1};
@@ -120,11 +120,11 @@ Answer rolling_object_behaviour_body() {
             BLOCK(0x80116FFC, 4);
             self->speed() = 0;
             self->pause_kick() = self->pause_flag();
-            goto paused_stopped;
+            goto speed_cleared;
         unkicked:
             BLOCK(0x8011700C, 4);
             self->pause_kick() = self->pause_flag();
-            goto paused_rolling;
+            goto speed_kept;
 
         pausing:
             // It goes on moving while it pauses.
@@ -135,11 +135,11 @@ Answer rolling_object_behaviour_body() {
             kick_on();
             if (self->pause_kick() == 0) goto grow;
             BLOCK(0x80117034, 1);
-            if (self->direction_flag() != 0) goto kick_back;
+            if (self->direction_flag() != 0) goto kick_negative_side;
             BLOCK(0x80117038, 5);
             self->speed() += pause_kick_speed;
             goto grow;
-        kick_back:
+        kick_negative_side:
             BLOCK(0x8011704C, 1);
             self->speed() -= pause_kick_speed;
 
@@ -181,11 +181,11 @@ Answer rolling_object_behaviour_body() {
             }
             if (self->stop_flags() != 0) goto probed;
             BLOCK(0x80117158, 4);
-            if (self->speed() < 0) goto reach_back;
+            if (self->speed() < 0) goto reach_negated;
             BLOCK(0x80117168, 3);
             a1 = self->reach();
             goto probe;
-        reach_back:
+        reach_negated:
             BLOCK(0x80117174, 4);
             a1 = s16(-self->reach());
         probe:
@@ -208,17 +208,17 @@ Answer rolling_object_behaviour_body() {
             CALL(resident_angle_approach(a0, a1, turn_step), 0x801171D8, 22);
             self->heading() = v0;
             measure_travel();
-            CALL(vector_length(travelled, a1), 0x80117230, 7);
+            CALL(resident_80077FB0(travelled, a1), 0x80117230, 7);
             travelled = (v0 & 0xFFFF) << spin_shift;
             height = self->object_height();
             RUN(0x8011724C, 0x80117264, checked_divide(travelled, height));
             JOIN(0x80117268, 3);
             v1 = quotient();
-            if (self->direction_flag() != 0) goto spin_back;
+            if (self->direction_flag() != 0) goto spin_negative_side;
             BLOCK(0x80117274, 3);
             self->spin() += v1;
             goto spun;
-        spin_back:
+        spin_negative_side:
             BLOCK(0x80117280, 3);
             self->spin() -= v1;
         spun:
@@ -255,10 +255,10 @@ Answer rolling_object_behaviour_body() {
         no_roll_state:
             BLOCK(0x80117328, 3);
             goto tail;
-        paused_stopped:
+        speed_cleared:
             BLOCK(0x80117334, 1);
             goto tail;
-        paused_rolling:
+        speed_kept:
             BLOCK(0x80117338, 1);
         tail:
             // Contact and stop flags hold for one frame only.
@@ -275,7 +275,7 @@ Answer rolling_object_behaviour_body() {
             CALL(resident_80077E7C(self), 0x80117354, 2);
             CALL(resident_800518FC(self), 0x8011735C, 21);
             measure_travel();
-            CALL(vector_length(travelled, a1), 0x801173B0, 6);
+            CALL(resident_80077FB0(travelled, a1), 0x801173B0, 6);
             travelled = (v0 & 0xFFFF) << spin_shift;
             height = self->object_height();
             RUN(0x801173C8, 0x801173E0, checked_divide(travelled, height));
@@ -331,7 +331,7 @@ Answer rolling_object_behaviour_body() {
             position_block = self + 0x2C;
             CALL(spawn_effect_at(first_ending_effect, position_block, effect_value), 0x8011750C, 4);
             CALL(spawn_effect_at(second_ending_effect, position_block, effect_value), 0x8011751C, 4);
-            CALL(resident_80074590(ending_call, 0, 0), 0x8011752C, 5);
+            CALL(resident_80074590(ending_80074590_a0, 0, 0), 0x8011752C, 5);
             self->ending_step() = u8(self->ending_step() + 1);
             goto open_run_gate;
         counting:

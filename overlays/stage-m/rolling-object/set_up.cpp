@@ -4,8 +4,8 @@
 namespace stage_m::rolling_object {
 namespace {
 
-constexpr s32 set_up_argument = 12, set_up_id = 7;
-constexpr u8 start_countdown = 4;
+constexpr s32 call_80051B70_a1 = 12, call_80051B70_a2 = 7;
+constexpr u8 byte_5E_value = 4;
 constexpr s16 start_lifetime = 300;
 constexpr s16 free_extent = 141, measured_extent = 350;  // reach and height alike
 constexpr s16 measured_heading = 1024;
@@ -17,7 +17,7 @@ void reset_motion() {
     self->ground_contact() = 0;
     self->stop_flags() = 0;
     self->pause_flag() = 0;
-    self->countdown_5E() = start_countdown;
+    self->countdown_5E() = byte_5E_value;
     self->pause_timer() = 0;
     self->byte_BF() = 0;
     self->half_54() = 0;
@@ -69,10 +69,10 @@ Answer set_up() {
         frame.open();
         self = a0;
         direction_field = self + 0x60;
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80116B74, 2);
+        CALL(resident_80051B70(self, call_80051B70_a1, call_80051B70_a2), 0x80116B74, 2);
         {
             const bool not_ready = v0 != 0;
-            v0 = start_countdown;  // also what the early return leaves in v0
+            v0 = byte_5E_value;  // also what the early return leaves in v0
             if (not_ready) goto finish;
         }
         BLOCK(0x80116B7C, 15);

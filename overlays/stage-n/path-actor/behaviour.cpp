@@ -21,14 +21,14 @@ using Companion = path_follower::FollowerCopy;
 enum PathLife : u8 { setting_up, running, handing_over, ending };
 
 /// The companion is made once, and then the actor only steps along.
-enum HandOver : u8 { spawn_pending, following };
+enum HandOver : u8 { spawn_pending, companion_running };
 
 // The run's sub-states, each an entry of the sub-state table: the start, five thresholds of z, the wait at the
 // markers for the finish, and the settling, which holds.
 constexpr Table<u32> path_substate_table{0x80108FBC};
 constexpr s32 substate_count = 8;
 constexpr s32 no_event_threshold = 5;  // passing it plays no event and leaves the phase 0
-constexpr s32 record_threshold = 4;    // passing it also moves the requested record and the main actor on
+constexpr s32 record_threshold = 4;    // passing it also sets the requested record's +4 and the main actor's +5
 
 constexpr Table<s32> z_thresholds{0x8011BB38};     // threshold k at 4·(k - 1)
 constexpr Table<u8> threshold_events{0x8011BB4C};  // event ids for resident_80074590, the same way
@@ -37,15 +37,15 @@ constexpr s32 start_camera_height = -400;
 
 /// The record that the start path asks the resident program for.
 constexpr Cell<Ptr<Actor>> requested_record{0x8011BB34};
-constexpr s32 requested_id = 23, requested_count = 3;
-constexpr u8 requested_record_moved = 2;
+constexpr s32 call_8007E038_a0 = 23, call_8007E038_a1 = 3;
+constexpr u8 requested_record_state = 2;
 
-constexpr s32 threshold_call_third = 15, finish_call = 138, finish_call_third = 7;
+constexpr s32 threshold_80074590_a2 = 15, finish_80074590_a0 = 138, finish_80074590_a2 = 7;
 constexpr u32 finished_phase = 5;
 constexpr s16 settled_speed = 960;
 
 /// The companion: a record from resident_actor_alloc, which rides the path in the actor's place.
-constexpr s32 copy_alloc_a1 = 3, copy_alloc_a2 = 4, copy_kind = 38;
+constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 4, companion_alloc_a3 = 38;
 constexpr s8 no_run_control = 2;  // in progress_800BF80D, the run request
 
 constexpr Ref<PathActor> self{s1};
@@ -53,10 +53,10 @@ constexpr Int path_block{s0}, one{s2};
 
 void clear_phase() { path_phase_word = path_phase_word & ~path_phase_mask; }
 
-/// The record moves on, if the resident program gave one; so does the main actor.
-void move_on_at_record_threshold() {
+/// Byte +4 of the requested record = 2, if the resident program gave one; the main actor's +5 goes up by 1.
+void pass_record_threshold() {
     const Ptr<Actor> record = requested_record;
-    if (record) record->main_state() = requested_record_moved;
+    if (record) record->main_state() = requested_record_state;
     main_actor->state() = main_actor->state() + 1;
 }
 
@@ -124,7 +124,7 @@ Answer path_actor_behaviour_body() {
 
         // The start path: once, and on into the first threshold.
         BLOCK(0x8010B438, 3);
-        CALL(request_linked_record(requested_id, requested_count), 0x8010B444, 11);
+        CALL(request_linked_record(call_8007E038_a0, call_8007E038_a1), 0x8010B444, 11);
         requested_record = v0;
         clear_phase();
         self->sub_state() = 0;
@@ -144,12 +144,12 @@ Answer path_actor_behaviour_body() {
         BLOCK(0x8010B4C4, 2);
         if (step != record_threshold) goto raise_phase;
         BLOCK(0x8010B4CC, 9);
-        move_on_at_record_threshold();
+        pass_record_threshold();
     raise_phase:
         JOIN(0x8010B4F0, 12);
         step = self->state();
         path_phase_word = path_phase_word | step;
-        CALL(resident_80074590(threshold_events[step - 1], 0, threshold_call_third), 0x8010B520);
+        CALL(resident_80074590(threshold_events[step - 1], 0, threshold_80074590_a2), 0x8010B520);
     threshold_passed:
         BLOCK(0x8010B520, 2);
         goto advance;
@@ -159,7 +159,7 @@ Answer path_actor_behaviour_body() {
         CALL(touch_markers(), 0x8010B530, 5);
         if (finish_flag == 0) goto end_test;
         BLOCK(0x8010B544, 3);
-        CALL(resident_80074590(finish_call, 0, finish_call_third), 0x8010B550, 6);
+        CALL(resident_80074590(finish_80074590_a0, 0, finish_80074590_a2), 0x8010B550, 6);
         path_phase_word = (path_phase_word & ~path_phase_mask) | finished_phase;
     advance:
         JOIN(0x8010B568, 5);
@@ -194,12 +194,12 @@ Answer path_actor_behaviour_body() {
         step = self->state();
         if (step == spawn_pending) goto spawn;
         BLOCK(0x8010B614, 2);
-        if (step != following) goto leave;
+        if (step != companion_running) goto leave;
         BLOCK(0x8010B61C, 2);
-        goto follow;
+        goto step_routine;
     spawn:
         BLOCK(0x8010B624, 7);
-        CALL(resident_actor_alloc(0, copy_alloc_a1, copy_alloc_a2, copy_kind), 0x8010B640, 2);
+        CALL(resident_actor_alloc(0, companion_alloc_a1, companion_alloc_a2, companion_alloc_a3), 0x8010B640, 2);
         // The game writes through the record that resident_actor_alloc answers, 0 too; this spawn waits for the next
         // call instead.
         if (!companion) goto leave;
@@ -209,7 +209,7 @@ Answer path_actor_behaviour_body() {
         CALL(resident_80077EBC(self), 0x8010B6CC, 2);
         CALL(resident_80051300(self), 0x8010B6D4, 4);
         self->state() = self->state() + 1;
-    follow:
+    step_routine:
         JOIN(0x8010B6E4, 2);
         CALL(update_follower(self), 0x8010B6EC, 5);
         if (object_gate_byte != object_gate_2) goto leave;

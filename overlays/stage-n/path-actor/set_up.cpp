@@ -19,7 +19,7 @@ struct PartDataBlock : Record {
 
 constexpr Cell<u32> path_part_data = resource_ptr_table[18];
 
-constexpr s32 attachment = 1026, attachment_bias = -60;
+constexpr s32 attachment = 1026, attachment_a1 = -60;
 constexpr s32 first_offset = -160, second_offset = 160;
 
 constexpr Ref<PathActor> self{s0};
@@ -115,13 +115,13 @@ Answer set_up_path_actor() {
         BLOCK(0x8010BF68, 14);
         path_actor_ptr = self;
         path_phase_word = 0;
-        CALL(spawn_effect(attachment, attachment_bias), 0x8010BFA0, 2);
+        CALL(spawn_effect(attachment, attachment_a1), 0x8010BFA0, 2);
         if (!effect) goto second_attachment;
         BLOCK(0x8010BFA8, 5);
         attach(effect, PathFlag::positive_lean, first_offset);
     second_attachment:
         JOIN(0x8010BFBC, 3);
-        CALL(spawn_effect(attachment, attachment_bias), 0x8010BFC8, 2);
+        CALL(spawn_effect(attachment, attachment_a1), 0x8010BFC8, 2);
         if (!effect) goto clear_history;
         BLOCK(0x8010BFD0, 5);
         attach(effect, PathFlag::negative_lean, second_offset);

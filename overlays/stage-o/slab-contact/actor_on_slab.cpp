@@ -170,25 +170,25 @@ Answer chain_meets_tilted_slab() {
         facing = no_facing_value;
     pick_speed:
         JOIN(0x8010A4EC, 3);
-        if (!subject->higher_slab_speed()) goto slow;
+        if (!subject->higher_slab_speed()) goto lower_speed_chosen;
         BLOCK(0x8010A4F8, 2);
         slab_speed = higher_speed;
         goto signed_speed;
-    slow:
+    lower_speed_chosen:
         BLOCK(0x8010A500, 1);
         slab_speed = lower_speed;
     signed_speed:
         JOIN(0x8010A504, 2);
-        if (u8(facing - direction) < 0x80) goto forward;
+        if (u8(facing - direction) < 0x80) goto positive_speed;
         BLOCK(0x8010A50C, 4);
         slab->speed() = -slab_speed;
-        goto hand_on;
-    forward:
+        goto call_8001E860;
+    positive_speed:
         BLOCK(0x8010A51C, 3);
         slab->speed() = slab_speed;
-    hand_on:
+    call_8001E860:
         JOIN(0x8010A528, 2);
-        CALL(contact_response(subject, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
+        CALL(resident_8001E860(subject, slab, link, placed ? put_under_code : 0), 0x8010A530, 2);
         end_walk();
     finish:
         JOIN(0x8010A538, 9);

@@ -120,13 +120,13 @@ Answer meet_tilted_slab() {
         }
         CALL(resident_80022C78(subject, a1), 0x8010A040, 5);
         subject->motion_x() = 0;
-        if (slab->slope_sense() == 0) goto descending;
+        if (slab->slope_sense() == 0) goto sense_zero;
         BLOCK(0x8010A054, 4);
         slab->subject_offset() = dz;
         CALL(resident_cos(link->tilt()), 0x8010A064, 2);
         v0 = v0 >> 4;
         goto speed_along;
-    descending:
+    sense_zero:
         BLOCK(0x8010A06C, 4);
         slab->subject_offset() = 0 - dz;
         CALL(resident_cos(link->tilt()), 0x8010A07C, 2);

@@ -10,9 +10,9 @@ constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), half_4A = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
-                byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E),
+                byte_180 = self.u8(0x180), gate = mem.u8(0x1F800137), progress_800BF80E = mem.u8(0x800BF80E),
                 progress_800BF809 = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
-                frame_counter = mem.u16(0x1F80017C), pending_partner = mem.u32(0x1F800184),
+                frame_counter = mem.u16(0x1F80017C), word_1F800184 = mem.u32(0x1F800184),
                 scratch_1F800236 = mem.u8(0x1F800236);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
@@ -45,11 +45,11 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"stand", 0x8010EFC4, 0x8010E0F4, true},
         {"walk", 0x8010EFD4, 0x8010E3B8, false},
         {"steered move", 0x8010EFE4, 0x8010EB6C, false},
-        {"resident state", 0x8010F078, 0x8005F2F0, false},
+        {"resident_8005F2F0", 0x8010F078, 0x8005F2F0, false},
         {"progress sequence", 0x8010F088, 0x8010E60C, true},
-        {"ground wait", 0x8010F098, 0x8010C7D4, false},
-        {"walk on or hold", 0x8010F0A8, 0x8010C9D8, false},
-        {"second resident state", 0x8010F0B8, 0x800624B4, false},
+        {"first timed sequence", 0x8010F098, 0x8010C7D4, false},
+        {"second timed sequence", 0x8010F0A8, 0x8010C9D8, false},
+        {"resident_800624B4", 0x8010F0B8, 0x800624B4, false},
         {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
         {"partner approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
@@ -87,7 +87,7 @@ TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnless800BF809IsS
          });
 }
 
-TEST(StageILargeDispatcher, TheRelease) {
+TEST(StageILargeDispatcher, TheParentSequence) {
     const Values reset{{byte_180, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
          {
@@ -106,15 +106,15 @@ TEST(StageILargeDispatcher, TheRelease) {
          });
 }
 
-TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
+TEST(StageILargeDispatcher, TheResetWithTheMotionStep) {
     // The reset, then the frame's motion step and fall, with no closing check after them.
-    const Values reset{{completion_flag, 0}, {byte_180, 20}, {flags, 3}, {main_state, 1},
-                       {state, 0},           {sub_state, 0}, {step, 0}};
+    const Values reset{{progress_800BF80E, 0}, {byte_180, 20}, {flags, 3}, {main_state, 1}, {state, 0},
+                       {sub_state, 0},         {step, 0}};
     const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {completion_flag, 1}}},
+          table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {progress_800BF80E, 1}}},
          {
              {"first frame",
               {},
@@ -191,15 +191,15 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
          });
 }
 
-TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
+TEST(StageILargeDispatcher, CallsResident80076D68AndSetsProgress800BF80E) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
              {"first frame",
               {},
               {},
               {resident_80076D68},
-              only({{sub_state, 1}, {completion_flag, 1}, {v1, 0x800C0000}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({completion_flag, 1})},
+              only({{sub_state, 1}, {progress_800BF80E, 1}, {v1, 0x800C0000}})},
+             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({progress_800BF80E, 1})},
              {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
          });
     // Both waits end the actor's move when resident_80076D68 answers 1, and keep it still while the word at 0x1F800184
@@ -208,13 +208,13 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
         play({"stage-i-05",
               dispatch_large,
               {self},
-              table_of(target) + Values{{state, 3}, {gate, 1}, {completion_flag, 1}, {pending_partner, 1}}},
+              table_of(target) + Values{{state, 3}, {gate, 1}, {progress_800BF80E, 1}, {word_1F800184, 1}}},
              {
                  {"first frame, still running",
                   {{fall, 9}, {half_4A, 9}},
                   {},
                   {resident_80076D68},
-                  only({{completion_flag, 0}, {sub_state, 1}, {fall, 0}, {half_4A, 0}})},
+                  only({{progress_800BF80E, 0}, {sub_state, 1}, {fall, 0}, {half_4A, 0}})},
                  {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
                  {"past it, gate set", {sub_state, 2}, {}, {}, only()},
              });
@@ -222,29 +222,29 @@ TEST(StageILargeDispatcher, CallsResident80076D68AndSetsTheCompletionFlag) {
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
-              {{pending_partner, 1}, {fall, 9}},
+              {{word_1F800184, 1}, {fall, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68},
-              only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
+              only({{progress_800BF80E, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor falls",
               {fall, 0},
               resident_80076D68_answers_1,
               {resident_80076D68, probe_ground},
-              only({{completion_flag, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
+              only({{progress_800BF80E, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
              {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe_ground}, only({fall, 0})},
          });
     play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
-              {{pending_partner, 1}, {fall, 9}},
+              {{word_1F800184, 1}, {fall, 9}},
               resident_80076D68_answers_1,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
-              only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})},
+              only({{progress_800BF80E, 1}, {fall, 0}, {half_4A, 0}})},
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
               resident_80076D68_answers_1,
               {resident_80076D68, resident_object_change_state, probe_ground},
-              only({{completion_flag, 1}, {fall, 0}})},
+              only({{progress_800BF80E, 1}, {fall, 0}})},
              {"it runs on", {fall, 0}, {}, {resident_80076D68, probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})},
          });
 }
@@ -253,12 +253,12 @@ TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
     play({"stage-i-05",
           dispatch_large,
           {self},
-          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {completion_flag, 1}}},
+          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {progress_800BF80E, 1}}},
          {{"the turn runs at once",
            {},
            {},
-           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}},
-           only({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}});
+           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {progress_800BF80E, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {angle, 0}, {progress_800BF80E, 0}})}});
 }
 
 TEST(StageILargeDispatcher, SettlesAfterAFade) {
@@ -296,8 +296,8 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
          {{"after the landing effect", {}, {}, {}, only(waits + Values{{fall, 0}})}});
-    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {pending_partner, 1}}},
-         {{"resident_80076D68 answered 1", {}, {}, {}, only({{completion_flag, 1}, {fall, 0}, {half_4A, 0}})}});
+    play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {word_1F800184, 1}}},
+         {{"resident_80076D68 answered 1", {}, {}, {}, only({{progress_800BF80E, 1}, {fall, 0}, {half_4A, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
          {{"the contact step", {}, {}, {probe_ground}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},

@@ -9,7 +9,7 @@ constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), button_flag = self.u8(0x165), byte_174 = self.u8(0x174), byte_180 = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
-                completion_flag = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
+                progress_800BF80E = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
                 substitute_bits = mem.u16(0x1F800190);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
@@ -58,12 +58,12 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"stand", 0x8010EDE8, stand},
         {"walk", 0x8010EE28, 0x8010E3B8},
         {"steered move", 0x8010EE38, 0x8010EB6C},
-        {"resident state", 0x8010EED0, 0x8005F2F0},
+        {"resident_8005F2F0", 0x8010EED0, 0x8005F2F0},
         {"progress sequence", 0x8010EEE0, play_progress_sequence},
-        {"ground wait", 0x8010EEF0, 0x8010C7D4},
-        {"walk on or hold", 0x8010EF00, 0x8010C9D8},
-        {"second resident state", 0x8010EF10, 0x800624B4},
-        {"third resident state", 0x8010EF20, 0x80061A7C},
+        {"first timed sequence", 0x8010EEF0, 0x8010C7D4},
+        {"second timed sequence", 0x8010EF00, 0x8010C9D8},
+        {"resident_800624B4", 0x8010EF10, 0x800624B4},
+        {"resident_80061A7C", 0x8010EF20, 0x80061A7C},
         {"partner approach", 0x8010EF30, 0x8010CD70},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
@@ -85,14 +85,14 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
     play({"stage-i-05", dispatch_small, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
          {
-             {"still standing", {}, {}, {stand}, only(finished + Values{{completion_flag, 1}, {button_flag, 0}})},
+             {"still standing", {}, {}, {stand}, only(finished + Values{{progress_800BF80E, 1}, {button_flag, 0}})},
              {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
              {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
          });
     play({"stage-i-05",
           dispatch_small,
           {self},
-          table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {completion_flag, 7}}},
+          table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {progress_800BF80E, 7}}},
          {
              {"gate set, the progress byte stays",
               {},

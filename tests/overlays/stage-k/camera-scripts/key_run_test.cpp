@@ -35,7 +35,7 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
               .given = {{cam_step, 4}, {byte_A57, 6}},
               .calls = {{resident_8006CDCC, cam}, tail},
               .stores = {{cam_timer, 20}, {cam_step, 5}}},
-             {.name = "pausing",
+             {.name = "the timer counts down",
               .given = {{cam_step, 5}, {cam_timer, 20}},
               .calls = {tail},
               .holds = only({cam_timer, 19})},
@@ -71,11 +71,14 @@ TEST(KeyRun, EachLaterValueMovesToTheNextKey) {
     }
 }
 
-TEST(KeyRun, WaitsForTheLastMoveThenIdles) {
+TEST(KeyRun, WaitsForResident8006CDCCThenIdles) {
     play({"stage-k", 0x80109C64, {cam}, step_table},
          {
-             {.name = "not there", .given = {cam_step, 9}, .calls = {{resident_8006CDCC, cam}, tail}, .holds = only()},
-             {.name = "there",
+             {.name = "it answers 0",
+              .given = {cam_step, 9},
+              .calls = {{resident_8006CDCC, cam}, tail},
+              .holds = only()},
+             {.name = "it answers nonzero",
               .given = {cam_step, 9},
               .answers = {resident_8006CDCC, 1},
               .calls = {{resident_8006CDCC, cam}, tail},

@@ -95,7 +95,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
             {resident_cos, 837 - 1024},
             etc},
            {{place(0), {8100, -3382, 837 + 6947}}, {velocity(0), {14, -37, 0}}}},
-          {"patterns 7 to 9 start higher the faster they rise",
+          {"patterns 7 to 9 lower their start height by their vy",
            {near_phase, 6},
            {},
            {resident_800329E0,

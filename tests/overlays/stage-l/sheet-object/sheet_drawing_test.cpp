@@ -8,7 +8,7 @@ constexpr Record self = record(0), packets = record(1), table = record(4);
 constexpr Address draw_sheet_object = 0x80110CA4, run_particle_pool = 0x801104D0, resident_80085480 = 0x80085480,
                   resident_80084110 = 0x80084110, resident_80084220 = 0x80084220;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), tick = mem.u16(0x1F80017C),
-                mode = mem.u32(0x800BF850), extra = mem.u32(0x1F800090);
+                progress_800BF850 = mem.u32(0x800BF850), extra = mem.u32(0x1F800090);
 constexpr u32 packet_size = 52;
 
 Record packet(int n) { return packets + n * packet_size; }
@@ -110,13 +110,13 @@ TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
 TEST(SheetDrawing, MapsDepthsIntoSlots) {
     struct Depth {
         const char* name;
-        u32 otz, mode;
+        u32 otz, progress_800BF850;
         s32 upper, lower, strip;  // slots of the sheet above and below y = 0, and of the strip; -1: dropped
     };
     const Depth depths[] = {
-        {"nearer by 80 while the mode word is below 2", 200, 1, 150, 160, 120},
+        {"nearer by 80 while the progress word is below 2", 200, 1, 150, 160, 120},
         {"farther by 120 from 2 on", 0, 2, 150, 160, 120},
-        {"the mode word is unsigned: its top bit makes it large", 0, 0x80000000, 150, 160, 120},
+        {"the progress word is unsigned: its top bit makes it large", 0, 0x80000000, 150, 160, 120},
         {"-39 is put just in front; the strip drops it", 41, 0, 35, 45, -1},
         {"-40 is dropped everywhere", 40, 0, -1, -1, -1},
         {"1025 takes 1024's slot", 1105, 0, 1054, 1064, 1024},
@@ -134,7 +134,11 @@ TEST(SheetDrawing, MapsDepthsIntoSlots) {
         if (d.strip >= 0) holds = holds + Values{{slot(d.strip), packet(count + 9)}, {packet(count).u8(7), 0x3E}};
         if (d.strip >= 0) count += 10;
         holds = holds + Values{{prim, packets + count * packet_size}};
-        play({"stage-l-02", draw_sheet_object, {self}, scene + Values{{mode, d.mode}}, on_screen},
+        play({"stage-l-02",
+              draw_sheet_object,
+              {self},
+              scene + Values{{progress_800BF850, d.progress_800BF850}},
+              on_screen},
              {{d.name, {}, {gte::avsz4, sets({gte::otz, d.otz})}, {etc}, holds}});
     }
 }

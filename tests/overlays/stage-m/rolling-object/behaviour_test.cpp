@@ -10,7 +10,8 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80077FB0 = 0x80
                   resident_80077E7C = 0x80077E7C;
 constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C, resident_800782B0 = 0x800782B0,
                   resident_8007A624 = 0x8007A624;
-constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE),
+                spawned_object_count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4);
 constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
 constexpr Place timer = self.s16(0x40), speed = self.s16(0x44), kick = self.u8(0x46), spin = self.u16(0x58);
@@ -31,10 +32,14 @@ TEST(RollingObject, StatesOutsideItsLifeDoNothingAndTheFirstRunSetsUp) {
 }
 
 TEST(RollingObject, ReleaseCountsOnlyTheFreeObject) {
-    play(behaviour({{state, 3}, {count, 5}}),
+    play(behaviour({{state, 3}, {spawned_object_count, 5}}),
          {
-             {"free", {}, {}, {{resident_8007A624, self}}, only({count, 4})},
-             {"the count wraps", {count, 0}, {}, {{resident_8007A624, self}}, only({count, 255})},
+             {"free", {}, {}, {{resident_8007A624, self}}, only({spawned_object_count, 4})},
+             {"the spawned_object_count wraps",
+              {spawned_object_count, 0},
+              {},
+              {{resident_8007A624, self}},
+              only({spawned_object_count, 255})},
              {"measured", {variant, 1}, {}, {{resident_8007A624, self}}, only()},
          });
 }
@@ -115,7 +120,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
     play(behaviour(rolling, rolling_answers),
          {
              {"a frame", {}, {}, frame + closing, only(moved)},
-             {"on the negative side it spins back and probes behind",
+             {"on the negative side it spins the other way and probes with the negated reach",
               {{side, 1}, {speed, -256}},
               {{math::cos, -4096}, {math::sin, -2048}},
               {etc, {resident_80045CAC, self, -144, 0, 0x400}, etc},
@@ -148,7 +153,7 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
               {etc, {ground_step, self, with({{stop, 5}})}, etc},
               ending + Values{{lifetime, 300}}},
              {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
-             {"a negative path answer cuts the lifetime",
+             {"a negative resident_8004766C answer cuts the lifetime",
               {},
               {resident_8004766C, -1},
               {etc},
@@ -162,7 +167,7 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
          });
 }
 
-TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndShowsItself) {
+TEST(RollingObject, FrozenItOnlyClearsItsFlagsAndMakesTheClosingCalls) {
     const Values tail{{contact, 0}, {stop, 0}, {run_gate, 1}};
     play(behaviour(rolling + Values{{stop, 3}}, rolling_answers),
          {
@@ -196,7 +201,7 @@ TEST(RollingObject, APauseCostsAFrameThenMovesTwentyFramesAndKicksOn) {
               {},
               {etc},
               {{timer, 0}, {roll_state, 0}, {flags, 1}, {speed, 384}, {self.s32(0x2C), 1024 << 16}}},
-             {"backward on the negative side",
+             {"the kick is negative on the negative side",
               pausing + Values{{side, 1}},
               {},
               {etc},

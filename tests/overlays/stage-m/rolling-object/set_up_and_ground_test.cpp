@@ -26,7 +26,7 @@ Scene set_up(const Values& given, const Answers& answers = {}) {
     return {"stage-m-01", 0x80116B50, {self}, placed + stale + given, answers};
 }
 
-TEST(RollingObjectSetUp, WaitsForItsModelWithoutTouchingTheRecord) {
+TEST(RollingObjectSetUp, WaitsWhileNotReadyWithoutTouchingTheRecord) {
     play(set_up({}, {{resident_80051B70, 1}}), {{"not ready", {}, {}, {{resident_80051B70, self, 12, 7}}, only(), 4}});
 }
 

@@ -8,7 +8,7 @@ constexpr Address path_actor_behaviour = 0x8010B37C, set_up_path_actor = 0x8010B
                   touch_markers = 0x8010B910, update_follower = 0x8010E160, resident_8007E038 = 0x8007E038,
                   resident_80074590 = 0x80074590, resident_actor_alloc = 0x80072DDC, resident_80077EBC = 0x80077EBC,
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
-constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
+constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), byte_06 = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
                 phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
                 finish = mem.u8(0x800BF80E), run_request = mem.u8(0x800BF80D), start_word = mem.s32(0x8011BAE8),
@@ -28,23 +28,25 @@ const Values path_data{
 Values running_at(int k, int at_z) { return {{state, 1}, {sub, k}, {z, at_z}, {phase, 0xA8}}; }
 
 TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
-    play({"stage-n", path_actor_behaviour, {self}, path_data, {resident_8007E038, requested}},
-         {
-             {"before the first threshold",
-              {{state, 0}, {sub, 3}, {third, 9}, {z, 1000}, {phase, 0xAB}},
-              {},
-              {{set_up_path_actor, self}, place_markers, {update_follower, self}, {resident_8007E038, 23, 3}},
-              only({{start_word, -400}, {state, 1}, {sub, 1}, {third, 0}, {requested_word, requested}, {phase, 0xA8}})},
-             {"already beyond it",
-              {{state, 0}, {z, 1001}, {phase, 0xAB}},
-              {},
-              {{set_up_path_actor, self},
-               place_markers,
-               {update_follower, self},
-               {resident_8007E038, 23, 3},
-               {resident_80074590, 31, 0, 15}},
-              {{state, 1}, {sub, 2}, {phase, 0xA9}}},
-         });
+    play(
+        {"stage-n", path_actor_behaviour, {self}, path_data, {resident_8007E038, requested}},
+        {
+            {"before the first threshold",
+             {{state, 0}, {sub, 3}, {byte_06, 9}, {z, 1000}, {phase, 0xAB}},
+             {},
+             {{set_up_path_actor, self}, place_markers, {update_follower, self}, {resident_8007E038, 23, 3}},
+             only(
+                 {{start_word, -400}, {state, 1}, {sub, 1}, {byte_06, 0}, {requested_word, requested}, {phase, 0xA8}})},
+            {"already beyond it",
+             {{state, 0}, {z, 1001}, {phase, 0xAB}},
+             {},
+             {{set_up_path_actor, self},
+              place_markers,
+              {update_follower, self},
+              {resident_8007E038, 23, 3},
+              {resident_80074590, 31, 0, 15}},
+             {{state, 1}, {sub, 2}, {phase, 0xA9}}},
+        });
 }
 
 TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
@@ -61,7 +63,7 @@ TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
               {},
               {{update_follower, self}, {resident_80074590, 31, 0, 15}},
               only({{sub, 2}, {phase, 0xA9}})},
-             {"the fourth moves the requested record and the main actor on",
+             {"the fourth sets the requested record's +4 and raises the main actor's +5",
               running_at(4, 4001),
               {},
               {{update_follower, self}, {resident_80074590, 34, 0, 15}},
@@ -162,19 +164,19 @@ TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
               {},
               {{update_follower, self}},
               {state, 1}},
-             {"following: gate 2 and no run control",
+             {"state 2: gate 2 and no run control",
               {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 2}},
               {},
               {{update_follower, self}},
               only({state, 3})},
-             {"following: an abort request",
+             {"state 2: an abort request",
               {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 1}},
               {},
               {{update_follower, self}},
               only()},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"a state beyond", {state, 4}, {}, {}, only()},
-             {"handing over in another sub-state", {{state, 2}, {sub, 2}, {gate, 2}, {run_request, 2}}, {}, {}, only()},
+             {"state 2 in another sub-state", {{state, 2}, {sub, 2}, {gate, 2}, {run_request, 2}}, {}, {}, only()},
          });
 }
 
@@ -220,8 +222,8 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
           {resident_8007E038, requested}},
          {
              {.name = "the start path",
-              .given = running_at(0, 0) + Values{{third, 9}},
-              .stores = {{requested_word, requested}, {phase, 0xA8}, {third, 0}, {sub, 1}}},
+              .given = running_at(0, 0) + Values{{byte_06, 9}},
+              .stores = {{requested_word, requested}, {phase, 0xA8}, {byte_06, 0}, {sub, 1}}},
              {.name = "the fourth threshold",
               .given = running_at(4, 4001),
               .stores = {{phase, 0xA8}, {requested.u8(4), 2}, {main_sub, 7}, {phase, 0xAC}, {sub, 5}}},
