@@ -1,6 +1,6 @@
 // The child-list actor's driver, which runs the set-up and the run handler of the actor's variant, and the run
-// handlers: two that follow the main actor's place, one on a five-step schedule of its child step, one that follows
-// its parent and spawns another actor of the group, and one that steps its children's first angle.
+// handlers: two that test the main actor's +0x2A and +0x147, one on a five-step schedule of its child step, one that
+// follows its parent and spawns another actor of the group, and one that steps its children's first angle.
 #include "overlays/stage-d/child-list-actor/child_list_actor.h"
 
 namespace stage_d::child_list_actor {
@@ -15,7 +15,7 @@ constexpr u8 value_31 = 31, first_range_26 = 26, range_26_count = 5, first_range
 constexpr s16 z_limit_31 = 8710;  // of the main actor's z in value_31
 constexpr int active_step = 16, angle_floor = -127, angle_rise = 16;
 
-constexpr u8 all_done = 0xFF;
+constexpr u8 flag_255 = 0xFF;
 
 /// The driver: the variant's set-up or run handler; the handlers here turn child 0 a little and pass the actor to
 /// resident_800517F8 or resident_80051C8C.
@@ -128,7 +128,7 @@ Answer child_list_actor_driver() {
         CASE(0x80129DD4, 5) {  // the spawned one: steps its children's first angle up to -127 until the group ends
             if (progress_800BF816 == 0) goto end_group;
             BLOCK(0x80129DE8, 4);
-            if (progress_800BF8BC != all_done) goto step_children;
+            if (progress_800BF8BC != flag_255) goto step_children;
         end_group:
             BLOCK(0x80129DF8, 3);
             self->main_state() = released;
@@ -191,7 +191,7 @@ Answer run_step_schedule_body() {
         BLOCK(0x80129190, 7);
         JUMP(step_cases[stage])
         CASE(0x801291AC, 6) {
-            if (progress_800BF8B8 == all_done) {
+            if (progress_800BF8B8 == flag_255) {
                 BLOCK(0x801291C4, 4);
                 self->state() = at_64;
                 self->child_step() = step_64;
@@ -271,10 +271,10 @@ Answer follow_parent_body() {
     ROUTINE(0x801292E4, 10) {
         frame.open();
         self = a0;
-        parent = self->parent_part();
+        parent = self->parent_record();
         if (progress_800BF816 == 0) goto end_group;
         BLOCK(0x8012930C, 5);
-        if (progress_800BF8BC != all_done) goto by_stage;
+        if (progress_800BF8BC != flag_255) goto by_stage;
     end_group:
         BLOCK(0x80129320, 3);
         v0 = released;

@@ -9,17 +9,17 @@ namespace {
 /// One child's entry in the lists of the first set-up.
 struct ChildEntry : Record {
     static constexpr u32 size = 10;
-    FIELD(u16, parent_index, 0)
+    FIELD(u16, value_06, 0)  // for the child's +6
     FIELD(u16, angle_08, 2)
-    FIELD(u16, heading, 4)
+    FIELD(u16, angle_0A, 4)
     FIELD(u16, angle_0C, 6)
-    FIELD(s16, set_up_id, 8)
+    FIELD(s16, half_08, 8)  // resident_80051B04's a2
 };
 
 constexpr Table<u32> entry_lists{0x80149EBC};  // by variant >> 1
-constexpr int set_up_argument = 12, variant_3_draw = 5;
-constexpr u16 on_actor = 0xFFFF;  // parent_index: the child hangs on the actor itself
-constexpr s16 variant_3_length = 873, copy_length = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
+constexpr int part_call_a1 = 12, byte_0B_value = 5;
+constexpr u16 value_FFFF = 0xFFFF;  // for the child's +6
+constexpr s16 variant_3_length = 873, copy_3A = 723, variant_3_offset_y = 64, variant_3_angle = 1024;
 
 /// Stores the nine halfwords from +0x60 that variants 3 and 4 share.
 void store_words_60(Ptr<ChildListActor> self) {
@@ -50,7 +50,7 @@ Answer set_up_four() {
             goto out;
         }
         BLOCK(0x8012973C, 16);
-        self->children_held() = count;
+        self->count_copy() = count;
         ++self->main_state();
         self->flags_0D() = 0;
         self->flags_0B() = 0;
@@ -63,14 +63,14 @@ Answer set_up_four() {
             CALL(allocate_part_record(), 0x80129788, 29);
             child = v0;
             self->part(i) = child;
-            child->parent_index() = entry->parent_index();
+            child->parent_index() = entry->value_06();
             child->offset_x() = 0;
             child->offset_y() = 0;
             child->offset_z() = 0;
             child->angle_08() = entry->angle_08();
-            child->angle_0A() = entry->heading();
+            child->angle_0A() = entry->angle_0A();
             child->angle_0C() = entry->angle_0C();
-            CALL(set_part_id(child, set_up_argument, entry->set_up_id()), 0x801297FC, 5);
+            CALL(set_part_id(child, part_call_a1, entry->half_08()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
         } while (s32(i) < s32(self->children()));
@@ -96,8 +96,8 @@ Answer set_up_variant_3() {
             goto out;
         }
         BLOCK(0x8012986C, 11);
-        self->children_held() = 4;
-        self->flags_0B() = variant_3_draw;
+        self->count_copy() = 4;
+        self->flags_0B() = byte_0B_value;
         self->flags_0D() = 0;
         ++self->main_state();
         i = 0;
@@ -108,7 +108,7 @@ Answer set_up_variant_3() {
             CALL(allocate_part_record(), 0x801298A4, 32);
             child = v0;
             self->part(i) = child;
-            child->parent_index() = on_actor;
+            child->parent_index() = value_FFFF;
             child->offset_x() = 0;
             child->offset_y() = variant_3_offset_y;
             child->offset_z() = 0;
@@ -146,8 +146,8 @@ Answer set_up_copy() {
             goto out;
         }
         BLOCK(0x801299D8, 11);
-        self->children_held() = 4;
-        self->flags_0B() = variant_3_draw;
+        self->count_copy() = 4;
+        self->flags_0B() = byte_0B_value;
         self->flags_0D() = 0;
         ++self->main_state();
         i = 0;
@@ -162,8 +162,8 @@ Answer set_up_copy() {
             child = v0;
             source = parent->part(i);
             self->part(i) = child;
-            child->parent_index() = on_actor;
-            child->half_3A() = copy_length;
+            child->parent_index() = value_FFFF;
+            child->half_3A() = copy_3A;
             child->offset_x() = source->offset_x();
             child->offset_y() = source->offset_y();
             child->offset_z() = source->offset_z();

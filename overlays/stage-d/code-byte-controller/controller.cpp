@@ -9,7 +9,7 @@ constexpr Table<u32> handlers{0x80109014};
 constexpr int handler_count = 17;
 constexpr Routine start_flag_routine{0x8010CCC0}, ramp_by_reference{0x8010CED0};
 constexpr u8 bit_7 = 0x80, low_six_bits = 0x3F;  // in Record800E8008::byte_64
-constexpr int point_reach = 224;
+constexpr int point_a2 = 224;
 
 constexpr Ref<ControllerRecord> self{s0};
 constexpr Ref<MainActor> main{s1};
@@ -22,7 +22,7 @@ Call take_main_actor_position() {
     return resident_8006E3F4(self, self->target());
 }
 
-Call call_8006CEC4(Ptr<Position> spot) { return resident_8006CEC4(point_p, spot, point_reach); }
+Call call_8006CEC4(Ptr<Position> spot) { return resident_8006CEC4(point_p, spot, point_a2); }
 
 void set_state(s32 state) { self->area_state() = state; }
 
@@ -60,7 +60,7 @@ Answer control() {
         BLOCK(0x8010CFDC, 7);
         JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
-            // Handler 0: +0x28 eases back to 0, and P's x keeps between two bounds.
+            // Handler 0: +0x28 moves 4 toward 0, and P's x is held between two bounds.
             self->half_52() = 1024;
             current = self->word_28();
             self->follow_flags() = 0;
@@ -308,7 +308,7 @@ Answer control() {
             if (m != 10) goto finish;
             BLOCK(0x8010D478, 2);
             set_state(3);
-            goto update;
+            goto call_8006E8F8;
         }
         CASE(0x8010D480, 8) {
             a0 = self->byte_64() & low_six_bits;
@@ -339,7 +339,7 @@ Answer control() {
             if (m < 20) {
                 BLOCK(0x8010D534, 1);
                 set_state(2);
-            update:
+            call_8006E8F8:
                 JOIN(0x8010D538, 2);
                 CALL(resident_8006E8F8(self), 0x8010D540, 2);
                 goto finish;
@@ -493,7 +493,7 @@ Answer control() {
             }
             BLOCK(0x8010D7E4, 9);
             {
-                // The halfword at 0x1F8000EE follows the y of point Q above a line, but no higher than -800.
+                // The halfword at 0x1F8000EE: -1800 + 2 * max(0, Q's y + 1330), held at -800 or below.
                 const u16 target_y = point_q->y();
                 scratch_1F8000EE = -1800;
                 const s16 over = s16(target_y + 1330);

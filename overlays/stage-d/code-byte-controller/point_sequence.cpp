@@ -1,5 +1,5 @@
 // A five-step sequence on the two scratchpad points: it places them, counts a delay, waits on the second point's y,
-// lets the first point's y grow while it calls resident_8006E3B0, and settles once the area's progress allows it.
+// lets the first point's y grow while it calls resident_8006E3B0, and settles once the byte 0x800BF9DD reads 15.
 #include "overlays/stage-d/code-byte-controller/controller_record.h"
 
 namespace stage_d::code_byte_controller {
@@ -16,7 +16,7 @@ enum Step : u8 { placing, delaying, waiting_on_y, drifting, settled, steps };
 
 constexpr Table<u32> sequence_steps{0x8010905C};
 constexpr u8 settle_progress = 15;
-constexpr int delay_frames = 40, y_step = 16, y_limit = -200;
+constexpr int delay_calls = 40, y_step = 16, y_limit = -200;
 
 Call call_8006E3B0(Ptr<Sequencer> self) { return resident_8006E3B0(self, word(self) + 0x38); }
 
@@ -33,7 +33,7 @@ Answer run_sequence() {
         BLOCK(0x8010D8C0, 7);
         JUMP(sequence_steps[u32(step)])
         CASE(0x8010D8DC, 21) {
-            self->delay() = delay_frames;
+            self->delay() = delay_calls;
             ++self->main_state();
             point_q->x() = 0x34FD;
             point_q->y() = s16(0xF2AE);

@@ -1,4 +1,4 @@
-// Two small steps of the controller's: a ramp of +0x26 along the reference x, and a clamped approach
+// Two small leaf routines: a ramp of +0x26 along the halfword +0x160 of the address in v0, and a clamped approach
 // of +0x28 to a target.
 #include "overlays/stage-d/code-byte-controller/controller_record.h"
 
@@ -7,9 +7,9 @@ namespace {
 
 constexpr int ramp_start = 11600, ramp_end = 13900;
 
-/// What the caller leaves in v0: a base from which +0x160 is the reference x, as the scratchpad is.
+/// What the caller leaves in v0: an address whose halfword +0x160 the ramp reads.
 struct ReferenceBase : Record {
-    FIELD(s16, reference_x, 0x160)
+    FIELD(s16, half_160, 0x160)
 };
 
 /// +0x26 of a0 from 0 to 120 as the x at v0 + 0x160 goes from 11600 to 13900; answers 1 at or below the start.
@@ -20,7 +20,7 @@ Answer threshold_ramp() {
 
     ROUTINE(0x8010DC20, 5) {
         {
-            const s16 x = base->reference_x();
+            const s16 x = base->half_160();
             v0 = x <= ramp_end;
             along = x - ramp_start;
         }

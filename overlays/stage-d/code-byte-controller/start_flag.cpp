@@ -36,7 +36,7 @@ Answer start_flag_routine() {
         BLOCK(0x8010CCEC, 3);
         if (entry != entry_mode_2) goto finish;
         BLOCK(0x8010CCF8, 3);
-        if (progress_800BF8BC == progress_done) goto progress_done_case;
+        if (progress_800BF8BC == progress_done) goto byte_8BC_FF;
         BLOCK(0x8010CD04, 2);
         goto table_entry_2;
     from_table:
@@ -46,7 +46,7 @@ Answer start_flag_routine() {
         spot->y() = entry_mode_points[entry]->y();
         a0 = entry_mode_points[u32(entry_mode)]->z();
         goto store_spot_z;
-    progress_done_case:
+    byte_8BC_FF:
         BLOCK(0x8010CD80, 4);
         JOIN(0x8010CD90, 4);
         CALL(resident_8006E3B0(self, main_actor->position()), 0x8010CDA0, 6);

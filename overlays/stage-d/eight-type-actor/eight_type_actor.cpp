@@ -52,24 +52,24 @@ Answer eight_type_behaviour() {
             goto back;
         }
         CASE(0x8012DAB8, 4) {
-            CALL(resident_80051B70(self, set_up_argument, linked_set_up_id), 0x8012DAC8, 2);
+            CALL(resident_80051B70(self, set_up_a1, linked_set_up_a2), 0x8012DAC8, 2);
             if (v0 != 0) goto back;
             BLOCK(0x8012DAD0, 4);
-            if (self->variant() == positive_angle_type) goto positive_angle;
+            if (self->variant() == type_182) goto store_182;
             BLOCK(0x8012DAE0, 2);
-            if (self->variant() != negative_angle_type) goto update;
+            if (self->variant() != type_minus_182) goto call_800517F8;
             BLOCK(0x8012DAE8, 4);
-            self->part(0)->angle_08() = -angle_8_value;
-            goto update;
-        positive_angle:
+            self->part(0)->angle_08() = -value_182;
+            goto call_800517F8;
+        store_182:
             BLOCK(0x8012DAF8, 4);
-            self->part(0)->angle_08() = angle_8_value;
-            goto update;
+            self->part(0)->angle_08() = value_182;
+            goto call_800517F8;
         }
         CASE(0x8012DB08, 4) {
-            CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x8012DB18, 2);
+            CALL(resident_80051B70(self, set_up_a1, plain_set_up_a2), 0x8012DB18, 2);
             if (v0 != 0) goto back;
-        update:
+        call_800517F8:
             BLOCK(0x8012DB20, 2);
             CALL(resident_800517F8(self), 0x8012DB28, 2);
             goto back;
@@ -86,7 +86,7 @@ Answer eight_type_behaviour() {
             attach_step = self->attach_step();
             if (attach_step == AttachStep::starting) goto start_on_main_actor;
             BLOCK(0x8012DB6C, 2);
-            if (attach_step == AttachStep::attached) goto keep_on_main_actor;
+            if (attach_step == AttachStep::attached) goto attached_on_main_actor;
             BLOCK(0x8012DB74, 2);
             goto back;
         start_on_main_actor:
@@ -97,9 +97,9 @@ Answer eight_type_behaviour() {
             CALL(set_up_from_table(self, stage_d_entry_table, attach_on_main_actor.table_entry), 0x8012DBC0, 6);
             set_offset(self, attach_on_main_actor);
             goto back;
-        keep_on_main_actor:
+        attached_on_main_actor:
             BLOCK(0x8012DBD8, 6);
-            CALL(keep_on_main_actor_parts(self), 0x8012DBF0, 6);
+            CALL(call_8004BD64_on_main_actor(self), 0x8012DBF0, 6);
             self->run_gate() = attach_step;
             if (progress_800BF9DD != gate_closing) goto back;
             BLOCK(0x8012DC08, 2);
@@ -110,22 +110,22 @@ Answer eight_type_behaviour() {
             CALL(routine_8018C574(self), 0x8012DC18, 2);
             goto back;
         }
-        CASE(0x8012DC20, 4) {  // on the parent's part 7, for good
+        CASE(0x8012DC20, 4) {  // with the parent's word +0xDC, and no end test
             step = self->attach_step();
             parent = self->parent();
-            if (step == AttachStep::starting) goto start_for_good;
+            if (step == AttachStep::starting) goto start_without_end;
             BLOCK(0x8012DC30, 2);
-            if (step == AttachStep::attached) goto keep_for_good;
+            if (step == AttachStep::attached) goto attached_without_end;
             BLOCK(0x8012DC38, 2);
             goto back;
-        start_for_good:
+        start_without_end:
             BLOCK(0x8012DC40, 9);
             start_attaching(self);
-            CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.table_entry), 0x8012DC64, 5);
-            set_offset(self, attach_for_good);
-        keep_for_good:
+            CALL(set_up_from_table(self, stage_d_entry_table, attach_without_end.table_entry), 0x8012DC64, 5);
+            set_offset(self, attach_without_end);
+        attached_without_end:
             JOIN(0x8012DC78, 7);
-            CALL(keep_on_first_part(self, parent), 0x8012DC94, 3);
+            CALL(call_8004BD64_with_DC(self, parent), 0x8012DC94, 3);
             self->run_gate() = parent->run_gate();
             goto back;
         }
@@ -133,12 +133,12 @@ Answer eight_type_behaviour() {
             CALL(resident_8007778C(self), 0x8012DCA8, 2);
             goto back;
         }
-        CASE(0x8012DCB0, 4) {  // on the parent's part 4, until progress byte 0x800BF9B5 reaches 5
+        CASE(0x8012DCB0, 4) {  // with the parent's word +0xD0, until progress byte 0x800BF9B5 reaches 5
             step = self->attach_step();
             parent = self->parent();
             if (step == AttachStep::starting) goto start_until_5;
             BLOCK(0x8012DCC0, 2);
-            if (step == AttachStep::attached) goto keep_until_5;
+            if (step == AttachStep::attached) goto attached_until_5;
             BLOCK(0x8012DCC8, 2);
             goto back;
         start_until_5:
@@ -146,9 +146,9 @@ Answer eight_type_behaviour() {
             start_attaching(self);
             CALL(set_up_from_table(self, stage_d_entry_table, attach_until_5.table_entry), 0x8012DCF4, 5);
             set_offset(self, attach_until_5);
-        keep_until_5:
+        attached_until_5:
             JOIN(0x8012DD08, 7);
-            CALL(keep_on_second_part(self, parent), 0x8012DD24, 8);
+            CALL(call_8004BD64_with_D0(self, parent), 0x8012DD24, 8);
             self->run_gate() = parent->run_gate();
             if (progress_800BF9B5 != attach_until_5.closing_value) goto back;
             BLOCK(0x8012DD44, 2);
@@ -160,7 +160,7 @@ Answer eight_type_behaviour() {
             parent = self->parent();
             if (step == AttachStep::starting) goto start_until_6;
             BLOCK(0x8012DD5C, 2);
-            if (step == AttachStep::attached) goto keep_until_6;
+            if (step == AttachStep::attached) goto attached_until_6;
             BLOCK(0x8012DD64, 2);
             goto back;
         start_until_6:
@@ -168,9 +168,9 @@ Answer eight_type_behaviour() {
             start_attaching(self);
             CALL(set_up_from_table(self, stage_d_entry_table, attach_until_6.table_entry), 0x8012DD90, 5);
             set_offset(self, attach_until_6);
-        keep_until_6:
+        attached_until_6:
             JOIN(0x8012DDA4, 7);
-            CALL(keep_on_second_part(self, parent), 0x8012DDC0, 8);
+            CALL(call_8004BD64_with_D0(self, parent), 0x8012DDC0, 8);
             self->run_gate() = parent->run_gate();
             if (progress_800BF9B5 != attach_until_6.closing_value) goto back;
             BLOCK(0x8012DDE0, 2);

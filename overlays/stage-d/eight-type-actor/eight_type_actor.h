@@ -22,19 +22,19 @@ struct AttachStep {
     enum : u8 { starting, attached };
 };
 
-/// One attaching body: its table entry, its offset from the parent's part, and the progress value that closes it.
+/// One attaching body: its table entry, its offset triple, and the progress value that closes it.
 struct AttachRow {
     s32 table_entry;
     s16 x, y, z;
     u8 closing_value = 0;
     s32 close_code = 0;
 };
-inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_for_good{2, 32, 16, 0},
+inline constexpr AttachRow attach_on_main_actor{15, 64, 0, -32}, attach_without_end{2, 32, 16, 0},
     attach_until_5{17, -200, 32, 0, 5, 14}, attach_until_6{14, -200, 48, 0, 6, 35};
 
-inline constexpr s32 set_up_argument = 12, linked_set_up_id = 79, plain_set_up_id = 7;
-inline constexpr s16 angle_8_value = 182;  // of the linked record: this for type 3, its negation for type 4
-inline constexpr u8 positive_angle_type = 3, negative_angle_type = 4;
+inline constexpr s32 set_up_a1 = 12, linked_set_up_a2 = 79, plain_set_up_a2 = 7;
+inline constexpr s16 value_182 = 182;  // +8 of the linked record: this for type 3, its negation for type 4
+inline constexpr u8 type_182 = 3, type_minus_182 = 4;
 inline constexpr u8 ending_type = 2;
 inline constexpr s32 ending_close_code = 29;
 
@@ -63,13 +63,13 @@ inline void set_offset(Ref<TypedActor> self, const AttachRow& row) {
     self->offset_z() = row.z;
 }
 
-inline Call keep_on_main_actor_parts(Ref<TypedActor> self) {
+inline Call call_8004BD64_on_main_actor(Ref<TypedActor> self) {
     return resident_8004BD64(self, 2, main_actor->part(7), main_actor->part(4), self->attach_offset());
 }
-inline Call keep_on_first_part(Ref<TypedActor> self, Ref<Actor> parent) {
+inline Call call_8004BD64_with_DC(Ref<TypedActor> self, Ref<Actor> parent) {
     return resident_8004BD64(self, 1, parent->part(7), 0, self->attach_offset());
 }
-inline Call keep_on_second_part(Ref<TypedActor> self, Ref<Actor> parent) {
+inline Call call_8004BD64_with_D0(Ref<TypedActor> self, Ref<Actor> parent) {
     return resident_8004BD64(self, 2, 0, parent->part(4), self->attach_offset());
 }
 

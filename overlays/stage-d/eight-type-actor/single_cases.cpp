@@ -7,7 +7,7 @@
 namespace stage_d::eight_type_actor {
 namespace {
 
-constexpr s32 spawn_alloc_a1 = 128, spawn_alloc_a2 = 3, spawn_kind = 16;
+constexpr s32 spawn_alloc_a1 = 128, spawn_alloc_a2 = 3, spawn_alloc_a3 = 16;
 
 /// The attaching body on the main actor.
 Answer attach_to_main_actor() {
@@ -55,7 +55,7 @@ Answer spawn_type_2_actor() {
 
     ROUTINE(0x8012DF08, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, spawn_alloc_a1, spawn_alloc_a2, spawn_kind), 0x8012DF20, 2);
+        CALL(resident_actor_alloc(a0, spawn_alloc_a1, spawn_alloc_a2, spawn_alloc_a3), 0x8012DF20, 2);
         if (spawned == 0) goto back;
         BLOCK(0x8012DF28, 5);
         spawned->variant() = ending_type;
@@ -66,7 +66,7 @@ Answer spawn_type_2_actor() {
     }
 }
 
-/// The attaching body on the parent's part 7.
+/// The attaching body with the parent's word +0xDC.
 Answer attach_to_parent() {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
@@ -86,11 +86,11 @@ Answer attach_to_parent() {
     start:
         BLOCK(0x8012DF84, 9);
         start_attaching(self);
-        CALL(set_up_from_table(self, stage_d_entry_table, attach_for_good.table_entry), 0x8012DFA8, 5);
-        set_offset(self, attach_for_good);
+        CALL(set_up_from_table(self, stage_d_entry_table, attach_without_end.table_entry), 0x8012DFA8, 5);
+        set_offset(self, attach_without_end);
     attached_step:
         JOIN(0x8012DFBC, 7);
-        CALL(keep_on_first_part(self, parent), 0x8012DFD8, 3);
+        CALL(call_8004BD64_with_DC(self, parent), 0x8012DFD8, 3);
         self->run_gate() = parent->run_gate();
     back:
         JOIN(0x8012DFE4, 5);
@@ -124,7 +124,7 @@ Answer set_up_body_8012DA90() {
     }
 }
 
-/// The set-up body: resident_80051B70 with the linked set-up id, then +8 of the record at +0xC0 by type.
+/// The set-up body: resident_80051B70 with 12 and 79, then +8 of the record at +0xC0 by type.
 Answer linked_set_up() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TypedActor> self{s0};
@@ -133,23 +133,23 @@ Answer linked_set_up() {
     ROUTINE(0x8012E05C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, linked_set_up_id), 0x8012E078, 2);
+        CALL(resident_80051B70(self, set_up_a1, linked_set_up_a2), 0x8012E078, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012E080, 4);
         type = self->variant();
-        if (type == positive_angle_type) goto positive_angle;
+        if (type == type_182) goto store_182;
         BLOCK(0x8012E090, 2);
-        if (type == negative_angle_type) goto negative_angle;
+        if (type == type_minus_182) goto store_minus_182;
         BLOCK(0x8012E098, 2);
-        goto update;
-    positive_angle:
+        goto call_800517F8;
+    store_182:
         BLOCK(0x8012E0A0, 4);
-        self->part(0)->angle_08() = angle_8_value;
-        goto update;
-    negative_angle:
+        self->part(0)->angle_08() = value_182;
+        goto call_800517F8;
+    store_minus_182:
         BLOCK(0x8012E0B0, 2);
-        self->part(0)->angle_08() = -angle_8_value;
-    update:
+        self->part(0)->angle_08() = -value_182;
+    call_800517F8:
         JOIN(0x8012E0B8, 2);
         CALL(resident_800517F8(self), 0x8012E0C0);
     back:
@@ -158,8 +158,8 @@ Answer linked_set_up() {
     }
 }
 
-/// An attaching body on the parent's part 4, with its closing tail in line: at 0x8012E10C the one that progress byte
-/// 0x800BF9B5 closes at 5, and at 0x8012E1E4 the one that it closes at 6.
+/// An attaching body with the parent's word +0xD0, with its closing tail in line: at 0x8012E10C the one that progress
+/// byte 0x800BF9B5 closes at 5, and at 0x8012E1E4 the one that it closes at 6.
 Answer attach_until_progress(const AttachRow& row) {
     constexpr Frame frame{40, 24, s0, s1, ra};
     constexpr Ref<TypedActor> self{s0};
@@ -183,7 +183,7 @@ Answer attach_until_progress(const AttachRow& row) {
         set_offset(self, row);
     attached_step:
         JOIN(0x8012E178, 7);
-        CALL(keep_on_second_part(self, parent), 0x8012E194, 8);
+        CALL(call_8004BD64_with_D0(self, parent), 0x8012E194, 8);
         self->run_gate() = parent->run_gate();
         if (progress_800BF9B5 != row.closing_value) goto back;
         BLOCK(0x8012E1B4, 3);

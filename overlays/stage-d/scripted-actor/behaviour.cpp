@@ -1,5 +1,5 @@
 // The scripted actor's behaviour: its set-up by variant, the run that hands each frame to the script or to the phase
-// that its phase byte names, and the hand-over that puts variant 1 into its closing phase.
+// that its phase byte names, and the hand-over that puts variant 1 into phase 2.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
@@ -10,7 +10,7 @@ namespace {
 enum Variant : u8 { scripted_variant, phased_variant };
 
 constexpr Routine run_steps{0x80116F64}, select_phase{0x80116E3C};
-constexpr s32 set_up_argument = 1, set_up_id = 2;
+constexpr s32 set_up_a1 = 1, set_up_a2 = 2;
 constexpr s32 hand_over_test_a0 = 6, second_call_argument = 7, hand_over_a0 = 41;
 
 /// Answers whether the hand-over may go on.
@@ -40,7 +40,7 @@ Answer behave() {
             BLOCK(0x80117298, 2);
             if (kind == phased_variant) {
                 BLOCK(0x801172B8, 3);
-                CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801172C4, 2);
+                CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801172C4, 2);
                 if (v0 != 0) goto set_up_done;
                 BLOCK(0x801172CC, 16);
                 set_extents(self, 40, 80, 75, 115);
@@ -124,7 +124,7 @@ Answer hand_over() {
         CALL(resident_80040B48(second_call_argument), 0x801175E0, 3);
         CALL(resident_8004D4C4(hand_over_a0, 1), 0x801175EC, 2);
         CALL(resident_8004B0D8(self), 0x801175F4, 9);
-        self->phase_5E() = closing_phase;
+        self->phase_5E() = phase_2;
         self->main_state() = Life::running;
         self->state() = 0;
         self->sub_state() = 0;

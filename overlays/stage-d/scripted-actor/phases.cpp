@@ -1,6 +1,6 @@
 // The variant 1 actor's phases: it follows its parent's source part until the parent's state byte reaches 2, arcs to
-// a fixed point and holds there, then drops from another fixed point; the third phase sets its run gate while
-// progress_800BF9E5 runs on.
+// a fixed point and holds there, then drops from another fixed point; the third phase calls resident_80051614 and
+// sets its +0x01 until progress_800BF9E5 reads 7.
 #include "game/compare_tree.h"
 #include "overlays/stage-d/scripted-actor/scripted_actor.h"
 
@@ -17,9 +17,9 @@ enum DropStep : u8 { placing, dropping, idle };
 constexpr u8 parent_start_state = 2;
 constexpr s16 arc_end_x = 14816, arc_end_y = -3420, arc_end_z = 8416;
 constexpr s16 arc_moves = 95, hold_calls = 15, count_for_byte_00 = 60;
-constexpr s16 arc_lift = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
+constexpr s16 arc_start_speed = -12288, arc_top_speed = 12288, hold_top_speed = 8192, drop_top_speed = 12288;
 constexpr s16 vertical_speed_step = 256, angle_58_step = 64;
-constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_floor_y = -1375;
+constexpr s16 drop_x = 14816, drop_y = -3450, drop_z = 8416, drop_end_y = -1375;
 constexpr s16 value_BA = 0x2000, value_B8_BC = 0x1800, value_38 = 0x1000;
 
 void set_halves_B8_and_38(Ptr<ScriptedActor> self) {
@@ -43,8 +43,9 @@ Answer update_if_tested(Ptr<Actor> self) {
     }
 }
 
-/// RUN(first, first + 0x5C, ...): the actor falls faster, up to `top_speed`, unless something holds it.
-Answer fall_unless_held(Ptr<ScriptedActor> self, s16 top_speed) {
+/// RUN(first, first + 0x5C, ...): the vertical speed grows by 256, up to `top_speed`, and moves y, unless +0x29 is
+/// set, which clears the speed.
+Answer speed_up_unless_29(Ptr<ScriptedActor> self, s16 top_speed) {
     SECTION(0) {
         BLOCK(0x00, 4);
         if (self->byte_29() != 0) {
@@ -131,7 +132,7 @@ Answer arc() {
         self->byte_29() = 0;
         self->sub_state() = arcing;
         self->end_z() = arc_end_z;
-        self->vertical_speed() = arc_lift;
+        self->vertical_speed() = arc_start_speed;
         self->step_x() = a0;
         self->step_y() = a1;
         self->step_z() = quotient();
@@ -176,7 +177,7 @@ Answer arc() {
         BLOCK(0x80116BF0, 2);
         RUN(0x80116BF8, 0x80116C00, update_if_tested(self));
         if (!passed()) goto count_hold;
-        RUN(0x80116C08, 0x80116C64, fall_unless_held(self, hold_top_speed));
+        RUN(0x80116C08, 0x80116C64, speed_up_unless_29(self, hold_top_speed));
     count_hold:
         JOIN(0x80116C68, 7);
         if ((self->moves_left() = u16(self->moves_left()) - 1) != 0) goto finish;
@@ -238,12 +239,12 @@ Answer drop() {
         BLOCK(0x80116D70, 2);
         RUN(0x80116D78, 0x80116D80, update_if_tested(self));
         if (!passed()) goto check_floor;
-        RUN(0x80116D88, 0x80116DE4, fall_unless_held(self, drop_top_speed));
+        RUN(0x80116D88, 0x80116DE4, speed_up_unless_29(self, drop_top_speed));
     check_floor:
         JOIN(0x80116DE8, 5);
-        if (self->y() < drop_floor_y + 1) goto finish;
+        if (self->y() < drop_end_y + 1) goto finish;
         BLOCK(0x80116DFC, 5);
-        self->y() = drop_floor_y;
+        self->y() = drop_end_y;
         ++self->sub_state();
     finish:
         JOIN(0x80116E28, 1);
@@ -255,7 +256,7 @@ Answer drop() {
 
 constexpr Routine arc_routine{0x801168C4}, drop_routine{0x80116CC4};
 
-/// Runs the phase that phase_5E names; the closing phase is its own.
+/// Runs the phase that phase_5E names; the phase-2 step is its own.
 Answer select_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -267,14 +268,14 @@ Answer select_phase() {
         phase = self->phase_5E();
         if (phase == drop_phase) goto drop_now;
         BLOCK(0x80116E5C, 2);
-        if (phase < closing_phase) {
+        if (phase < phase_2) {
             BLOCK(0x80116E64, 2);
             if (phase == arc_phase) goto arc_now;
             BLOCK(0x80116E6C, 2);
             goto out;
         }
         BLOCK(0x80116E74, 3);
-        if (phase == closing_phase) goto close;
+        if (phase == phase_2) goto phase_2_step;
         BLOCK(0x80116E80, 2);
         goto out;
     arc_now:
@@ -286,7 +287,7 @@ Answer select_phase() {
         CALL(drop_routine(self), 0x80116EA0, 2);
         goto out;
 
-    close:
+    phase_2_step:
         BLOCK(0x80116EA8, 7);
         self->half_54() = 0x800;
         if (main_actor->flags_145() != 0) {

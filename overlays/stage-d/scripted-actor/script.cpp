@@ -17,8 +17,8 @@ enum Progress : u8 {
     step_5_awaited = 20,
     step_6_awaited = 21,
 };
-constexpr u8 waiting_id = 99;
-constexpr s32 closing_call = 40, last_id = 97;
+constexpr u8 value_99 = 99;
+constexpr s32 value_40 = 40, value_97 = 97;
 
 /// The target call: resident_8004BD64 with the target record's words +0xDC and +0xD0 and the actor's triple +0x88.
 Call target_call(Ptr<ScriptedActor> self, s32 call_argument, Ptr<ScriptTarget> target) {
@@ -51,7 +51,7 @@ Answer run_steps() {
             CALL(resident_80077EFC(self), 0x80116FF0, 6);
             if (progress_800BF80A == 0) goto advance;
             BLOCK(0x80117008, 4);
-            if (progress_800BF80B == waiting_id) goto out;
+            if (progress_800BF80B == value_99) goto out;
             BLOCK(0x80117018, 2);
             goto advance;
         }
@@ -97,11 +97,11 @@ Answer run_steps() {
             CALL(resident_80077EFC(self), 0x80117140, 5);
             if (script_progress != step_4_awaited) goto out;
             BLOCK(0x80117154, 2);
-            CALL(resident_8004D4F4(closing_call, 1), 0x8011715C, 4);
+            CALL(resident_8004D4F4(value_40, 1), 0x8011715C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x8011716C, 3);
             if (v0 == 0) goto out;
             BLOCK(0x80117178, 2);
-            CALL(resident_8004BEA8(closing_call, v0), 0x80117180, 2);
+            CALL(resident_8004BEA8(value_40, v0), 0x80117180, 2);
             v0 = Life::ending;
             goto end_script;
         }
@@ -120,7 +120,7 @@ Answer run_steps() {
             CALL(resident_8004B0D8(self), 0x801171F0);
         }
         CASE(0x80117204, 3) {
-            CALL(resident_8004D4C4(last_id, 1), 0x80117210, 1);
+            CALL(resident_8004D4C4(value_97, 1), 0x80117210, 1);
             v0 = Life::ending;
             goto end_script;
         }

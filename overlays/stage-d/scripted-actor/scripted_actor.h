@@ -31,6 +31,6 @@ struct ScriptTarget : Actor {
 enum ArcSequence : u8 { arc_started = 4, phase_two_given = 6, phase_two_over = 7 };
 
 /// Values of ScriptedActor::selector for variant 1.
-enum Phase : u8 { arc_phase, drop_phase, closing_phase };
+enum Phase : u8 { arc_phase, drop_phase, phase_2 };
 
 }  // namespace stage_d::scripted_actor

@@ -1,5 +1,6 @@
-// The kind-0 parent's first mode: it keeps facing the reference position until its +0x2B reads 3, then, once
-// its state table has ended, works out which children are still to come out and picks the mode that brings them.
+// The kind-0 parent's first mode: it keeps its heading on ref_position until its +0x2B reads 3 and it makes its two
+// set-up calls, then, once its +0x71 reads 255 and the byte 0x800BF80E allows, works out which children are still to
+// be spawned and picks the mode that brings them.
 // Also the scan alone, which the host enters.
 #include "overlays/stage-d/three-child-parent/parent.h"
 
@@ -8,10 +9,10 @@ namespace {
 
 enum SubStep : u8 { facing, choosing_mode };
 
-constexpr u8 trigger_value = 3, main_actor_state_38 = 38;
+constexpr u8 set_up_2B = 3, main_actor_state_38 = 38;
 constexpr int child_count = 3;
-constexpr Address first_pass_alone = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
-constexpr Address later_pass_alone = 0x80148718, later_pass_some = 0x80148720;
+constexpr Address first_pass_none = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
+constexpr Address later_pass_none = 0x80148718, later_pass_some = 0x80148720;
 
 constexpr Ref<Parent> self{s0};
 constexpr Int sub_step{a0}, byte_2B{v1}, pending{v0}, taken{v0}, index{a0}, one{a1}, flags{v1};
@@ -65,10 +66,10 @@ Answer choose_pending_children() {
         BLOCK(0x80119858, 4);
         byte_2B = self->byte_2B();
         v0 = scratchpad;
-        if (byte_2B == trigger_value) {
+        if (byte_2B == set_up_2B) {
             BLOCK(0x80119868, 3);
             CALL(resident_80042354(1, 1), 0x80119874, 4);
-            CALL(start_sequence_table(self, first_state_table), 0x80119884, 6);
+            CALL(start_sequence_table(self, table_80148680), 0x80119884, 6);
             self->signed_countdown() = 1;
             ++self->sub_state();
             goto done;
@@ -114,7 +115,7 @@ Answer choose_pending_children() {
             }
         } else {
             BLOCK(0x801199B8, 4);
-            CALL(start_sequence_table(self, first_pass_alone), 0x801199C8, 2);
+            CALL(start_sequence_table(self, first_pass_none), 0x801199C8, 2);
             taken = Mode::none_pending;
         }
         goto take;
@@ -139,7 +140,7 @@ Answer choose_pending_children() {
             goto take;
         }
         BLOCK(0x80119A74, 3);
-        CALL(start_sequence_table(self, later_pass_alone), 0x80119A80, 1);
+        CALL(start_sequence_table(self, later_pass_none), 0x80119A80, 1);
         taken = Mode::none_pending_later;
 
     take:

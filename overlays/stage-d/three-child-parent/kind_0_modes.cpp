@@ -1,4 +1,5 @@
-// The kind-0 parent's modes: each run steps its state table, then the mode's handler takes the run.
+// The kind-0 parent's modes: each run calls resident_80041098 and resident_8004190C, then the mode's handler takes
+// the run.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/three-child-parent/parent.h"
 
@@ -99,15 +100,15 @@ Answer kind_0_modes() {
         CASE(0x8011A750, 2) {
             CALL(run_spawn_mode_five(self), 0x8011A758, 2);
         }
-        CASE(0x8011A760, 4) {  // the reset: once the state table has ended, back to the start in the first mode
+        CASE(0x8011A760, 4) {  // the reset: once +0x71 reads 255, back to the start position in mode 0
             step = self->sub_state();
-            if (step == 0) goto wait_for_table;
+            if (step == 0) goto wait_for_71;
             BLOCK(0x8011A770, 2);
             if (step == 1) goto reset;
             BLOCK(0x8011A778, 2);
             goto done;
 
-        wait_for_table:
+        wait_for_71:
             BLOCK(0x8011A780, 4);
             if (self->sequence_flags() != SequenceStatus::finished) goto done;
             BLOCK(0x8011A790, 2);

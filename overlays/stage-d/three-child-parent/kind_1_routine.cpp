@@ -7,7 +7,7 @@ namespace {
 
 enum Mode1 : u8 { waiting, running };  // of the kind-1 routine's mode byte +0x05
 
-constexpr u8 wanted_entry_mode = 2, wanted_scratch_byte = 42, flags_2B_value = 3;
+constexpr u8 wanted_817 = 2, wanted_scratch_byte = 42, flags_2B_value = 3;
 constexpr u8 byte_7A_otherwise = 37, byte_7A_while_8CD_is_255 = 38;
 constexpr Address table_80148884 = 0x80148884;
 
@@ -31,7 +31,7 @@ Answer kind_1_routine() {
         BLOCK(0x8011A834, 6);
         if (!progress_800BF816) goto tail;
         BLOCK(0x8011A84C, 4);
-        if (entry_mode != wanted_entry_mode) goto tail;
+        if (progress_800BF817 != wanted_817) goto tail;
         BLOCK(0x8011A85C, 3);
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011A868, 4);

@@ -4,7 +4,7 @@
 namespace stage_d::three_child_parent {
 namespace {
 
-constexpr int set_up_count = 17;
+constexpr int set_up_a1 = 17;
 constexpr Address set_up_table = 0x801485F8, state_data = 0x8014C9C0;
 constexpr Cell<u32> set_up_word = resource_ptr_table[15], state_resource = resource_ptr_table[20];
 constexpr Routine kind_1_routine{0x8011A804};
@@ -13,18 +13,19 @@ constexpr Ref<Parent> self{s0};
 constexpr Int life{v1}, one{s2}, refused{v0}, answer{v0};
 constexpr Int resources{s1};
 
-/// The two kinds differ in their first byte, their size and whether they start turned round.
-void size_as_kind_0() {
-    self->reach() = 200;
+/// The two kinds differ in their bytes +0x00 and +0x7B and their halves +0x80 and +0x82; kind 1 takes the heading
+/// 0x800.
+void set_up_kind_0() {
+    self->half_80() = 200;
     self->flags() = 1;
     self->half_82() = 400;
     self->byte_7B() = 1;
 }
 
-void size_as_kind_1() {
+void set_up_kind_1() {
     self->heading() = 0x800;
     self->flags() = 9;
-    self->reach() = 80;
+    self->half_80() = 80;
     self->half_82() = 160;
     self->byte_7B() = 0;
 }
@@ -56,7 +57,7 @@ Answer parent_life() {
     set_up:
         BLOCK(0x8011A984, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_count, set_up_word, set_up_table), 0x8011A9A0, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x8011A9A0, 2);
         if (refused) goto done;
         BLOCK(0x8011A9A8, 12);
         self->flags_0B() = 0;
@@ -65,13 +66,13 @@ Answer parent_life() {
         self->half_54() = 0;
         self->byte_BE() = 0;
         self->resource() = state_resource;
-        CALL(resident_object_set_state_table(self, state_data, first_state_table), 0x8011A9D8, 4);
+        CALL(resident_object_set_state_table(self, state_data, table_80148680), 0x8011A9D8, 4);
         if (self->variant() == kind_0) {
             BLOCK(0x8011A9E8, 7);
-            size_as_kind_0();
+            set_up_kind_0();
         } else {
             BLOCK(0x8011AA04, 8);
-            size_as_kind_1();
+            set_up_kind_1();
         }
         JOIN(0x8011AA24, 8);
         self->vertical_offset() = 128;

@@ -46,14 +46,14 @@ struct Mode {
     };
 };
 
-/// u16 triples x, y, z: the start, the sequence's placement, a later placement and the target point.
+/// u16 triples x, y, z: the start, the sequence's placement, the progress actions' placement and the target point.
 struct PositionTable {
     static constexpr Address base = 0x8014886C;
     static constexpr Cell<u16> x(int entry) { return Cell<u16>{base + 6 * entry}; }
     static constexpr Cell<u16> y(int entry) { return Cell<u16>{base + 6 * entry + 2}; }
     static constexpr Cell<u16> z(int entry) { return Cell<u16>{base + 6 * entry + 4}; }
 };
-enum PositionEntry { start_entry, placement_entry, later_placement_entry, target_entry };
+enum PositionEntry { start_entry, placement_entry, actions_placement_entry, target_entry };
 
 /// Copies a triple of the position table into the integer halves of a position.
 inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
@@ -64,8 +64,9 @@ inline void place_at(Ptr<Actor> actor, PositionEntry entry) {
 
 inline constexpr Cell<Ptr<Partner>> partner_ptr{scratch_actor_ptr.address};
 
-/// The state table that the set-up installs and the first mode starts again once its +0x2B reads 3.
-inline constexpr Address first_state_table = 0x80148680;
+/// The overlay data that the set-up hands to resident_object_set_state_table as a2, and the first mode to
+/// resident_80040D68 once its +0x2B reads 3.
+inline constexpr Address table_80148680 = 0x80148680;
 
 // Routines of this overlay that the parent calls.
 inline constexpr Routine run_spawn_and_turn{0x8011965C};           // (parent): 1 once the sequence is over

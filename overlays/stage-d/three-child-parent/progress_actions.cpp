@@ -10,8 +10,8 @@ constexpr Table<u32> actions{0x80109780};
 constexpr u32 first_action_value = 4, action_count = 18;
 
 constexpr s16 turned_heading = 0xA00;
-constexpr int state_180 = 180, state_185 = 185, state_193 = 193, near_offset = 10, far_offset = 90;
-constexpr int call_code = 114;
+constexpr int state_180 = 180, state_185 = 185, state_193 = 193, z_plus_10 = 10, z_plus_90 = 90;
+constexpr int value_114 = 114;  // resident_80074590's a0
 constexpr s16 main_actor_x = 0x4FC2, main_actor_y = -2636, main_actor_z = 0x1A00;
 constexpr s16 half_1F6_value = 0x180, half_1F8_value = 0x240;  // of the main actor
 
@@ -20,10 +20,10 @@ constexpr Ref<MainActor> main{s1};
 constexpr Int progress{a0}, acted_on{v0}, index{v1}, answer{v0}, scratch_base{s0}, held_heading{s1};
 
 void place_for_later_steps() {
-    self->x() = PositionTable::x(later_placement_entry);
-    self->y() = PositionTable::y(later_placement_entry);
+    self->x() = PositionTable::x(actions_placement_entry);
+    self->y() = PositionTable::y(actions_placement_entry);
     self->heading() = 0;
-    self->z() = PositionTable::z(later_placement_entry);
+    self->z() = PositionTable::z(actions_placement_entry);
     main->x() = main_actor_x;
     main->y() = main_actor_y;
     main->z() = main_actor_z;
@@ -77,7 +77,7 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x80119F5C, 12) {
-            face_together(quarter_turn, near_offset);
+            face_together(quarter_turn, z_plus_10);
             CALL(resident_80054DAC(main, state_180, 0), 0x80119F8C, 2);
             goto nothing;
         }
@@ -117,7 +117,7 @@ Answer progress_actions() {
         CASE(0x8011A09C, 12) {
             a0 = self;
             scratch_base = scratchpad;
-            face_together(half_turn, far_offset);
+            face_together(half_turn, z_plus_90);
             CALL(resident_80041718(a0.as<Record>(), 4, 0), 0x8011A0CC, 4);
             CALL(resident_80041718(scratch_actor_ptr, 3, 0), 0x8011A0DC, 4);
             CALL(resident_object_change_state(main, state_193, 0), 0x8011A0EC, 2);
@@ -126,7 +126,7 @@ Answer progress_actions() {
             goto nothing;
         }
         CASE(0x8011A118, 4) {
-            CALL(resident_80074590(call_code, 0, 0), 0x8011A128, 3);
+            CALL(resident_80074590(value_114, 0, 0), 0x8011A128, 3);
             self->signed_countdown() = 1;
             goto ended;
         }

@@ -12,7 +12,7 @@ constexpr u32 step_count = 20;
 
 constexpr Address table_80148728 = 0x80148728, table_801486A8 = 0x801486A8, table_801487A0 = 0x801487A0;
 constexpr s16 speed_step = 0x100, speed_limit = 0x3000;
-constexpr int motion_at_limit = 10, run_count = 60, closing_argument = 8;
+constexpr int value_10 = 10, run_count = 60, value_8 = 8;
 constexpr s16 main_actor_heading = 0x800, main_actor_x = 0x4EE8, main_actor_z = 0x19CD;
 
 constexpr Ref<Parent> self{s2};
@@ -130,7 +130,7 @@ Answer scripted_sequence() {
                 if (y <= s16(PositionTable::y(placement_entry))) goto done;
             }
             BLOCK(0x8011A3F4, 3);
-            CALL(resident_80041768(self, motion_at_limit, 2), 0x8011A400, 7);
+            CALL(resident_80041768(self, value_10, 2), 0x8011A400, 7);
             ++self->sub_state();
             self->y() = PositionTable::y(placement_entry);
         }
@@ -169,7 +169,7 @@ Answer scripted_sequence() {
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(run_small_set_up(self), 0x8011A4D4, 4);
             CALL(start_sequence_table(self, table_801487A0), 0x8011A4E4, 2);
-            CALL(resident_80040C00(closing_argument), 0x8011A4EC, 3);
+            CALL(resident_80040C00(value_8), 0x8011A4EC, 3);
             self->run_counter() = run_count;
         }
         CASE(0x8011A4F8, 7) {
@@ -179,7 +179,7 @@ Answer scripted_sequence() {
             self->step() = 0;
             goto advance;
         }
-        CASE(0x8011A52C, 4) {  // passes of resident_800707E0 until the state table has ended
+        CASE(0x8011A52C, 4) {  // passes of resident_800707E0 until +0x70 reads 255
             loop_step = self->step();
             if (loop_step == 0) goto next_pass;
             BLOCK(0x8011A53C, 2);
@@ -211,7 +211,7 @@ Answer scripted_sequence() {
             self->signed_countdown() = loop_step;
             --self->step();
         }
-        CASE(0x8011A5C0, 4) {  // the close: the life is over
+        CASE(0x8011A5C0, 4) {  // the closing: byte +4 = 3
             sequence_progress = 23;
             CALL(resident_80070798(), 0x8011A5D0, 2);
             CALL(resident_80042310(), 0x8011A5D8, 2);

@@ -12,7 +12,7 @@ constexpr int child_count = 3, first_child_variant = 4, pause_after_spawn = 72, 
 constexpr int call_8004D604_a0 = 42;
 
 /// Steps on `step`.
-enum Step : u8 { waiting, spawning, pausing, aiming, turning, no_child_left = aiming };
+enum Step : u8 { waiting, spawning, pausing, aiming, turning, none_spawned = aiming };
 
 constexpr Ref<Parent> self{s2};
 constexpr Ref<Actor> child{v1};
@@ -80,7 +80,7 @@ Answer spawn_and_turn() {
             JOIN(0x80119758, 3);
             v1 = pause_after_spawn;
             if (!v0) {
-                self->step() = no_child_left;
+                self->step() = none_spawned;
                 goto step_stored;
             }
             BLOCK(0x80119764, 2);

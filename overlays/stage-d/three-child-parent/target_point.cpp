@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> sub_steps{0x80109768};
 constexpr u32 sub_step_count = 6;
-constexpr int point_call_argument = 15, turn_step = 128, end_call_code = 50;
+constexpr int point_call_a2 = 15, angle_call_a2 = 128, value_50 = 50;
 
 constexpr Ref<Parent> self{s1};
 constexpr Int sub_step{v1}, answer{v0};
@@ -25,7 +25,7 @@ Answer target_point_sequence() {
         JUMP(sub_steps[sub_step])
         CASE(0x80119D58, 8) {  // hands over the point, and keeps the angle to it
             self->signed_countdown() = 1;
-            CALL(resident_80041B08(self, PositionTable::x(target_entry).address, point_call_argument), 0x80119D78, 5);
+            CALL(resident_80041B08(self, PositionTable::x(target_entry).address, point_call_a2), 0x80119D78, 5);
             a1 = s16(PositionTable::x(target_entry));  // x before z
             a2 = s16(PositionTable::z(target_entry));
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x80119D8C, 5);
@@ -38,7 +38,7 @@ Answer target_point_sequence() {
             goto advance;
         }
         CASE(0x80119DB8, 4) {
-            CALL(turn_actor_toward(self, s16(self->angle_42()), turn_step), 0x80119DC8, 2);
+            CALL(turn_actor_toward(self, s16(self->angle_42()), angle_call_a2), 0x80119DC8, 2);
             if (!answer) goto done;
             BLOCK(0x80119DD0, 6);
             ++self->step();
@@ -65,7 +65,7 @@ Answer target_point_sequence() {
         CASE(0x80119E58, 4) {  // once byte +0x79 reads 1, the sequence goes on
             if (self->finish_byte() != 1) goto done;
             BLOCK(0x80119E68, 3);
-            CALL(resident_80074590(end_call_code, 0, 0), 0x80119E74, 4);
+            CALL(resident_80074590(value_50, 0, 0), 0x80119E74, 4);
             self->step() = 0;
             ++self->sub_state();
         }

@@ -1,4 +1,4 @@
-// The variant children: actors that one spawner makes for three kinds of parent, whose variant chooses their work and
+// The variant children: actors that one spawner makes for three kinds of caller, whose variant chooses their work and
 // which their workers turn into later variants. This is their record and what their routines share.
 #pragma once
 

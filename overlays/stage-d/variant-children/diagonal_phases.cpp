@@ -1,6 +1,6 @@
 // Variants 10 to 13: each drifts in its own diagonal direction, moves along y, is placed at a second point, moves
-// along y at a growing speed, and then keeps itself on a circle around the pivot record until the sequence has come
-// far enough.
+// along y at a growing speed, and then keeps itself on a circle around the pivot record until the sequence progress
+// byte reaches 16.
 #include "game/mode.h"
 #include "overlays/stage-d/variant-children/child.h"
 

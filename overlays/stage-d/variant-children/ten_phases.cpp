@@ -60,7 +60,7 @@ Answer ten_phases_body() {
         if (u32(phase) >= phase_count) goto end;
         BLOCK(0x8011B76C, 7);
         JUMP(phases[phase])
-        CASE(0x8011B788, 23) {  // beside the main actor, which turns to it in the same run
+        CASE(0x8011B788, 23) {  // the place: at ref_position, and phase 1 runs in the same run
             a3 = entry_of(first_points);
             self->x() = at<u16>(a3);
             a2 = s16(at<u16>(a3 + 4));

@@ -10,11 +10,12 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8
                   resident_80051B04 = 0x80051B04;
 constexpr Address set_up_four = 0x801296E0, set_up_variant_3 = 0x8012982C, set_up_copy = 0x80129984,
                   run_step_schedule = 0x80129160, follow_parent = 0x801292E4;
-constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
+constexpr Place active = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
-                side = mem.u8(0x800E7FC7), progress_800BF816 = mem.u8(0x800BF816), byte_800BF8B8 = mem.u8(0x800BF8B8),
-                byte_800BF8BC = mem.u8(0x800BF8BC), progress_800BF9DE = mem.u8(0x800BF9DE),
-                progress = mem.u8(0x800BF9E0), stack_count = mem.s16(0x800ED098);
+                main_147 = mem.u8(0x800E7FC7), progress_800BF816 = mem.u8(0x800BF816),
+                byte_800BF8B8 = mem.u8(0x800BF8B8), byte_800BF8BC = mem.u8(0x800BF8BC),
+                progress_800BF9DE = mem.u8(0x800BF9DE), progress = mem.u8(0x800BF9E0),
+                stack_count = mem.s16(0x800ED098);
 
 const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0x80129DC4, 0x80129DD4}},
                     {mem.u32(0x80109C44), {0x801291AC, 0x8012920C, 0x80129230, 0x80129260, 0x80129284, 0x801292B8}},
@@ -35,36 +36,36 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {{life, 1}, {variant, 0}, {main_2A, 31}, {main_z, 8709}, {c0.u16(0xC), 0xFFF8}},
          {},
          {{resident_800517F8, self}},
-         only({{run_gate, 1}, {c0.u16(0xC), 8}})},
+         only({{active, 1}, {c0.u16(0xC), 8}})},
         {"+0x2A at 31 but z at the limit, active before",
-         {{life, 1}, {variant, 0}, {main_2A, 31}, {main_z, 8710}, {run_gate, 1}},
+         {{life, 1}, {variant, 0}, {main_2A, 31}, {main_z, 8710}, {active, 1}},
          {},
          {{resident_800517F8, self}},
          only({c0.u16(0xC), 16})},
         {"+0x2A from 26 to 30 and +0x147 at 1",
-         {{life, 1}, {variant, 0}, {main_2A, 30}, {side, 1}},
+         {{life, 1}, {variant, 0}, {main_2A, 30}, {main_147, 1}},
          {},
          {{resident_800517F8, self}},
-         {{run_gate, 1}}},
+         {{active, 1}}},
         {"+0x2A from 26 to 30 and +0x147 not 1",
          {{life, 1}, {variant, 0}, {main_2A, 30}},
          {},
          {{resident_8007778C, self}},
          only()},
-        {"elsewhere", {{life, 1}, {variant, 0}, {main_2A, 25}}, {}, {{resident_8007778C, self}}, only()},
+        {"+0x2A at 25", {{life, 1}, {variant, 0}, {main_2A, 25}}, {}, {{resident_8007778C, self}}, only()},
         {"+0x2A from 23 to 27 and +0x147 at 1",
-         {{life, 1}, {variant, 1}, {main_2A, 27}, {side, 1}},
+         {{life, 1}, {variant, 1}, {main_2A, 27}, {main_147, 1}},
          {},
          {{resident_800517F8, self}},
-         only({{run_gate, 1}, {c0.u16(0xC), 16}})},
-        {"+0x2A from 23 to 27 and +0x147 not 1", {{life, 1}, {variant, 1}, {main_2A, 28}, {side, 1}}, {}, {}, only()},
+         only({{active, 1}, {c0.u16(0xC), 16}})},
+        {"+0x2A at 28", {{life, 1}, {variant, 1}, {main_2A, 28}, {main_147, 1}}, {}, {}, only()},
         {"scheduled", {{life, 1}, {variant, 2}}, {}, {{run_step_schedule, self}}, only()},
         {"following", {{life, 1}, {variant, 3}}, {}, {{follow_parent, self}}, only()},
         {"stepping its children",
          {{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}},
          {},
          {{resident_80051C8C, self}},
-         only({{c0.s16(8), -112}, {run_gate, 1}})},
+         only({{c0.s16(8), -112}, {active, 1}})},
         {"stepping ends when byte 0x800BF8BC reads 255",
          {{life, 1}, {variant, 4}, {byte_800BF8BC, 0xFF}},
          {},
@@ -86,8 +87,8 @@ TEST(ChildListActor, ResumesTheSteppingHandlerAtItsBlocks) {
     };
     const Point points[]{
         {0x80129DF8, {}, {{life, 3}}, {}},
-        {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {run_gate, 1}}, {{resident_80051C8C, self}}},
-        {0x80129E5C, {}, {{run_gate, 1}}, {{resident_80051C8C, self}}},
+        {0x80129E24, {v1, 0}, {{c0.s16(8), -112}, {active, 1}}, {{resident_80051C8C, self}}},
+        {0x80129E5C, {}, {{active, 1}}, {{resident_80051C8C, self}}},
     };
     for (const Point& point : points) {
         SCOPED_TRACE(point.block);
@@ -156,7 +157,7 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
                         {parent.u16(0x30), 300},
                         {parent.u16(0x34), 400}};
     const Values followed{
-        {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {run_gate, 1}, {self.u16(0x36), 400}};
+        {self.u16(0x56), 100}, {self.u16(0x2E), 200}, {self.u16(0x32), 300}, {active, 1}, {self.u16(0x36), 400}};
     const Rows rows{
         {"ends when byte 0x800BF8BC reads 255", {{byte_800BF8BC, 0xFF}}, {}, {}, only({life, 3}), 3},
         {"waits for its progress byte",

@@ -32,7 +32,7 @@ Call point_call(int px, int py, int pz) {
 TEST(CodeByteController, RunsTheStartFlagRoutineAndStopsPastItsStates) {
     play({"stage-d-09", 0x8010CF90, {self}, handlers()},
          {
-             {"on entry", {{start_flag, 1}, {state, 9}}, {}, {{start_flag_routine, self}}, only()},
+             {"the start flag set", {{start_flag, 1}, {state, 9}}, {}, {{start_flag_routine, self}}, only()},
              {"no state", {state, 17}, {}, {}, only()},
              {"the plain return", {state, 16}, {}, {}, only()},
          });
@@ -240,7 +240,7 @@ TEST(CodeByteController, StartFlagRoutineByEntryMode) {
     };
     play({"stage-d-09", 0x8010CCC0, {self}, given},
          {
-             {"plain", {}, {}, {{resident_8006E3F4, self, 0x800E7EAC}, to(1, 2, 3)}, only({byte_66, 3})},
+             {"entry mode 0", {}, {}, {{resident_8006E3F4, self, 0x800E7EAC}, to(1, 2, 3)}, only({byte_66, 3})},
              {"entry mode 1", {entry, 1}, {}, {resident_8006E3F4, to(4, 5, 6)}, only({byte_66, 3})},
              {"entry mode 2", {entry, 2}, {}, {resident_8006E3F4, to(7, 8, 9)}, only({byte_66, 3})},
              {"beyond", {entry, 3}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), spawned = record(3);
-constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
+constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), byte_01 = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_actor_alloc = 0x80072DDC;
@@ -28,12 +28,12 @@ TEST(SingleCases, Spawner) {
               {{resident_actor_alloc, 0x80123450, 128, 3, 16}},
               only({{spawned.u8(3), 2}, {spawned.u32(0x1C), 0x8012DA04}}),
               spawned},
-             {"a full pool gives 0", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
+             {"resident_actor_alloc answers 0", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
          });
 }
 
 TEST(SingleCases, SetUps) {
-    play({"stage-d-03", 0x8012E034, {self}}, {{"sets up from its table entry",
+    play({"stage-d-03", 0x8012E034, {self}}, {{"stores its set-up fields",
                                                {},
                                                {},
                                                {},
@@ -56,7 +56,7 @@ TEST(SingleCases, SetUps) {
              {"type 4", {type, 4}, {{0x80051B70, 0}}, {etc}, only({{linked.s16(8), -182}})},
              {"type 2", {type, 2}, {{0x80051B70, 0}}, {0x80051B70, 0x800517F8}, only()},
              {"refused", {type, 3}, {{0x80051B70, 1}}, {0x80051B70}, only()},
-             {"from the update",
+             {"from the resident_800517F8 call",
               {{type, 3}, {s0, self}},
               {},
               {{0x800517F8, self}},
@@ -101,14 +101,14 @@ TEST(SingleCases, Attaching) {
               {{step, 1}, {gate, 11}},
               {},
               {{resident_8004BD64, self, 2, 0x1DC, 0x1D0, self + 0x60}},
-              only({{run_gate, 1}, {life, 3}})},
+              only({{byte_01, 1}, {life, 3}})},
          });
     play({"stage-d-03", 0x8012DF50, {self}, parented},
          {{"row B in one pass",
            {},
            {},
            {{resident_80077B38, self, 0x8014C808, 2}, {resident_8004BD64, self, 1, 0xDCDC, 0, self + 0x60}},
-           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {run_gate, 7}})},
+           only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {32, 16, 0}}, {byte_01, 7}})},
           {"another step", {step, 2}, {}, {}, only()}});
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E10C, {self}, parented},
          {
@@ -119,8 +119,8 @@ TEST(SingleCases, Attaching) {
                {resident_8004BD64, self, 2, 0, 0xD0D0, self + 0x60},
                {resident_8004D4C4, 14, 1},
                {resident_8004B0D8, self}},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {run_gate, 7}, {life, 3}})},
-             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {resident_8004BD64}, only({{run_gate, 7}})},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 32, 0}}, {byte_01, 7}, {life, 3}})},
+             {"6 does not close it", {{progress_9B5, 6}, {step, 1}}, {}, {resident_8004BD64}, only({{byte_01, 7}})},
          });
     play({"stage-d-03", 0x8012E1E4, {self}, parented},
          {
@@ -128,12 +128,12 @@ TEST(SingleCases, Attaching) {
               {{progress_9B5, 6}, {step, 1}},
               {},
               {resident_8004BD64, {resident_8004D4C4, 35, 1}, resident_8004B0D8},
-              only({{run_gate, 7}, {life, 3}})},
+              only({{byte_01, 7}, {life, 3}})},
              {"row E starts",
               {},
               {},
               {{resident_80077B38, self, 0x8014C808, 14}, resident_8004BD64},
-              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {run_gate, 7}})},
+              only({{step, 1}, {self.u32(0x3C), 0xABCD}, {self.s16(0x60), {-200, 48, 0}}, {byte_01, 7}})},
          });
 }
 
@@ -151,11 +151,11 @@ TEST(SingleCases, SecondaryEntries) {
            caller,
            0x8012DE84}});
     play({"stage-d-03", 0x8012E10C, {self}, held + Values{{progress_9B5, 5}}},
-         {{"after the placement",
+         {{"after resident_8004BD64",
            {},
            {},
            {{resident_8004D4C4, 14, 1}, resident_8004B0D8},
-           only({{run_gate, 7}, {life, 3}}),
+           only({{byte_01, 7}, {life, 3}}),
            any,
            any_stores(),
            {etc},

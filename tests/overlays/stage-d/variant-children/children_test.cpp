@@ -309,7 +309,7 @@ TEST(VariantChildren, TenPhases) {
               {},
               {{0x8004BD64, self, 0, 0x1111, 0x2222, 0}, {0x8006CBA8, self + 0x2C}, resident_80077B5C, 0x80077E7C},
               only({{self.u8(1), 1}, {pause, 0}, {state, 4}})},
-             {"aims at its point and takes off",
+             {"aims at its point, and the flight begins in the same run",
               {{variant, 5},
                {state, 4},
                {mem.u32(phases + 16), 0x8011B8D0},
