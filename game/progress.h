@@ -649,8 +649,6 @@ inline constexpr Cell<u8> linked_scale_flags{0x800BF9CC};  // stage B's linked-s
 /// A detach bit for each parent, numbered by its byte +3: once it is set, the actors that ride on it let go. The
 /// indexed actor sets its own as it ends, and stays inert after.
 inline constexpr Cell<u8> detach_bits{0x800BF9CC};  // stage D's indexed and parent-attached actors
-/// Bit 7 (0x80): the companion actor drops off its parent; the finish of the second object driver sets it.
-inline constexpr Cell<u8> companion_drop_bits{0x800BF9CC};  // stage Z's companion
 inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
@@ -931,8 +929,7 @@ inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, which uses
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
 inline constexpr Cell<u8> swaying_object_flags{0x800BFA49};
-/// Bit 0: the spawner's once-only gate, which the companion's closing step sets; while it is set no other is made.
-inline constexpr Cell<u8> once_only_gate{0x800BFA49};  // stage Z's companion
+inline constexpr Cell<u8> progress_800BFA49{0x800BFA49};
 /// Bit 0: set by stage D's strip actor's trigger step 2; bit 1: set by stage Z's four-part object in its sub-state 1;
 /// bit 2: set by stage F's four-part triggered actor's activation sequence. Each tests its own bit too.
 inline constexpr Cell<u8> progress_800BFA4B{0x800BFA4B};

@@ -123,7 +123,7 @@ inline constexpr Routine spawn_four_variant_object{0x80112CD8};
 
 // ---- stage set-up and the contact stack ----
 
-/// (parent or 0, mode): unless bit 0 of once_only_gate is set, the once-only spawned actor, or 0.
+/// (parent or 0, mode): unless bit 0 of progress_800BFA49 is set, the once-only spawned actor, or 0.
 inline constexpr Routine spawn_once_only_actor{0x80127168};
 /// Unless bit 0x20 of the u16 at 0x800BFE56 is set, builds 16 blended copies of two blocks of colour rows in video
 /// memory, in two passes of sixteen rows.

@@ -1,5 +1,5 @@
-// The once-only spawned actor's spawner and its life: set-up, following or hopping, and the closing table whose finish
-// marks that it has run its course.
+// The once-only spawned actor's spawner and its handler: set-up, the active behaviour by mode, and the closing table
+// whose finish step sets bit 0 of progress_800BFA49.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -10,19 +10,19 @@ namespace {
 
 constexpr Table<Address> closing_cases{0x80109C40};
 constexpr int set_up_value = 5, resource_word = 10, closing_steps = 7, finish_value = 59;
-constexpr int landing_effect = 8, landing_bias = -10, drop_step = 16;
-constexpr s16 stage_x = 0x3A80, stage_y = s16(0xD3AA), stage_z = 0x2936;
+constexpr int landing_effect = 8, landing_effect_value = -10, drop_step = 16;
+constexpr s16 fixed_x = 0x3A80, fixed_y = s16(0xD3AA), fixed_z = 0x2936;
 constexpr u8 set_up_flags_0B = 0x10;
 constexpr Int answer{v0};
 
-/// Answers the new actor, or 0 once one has run its course or when no record is free.
+/// Answers the new actor, or 0 when bit 0 of progress_800BFA49 is set or the allocation fails.
 Answer spawn_once_only_actor_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
     constexpr Ref<SpawnedActor> made{v1};
 
     ROUTINE(0x80127168, 8) {
-        v0 = once_only_gate;
+        v0 = progress_800BFA49;
         frame.open();
         mode = a1;
         if (v0 & 1) {
@@ -35,7 +35,7 @@ Answer spawn_once_only_actor_body() {
         made = answer;
         if (made) {
             BLOCK(0x801271AC, 3);
-            made->behaviour() = companion_behaviour;
+            made->behaviour() = handler;
             made->mode() = mode;
         }
         JOIN(0x801271B8, 1);
@@ -50,7 +50,7 @@ constexpr Ref<SpawnedActor> self{s0};
 
 Call probe_ground() { return probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))); }
 
-/// On its parent, lifted by half the parent's halfword +0x84.
+/// On its parent: its y offset is minus half the parent's halfword +0x84.
 void place_on_parent(Ptr<ParentObject> parent) {
     self->parent_offset()->x() = 0;
     const s16 offset = parent->half_84();
@@ -63,10 +63,10 @@ void place_on_parent(Ptr<ParentObject> parent) {
 }
 
 void place_on_stage() {
-    self->x() = stage_x;
-    self->y() = stage_y;
+    self->x() = fixed_x;
+    self->y() = fixed_y;
     self->flags() = ActorFlag::active;
-    self->z() = stage_z;
+    self->z() = fixed_z;
 }
 
 void start_drop(Int one) {
@@ -79,10 +79,10 @@ void start_drop(Int one) {
 void land(Int one) {
     self->mode() = one;
     self->flags() = one;
-    self->sub_mode() = waiting_for_parent;
+    self->sub_mode() = waiting;
 }
 
-Answer companion_behaviour_body() {
+Answer handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int main_state{s1}, one{s2}, mode{v1}, step_byte{v1};
     constexpr Ref<ParentObject> parent{a1};
@@ -106,7 +106,7 @@ Answer companion_behaviour_body() {
             self->cleared_5a() = 0;
             self->cleared_47() = 0;
             self->part_count() = 0;
-            if (mode == following_parent) {
+            if (mode == on_parent) {
                 BLOCK(0x80126EEC, 21);
                 place_on_parent(self->parent().as<ParentObject>());
             } else {
@@ -132,7 +132,7 @@ Answer companion_behaviour_body() {
                 CALL(resident_8004D4C4(finish_value, 1), 0x8012711C, 2);
                 CALL(resident_8004B0D8(self), 0x80127124, 9);
                 self->main_state() = Life::ending;
-                once_only_gate |= 1;
+                progress_800BFA49 |= 1;
             }
             ALSO(0x80127150);
             CASE(0x801270FC, 5) ++self->state();
@@ -147,7 +147,7 @@ Answer companion_behaviour_body() {
 
     running:
         BLOCK(0x80126F7C, 4);
-        if ((mode = self->mode()) == following_parent) {
+        if ((mode = self->mode()) == on_parent) {
             BLOCK(0x80126F9C, 4);
             step_byte = self->sub_mode(), parent = self->parent();
             if (step_byte == following) {
@@ -156,9 +156,9 @@ Answer companion_behaviour_body() {
                 goto common_tail;
             }
             RUN(0x80126FAC, 0x80126FCC, section::pass_short_tree_of_three(step_byte));
-            if (step_byte == waiting_for_parent) {
+            if (step_byte == waiting) {
                 BLOCK(0x80126FD4, 5);
-                if (companion_drop_bits & 0x80) {
+                if (progress_800BF9CC & 0x80) {
                     BLOCK(0x80126FE8, 5);
                     start_drop(one);
                     goto common_tail;
@@ -166,10 +166,10 @@ Answer companion_behaviour_body() {
                 BLOCK(0x80126FFC, 4);
                 if (!parent->byte_5F()) goto common_tail;
                 BLOCK(0x8012700C, 4);
-                if (!parent->variant_flag()) goto common_tail;
+                if (!parent->half_62()) goto common_tail;
                 BLOCK(0x8012701C, 2);
                 self->sub_mode() = following;
-                goto steady;
+                goto clear_sub_state;
             }
             if (step_byte == dropping) {
                 BLOCK(0x80127034, 5);
@@ -178,9 +178,9 @@ Answer companion_behaviour_body() {
                 CALL(probe_ground(), 0x80127068, 2);
                 if (!answer) goto common_tail;
                 BLOCK(0x80127070, 3);
-                CALL(spawn_effect_at(landing_effect, self->position(), landing_bias), 0x8012707C, 3);
+                CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x8012707C, 3);
                 land(one);
-            steady:
+            clear_sub_state:
                 JOIN(0x80127088, 3);
                 self->state() = 0;
                 self->sub_state() = 0;
@@ -190,7 +190,7 @@ Answer companion_behaviour_body() {
         BLOCK(0x80126F8C, 2);
         if (mode == hopping) {
             BLOCK(0x80127094, 2);
-            CALL(hop_about(self), tail);
+            CALL(hop(self), tail);
         } else {
             BLOCK(0x80126F94, 2);
         common_tail:
@@ -205,8 +205,8 @@ Answer companion_behaviour_body() {
     }
 }
 
-/// The following step of its life, for a caller that gives the parent.
-Answer follow_for_caller() {
+/// The mode-0 step of state 1, on the parent that its caller gives, without the common tail.
+Answer mode_0_step_for_caller() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int one{s1}, step_byte{v1};
     constexpr Ref<ParentObject> parent{a1};
@@ -220,9 +220,9 @@ Answer follow_for_caller() {
             goto epilogue;
         }
         RUN(0x801271F0, 0x80127214, section::pass_tree_of_three(step_byte));
-        if (step_byte == waiting_for_parent) {
+        if (step_byte == waiting) {
             BLOCK(0x8012721C, 5);
-            if (companion_drop_bits & 0x80) {
+            if (progress_800BF9CC & 0x80) {
                 BLOCK(0x80127230, 5);
                 start_drop(one);
                 goto epilogue;
@@ -230,10 +230,10 @@ Answer follow_for_caller() {
             BLOCK(0x80127244, 4);
             if (!parent->byte_5F()) goto epilogue;
             BLOCK(0x80127254, 4);
-            if (!parent->variant_flag()) goto epilogue;
+            if (!parent->half_62()) goto epilogue;
             BLOCK(0x80127264, 2);
             self->sub_mode() = following;
-            goto steady;
+            goto clear_sub_state;
         }
         if (step_byte == dropping) {
             BLOCK(0x8012727C, 5);
@@ -242,9 +242,9 @@ Answer follow_for_caller() {
             CALL(probe_ground(), 0x801272B0, 2);
             if (!answer) goto epilogue;
             BLOCK(0x801272B8, 3);
-            CALL(spawn_effect_at(landing_effect, self->position(), landing_bias), 0x801272C4, 3);
+            CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x801272C4, 3);
             land(one);
-        steady:
+        clear_sub_state:
             JOIN(0x801272D0, 2);
             self->state() = 0;
             self->sub_state() = 0;
@@ -255,7 +255,7 @@ Answer follow_for_caller() {
     }
 }
 
-/// The finish of its closing table, for a caller: it has run its course.
+/// The finish step of its closing table, for a caller.
 Answer finish() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -265,7 +265,7 @@ Answer finish() {
         CALL(resident_8004D4C4(finish_value, 1), 0x80127308, 2);
         CALL(resident_8004B0D8(self), 0x80127310, 12);
         self->main_state() = Life::ending;
-        once_only_gate |= 1;
+        progress_800BFA49 |= 1;
         return frame.ret();
     }
 }
@@ -273,7 +273,7 @@ Answer finish() {
 }  // namespace
 }  // namespace stage_z::once_only_actor
 
-BODY(stage_z, func_80126E4C, stage_z::once_only_actor::companion_behaviour_body());
+BODY(stage_z, func_80126E4C, stage_z::once_only_actor::handler_body());
 BODY(stage_z, func_80127168, stage_z::once_only_actor::spawn_once_only_actor_body());
-BODY(stage_z, func_801271CC, stage_z::once_only_actor::follow_for_caller());
+BODY(stage_z, func_801271CC, stage_z::once_only_actor::mode_0_step_for_caller());
 BODY(stage_z, func_801272EC, stage_z::once_only_actor::finish());

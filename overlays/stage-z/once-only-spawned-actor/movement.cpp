@@ -1,4 +1,4 @@
-// How the once-only spawned actor moves: it follows its parent with a bob, and on its own it hops about.
+// How the once-only spawned actor moves: it follows its parent with a bob, or it hops.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/once-only-spawned-actor/spawned_actor.h"
@@ -6,26 +6,26 @@
 namespace stage_z::once_only_actor {
 namespace {
 
-enum Bob : u8 { starting_bob, bobbing, last_bob };
-enum Hop : u8 { taking_off, rising, falling };
+enum Bob : u8 { starting_bob, bobbing, finishing_swing };
+enum Hop : u8 { starting_hop, rising, falling };
 
 struct FollowingActor : SpawnedActor {
     FIELD(s16, bob_speed, 0x50)    // 1/256 unit a frame
     FIELD(s16, hop_gravity, 0x50)  // while it hops
     FIELD(s16, bob_acceleration, 0x52)
-    FIELD(s16, bob_offset, 0x6C)  // in 1/256 units, from its offset on the parent
+    FIELD(s16, bob_offset, 0x6C)  // in 1/256 unit, added to y every frame
 };
 
-constexpr int bob_start = 0x2000, bob_acceleration_start = -0x800, bob_end = -0x2000;
-constexpr int strong_rise = -5120, strong_gravity = 384, weak_rise = -3072, weak_gravity = 512;
-constexpr int landing_effect = 8, landing_bias = -10;
+constexpr int bob_start = 0x2000, bob_acceleration_start = -0x800, bob_speed_limit = -0x2000;
+constexpr int strong_jump_speed = -5120, strong_jump_gravity = 384, weak_jump_speed = -3072, weak_jump_gravity = 512;
+constexpr int landing_effect = 8, landing_effect_value = -10;
 
-/// One step of the swing; true once it has swung through.
+/// One bob step; true when the new bob speed is below the limit.
 bool swing(Ptr<FollowingActor> self) {
     const s16 speed = self->bob_speed(), acceleration = self->bob_acceleration(), offset = self->bob_offset();
     self->bob_speed() = speed + acceleration;
     self->bob_offset() = offset + speed;
-    return s16(speed + acceleration) < bob_end;
+    return s16(speed + acceleration) < bob_speed_limit;
 }
 
 Answer follow_with_bob_body() {
@@ -34,10 +34,10 @@ Answer follow_with_bob_body() {
     constexpr Ref<ParentObject> parent{a1};
     constexpr Ref<Part> parent_part{a2};
     constexpr Int bob{v1};
-    constexpr Address place_on_parent = 0x80126C6C;
+    constexpr Address position_update = 0x80126C6C;
 
     ROUTINE(0x80126B34, 11) {
-        v0 = companion_drop_bits;
+        v0 = progress_800BF9CC;
         frame.open();
         self = a0, parent_part = parent->part(0);
         if (v0 & 0x80) {
@@ -54,8 +54,8 @@ Answer follow_with_bob_body() {
             BLOCK(0x80126BD4, 4);
             if (!parent->byte_5F()) {
                 BLOCK(0x80126C28, 2);
-                self->state() = last_bob;
-                return continue_at(place_on_parent);
+                self->state() = finishing_swing;
+                return continue_at(position_update);
             }
             BLOCK(0x80126BE4, 12);
             if (swing(self)) {
@@ -63,7 +63,7 @@ Answer follow_with_bob_body() {
                 self->bob_speed() = bob_start;
                 self->bob_acceleration() = bob_acceleration_start;
             }
-            return continue_at(place_on_parent);
+            return continue_at(position_update);
         }
         RUN(0x80126B8C, 0x80126BAC, section::pass_short_tree_of_three(bob));
         if (bob == starting_bob) {
@@ -73,16 +73,16 @@ Answer follow_with_bob_body() {
             self->timer() = 0;
             self->bob_acceleration() = bob_acceleration_start;
             self->bob_offset() = 0;
-        } else if (bob == last_bob) {
+        } else if (bob == finishing_swing) {
             BLOCK(0x80126C30, 12);
             if (swing(self)) {
                 BLOCK(0x80126C60, 3);
-                self->sub_mode() = waiting_for_parent;
+                self->sub_mode() = waiting;
                 self->state() = 0;
                 self->sub_state() = 0;
             }
         }
-        BLOCK(place_on_parent, 2);
+        BLOCK(position_update, 2);
         s1 = scratchpad, s0 = scratch_offset_vector;
         JOIN(0x80126C74, 4);
         CALL(resident_80051D90(parent_part, self->parent_offset(), scratch_offset_vector), 0x80126C84, 14);
@@ -96,10 +96,10 @@ Answer follow_with_bob_body() {
     }
 }
 
-Answer hop_about_body() {
+Answer hop_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<FollowingActor> self{s0};
-    constexpr Int step{v1}, result{v0}, rise{v1}, speed{a2}, height{a3};
+    constexpr Int step{v1}, result{v0}, old_speed{v1}, new_speed{a2}, y_word{a3};
     constexpr LocalRecord<Position> effect_at{16};
 
     ROUTINE(0x80126CD4, 8) {
@@ -107,12 +107,12 @@ Answer hop_about_body() {
         self = a0, a0 = 1;
         if ((step = self->state()) == rising) {
             BLOCK(0x80126D74, 11);
-            height = self->fine_y();
-            rise = self->vertical_speed();
-            speed = u16(rise) + u16(self->hop_gravity());
-            self->vertical_speed() = speed;
-            self->fine_y() = height + (rise << 8);
-            if (s16(speed) > 0) {
+            y_word = self->fine_y();
+            old_speed = self->vertical_speed();
+            new_speed = u16(old_speed) + u16(self->hop_gravity());
+            self->vertical_speed() = new_speed;
+            self->fine_y() = y_word + (old_speed << 8);
+            if (s16(new_speed) > 0) {
                 BLOCK(0x80126DA0, 5);
                 ++self->state();
             }
@@ -120,28 +120,28 @@ Answer hop_about_body() {
         }
         RUN(0x80126CF4, 0x80126D18, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(taking_off) {
+        WHEN(starting_hop) {
             BLOCK(0x80126D20, 2);
             self->state() = a0;
             CALL(resident_rand(), 0x80126D28, 10);
             if (result == divide_by<3>(result) * 3) {
                 BLOCK(0x80126D50, 5);
-                self->vertical_speed() = strong_rise;
-                self->hop_gravity() = strong_gravity;
+                self->vertical_speed() = strong_jump_speed;
+                self->hop_gravity() = strong_jump_gravity;
             } else {
                 BLOCK(0x80126D64, 4);
-                self->vertical_speed() = weak_rise;
-                self->hop_gravity() = weak_gravity;
+                self->vertical_speed() = weak_jump_speed;
+                self->hop_gravity() = weak_jump_gravity;
             }
         }
         WHEN(falling) {
             BLOCK(0x80126DB4, 10);
-            height = self->fine_y();
-            rise = self->vertical_speed();
-            a1 = rise << 8;
+            y_word = self->fine_y();
+            old_speed = self->vertical_speed();
+            a1 = old_speed << 8;
             a2 = u16(self->hop_gravity());
-            result = u16(rise) + a2;
-            self->fine_y() = height + a1;
+            result = u16(old_speed) + a2;
+            self->fine_y() = y_word + a1;
             self->vertical_speed() = result;
             CALL(resident_8004766C(self, a1, a2), 0x80126DDC, 8);
             CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x80126DFC, 2);
@@ -153,8 +153,8 @@ Answer hop_about_body() {
                 effect_at->y() = y + u16(stage_objects::half_86_less_84(self));
             }
             effect_at->z() = u16(self->z());
-            CALL(spawn_effect_at(landing_effect, word(effect_at), landing_bias), 0x80126E38, 1);
-            self->state() = taking_off;
+            CALL(spawn_effect_at(landing_effect, word(effect_at), landing_effect_value), 0x80126E38, 1);
+            self->state() = starting_hop;
         }
     epilogue:
         JOIN(0x80126E3C, 4);
@@ -166,4 +166,4 @@ Answer hop_about_body() {
 }  // namespace stage_z::once_only_actor
 
 BODY(stage_z, func_80126B34, stage_z::once_only_actor::follow_with_bob_body());
-BODY(stage_z, func_80126CD4, stage_z::once_only_actor::hop_about_body());
+BODY(stage_z, func_80126CD4, stage_z::once_only_actor::hop_body());

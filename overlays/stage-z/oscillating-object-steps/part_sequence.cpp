@@ -1,5 +1,5 @@
 // The oscillating object's timed part sequence: a wait, three part steps, a second wait and three more steps, with a
-// resident_80074590 call at the end of each wait for the kinds that the area's progress lets make it.
+// resident_80074590 call at the end of each wait for the kinds and progress bits that allow it.
 #include "game/game.h"
 #include "game/stage-z/routines.h"
 
@@ -14,15 +14,15 @@ struct SequencedObject : Actor {
 };
 
 struct WaitFactors : Record {
-    FIELD(u16, before_first_steps, 0)
-    FIELD(u16, before_second_steps, 2)
+    FIELD(u16, first_wait_factor, 0)
+    FIELD(u16, second_wait_factor, 2)
     static constexpr u32 size = 4;
 };
 
 // The phases hand over in the order 0 to 3. Of the two values after them, the stage's phase table sends one to the
-// reset block and the other to the common exit; the body follows the table. This is the reading taken: a parked
-// object goes back to its first wait and tries again, and kind 2 stops once its second steps are done.
-enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, finished, parked, phase_count };
+// reset block and the other to the common exit; the body follows the table. This is the reading taken: value 5
+// (parked) goes to the reset block, and value 4, which phase 3 sets, to the common exit.
+enum Phase : u8 { first_wait, first_steps, second_wait, second_steps, phase_4, parked, phase_count };
 
 constexpr Table<u32> phases{0x80109E04};
 constexpr Array<WaitFactors> wait_factors{wait_factor_table};
@@ -116,7 +116,7 @@ Answer four_phase_sequence_body() {
             ++self->step();
             self->byte_5E() = 0;
             {
-                const u16 factor = wait_factors[count]->before_second_steps();  // before the length
+                const u16 factor = wait_factors[count]->second_wait_factor();  // before the length
                 self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
             }
             goto exit;
@@ -154,7 +154,7 @@ Answer four_phase_sequence_body() {
             BLOCK(0x8012CD94, 16);
             self->step_index() = 0;
             {
-                const u16 factor = wait_factors[count]->before_first_steps();  // before the length
+                const u16 factor = wait_factors[count]->first_wait_factor();  // before the length
                 self->wait() = u16(mul(factor, u16(self->half_cycle_length())));
             }
             JOIN(0x8012CDD4, 4);
@@ -162,12 +162,12 @@ Answer four_phase_sequence_body() {
                 BLOCK(0x8012CDE4, 2);
                 JOIN(0x8012CDEC, 5);
                 if (progress_counter & 1) {
-                    ++self->step();  // to finished
+                    ++self->step();  // to phase_4
                     BLOCK(0x8012CE00, 2);
                     goto exit;
                 }
             }
-            goto restart;
+            goto reset_block;
         }
         ALSO(0x8012CE1C);
         ALSO(0x8012CE20);
@@ -176,7 +176,7 @@ Answer four_phase_sequence_body() {
         BLOCK(0x8012CE14, 2);
         self->part_step_timer() = step_frames;
         goto exit;
-    restart:
+    reset_block:
         BLOCK(0x8012CE1C, 1);
         self->step() = first_wait;
     exit:

@@ -1,6 +1,6 @@
 // The oscillating object's sequence in main state 2: it turns an angle and sets its factor from the cosine, takes the
-// factor down and back up twice with an effect at the end of each fall and rise, sets its kind's bit in progress byte
-// 0x800BF9C9 and sinks.
+// factor down and back up twice with a call of resident_8003116C at the end of each fall and rise, sets its kind's bit
+// in progress byte 0x800BF9C9 and sinks.
 #include "game/game.h"
 
 namespace {
@@ -20,21 +20,21 @@ struct ParentRecord : Actor {
     FIELD(u16, point_z, 0x72)
 };
 
-enum Step : u8 { starting, turning, falling, rising, sinking, finished, step_count };
+enum Step : u8 { starting, turning, falling, rising, sinking, idle, step_count };
 
 constexpr Table<u32> steps{0x80109E1C};
-constexpr int angle_step = 128, end_angle = 3072, unit_factor = 4096, factor_step = 128;
+constexpr int angle_step = 128, end_angle = 3072, factor_base = 4096, factor_step = 128;
 constexpr int pulse_frames = 8, sink_frames = 16, sink_step = 40, point_height = 200, pulses = 2;
-constexpr int pulse_call = 133, pulse_effect = 1548, pulse_effect_value = -50;
+constexpr int pulse_call = 133, id_1548 = 1548, value_minus_50 = -50;
 
 constexpr Ref<SinkingObject> self{s0};
-constexpr LocalRecord<Position> effect_point{16};
+constexpr LocalRecord<Position> point{16};
 
-/// The effect_call's point, from the part; only the whole halves are written.
-void aim_effect() {
-    effect_point->x() = self->part_record()->x();
-    effect_point->y() = self->part_record()->y();
-    effect_point->z() = self->part_record()->z();
+/// The point of the resident_8003116C calls, from the part_record; only the whole halves are written.
+void point_from_part() {
+    point->x() = self->part_record()->x();
+    point->y() = self->part_record()->y();
+    point->z() = self->part_record()->z();
 }
 
 Answer main_state_2_sequence() {
@@ -59,7 +59,7 @@ Answer main_state_2_sequence() {
             a0 = (self->angle() + angle_step) & 0xFFF;
             self->angle() = a0;  // in the call's delay slot
             CALL(resident_cos(), 0x8012CE9C, 7);
-            self->factor() = (answer >> 2) + unit_factor;
+            self->factor() = (answer >> 2) + factor_base;
             if (self->angle() != end_angle) goto exit;
             BLOCK(0x8012CEB8, 9);
             self->frames_left() = pulse_frames;
@@ -78,8 +78,8 @@ Answer main_state_2_sequence() {
             BLOCK(0x8012CF28, 19);
             self->frames_left() = pulse_frames;
             ++self->sub_state();
-            aim_effect();
-            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_value), 0x8012CF74, 4);
+            point_from_part();
+            CALL(spawn_effect_at(id_1548, word(point), value_minus_50), 0x8012CF74, 4);
             CALL(resident_80074590(pulse_call, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
@@ -94,7 +94,7 @@ Answer main_state_2_sequence() {
                 self->frames_left() = sink_frames;
                 ++self->sub_state();
                 progress_800BF9C9 = progress_800BF9C9 | (1 << (self->variant() & 31));
-                goto effect_call;
+                goto call_8003116C;
             }
             BLOCK(0x8012D010, 2);
             if (rises == 1) {
@@ -102,10 +102,10 @@ Answer main_state_2_sequence() {
                 self->frames_left() = pulse_frames;
                 --self->sub_state();
             }
-        effect_call:
+        call_8003116C:
             JOIN(0x8012D028, 16);
-            aim_effect();
-            CALL(spawn_effect_at(pulse_effect, word(effect_point), pulse_effect_value), 0x8012D068);
+            point_from_part();
+            CALL(spawn_effect_at(id_1548, word(point), value_minus_50), 0x8012D068);
         rise:
             BLOCK(0x8012D068, 5);
             self->factor() = self->factor() + factor_step;

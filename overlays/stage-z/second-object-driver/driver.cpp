@@ -16,10 +16,11 @@ constexpr Table<Address> hand_over_cases{0x80109C5C};
 constexpr int hand_over_count = 9;
 constexpr u16 variant_82_bit = 0x20;  // in area_bits
 constexpr int set_up_argument = 12, variant_81 = 81, variant_82 = 82;
-constexpr int unit = 4096, start_40 = 20;
+constexpr int value_4096 = 4096, start_40 = 20;
 constexpr u8 companion_drop_bit = 0x80;  // in progress_800BF9CC
-/// What the finish hands resident_80027144 (a2, then a3 of each call) and resident_80074590, and its rise between.
-constexpr int finish_a2 = 2560, first_a3 = 36, second_a3 = 44, finish_code = 12, rise = 150;
+/// What the finish hands resident_80027144 (a2, then a3 of each call) and resident_80074590, and what it subtracts
+/// from y between.
+constexpr int finish_a2 = 2560, first_a3 = 36, second_a3 = 44, finish_code = 12, y_change = 150;
 constexpr int id_80040B48 = 127, finishes_for_8004ED94 = 10, id_8004ED94 = 110;
 
 // The routines that this area holds for it.
@@ -37,7 +38,7 @@ Answer drive() {
     ROUTINE(0x80127340, 10) {
         frame.open();
         self = a0, changed_variant = 0;
-        if ((state = self->main_state()) == Life::running) goto running;
+        if ((state = self->main_state()) == Life::running) goto active;
         RUN(0x80127368, 0x80127398, section::pass_long_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
@@ -60,17 +61,17 @@ Answer drive() {
         }
         goto epilogue;
 
-    running:
+    active:
         BLOCK(0x801273B0, 2);
         CALL(resident_8007778C(self), 0x801273B8, 4);
-        if (!self->variant_flag()) goto tidy;
+        if (!self->variant_flag()) goto clear_29;
         BLOCK(0x801273C8, 4);
-        if (progress_800BF873) goto tidy;
+        if (progress_800BF873) goto clear_29;
         BLOCK(0x801273D8, 4);
         if ((state = self->state()) == state_3) {
             BLOCK(0x80127438, 2);
             CALL(oscillate(self), 0x80127440, 2);
-            goto moved;
+            goto after_state_routines;
         }
         BLOCK(0x801273E8, 2);
         if (state < state_4) {
@@ -78,13 +79,13 @@ Answer drive() {
             if (state == state_0) {
                 BLOCK(0x80127414, 2);
                 CALL(take_variant_81(self), 0x8012741C, 3);
-                if ((changed_variant = answer) == 1) goto moved;
+                if ((changed_variant = answer) == 1) goto after_state_routines;
                 BLOCK(0x80127428, 2);
                 CALL(rest(self), 0x80127430, 2);
-                goto moved;
+                goto after_state_routines;
             }
             BLOCK(0x801273F8, 2);
-            goto moved;
+            goto after_state_routines;
         }
         BLOCK(0x80127400, 3);
         if (state == state_4) {
@@ -93,15 +94,15 @@ Answer drive() {
         } else {
             BLOCK(0x8012740C, 2);
         }
-    moved:
+    after_state_routines:
         BLOCK(0x80127450, 2);
-        if (changed_variant) goto tidy;
+        if (changed_variant) goto clear_29;
         BLOCK(0x80127458, 2);
         CALL(hop(self), 0x80127460, 2);
         CALL(swing(self), 0x80127468);
-    tidy:
+    clear_29:
         BLOCK(0x80127468, 4);
-        a1 = self->run_gate();
+        a1 = self->byte_01();
         self->byte_29() = 0;
         if (a1) {
             BLOCK(0x80127478, 2);
@@ -138,13 +139,13 @@ Answer set_up_body() {
         JOIN(0x80127550, 31);
         {
             const u8 life = self->main_state();
-            self->linked_record()->half_38() = unit;
-            self->linked_record()->half_3A() = unit;
-            self->half_64() = unit;
-            self->half_66() = unit;
-            self->half_BC() = unit;
-            self->half_BA() = unit;
-            self->half_B8() = unit;
+            self->linked_record()->half_38() = value_4096;
+            self->linked_record()->half_3A() = value_4096;
+            self->half_64() = value_4096;
+            self->half_66() = value_4096;
+            self->half_BC() = value_4096;
+            self->half_BA() = value_4096;
+            self->half_B8() = value_4096;
             self->half_40() = start_40;
             self->flags() = ActorFlag::active;
             self->half_6C() = 0;
@@ -174,8 +175,8 @@ Answer set_up_body() {
     }
 }
 
-/// Two calls of resident_80027144 and resident_80074590 around a rise of 150; then bit 0x80 of progress_800BF9CC,
-/// which drops the companion off, and the count of finishes in progress_800BFA31.
+/// Two calls of resident_80027144 and resident_80074590 around a change of y by -150; then bit 0x80 of
+/// progress_800BF9CC, which drops the companion off, and the count of finishes in progress_800BFA31.
 Answer finish_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Springy> self{s1};
@@ -185,7 +186,7 @@ Answer finish_body() {
         self = a0;
         CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, first_a3), 0x80127CCC, 4);
         CALL(resident_80074590(finish_code, 0, 0), 0x80127CDC, 9);
-        self->y() = u16(self->y()) - rise;
+        self->y() = u16(self->y()) - y_change;
         CALL(resident_80027144(self->linked_record()->word_40(), self->position(), finish_a2, second_a3), 0x80127D00,
              4);
         CALL(resident_80074590(finish_code, 0, 0), 0x80127D10, 2);

@@ -1,5 +1,6 @@
-// The second object driver's swing routine: once a contact flag is set the linked record's +0x0C swings back and forth
-// between shrinking limits; a strong kick may call resident_8004CBD8 once, by a progress word.
+// The second object driver's swing routine: once the contact flag byte is nonzero the linked record's +0x0C swings
+// back and forth between shrinking limits; a strong kick calls resident_8004CBD8 while progress_800BF86C is nonzero,
+// and writes 1 to it.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "game/springy.h"
@@ -80,7 +81,7 @@ Answer swing() {
             returned->value_78() = u16(self->swing_speed());
         }
         JOIN(0x80127850, 5);
-        a1 = self->run_gate();
+        a1 = self->byte_01();
         self->contact_flag() = 0;
         self->byte_5F() = 1;
         if (a1) {

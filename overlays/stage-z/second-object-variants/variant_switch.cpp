@@ -12,7 +12,7 @@ constexpr int set_up_argument = 12, variant_81_id = 81, variant_82_id = 82;
 constexpr int change_effect = 36, change_effect_value = -10;
 constexpr u16 kept_in_variant_82 = 0x20;  // of area_bits
 
-/// Takes variant 82 if it has not yet, and starts to run afresh. Answers 1.
+/// Takes variant 82 if it is in variant 81, then puts the record back to main state 1 with sub-state 0. Answers 1.
 Answer take_variant_82() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<VariantObject> self{s0};
@@ -41,8 +41,8 @@ Answer take_variant_82() {
     }
 }
 
-/// Goes back to variant 81 where the area allows it and the object's +0x2A differs from the scratchpad byte
-/// 0x1F800207. Answers 1 if it did.
+/// Goes back to variant 81 while bit 0x20 of area_bits is clear and the object's +0x2A differs from the scratchpad
+/// byte 0x1F800207. Answers 1 if it did.
 Answer take_variant_81() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<VariantObject> self{a0};
@@ -51,7 +51,7 @@ Answer take_variant_81() {
         frame.open();
         if (area_bits & kept_in_variant_82) goto keep;
         BLOCK(0x80128058, 6);
-        if (self->byte_2A() == zone_selector) {
+        if (self->byte_2A() == scratch_1F800207) {
             BLOCK(0x80128070, 2);
             goto keep;
         }

@@ -12,8 +12,9 @@ enum Variant : u8 { chained, single };
 enum ChainPhase : u8 { waiting, playing_chain };
 /// Values of sub_state in the single variant.
 enum SinglePhase : u8 { waiting_for_trigger, starting, playing };
-/// The chained variant's steps, in sub_state, each run once the sequence before it has ended.
-enum ChainStep : u8 { choosing = 0, step_count = 5 };
+/// The chained variant's step index, in sub_state: a step runs when the sequence status reads 255 and the index is
+/// below step_count.
+enum ChainStep : u8 { step_0 = 0, step_count = 5 };
 
 /// The value of the trigger byte, written elsewhere, that starts a sequence.
 constexpr u8 triggered = 3;
@@ -52,7 +53,7 @@ enum Selector : u8 {
 constexpr Ref<Actor> self{s0};
 constexpr Int answer{v0};
 
-/// The set-up that both variants share, once resident_800519E0 has set the object up.
+/// The set-up that both variants share, once resident_800519E0 has answered 0.
 void prepare() {
     self->flags() = set_up_kind;
     set_extents(self, 90, 180, 144, 288);
@@ -68,7 +69,7 @@ void prepare() {
 }
 
 /// The chained variant: it waits to be set off, then plays its sequences one after another, each chosen by
-/// progress_flags once the one before it has ended.
+/// progress_flags once the sequence status reads 255.
 Answer chained_variant_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{v1}, one{v0}, step{v0}, choice{v0}, held_step{v1};
@@ -80,7 +81,7 @@ Answer chained_variant_body() {
         self = a0;
         phase = self->state();
         one = 1;
-        if (phase == playing_chain) goto playing;
+        if (phase == playing_chain) goto phase_1;
         BLOCK(0x8011FBAC, 2);
         if (phase != waiting) goto tail;
         BLOCK(0x8011FBB4, 2);
@@ -95,13 +96,13 @@ Answer chained_variant_body() {
         CALL(resident_80042354(1, 1), 0x8011FBE4, 4);
         CALL(start_sequence_table(self, first_sequence), 0x8011FBF4, 7);
         self->sequence_status() = chain_started;
-        self->sub_state() = choosing;
+        self->sub_state() = step_0;
         ++self->state();
         goto tail;
 
-    playing:
+    phase_1:
         BLOCK(0x8011FC10, 2);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077E7C(self), 0x8011FC18, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto tail;
         BLOCK(0x8011FC28, 5);
@@ -284,9 +285,9 @@ Answer behave() {
             resources = resource_ptr_table.address;
             CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], table), 0x8011FFDC, 2);
             {
-                const bool refused = answer != 0;
+                const bool nonzero = answer != 0;
                 answer = set_up_kind;
-                if (refused) goto leave;
+                if (nonzero) goto leave;
             }
             JOIN(0x8011FFE4, 26);
             prepare();
@@ -322,13 +323,13 @@ Answer behave() {
                 CALL(chained_variant(self), 0x8012011C, 2);
             } else {
                 BLOCK(0x801200FC, 2);
-                if (variant != single) goto gate_test;
+                if (variant != single) goto byte_01_test;
                 BLOCK(0x80120104, 2);
                 CALL(single_variant(self), 0x8012010C, 2);
             }
-        gate_test:
+        byte_01_test:
             BLOCK(0x80120124, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x80120134, 2);
                 CALL(resident_800518FC(self), 0x8012013C);
             }

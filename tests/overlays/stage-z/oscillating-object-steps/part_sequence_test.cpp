@@ -80,8 +80,8 @@ TEST(PartSequence, WaitsStepsAndCallsResident80074590) {
            {},
            {resident_80051B04},
            only({{part_step_timer, 0}, {index, 0}, {wait, 500}, {phase, 0}})},
-          {"finished", {phase, 4}, {}, {}, only()},
-          {"parked, tries again", {phase, 5}, {}, {}, only({phase, 0})},
+          {"phase 4", {phase, 4}, {}, {}, only()},
+          {"parked, to the reset block", {phase, 5}, {}, {}, only({phase, 0})},
           {"beyond", {phase, 6}, {}, {}, only()}});
 }
 

@@ -62,7 +62,7 @@ TEST(SinkSequence, TurnsPulsesAndSinks) {
            only({{left, 16}, {rises, 2}, {step, 4}, {factor, 5128}})},
           {"sinking", {{step, 4}, {left, 3}}, {}, {}, only({{left, 2}, {self.u16(0x32), 190}})},
           {"sunk", {{step, 4}, {left, 1}}, {}, {}, only({{left, 0}, {step, 5}, {self.u16(0x32), 190}})},
-          {"finished", {step, 5}, {}, {}, only()},
+          {"idle", {step, 5}, {}, {}, only()},
           {"beyond", {step, 6}, {}, {}, only()}});
 }
 

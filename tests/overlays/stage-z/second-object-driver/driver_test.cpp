@@ -14,44 +14,44 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC
 constexpr Place main_state = self.u8(4), state = self.u8(5), variant_flag = self.s16(0x62), byte_29 = self.u8(0x29);
 
 TEST(SecondObjectDriver, DrivesItsStates) {
-    const Values running{
+    const Values active{
         {main_state, 1}, {variant_flag, 1}, {byte_29, 5}, {mem.u32(0x80109C5C), {0x801274B8, 0x801274C8, 0x801274E0}}};
-    const Calls moves{{hop, self}, {swing, self}};
-    play({"stage-z-01", 0x80127340, {self}, running},
+    const Calls hop_and_swing{{hop, self}, {swing, self}};
+    play({"stage-z-01", 0x80127340, {self}, active},
          {{"state 0",
            {},
            {},
-           Calls{resident_8007778C, {take_variant_81, self}, {rest, self}} + moves,
+           Calls{resident_8007778C, {take_variant_81, self}, {rest, self}} + hop_and_swing,
            only({byte_29, 0})},
           {"state 0, func_80128040 answering 1", {}, {{take_variant_81, 1}}, {resident_8007778C, take_variant_81}},
-          {"state 0, run gate set",
+          {"state 0, byte +1 set",
            {self.u8(1), 1},
            {},
-           Calls{resident_8007778C, take_variant_81, rest} + moves + Calls{{resident_800518FC, self}}},
-          {"state 3", {state, 3}, {}, Calls{resident_8007778C, {oscillate, self}} + moves},
-          {"state 4", {state, 4}, {}, Calls{resident_8007778C, {stay_held, self}} + moves},
-          {"state 2", {state, 2}, {}, Calls{resident_8007778C} + moves},
-          {"state 5", {state, 5}, {}, Calls{resident_8007778C} + moves},
+           Calls{resident_8007778C, take_variant_81, rest} + hop_and_swing + Calls{{resident_800518FC, self}}},
+          {"state 3", {state, 3}, {}, Calls{resident_8007778C, {oscillate, self}} + hop_and_swing},
+          {"state 4", {state, 4}, {}, Calls{resident_8007778C, {stay_held, self}} + hop_and_swing},
+          {"state 2", {state, 2}, {}, Calls{resident_8007778C} + hop_and_swing},
+          {"state 5", {state, 5}, {}, Calls{resident_8007778C} + hop_and_swing},
           {"variant flag 0", {variant_flag, 0}, {}, {resident_8007778C}, only({byte_29, 0})},
           {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_8007778C}},
           {"starts", {main_state, 0}, {}, {{set_up, self}}, only()},
           {"back to variant 82", {{main_state, 2}, {state, 0}}, {}, {{take_variant_82, self}}, only()},
           {"finishes", {{main_state, 2}, {state, 1}}, {}, {{finish, self}}},
-          {.name = "waits", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
+          {.name = "returns at once", .given = {{main_state, 2}, {state, 2}}, .holds = only()},
           {.name = "beyond the hand-over", .given = {{main_state, 2}, {state, 9}}, .holds = only()},
           {"main state 3", {main_state, 3}, {}, {{resident_8007A624, self}}},
           {.name = "beyond its states", .given = {main_state, 4}, .calls = {}, .holds = only()}});
 }
 
 TEST(SecondObjectDriver, StartsInEitherVariant) {
-    const Values placed{{self.u32(0xC0), linked_record}, {mem.u16(0x1F8001A0), {0x123, 0x1456}}};
+    const Values link_and_scratchpad{{self.u32(0xC0), linked_record}, {mem.u16(0x1F8001A0), {0x123, 0x1456}}};
     const Values set{{linked_record.s16(0x38), {4096, 4096, 4096}},
                      {self.s16(0x64), {4096, 4096}},
                      {self.s16(0xB8), {4096, 4096, 4096}},
                      {self.s16(0x40), 20},
                      {self.u8(0), 1},
                      {main_state, 1}};
-    play({"stage-z-01", set_up, {self}, placed, {{resident_80051B70, 0}, {resident_80048750, 1}}},
+    play({"stage-z-01", set_up, {self}, link_and_scratchpad, {{resident_80051B70, 0}, {resident_80048750, 1}}},
          {{"variant 82",
            {mem.u16(0x800BFE56), 0x20},
            {},
@@ -70,15 +70,15 @@ TEST(SecondObjectDriver, StartsInEitherVariant) {
 }
 
 TEST(SecondObjectDriver, Finishes) {
-    const Values placed{{self.u32(0xC0), linked_record},
-                        {linked_record.u32(0x40), 0x80150000},
-                        {self.s16(0x32), 200},
-                        {mem.u8(0x800BFA31), 8}};
+    const Values link_and_counter{{self.u32(0xC0), linked_record},
+                                  {linked_record.u32(0x40), 0x80150000},
+                                  {self.s16(0x32), 200},
+                                  {mem.u8(0x800BFA31), 8}};
     const Calls finish_calls{{resident_80027144, 0x80150000, self + 0x2C, 2560, 36},
                              {resident_80074590, 12, 0, 0},
                              {resident_80027144, 0x80150000, self + 0x2C, 2560, 44, with({self.s16(0x32), 50})},
                              {resident_80074590, 12, 0, 0}};
-    play({"stage-z-01", finish, {self}, placed},
+    play({"stage-z-01", finish, {self}, link_and_counter},
          {{"records the finish",
            {},
            {},

@@ -9,11 +9,12 @@ constexpr Address swing = 0x80127734, resident_turn_direction = 0x80077768, resi
                   resident_80074590 = 0x80074590;
 constexpr Place swing_phase = self.s16(0x76), contact_flags = self.u8(0x2B), limit = self.s16(0x48),
                 speed = self.s16(0x4C), acceleration = self.s16(0x52), linked_half_0C = linked_record.s16(0x0C),
-                kick_word = mem.s32(0x800BF86C);
+                progress_800BF86C = mem.s32(0x800BF86C);
 
 TEST(SecondObjectSwing, KicksAndSwings) {
-    const Values placed{{self.u32(0xC0), linked_record}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
-    play({"stage-z-01", swing, {self}, placed, {{resident_8004CBD8, returned}}},
+    const Values link_direction_heading{
+        {self.u32(0xC0), linked_record}, {self.u8(0x46), 0x10}, {self.s16(0x56), 0x300}};
+    play({"stage-z-01", swing, {self}, link_direction_heading, {{resident_8004CBD8, returned}}},
          {{.name = "at rest", .calls = {}, .holds = only()},
           {"contact flags set", {contact_flags, 1}, {}, {}, only({swing_phase, 1})},
           {"kicked",
@@ -35,12 +36,12 @@ TEST(SecondObjectSwing, KicksAndSwings) {
            {{swing_phase, 1}, {contact_flags, 0x80}},
            {},
            {resident_turn_direction},
-           {{speed, 512}, {limit, 512}, {kick_word, 0}}},
+           {{speed, 512}, {limit, 512}, {progress_800BF86C, 0}}},
           {"a strong kick, with the progress word set",
-           {{swing_phase, 1}, {contact_flags, 0x80}, {kick_word, 5}},
+           {{swing_phase, 1}, {contact_flags, 0x80}, {progress_800BF86C, 5}},
            {},
            {{resident_8004CBD8, self, 13, 1}, resident_turn_direction},
-           {{kick_word, 1}, {returned.s16(0x78), 512}}},
+           {{progress_800BF86C, 1}, {returned.s16(0x78), 512}}},
           {"swings",
            {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 384}, {linked_half_0C, 10}},
            {},
@@ -51,7 +52,7 @@ TEST(SecondObjectSwing, KicksAndSwings) {
            {},
            {},
            {{linked_half_0C, 184}, {limit, 160}, {speed, -192}, {acceleration, 8}}},
-          {"stops",
+          {"ends",
            {{swing_phase, 2}, {speed, 200}, {acceleration, -8}, {limit, 20}, {linked_half_0C, 10}},
            {},
            {},
