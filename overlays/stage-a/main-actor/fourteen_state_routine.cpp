@@ -328,6 +328,7 @@ Answer fourteen_state_routine() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int sub_state{v1};
 
+    STORES(0x80111C08, 0x80111C84);
     ROUTINE(0x801114B8, 11) {
         frame.open();
         self = a0;
