@@ -72,7 +72,7 @@ Answer driver_body() {
         BLOCK(0x80122834, 2);
         if (variant == Variant::placed) goto placed;
         BLOCK(0x8012283C, 2);
-        goto settle;
+        goto call_80126C18;
     wandering:
         BLOCK(0x80122844, 3);
         self->stop_index() = variant_1_stop_index;
@@ -81,7 +81,7 @@ Answer driver_body() {
         BLOCK(0x80122850, 2);
         v0 = three_quarter_turn;
         if (variant == Variant::triggered_pair) goto standing_idle;
-        goto settle;
+        goto call_80126C18;
     placed:
         BLOCK(0x80122858, 7);
         self->fine_x() = s32(placed_x);
@@ -98,7 +98,7 @@ Answer driver_body() {
     set_heading:
         JOIN(0x80122888, 1);
         self->heading() = s16(v0);
-    settle:
+    call_80126C18:
         JOIN(0x8012288C, 2);
         CALL(search_ground_height(self), 0x80122894, 4);
         CALL(resident_80041718(self, self->stop_index(), 0), 0x801228A4, 5);

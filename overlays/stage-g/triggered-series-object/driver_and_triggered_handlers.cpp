@@ -103,14 +103,14 @@ Answer drive() {
         self->half_86() = 384;
         self->flag_byte() = 0;
         self->byte_29() = 0;
-        if (u32(type) >= variant_count) goto settle;
+        if (u32(type) >= variant_count) goto call_80126C18;
         BLOCK(0x801214CC, 7);
         JUMP_OUT(set_up_cases[type])
         END_JUMP
 
         BLOCK(0x801214E8, 2);
         self->heading() = quarter_turn;
-        goto settle;
+        goto call_80126C18;
 
         BLOCK(0x801214F0, 6);
         self->heading() = 0;
@@ -127,22 +127,22 @@ Answer drive() {
     spawn_hopping_type_1:
         JOIN(0x8012151C, 5);
         CALL(spawn_hopping_object(self, 0), 0x80121530, 2);
-        goto settle;
+        goto call_80126C18;
 
         BLOCK(0x80121538, 4);
         self->heading() = 0;
         CALL(spawn_hopping_object(self, 1), 0x80121548, 2);
-        goto settle;
+        goto call_80126C18;
 
         BLOCK(0x80121550, 6);
         self->heading() = quarter_turn;
         CALL(resident_80041718(self, 15, 0), 0x80121568, 2);
         self->byte_7B() = 0;
-        goto settle;
+        goto call_80126C18;
 
         BLOCK(0x80121570, 1);
         self->heading() = three_quarter_turn;
-    settle:
+    call_80126C18:
         JOIN(0x80121574, 3);
         CALL(search_ground_height(self), 0x80121580, 5);
         {
