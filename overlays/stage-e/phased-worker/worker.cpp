@@ -25,7 +25,7 @@ Answer phased_worker() {
         BLOCK(0x80124504, 2);
         if (v0 == 0) goto later_phases;
         BLOCK(0x8012450C, 2);
-        if (phase == phase_0) goto open;
+        if (phase == phase_0) goto call_phase_0_start;
         BLOCK(0x80124514, 2);
         goto leave;
     later_phases:
@@ -33,7 +33,7 @@ Answer phased_worker() {
         if (phase == phase_2) goto run_phase_2;
         BLOCK(0x80124528, 2);
         goto leave;
-    open:
+    call_phase_0_start:
         BLOCK(0x80124530, 2);
         CALL(phase_0_start(self), 0x80124538, 2);
         goto leave;

@@ -15,8 +15,8 @@ constexpr int set_up_code = 3;  // what the set-up hands the resident program
 constexpr Cell<s32> effect_timer{0x80135314};
 constexpr Routine reset_renderer{0x80132F5C};  // the polygon renderer's per-area state
 
-/// Where the main actor is stopped at each value of byte 0x800BF817 that selects a limit: from this integer z on, it is
-/// put back.
+/// The z limit of each value of byte 0x800BF817 that selects one: from this integer z on, the main actor's z is moved
+/// back.
 struct ZLimit {
     s16 from;
     u32 fine_z;
