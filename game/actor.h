@@ -58,13 +58,13 @@ struct Actor : Record {
     FIELD(u8, flags, 0x00)
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)
-    FIELD(u8, visible, 0x01)      // the segmented surface: its visibility for the frame
-    FIELD(u8, frame_flag, 0x01)   // stage Z's effect objects
-    FIELD(u8, byte_01, 0x01)      // where its role is not known
-    FIELD(u8, presence, 0x01)     // stage E's attached object: its presence byte
-    FIELD(u8, shown_flag, 0x01)   // the actor set of stages F, G and I: the shown flag
-    FIELD(u8, notify_byte, 0x01)  // stage A's multi-kind actor: written 1 as a rule just before resident_800517F8
-    FIELD(u8, kind, 0x02)         // the key of the contact walks
+    FIELD(u8, visible, 0x01)     // the segmented surface: its visibility for the frame
+    FIELD(u8, frame_flag, 0x01)  // stage Z's effect objects
+    FIELD(u8, byte_01, 0x01)     // where its role is not known
+    FIELD(u8, presence, 0x01)    // stage E's attached object: its presence byte
+    FIELD(u8, shown_flag, 0x01)  // the actor set of stages F, G and I: the shown flag
+    FIELD(u8, notify_byte, 0x01)
+    FIELD(u8, kind, 0x02)  // the key of the contact walks
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)  // where a stage gives it no role
 

@@ -34,7 +34,6 @@ struct KindTableObject : Actor {
     FIELD(s16, offset_z, 0x64)
     FIELD(s16, variant_half, 0x66)
     FIELD(s16, own_half, 0x68)  // 1 while the object runs a half of the sequence that it started itself
-    FIELD(s16, extent_b, 0x86)  // stage A's kind-table objects: extent B
     FIELD(s16, home_x, 0x88)
     FIELD(s16, saved_x, 0x88)  // stage Z's nine-kind object: the saved position
     FIELD(s16, home_z, 0x8C)
