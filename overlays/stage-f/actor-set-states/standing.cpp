@@ -7,8 +7,8 @@
 namespace stage_f_actor_set {
 namespace {
 
-// the standing object state, and the one that +0x165 set selects in its place
-constexpr int stand_state = 2, state_17 = 17, set_up_mode = 4, no_direction_mode = 2;
+// the standing object state, and the one that the fast-mode flag selects in its place
+constexpr int stand_state = 2, fast_mode_state = 17, set_up_mode = 4, no_direction_mode = 2;
 constexpr int start_moving_mode = 1;
 constexpr int start_effect = 53, start_effect_argument = -90;
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
@@ -35,7 +35,7 @@ Answer stand() {
         a1 = stand_state;
         if (self->fast_mode()) {
             BLOCK(0x8010FC78, 2);
-            a1 = state_17;
+            a1 = fast_mode_state;
         }
         JOIN(0x8010FC80, 6);
         CALL(resident_object_change_state(self, a1, set_up_mode), 0x8010FC98, 5);
@@ -85,11 +85,11 @@ Answer stand() {
         answer_80076D68 = v0;
         if (!self->fast_mode()) goto plain_no_direction;
         BLOCK(0x8010FE08, 3);
-        CALL(resident_object_change_state(self, state_17, no_direction_mode), 0x8010FE14, 2);
+        CALL(resident_object_change_state(self, fast_mode_state, no_direction_mode), 0x8010FE14, 2);
         goto ground;
     plain_no_direction:
         BLOCK(0x8010FE1C, 4);
-        if (self->kind_46() == state_17) {
+        if (self->kind_46() == fast_mode_state) {
             BLOCK(0x8010FE2C, 3);
             CALL(resident_object_change_state(self, stand_state, no_direction_mode), 0x8010FE38);
         }

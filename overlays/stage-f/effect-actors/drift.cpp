@@ -22,7 +22,7 @@ struct DriftState {
     enum : u8 { set_up, drifting, ending, state_3 };
 };
 
-constexpr Address drift_look = 0x80132DB0;
+constexpr Address set_up_resource = 0x80132DB0;  // a record in overlay data, for Actor::resource
 constexpr s16 start_x = 8750, start_y = -2560, start_z = 10110, start_bias = -4;
 constexpr u8 drift_moves = 48;
 constexpr s32 phase_step = 64, frame_mask = 0xF, frame_step_mask = 3, wobble_base = 0x1000;
@@ -66,7 +66,7 @@ Answer drift() {
 
     set_up:
         BLOCK(0x8011496C, 16);
-        self->resource() = drift_look;
+        self->resource() = set_up_resource;
         self->depth_bias() = start_bias;
         self->x() = start_x;
         self->y() = start_y;

@@ -8,11 +8,11 @@ constexpr Table<u32> mode_routines{0x80109A68};  // the five call blocks below
 constexpr Routine mode_0{0x8012791C}, mode_1{0x80127B20}, first_point_mode{0x80127CC0}, walking_point_mode{0x80127EB8},
     second_point_mode{0x801281C4};
 
-constexpr s32 set_up_count = 15;
+constexpr s32 set_up_gate_id = 15;
 constexpr Cell<u32> set_up_word = resource_ptr_table[34], resource_word = resource_ptr_table[14];
-constexpr Address part_table = 0x801319D8;
+constexpr Address set_up_block = 0x801319D8;
 constexpr u8 flags_0B_64 = 64;
-constexpr s16 radius = 128, top = 160, height = 273;
+constexpr s16 radius = 128, half_84_value = 160, height = 273;
 
 Answer five_mode_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -41,7 +41,7 @@ Answer five_mode_actor() {
 
     set_up:
         BLOCK(0x80128414, 9);
-        CALL(resident_800519E0(self, set_up_count, set_up_word, part_table), 0x80128438, 2);
+        CALL(resident_800519E0(self, set_up_gate_id, set_up_word, set_up_block), 0x80128438, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128440, 7);
         self->resource() = resource_word;
@@ -49,7 +49,7 @@ Answer five_mode_actor() {
         self->flags_0B() = flags_0B_64;
         self->reach() = radius;
         self->half_82() = 2 * radius;
-        self->vertical_offset() = top;
+        self->vertical_offset() = half_84_value;
         self->height() = height;
         self->half_58() = 0;
         self->rotation_x() = 0;

@@ -21,7 +21,7 @@ struct SecondSequenceStep {
 /// The values of progress byte 0x800BF9D7 that move the actor on.
 constexpr u8 walking_value = 2, second_point_value = 3;
 constexpr u8 first_point_code = 25, walking_code = 27;
-constexpr u8 entry_of_first_point = 6;
+constexpr u8 first_point_817_value = 6;
 constexpr s16 first_point_x = 2227, first_point_y = -2672, first_point_z = 5725, first_point_heading = 2048;
 constexpr s16 walking_point_x = 9637, walking_point_y = -2672, walking_point_z = 10895;
 constexpr s16 second_point_x = 10082, second_point_z = 11991;
@@ -68,7 +68,7 @@ Answer first_point_mode() {
         JOIN(0x80127D9C, 4);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80127DAC, 5);
-        if (progress_800BF817 != entry_of_first_point) goto finish;
+        if (progress_800BF817 != first_point_817_value) goto finish;
         BLOCK(0x80127DC0, 3);
         CALL(resident_8007778C(self), 0x80127DCC, 3);
         trigger = self->trigger_code();

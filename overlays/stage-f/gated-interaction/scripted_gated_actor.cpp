@@ -14,7 +14,7 @@ struct Progress {
 };
 constexpr u8 event_completed_bit = 0x20;  // of progress_800BF939
 
-constexpr s16 variant_bit_drop = 20;
+constexpr s16 variant_bit_y_less = 20;
 constexpr Table<u32> second_sequences{0x801346CC};  // by progress
 constexpr Routine scripted_start_on_event{0x801224E8}, scripted_play_second_sequence{0x80122558},
     scripted_event{0x801222A4};
@@ -59,7 +59,7 @@ Answer behave() {
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, common_table_800A3CD0), 0x80122168, 6);
         if (progress_800BFE56 & progress_800BFE56_bit_80) {
             BLOCK(0x80122180, 4);
-            self->y() = u16(self->y()) - variant_bit_drop;
+            self->y() = u16(self->y()) - variant_bit_y_less;
         }
         JOIN(0x80122190, 4);
         CALL(resident_80041718(self, set_up_code, 0), 0x801221A0, 7);

@@ -54,7 +54,7 @@ constexpr Address coded_table = 0x801353F4;
 constexpr u8 code_0 = 0, first_code = 29, second_code = 30, third_code = 32;
 constexpr s32 query_argument = 5;
 
-/// Routine 0: it faces 2048 where it stands and answers each event code 3, in a form that the gate chooses.
+/// Routine 0: it faces 2048 where it stands and answers each event code 3 with the sequence that narrow_test chooses.
 Answer routine_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ProgressRoutineActor> self{s0};

@@ -1,5 +1,6 @@
-// The six-routine actor of stage F: one record that plays six routines one after the other. Each routine is a small
-// state machine on its sub-state byte, and each of routines 0 to 4 hands the actor to the next one.
+// The six-routine actor of stage F: one record that plays six routines one after the other as the game's progress
+// advances. Each routine is a small state machine on its sub-state byte, and each of routines 0 to 4 hands the actor
+// to the next one.
 #pragma once
 
 #include "game/actor.h"

@@ -9,7 +9,7 @@ namespace {
 constexpr Routine set_up_beside_parent{0x8012ACC0}, run_beside_parent{0x8012ADF0}, run_dropping{0x8012AFC0};
 
 constexpr s32 table_entry = 5, set_up_argument = 12, set_up_id = 31;
-constexpr s32 outcome_event = 36, drop_event = 41;
+constexpr s32 variant_0_finish_id = 36, variant_1_finish_id = 41;  // a0 of the finishes' first resident calls
 
 /// Variant 1's start, high above its resting point.
 constexpr s16 start_x = 5480, start_y = -4122, start_z = 13490, start_heading = 2500, rest_heading = 2048;
@@ -151,7 +151,7 @@ Answer two_variant_scripted_behaviour_body() {
         finish_first:
             BLOCK(0x8012B354, 4);
             variant_0_scene_step = step_finished;
-            CALL(resident_80040C00(outcome_event), 0x8012B364, 2);
+            CALL(resident_80040C00(variant_0_finish_id), 0x8012B364, 2);
             CALL(resident_8004A3D4(self), 0x8012B36C, 3);
             self->main_state() = Life::ending;
             goto finish;
@@ -159,13 +159,13 @@ Answer two_variant_scripted_behaviour_body() {
         finish_second:
             BLOCK(0x8012B378, 4);
             step = self->finish_step();
-            a0 = drop_event;  // in the branch's delay slot: the test of the announcement takes it too
+            a0 = variant_1_finish_id;  // in the branch's delay slot: the second step's path takes it too
             if (word(step) == word(one)) goto finish_second_step;
             BLOCK(0x8012B388, 2);
             if (step != 0) goto finish;
             BLOCK(0x8012B390, 3);
             self->finish_step() = one;
-            CALL(resident_80040B48(drop_event), 0x8012B39C, 5);
+            CALL(resident_80040B48(variant_1_finish_id), 0x8012B39C, 5);
             variant_1_scene_step = drop_finished;
             CALL(resident_8004A3D4(self), 0x8012B3B0, 3);
             object_gate_byte = state;

@@ -10,7 +10,7 @@ constexpr Address stand = 0x8010FC30, resident_object_change_state = 0x80054D14,
                   resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80, resident_8003116C = 0x8003116C,
                   probe_ground = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), direction = self.u8(0x147),
-                flag_165 = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
+                fast_mode = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 gate = mem.u8(0x1F800137), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
 const Values standing_still{{sub_state, 1}, {direction, 0x80}, {ground_contact, 1}};
@@ -19,8 +19,8 @@ const Calls steering{read_input_direction, steer_with_turnaround, resident_cos, 
 TEST(Standing, RunsItsFrame) {
     play({"stage-f-01", stand, {self}, standing_still},
          {
-             {"set up with +0x165 set: state 17",
-              {{sub_state, 0}, {flag_165, 1}, {self.s16(0x44), 9}, {self.u16(0x14E), 5}, {self.u8(7), 5}},
+             {"set up with the fast-mode flag set: state 17",
+              {{sub_state, 0}, {fast_mode, 1}, {self.s16(0x44), 9}, {self.u16(0x14E), 5}, {self.u8(7), 5}},
               {},
               {{resident_object_change_state, self, 17, 4},
                etc,
@@ -109,12 +109,12 @@ TEST(Standing, InputAndEvents) {
               {resident_object_change_state, self, 2, 2},
               {resident_8005A39C, self, 5},
               probe_ground}},
-            {"resident_8005A39C with +0x165 set",
-             {flag_165, 1},
+            {"resident_8005A39C with the fast-mode flag set",
+             {fast_mode, 1},
              {},
              {etc, resident_80076D68, {resident_object_change_state, self, 17, 2}, probe_ground}},
             {"held by an event",
-             {{gate, 2}, {flag_165, 1}},
+             {{gate, 2}, {fast_mode, 1}},
              {},
              {etc, wall_push_out, {resident_object_change_state, self, 2, 4}, resident_80076D68, probe_ground}},
         });
