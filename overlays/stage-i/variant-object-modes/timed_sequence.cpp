@@ -12,20 +12,21 @@ constexpr Table<u32> sequence_jump_table{0x80109334};
 constexpr u32 sequence_state_count = 10;
 
 // The event word's values: the two starts that the sequence waits for, and the three outcomes.
-constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, outcome_once_done = 128, expiry_outcome = 16;
+constexpr u32 first_start = 1, second_start = 2, full_count_outcome = 255, outcome_800BF8FA_255 = 128,
+              expiry_outcome = 16;
 // What the outcome leaves in outcome_flag_byte, for the next set-up of a fifth-variant object.
-constexpr u8 full_count_code = 1, code_once_done = 3, expiry_code = 2, asked_again_code = 128;
+constexpr u8 full_count_code = 1, code_800BF8FA_255 = 3, expiry_code = 2, asked_again_code = 128;
 // The companions' variants.
-constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, companion_once_done = 4,
+constexpr s32 first_companion = 2, second_companion = 3, full_count_companion = 0, companion_800BF8FA_255 = 4,
               expiry_companion = 1;
 
 constexpr s32 request_a0 = 54, request_a1 = 3;
 constexpr u16 start_pause = 30, outcome_pause = 120, expiry_pause = 90, prompt_pause = 28;
-constexpr u32 frames_per_second = 30, last_mark = 150;
+constexpr u32 mark_period = 30, last_mark = 150;
 constexpr s32 countdown_mark_a0 = 131;
 constexpr u16 full_item_count = 100;
-constexpr u8 screen_change = 2;  // in progress_800BF80F, before the prompt
-constexpr u8 released = 3;       // Actor::main_state of a companion that its behaviour is to hand back
+constexpr u8 value_before_prompt = 2;  // in progress_800BF80F
+constexpr u8 lifecycle_3 = 3;  // Actor::main_state that the companions' behaviour answers with resident_8007A624
 
 enum PromptAnswer : s32 { no_answer, first_answer };
 enum SequenceState : u8 { prompt_wait = 7 };  // the state that waits out the pause before the prompt
@@ -42,7 +43,7 @@ void next_state(Ptr<VariantObject> self) { self->sequence_state() = self->sequen
 Answer timed_sequence_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
-    constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, seconds{v1}, code{v1}, answer{v1};
+    constexpr Int state{v1}, event{v1}, made{v0}, two{s0}, left{v0}, periods{v1}, code{v1}, answer{v1};
     constexpr Ref<Actor> other{v1};
 
     ROUTINE(0x80113D7C, 10) {
@@ -69,22 +70,22 @@ Answer timed_sequence_step_body() {
         self->spawned() = made;
         goto leave;
 
-        // Waits for the second start, then hands both back and spawns the next companion.
+        // Waits for the second start, then sets both records' +4 to 3 and spawns the next companion.
         BLOCK(0x80113E08, 5);
         if (event_word != second_start) goto leave;
         BLOCK(0x80113E1C, 6);
         self->pause() = start_pause;
         next_state(self);
         other = self->requested();
-        if (other == 0) goto release_spawned;
+        if (other == 0) goto requested_set;
         BLOCK(0x80113E34, 2);
-        other->main_state() = released;
-    release_spawned:
+        other->main_state() = lifecycle_3;
+    requested_set:
         JOIN(0x80113E3C, 3);
         other = self->spawned();
         if (other == 0) goto spawn_second;
         BLOCK(0x80113E48, 1);
-        other->main_state() = released;
+        other->main_state() = lifecycle_3;
     spawn_second:
         JOIN(0x80113E4C, 5);
         CALL(spawn_child_prop(self, second_companion), 0x80113E60, 4);
@@ -100,7 +101,7 @@ Answer timed_sequence_step_body() {
         other = self->spawned();
         if (other == 0) goto outcome;
         BLOCK(0x80113EA8, 2);
-        other->main_state() = released;
+        other->main_state() = lifecycle_3;
     outcome:
         JOIN(0x80113EB0, 5);
         event = event_word;
@@ -111,10 +112,10 @@ Answer timed_sequence_step_body() {
         goto spawn_outcome;
     other_outcomes:
         BLOCK(0x80113ED4, 3);
-        if (event != outcome_once_done) goto expiry_or_countdown;
+        if (event != outcome_800BF8FA_255) goto expiry_or_countdown;
         BLOCK(0x80113EE0, 3);
-        outcome_flag_byte = code_once_done;
-        a1 = companion_once_done;
+        outcome_flag_byte = code_800BF8FA_255;
+        a1 = companion_800BF8FA_255;
     spawn_outcome:
         JOIN(0x80113EEC, 3);
         CALL(spawn_child_prop(self, a1), 0x80113EF8, 9);
@@ -141,7 +142,7 @@ Answer timed_sequence_step_body() {
         event = expiry_outcome;
         if (progress_800BF8FA != progress_done) goto store_expiry;
         BLOCK(0x80113F80, 1);
-        event = outcome_once_done;
+        event = outcome_800BF8FA_255;
     store_expiry:
         JOIN(0x80113F84, 3);
         event_word = u32(event);
@@ -156,8 +157,8 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80113FC4, 2);
         if (left == 0) goto full_count_test;
         BLOCK(0x80113FCC, 6);
-        seconds = divide_unsigned_by<frames_per_second>(u32(left));
-        if (u32(seconds) * frames_per_second != u32(left)) goto full_count_test;
+        periods = divide_unsigned_by<mark_period>(u32(left));
+        if (u32(periods) * mark_period != u32(left)) goto full_count_test;
         BLOCK(0x80113FE4, 2);
         CALL(resident_80074590(countdown_mark_a0, 0, 0), 0x80113FEC);
     full_count_test:
@@ -176,7 +177,7 @@ Answer timed_sequence_step_body() {
         code = outcome_flag_byte;
         if (code == full_count_code) goto finish_at_once;
         BLOCK(0x80114058, 3);
-        if (code != code_once_done) goto ask_later;
+        if (code != code_800BF8FA_255) goto ask_later;
         BLOCK(0x80114064, 4);
         if (progress_800BF8FC == progress_done) goto ask_later;
     finish_at_once:
@@ -187,7 +188,7 @@ Answer timed_sequence_step_body() {
         BLOCK(0x80114084, 10);
         self->sequence_state() = prompt_wait;
         menu_cursor = 0;
-        progress_800BF80F = screen_change;
+        progress_800BF80F = value_before_prompt;
         self->pause() = prompt_pause;
         goto leave;
 

@@ -9,7 +9,7 @@ namespace stage_l::contact_passes {
 namespace {
 
 /// What a kind-210 record is left with after its touch: +0 and +0x5F.
-constexpr u8 kind_210_flags = 2, kind_210_turn_code = 1;
+constexpr u8 kind_210_flags = 2, kind_210_byte_5F = 1;
 
 /// a0: the main actor. v0 is left with the last count read, 0.
 Answer main_actor_contact_pass() {
@@ -57,7 +57,7 @@ Answer main_actor_contact_pass() {
             kind_210_marks:
                 BLOCK(0x80109EEC, 5);
                 object->flags() = kind_210_flags;
-                object->turn_code() = kind_210_turn_code;
+                object->turn_code() = kind_210_byte_5F;
             }
             WHEN(FirstListKind::kind_105) {
                 BLOCK(0x80109F00, 3);
@@ -117,7 +117,7 @@ Answer meet_kind_210_record() {
     kind_210_marks:
         BLOCK(0x8010A578, 4);
         other->flags() = kind_210_flags;
-        other->turn_code() = kind_210_turn_code;
+        other->turn_code() = kind_210_byte_5F;
         v0 = 1;
     finish:
         JOIN(0x8010A588, 5);

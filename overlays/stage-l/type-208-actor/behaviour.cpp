@@ -109,16 +109,16 @@ Answer move_along_angle() {
     }
 }
 
-/// The probe ahead, behind when the speed is negative. A hit stops the record for good: it keeps the obstacle flag and
-/// its life runs out.
+/// The probe at the probe distance, negated when the speed is negative. A hit stops the record for good: it keeps the
+/// obstacle flag and its life runs out.
 Answer test_for_obstacle() {
     SECTION(0x801177B0) {
         BLOCK(0x801177B0, 4);
-        if (self->speed() < 0) goto backward;
+        if (self->speed() < 0) goto reach_negated;
         BLOCK(0x801177C0, 3);
         a1 = self->reach();
         goto probe;
-    backward:
+    reach_negated:
         BLOCK(0x801177CC, 4);
         a1 = s16(-self->reach());
     probe:

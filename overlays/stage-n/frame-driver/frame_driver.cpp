@@ -30,7 +30,7 @@ constexpr s8 abort_run = 1, no_run_control = 2, choice_taken = 3;
 constexpr u8 leave_area = 3;
 constexpr u16 leaving_destination = 260;
 constexpr u8 sequence_done = 2;  // in end_signal_80F and object_gate_byte
-constexpr u8 raised_record_state = 2;
+constexpr u8 record_state_2 = 2;
 
 /// first_rule_selector and third_rule_selector pick how a finished run is recorded; 0xFF in either turns its rule
 /// off.
@@ -38,10 +38,10 @@ constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
 /// The run's result, in sequence_selector.
 constexpr u8 below_threshold = 4, not_below_threshold = 3;
-/// The ids and count handed to request_linked_record for each outcome.
-constexpr s32 below_threshold_id = 24, not_below_id = 40, best_time_id = 25, record_count = 3;
-constexpr s32 end_call = 139;
-constexpr s32 clock_id = 53;
+/// The a0 that each outcome hands to resident_8007E038, and the a1 of all three.
+constexpr s32 below_threshold_a0 = 24, not_below_a0 = 40, best_time_a0 = 25, call_8007E038_a1 = 3;
+constexpr s32 call_80074590_a0 = 139;
+constexpr s32 call_8004ED94_a0 = 53;
 
 constexpr Routine hand_on_touched_markers{0x80109BC8};
 constexpr Cell<u32> own_resource = resource_ptr_table[19];
@@ -257,13 +257,13 @@ Answer drive_frame() {
         if (run_time >= threshold_time) goto first_slower;
         BLOCK(0x80109488, 11);
         threshold_time = lowered_threshold;
-        CALL(request_linked_record(below_threshold_id, record_count), 0x801094B4, 4);
+        CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x801094B4, 4);
         actor->finish_record() = v0;
         sequence_selector = below_threshold;
         goto frame_end;
     first_slower:
         BLOCK(0x801094C4, 3);
-        CALL(request_linked_record(not_below_id, record_count), 0x801094D0, 4);
+        CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x801094D0, 4);
         actor->finish_record() = v0;
         sequence_selector = not_below_threshold;
         CALL(resident_8004FB20(), 0x801094E0, 2);
@@ -281,13 +281,13 @@ Answer drive_frame() {
         JOIN(0x80109508, 4);
         if (run_time >= threshold_time) goto second_slower;
         BLOCK(0x80109518, 8);
-        CALL(request_linked_record(below_threshold_id, record_count), 0x80109538, 3);
+        CALL(request_linked_record(below_threshold_a0, call_8007E038_a1), 0x80109538, 3);
         actor->finish_record() = v0;
         sequence_selector = below_threshold;
         goto frame_end;
     second_slower:
         BLOCK(0x80109544, 3);
-        CALL(request_linked_record(not_below_id, record_count), 0x80109550, 4);
+        CALL(request_linked_record(not_below_a0, call_8007E038_a1), 0x80109550, 4);
         actor->finish_record() = v0;
         sequence_selector = not_below_threshold;
         CALL(resident_8004FB20(), 0x80109560, 2);
@@ -298,7 +298,7 @@ Answer drive_frame() {
         if (run_time >= s16(best_run_time)) goto third_result;
         BLOCK(0x80109574, 7);
         best_run_time = u16(run_time);
-        CALL(request_linked_record(best_time_id, record_count), 0x80109590, 1);
+        CALL(request_linked_record(best_time_a0, call_8007E038_a1), 0x80109590, 1);
         actor->finish_record() = v0;
     third_result:
         JOIN(0x80109594, 3);
@@ -315,7 +315,7 @@ Answer drive_frame() {
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;
         BLOCK(0x801095D4, 4);
-        CALL(resident_8004ED94(clock_id, 65), 0x801095E4);
+        CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x801095E4);
     clock_seen:
         BLOCK(0x801095E4, 4);
         progress_800BF81E = 1;
@@ -342,9 +342,9 @@ Answer drive_frame() {
             record = actor->finish_record();
             if (record == 0) goto tail;
             BLOCK(0x80109678, 5);
-            if (record->main_state() >= raised_record_state) goto tail;
+            if (record->main_state() >= record_state_2) goto tail;
             BLOCK(0x8010968C, 4);
-            record->main_state() = raised_record_state;
+            record->main_state() = record_state_2;
             goto tail;
         }
         CASE(0x8010969C, 2) {
@@ -372,7 +372,7 @@ Answer drive_frame() {
         CASE(0x80109700, 6) {
             if (frames_left()) goto tail;
             BLOCK(0x80109718, 5);
-            CALL(resident_80074590(end_call, 0, 0), 0x8010972C, 5);
+            CALL(resident_80074590(call_80074590_a0, 0, 0), 0x8010972C, 5);
             actor->finish_countdown() = step_frames;
             if (sequence_selector != not_below_threshold) goto next_step;
             BLOCK(0x80109740, 3);

@@ -8,7 +8,7 @@ namespace {
 
 /// Bits 0 to 6 of the touched markers are counted; the merge takes all eight.
 constexpr u32 counted_markers = 7;
-constexpr s32 marker_report_id = 54;
+constexpr s32 call_8004D4F4_a0 = 54;
 
 /// Reports how many markers the run touched and merges them into the markers that are no longer placed. A run that
 /// touched none, by the count, merges nothing.
@@ -36,7 +36,7 @@ Answer hand_on_touched_markers() {
         BLOCK(0x80109C04, 2);
         if (count == 0) goto finish;
         BLOCK(0x80109C0C, 4);
-        CALL(resident_8004D4F4(marker_report_id, count), 0x80109C1C, 6);
+        CALL(resident_8004D4F4(call_8004D4F4_a0, count), 0x80109C1C, 6);
         v0 = self->touched_markers();  // read again: the call may have changed it
         touched_marker_bits = u8(touched_marker_bits | u32(v0));
     finish:

@@ -126,7 +126,7 @@ TEST(VariantModeStep, ChainsAndTheSequenceAreCalled) {
          {
              {"mode 2", {mode, 2}, {}, {{mode_2_step, self}}, only()},
              {"mode 4", {mode, 4}, {}, {{mode_4_step, self}}, only()},
-             {"mode 99 clears the display flag",
+             {"mode 99 clears +1 after the call",
               {mode, 99},
               {timed_sequence_step, [](Machine& m) { m.set(run_gate, 5); }},
               {{timed_sequence_step, self}},
