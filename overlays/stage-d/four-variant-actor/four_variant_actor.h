@@ -1,4 +1,4 @@
-// The four-variant actor: variants 0 and 2 keep an offset from their parent until it releases them, variant 1 runs in
+// The four-variant actor: variants 0 and 2 follow their parent at an offset once it releases them, variant 1 runs in
 // one of two modes, and variant 3 only sets itself up.
 #pragma once
 
