@@ -13,7 +13,7 @@ constexpr Cell<u32> variant_2_resource = resource_ptr_table[0];
 
 constexpr int finish_a0 = 5, variant_2_finish_a0 = 78;
 constexpr int variant_0_a0 = 36, variant_1_a0 = 69, variant_2_a0 = 120, variant_3_a0 = 83;
-constexpr u8 variant_1_done_bit = 0x20, variant_3_done_bit = 0x02;
+constexpr u8 variant_1_finish_bit = 0x20, variant_3_finish_bit = 0x02;
 constexpr s16 variant_0_offset = -60, variant_2_offset_x = 54, variant_2_offset_y = 80;
 constexpr s8 mode_1_byte_08 = -16;       // 240
 constexpr s32 parent_half_16_value = 2;  // a parent's half_16 of 2 makes the actor's +0x00 2, else 1
@@ -282,7 +282,8 @@ void clear_variant_2_bits(Ptr<FourVariantActor> actor, Int base, Int bit, Int se
     progress_800BF9EA = u8(v1);
 }
 
-/// Hands the variant's id to resident_8004D4C4 and ends it; variant 2 is marked as ending before its call.
+/// Hands the variant's value (36, 69, 120 or 83) to resident_8004D4C4 and ends it; variant 2 is marked as ending before
+/// its call.
 Answer finish() {
     SECTION(0x801186EC) {
         BLOCK(0x801186EC, 4);
@@ -314,7 +315,7 @@ Answer finish() {
             v0 = Life::ending;
             v1 = area_number.address;
             self->main_state() = Life::ending;
-            v0 = progress_800BF9DF | variant_1_done_bit;
+            v0 = progress_800BF9DF | variant_1_finish_bit;
             progress_800BF9DF = u8(v0);
             return done();
         }
@@ -334,7 +335,7 @@ Answer finish() {
             CALL(resident_8004B0D8(self), 0x80118808, 8);
             v1 = area_number.address;
             self->main_state() = variant;
-            v0 = stage_d_finish_bits | variant_3_done_bit;
+            v0 = stage_d_finish_bits | variant_3_finish_bit;
             stage_d_finish_bits = u8(v0);
             return done();
         }

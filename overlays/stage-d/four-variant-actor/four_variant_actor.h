@@ -1,5 +1,6 @@
-// The four-variant actor: variants 0 and 2 keep an offset from their parent until it releases them, variant 1 runs in
-// one of two modes, and variant 3 only sets itself up.
+// The four-variant actor: variants 0 and 2 follow their parent at an offset once it releases them, variant 1 runs in
+// one of two modes, and variant 3, which no spawner here makes, calls resident_8007778C and, on a nonzero answer,
+// resident_8004B374.
 #pragma once
 
 #include "game/game.h"

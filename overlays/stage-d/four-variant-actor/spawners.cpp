@@ -5,7 +5,7 @@ namespace four_variant_actor {
 namespace {
 
 constexpr Routine behaviour{behaviour_address};
-constexpr int alloc_a1 = 0, alloc_a2 = 5, kind = 3;
+constexpr int alloc_a1 = 0, alloc_a2 = 5, alloc_a3 = 3;
 
 constexpr Ref<FourVariantActor> made{v0};
 
@@ -16,7 +16,7 @@ Answer spawn_variant_2() {
     ROUTINE(0x8011884C, 8) {
         frame.open();
         flag_number = a1;
-        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, kind), 0x8011886C, 2);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x8011886C, 2);
         v1 = variant_2;
         if (v0 != 0) {
             BLOCK(0x80118874, 6);
@@ -39,7 +39,7 @@ Answer spawn_variant_1() {
     ROUTINE(0x80118920, 8) {
         frame.open();
         mode = a1;
-        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, kind), 0x80118940, 2);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x80118940, 2);
         v1 = variant_1;
         if (v0 != 0) {
             BLOCK(0x80118948, 6);
@@ -60,7 +60,7 @@ Answer spawn_variant_0() {
 
     ROUTINE(0x80118974, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, kind), 0x8011898C, 2);
+        CALL(resident_actor_alloc(a0, alloc_a1, alloc_a2, alloc_a3), 0x8011898C, 2);
         if (v0 != 0) {
             BLOCK(0x80118994, 4);
             made->variant() = variant_0;

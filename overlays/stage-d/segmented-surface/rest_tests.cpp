@@ -71,7 +71,7 @@ Answer test_surface_contact() {
     constexpr Ref<SegmentedSurface> surface{a1};
     constexpr Ref<SurfaceSegment> part{v1};
     constexpr u8 contact_mark = 2;
-    constexpr s32 call_code = 2;
+    constexpr s32 value_2 = 2;
 
     ROUTINE(0x80134C5C, 6) {
         frame.open();
@@ -94,7 +94,7 @@ Answer test_surface_contact() {
         a1 = word(record) + 0x2C;
         a2 = record->byte_5E();
         a3 = word(record) + 0x68;
-        CALL(resident_80031470(call_code, a1, a2, a3), 0x80134DD0, 2);
+        CALL(resident_80031470(value_2, a1, a2, a3), 0x80134DD0, 2);
         object_pass_cursor = 0;
     back:
         JOIN(0x80134DD8, 4);

@@ -8,7 +8,7 @@
 namespace stage_d::segmented_surface {
 namespace {
 
-/// The surface's own fields. The eight words from +0x60 are written once for the resident routines.
+/// The surface's own fields. The eight words from +0x60 are written once at set-up, and no routine here reads them.
 struct Surface : SegmentedSurface {
     TABLE(u16, layout_words, 0x60)
 };
@@ -37,14 +37,15 @@ constexpr Routine timed_move_sequence{0x801344AC}, hop{0x801347E4};
 
 constexpr Table<u16> laid_out_angles{0x8014A758};
 constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
-constexpr s16 part_spacing = 135, start_rise = 1979, start_approach = -1048;
+constexpr s16 part_spacing = 135, start_y_offset = 1979, start_z_offset = -1048;
 constexpr s16 final_x = 0x3845, final_y = -1940, final_z = 0x1176;
 constexpr u8 arrival_done = 15;
-constexpr u8 set_up_argument = 12, first_set_up_id = 52, resident_8004CC64_part = 5;
+constexpr u8 part_call_a1 = 12, first_part_call_a2 = 52, resident_8004CC64_part = 5;
 
-/// Zones of the main actor from which the surface counts as visible: while it arrives, and while it rests.
-constexpr u8 first_visible_zone = 14, arrival_zones = 5, resting_zones = 6, far_resting_zone = 37;
-constexpr s32 view_bias = 0, view_near = -400, view_far = 600;
+/// Values of the main actor's byte +0x2A with which the surface counts as visible: while it arrives, and while it
+/// rests.
+constexpr u8 first_visible_2A = 14, arrival_2A_count = 5, resting_2A_count = 6, resting_2A_37 = 37;
+constexpr s32 call_779D0_a1 = 0, call_779D0_a2 = -400, call_779D0_a3 = 600;
 
 /// The five records linked to single parts: spawn kind and index, and the part that each is linked to.
 struct LinkedRecord {
@@ -122,7 +123,7 @@ Answer surface() {
         part->angle_08() = angle_slot->angle();
         part->angle_0A() = 0;
         part->angle_0C() = 0;
-        CALL(set_part_id(part, set_up_argument, index + first_set_up_id), 0x80135104, 8);
+        CALL(set_part_id(part, part_call_a1, index + first_part_call_a2), 0x80135104, 8);
         index = index + 1;
         ++part_slot;
         ++angle_slot;
@@ -130,8 +131,8 @@ Answer surface() {
         BLOCK(0x80135124, 26);
         self->part_count() = surface_segments;
         for (u32 i = 0; i < 8; ++i) self->layout_words(i) = layout_words[i];
-        self->y() = self->y() + start_rise;
-        self->z() = self->z() + start_approach;
+        self->y() = self->y() + start_y_offset;
+        self->z() = self->z() + start_z_offset;
         goto back;
 
     run:
@@ -182,7 +183,7 @@ Answer surface() {
         link_to_part(linked_records[4].part);
         a2 = linked_records[4].index;  // the resident routine finds these as the last spawn left them
         a3 = v0;
-        CALL(resident_8004CC64(self->part(resident_8004CC64_part), set_up_argument), 0x80135304, 2);
+        CALL(resident_8004CC64(self->part(resident_8004CC64_part), part_call_a1), 0x80135304, 2);
         goto back;
 
     arrive:
@@ -190,10 +191,10 @@ Answer surface() {
         CALL(timed_move_sequence(self), 0x80135314, 4);
         if (self->sub_state() != 0) goto visible_arriving;
         BLOCK(0x80135324, 6);
-        v0 = u32(main->zone()) - first_visible_zone;
-        if (u32(v0) < arrival_zones) goto visible_arriving;
+        v0 = u32(main->byte_2A()) - first_visible_2A;
+        if (u32(v0) < arrival_2A_count) goto visible_arriving;
         BLOCK(0x8013533C, 4);
-        CALL(resident_800779D0(self, view_bias, view_near, view_far), 0x8013534C, 2);
+        CALL(resident_800779D0(self, call_779D0_a1, call_779D0_a2, call_779D0_a3), 0x8013534C, 2);
         goto arrival_visibility_set;
     visible_arriving:
         BLOCK(0x80135354, 3);
@@ -207,11 +208,11 @@ Answer surface() {
 
     rest:
         BLOCK(0x80135378, 4);
-        v1 = main->zone();
-        v0 = v1 - first_visible_zone;
-        if (v1 == far_resting_zone) goto visible_resting;
+        v1 = main->byte_2A();
+        v0 = v1 - first_visible_2A;
+        if (v1 == resting_2A_37) goto visible_resting;
         BLOCK(0x80135388, 3);
-        if (!(u32(v0) < resting_zones)) goto hidden_resting;
+        if (!(u32(v0) < resting_2A_count)) goto hidden_resting;
     visible_resting:
         BLOCK(0x80135394, 3);
         self->visible() = state;

@@ -23,14 +23,14 @@ struct StripPart : Part {
 constexpr Table<u32> phase_steps{0x80109EC4};
 constexpr Table<PartDescription> strip_layout{0x8014A7E4};
 constexpr u8 flags_0B_value = 3, armed = 1, trigger_flag = 2;
-constexpr s32 turned_model = 11, trigger_model = 78, supplied_kind = 36;
+constexpr s32 turned_model = 11, trigger_model = 78, supply_a1 = 36;
 constexpr u8 turning_from = 12, adopt_at = 13, turned_at = 15;
-constexpr u8 main_actor_trigger_state = 4, main_actor_trigger_motion = 33;
+constexpr u8 main_actor_trigger_04 = 4, main_actor_trigger_05 = 33;
 constexpr s32 code_207 = 207, code_2 = 2, code_argument = 4;
 constexpr s32 start_call = 26, start_call_second = 27, end_call = 142, end_call_third = 10;
 constexpr u16 strip_page = 15, strip_colour_lookup = 0x3BBF, strip_width = 40, strip_length = 240;
 constexpr u16 strip_texels[4] = {0x70F0, 0x70F8, 0x88F0, 0x88F8};
-constexpr s16 trigger_reach = 350, trigger_width = 700, trigger_top = 200, trigger_height = 400;
+constexpr s16 armed_80 = 350, armed_82 = 700, armed_84 = 200, armed_86 = 400;  // read by no routine here
 constexpr Routine run_turning_sequence{0x8013681C};
 
 /// The turning sequence: a call of resident_80074590 and a new model, adopting the record that is offered, turning
@@ -201,10 +201,10 @@ Answer behave() {
             if (v0 != 0) goto to_phase;
             BLOCK(0x80136B74, 12);
             self->flags() = armed;
-            self->reach() = trigger_reach;
-            self->half_82() = trigger_width;
-            self->vertical_offset() = trigger_top;
-            self->height() = trigger_height;
+            self->half_80() = armed_80;
+            self->half_82() = armed_82;
+            self->half_84() = armed_84;
+            self->half_86() = armed_86;
             CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x80136BA4, 4);
             v0 = trigger_sequence;
             goto to_phase;
@@ -245,8 +245,8 @@ Answer behave() {
             BLOCK(0x80136C3C, 4);
             if (self->trigger() != proceed_flags) goto step_done;
             BLOCK(0x80136C4C, 14);
-            main_actor->main_state() = main_actor_trigger_state;
-            main_actor->state() = main_actor_trigger_motion;
+            main_actor->main_state() = main_actor_trigger_04;
+            main_actor->state() = main_actor_trigger_05;
             main_actor->sub_state() = 0;
             main_actor->code_61() = 0;
             self->flags() = trigger_flag;
@@ -266,7 +266,7 @@ Answer behave() {
             BLOCK(0x80136CB0, 5);
             if (progress_800BF80E == 0) goto step_done;
             BLOCK(0x80136CC4, 3);
-            CALL(resident_8006FF10(self, supplied_kind), 0x80136CD0, 4);
+            CALL(resident_8006FF10(self, supply_a1), 0x80136CD0, 4);
             handled_object_ptr = supplied;
             if (supplied == 0) goto step_done;
             BLOCK(0x80136CE0, 10);

@@ -1,5 +1,5 @@
-// The strip actor's drawing: a flat textured band in the plane x = 0 below its third part, drawn as packets of 120
-// units and a last, shorter one for the rest.
+// The strip actor's drawing: a flat textured band in the plane x = 0 at the point 46 along z from its part 2, drawn
+// as packets of 120 units and a last, shorter one for the rest.
 #include "game/packets.h"
 #include "game/scratchpad.h"
 #include "game/transform.h"
@@ -9,7 +9,7 @@ namespace stage_d::strip_actor {
 namespace {
 
 constexpr u8 textured_quad = 0x2D, strip_colour = 128;
-constexpr s16 packet_length = 120, strip_drop = 46;
+constexpr s16 packet_length = 120, origin_z_offset = 46;
 constexpr s32 corner_count = 4;
 constexpr Routine run_draw_strip{0x801365C4};
 
@@ -70,7 +70,7 @@ Answer draw_strip() {
     }
 }
 
-/// Sets up the transform at the point below the third part, then draws the band there.
+/// Sets up the transform at the point 46 along z from part 2, then draws the band there.
 Answer draw() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StripActor> self{s2};
@@ -83,7 +83,7 @@ Answer draw() {
         transform = scratch_1F8000F8.address;  // the part's own; the drawing's is composed in work_matrix
         scratch_1F8000C0->x() = self->part(strip_part)->x();
         scratch_1F8000C0->y() = self->part(strip_part)->y();
-        scratch_1F8000C0->z() = self->part(strip_part)->z() + strip_drop;
+        scratch_1F8000C0->z() = self->part(strip_part)->z() + origin_z_offset;
         translation = work_matrix->translation().address;
         CALL(turn_offset(transform, scratch_1F8000C0, translation), 0x801367B0, 16);
         work_matrix->translation()->x() = work_matrix->translation()->x() + scratch_1F8000F8->translation()->x();

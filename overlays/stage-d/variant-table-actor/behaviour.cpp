@@ -31,12 +31,12 @@ constexpr Array<VariantPlacement> placements{0x8014A9B8};
 constexpr Table<u32> set_up_blocks{0x80109F44}, run_blocks{0x80109F5C};
 constexpr Routine four_step_sequence{0x80138B04}, six_step_sequence{0x80138C70};
 
-constexpr u8 set_up_argument = 12, set_up_entry_mode = 2, head_variant = 2, head_byte_limit = 29;
+constexpr u8 set_up_a1 = 12, set_up_entry_mode = 2, head_variant = 2, head_byte_limit = 29;
 constexpr u16 set_up_turn = 1536;
 constexpr u32 flag_pair_1_2 = 0x02010000;
 constexpr u8 pair_zone = 38, other_zone = 31;
 constexpr s32 first_case_argument = 69, second_case_argument = 70;
-constexpr s32 flag_set_a0 = 109, flag_machine_call = 25, flag_machine_a2 = 15;
+constexpr s32 value_109 = 109, flag_machine_call = 25, flag_machine_a2 = 15;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int one{s1};
@@ -64,14 +64,14 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80139008, 13);
-        CALL(resident_80051B70(self, set_up_argument, set_up_ids[self->variant()]), 0x8013903C, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_ids[self->variant()]), 0x8013903C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x80139044, 26);
         self->main_state() = self->main_state() + 1;
         self->byte_BF() = one;
-        self->phase_word() = 0;
+        self->half_50() = 0;
         self->byte_29() = 0;
-        self->home_heading() = self->heading();
+        self->copy_56() = self->heading();
         self->spawn_flags() = self->spawn_flags() | 0x80;
         v0 = zone_bytes[self->variant()];
         if (v0 == 0) goto set_up_case;
@@ -106,7 +106,7 @@ Answer behaviour() {
         BLOCK(0x801391E4, 7);
         JUMP(set_up_blocks[v1])
         CASE(0x80139200, 6) {
-            self->mode_flag() = one;
+            self->byte_46() = one;
             if (progress_800BF816 == 0) goto back;
             BLOCK(0x80139218, 4);
             if (entry_mode != set_up_entry_mode) goto back;
@@ -118,11 +118,11 @@ Answer behaviour() {
             goto back;
         }
         CASE(0x8013924C, 3) {
-            self->mode_flag() = one;
+            self->byte_46() = one;
             goto back;
         }
         CASE(0x80139258, 2) {
-            self->mode_flag() = 0;
+            self->byte_46() = 0;
             goto back;
         }
         CASE(0x80139260, 4) {
@@ -256,7 +256,7 @@ Answer behaviour() {
             BLOCK(0x80139504, 5);
             self->sub_state() = one;
             CALL(resident_80054198(main_actor), 0x80139518, 3);
-            CALL(resident_8004ED94(flag_set_a0, 65), 0x80139524, 4);
+            CALL(resident_8004ED94(value_109, 65), 0x80139524, 4);
             CALL(resident_80074590(flag_machine_call, 0, flag_machine_a2), 0x80139534, 2);
             goto tail;
         sequence_state:

@@ -8,7 +8,7 @@ namespace {
 
 enum Step : u8 { begin, start_phase, wait_for_flags, wait_for_80072E60, finished };
 
-constexpr u8 start_section = 10;
+constexpr u8 start_871 = 10;
 constexpr u16 code_83A = 0x0813;
 
 constexpr Ref<VariantTableActor> self{s0};
@@ -29,7 +29,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138B30, 3);
         if (!(u32(v1) < 2)) goto later_steps;
         BLOCK(0x80138B3C, 5);
-        if (progress_800BF871 == start_section) goto start;
+        if (progress_800BF871 == start_871) goto start;
         BLOCK(0x80138B50, 2);
         self->sub_state() = wait_for_flags;
         goto back;
@@ -44,7 +44,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138B74, 6);
         self->flags() = two;
         self->sub_state() = one;
-        self->phase_word() = start_phase_word;
+        self->half_50() = start_phase_50;
         CALL(resident_80072EFC(self), 0x80138B8C, 2);
         goto back;
     in_start_phase:
@@ -66,7 +66,7 @@ Answer four_step_sequence() {
         BLOCK(0x80138BF0, 9);
         self->sub_state() = wait_for_80072E60;
         object_gate_byte = two;
-        CALL(resident_80074590(flags_set_call, 0, flags_set_a2), 0x80138C14, 2);
+        CALL(resident_80074590(value_23, 0, value_15), 0x80138C14, 2);
         goto back;
     closing_wait:
         BLOCK(0x80138C1C, 2);

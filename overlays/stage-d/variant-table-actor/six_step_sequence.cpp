@@ -1,6 +1,6 @@
 // The variant-table actor's six-step sequence and its animation: while bit 2 of the main actor's +0x174 is set the
 // sequence counts down a start phase, waits on both flag bytes +0x29, calls resident_80040B48(69) and makes the four
-// closing writes; beside it an animation of the actor's state table runs with its point saved and put back.
+// closing writes; beside it an animation of the state table at 0x8014AA00 runs with its point saved and put back.
 #include "game/kind_table_object.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-d/variant-table-actor/variant_table_actor.h"
@@ -8,17 +8,17 @@
 namespace stage_d::variant_table_actor {
 namespace {
 
-enum Step : u8 { begin, count_down, start_phase, wait_for_flags, wait_for_main_actor, wait_for_80072E60, finished };
+enum Step : u8 { begin, count_down, start_phase, wait_for_flags, wait_for_80042728, wait_for_80072E60, finished };
 /// Values of Actor::state: the animation beside the sequence.
 /// The animation state +0x05.
 enum Animation : u8 { animation_0, animation_1, animation_2 };
 
 constexpr u32 steps = 6;
 constexpr Table<u32> step_blocks{0x80109F2C};
-constexpr Address animation_table = 0x8014AA00;
-constexpr u8 start_section = 9, skipped_start = wait_for_flags;
+constexpr Address state_table_8014AA00 = 0x8014AA00;
+constexpr u8 start_871 = 9, skipped_start = wait_for_flags;
 constexpr u16 start_countdown = 15, code_83A = 0x1400;
-constexpr s32 closing_role = 71;
+constexpr s32 value_71 = 71;
 
 constexpr Ref<VariantTableActor> self{s0};
 constexpr Int animation{s1};
@@ -40,10 +40,10 @@ Answer six_step_sequence() {
         BLOCK(0x80138CB4, 7);
         JUMP(step_blocks[v1])
         CASE(0x80138CD0, 5) {
-            if (progress_800BF871 != start_section) goto no_start_phase;
+            if (progress_800BF871 != start_871) goto no_start_phase;
             BLOCK(0x80138CE4, 9);
             self->flags() = 2;
-            self->phase_word() = start_phase_word;
+            self->half_50() = start_phase_50;
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_80072EFC(self), 0x80138D08, 3);
             self->countdown() = start_countdown;
@@ -82,24 +82,24 @@ Answer six_step_sequence() {
                 object_gate_byte = 2;
             }
             JOIN(0x80138DB4, 4);
-            if (progress_800BF8F9 != 0) goto skip_event;
+            if (progress_800BF8F9 != 0) goto byte_8F9_set;
             BLOCK(0x80138DC4, 4);
             CALL(resident_80040B48(value_69), 0x80138DD4, 4);
             self->sub_state() = self->sub_state() + 1;
             goto animate;
-        skip_event:
+        byte_8F9_set:
             BLOCK(0x80138DE4, 6);
             self->sub_state() = self->sub_state() + 2;
-            goto make_flags_call;
+            goto call_80074590;
         }
         CASE(0x80138DFC, 2) {
             CALL(resident_80042728(), 0x80138E04, 2);
             if (v0 == 0) goto animate;
             BLOCK(0x80138E0C, 2);
             self->sub_state() = self->sub_state() + 1;
-        make_flags_call:
+        call_80074590:
             JOIN(0x80138E14, 4);
-            CALL(resident_80074590(flags_set_call, 0, flags_set_a2), 0x80138E24, 2);
+            CALL(resident_80074590(value_23, 0, value_15), 0x80138E24, 2);
             goto animate;
         }
         CASE(0x80138E2C, 2) {
@@ -139,7 +139,7 @@ Answer six_step_sequence() {
         CALL(resident_8005308C(1), 0x80138EF0, 3);
         if (v0 == 0) goto close;
         BLOCK(0x80138EFC, 5);
-        if (sequence_bit_set()) goto refused;
+        if (sequence_bit_set()) goto bit_2_set;
         BLOCK(0x80138F10, 10);
         self->state() = self->state() + 1;
         // The copies of y and z stay in a2 and a3, where the call finds them.
@@ -149,10 +149,10 @@ Answer six_step_sequence() {
         a3 = self->point_z();
         self->saved_point_z() = a3;
         CALL(resident_80042354(1, 1), 0x80138F38, 5);
-        CALL(resident_object_set_state_table(self, 0, animation_table), 0x80138F4C, 2);
+        CALL(resident_object_set_state_table(self, 0, state_table_8014AA00), 0x80138F4C, 2);
         self->animation_marker() = animation;
         goto close;
-    refused:
+    bit_2_set:
         BLOCK(0x80138F54, 3);
         self->state() = animation_0;
         CALL(resident_80040B48(value_69), 0x80138F60, 2);
@@ -165,14 +165,14 @@ Answer six_step_sequence() {
         BLOCK(0x80138F80, 2);
         CALL(resident_80042310(self), 0x80138F88, 8);
         self->state() = animation_0;
-        self->mode_flag() = 0;
+        self->byte_46() = 0;
         self->point_x() = self->saved_point_x();
         self->point_y() = self->saved_point_y();
         self->point_z() = self->saved_point_z();
 
     close:
         JOIN(0x80138FA8, 3);
-        CALL(resident_800735F4(self, closing_role), 0x80138FB4, 5);
+        CALL(resident_800735F4(self, value_71), 0x80138FB4, 5);
         return frame.ret();
     }
 }

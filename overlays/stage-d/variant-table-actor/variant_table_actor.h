@@ -9,9 +9,9 @@ namespace stage_d::variant_table_actor {
 struct VariantTableActor : Actor {
     FIELD(u32, flag_word, 0x28)  // its second and fourth bytes are +0x29 and +0x2B
     FIELD(u16, countdown, 0x40)
-    FIELD(u8, mode_flag, 0x46)
-    FIELD(u16, phase_word, 0x50)
-    FIELD(u16, home_heading, 0x5A)
+    FIELD(u8, byte_46, 0x46)
+    FIELD(u16, half_50, 0x50)
+    FIELD(u16, copy_56, 0x5A)  // of +0x56, taken at set-up
     FIELD(u8, side, 0x5F)      // 0 or 1
     FIELD(u16, point_x, 0x60)  // relative to the actor's x
     FIELD(u16, point_y, 0x62)
@@ -25,8 +25,8 @@ struct VariantTableActor : Actor {
 /// Bit of MainActor::byte_174 under which the step sequences go on.
 inline constexpr u8 sequence_bit = 4;
 inline constexpr s32 value_69 = 69;
-inline constexpr s32 flags_set_call = 23, flags_set_a2 = 15;
-inline constexpr u16 start_phase_word = 1024;
+inline constexpr s32 value_23 = 23, value_15 = 15;
+inline constexpr u16 start_phase_50 = 1024;
 
 /// The four closing writes that end both sequences, with the code in the half at 0x800BF83A.
 inline void closing_writes(u16 code_83A) {

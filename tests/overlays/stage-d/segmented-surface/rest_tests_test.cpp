@@ -6,7 +6,7 @@ namespace {
 constexpr Record other = record(0), surface = record(1);
 constexpr Record segment(int i) { return record(2 + i); }
 constexpr Address resident_80031470 = 0x80031470;
-constexpr Place cursor = mem.u8(0x1F800182);
+constexpr Place object_pass_cursor = mem.u8(0x1F800182);
 
 /// Nine segments in use, starting every 100 units of z from 4400 at a y of 10 per segment, flat.
 Values nine_segments() {
@@ -22,10 +22,13 @@ Values nine_segments() {
 Values at(s16 z, s16 y) { return {{other.s16(0x36), z}, {other.s16(0x32), y}}; }
 
 TEST(SurfaceContact, FindsTheSegmentAndMarksTheContact) {
-    const Values contact_marks = {{other.u8(0x2B), 2}, {surface.u8(0x29), 2}, {cursor, 0}};
+    const Values contact_marks = {{other.u8(0x2B), 2}, {surface.u8(0x29), 2}, {object_pass_cursor, 0}};
     const Calls marked = {{resident_80031470, 2, other + 0x2C, 7, other + 0x68}};
     play(
-        {"stage-d-16", 0x80134C5C, {other, surface}, nine_segments() + Values{{other.u8(0x5E), 7}, {cursor, 5}}},
+        {"stage-d-16",
+         0x80134C5C,
+         {other, surface},
+         nine_segments() + Values{{other.u8(0x5E), 7}, {object_pass_cursor, 5}}},
         {
             {"below the first", at(4399, 1000), {}, {}, only()},
             {"first from its lowest", at(4400, 0), {}, marked, only(contact_marks)},
@@ -76,7 +79,7 @@ TEST(SurfaceContact, PlacesMoversOnTheSlope) {
              {},
              {},
              {{other.u8(0x29), 1}, {other.s16(0x32), -10}}},
-            {"kind 7 keeps a rise",
+            {"kind 7 keeps a negative speed",
              {{other.u8(2), 7}, {other.s16(0x4A), -5}},
              {},
              {},

@@ -10,7 +10,7 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   hop = 0x801347E4, resident_800779D0 = 0x800779D0, resident_80077EBC = 0x80077EBC,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
-                parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), main_2A = mem.u8(0x800E7EAA);
+                object_stack_count = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), main_2A = mem.u8(0x800E7EAA);
 
 Values linked() {
     Values values = {{main_state, 1}, {count, 9}};
@@ -25,12 +25,12 @@ TEST(SegmentedSurface, SetsUpTenParts) {
     play({"stage-d-16",
           0x80134FD8,
           {self},
-          angles + Values{{parts_left, 10}, {self.s16(0x32), -1958}, {self.s16(0x36), 1000}},
+          angles + Values{{object_stack_count, 10}, {self.s16(0x32), -1958}, {self.s16(0x36), 1000}},
           {resident_8007AAE8,
            {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9)}}},
          {
-             {"too few parts", {parts_left, 9}, {}, {}, only({main_state, 3})},
-             {"none at all", {parts_left, -1}, {}, {}, only({main_state, 3})},
+             {"too few parts", {object_stack_count, 9}, {}, {}, only({main_state, 3})},
+             {"none at all", {object_stack_count, -1}, {}, {}, only({main_state, 3})},
              {.name = "ten laid out",
               .given = {{part(0).u32(0), 0xFFFFFFFF}, {part(9).u32(0), 0xFFFFFFFF}},
               .calls = {resident_8007AAE8,
@@ -78,7 +78,7 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
                                 {part(8).u16(8), 8},
                                 {part(9).u16(8), 0}}},
              // A spawn that makes no record leaves low memory alone: only the one that was made is linked.
-             {.name = "linked records refused",
+             {.name = "a spawn answers 0",
               .given = {progress, 14},
               .answers = {spawn_flag_gated_actor, {0, linked_record, 0, 0, 0}},
               .calls = drawn
@@ -102,7 +102,7 @@ TEST(SegmentedSurface, DrawsWhileVisible) {
              {},
              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
              only({{self.u8(1), 1}})},
-            {"the timed move sequence's steps are visible",
+            {"a nonzero +0x06 marks it visible",
              {{sub, 1}, {step, 3}, {main_2A, 0}},
              {},
              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},

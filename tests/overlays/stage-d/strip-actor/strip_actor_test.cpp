@@ -7,7 +7,7 @@ constexpr Record self = record(0), adopted = record(5), position = record(6), su
                  main_actor{0x800E7E80};
 constexpr Record part0 = record(10), part1 = record(11), part2 = record(12), part3 = record(13);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
-                progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), bits_4B = mem.u8(0x800BFA4B);
+                progress = mem.u8(0x800BF9DD), progress_800BF80E = mem.u8(0x800BF80E), bits_4B = mem.u8(0x800BFA4B);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   turning_sequence = 0x8013681C, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
@@ -44,7 +44,7 @@ TEST(StripActor, SetsUp) {
                {self.u16(0x60), {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0}},
                {self.s16(0xBA), 240},
                {trigger, 0}}},
-             {.name = "a part's set-up id is read before its word",
+             {.name = "a part's model number is read before its word",
               .answers = {resident_8007AAE8, {part0, part1, part2, part3}},
               .accesses = {etc, store(part0.u32(0xC)), load(mem.s16(0x8014A7EC)), load(self.u32(0xC0)),
                            resident_80051B04, etc}},
@@ -111,7 +111,7 @@ TEST(StripActor, RunsItsTriggerSequence) {
                              + Values{{life, 1},
                                       {phase, 4},
                                       {mem.u32(0x80109EC4 + 16), 0x80136BF8},
-                                      {ready, 1},
+                                      {progress_800BF80E, 1},
                                       {main_actor.s32(0x2C), {111, 222, 333}}};
     const Calls ending{{resident_800517F8, self}};
     play(
@@ -133,8 +133,8 @@ TEST(StripActor, RunsItsTriggerSequence) {
              {resident_8007778C, 1},
              {resident_8007778C, {resident_800440E4, main_actor, 207, 4}, ending},
              {{step, 2}}},
-            {"not before it is ready",
-             {{step, 1}, {ready, 0}},
+            {"waits while byte 0x800BF80E is 0",
+             {{step, 1}, {progress_800BF80E, 0}},
              {resident_8007778C, 1},
              {resident_8007778C, ending},
              {{step, 1}}},
@@ -209,7 +209,7 @@ TEST(StripActor, DrawsItsStrip) {
               + Values{{part2.u16(0x2C), {100, 0, 200, 0, 0x7FF0}},
                        {self.s16(0xBA), 240},
                        {mem.s32(0x1F80010C), {10, 20, -30}}}},
-         {{"at the point below its third part",
+         {{"at the point 46 along z from part 2",
            {},
            {0x80084470, sets({mem.s32(0x1F800014), {1, 2, 0x7FFFFFFF}})},
            {{0x8003CCA4, self},
