@@ -7,8 +7,8 @@
 namespace four_variant_object {
 namespace {
 
-constexpr int variant_1_code = 86, variant_2_code = 37, variant_3_code = 134;
-constexpr int variant_2_event = 26;
+constexpr int variant_1_half_68 = 86, variant_2_half_68 = 37, variant_3_half_68 = 134;
+constexpr int variant_2_id_80040B48 = 26;
 constexpr u8 variant_2_finished = 0x04, variant_3_finished = 0x08;
 
 constexpr Routine finish_variant_1{0x80112778};
@@ -18,7 +18,7 @@ constexpr Int variant{v1}, kept_variant{s1};
 constexpr Int one{a0};  // the entry block leaves 1 here, and two calls take it for their record
 
 Answer set_up() {
-    constexpr Int code{v0};
+    constexpr Int half_68{v0};
 
     SECTION(0x80112948) {
         BLOCK(0x80112948, 4);
@@ -43,17 +43,17 @@ Answer set_up() {
                 BLOCK(0x801129DC, 4);
                 if (variant == variant_1) {
                     BLOCK(0x801129FC, 3);
-                    code = variant_1_code;
+                    half_68 = variant_1_half_68;
                 } else {
                     BLOCK(0x801129EC, 2);
-                    code = variant_3_code;
+                    half_68 = variant_3_half_68;
                     if (variant == variant_2) {
                         BLOCK(0x801129F4, 2);
-                        code = variant_2_code;
+                        half_68 = variant_2_half_68;
                     }
                 }
                 BLOCK(0x80112A08, 1);
-                self->variant_code() = code;
+                self->half_68() = half_68;
             }
         }
         JOIN(0x80112A0C, 4);
@@ -148,10 +148,10 @@ Answer finish() {
         SELECT(kept_variant)
         WHEN(variant_0) {
             BLOCK(0x80112C20, 3);
-            CALL(resident_8004D4C4(variant_0_number, 1), 0x80112C2C, 2);
+            CALL(resident_8004D4C4(variant_0_id_8004D4C4, 1), 0x80112C2C, 2);
             CALL(resident_8004B0D8(self), 0x80112C34, 7);
             progress_800BF9BA |= variant_0_finished;
-            CALL(resident_80040B48(variant_0_event), 0x80112C50, 2);
+            CALL(resident_80040B48(variant_0_id_80040B48), 0x80112C50, 2);
             goto to_state_3;
         }
         WHEN(variant_1) {
@@ -160,7 +160,7 @@ Answer finish() {
         }
         WHEN(variant_2) {
             BLOCK(0x80112C68, 2);
-            CALL(resident_80040B48(variant_2_event), 0x80112C70, 2);
+            CALL(resident_80040B48(variant_2_id_80040B48), 0x80112C70, 2);
             if (v0 >= 0) {
                 BLOCK(0x80112C78, 6);
                 progress_800BFA08 |= variant_2_finished;

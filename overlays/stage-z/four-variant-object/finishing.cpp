@@ -1,5 +1,5 @@
-// How variant 1 finishes: a start step with two resident calls, a short pause, a wait for the main actor, then a
-// state table that runs until its end.
+// How variant 1 finishes: a start step with two resident calls, a three-frame count, a wait for the main actor, then a
+// state table and a run step until byte +0x70 reads 255.
 #include "game/compare_tree.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-z/four-variant-object/four_variant_object.h"
@@ -7,9 +7,9 @@
 namespace four_variant_object {
 namespace {
 
-enum Step { starting, pausing, waiting, playing };
+enum Step { starting, counting, waiting, running };
 
-constexpr int pause_frames = 3;
+constexpr int count_frames = 3;
 constexpr Address finishing_table = 0x8013C4D0;
 
 constexpr Ref<FourVariantObject> self{s1};
@@ -18,7 +18,7 @@ constexpr Int step{s0};
 
 Answer finish_variant_1() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
-    constexpr Local<u32> hold_offset{16};
+    constexpr Local<u32> fifth_argument{16};
     constexpr Int scratch{v0};
 
     ROUTINE(0x80112778, 12) {
@@ -39,9 +39,9 @@ Answer finish_variant_1() {
             self->timer() = 0;
             ++self->state();
         }
-        WHEN(pausing) {
+        WHEN(counting) {
             BLOCK(0x80112810, 9);
-            if (++self->timer() >= pause_frames) {
+            if (++self->timer() >= count_frames) {
                 BLOCK(0x80112834, 4);
                 ++self->state();
             }
@@ -50,7 +50,7 @@ Answer finish_variant_1() {
             BLOCK(0x80112844, 4);
             if (main->byte_29() == 0) {
                 BLOCK(0x80112854, 3);
-                if (main->byte_164() == 0) goto finish;
+                if (main->byte_164() == 0) goto epilogue;
             }
             BLOCK(0x80112860, 3);
             self->code_byte() = 0;
@@ -58,7 +58,7 @@ Answer finish_variant_1() {
             self->byte_70() = step;  // 2, sequence_status_2
             ++self->state();
         }
-        WHEN(playing) {
+        WHEN(running) {
             BLOCK(0x80112880, 2);
             CALL(resident_8007778C(self), 0x80112888, 4);
             a1 = 0;
@@ -66,7 +66,7 @@ Answer finish_variant_1() {
                 BLOCK(0x80112898, 2);
                 CALL(resident_8004A3D4(self), 0x801128A0, 2);
                 self->main_state() = step;  // 3, Life::ending
-                goto finish;
+                goto epilogue;
             }
             BLOCK(0x801128A8, 10);
             scratch = scratch_offset_vector.address & 0xFFFF0000;
@@ -79,11 +79,11 @@ Answer finish_variant_1() {
             scratch += 0xC0;
             at<u16>(scratch + 2) = 0;
             at<u16>(scratch + 4) = 0;
-            hold_offset = scratch;
+            fifth_argument = scratch;
             CALL(resident_8004BD64(a0, a1, a2, a3), 0x801128D0, 2);
             CALL(resident_80041098(self), 0x801128D8);
         }
-    finish:
+    epilogue:
         BLOCK(0x801128D8, 6);
         return frame.ret();
     }

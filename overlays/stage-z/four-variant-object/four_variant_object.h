@@ -1,5 +1,6 @@
 // The four-variant object: variant 0 follows its parent or sets itself up once, by its mode; variant 1 copies a
-// linked record until it finishes with a four-step sequence; variants 2 and 3 only wait to be finished.
+// linked record until it is done, and finishes with a four-step sequence; variants 2 and 3 call resident_8007778C
+// until they are finished.
 #pragma once
 
 #include "game/game.h"
@@ -12,24 +13,24 @@ using table_set_up_actor::TableSetUpActor;
 struct FourVariantObject : TableSetUpActor {
     FIELD(u8, done_once, 0x05)  // variant 0's one-time set-up, or variant 1's last copy, has been made
     FIELD(u8, mode, 0x5E)       // of variant 0: Variant0Mode
-    FIELD(u16, variant_code, 0x68)
+    FIELD(u16, half_68, 0x68)
 };
 
 enum Variant { variant_0, variant_1, variant_2, variant_3, variant_count };
 enum Variant0Mode { follows_parent, sets_up_once };
 
 inline constexpr int variant_0_resource = 10;  // of resource_ptr_table
-inline constexpr int above_parent = 100, mode_1_half_5A = 1024;
+inline constexpr int parent_y_less = 100, mode_1_half_5A = 1024;
 
 // Variant 0's finish.
-inline constexpr int variant_0_number = 78, variant_0_event = 122;
+inline constexpr int variant_0_id_8004D4C4 = 78, variant_0_id_80040B48 = 122;
 inline constexpr u8 variant_0_finished = 0x02;
 
-/// The parent's position, a little above it.
+/// The parent's position, with y 100 less.
 inline void follow_parent(Ptr<FourVariantObject> self) {
     const Ptr<Actor> parent = self->parent();
     self->x() = u16(parent->x());
-    self->y() = u16(parent->y()) - above_parent;
+    self->y() = u16(parent->y()) - parent_y_less;
     self->z() = u16(parent->z());
 }
 

@@ -58,7 +58,7 @@ Answer set_up_once() {
 void follow_parent_reading_twice(Ptr<FourVariantObject> self) {
     self->x() = u16(self->parent()->x());
     const Ptr<Actor> parent = self->parent();
-    self->y() = u16(parent->y()) - above_parent;
+    self->y() = u16(parent->y()) - parent_y_less;
     self->z() = u16(parent->z());
 }
 
@@ -73,7 +73,7 @@ Answer run_variant_0() {
         if (v0 == 0) {
             BLOCK(0x80112E54, 3);
             self->main_state() = Life::ending;
-            goto finish;
+            goto epilogue;
         }
         BLOCK(0x80112E60, 6);
         SELECT(self->mode())
@@ -99,7 +99,7 @@ Answer run_variant_0() {
         JOIN(0x80112F0C, 2);
         CALL(resident_8007778C(self), 0x80112F14, 3);
         CALL(resident_8004B374(self, 0), 0x80112F20);
-    finish:
+    epilogue:
         BLOCK(0x80112F20, 4);
         return frame.ret();
     }
@@ -112,10 +112,10 @@ Answer finish_variant_0() {
     ROUTINE(0x80112F30, 7) {
         frame.open();
         self = a0;
-        CALL(resident_8004D4C4(variant_0_number, 1), 0x80112F4C, 2);
+        CALL(resident_8004D4C4(variant_0_id_8004D4C4, 1), 0x80112F4C, 2);
         CALL(resident_8004B0D8(self), 0x80112F54, 7);
         progress_800BF9BA |= variant_0_finished;
-        CALL(resident_80040B48(variant_0_event), 0x80112F70, 6);
+        CALL(resident_80040B48(variant_0_id_80040B48), 0x80112F70, 6);
         self->main_state() = Life::ending;
         return frame.ret();
     }

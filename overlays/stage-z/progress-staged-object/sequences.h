@@ -1,4 +1,4 @@
-// What the staged object's sequences share: the trigger, and the data that every state table runs over.
+// What the staged object's sequences share: the trigger value.
 #pragma once
 
 #include "game/game.h"

@@ -37,7 +37,7 @@ struct StagedObject : Actor {
 constexpr Ref<StagedObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once resident_800519E0 has set it up; the set-up then moves it on to running.
+/// Its record once resident_800519E0 has answered 0; the set-up then moves it on to running.
 void prepare() {
     const u32 data = resource_ptr_table[data_word];
     const u8 life = self->main_state();
@@ -136,8 +136,7 @@ Answer behave() {
             if ((held_stage = self->state()) >= stage_count) goto tail_from_running;
             BLOCK(0x801206F8, 7);
             JUMP(stage_handlers[held_stage])
-            // Waits for its trigger and plays its table; untriggered, it moves on once a progress byte has come far
-            // enough.
+            // Waits for its trigger and plays its table; untriggered, it moves on when byte 0x800BF9C5 reads 2.
             CASE(0x80120714, 4) {
                 step = self->sub_state();
                 if (step == 1) goto first_set_up;

@@ -8,9 +8,9 @@ namespace {
 enum Mode { first_mode, second_mode, third_mode };
 enum TableStep { waiting, installing, playing };
 
-constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, first_motion = 16;
-constexpr Address part_table = 0x8013B42C, changed_part_table = 0x8013B81C;
-constexpr u8 set_up_flags = 9;
+constexpr int set_up_value = 15, set_up_word = 15, data_word = 14, entry_16 = 16;
+constexpr Address table_8013B42C = 0x8013B42C, table_8013B81C = 0x8013B81C;
+constexpr u8 set_up_kind = 9;
 constexpr int set_up_heading = 0xFB00;
 
 constexpr Routine run_first_mode{0x80114CC8}, run_second_mode{0x80114F88};
@@ -25,16 +25,16 @@ Answer set_up() {
         BLOCK(0x801151F0, 6);
         if (area_bits & 0x20) {
             BLOCK(0x80115208, 2);
-            a3 = changed_part_table;
+            a3 = table_8013B81C;
         } else {
             BLOCK(0x80115210, 1);
-            a3 = part_table;
+            a3 = table_8013B42C;
         }
         JOIN(0x80115214, 9);
         CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], a3), 0x80115238, 2);
-        if (v0 != 0) return done();  // too few part records: again next frame
+        if (v0 != 0) return done();  // nonzero: again on the next call
         BLOCK(0x80115240, 27);
-        self->flags() = set_up_flags;
+        self->flags() = set_up_kind;
         set_extents(self, 140, 280, 128, 256);
         self->flags_0B() = 0;
         self->byte_2B() = 0;
@@ -44,7 +44,7 @@ Answer set_up() {
         self->heading() = set_up_heading;
         self->resource() = resource_ptr_table[data_word];
         ++self->main_state();
-        CALL(resident_80077C40(self, state_table_80140F7C, first_motion, resource_ptr_table[data_word]), 0x801152AC, 4);
+        CALL(resident_80077C40(self, state_table_80140F7C, entry_16, resource_ptr_table[data_word]), 0x801152AC, 4);
         if ((progress = three_mode_progress) == 0) {
             BLOCK(0x801152D8, 2);
             self->mode() = first_mode;

@@ -12,8 +12,8 @@ enum Step { waiting, choosing, first_playing, second_playing, closing, step_coun
 constexpr Table<u32> step_cases{0x80109840};
 constexpr Address first_tables[] = {0x8013CB18, 0x8013CB70, 0x8013CBC8, 0x8013CC20};
 constexpr Address second_tables[] = {0x8013CB50, 0x8013CBA8, 0x8013CC00, 0x8013CC58};
-constexpr Address full_closing = 0x8013CCA4, plain_closing = 0x8013CC78;
-constexpr u8 facing_pose = 8;
+constexpr Address closing_8013CCA4 = 0x8013CCA4, closing_8013CC78 = 0x8013CC78;
+constexpr u8 value_8 = 8;
 
 constexpr Ref<ThreeModeObject> self{s0};
 
@@ -107,7 +107,7 @@ Answer run_flag_selected_sequence() {
             ENTRY(0x80114B90, 8);
             self->byte_70() = SequenceStatus::started;
             self->sub_state() = v0 + 1;
-            record_800E8008->byte_64() = facing_pose;
+            record_800E8008->byte_64() = value_8;
             CALL(resident_8006CBA8(Ptr<Position>{u32(a0)}), 0x80114BB0, 2);
             answer = 0;
             goto finish;
@@ -122,10 +122,10 @@ Answer run_flag_selected_sequence() {
             BLOCK(0x80114BD0, 6);
             if ((entry_bits & 15) == 15) {
                 BLOCK(0x80114BE8, 2);
-                a2 = full_closing;
+                a2 = closing_8013CCA4;
             } else {
                 BLOCK(0x80114BF0, 1);
-                a2 = plain_closing;
+                a2 = closing_8013CC78;
             }
             JOIN(0x80114BF4, 7);
             CALL(install(self, a2), 0x80114C10, 4);

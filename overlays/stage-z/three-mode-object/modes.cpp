@@ -174,7 +174,7 @@ Answer run_second_mode() {
                 goto finish;
             }
             BLOCK(0x80115050, 2);
-            if (step < installing) goto await_signal;
+            if (step < installing) goto wait_step;
             BLOCK(0x80115058, 3);
             if (step == playing) goto play;
             BLOCK(0x80115064, 2);
@@ -240,7 +240,7 @@ Answer run_second_mode() {
             BLOCK(0x80115104, 2);
             goto finish;
         }
-    await_signal:
+    wait_step:
         BLOCK(0x80115110, 4);
         if (self->byte_2B() != awaited_value) goto finish;
         BLOCK(0x80115120, 5);

@@ -10,7 +10,7 @@ namespace three_mode_object {
 struct ThreeModeObject : Actor {
     FIELD(u8, mode, 0x03)
     FIELD(u8, mode_state, 0x05)
-    FIELD(u8, variant_index, 0xBF)  // which variant's tables it played last
+    FIELD(u8, variant_index, 0xBF)  // written by step 1 of the flag-selected sequence, read by its step 2
 };
 
 inline constexpr u8 awaited_value = 3;  // in byte_2B, written elsewhere: the value that the wait steps wait for

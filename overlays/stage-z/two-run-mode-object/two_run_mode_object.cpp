@@ -1,5 +1,5 @@
 // An object of two run modes that starts a motion when byte_2B reads 3. In the second run mode it takes the
-// selector of progress_800BF80B as well: it hands the record that look_up_record finds for it on through
+// selector of progress_800BF80B as well: it stores the record pointer that look_up_record returns for it in
 // handled_object_ptr, and the selector decides whether it then changes to its own run mode.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -24,11 +24,11 @@ enum SelectorStep : u8 { step_0, step_1, step_2 };        // in `step`, in state
 constexpr u8 code_3 = 3, code_2 = 2;  // in byte_2B
 constexpr u8 set_up_kind = 9, set_up_flags_0B = 128, value_7B = 4, value_48 = 48;
 constexpr u8 bit_1 = 0x02;  // in flags_0D, set on the second-mode set-up
-constexpr int part_total = 15, own_mode_a1 = 4, second_mode_a1 = 223, value_7A = 4;
+constexpr int value_15 = 15, own_mode_a1 = 4, second_mode_a1 = 223, value_7A = 4;
 constexpr int mode_changing_selector = 102;  // the selector after which it runs its own mode
 
 constexpr Cell<u32> data_word = resource_ptr_table[14], set_up_word = resource_ptr_table[15];
-constexpr Address part_table = 0x8013B6AC;
+constexpr Address table_8013B6AC = 0x8013B6AC;
 constexpr Address motion_8013CEDC = 0x8013CEDC, motion_8013CDD4 = 0x8013CDD4, motion_8013CE04 = 0x8013CE04,
                   motion_8013CE1C = 0x8013CE1C, motion_8013CEA4 = 0x8013CEA4;
 
@@ -83,7 +83,7 @@ Answer run_state_0(Int one, Int motion_started) {
         if (!passed()) return done();
         BLOCK(0x80115C40, 4);
         CALL(resident_80042354(1, 1), 0x80115C50, 3);
-        CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // the record with that id, or 0
+        CALL(look_up_record(self, progress_800BF80B), 0x80115C5C, 4);  // a record pointer, or 0
         handled_object_ptr = found;
         if (found != 0) {
             BLOCK(0x80115C6C, 1);
@@ -167,12 +167,12 @@ Answer run_state_2(Int one, Int finished, Int motion_started) {
         WHEN(step_1) {
             BLOCK(0x80115DC0, 2);
             self->mode() = own_mode;
-            goto wait_again;
+            goto to_state_0;
         }
         WHEN(step_2) {
             BLOCK(0x80115DC8, 3);
             CALL(resident_8004D4F4(self->copied_selector(), 1), 0x80115DD4);
-        wait_again:
+        to_state_0:
             BLOCK(0x80115DD4, 1);
             self->state() = state_0;
         }
@@ -209,12 +209,12 @@ Answer second_mode_run() {
 }
 
 Answer set_up(Int one) {
-    constexpr Int refused{v0}, flags_0D_value{v0};
+    constexpr Int answer_800519E0{v0}, flags_0D_value{v0};
 
     SECTION(0x80115E60) {
         BLOCK(0x80115E60, 7);
-        CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x80115E7C, 2);
-        if (refused) return done();  // tried again on the next call
+        CALL(resident_800519E0(self, value_15, set_up_word, table_8013B6AC), 0x80115E7C, 2);
+        if (answer_800519E0) return done();  // tried again on the next call
         BLOCK(0x80115E84, 7);
         self->resource() = data_word;
         CALL(resident_object_set_state_table(self, state_table_80140F7C, common_table_800A3D18), 0x80115EA0, 23);

@@ -22,7 +22,7 @@ TEST(FourVariantObject, Spawns) {
            .calls = {{resident_actor_alloc, parent, 128, 5, 3}},
            .holds = only({{variant, 0}, {mode, 1}, {self.u32(0x1C), 0x801128F0}}),
            .result = self},
-          {.name = "no room", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
+          {.name = "the allocator answering 0", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
 }
 
 const Values cleared_variant_0{{self.u8(0xD), 0},   {self.u16(0x5C), 0}, {self.u8(0xB), 16},
@@ -47,7 +47,7 @@ TEST(FourVariantObject, RunsVariant0) {
     const Values running{{life, 1}, {progress_800BF816, 1}};
     const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
     play({"stage-z", four_variant_behaviour, {self}, running},
-         {{"byte 0x800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
+         {{"byte 0x800BF816 at 0", {progress_800BF816, 0}, {}, {}, only({life, 3})},
           {"follows its parent",
            {{self.u32(0x10), parent}, {parent.s16(0x2E), {-5, 0, 50, 0, 7}}},
            {},
@@ -66,11 +66,15 @@ TEST(FourVariantObject, Variant1KeepsToItsLinkedRecord) {
     const Values place{{linked.u8(0x2A), 4}, {linked.s16(0x2E), {1, 0, 2, 0, 3}}};
     const Values copied{{self.u8(0x2A), 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}};
     play({"stage-z", four_variant_behaviour, {self}, following},
-         {{"still running", {place, {linked.u8(4), 1}}, {}, {{resident_8007778C, self}}, only(copied)},
-          {"done running", {place, {linked.u8(4), 2}}, {}, {{resident_8007778C, self}}, only({copied, {once, 1}})},
+         {{"linked record's byte +4 at 1", {place, {linked.u8(4), 1}}, {}, {{resident_8007778C, self}}, only(copied)},
+          {"linked record's byte +4 at 2",
+           {place, {linked.u8(4), 2}},
+           {},
+           {{resident_8007778C, self}},
+           only({copied, {once, 1}})},
           {"no linked record", {self.u32(0x14), 0}, {}, {{resident_8007778C, self}}, only({once, 1})},
           {"its flag already set", {{once, 1}, place}, {}, {{resident_8007778C, self}}, only()},
-          {"variant 2 only tests", {variant, 2}, {}, {{resident_8007778C, self}}, only()},
+          {"variant 2 calls resident_8007778C only", {variant, 2}, {}, {{resident_8007778C, self}}, only()},
           {"an unknown variant does nothing", {variant, 4}, {}, {}, only()}});
 }
 
@@ -88,7 +92,11 @@ TEST(FourVariantObject, FinishesByVariant) {
            {},
            {{resident_80040B48, 26}, {resident_8004A3D4, self}},
            only({{flags_A08, 0x15}, {life, 3}})},
-          {"variant 2 refused", {variant, 2}, {{resident_80040B48, -1}}, {{resident_80040B48, 26}}, only({life, 3})},
+          {"variant 2, resident_80040B48 negative",
+           {variant, 2},
+           {{resident_80040B48, -1}},
+           {{resident_80040B48, 26}},
+           only({life, 3})},
           {"variant 3", {variant, 3}, {}, {{resident_8004A3D4, self}}, only({{flags_A08, 0x19}, {life, 3}})},
           {"unknown variant", {variant, 4}, {}, {}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
@@ -103,8 +111,8 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
     play({"stage-z", finish_variant_1, {self}, {parts, scratch}},
          {{"starts", {}, {}, {{0x80042354, 1, 1}, {0x80054198, main_actor}}, only({{timer, 0}, {step, 1}})},
           {"starts with main actor byte +0x164 set", {byte_164, 2}, {}, {{0x80042354, 1, 1}}},
-          {"pauses", {{step, 1}, {timer, 1}}, {}, {}, only({timer, 2})},
-          {"paused", {{step, 1}, {timer, 2}}, {}, {}, only({{timer, 3}, {step, 2}})},
+          {"counts", {{step, 1}, {timer, 1}}, {}, {}, only({timer, 2})},
+          {"count reaches 3", {{step, 1}, {timer, 2}}, {}, {}, only({{timer, 3}, {step, 2}})},
           {"a count that wraps", {{step, 1}, {timer, -2}}, {}, {}, only({timer, -1})},
           {"waits", {step, 2}, {}, {}, only()},
           {.name = "main actor byte +0x29 set",
@@ -112,13 +120,13 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
            .calls = {{resident_object_set_state_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
            .holds = only({{self.u8(0x7A), 0}, {status, 2}, {step, 3}})},
           {"main actor byte +0x164 set", {{step, 2}, {byte_164, 1}}, {}, {resident_object_set_state_table}},
-          {.name = "plays",
+          {.name = "byte +0x70 not 255",
            .given = {step, 3},
            .calls = {{resident_8007778C, self},
                      {resident_8004BD64, self, 0, record_at_DC, record_at_D0, 0x1F8000C0},
                      {resident_80041098, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
-          {"played",
+          {"byte +0x70 at 255",
            {{step, 3}, {status, 255}},
            {},
            {{resident_8007778C, self}, {resident_8004A3D4, self}},
@@ -158,7 +166,7 @@ TEST(FourVariantObject, StepsOfVariant0OnTheirOwn) {
 TEST(FourVariantObject, Variant0RunsAndFinishesOnItsOwn) {
     const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
-         {{"byte 0x800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
+         {{"byte 0x800BF816 at 0", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
           {"follows its parent, wrapping",
            {{self.u32(0x10), parent}, {parent.u16(0x2E), {5, 0, 60, 0, 7}}},
            {},

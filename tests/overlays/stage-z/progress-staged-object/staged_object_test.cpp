@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
-                status = self.u8(0x70), heading = self.u16(0x56), run_gate = self.u8(1);
+                status = self.u8(0x70), heading = self.u16(0x56), byte_01 = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
@@ -33,12 +33,16 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
           0x801204E8,
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
-         {{"refused", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 16, 0x5678, 0x8013B5B4}}, only()},
-          {"with the other parts",
+         {{"resident_800519E0 answering nonzero",
+           {},
+           {resident_800519E0, 1},
+           {{resident_800519E0, self, 16, 0x5678, 0x8013B5B4}},
+           only()},
+          {"bit 0x20 of 0x800BFE56 set",
            {areas, 0x20},
            {},
            {{resident_800519E0, self, 16, 0x5678, 0x8013B724}, resident_80077C40}},
-          staged("nothing yet", {selector, 0}, 0, 0, 3),
+          staged("zero", {selector, 0}, 0, 0, 3),
           staged("one", {selector, 1}, 0, 0, 3),
           staged("two", {selector, 2}, 1, -512, 25),
           staged("three", {selector, 3}, 2, -512, 23),
@@ -57,7 +61,7 @@ TEST(StagedObject, IdlesOrIsHandedToResident8007A624) {
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
+const Calls tail{{resident_80077E7C, self, with({byte_01, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 Values running(u32 handler) {
     return {{life, 1},
@@ -66,15 +70,15 @@ Values running(u32 handler) {
             {self.u32(0x38), gate_record}};
 }
 
-TEST(StagedObject, CommonTailSpawnsItsChildOnceIn32Frames) {
+TEST(StagedObject, CommonTailSpawnsByItsGateAndTheLowFiveBits) {
     play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
-         {{"no spawn due", {}, {}, tail, only({run_gate, 1})},
-          {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{spawn_kind_1, self}}, only({run_gate, 1})},
+         {{"no spawn due", {}, {}, tail, only({byte_01, 1})},
+          {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{spawn_kind_1, self}}, only({byte_01, 1})},
           {"spawn due, low bits of the count set",
            {{gate_record.s16(2), -1}, {scratch_1F80017C, 0x21}},
            {},
            tail,
-           only({run_gate, 1})},
+           only({byte_01, 1})},
           {.name = "the stage read once, for its bound and its table word",
            .given = {{stage, 3}, {mem.u32(handlers + 12), 0x80100000}},
            .exit = 0x80100000,
@@ -88,28 +92,28 @@ TEST(StagedObject, CommonTailSpawnsItsChildOnceIn32Frames) {
 /// The three steps that most handlers share, from a sub-state `first` on; `ended` is what the end of a play adds.
 Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
     const Values at = running(handler);
-    return {{"untriggered", at + Values{{step, first}, {trigger, 2}}, {}, tail, only({run_gate, 1})},
+    return {{"untriggered", at + Values{{step, first}, {trigger, 2}}, {}, tail, only({byte_01, 1})},
             {"triggered",
              at + Values{{step, first}, {trigger, 3}},
              {},
              Calls{{resident_80042354, 1, 1, with({step, first + 1})}} + tail,
-             only({{run_gate, 1}, {step, first + 1}})},
+             only({{byte_01, 1}, {step, first + 1}})},
             {"set up",
              at + Values{{step, first + 1}},
              {},
              Calls{{resident_object_set_state_table, self, data, table, with({step, first + 2})}} + tail,
-             only({{run_gate, 1}, {step, first + 2}, {status, 1}})},
-            {"playing",
+             only({{byte_01, 1}, {step, first + 2}, {status, 1}})},
+            {"status not 255",
              at + Values{{step, first + 2}, {status, 0}},
              {},
              Calls{{resident_80041098, self}} + tail,
-             only({run_gate, 1})},
-            {"played",
+             only({byte_01, 1})},
+            {"status 255",
              at + Values{{step, first + 2}, {status, 255}, {stage, 2}},
              {},
              Calls{resident_80041098, {resident_80042310, with({step, 0})}} + tail,
-             only(Values{{run_gate, 1}, {step, 0}} + ended)},
-            {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({run_gate, 1})}};
+             only(Values{{byte_01, 1}, {step, 0}} + ended)},
+            {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({byte_01, 1})}};
 }
 
 TEST(StagedObject, HandlersPlayTheirTables) {
@@ -124,37 +128,37 @@ TEST(StagedObject, HandlersPlayTheirTables) {
 
 TEST(StagedObject, HandlersOwnFirstSteps) {
     play({"stage-z-01", 0x801204E8, {self}},
-         {{"untriggered, the progress byte far enough",
+         {{"untriggered, byte 0x800BF9C5 at 2",
            running(0x80120714) + Values{{selector, 2}, {step, 0}},
            {},
            Calls{{resident_80077C40, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
-           only({{run_gate, 1}, {heading, -512}, {stage, 1}})},
-          {"triggered, the progress byte far enough",
+           only({{byte_01, 1}, {heading, -512}, {stage, 1}})},
+          {"triggered, byte 0x800BF9C5 at 2",
            running(0x80120714) + Values{{selector, 2}, {step, 0}, {trigger, 3}},
            {},
            Calls{resident_80042354} + tail,
-           only({{run_gate, 1}, {step, 1}})},
-          {"starting", running(0x80120798) + Values{{step, 0}}, {}, tail, only({{run_gate, 1}, {step, 1}})},
+           only({{byte_01, 1}, {step, 1}})},
+          {"starting", running(0x80120798) + Values{{step, 0}}, {}, tail, only({{byte_01, 1}, {step, 1}})},
           {"turning",
            running(0x80120834) + Values{{step, 0}},
            {},
            Calls{{resident_80077C40, self, data, 23, with({step, 1})}} + tail,
-           only({{run_gate, 1}, {step, 1}, {heading, -200}})}});
+           only({{byte_01, 1}, {step, 1}, {heading, -200}})}});
 }
 
 TEST(StagedObject, FiveStepHandlerTakesTheStageThatAProgressByteNames) {
     play({"stage-z-01", 0x801204E8, {self}, running(0x801208C4)},
-         {{"running", {}, {run_five_steps, 0}, Calls{{run_five_steps, self}} + tail, only({run_gate, 1})},
+         {{"running", {}, {run_five_steps, 0}, Calls{{run_five_steps, self}} + tail, only({byte_01, 1})},
           {"ended, progress byte at 0",
            {},
            {run_five_steps, 1},
            Calls{run_five_steps} + tail,
-           only({{run_gate, 1}, {stage, 4}})},
+           only({{byte_01, 1}, {stage, 4}})},
           {"ended, progress byte nonzero",
            {selector_y, 1},
            {run_five_steps, 1},
            Calls{run_five_steps} + tail,
-           only({{run_gate, 1}, {stage, 6}})}});
+           only({{byte_01, 1}, {stage, 6}})}});
 }
 
 TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {

@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), found = record(1);
+constexpr Record self = record(0), returned = record(1);
 constexpr Address behave = 0x80115E04, run_second_mode = 0x80115B48;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
@@ -12,7 +12,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8006FB0C = 0x8006FB0C,
                   resident_8004D4F4 = 0x8004D4F4;
-constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), run_gate = self.u8(1),
+constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), byte_01 = self.u8(1),
                 byte_2B = self.u8(0x2B), mode = self.u8(0x5E), copied_selector = self.u8(0x5F), status = self.u8(0x70);
 constexpr Place byte_80A = mem.u8(0x800BF80A), progress_800BF80B = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
                 progress = mem.u8(0x800BF911);
@@ -58,7 +58,7 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
 TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
     play({"stage-z", behave, {self}, {{life, 1}, {byte_2B, 7}}},
          {{"second mode", {}, {}, {{run_second_mode, self}}, only({byte_2B, 0})},
-          {"run gate set", {run_gate, 1}, {}, {run_second_mode, {resident_800518FC, self}}, only({byte_2B, 0})},
+          {"byte +1 set", {byte_01, 1}, {}, {run_second_mode, {resident_800518FC, self}}, only({byte_2B, 0})},
           {"other mode", {mode, 2}, {}, {}, only({byte_2B, 0})},
           {"own, waits while resident_8007778C answers 0",
            {mode, 1},
@@ -79,11 +79,11 @@ TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
             {resident_80040D68, self, 0x800A3D70},
             resident_8004190C},
            only({{status, 2}, {sub, 0}, {state, 1}, {byte_2B, 0}})},
-          {"own, state 1 plays",
+          {"own, state 1, status not 255",
            {{mode, 1}, {state, 1}},
            {},
            {{resident_80077E7C, self}, {resident_80041098, self}, resident_8004190C, resident_800518FC},
-           only({{run_gate, 1}, {byte_2B, 0}})},
+           only({{byte_01, 1}, {byte_2B, 0}})},
           {"own, state 1 goes on",
            {{mode, 1}, {state, 1}, {status, 255}},
            {},
@@ -92,23 +92,23 @@ TEST(TwoRunModeObject, RunsItsModeThenClearsByte2B) {
             resident_80041098,
             resident_8004190C,
             resident_800518FC},
-           only({{run_gate, 1}, {self.u8(0x7A), 4}, {status, 2}, {sub, 1}, {byte_2B, 0}})},
+           only({{byte_01, 1}, {self.u8(0x7A), 4}, {status, 2}, {sub, 1}, {byte_2B, 0}})},
           {"own, state 1 ends",
            {{mode, 1}, {state, 1}, {status, 255}, {sub, 1}},
            {},
            {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
-           only({{run_gate, 1}, {state, 0}, {byte_2B, 0}})},
+           only({{byte_01, 1}, {state, 0}, {byte_2B, 0}})},
           {"own, beyond", {{mode, 1}, {state, 2}}, {}, {resident_8004190C}, only({byte_2B, 0})}});
 }
 
-TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
+TEST(TwoRunModeObject, TakesItsSelectorsAndStoresTheReturnedRecords) {
     const Values selector_due{{byte_2B, 2}, {byte_80A, 1}};
     const Calls taken{resident_8007778C,
                       {resident_80042354, 1, 1},
                       {resident_8006FB0C, self, any},
                       {resident_80040D68, self, 0x8013CE04},
                       resident_8004190C};
-    const Values moved{{state, 2}, {sub, 0}, {mem.u16(0x800E7EB6), 0x1234}};
+    const Values to_state_2{{state, 2}, {sub, 0}, {mem.u16(0x800E7EB6), 0x1234}};
     play({"stage-z", run_second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
          {{"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only()},
           {"the byte_2B",
@@ -128,24 +128,24 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
            only()},
           {"a selector it takes",
            selector_due + Values{{progress_800BF80B, 89}},
-           {{resident_8007778C, 1}, {resident_8006FB0C, found}},
+           {{resident_8007778C, 1}, {resident_8006FB0C, returned}},
            {resident_8007778C, resident_80042354, {resident_8006FB0C, self, 89}, etc},
-           only({moved, {copied_selector, 89}, {handled, found}, {found.u8(0x5E), 0}})},
-          {"no record found",
+           only({to_state_2, {copied_selector, 89}, {handled, returned}, {returned.u8(0x5E), 0}})},
+          {"resident_8006FB0C answering 0",
            selector_due + Values{{progress_800BF80B, 104}, {handled, 7}},
            {{resident_8007778C, 1}},
            taken,
-           only({moved, {copied_selector, 104}, {handled, 0}})},
+           only({to_state_2, {copied_selector, 104}, {handled, 0}})},
           {"the last of the first run",
            selector_due + Values{{progress_800BF80B, 92}},
            {{resident_8007778C, 1}},
            taken,
-           only({moved, {copied_selector, 92}, {handled, 0}})},
+           only({to_state_2, {copied_selector, 92}, {handled, 0}})},
           {"the first of the second",
            selector_due + Values{{progress_800BF80B, 102}},
            {{resident_8007778C, 1}},
            taken,
-           only({moved, {copied_selector, 102}, {handled, 0}})},
+           only({to_state_2, {copied_selector, 102}, {handled, 0}})},
           {"below",
            selector_due + Values{{progress_800BF80B, 88}},
            {{resident_8007778C, 1}},
@@ -170,60 +170,60 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
 }
 
 TEST(TwoRunModeObject, SecondModeAnswersTheSelector) {
-    const Calls frame{resident_80041098, resident_8004190C};
+    const Calls closing_calls{resident_80041098, resident_8004190C};
     play({"stage-z", run_second_mode, {self}},
-         {{"state 1 plays",
+         {{"state 1, status not 255",
            {state, 1},
            {},
            {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}},
-           only({run_gate, 1})},
+           only({byte_01, 1})},
           {"state 1 goes on",
            {{state, 1}, {status, 255}},
            {},
-           {resident_80077E7C, {resident_80040D68, self, 0x8013CDD4}, frame},
-           only({{run_gate, 1}, {status, 2}, {sub, 1}})},
+           {resident_80077E7C, {resident_80040D68, self, 0x8013CDD4}, closing_calls},
+           only({{byte_01, 1}, {status, 2}, {sub, 1}})},
           {"state 1 ends",
            {{state, 1}, {status, 255}, {sub, 1}},
            {},
-           {resident_80077E7C, frame},
-           only({{run_gate, 1}, {state, 0}})},
+           {resident_80077E7C, closing_calls},
+           only({{byte_01, 1}, {state, 0}})},
           {"waits for byte 0x800BF80A to be 0",
            {{state, 2}, {byte_80A, 1}},
            {},
-           {resident_80077E7C, frame},
-           only({run_gate, 1})},
+           {resident_80077E7C, closing_calls},
+           only({byte_01, 1})},
           {"byte 0x800BF80A at 0",
            {{state, 2}, {step, 9}},
            {},
-           {resident_80077E7C, frame},
-           only({{run_gate, 1}, {status, 2}, {step, 0}, {sub, 1}})},
-          {"state 2 waits", {{state, 2}, {sub, 1}}, {}, {resident_80077E7C, frame}, only({run_gate, 1})},
+           {resident_80077E7C, closing_calls},
+           only({{byte_01, 1}, {status, 2}, {step, 0}, {sub, 1}})},
+          {"state 2 waits", {{state, 2}, {sub, 1}}, {}, {resident_80077E7C, closing_calls}, only({byte_01, 1})},
           {"the selector that changes the mode",
            {{state, 2}, {sub, 1}, {status, 255}, {copied_selector, 102}},
            {},
-           {resident_80077E7C, {resident_80040D68, self, 0x8013CE1C}, frame},
-           only({{run_gate, 1}, {step, 1}, {status, 2}})},
+           {resident_80077E7C, {resident_80040D68, self, 0x8013CE1C}, closing_calls},
+           only({{byte_01, 1}, {step, 1}, {status, 2}})},
           {"another selector",
            {{state, 2}, {sub, 1}, {status, 255}, {copied_selector, 90}},
            {},
-           {resident_80077E7C, {resident_80040D68, self, 0x8013CEA4}, frame},
-           only({{run_gate, 1}, {step, 2}, {status, 2}})},
+           {resident_80077E7C, {resident_80040D68, self, 0x8013CEA4}, closing_calls},
+           only({{byte_01, 1}, {step, 2}, {status, 2}})},
           {"to its own mode",
            {{state, 2}, {sub, 1}, {status, 255}, {step, 1}},
            {},
-           {resident_80077E7C, frame},
-           only({{run_gate, 1}, {mode, 1}, {state, 0}})},
+           {resident_80077E7C, closing_calls},
+           only({{byte_01, 1}, {mode, 1}, {state, 0}})},
           {"calls resident_8004D4F4 with the selector",
            {{state, 2}, {sub, 1}, {status, 255}, {step, 2}, {copied_selector, 90}},
            {},
-           {resident_80077E7C, {resident_8004D4F4, 90, 1}, frame},
-           only({{run_gate, 1}, {state, 0}})},
+           {resident_80077E7C, {resident_8004D4F4, 90, 1}, closing_calls},
+           only({{byte_01, 1}, {state, 0}})},
           {"no such step",
            {{state, 2}, {sub, 1}, {status, 255}, {step, 3}},
            {},
-           {resident_80077E7C, frame},
-           only({run_gate, 1})},
-          {"no such sub-state", {{state, 2}, {sub, 2}}, {}, {resident_80077E7C, frame}, only({run_gate, 1})}});
+           {resident_80077E7C, closing_calls},
+           only({byte_01, 1})},
+          {"no such sub-state", {{state, 2}, {sub, 2}}, {}, {resident_80077E7C, closing_calls}, only({byte_01, 1})}});
 }
 
 }  // namespace
