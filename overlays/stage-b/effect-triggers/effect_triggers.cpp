@@ -465,6 +465,8 @@ Answer run_emitter() {
 Answer emit() {
     constexpr Frame frame{56, 32, s2, s3, ra, s1, s0};
 
+    STORES(0x80115B3C, 0x80115B8C, 0x80115B98, 0x80115BEC, 0x80115BF4, 0x80115C60, 0x80115C84, 0x80115D28, 0x80115D48,
+           0x80115E58, 0x80115E64, 0x80115E74, 0x80115E90);
     ROUTINE(0x80115AFC, 12) {
         v0 = area_bits;
         frame.open();

@@ -301,6 +301,7 @@ Answer state_selector() {
     constexpr Table<u32> state_handlers{0x8010A028};
     constexpr Int state{v1}, next_state{v0};
 
+    STORES(0x801278BC, 0x801279B8, 0x80127A10, 0x80127A6C, 0x80127AC8, 0x80127D54);
     ROUTINE(0x801277D4, 11) {
         frame.open();
         self = a0;

@@ -123,6 +123,7 @@ Answer placement_driver(Routine place) {
     constexpr Ref<PlacedRecord> self{s0};
     constexpr Ref<SecondRecord> second{s1};
 
+    STORES(0x80116190);
     ROUTINE(0x80116114, 16) {
         driver_frame.open();
         self = a0, second = a1;
@@ -138,6 +139,7 @@ Answer placement_driver_if_linked(Routine place) {
     constexpr Ref<SecondRecord> second{s0};
     constexpr int second_type_0C = 4, second_type_02 = 8;
 
+    STORES(0x80116238, 0x8011624C, 0x8011628C);
     ROUTINE(0x801161EC, 13) {
         driver_frame.open();
         self = a0;

@@ -259,6 +259,7 @@ Answer object_contact_walk() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Entry entry{s4};
 
+    STORES(0x8010D868, 0x8010D888);
     ROUTINE(0x8010D720, 17) {
         frame.open();
         main = a0;

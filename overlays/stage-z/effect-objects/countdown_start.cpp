@@ -19,6 +19,7 @@ constexpr Int first_random{s0}, state{v1}, count{v0}, result{v0};
 Answer count_down_from_start() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
+    STORES(0x8013A854);
     ROUTINE(0x8013A7B8, 9) {
         frame.open();
         self = a0;

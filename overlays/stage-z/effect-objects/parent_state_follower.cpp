@@ -12,6 +12,7 @@ constexpr Ref<EffectActor> parent{v0};
 Answer follow_parent_state() {
     constexpr Frame frame{24, 16, ra};
 
+    STORES(0x8013A3DC);
     ROUTINE(0x8013A3B8, 9) {
         frame.open();
         parent = self->parent();
