@@ -15,7 +15,7 @@ constexpr Cell<s32> previous_depth_cue{0x1F800084}, current_depth_cue{0x1F800088
 /// The previous one starts as whatever the caller left there.
 constexpr Ptr<ScreenPoint> previous_point{0x1F80008C}, current_point{0x1F800090};
 
-constexpr s32 primitive_argument = 117;
+constexpr s32 call_80083DE0_a3 = 117;
 constexpr u32 glow_quad = gpu::shaded_quad | gpu::translucent;
 
 /// A segment: two polygons, each from the coloured middle line out to a black edge, then the packet that
@@ -171,7 +171,7 @@ Answer draw_glow_ribbon() {
             draw_polygons(Ptr<Segment>{word(packet)});
             packet = packet + filled_packet_offset;
             position_slot = current_point.address;
-            CALL(resident_80083DE0(packet, 0, 1, primitive_argument, 0), 0x80111D40, 12);
+            CALL(resident_80083DE0(packet, 0, 1, call_80083DE0_a3, 0), 0x80111D40, 12);
             link_packet(Ptr<ModePacket>{word(packet)}, ordering_slot(point_work));
             packet = packet + ModePacket::size;
 

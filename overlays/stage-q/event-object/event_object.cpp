@@ -52,9 +52,9 @@ enum TakingStep : u8 { setting_main_actor, awaiting_800BF80E };
 constexpr u8 parameter_bf = 15;
 constexpr s16 object_listed_id = 28, object_half_7A = 99;
 
-/// What the set-up spawns at the object's position, 800 units lower in z.
+/// What the set-up spawns at the object's position, with z less 800.
 constexpr s32 event_spawn = 2563, event_spawn_a2 = -60;
-constexpr s16 spawn_z_drop = 800;
+constexpr s16 spawn_z_offset = 800;
 
 /// The low five bits of indexed_object_bits: when all are set the object takes mode 1, which moves the main actor.
 constexpr u8 five_bits = 0x1F;
@@ -229,7 +229,7 @@ Answer drive_event_object() {
         // Only the whole units are written: the fractions keep what the stack held.
         spawn_point->x() = self->x();
         spawn_point->y() = self->y();
-        spawn_point->z() = self->z() - spawn_z_drop;
+        spawn_point->z() = self->z() - spawn_z_offset;
         CALL(spawn_effect_at(event_spawn, word(spawn_point), event_spawn_a2), 0x8010B794, 3);
         spawned_object_ptr_a = v0;
         goto started;

@@ -29,7 +29,7 @@ bool count_down(Ptr<Actor> self, Int left) {
     return s16(left) == -1;
 }
 
-/// (record): writes the record's position, 320 higher in y and 400 lower in z, to the main actor's +0x1C2 point and
+/// (record): writes the record's position, with y plus 320 and z less 400, to the main actor's +0x1C2 point and
 /// three of its halves; then waits until the main actor's byte +0x1EE reads 3.
 Answer write_point_then_await_1EE() {
     constexpr s16 point_y_offset = 320, point_z_offset = 400;

@@ -19,9 +19,9 @@ enum ContactMark : u8 { resident_test_holds = 1, reach_test_holds = 2 };
 
 constexpr s32 close_margin = 80;
 
-/// a0: the actor, a1: the listed record. Marks the record when the resident test finds the two near, offers the turn
-/// toward a record that stands a quarter turn to either side of the actor's angle at +0x140, and marks it again when
-/// the two are within reach.
+/// a0: the actor, a1: the listed record. Marks the record when resident_8002300C answers nonzero, writes the side
+/// heading and side code for a record that lies a quarter turn to either side of the actor's angle at +0x140, and
+/// marks it again when the two are within reach.
 Answer test_contact_and_side() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -35,7 +35,7 @@ Answer test_contact_and_side() {
         record = a1;
         if (result != 0) goto finish;
         BLOCK(0x801090F0, 3);
-        CALL(test_within_radius(actor, record, record->reach() << 2), 0x801090FC, 2);  // four reaches
+        CALL(resident_8002300C(actor, record, record->reach() << 2), 0x801090FC, 2);  // four reaches
         {
             const bool apart = result == 0;
             result = resident_test_holds;
