@@ -1,12 +1,12 @@
-// The ranged handles: five points of the area, each feeding a handle with a level that falls with the distance from
-// ref_position, a handle that is restarted now and then while the main actor's +0x2A is 18 to 26, and one overall level
-// that the points lower.
+// The ranged handles: five points in the overlay's data, each feeding a handle with a level that falls with the
+// distance from ref_position, a handle that is restarted now and then while the main actor's +0x2A is 18 to 26, and one
+// overall level that the points lower.
 #include "game/game.h"
 
 namespace stage_d::ranged_handles {
 namespace {
 
-/// A point of the table in the area's data.
+/// A point of the table in the overlay's data.
 struct RangedPoint : Record {
     static constexpr u32 size = 24;
     FIELD(s16, x, 0x00)
@@ -31,11 +31,11 @@ constexpr Cell<s32> periodic_countdown{0x801480EC};
 constexpr Cell<u32> periodic_handle{0x801480F0};
 constexpr Table<Address> start_cases{0x801096D8};
 
-constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on point 4 counts and starts nothing
+constexpr u8 last_point_zero_from = 16;  // of script_progress: from here on point 4 takes level 0 and starts nothing
 
 constexpr u8 periodic_first_value = 18, periodic_values = 9;
-constexpr s32 periodic_a0 = 157, rare_draw = 9, short_wait = 150, long_wait = 151;
-constexpr s32 level_offset = 7000, top_level = 127, start_level = -127;
+constexpr s32 periodic_a0 = 157, rand_limit = 9, short_wait = 150, long_wait = 151;
+constexpr s32 level_offset = 7000, top_level = 127, start_a2 = -127;
 constexpr s32 first_points_a0 = 134, fourth_a0 = 128, fifth_a0 = 147;
 constexpr s32 full_level = 0x7FFC;
 
@@ -97,7 +97,7 @@ Answer run() {
                 BLOCK(0x80116434, 2);
                 CALL(resident_rand(), 0x8011643C, 3);
                 wait = short_wait;
-                if (!(v0 < rare_draw)) {
+                if (!(v0 < rand_limit)) {
                     BLOCK(0x80116448, 1);
                     wait = long_wait;
                 }
@@ -132,11 +132,11 @@ Answer run() {
         do {
             JOIN(0x801164B8, 12);
             packed = 0;
-            if (byte_2A < point->lowest_2A()) goto apart;
+            if (byte_2A < point->lowest_2A()) goto unweighed;
             BLOCK(0x801164E8, 5);
-            if (byte_2A > point->highest_2A()) goto apart;
+            if (byte_2A > point->highest_2A()) goto unweighed;
             BLOCK(0x801164FC, 5);
-            if (progress_800BF816 != 0) goto apart;
+            if (progress_800BF816 != 0) goto unweighed;
             BLOCK(0x80116510, 21);
             dx = s16(u16(point->x()) - u16(ref_position->x()));
             a1 = s16(u16(point->y()) - u16(ref_position->y()));
@@ -144,7 +144,7 @@ Answer run() {
             CALL(vector_length_3d(dx, a1, dz), 0x80116564, 5);
             if (!(u32(v0) < u32(s32(point->range())))) {
                 packed = 0;
-                goto apart;
+                goto unweighed;
             }
             BLOCK(0x80116578, 6);
             level = point->base_level() - s32(u32(v0) >> (point->fall_shift() & 31));
@@ -194,7 +194,7 @@ Answer run() {
             JOIN(0x80116628, 7);
             overall = overall - (mul(level, point->weight()) >> 7);
             JOIN(0x80116644, 1);
-        apart:
+        unweighed:
             JOIN(0x80116648, 1);
             JOIN(0x8011664C, 4);
             if (object_gate_byte == 1) {
@@ -243,7 +243,7 @@ Answer run() {
             END_JUMP
         start:
             BLOCK(0x80116704, 3);
-            CALL(resident_80074590(a0, 0, start_level), 0x80116710, 2);
+            CALL(resident_80074590(a0, 0, start_a2), 0x80116710, 2);
             point->handle() = v0;
             goto next;
         feed:

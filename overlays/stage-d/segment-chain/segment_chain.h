@@ -1,5 +1,6 @@
-// The segment chain: an actor of thirteen part records, each linked to the one before, that springs along y and, in its
-// second variant, swings from side to side; it keeps a linked actor that a spawner makes for it.
+// The segment chain: an actor of thirteen part records, each linked to the one before, whose spring value sets an
+// angle of every counted part and which, in its second variant, swings from side to side; it keeps a linked actor
+// that a spawner makes for it.
 #pragma once
 
 #include "game/game.h"

@@ -14,7 +14,7 @@ struct NineStepObject : Actor {
 
 constexpr Table<Address> nine_steps{0x80109C20};
 constexpr Routine spawn_variant_1{0x80118920};
-constexpr int level_offset = 1280, lowest_speed = -80, speed_floor = 8, speed_step = 2;
+constexpr int level_offset = 1280, down_floor = -80, up_floor = 8, speed_step = 2;
 constexpr u8 step_3_bits = 0x12, low_four_bits = 0x0F;
 
 Answer nine_steps_body() {
@@ -47,9 +47,9 @@ Answer nine_steps_body() {
         CASE(0x80128DB8, 8) {
             v0 = s16(self->speed_4A() - speed_step);
             self->speed_4A() = v0;
-            if (s16(v0) >= lowest_speed + 1) goto moving_down;
+            if (s16(v0) >= down_floor + 1) goto moving_down;
             BLOCK(0x80128DD8, 2);
-            self->speed_4A() = lowest_speed;
+            self->speed_4A() = down_floor;
         moving_down:
             JOIN(0x80128DE0, 12);
             v0 = self->value_50();
@@ -106,9 +106,9 @@ Answer nine_steps_body() {
         CASE(0x80128F54, 8) {
             v0 = s16(self->speed_4A() - speed_step);
             self->speed_4A() = v0;
-            if (s16(v0) >= speed_floor) goto moving_up;
+            if (s16(v0) >= up_floor) goto moving_up;
             BLOCK(0x80128F74, 2);
-            self->speed_4A() = speed_floor;
+            self->speed_4A() = up_floor;
         moving_up:
             JOIN(0x80128F7C, 9);
             v0 = self->value_50();

@@ -96,7 +96,7 @@ Answer linked_sequence() {
     }
 }
 
-/// Sets up the level and its range in the progress halves, and waits for the resident test before its last step.
+/// Sets up the level and two more progress halves, and waits for the resident test before its last step.
 Answer level_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

@@ -6,9 +6,9 @@ namespace stage_d::swing_actor {
 namespace {
 
 constexpr Routine swing_behaviour{0x80132020};
-constexpr s32 set_up_argument = 12, set_up_id = 37;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 37;
 constexpr u16 raise = 128;
-// The main actor's mode byte value that closes the gate is 1, the constant that s1 keeps.
+// The main actor's byte +0x2A value that closes the gate is 1, the constant that s1 keeps.
 
 void set_swing_limits(Ptr<SwingActor> self) {
     self->lowest_y() = swing_lowest_y;
@@ -43,7 +43,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80132458, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80132464, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80132464, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8013246C, 27);
         set_extents(self, 30, 60, 50, 100);

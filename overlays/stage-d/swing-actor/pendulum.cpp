@@ -17,14 +17,14 @@ Answer pendulum_step() {
         link = self->swinging();
         speed = self->swing_speed();
         angle = link->swing_angle() & 0xFFF;
-        if (s32(speed) <= 0) goto slow_rising;
+        if (s32(speed) <= 0) goto damp_up;
         BLOCK(0x80131F4C, 5);
         speed = s32(speed) - damping;
         if (s16(speed) >= 0) goto pull_back;
         BLOCK(0x80131F60, 2);
         speed = 0;
         goto pull_back;
-    slow_rising:
+    damp_up:
         BLOCK(0x80131F68, 5);
         speed = s32(speed) + damping;
         if (s16(speed) <= 0) goto pull_back;

@@ -11,8 +11,8 @@ enum SwayStep : u8 { sway_start, sway, pause };
 enum PushStep : u8 { push_start, pushing, launch };
 
 constexpr Routine pendulum_step{0x80131F34};
-constexpr s32 push_turn_range = 26, sway_speed = 64, push_calls = 4, push_swing = 256, launch_speed = 64;
-constexpr u8 rising_level = 3;
+constexpr s32 turn_a1 = 26, sway_phase_step = 64, push_calls = 4, push_swing = 256, launch_speed = 64;
+constexpr u8 moving_level = 3;
 
 Answer swing_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -47,7 +47,7 @@ Answer swing_behaviour() {
         BLOCK(0x80132088, 4);
         if (self->push_request() == 0) goto sway_steps;
         BLOCK(0x80132098, 4);
-        CALL(resident_turn_direction(u32(self->push_heading()) << 4, push_turn_range, 0), 0x801320A8, 5);
+        CALL(resident_turn_direction(u32(self->push_heading()) << 4, turn_a1, 0), 0x801320A8, 5);
         self->push_direction() = v0;
         self->sub_state() = push_mode;
         self->step() = 0;
@@ -69,7 +69,7 @@ Answer swing_behaviour() {
         BLOCK(0x801320EC, 2);
         self->step() = sway;
         JOIN(0x801320F4, 3);
-        self->sway_step() = sway_speed;
+        self->sway_step() = sway_phase_step;
         self->sway_phase() = 0;
     swaying:
         JOIN(0x80132100, 3);
@@ -136,16 +136,16 @@ Answer swing_behaviour() {
     follow:
         BLOCK(0x801321F8, 4);
         main_read = main;
-        if (main->side() != 0) goto mirrored;
+        if (main->side() != 0) goto side_set;
         BLOCK(0x80132208, 4);
         self->swinging()->swing_angle() = u16(main->half_58());
         goto level_test;
-    mirrored:
+    side_set:
         BLOCK(0x80132218, 4);
         self->swinging()->swing_angle() = 0 - u16(main->half_58());
     level_test:
         JOIN(0x80132228, 5);
-        if (main_read->number_168() < rising_level) goto level;
+        if (main_read->number_168() < moving_level) goto level;
         BLOCK(0x8013223C, 4);
         if (main_read->side() != 0) goto lower;
         BLOCK(0x8013224C, 12);

@@ -25,9 +25,9 @@ struct Mover : Actor {
 
 constexpr Table<u32> phase_handlers{0x80109E6C};
 constexpr u32 phase_count = 8;
-constexpr u8 progress_to_start = 14, progress_done = 15, byte_1EC_value = 10;
+constexpr u8 progress_to_start = 14, sequence_done = 15, byte_1EC_value = 10;
 constexpr u16 first_wait = 60, first_stage_time = 90, second_stage_time = 60;
-constexpr s32 first_y_step = -644437, second_y_step = -966656, second_approach = -294912;  // 16.16 per call
+constexpr s32 first_y_step = -644437, second_y_step = -966656, second_z_step = -294912;  // 16.16 per call
 constexpr u16 turn_step = 4, ease_step = 2;
 constexpr s16 end_x = 14405, end_y = -1940, end_z = 4470, z_copy_offset = 300;
 constexpr s16 bounce_start = 24, bounce_start_acceleration = -4, bounce_lowest = -23;
@@ -95,7 +95,7 @@ Answer timed_move_sequence() {
             JOIN(0x80134608, 20);
             self->fine_y() = self->fine_y() + second_y_step;
             self->angle_54() = (u16(self->angle_54()) + turn_step) & 0xFFF;
-            self->fine_z() = self->fine_z() + second_approach;
+            self->fine_z() = self->fine_z() + second_z_step;
             record_800E8008->point_38()->y() = u16(self->y());
             if (self->linked_count() == 0) goto out;
             BLOCK(0x80134658, 1);
@@ -166,7 +166,7 @@ Answer timed_move_sequence() {
         ALSO(0x8013475C);
         CASE(0x801347B0, 9) {  // the sequence is done
             self->flags() = 1;
-            progress_800BF9DD = progress_done;
+            progress_800BF9DD = sequence_done;
             self->phase() = 0;
             self->state() = self->state() + 1;
         }

@@ -209,7 +209,7 @@ TEST(RangedHandles, PeriodicHandleAndStates) {
            only()},
           {"hands over", {self.u8(4), 2}, {}, {{resident_8007ADD0, self}}, only()},
           {"hands over too", {self.u8(4), 3}, {}, {{resident_8007ADD0, self}}, only()},
-          {"rests", {self.u8(4), 4}, {}, {}, only()}});
+          {"state 4 does nothing", {self.u8(4), 4}, {}, {}, only()}});
     Values set_up = idle_points() + Values{{self.u8(4), 0}};
     for (int i = 0; i != 5; ++i) set_up = set_up + Values{{point(i).u8(0x0F), 9}};
     Values cleared = {{self.u8(4), 1}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), first = record(2), last = record(3);
-constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10), draw = self.u8(11),
+constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link = self.u32(0x10), byte_0B = self.u8(11),
                 spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A),
                 reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
                 point_x = self.s16(0x60), point_y = self.s16(0x62);
@@ -35,7 +35,7 @@ TEST(SegmentChain, SetsUp) {
               {{life, 1},
                {count, 12},
                {self.u8(9), 13},
-               {draw, 32},
+               {byte_0B, 32},
                {self.u32(0x18), 0x8013E9D8},
                {self.u32(0xC0), record(10)},
                {self.u32(0xF0), record(22)},
@@ -55,7 +55,7 @@ TEST(SegmentChain, SetsUp) {
               {resident_8007AAE8, resident_80051B04, etc, {spawn_second, self}},
               {{self.s16(0x56), 1700},
                {link, 0},
-               {draw, 0},
+               {byte_0B, 0},
                {spring, 400},
                {reference, 400},
                {acceleration, 512},
@@ -64,7 +64,7 @@ TEST(SegmentChain, SetsUp) {
               {self.u8(3), 2},
               {{resident_8007AAE8, record(10)}},
               {resident_8007AAE8, resident_80051B04, etc},
-              {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {acceleration, 512}, {draw, 0}}},
+              {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {acceleration, 512}, {byte_0B, 0}}},
              {"too few records", {mem.s16(0x800ED098), 12}, {}, {}, only({{count, 13}, {life, 3}})},
          });
 }
@@ -97,7 +97,7 @@ TEST(SegmentChain, Springs) {
                {record(21).s16(0xC), 122}}},
              {"pulled back", {{spring, 432}, {rate, 1000}}, {}, {etc}, {{rate, 1468}, {spring, 437}}},
              {"damps to rest", {{acceleration, 50}}, {}, {etc}, {{rate, 0}, {spring, 420}}},
-             {"damps a fall", {{acceleration, 0}, {rate, -150}}, {}, {etc}, {{rate, -50}, {spring, 419}}},
+             {"damps a negative rate", {{acceleration, 0}, {rate, -150}}, {}, {etc}, {{rate, -50}, {spring, 419}}},
              {"bounded", {{acceleration, 0}, {rate, -20000}}, {}, {etc}, {{rate, -15360}, {spring, 360}}},
              {"bounded up", {{acceleration, 0}, {rate, 20000}, {reference, 2000}}, {}, {etc}, {{rate, 15360}}},
          });
@@ -117,7 +117,7 @@ TEST(SegmentChain, StepsTheAnchor) {
            {point_x, 5},
            {point_y, 6}}},
          {
-             {"asks and moves",
+             {"resident_800779D0 answers, the anchor moves",
               {link, linked},
               {{0x800779D0, 1}},
               {{0x800779D0, self, -32766, -4, 0x11}, {0x800517F8, self}},
@@ -131,12 +131,12 @@ TEST(SegmentChain, StepsTheAnchor) {
                     {self.s16(0x66), 5},
                     {self.s16(0x68), -8},
                     {self.s16(0x6A), 0x22}})},
-             {"the linked actor asks",
+             {"the linked actor's +1 set",
               {{link, linked}, {linked.u8(1), 1}},
               {{0x800779D0, 0}},
               {0x800779D0, 0x800517F8},
               {{self.s16(0x66), 5}}},
-             {"nobody asks", {link, linked}, {{0x800779D0, 0}}, {0x800779D0}, only()},
+             {"neither", {link, linked}, {{0x800779D0, 0}}, {0x800779D0}, only()},
              {"alone",
               {},
               {{0x800779D0, 3}},
@@ -166,7 +166,11 @@ TEST(SegmentChain, Swings) {
              {"-270 slowly", {{swing_rate, -270}}, {}, {etc}, {{swing_rate, 242}}},
              {"-271 fast", {{swing_rate, -271}}, {}, {etc}, {{swing_rate, 753}}},
              {"edge damps", {{angle, 61}, {swing_rate, 1000}}, {}, {etc}, {{swing_rate, -152}, {angle, 60}}},
-             {"edge lifts", {{angle, -61}, {swing_rate, -1000}}, {}, {etc}, {{swing_rate, 152}, {angle, -61}}},
+             {"edge damps a negative rate",
+              {{angle, -61}, {swing_rate, -1000}},
+              {},
+              {etc},
+              {{swing_rate, 152}, {angle, -61}}},
              {"bounded", {{angle, 299}, {swing_rate, 20000}}, {}, {etc}, {{swing_rate, 12800}, {angle, 300}}},
              {"bounded below", {{angle, -250}, {swing_rate, -20000}}, {}, {etc}, {{swing_rate, -12800}, {angle, -300}}},
              {"keeps -299", {{angle, -297}, {swing_rate, -1500}}, {}, {etc}, {{swing_rate, -348}, {angle, -299}}},
@@ -174,19 +178,19 @@ TEST(SegmentChain, Swings) {
 }
 
 TEST(SegmentChain, Drives) {
-    play({"stage-d-52 stage-d-66", 0x80128760, {self}, {{life, 1}, {link, linked}, {draw, 32}}},
+    play({"stage-d-52 stage-d-66", 0x80128760, {self}, {{life, 1}, {link, linked}, {byte_0B, 32}}},
          {
              {"sets up", {life, 0}, {}, {{0x80128308, self}}, only()},
              {"ends", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 2", {life, 2}, {}, {}, only()},
              {"linked", {}, {}, {{move, self}}, only()},
-             {"released", {linked.u8(0x5E), 2}, {}, {move}, only({{draw, 0}, {link, 0}, {phase, 1}})},
+             {"released", {linked.u8(0x5E), 2}, {}, {move}, only({{byte_0B, 0}, {link, 0}, {phase, 1}})},
              {"swings", {self.u8(3), 1}, {}, {{move, self}, {swing, self}}, only()},
              {"swing gated",
               {{self.u8(3), 1}, {mem.u8(0x1F800207), 6}, {link, 0}},
               {},
               {},
-              only({{draw, 0}, {link, 0}, {phase, 1}})},
+              only({{byte_0B, 0}, {link, 0}, {phase, 1}})},
              {"released swing", {{self.u8(3), 1}, {phase, 1}, {mem.u8(0x1F800207), 6}}, {}, {move}, only()},
              {"other variant", {self.u8(3), 2}, {}, {}, only()},
              {"other phase", {phase, 2}, {}, {}, only()},
@@ -208,7 +212,7 @@ TEST(SegmentChain, Drives) {
          });
 }
 
-// The spring reads its rest and bend once for the test and the pull back, and each rate once for its test and its
+// The spring reads its reference and value once for the test and the pull back, and each rate once for its test and its
 // step; each sum and difference reads its cells in the order of its terms.
 TEST(SegmentChain, ReadsInTurn) {
     Values parts;

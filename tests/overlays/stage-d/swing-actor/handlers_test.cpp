@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, swing_behaviour = 0x80132020,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, make_companion_record = 0x8013A730;
 constexpr Place state = self.u8(4), request = self.u8(0x2B), progress_89C = mem.u8(0x800BF89C),
-                mode_byte = mem.u8(0x800E7EAA), link = self.u32(0x10);
+                main_2A = mem.u8(0x800E7EAA), link = self.u32(0x10);
 
 const Values limits = {{self.s16(0x60), -2350}, {self.s16(0x62), -1630}, {self.s16(0x50), 1920}};
 
@@ -44,9 +44,13 @@ TEST(SwingActor, Behaviour) {
               {{resident_8007778C, self}, {swing_behaviour, self}, {resident_800517F8, self}},
               only({request, 0})},
              {"resident_8007778C answers 0", {state, 1}, {}, {resident_8007778C}, only({request, 0})},
-             {"gated by the mode byte", {{state, 1}, {mode_byte, 1}}, {resident_8007778C, 1}, {}, only({request, 0})},
-             {"byte 0x800BF89C at 2 lifts the gate",
-              {{state, 1}, {mode_byte, 1}, {progress_89C, 2}},
+             {"gated by the main actor's +0x2A at 1",
+              {{state, 1}, {main_2A, 1}},
+              {resident_8007778C, 1},
+              {},
+              only({request, 0})},
+             {"byte 0x800BF89C at 2 opens the gate",
+              {{state, 1}, {main_2A, 1}, {progress_89C, 2}},
               {resident_8007778C, 1},
               {resident_8007778C, swing_behaviour, resident_800517F8},
               only({request, 0})},
