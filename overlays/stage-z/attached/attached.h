@@ -1,5 +1,5 @@
-// The record of an object that another record asks for and that follows it, until it is handed over to a class of
-// its own.
+// The record of an object that another record asks for and that follows it, until it is handed over and
+// re-initialised as an object of another class.
 #pragma once
 
 #include "game/game.h"
@@ -8,7 +8,8 @@
 
 namespace stage_z::attached {
 
-/// Bit of the kind byte that the first two gates set: the object turns with its parent and is updated.
+/// Bit of the kind byte that the first two gates set: its +0x58 follows the parent's +0x58, and resident_800517F8 is
+/// called.
 inline constexpr u8 turns_with_parent = 0x80;
 inline constexpr u8 kind_bits = 0x1F;
 
@@ -34,7 +35,7 @@ inline u16 moved_half(Cell<s16> parent_half, Cell<u16> offset) {
 inline constexpr Routine attached_object_behaviour{0x8013466C};
 
 namespace routine {
-/// (record, parent): the kind's model and place.
+/// (record, parent): the kind's resources, place and orientation.
 inline constexpr Routine set_up{0x80134000};
 /// (record): gives the record to the class that its kind becomes.
 inline constexpr Routine hand_over{0x801344F4};

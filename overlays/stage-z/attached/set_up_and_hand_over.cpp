@@ -70,12 +70,12 @@ Answer place_on_parent() {
 
 // ---- the set-up ----
 
-/// A set-up descriptor: the part count and the part table that resident_800519E0 is handed, the slot of
+/// A set-up descriptor: words 0 and 2, which resident_800519E0 is handed as a1 and a3, the slot of
 /// resource_ptr_table whose word goes with them, and the slot whose word the record keeps at +0x3C.
 struct SetUpDescriptor : Record {
-    FIELD(u32, part_count, 0)
+    FIELD(u32, word_0, 0)
     FIELD(u32, set_up_word_slot, 4)
-    FIELD(u32, part_table, 8)
+    FIELD(u32, word_2, 8)
     FIELD(u32, resource_slot, 12)
 };
 
@@ -86,24 +86,24 @@ constexpr Int kind{s4};
 constexpr Cell<u32> resource_800ECF58 = resource_ptr_table[0];
 
 /// The descriptor's words are read in the order of the arguments that they become.
-Call part_set_up() {
-    const u32 part_count = descriptor->part_count();
+Call set_up_from_descriptor() {
+    const u32 word_0 = descriptor->word_0();
     const u32 set_up_word = resource_ptr_table[descriptor->set_up_word_slot()];
-    const u32 part_table = descriptor->part_table();
-    return resident_800519E0(self, part_count, set_up_word, part_table);
+    const u32 word_2 = descriptor->word_2();
+    return resident_800519E0(self, word_0, set_up_word, word_2);
 }
 
 void copy_parent_place() { copy_parent_place(parent, t0, t1, t2); }
 
 void take_resource(Cell<u32> resource) { self->resource() = resource; }
 
-void start_table_form() {
+void write_0D_0B_5A() {
     self->flags_0D() = 0;
     self->flags_0B() = 16;
     self->parent_angle() = 0;
 }
 
-/// A part set-up from the first set-up descriptor, placed on the parent, with motion entry 0.
+/// The set-up from the descriptor at 0x8013F4E8, the placement, and resident_80077C40 with 0x80142108 and 0.
 Answer first_descriptor_variant() {
     constexpr Int refused{v0};
 
@@ -111,7 +111,7 @@ Answer first_descriptor_variant() {
         BLOCK(0x8013406C, 12);
         descriptor = 0x8013F4E8;
         s3 = resource_ptr_table.address;
-        CALL(part_set_up(), 0x8013409C, 2);
+        CALL(set_up_from_descriptor(), 0x8013409C, 2);
         if (refused) {
             BLOCK(0x801340A4, 2);
             self->main_state() = Life::ending;
@@ -126,7 +126,7 @@ Answer first_descriptor_variant() {
     }
 }
 
-/// The same from the second set-up descriptor; its motion and its side follow the kind.
+/// The same from the descriptor at 0x8013F4F8; +0x70, resident_80077C40's a2 and the mirror flag follow the kind.
 Answer second_descriptor_variant() {
     constexpr Int refused{v0};
     constexpr int first_entry_0_kind = 10;
@@ -135,7 +135,7 @@ Answer second_descriptor_variant() {
         BLOCK(0x80134150, 12);
         descriptor = 0x8013F4F8;
         s3 = resource_ptr_table.address;
-        CALL(part_set_up(), 0x80134180, 2);
+        CALL(set_up_from_descriptor(), 0x80134180, 2);
         if (refused) {
             BLOCK(0x80134188, 2);
             self->main_state() = Life::ending;
@@ -169,7 +169,7 @@ Answer second_descriptor_variant() {
 Answer set_up() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Table<u32> variants{0x8010A054};
-    constexpr Int ok{v0};
+    constexpr Int answer_80040410{v0};
 
     ROUTINE(0x80134000, 19) {
         frame.open();
@@ -191,7 +191,7 @@ Answer set_up() {
         CASE(0x80134278, 5) {
             self->offset_y() = 80;
             CALL(resident_80040410(self, kind - 12), 0x8013428C, 2);
-            if (!ok) {
+            if (!answer_80040410) {
                 BLOCK(0x80134294, 2);
                 self->main_state() = Life::ending;
                 goto finish;
@@ -201,7 +201,7 @@ Answer set_up() {
         CASE(0x801342EC, 8) {
             take_resource(resource_800ECF58);
             CALL(set_up_from_table(self, image_ptr_table.address, 0), 0x8013430C, 15);
-            start_table_form();
+            write_0D_0B_5A();
             copy_parent_place();
             RUN(0x80134348, 0x80134378, finish_placement());
             BLOCK(0x80134388, 17);
@@ -232,7 +232,7 @@ Answer set_up() {
         table_set_up:
             BLOCK(0x801343E4, 2);
             CALL(set_up_from_table(self, word(a1), word(a2)), 0x801343EC, 5);
-            start_table_form();
+            write_0D_0B_5A();
         shared_placement:
             BLOCK(0x8013429C, 11);
             copy_parent_place();
@@ -246,7 +246,7 @@ Answer set_up() {
         CASE(0x80134438, 8) {
             take_resource(resource_800ECF80);
             CALL(set_up_from_table(self, stage_z_model_table, 6), 0x80134458, 15);
-            start_table_form();
+            write_0D_0B_5A();
             copy_parent_place();
             CALL(resident_8004766C(self), 0x80134494, 2);
             CALL(resident_80049760(self), 0x8013449C, 5);
@@ -316,17 +316,17 @@ Answer hand_over() {
         CASE(0x80134610, 4) {
             record->kind() = four_variant_class;
             record->kind_byte() = 1;
-            goto pair;
+            goto four_variant_tail;
         }
         CASE(0x80134620, 4) {
             record->kind() = four_variant_class;
             record->kind_byte() = 2;
-            goto pair;
+            goto four_variant_tail;
         }
         CASE(0x80134630, 2) {
             record->kind() = four_variant_class;
             record->kind_byte() = 3;
-        pair:
+        four_variant_tail:
             BLOCK(0x80134638, 7);
             record->byte_0C() = 5;
             record->behaviour() = four_variant_behaviour;

@@ -6,44 +6,44 @@ namespace stage_z::follower {
 namespace {
 
 /// Values of state while the stage holds it, in Life::state_2.
-enum Call : u8 { no_call, calling, joining, joining_too };
+enum Call : u8 { no_call, one_shot, joining, joining_too };
 
 constexpr int one_shot_call = 139, one_shot_call_third = -40, join_id = 57;
 constexpr u8 joined_flags_0B = 15;
-enum WaitMotion { with_contact = 0, without_contact = 3 };  // resident_80041768 a1, by the contact byte
+enum WaitArgument { contact_byte_set = 0, contact_byte_clear = 3 };  // resident_80041768 a1, by the contact byte
 
 constexpr Ref<Follower> self{s1};
 
-/// A frame in its place: while push_if_in_current_zone takes it, it keeps to the ground.
+/// A frame of the wait phase: while push_if_in_current_zone answers nonzero, the contact test and resident_80041768.
 Answer wait() {
-    constexpr Int held_still{v0}, in_zone{v0}, found{v0}, one{s0};
+    constexpr Int byte_816{v0}, in_zone{v0}, answer_80049250{v0}, one{s0};
 
     SECTION(0x8011E93C) {
         BLOCK(0x8011E93C, 4);
-        if ((held_still = progress_800BF816) != 0) goto close;
+        if ((byte_816 = progress_800BF816) != 0) goto close;
         BLOCK(0x8011E94C, 2);
         CALL(resident_8007778C(self), 0x8011E954, 2);
         CALL(push_if_in_current_zone(self), 0x8011E95C, 2);
         if (!in_zone) goto close;
         BLOCK(0x8011E964, 5);
         a0 = self;
-        if (!(self->contact() & no_ground_test)) {
+        if (!(self->contact() & skips_contact_test)) {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
             CALL(resident_8004766C(self), 0x8011E98C, 8);
             CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E9AC, 2);
-            if (found == one) {
+            if (answer_80049250 == one) {
                 BLOCK(0x8011E9B4, 4);
-                self->contact() |= on_ground;
+                self->contact() |= set_by_contact_test;
             }
         }
         JOIN(0x8011E9C4, 4);
         if (self->contact()) {
             BLOCK(0x8011E9E0, 1);
-            a1 = with_contact;
+            a1 = contact_byte_set;
         } else {
             BLOCK(0x8011E9D4, 3);
-            a1 = without_contact;
+            a1 = contact_byte_clear;
         }
         BLOCK(0x8011E9E4, 2);
         CALL(resident_80041768(self, a1, 4), 0x8011E9EC);
@@ -138,7 +138,7 @@ Answer follower_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8011EA38, 4);
-            if ((call = self->state()) == calling) {
+            if ((call = self->state()) == one_shot) {
                 BLOCK(0x8011EB0C, 4);
                 if (self->sub_state() == 0) {
                     BLOCK(0x8011EB1C, 4);
@@ -152,13 +152,13 @@ Answer follower_behaviour_body() {
                     a0 = 0;
                     if (call < 4) {
                         RUN(0x8011EA58, 0x8011EB04, join());
-                        goto take_main_actor_gate;
+                        goto copy_main_actor_byte_01;
                     }
                 }
             }
             BLOCK(0x8011EB2C, 2);
             CALL(resident_800518FC(self), 0x8011EB34, 1);
-        take_main_actor_gate:
+        copy_main_actor_byte_01:
             JOIN(0x8011EB38, 6);
             if ((self->run_gate() = main_actor->run_gate()) != 0) {
                 BLOCK(0x8011EB50, 2);

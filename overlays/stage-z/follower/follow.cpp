@@ -9,7 +9,7 @@ namespace {
 
 /// Bits of progress_800BF850 besides the follower list's member bits.
 constexpr u32 hand_over_needed = 0x10, handed_over = 0x20;
-constexpr u8 leaping_flags = 3;
+constexpr u8 leap_active_byte = 3;
 constexpr u8 hopper_route_phase = 2;  // the hopper's phase in which a handed-over follower starts
 
 /// Each axis snaps within `near`, closes a fraction of the distance up to `far`, and jumps to 192 short beyond it.
@@ -153,7 +153,7 @@ Answer track_leader_body() {
 Answer follow_phase_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Follower> self{s0};
-    constexpr Int gate{v0}, flags{v1}, signal{a1}, members{a0}, bit{v1}, one{a2};
+    constexpr Int gate{v0}, flags{v1}, word_850{a1}, members{a0}, bit{v1}, one{a2};
 
     ROUTINE(0x8011E3AC, 10) {
         gate = main_actor->run_gate();
@@ -171,22 +171,22 @@ Answer follow_phase_body() {
             if (progress_800BF80D == 0) goto keep_following;
         }
         BLOCK(0x8011E40C, 8);
-        self->flags() = leaping_flags;
+        self->flags() = leap_active_byte;
         self->phase() = leaping;
         self->state() = 0;
         self->byte_2A() = zone_selector;
         goto leave;
     keep_following:
         BLOCK(0x8011E42C, 5);
-        signal = progress_800BF850;
+        word_850 = progress_800BF850;
         members = 0;
-        if (!(signal & hand_over_needed)) goto leave;
+        if (!(word_850 & hand_over_needed)) goto leave;
         BLOCK(0x8011E440, 3);
         bit = 0;
         one = 1;
         do {
             JOIN(0x8011E44C, 3);
-            if (signal & (one << (bit & 31))) {
+            if (word_850 & (one << (bit & 31))) {
                 BLOCK(0x8011E458, 1);
                 members = members + 1;
             }

@@ -16,7 +16,7 @@ struct Follower : Actor {
     FIELD(s16, acceleration, 0x50)         // added to vertical_speed each frame of a leap
     FIELD(u8, phase, 0x5E)
     FIELD(Address, motion_table, 0x7C)
-    // Its model's transform, which the leader tracking rebuilds from the block before it and from the position.
+    // Its own transform, whose translation words the leader tracking rebuilds from its position.
     NESTED(Record, transform_input, 0x88)
     NESTED(Matrix, transform, 0x98)
     NESTED(Vector, translation, 0xAC)
@@ -27,7 +27,7 @@ struct Follower : Actor {
     FIELD(u8, list_place, 0xBF)  // how many had joined before it
 };
 
-constexpr u8 on_ground = 0x40, no_ground_test = 0x80, touched = 0x01;  // in contact
+constexpr u8 set_by_contact_test = 0x40, skips_contact_test = 0x80, becomes_bit_7 = 0x01;  // in byte +0x29, contact
 
 /// The follow phase.
 inline constexpr Routine follow_phase{0x8011E3AC};

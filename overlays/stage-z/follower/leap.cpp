@@ -1,4 +1,4 @@
-// A leap away from the list: off the way that resident_rand or the main actor picks, bouncing when a contact bit is
+// A leap: in the direction that resident_rand or the main actor picks, bouncing when a contact bit is
 // set and turning about when a flag or resident_8004954C says so, until its timer ends it. Post objects leap the same
 // way.
 #include "game/maths.h"
@@ -9,20 +9,20 @@ namespace {
 
 enum Stage : u8 { starting, airborne };
 
-constexpr int leap_call = 138, effect_value = -20;
+constexpr int leap_call = 138, leap_call_a2 = -20;
 constexpr int speed_per_variant = 1152, least_speed = 2432, rise_per_variant = 1024, first_rise = -9216;
-constexpr int leap_acceleration = 896, fastest_fall = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
+constexpr int leap_acceleration = 896, speed_cap = 10240, bounce_rise = -13312, bounce_spread = 0x4FF;
 constexpr int time_step = 2, timer_limit = 600, half_80_offset = 30;
-constexpr u32 contact_bits = 0xC000;  // on_ground and no_ground_test, seen through flag_word
+constexpr u32 contact_bits = 0xC000;  // set_by_contact_test and skips_contact_test, seen through flag_word
 constexpr u8 forced_turn_bits = 3;    // in turn_code
-enum LeapMotion { in_the_air = 3 };
+enum StartArgument { start_a1 = 3 };  // resident_80041768 a1 at the start
 
 constexpr Ref<Follower> self{s0};
 
-/// Its heading along the ground's, or against it. The caller's block has loaded the angle and tested the way;
-/// RUN(first, first + 0x0C, ...).
-/// The ground's heading is read before the test of the way that it faces.
-Answer face_the_ground() {
+/// Its heading: the scratchpad angle at 0x1F8001A0, or that angle plus 0x800 when the direction byte is set. The
+/// caller's block has loaded the angle and tested the direction byte; RUN(first, first + 0x0C, ...).
+/// The scratchpad angle is read before the test of the direction byte.
+Answer take_scratch_heading() {
     constexpr Int heading{v1};
 
     SECTION(0) {
@@ -54,7 +54,7 @@ Answer start() {
         }
         JOIN(0x8011E570, 2);
         CALL(resident_80041AC0(self), 0x8011E578, 4);
-        RUN(0x8011E588, 0x8011E594, face_the_ground());
+        RUN(0x8011E588, 0x8011E594, take_scratch_heading());
         BLOCK(0x8011E5A8, 9);
         self->half_58() = 0;
         speed = self->variant() * speed_per_variant + least_speed;
@@ -69,8 +69,8 @@ Answer start() {
         self->acceleration() = leap_acceleration;
         self->timer() = 0;
         self->vertical_speed() = self->variant() * rise_per_variant + first_rise;
-        CALL(resident_80074590(leap_call, 0, effect_value), 0x8011E608, 4);
-        CALL(resident_80041768(self, in_the_air, 4), 0x8011E618, 6);
+        CALL(resident_80074590(leap_call, 0, leap_call_a2), 0x8011E608, 4);
+        CALL(resident_80041768(self, start_a1, 4), 0x8011E618, 6);
         {
             const u8 stage = self->state();
             self->contact() = 0;
@@ -129,14 +129,14 @@ Answer turn_about() {
     SECTION(0x8011E7E0) {
         JOIN(0x8011E7E0, 7);
         self->direction() = 1 - self->direction();
-        RUN(0x8011E7FC, 0x8011E808, face_the_ground());
+        RUN(0x8011E7FC, 0x8011E808, take_scratch_heading());
         RUN(0x8011E81C, 0x8011E83C, point_speed(2, true));
         return done();
     }
 }
 
 Answer airborne_step() {
-    constexpr Int one{s1}, found{v0}, blocked{v0};
+    constexpr Int one{s1}, answer_80049250{v0}, answer_8004954C{v0};
 
     SECTION(0x8011E630) {
         BLOCK(0x8011E630, 9);
@@ -145,9 +145,9 @@ Answer airborne_step() {
             self->main_state() = Life::ending;
         }
         JOIN(0x8011E658, 10);
-        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= fastest_fall) {
+        if ((self->vertical_speed() = u16(self->vertical_speed()) + u16(self->acceleration())) >= speed_cap) {
             BLOCK(0x8011E680, 2);
-            self->vertical_speed() = fastest_fall;
+            self->vertical_speed() = speed_cap;
         }
         JOIN(0x8011E688, 6);
         {
@@ -155,13 +155,13 @@ Answer airborne_step() {
             self->fine_y() = y + (self->vertical_speed() << 8);
         }
         CALL(push_contact_actor(self), 0x8011E6A0, 5);
-        if (!(self->contact() & no_ground_test)) {
+        if (!(self->contact() & skips_contact_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);
             CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E6DC, 2);
-            if (found == one) {
+            if (answer_80049250 == one) {
                 BLOCK(0x8011E6E4, 4);
-                self->contact() |= on_ground;
+                self->contact() |= set_by_contact_test;
             }
         }
         JOIN(0x8011E6F4, 5);
@@ -174,7 +174,7 @@ Answer airborne_step() {
         if ((self->turn_code() & forced_turn_bits) == 0) {
             BLOCK(0x8011E7C0, 6);
             CALL(resident_8004954C(self, s16(self->half_80() + half_80_offset), 0), 0x8011E7D8, 2);
-            if (!blocked) goto step;
+            if (!answer_8004954C) goto step;
         }
         RUN(0x8011E7E0, 0x8011E83C, turn_about());
     step:
@@ -190,9 +190,9 @@ Answer leap_and_bounce_body() {
     ROUTINE(0x8011E4C4, 10) {
         frame.open();
         self = a0;
-        if ((flags = self->contact()) & touched) {
+        if ((flags = self->contact()) & becomes_bit_7) {
             BLOCK(0x8011E4EC, 2);
-            self->contact() = (flags & 0xFE) | no_ground_test;
+            self->contact() = (flags & 0xFE) | skips_contact_test;
         }
         JOIN(0x8011E4F4, 2);
         CALL(resident_8007778C(self), 0x8011E4FC, 4);

@@ -93,7 +93,7 @@ TEST(AttachedObject, FollowsItsParent) {
              {"sets up", {life, 0}, {}, {{set_up, self, parent}}, only({life, 1})},
              {"set-up refused", {life, 0}, {set_up, sets({life, 3})}, {set_up}, only({life, 4})},
              {"hands over", {life, 2}, {}, {{resident_800777FC, self}, {hand_over, self}}, only()},
-             {"goes", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 4}, {}, {}, only()},
          });
 }
