@@ -124,6 +124,7 @@ Answer chain_meets_list_1() {
     constexpr Ref<Actor> part_slot{s2};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
     constexpr Ref<PartState> part{a2};
 
+    STORES(0x80113AEC);
     ROUTINE(0x801138E8, 14) {
         wide_count = lists_1->wide_count_a();
         frame.open();

@@ -200,6 +200,7 @@ Answer path_follower() {
     constexpr Ref<PathFollower> self{s0};
     constexpr Int climb{s1}, one{s2}, left{v0}, table_index{v0}, snapped{v0}, stop{v1}, sub_state{v1};
 
+    STORES(0x8011E078, 0x8011E080);
     ROUTINE(0x8011DFC0, 7) {
         frame.open();
         self = a0;

@@ -45,6 +45,7 @@ Answer behave() {
     constexpr Ref<SixPhaseEffect> self{a0};
     constexpr Int life{v1}, size{t0}, size_704{t1}, direction{v1}, y{t2};
 
+    STORES(0x8010D8A0);
     ROUTINE(0x8010D590, 6) {
         frame.open();
         life = self->main_state();

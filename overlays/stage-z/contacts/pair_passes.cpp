@@ -142,6 +142,7 @@ Answer list_pair_pass() {
     constexpr Entry second_entry{s3}, first_entry{s7};
     constexpr Int count{a0}, flags{v1}, second_count{v0};
 
+    STORES(0x8010C890);
     ROUTINE(0x8010C6E0, 20) {
         frame.open();
         first_entry = lists_0->list_a();
