@@ -8,7 +8,7 @@ namespace {
 
 constexpr Table<u32> phase_steps{0x801094A4};
 
-// The ellipse around the anchor: 16 units across x, 32 across z, 128 above it.
+// The ellipse around the anchor: 16 units across x, 32 across z, 128 along y.
 constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_height = 128;
 // The launch: a vertical speed in 1/256 units a frame, the pull added to it each frame, and the cap on the speed.
 constexpr s16 launch_speed = -12288, launch_pull = 896, speed_cap = 8192;
