@@ -63,7 +63,7 @@ struct LaunchParent : Actor {
 
 // The variants follow progress_800BFA03: the set-up id of one set-up step depends on it, one per-frame step raises it
 // from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
-inline constexpr u8 linked_first_stage = 3, linked_second_stage = 4, launch_released = 15, launch_done = 16;
+inline constexpr u8 linked_first_stage = 3, linked_second_stage = 4, wait_released = 15, fade_ended = 16;
 
 // The set-up arguments and table entries that the steps hand to the resident routines.
 inline constexpr s32 set_up_argument = 12;
