@@ -1,5 +1,6 @@
 // The variant object's behaviour routine. Its first call moves it on to running and runs the set-up step of its
-// variant; every later call runs the variant's per-frame step, until a step ends it and it is handed back.
+// variant; every later call runs the variant's per-frame step, until a step stores main state 3, after which every call
+// hands it to resident_8007A624.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -14,7 +15,7 @@ Answer variant_object_behaviour_body() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<VariantObject> self{s2}, made{v0};
     constexpr Int life{v1}, variant{v1}, running{a0}, below_two{v0}, value{v1};
-    constexpr Int scratch{s0}, view{s1}, yaw{v0};
+    constexpr Int work_area{s0}, camera{s1}, value_F2{v0};
 
     ROUTINE(0x80114900, 10) {
         frame.open();
@@ -38,7 +39,7 @@ Answer variant_object_behaviour_body() {
         BLOCK(0x80114958, 6);
         JUMP(set_up_steps[variant], v0)
         CASE(0x80114984, 4) {
-            // The companion: once the set-up gate answers 0, a record of variant 1 above this one.
+            // The companion: once the set-up gate answers 0, a record of variant 1, 310 further along y than this one.
             CALL(resident_80051B70(self, set_up_argument, companion_set_up_id), 0x80114994, 2);
             a0 = self;
             if (v0 != 0) goto finish;
@@ -98,7 +99,8 @@ Answer variant_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80114B48, 5) {
-            // Faces the view, and takes the view's rotation with its own position for its transform.
+            // Copies the parent's byte +0x01, stores the negated u16 at 0x1F8000F2 as its heading, hands its halves
+            // +0x54 and its transform block to the resident routines and sets the block's translation to its position.
             if (progress_800BF816 == 0) {
                 BLOCK(0x80114B5C, 2);
                 self->main_state() = v0 = Life::ending;
@@ -107,17 +109,17 @@ Answer variant_object_behaviour_body() {
             BLOCK(0x80114B64, 6);
             self->run_gate() = v0 = self->parent()->run_gate();
             CALL(resident_80077B5C(self), 0x80114B7C, 9);
-            view = camera_position.address;
-            scratch = work_matrix.address;
-            yaw = u16(view_heading);
+            camera = camera_position.address;
+            work_area = work_matrix.address;
+            value_F2 = u16(view_heading);
             // The flow controller comes in here, with the frame and s0 to s2 as they stand.
             ENTRY(0x80114B90, 4);
-            a0 = scratch;
-            yaw = -yaw;
-            self->heading() = yaw;
+            a0 = work_area;
+            value_F2 = -value_F2;
+            self->heading() = value_F2;
             CALL(resident_80051794(a0), 0x80114BA0, 3);
-            CALL(resident_800847F0(self->rotation(), scratch), 0x80114BAC, 4);
-            CALL(multiply_rotations(view + view_matrix_offset, scratch, self->transform()), 0x80114BBC, 7);
+            CALL(resident_800847F0(self->rotation(), work_area), 0x80114BAC, 4);
+            CALL(multiply_rotations(camera + view_matrix_offset, work_area, self->transform()), 0x80114BBC, 7);
             v0 = translate_to_position(self);
             goto finish;
         }

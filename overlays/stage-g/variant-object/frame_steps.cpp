@@ -8,7 +8,7 @@ namespace {
 constexpr Ref<VariantObject> self{s0};
 
 /// Answers resident_800517F8's answer.
-Answer show() {
+Answer per_record_calls() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114D54, 5) {
@@ -20,12 +20,13 @@ Answer show() {
     }
 }
 
-/// Faces the view, and takes the view's rotation with its own position for its transform. While progress_800BF816 is
-/// clear it ends and answers 3; else it answers its x.
-Answer face_view() {
+/// Copies the parent's byte +0x01, stores the negated u16 at 0x1F8000F2 as its heading, hands its halves +0x54 and
+/// its transform block to the resident routines and sets the block's translation to its position. While
+/// progress_800BF816 is clear it stores main state 3 and answers 3; else it answers its x.
+Answer set_heading_and_transform() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
     constexpr Ref<VariantObject> self{s2};
-    constexpr Int scratch{s0}, view{s1}, yaw{v0};
+    constexpr Int work_area{s0}, camera{s1}, value_F2{v0};
 
     ROUTINE(0x80114DE4, 9) {
         v0 = progress_800BF816;
@@ -39,15 +40,15 @@ Answer face_view() {
         BLOCK(0x80114E14, 6);
         self->run_gate() = v0 = self->parent()->run_gate();
         CALL(resident_80077B5C(self), 0x80114E2C, 9);
-        view = camera_position.address;
-        scratch = work_matrix.address;
-        yaw = u16(view_heading);
-        a0 = scratch;
-        yaw = -yaw;
-        self->heading() = yaw;
+        camera = camera_position.address;
+        work_area = work_matrix.address;
+        value_F2 = u16(view_heading);
+        a0 = work_area;
+        value_F2 = -value_F2;
+        self->heading() = value_F2;
         CALL(resident_80051794(a0), 0x80114E50, 3);
-        CALL(resident_800847F0(self->rotation(), scratch), 0x80114E5C, 4);
-        CALL(multiply_rotations(view + view_matrix_offset, scratch, self->transform()), 0x80114E6C, 6);
+        CALL(resident_800847F0(self->rotation(), work_area), 0x80114E5C, 4);
+        CALL(multiply_rotations(camera + view_matrix_offset, work_area, self->transform()), 0x80114E6C, 6);
         v0 = translate_to_position(self);
     leave:
         JOIN(0x80114E84, 6);
@@ -56,7 +57,7 @@ Answer face_view() {
 }
 
 /// Sets byte +0x01 and calls resident_80077B5C; answers what that answers.
-Answer mark_and_step() {
+Answer set_byte_01() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x80114F00, 5) {
@@ -145,9 +146,9 @@ Answer watch_progress() {
 }  // namespace
 }  // namespace stage_g_variant
 
-BODY(stage_g, func_80114D54, stage_g_variant::show());
-BODY(stage_g, func_80114DE4, stage_g_variant::face_view());
-BODY(stage_g, func_80114F00, stage_g_variant::mark_and_step());
+BODY(stage_g, func_80114D54, stage_g_variant::per_record_calls());
+BODY(stage_g, func_80114DE4, stage_g_variant::set_heading_and_transform());
+BODY(stage_g, func_80114F00, stage_g_variant::set_byte_01());
 BODY(stage_g, func_80114F98, stage_g_variant::run_table({stage_g_variant::variant_state_table, 1, 3, false}));
 BODY(stage_q, func_8010CCD8, stage_g_variant::run_table({0x8010E3FC, 0, 0, true}));
 BODY(stage_g, func_80115090, stage_g_variant::watch_progress());

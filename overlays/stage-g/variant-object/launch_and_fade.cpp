@@ -1,6 +1,6 @@
 // The launch, land and fade step of the variant object: it follows an ellipse around an anchor that its parent names,
-// is launched from its base against a constant pull, lands back near the base's height, waits for the progress byte,
-// and fades its level out before it ends.
+// is launched from its base against a constant pull, comes back to within 64 units of the base's height, waits for the
+// progress byte, and fades its level out before it ends.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -8,16 +8,16 @@ namespace {
 
 constexpr Table<u32> phase_steps{0x801094A4};
 
-// The ellipse around the anchor: 16 units across x, 32 across z, 128 above it.
-constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_height = 128;
+// The ellipse around the anchor: 16 units across x, 32 across z, 128 along y.
+constexpr s32 ellipse_x = 16, ellipse_z = 32, ellipse_y = 128;
 // The launch: a vertical speed in 1/256 units a frame, the pull added to it each frame, and the cap on the speed.
 constexpr s16 launch_speed = -12288, launch_pull = 896, speed_cap = 8192;
-constexpr s32 landing_reach = 64, landed_depth = 32;
+constexpr s32 landing_reach = 64, landed_offset = 32;
 constexpr u8 full_level = 127;
 constexpr s32 fade_step = 4;
 
 /// The height rule: the base's y less half the level, plus 32.
-s32 faded_height(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - landed_depth); }
+s32 faded_height(Ptr<VariantObject> self) { return u16(self->base()->y()) - ((self->level() >> 1) - landed_offset); }
 
 void set_levels(Ptr<VariantObject> self, u8 level) {
     self->level_third() = level;
@@ -41,16 +41,16 @@ Answer launch_and_fade() {
         BLOCK(0x80114704, 6);
         JUMP(phase_steps[phase], v0)
         CASE(0x8011471C, 3) {
-            // Following: on the circle around the anchor, by its own heading.
+            // Follow: on the ellipse around the anchor, by its own heading.
             CALL(resident_cos(self->heading()), 0x80114728, 13);
             self->x() = u16(parent->anchor()->x()) + ((turn * ellipse_x) >> 12);
-            self->y() = u16(parent->anchor()->y()) + ellipse_height;
+            self->y() = u16(parent->anchor()->y()) + ellipse_y;
             CALL(resident_sin(self->heading()), 0x8011475C, 7);
             self->z() = u16(parent->anchor()->z()) - ((turn * ellipse_z) >> 12);
             goto every_frame;
         }
         CASE(0x80114778, 20) {
-            // Launching: from the base, with a negative vertical speed.
+            // Launch: from the base, with a negative vertical speed.
             self->vertical_speed() = launch_speed;
             self->pull() = launch_pull;
             base = parent->base();
@@ -62,7 +62,7 @@ Answer launch_and_fade() {
             goto every_frame;
         }
         CASE(0x801147C8, 11) {
-            // Flying: until it comes down to within reach of the base's height.
+            // Flight: until it comes back to within 64 units of the base's height.
             base = self->base();
             speed = u16(self->vertical_speed()) + u16(self->pull());
             self->vertical_speed() = speed;
@@ -77,29 +77,29 @@ Answer launch_and_fade() {
             if (self->y() < base->y() - landing_reach) goto every_frame;
             BLOCK(0x8011482C, 9);
             set_levels(self, full_level);
-            self->y() = u16(base->y()) - landed_depth;
+            self->y() = u16(base->y()) - landed_offset;
             self->state() = waiting;
             goto every_frame;
         }
         CASE(0x80114850, 5) {
-            // Waiting on the base for the progress byte.
-            if (progress_800BFA03 == launch_released) {
+            // Wait: for the progress byte.
+            if (progress_800BFA03 == wait_released) {
                 BLOCK(0x80114864, 5);
                 self->flags_0D() = 3;
                 self->state() = fading;
             }
-            goto sink;
+            goto height;
         }
         CASE(0x80114878, 9) {
             // Fade: the height follows the level until the level has run out.
             v0 = self->level() - fade_step;
             set_levels(self, u8(v0));
-            if (s8(v0) > 0) goto sink;
+            if (s8(v0) > 0) goto height;
             BLOCK(0x8011489C, 8);
-            progress_800BFA03 = launch_done;
+            progress_800BFA03 = fade_ended;
             set_levels(self, 0);
             self->main_state() = Life::ending;
-        sink:
+        height:
             JOIN(0x801148BC, 6);
             self->y() = faded_height(self);
         }

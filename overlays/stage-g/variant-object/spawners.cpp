@@ -1,5 +1,6 @@
-// The spawners of the variant object: the companion set-up, which makes its record above its calling once the set-up
-// gate answers 0, the standalone one that also calls resident_80042354, and the child of a parent record.
+// The spawners of the variant object: the companion set-up, which makes its record 310 further along y than its calling
+// once the set-up gate answers 0, the variant-3 one that also calls resident_80042354, and the child of a parent
+// record.
 #include "overlays/stage-g/variant-object/variant_object.h"
 
 namespace stage_g_variant {
@@ -32,19 +33,19 @@ Answer spawn_companion() {
     }
 }
 
-/// Makes a record of the standalone variant where the caller stands, then calls resident_80042354, whose answer it
+/// Makes a record of variant 3 where the caller stands, then calls resident_80042354, whose answer it
 /// gives.
-Answer spawn_standalone() {
+Answer spawn_variant_3() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80114F24, 8) {
         frame.open();
         self = a0;
-        CALL(resident_actor_alloc(self, standalone_alloc_a1, alloc_a2, alloc_a3), 0x80114F44, 2);
+        CALL(resident_actor_alloc(self, variant_3_alloc_a1, alloc_a2, alloc_a3), 0x80114F44, 2);
         if (made) {
             BLOCK(0x80114F4C, 10);
             made->behaviour() = variant_object_behaviour;
-            made->variant() = Variant::standalone;
+            made->variant() = Variant::variant_3;
             made->x() = u16(self->x());
             made->y() = u16(self->y());
             made->z() = u16(self->z());
@@ -84,5 +85,5 @@ Answer spawn_variant_child() {
 }  // namespace stage_g_variant
 
 BODY(stage_g, func_80114CC8, stage_g_variant::spawn_companion());
-BODY(stage_g, func_80114F24, stage_g_variant::spawn_standalone());
+BODY(stage_g, func_80114F24, stage_g_variant::spawn_variant_3());
 BODY(stage_g, func_801150EC, stage_g_variant::spawn_variant_child());

@@ -22,8 +22,8 @@ inline constexpr Routine variant_object_behaviour{0x80114900};
 /// Values of Actor::variant that the spawners write. Which steps they select is the content of the two tables.
 struct Variant {
     enum : u8 {
-        companion = 1,  // the record that the companion set-up makes, above its calling
-        standalone = 3,
+        companion = 1,  // the record that the companion set-up makes, 310 further along y than its calling
+        variant_3 = 3,
         child = 12,  // made for a parent, which keeps it at its +0x14
     };
 };
@@ -38,10 +38,10 @@ struct LaunchBase : Record {
     FIELD(s16, z, 0x30)
 };
 
-/// The record that the linked variant keeps a link to: its set-up marks it, and a per-frame step hands it to
-/// resident_80051B04.
+/// The record that the linked variant keeps a link to: its set-up stores 80 into its byte +0x3F, and a per-frame step
+/// hands it to resident_80051B04.
 struct LinkedRecord : Record {
-    FIELD(u8, mark, 0x3F)
+    FIELD(u8, byte_3F, 0x3F)
 };
 
 struct VariantObject : table_set_up_actor::TableSetUpActor {
@@ -63,7 +63,7 @@ struct LaunchParent : Actor {
 
 // The variants follow progress_800BFA03: the set-up id of one set-up step depends on it, one per-frame step raises it
 // from 3 to 4, the launch step waits for 15 and writes 16 when its fade has run out.
-inline constexpr u8 linked_first_stage = 3, linked_second_stage = 4, launch_released = 15, launch_done = 16;
+inline constexpr u8 linked_first_stage = 3, linked_second_stage = 4, wait_released = 15, fade_ended = 16;
 
 // The set-up arguments and table entries that the steps hand to the resident routines.
 inline constexpr s32 set_up_argument = 12;
@@ -76,11 +76,11 @@ inline constexpr u8 first_flags_0B = 19, second_flags_0B = 16;
 
 inline constexpr s32 companion_y_offset = 310;  // the companion stands this much further along y than its calling
 inline constexpr s16 turned_heading = 2200;
-inline constexpr u8 linked_mark = 80;         // of the linked record
-inline constexpr u8 linked_draw_flag = 0x04;  // in Actor::flags_0D
+inline constexpr u8 linked_byte_3F_value = 80;  // of the linked record
+inline constexpr u8 linked_bit_0x04 = 0x04;     // in Actor::flags_0D
 
 // What resident_actor_alloc is asked for in a1, a2 and a3, as in the stage set-up lists.
-inline constexpr s32 companion_alloc_a1 = 129, standalone_alloc_a1 = 1, alloc_a2 = 3, alloc_a3 = 16;
+inline constexpr s32 companion_alloc_a1 = 129, variant_3_alloc_a1 = 1, alloc_a2 = 3, alloc_a3 = 16;
 inline constexpr u8 child_kind = 16;
 
 /// The state table that the state-table variant runs.
@@ -88,12 +88,13 @@ inline constexpr Address variant_state_table{0x80129A7C};
 enum TablePhase : u8 { table_starting, table_running };
 inline constexpr u8 table_started = 1, table_ended = 255;
 
-/// The view's matrix lies this far past its origin; the camera-facing steps reach it from the origin's register.
+/// view_matrix lies this far past camera_position; the transform steps reach it from the register that holds
+/// camera_position.
 inline constexpr u32 view_matrix_offset = view_matrix.address - camera_position.address;
 
 // ---- what the behaviour routine's inline steps and the routines of their own share ----
 
-/// The companion's behaviour, variant and place, just above its calling.
+/// The companion's behaviour, variant and place, 310 further along y than its calling.
 inline void place_companion(Ptr<VariantObject> made, Ptr<VariantObject> calling) {
     made->behaviour() = variant_object_behaviour;
     made->variant() = Variant::companion;
@@ -119,12 +120,12 @@ inline s32 linked_set_up_id() {
     return progress_800BFA03 < linked_second_stage ? linked_first_set_up_id : linked_second_set_up_id;
 }
 
-/// Sets the linked variant's draw flag, marks its linked record and clears its rotation, before its matrix is
-/// updated.
+/// Sets bit 0x04 of the linked variant's flags_0D, stores 80 into its linked record's byte +0x3F and clears its
+/// halves +0x54, +0x56 and +0x58, before resident_800517F8.
 inline void set_up_linked(Ptr<VariantObject> self) {
-    self->flags_0D() = self->flags_0D() | linked_draw_flag;
-    // The game writes through the link unchecked; a record without one has no byte to mark.
-    if (const Ptr<LinkedRecord> linked = self->linked()) linked->mark() = linked_mark;
+    self->flags_0D() = self->flags_0D() | linked_bit_0x04;
+    // The game writes through the link unchecked; a record without one has no byte +0x3F to write.
+    if (const Ptr<LinkedRecord> linked = self->linked()) linked->byte_3F() = linked_byte_3F_value;
     self->half_54() = 0;
     self->heading() = 0;
     self->half_58() = 0;

@@ -58,7 +58,7 @@ TEST(StageGVariantObject, CompanionSetUp) {
                         {self.u16(0x36), 0xFF00}};
     play({"stage-g-01", variant_object_behaviour, {self}},
          {
-             {"the companion stands above, its y wrapping",
+             {"the companion stands 310 further along y, its y wrapping",
               placed,
               {resident_actor_alloc, made},
               {{resident_80051B70, self, 12, 38}, {resident_actor_alloc, self, 129, 3, 16}},
@@ -122,7 +122,7 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
          });
 }
 
-TEST(StageGVariantObject, FacingTheView) {
+TEST(StageGVariantObject, HeadingAndTransform) {
     const Values running{variant_at(frame_table, 6, 0x80114B48) + Values{{main_state, 1}, {self.u32(0x10), parent}}};
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
     const Calls rest{
@@ -172,7 +172,7 @@ TEST(StageGVariantObject, OtherFrameSteps) {
               {},
               {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
-             {"marked and stepped",
+             {"byte +0x01 set, then resident_80077B5C",
               variant_at(frame_table, 1, 0x80114BD8),
               {},
               {{resident_80077B5C, self, with({self.u8(1), 1})}},

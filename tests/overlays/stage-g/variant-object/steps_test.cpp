@@ -20,7 +20,7 @@ const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 32512}, {self.u16(0x
 TEST(StageGVariantSpawners, Companion) {
     play({"stage-g-01", 0x80114CC8, {self}, placed + rotation},
          {
-             {"made above the calling record",
+             {"made 310 further along y than the calling record",
               {},
               {resident_actor_alloc, made},
               {{resident_80051B70, self, 12, 38}, {resident_actor_alloc, self, 129, 3, 16, with(cleared)}},
@@ -49,7 +49,7 @@ TEST(StageGVariantSpawners, Companion) {
          });
 }
 
-TEST(StageGVariantSpawners, StandaloneAndChild) {
+TEST(StageGVariantSpawners, Variant3AndChild) {
     play({"stage-g-01", 0x80114F24, {self}, placed},
          {
              {"made where the caller stands, then resident_80042354 is called",
@@ -147,7 +147,7 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
     play({"stage-g-01", 0x80114DE4, {self}, placed + Values{{self.u32(0x10), parent}, {parent.u8(1), 7}}},
          {
              {"with byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only({main_state, 3}), 3},
-             {"facing the view",
+             {"the heading and the transform",
               {{progress_800BF816, 1}, {mem.u16(0x1F8000F2), 1024}},
               {},
               {{resident_80077B5C, self, with({self.u8(1), 7})},
@@ -156,7 +156,7 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
                {resident_80084110, 0x1F8000F8, 0x1F800000, self + 0x98}},
               only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, {self.s32(0xAC), {-256, 20, 30}}}),
               -256},
-             {"a yaw of 0",
+             {"a u16 of 0 at 0x1F8000F2",
               {{progress_800BF816, 1}, {mem.u16(0x1F8000F2), 0}, {self.u16(0x56), 9}},
               {},
               {etc},
@@ -169,7 +169,7 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
               .exit = 0x80101234,
               .start = 0x80114E50},
          });
-    play({"stage-g-01", 0x80114F00, {self}}, {{"marked and stepped",
+    play({"stage-g-01", 0x80114F00, {self}}, {{"byte +0x01 set, then resident_80077B5C",
                                                {},
                                                {resident_80077B5C, 4},
                                                {{resident_80077B5C, self, with({self.u8(1), 1})}},
