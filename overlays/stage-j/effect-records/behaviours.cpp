@@ -1,5 +1,5 @@
 // The behaviours of the stage's effect records: each sets its record up, runs the first frame at once, lives until
-// its own test ends it, and then hands the record back on every run.
+// its own test ends it, and then hands the record to resident_8007A624 on every run.
 #include "game/stage-j/effect_records.h"
 
 namespace stage_j::effect_records {

@@ -1,4 +1,5 @@
-// Two small effects that share one life: set up and run at once, run until their own end, then hand the record back.
+// Two small effects that share one life: set up and run at once, run until their own end, then hand the record to
+// resident_8007A624.
 // The link-word effect lives while other code keeps a link word in its record, and hands the record to
 // resident_8002B278, and to resident_80031780 when that answers 0; the periodic trigger effect moves its halfword
 // +0x2E on every run and calls resident_80074590 at random intervals.

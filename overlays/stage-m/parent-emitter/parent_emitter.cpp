@@ -1,7 +1,7 @@
 // An effect that rides on a parent record: it keeps four cycling entries, turns a spin, takes its parent's position
 // and one level each run, raises a level of its own, and every four to seven runs has the resident program start
 // another effect at a random point around itself. Once other code sets it fading, both levels fall until the first is
-// nearly spent, and the record is handed back.
+// nearly spent, and the record is handed to resident_8007A624.
 #include "game/stage-m/parent_emitter.h"
 
 #include "game/effects.h"

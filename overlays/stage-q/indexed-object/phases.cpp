@@ -13,9 +13,9 @@ enum ArrivalStep : u8 { awaiting_value, moving, counting_down };
 
 constexpr s16 move_height = 600, move_speed_step = 512, top_move_speed = 0x3000;
 constexpr s16 countdown_frames = 8;
-constexpr u8 arrival_mark = 4;
-constexpr s32 arrival_effect = 0, arrival_bias = -64, arrival_spread = 64;
-constexpr s32 arrival_call = 50, arrival_call_second = -14;
+constexpr u8 main_actor_1FE_value = 4;
+constexpr s32 arrival_effect = 0, arrival_8003116C_a2 = -64, arrival_spread = 64;
+constexpr s32 arrival_80074590_a0 = 50, arrival_80074590_a1 = -14;
 
 /// Keeps the object's y as its home and puts it the move's height below that, and writes the home point into
 /// record_800E8008.
@@ -43,7 +43,7 @@ void start_countdown(Ptr<IndexedObject> self, Ptr<Position> point) {
     v0 = self->phase_step();
     self->timer() = countdown_frames;
     self->phase_step() = v0 + 1;
-    record_800E8008->byte_76() = arrival_mark;
+    record_800E8008->byte_76() = main_actor_1FE_value;
     self->flags_0D() = self->flags_0D() & ~moving_bit;
     point->x() = self->x();
     point->y() = self->y();
@@ -105,12 +105,12 @@ Answer arrive() {
     arrived:
         JOIN(0x8010C200, 20);
         start_countdown(self, point);
-        CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C250, 7);
+        CALL(spawn_effect_at(arrival_effect, word(point), arrival_8003116C_a2), 0x8010C250, 7);
         point->x() = self->x() + arrival_spread;
-        CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C26C, 7);
+        CALL(spawn_effect_at(arrival_effect, word(point), arrival_8003116C_a2), 0x8010C26C, 7);
         point->x() = self->x() - arrival_spread;
-        CALL(spawn_effect_at(arrival_effect, word(point), arrival_bias), 0x8010C288, 4);
-        CALL(resident_80074590(arrival_call, arrival_call_second, 0), 0x8010C298, 2);
+        CALL(spawn_effect_at(arrival_effect, word(point), arrival_8003116C_a2), 0x8010C288, 4);
+        CALL(resident_80074590(arrival_80074590_a0, arrival_80074590_a1, 0), 0x8010C298, 2);
         goto not_yet;
 
     count_down:

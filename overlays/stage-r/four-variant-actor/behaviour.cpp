@@ -1,6 +1,6 @@
 // The four-variant actor's behaviour routine: one frame of any of its variants. The first frame moves the record on to
-// running and sets it up for its variant; later frames run the variant's frame step, until a variant ends itself and
-// the record is handed back.
+// running and sets it up for its variant; later frames run the variant's frame step, until a variant enters the
+// finishing state and the record is handed to resident_8007A624.
 #include "game/compare_tree.h"
 #include "overlays/stage-r/four-variant-actor/four_variant_actor.h"
 

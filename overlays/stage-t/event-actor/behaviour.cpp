@@ -38,7 +38,7 @@ constexpr Routine step_event_sequence{0x8010A840};
 constexpr s32 set_up_argument = 12, companion_mode = 2;
 constexpr u8 set_up_flags = 0x80;  // in spawn_flags
 constexpr u16 sequence_value_50 = 0xFC00;
-/// The companion is handed back on the 91st frame after it came: the timer runs down to -1.
+/// The companion's main state becomes 2 on the 91st frame after it came: the timer runs down to -1.
 constexpr u16 companion_frames = 90;
 
 /// Half of a value, truncated toward zero.

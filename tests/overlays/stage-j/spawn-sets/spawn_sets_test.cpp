@@ -37,7 +37,7 @@ TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
               only()},
              {"state 2 does nothing", {life, 2}, {}, {}, only()},
              {"nor does state 4", {life, 4}, {}, {}, only()},
-             {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+             {"state 3 calls resident_8007ADD0", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
          });
 }
 
