@@ -25,7 +25,7 @@ TEST(Start, SetsTheFlagByteByTheEntryMode) {
     const Values in{started, {flag_byte, 1}, {byte_1EC, 0x80}};
     play({"stage-d-09", 0x8010CB60, {}, before},
          {
-             {"plain",
+             {"entry mode 0",
               {},
               {},
               {{resident_80054198, main_record}, {resident_80074F24, 4}},
@@ -114,7 +114,7 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
               {0x8006F0E4, {resident_object_change_state, self, 167, 0}},
               only({{self.u8(1), 0}, {self.u8(4), 5}})},
              {"with the flag byte clear", {flag_byte, 0}, {}, reset, only(cleared)},
-             {"another way in", {entry, 1}, {}, reset, only(cleared)},
+             {"entry mode 1", {entry, 1}, {}, reset, only(cleared)},
              {"entry mode 2 again",
               {},
               {},
