@@ -1,6 +1,6 @@
 // A carrier whose arrival carry brings the main actor in when progress byte 0x800BF871 is 6, and whose boarding carry
-// later takes it over at the same place. It moves along y with the main actor, and calls resident_80074590 on every
-// tenth run while it does.
+// later takes it over at the same place. It moves along y with the main actor, and while it does calls
+// resident_80074590 on every run on which the scratchpad counter at 0x1F80017C is a multiple of 10.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 
@@ -9,8 +9,8 @@ using namespace carriers;
 namespace {
 
 constexpr int set_up_a1 = 12, set_up_a2 = 43, linked_value_3F = 0x60, set_up_heading = -375;
-constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_zone = 10;
-constexpr s16 stop_x = 11130, stop_z = 19904;
+constexpr u8 arrival_progress = 6, arrived_progress = 5, boarding_2A = 10;
+constexpr s16 place_x = 11130, place_z = 19904;
 constexpr int arrival_shift = 400, arrival_pause_frames = 8, arrival_moving_frames = 40;
 constexpr int boarding_carry_frames = 15, boarding_state = 2, boarding_sub_state = 6, boarding_heading = 641;
 constexpr int end_call = 49, carrier_call = 39, carrier_call_second = -16, carrier_call_third = -40;
@@ -117,11 +117,11 @@ Answer carry_on_arrival_body() {
                 self->step_timer() = arrival_pause_frames;
                 self->y() = y + arrival_shift;
             }
-            main_actor->x() = stop_x;
+            main_actor->x() = place_x;
             {
                 const u16 y = self->y();
                 const u16 offset = main_actor->half_84();
-                main_actor->z() = stop_z;
+                main_actor->z() = place_z;
                 main_actor->flags() = ActorFlag::dealt_with;
                 main_actor->y() = y - offset;
             }
@@ -193,12 +193,12 @@ Answer carry_on_boarding_body() {
         SELECT(step)
         WHEN(boarding_due) {
             BLOCK(0x8012C68C, 4);
-            if (main->byte_2A() != boarding_zone) goto tail;
+            if (main->byte_2A() != boarding_2A) goto tail;
             BLOCK(0x8012C69C, 5);
-            if (main->z() <= stop_z) goto tail;
+            if (main->z() <= place_z) goto tail;
             BLOCK(0x8012C6B0, 5);
-            main->x() = stop_x;
-            main->z() = stop_z;
+            main->x() = place_x;
+            main->z() = place_z;
             if (!main->byte_29()) goto tail;
             BLOCK(0x8012C6C4, 4);
             if (main->byte_17B()) goto tail;

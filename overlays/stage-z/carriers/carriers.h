@@ -1,4 +1,4 @@
-// Objects that carry the main actor up or down along y, together with themselves or their first part.
+// Objects that carry the main actor along y, together with themselves or their first part.
 #pragma once
 
 #include "game/game.h"
@@ -22,7 +22,8 @@ inline constexpr int carry_speed = 10;
 inline constexpr int counter_tick_code = 54, counter_tick_a1 = -9, counter_tick_a2 = -60;
 inline constexpr int value_1F4_1750 = 1750, value_1F6_64 = 64, value_1F8_3072 = 3072;
 
-/// While a carry is past its first step, the counter tick calls resident_80074590 on every tenth run.
+/// While a carry is past its first step, the counter tick calls resident_80074590 on every run on which the
+/// scratchpad counter at 0x1F80017C is a multiple of 10.
 inline bool counter_tick_is_due() {
     constexpr u32 period = 10;
     const u32 pass = running_counter;

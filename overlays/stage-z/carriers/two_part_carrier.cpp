@@ -30,7 +30,7 @@ Answer build() {
     constexpr Ref<Part> part{v0};
     constexpr Ref<Actor> link{s0};
     constexpr Ref<PartEntry> entry{s1};
-    constexpr Int index{s3}, unit{s4};
+    constexpr Int index{s3}, held_4096{s4};
 
     SECTION(0x80129EEC) {
         BLOCK(0x80129EEC, 7);
@@ -51,7 +51,7 @@ Answer build() {
         index = 0;
         link = self;
         entry = part_entries[0];
-        unit = value_4096;
+        held_4096 = value_4096;
         JOIN(0x80129F58, 4);
         if (index < self->part_count()) {
             do {
@@ -65,9 +65,9 @@ Answer build() {
                 part->angle_08() = 0;
                 part->angle_0A() = 0;
                 part->angle_0C() = 0;
-                part->half_38() = unit;
-                part->half_3A() = unit;
-                part->half_3C() = unit;
+                part->half_38() = held_4096;
+                part->half_3A() = held_4096;
+                part->half_3C() = held_4096;
                 a0 = part, a1 = part_a1, a2 = entry->word_4();
                 CALL(set_part_id(), 0x8012A008, 5);
                 index = index + 1;

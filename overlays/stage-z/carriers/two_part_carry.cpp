@@ -1,6 +1,6 @@
 // The two carries of the two-part carrier: the arrival carry brings the main actor in on its first part unless
 // progress byte 0x800BF871 is set, and the boarding carry takes it over once it meets the boarding conditions. A moving
-// carrier calls resident_80074590 on every tenth run.
+// carrier calls resident_80074590 on every run on which the scratchpad counter at 0x1F80017C is a multiple of 10.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/carriers/carriers.h"
 

@@ -1,5 +1,6 @@
-// Objects that wait until resident_80051B70 lets them be set up and are then updated every frame: one that only marks
-// itself and the part it links to, and one that may drop in from above once progress_flags bits release it.
+// Objects that wait until resident_80051B70 reports 0 and are then handed to resident_800517F8 every frame: one that
+// only marks itself and the record it links to at +0xC0, and one that may start offset in y and move in to its rest
+// value once progress_flags bits release it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -17,12 +18,12 @@ struct GatedObject : Actor {
 };
 
 constexpr Ref<GatedObject> self{s0};
-constexpr Int life{v1}, refused{v0};
+constexpr Int life{v1}, answer_80051B70{v0};
 
 /// Marks itself and its first part once the set-up gate lets it.
 Answer run_marked() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr u8 marked = 0x04, part_mode = 16;
+    constexpr u8 marked = 0x04, value_16 = 16;
 
     ROUTINE(0x801337BC, 8) {
         frame.open();
@@ -33,15 +34,15 @@ Answer run_marked() {
         WHEN(Life::set_up) {
             BLOCK(0x80133810, 3);
             CALL(resident_80051B70(self, set_up_argument, 0), 0x8013381C, 2);
-            if (refused) goto finish;
+            if (answer_80051B70) goto finish;
             BLOCK(0x80133824, 10);
             self->flags_0D() |= marked;
             ++self->main_state();
-            self->part(0)->byte_3F() = part_mode;
+            self->part(0)->byte_3F() = value_16;
         }
         WHEN(Life::running) {
             BLOCK(0x8013384C, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_800517F8(self), 0x80133858, 2);
         }
         WHEN(Life::ending) {
@@ -56,13 +57,14 @@ Answer run_marked() {
 
 // ---- the drop ----
 
-/// Bit of progress_800BF9C3 that has the objects drop in, and the byte whose bits release them one by one.
+/// Bit 0x80 of progress_800BF9C3, which has the object start offset, and the bit of progress_800BF9C9 that announces
+/// its arrival.
 constexpr u8 drops_in = 0x80, arrived_bit = 0x80;
-constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_call = 145, drop_set_up_id = 7;
-enum DropMode : u8 { placed, dropping };
+constexpr int drop_height = 1000, drop_speed = 0x6000, arrival_call = 145, drop_set_up_number = 7;
+enum DropMode : u8 { placed, offset };
 enum DropPhase : u8 { waiting, moving };
 
-/// Placed at rest, or raised to wait above it; the test runs in the caller's block.
+/// Placed at rest, or offset to y 1000 less than its rest value; the test runs in the caller's block.
 Answer prepare_drop() {
     constexpr Int rest{v1};
 
@@ -74,7 +76,7 @@ Answer prepare_drop() {
         }
         BLOCK(0x801336A8, 8);
         rest = u16(self->y());
-        self->drop_mode() = dropping;
+        self->drop_mode() = offset;
         self->rest_y() = rest;
         self->y() = rest - drop_height;
         self->start_y() = rest - drop_height;
@@ -88,14 +90,15 @@ bool passed_rest() {
     return rest < self->y();
 }
 
-/// Waits for its bit, then falls until it passes its place, where it stops and tells the others.
+/// Waits for its bit, then adds 96 to its y every frame until it passes its rest value, is set to it and announces
+/// the arrival in progress_800BF9C9.
 Answer drop() {
     constexpr Int phase{v1};
 
     SECTION(0x801336C8) {
         BLOCK(0x801336C8, 4);
-        self->run_gate() = 1;
-        if (self->drop_mode() != dropping) return done();
+        self->byte_01() = 1;
+        if (self->drop_mode() != offset) return done();
         BLOCK(0x801336D8, 2);
         phase = self->state();
         if (phase == moving) goto move;
@@ -113,7 +116,7 @@ Answer drop() {
             self->drop_speed() = drop_speed;
         } else {
             BLOCK(0x80133728, 2);
-            self->run_gate() = 0;
+            self->byte_01() = 0;
         }
         return done();
     move:
@@ -141,8 +144,8 @@ Answer run_dropping() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80133664, 3);
-            CALL(resident_80051B70(self, set_up_argument, drop_set_up_id), 0x80133670, 2);
-            if (refused) goto finish;
+            CALL(resident_80051B70(self, set_up_argument, drop_set_up_number), 0x80133670, 2);
+            if (answer_80051B70) goto finish;
             BLOCK(0x80133678, 10);
             ++self->main_state();
             RUN(0x801336A0, 0x801336A8, prepare_drop());

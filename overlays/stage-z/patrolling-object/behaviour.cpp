@@ -6,10 +6,10 @@
 namespace stage_z::patrolling_object {
 namespace {
 
-constexpr Routine driver{0x801333F0}, idle{0x80132BE4}, shuttle_on_leave{0x8013311C}, shuttle_on_return{0x801332B0};
-constexpr int kind_offset = 50, part_count = 5;
-constexpr Address part_table = 0x8013BA14;
-constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_fallback = resource_ptr_table[32];
+constexpr Routine driver{0x801333F0}, idle{0x80132BE4}, shuttle_kind_3{0x8013311C}, shuttle_kind_4{0x801332B0};
+constexpr int kind_offset = 50, value_5 = 5;
+constexpr Address table_8013BA14 = 0x8013BA14;
+constexpr Cell<u32> set_up_word = resource_ptr_table[29], word_3C_value = resource_ptr_table[32];
 enum Kind : u8 { last_idle_kind = 2, kind_3 = 3, kind_4 = 4 };
 
 /// (parent, kind + 50): the new record, or 0.
@@ -39,14 +39,14 @@ Answer spawn_patrolling_object_body() {
 constexpr Ref<PatrollingObject> self{s0};
 
 Answer set_up() {
-    constexpr Int refused{v0}, kind{v0};
+    constexpr Int answer_800519E0{v0}, kind{v0};
 
     SECTION(0x80133448) {
         BLOCK(0x80133448, 7);
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80133464, 2);
-        if (!refused) {
+        CALL(resident_800519E0(self, value_5, set_up_word, table_8013BA14), 0x80133464, 2);
+        if (!answer_800519E0) {
             BLOCK(0x8013346C, 3);
-            self->resource() = word_3C_fallback;
+            self->resource() = word_3C_value;
         }
         JOIN(0x80133478, 21);
         // The kind is taken as it is stored, not read back.
@@ -58,7 +58,7 @@ Answer set_up() {
             self->y() = start->y();
             self->z() = start->z();
         }
-        CALL(play_motion(self, selector_4), 0x801334CC, 7);
+        CALL(call_80077C40(self, selector_4), 0x801334CC, 7);
         self->half_58() = 0;
         self->heading() = 0;
         self->half_54() = 0;
@@ -94,11 +94,11 @@ Answer run_frame() {
         }
         WHEN(kind_3) {
             BLOCK(0x80133554, 2);
-            CALL(shuttle_on_leave(self), 0x8013355C, 2);
+            CALL(shuttle_kind_3(self), 0x8013355C, 2);
         }
         WHEN(kind_4) {
             BLOCK(0x80133564, 2);
-            CALL(shuttle_on_return(self), 0x8013356C);
+            CALL(shuttle_kind_4(self), 0x8013356C);
         }
         BLOCK(0x8013356C, 2);
         CALL(resident_80076D68(self), 0x80133574, 2);

@@ -1,5 +1,5 @@
-// The patrolling objects' kinds: those that idle in place, turning and hopping now and then, and the two that walk away
-// when ref_position comes near and back again.
+// The patrolling objects' kinds: those that idle in place, turning and hopping now and then, and the two that walk a
+// leg when the x of ref_position enters a band, and back again.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/patrolling-object/patrolling_object.h"
 
@@ -24,8 +24,8 @@ Call turn_to_goal(Ptr<PatrollingObject> self) {
 Answer idle() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PatrollingObject> self{s0};
-    constexpr Int state{v1}, random{v0}, turned{v0}, ground{v1};
-    constexpr int shortest_wait = 32, slowest_turn = 64, hop_speed = -8192;
+    constexpr Int state{v1}, random{v0}, turned{v0}, start_y{v1};
+    constexpr int shortest_wait = 32, least_turn_step = 64, hop_speed = -8192;
 
     ROUTINE(0x80132BE4, 8) {
         frame.open();
@@ -39,7 +39,7 @@ Answer idle() {
             CALL(resident_rand(), 0x80132C40, 3);
             if (random & 1) {
                 BLOCK(0x80132CE8, 4);
-                CALL(play_motion(self, selector_4), 0x80132CF8, 2);
+                CALL(call_80077C40(self, selector_4), 0x80132CF8, 2);
                 CALL(resident_rand(), 0x80132D00, 7);
                 self->count() = (random & 0x1F) + shortest_wait;
                 ++self->state();
@@ -49,17 +49,17 @@ Answer idle() {
             CALL(resident_rand(), 0x80132C54, 3);
             if (random & 0xE) {
                 BLOCK(0x80132C60, 4);
-                CALL(play_motion(self, selector_4), 0x80132C70, 2);
+                CALL(call_80077C40(self, selector_4), 0x80132C70, 2);
                 CALL(resident_rand(), 0x80132C78, 2);
                 self->turn_goal() = random;
                 CALL(resident_rand(), 0x80132C80, 6);
-                self->turn_step() = (random & 0x3F) + slowest_turn;
+                self->turn_step() = (random & 0x3F) + least_turn_step;
                 self->state() = turning_round;
                 goto finish;
             }
             BLOCK(0x80132C98, 4);
             CALL(resident_80074590(hop_call, 0, call_third), 0x80132CA8, 5);
-            CALL(play_motion(self, hop_selector), 0x80132CBC, 2);
+            CALL(call_80077C40(self, selector_3), 0x80132CBC, 2);
             CALL(resident_rand(), 0x80132CC4, 9);
             self->hop_acceleration() = hop_acceleration;
             self->vertical_speed() = hop_speed - (random & 0x3FF);
@@ -87,11 +87,11 @@ Answer idle() {
                 self->fine_y() = y + (self->vertical_speed() << 8);
             }
             self->vertical_speed() += self->hop_acceleration();
-            ground = start_positions[self->kind_byte()]->y();
-            if (self->y() < ground) goto finish;
+            start_y = start_positions[self->kind_byte()]->y();
+            if (self->y() < start_y) goto finish;
             BLOCK(0x80132DBC, 5);
-            self->y() = ground;
-            CALL(play_motion(self, selector_4), 0x80132DD0, 1);
+            self->y() = start_y;
+            CALL(call_80077C40(self, selector_4), 0x80132DD0, 1);
             self->state() = choosing;
         }
     finish:
@@ -102,7 +102,7 @@ Answer idle() {
 
 // ---- the shuttles ----
 
-enum ShuttleState : u8 { waiting_for_ref, going, staying, coming_back };
+enum ShuttleState : u8 { waiting_for_band, first_leg, between_legs, second_leg };
 
 /// x from 11900 to 12250.
 bool ref_in_band() {
@@ -122,12 +122,13 @@ Call heading_to_ref(Ptr<PatrollingObject> self) {
     return resident_atan2(own_z - ref_z, ref_x - own_x);
 }
 
-/// The kind that goes when ref_position comes into a band of x, and comes back once it has been away for a while.
-Answer shuttle_on_leave() {
+/// The kind that goes when ref_position comes into a band of x, and comes back once it has stayed out of it for 90
+/// frames.
+Answer shuttle_kind_3() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PatrollingObject> self{s1};
     constexpr Int state{v1}, done_walking{v0}, next_state{v0};
-    constexpr int away_frames = 90;
+    constexpr int out_of_band_frames = 90;
 
     ROUTINE(0x8013311C, 9) {
         frame.open();
@@ -136,7 +137,7 @@ Answer shuttle_on_leave() {
         state = self->state();
         RUN(0x80133140, 0x8013316C, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(waiting_for_ref) {
+        WHEN(waiting_for_band) {
             BLOCK(0x80133174, 6);
             if (!ref_in_band()) goto finish;
             BLOCK(0x8013318C, 5);
@@ -145,7 +146,7 @@ Answer shuttle_on_leave() {
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(going) {
+        WHEN(first_leg) {
             BLOCK(0x801331A8, 5);
             CALL(walk_leg(self, 11213, 17945, Leg::arrive_from_above | Leg::along_z), 0x801331BC, 2);
             if (!done_walking) goto finish;
@@ -153,7 +154,7 @@ Answer shuttle_on_leave() {
             self->count() = 0;
             goto next;
         }
-        WHEN(staying) {
+        WHEN(between_legs) {
             BLOCK(0x801331D0, 9);
             CALL(heading_to_ref(self), 0x801331F4, 4);
             CALL(turn_actor_toward(self, v0 & angle_mask, turn_step), 0x80133204, 6);
@@ -162,24 +163,24 @@ Answer shuttle_on_leave() {
                 goto finish;
             }
             JOIN(0x8013321C, 9);
-            if (s16(++self->count()) < away_frames) goto finish;
+            if (s16(++self->count()) < out_of_band_frames) goto finish;
             BLOCK(0x80133240, 2);
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(coming_back) {
+        WHEN(second_leg) {
             BLOCK(0x80133248, 3);
             if (ref_in_band()) {
                 BLOCK(0x80133254, 2);
                 JOIN(0x8013325C, 6);
                 self->sub_state() = 0;
-                next_state = going;
+                next_state = first_leg;
                 goto store_state;
             }
             BLOCK(0x80133280, 4);
             CALL(walk_leg(self, 11693, 18249, Leg::no_hop | Leg::along_z), 0x80133290, 2);
             if (!done_walking) goto finish;
-            next_state = waiting_for_ref;
+            next_state = waiting_for_band;
             goto store_state;
         }
         goto finish;
@@ -196,7 +197,7 @@ Answer shuttle_on_leave() {
 }
 
 /// The kind that goes when ref_position comes into one band of x, and comes back when it comes into another.
-Answer shuttle_on_return() {
+Answer shuttle_kind_4() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PatrollingObject> self{s0};
     constexpr Int state{v1}, x{v1}, done_walking{v0}, next_state{v0};
@@ -207,7 +208,7 @@ Answer shuttle_on_return() {
         state = self->state();
         RUN(0x801332D0, 0x801332FC, section::pass_tree_of_four(state));
         SELECT(state)
-        WHEN(waiting_for_ref) {
+        WHEN(waiting_for_band) {
             BLOCK(0x80133304, 5);
             if (!shuttles_may_go()) goto finish;
             BLOCK(0x80133318, 5);
@@ -222,7 +223,7 @@ Answer shuttle_on_return() {
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(going) {
+        WHEN(first_leg) {
             BLOCK(0x80133340, 5);
             CALL(walk_leg(self, 12317, 18905, Leg::arrive_from_above), 0x80133354, 2);
             if (!done_walking) goto finish;
@@ -230,7 +231,7 @@ Answer shuttle_on_return() {
             next_state = self->state() + 1;
             goto store_state;
         }
-        WHEN(staying) {
+        WHEN(between_legs) {
             BLOCK(0x80133368, 6);
             if (!shuttles_may_go()) goto finish;
             BLOCK(0x80133380, 5);
@@ -246,12 +247,12 @@ Answer shuttle_on_return() {
             self->sub_state() = 0;
             goto next;
         }
-        WHEN(coming_back) {
+        WHEN(second_leg) {
             BLOCK(0x801333BC, 2);
             JOIN(0x801333C4, 4);
             CALL(walk_leg(self, 12744, 18127, 0), 0x801333D4, 2);
             if (!done_walking) goto finish;
-            next_state = waiting_for_ref;
+            next_state = waiting_for_band;
             goto store_state;
         }
         goto finish;
@@ -271,5 +272,5 @@ Answer shuttle_on_return() {
 }  // namespace stage_z::patrolling_object
 
 BODY(stage_z, func_80132BE4, patrolling_object::idle());
-BODY(stage_z, func_8013311C, patrolling_object::shuttle_on_leave());
-BODY(stage_z, func_801332B0, patrolling_object::shuttle_on_return());
+BODY(stage_z, func_8013311C, patrolling_object::shuttle_kind_3());
+BODY(stage_z, func_801332B0, patrolling_object::shuttle_kind_4());

@@ -61,7 +61,7 @@ Answer walk_leg_body() {
             CALL(resident_80074590(hop_call, 0, call_third), 0x80132E6C, 9);
             self->vertical_speed() = hop_speed;
             self->hop_acceleration() = hop_acceleration;
-            CALL(play_motion(self, hop_selector), 0x80132E90, 3);
+            CALL(call_80077C40(self, selector_3), 0x80132E90, 3);
             next_step = hopping_off;
             goto store_step;
         skip_hop:
@@ -84,7 +84,7 @@ Answer walk_leg_body() {
         CASE(0x80132EE4, 9) {
             CALL(heading_to(s16(target_x), s16(target_z)), 0x80132F08, 7);
             self->goal_heading() = v0 & angle_mask;
-            CALL(play_motion(self, turning_selector), 0x80132F24, 3);
+            CALL(call_80077C40(self, selector_1), 0x80132F24, 3);
             next_step = self->sub_state() + 1;
             goto store_step;
         }
@@ -92,7 +92,7 @@ Answer walk_leg_body() {
             CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x80132F40, 2);
             if (!reached) goto answer_zero;
             BLOCK(0x80132F48, 4);
-            CALL(play_motion(self, walking_selector), 0x80132F58, 3);
+            CALL(call_80077C40(self, selector_2), 0x80132F58, 3);
             CALL(resident_cos(self->goal_heading()), 0x80132F64, 4);
             self->motion_x() = s32(v0) >> 4;
             CALL(resident_sin(self->goal_heading()), 0x80132F74, 6);
@@ -139,7 +139,7 @@ Answer walk_leg_body() {
             BLOCK(0x80133078, 6);
             self->x() = target_x;
             self->z() = target_z;
-            CALL(play_motion(self, turning_selector), 0x80133090, 9);
+            CALL(call_80077C40(self, selector_1), 0x80133090, 9);
             CALL(heading_to_ref(), 0x801330B4, 6);
             self->goal_heading() = v0 & angle_mask;
             next_step = self->sub_state() + 1;
@@ -149,7 +149,7 @@ Answer walk_leg_body() {
             CALL(turn_actor_toward(self, self->goal_heading(), turn_step), 0x801330DC, 2);
             if (!reached) goto answer_zero;
             BLOCK(0x801330E4, 4);
-            CALL(play_motion(self, facing_selector), 0x801330F4, 2);
+            CALL(call_80077C40(self, selector_0), 0x801330F4, 2);
             answer = 1;
             goto finish;
         }

@@ -1,5 +1,5 @@
-// The record of the class whose objects idle at a fixed place, or shuttle between two points when ref_position comes
-// near, walking each leg with the mover.
+// The record of the class whose objects idle at a fixed place, or shuttle between two points when the x of
+// ref_position enters a band, walking each leg with the mover.
 #pragma once
 
 #include "game/game.h"
@@ -17,7 +17,7 @@ struct PatrollingObject : Actor {
     FIELD(s16, goal_heading, 0x60)
 };
 
-/// Where each kind starts, and the ground that its hops end on.
+/// Where each kind starts, and the y that the hops of kinds 0 to 2 end on.
 struct StartPosition : Record {
     static constexpr u32 size = 6;
     FIELD(s16, x, 0)
@@ -26,11 +26,11 @@ struct StartPosition : Record {
 };
 inline constexpr Array<StartPosition> start_positions{0x8013F4B4};
 
-/// The selectors that the class hands to resident_80077C40 with stage_z_motion_table, named by the mover's steps that
-/// pass them; the set-up, the waits, the turns and the landings of the idle kinds pass 4.
-enum MotionSelector { facing_selector, turning_selector, walking_selector, hop_selector, selector_4 };
+/// The selectors that the class hands to resident_80077C40 with stage_z_motion_table: the mover passes 0 to 3; the
+/// set-up, the waits, the turns and the landings of the idle kinds pass 4.
+enum Selector80077C40 { selector_0, selector_1, selector_2, selector_3, selector_4 };
 
-inline Call play_motion(Ptr<Record> self, MotionSelector selector) {
+inline Call call_80077C40(Ptr<Record> self, Selector80077C40 selector) {
     return resident_80077C40(self, stage_z_motion_table, selector);
 }
 

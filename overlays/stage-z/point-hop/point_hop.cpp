@@ -1,5 +1,5 @@
 // An object that hops from one fixed point to another on a half-sine arc, taking as many frames as its parent's
-// countdown gives, and goes when that countdown runs out.
+// countdown gives, and switches to its end state once that countdown reads 0.
 #include "game/game.h"
 #include "game/maths.h"
 #include "game/stage-z/routines.h"
@@ -15,7 +15,7 @@ struct HopPoint : Record {
 };
 constexpr Array<HopPoint> hop_point_table{0x8013F4D4};
 
-/// The parent counts the frames that a hop takes down.
+/// The parent's countdown byte, which the hop object reads and never writes.
 struct HopParent : Actor {
     FIELD(u8, countdown_BF, 0xBF)
 };
@@ -28,7 +28,7 @@ struct PointHop : Actor {
     FIELD(s16, step_z, 0x4C)  // its sine over 16
     FIELD(u16, half_5a, 0x5A)
     FIELD(u16, half_5c, 0x5C)
-    TABLE(u16, factors_7A, 0x7A)  // three
+    TABLE(u16, halves_7A, 0x7A)  // three
     FIELD(s16, start_point, 0x80)
     FIELD(s16, target_point, 0x82)
     FIELD(Ptr<HopParent>, hop_parent, 0x10)
@@ -220,7 +220,7 @@ Answer hop_step_body() {
 // ---- its life ----
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
-constexpr int table_number_base = 20, factor_value = 6144;
+constexpr int table_number_base = 20, value_6144 = 6144;
 
 Answer hop_object_behaviour_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -244,9 +244,9 @@ Answer hop_object_behaviour_body() {
             CALL(set_up_from_table(record, stage_z_model_table, record->kind_number() + table_number_base), 0x80133D3C,
                  16);
             record->flags_0B() = 17;
-            record->factors_7A(2) = factor_value;
-            record->factors_7A(1) = factor_value;
-            record->factors_7A(0) = factor_value;
+            record->halves_7A(2) = value_6144;
+            record->halves_7A(1) = value_6144;
+            record->halves_7A(0) = value_6144;
             record->flags_0D() = 0;
             record->half_5c() = 0;
             record->cleared_byte() = 0;

@@ -42,7 +42,7 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
 
 TEST(Carrier, BringsTheMainActorIn) {
     const Scene scene{"stage-z-01", carry_on_arrival, {self}, {{y, 1000}, {main.u16(0x84), 30}, {running_counter, 3}}};
-    play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
+    play(scene, {{"byte 0x800BF871 at 3", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {running_counter, 10}},
                   .calls = running_counter_call,
@@ -54,7 +54,7 @@ TEST(Carrier, BringsTheMainActorIn) {
                              {main.s16(0x36), 19904},
                              {main.u8(0), 2},
                              {main_y, 1370}}},
-                 {"pause", {{step, 1}, {timer, 0}}, {}, {}, only({{timer, 40}, {step, 2}}), 0},
+                 {"wait ends", {{step, 1}, {timer, 0}}, {}, {}, only({{timer, 40}, {step, 2}}), 0},
                  {"moving along y",
                   {{step, 2}, {timer, 2}, {main_y, 500}},
                   {},
@@ -67,7 +67,7 @@ TEST(Carrier, BringsTheMainActorIn) {
                   {},
                   only({{y, 990}, {main_y, 490}, {timer, 0}, {step, 3}}),
                   0},
-                 {"set down",
+                 {"arrival end",
                   {{step, 3}, {mem.u8(0x1F800137), 2}, {main.u8(0), 2}, {self.u8(0x29), 1}},
                   {},
                   {{resident_80074590, 49, -16, -40}},
@@ -79,11 +79,11 @@ TEST(Carrier, BringsTheMainActorIn) {
                   1}});
 }
 
-TEST(Carrier, TakesTheMainActorAway) {
+TEST(Carrier, TakesTheMainActorOver) {
     const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
     const Scene scene{"stage-z-01", carry_on_boarding, {self}, {{y, 1000}, {main_y, 500}, {running_counter, 3}}};
     play(scene,
-         {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
+         {{"main actor's z not above 19904", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
           {"the main actor's +0x29 clear",
            {boarding_ready, {main.u8(0x29), 0}},
            {},
@@ -106,8 +106,8 @@ TEST(Carrier, TakesTheMainActorAway) {
            {},
            running_counter_call,
            only({{y, 1010}, {main_y, 510}, {timer, 3}})},
-          {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {main_y, 510}, {timer, -1}, {step, 2}})},
-          {"leaving",
+          {"step 1 ends", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {main_y, 510}, {timer, -1}, {step, 2}})},
+          {"progress bytes",
            {step, 2},
            {},
            {},
@@ -116,7 +116,7 @@ TEST(Carrier, TakesTheMainActorAway) {
                  {mem.u8(0x800BF80F), 2},
                  {mem.u16(0x800BF83A), 0x600},
                  {step, 3}})},
-          {"boarding done",
+          {"step 3 moves on",
            {{step, 3}, {running_counter, 65530}},
            {},
            running_counter_call,

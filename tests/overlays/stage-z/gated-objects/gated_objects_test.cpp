@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
-constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), releases = mem.u8(0x800BF9C9);
+constexpr Place life = self.u8(4), phase = self.u8(5), byte_01 = self.u8(1), releases = mem.u8(0x800BF9C9);
 
-TEST(GatedObject, WaitsForItsModel) {
+TEST(GatedObject, WaitsForResident80051B70) {
     play({"stage-z-01", 0x801337BC, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {
              {"not yet", {life, 0}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 0}}, only()},
@@ -17,14 +17,14 @@ TEST(GatedObject, WaitsForItsModel) {
               {},
               {{resident_80051B70, self, 12, 0}},
               only({{self.u8(0x0D), 5}, {life, 1}, {part.u8(0x3F), 16}})},
-             {"updated", {life, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+             {"state 1", {life, 1}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"goes", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
-TEST(DropInObject, DropsOnceReleased) {
-    const Values dropping{{life, 1}, {self.u8(0x5E), 1}, {self.s16(0x60), 500}, {self.u8(3), 2}};
+TEST(DropInObject, MovesInOnceReleased) {
+    const Values offset_waiting{{life, 1}, {self.u8(0x5E), 1}, {self.s16(0x60), 500}, {self.u8(3), 2}};
     play({"stage-z-01", 0x8013360C, {self}, {self.s16(0x32), 500}},
          {
              {"placed",
@@ -32,7 +32,7 @@ TEST(DropInObject, DropsOnceReleased) {
               {},
               {{resident_80051B70, self, 12, 7}},
               only({{life, 1}, {self.u8(0x5E), 0}})},
-             {"raised",
+             {"offset",
               {{life, 0}, {mem.u8(0x800BF9C3), 0x80}},
               {},
               {{resident_80051B70, self, 12, 7}},
@@ -42,29 +42,29 @@ TEST(DropInObject, DropsOnceReleased) {
                     {self.s16(0x32), -500},
                     {self.s16(0x62), -500}})},
              {"not yet", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
-             {"waits", dropping, {}, {{resident_800517F8, self, with({run_gate, 0})}}, only({run_gate, 0})},
+             {"waits", offset_waiting, {}, {{resident_800517F8, self, with({byte_01, 0})}}, only({byte_01, 0})},
              {"released",
-              dropping + Values{releases, 0x04},
+              offset_waiting + Values{releases, 0x04},
               {},
-              {{resident_800517F8, self, with({run_gate, 1})}},
-              only({{run_gate, 1}, {phase, 1}, {self.s16(0x4A), 0x6000}})},
+              {{resident_800517F8, self, with({byte_01, 1})}},
+              only({{byte_01, 1}, {phase, 1}, {self.s16(0x4A), 0x6000}})},
              {"other bits",
-              dropping + Values{{releases, 0xFB}, {self.u8(3), 10}},
+              offset_waiting + Values{{releases, 0xFB}, {self.u8(3), 10}},
               {},
               {resident_800517F8},
-              only({run_gate, 0})},
-             {"falls",
-              dropping + Values{{phase, 1}, {self.s32(0x30), 400 << 16}, {self.s16(0x4A), 0x6000}},
+              only({byte_01, 0})},
+             {"moves",
+              offset_waiting + Values{{phase, 1}, {self.s32(0x30), 400 << 16}, {self.s16(0x4A), 0x6000}},
               {},
               {{resident_800517F8, self}},
-              only({{run_gate, 1}, {self.s32(0x30), 496 << 16}})},
+              only({{byte_01, 1}, {self.s32(0x30), 496 << 16}})},
              {"arrives",
-              dropping + Values{{phase, 1}, {self.s32(0x30), 460 << 16}, {self.s16(0x4A), 0x6000}, {releases, 1}},
+              offset_waiting + Values{{phase, 1}, {self.s32(0x30), 460 << 16}, {self.s16(0x4A), 0x6000}, {releases, 1}},
               {},
               {{resident_80074590, 145, 0, 0}, {resident_800517F8, self}},
-              only({{run_gate, 1}, {self.s32(0x30), 500 << 16}, {phase, 2}, {releases, 0x81}})},
-             {"arrived", dropping + Values{phase, 2}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
-             {"placed runs", {{life, 1}, {self.u8(0x5E), 2}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+              only({{byte_01, 1}, {self.s32(0x30), 500 << 16}, {phase, 2}, {releases, 0x81}})},
+             {"arrived", offset_waiting + Values{phase, 2}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
+             {"placed runs", {{life, 1}, {self.u8(0x5E), 2}}, {}, {{resident_800517F8, self}}, only({byte_01, 1})},
          });
 }
 

@@ -9,7 +9,7 @@ constexpr Address walk_leg = 0x80132DE4, resident_rand = 0x8009A450, resident_80
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_actor_alloc = 0x80072DDC,
                   resident_800519E0 = 0x800519E0, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address motions = 0x80142108;
+constexpr Address table_80142108 = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
                 frame_counter = mem.u16(0x1F80017C), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164),
                 main_17E = mem.u16(0x800E7FFE), heading = self.s16(0x60);
@@ -26,7 +26,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
              {"hops off",
               {step, 0},
               {resident_rand, 4},
-              {resident_rand, {resident_80074590, 138, 0, -20}, {resident_80077C40, self, motions, 3}},
+              {resident_rand, {resident_80074590, 138, 0, -20}, {resident_80077C40, self, table_80142108, 3}},
               only({{self.s16(0x4A), -10240}, {self.u16(0x50), 896}, {step, 1}}),
               0},
              {"in the air",
@@ -44,7 +44,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
              {"aims",
               {step, 2},
               {},
-              {{resident_atan2, 150, 200}, {resident_80077C40, self, motions, 1}},
+              {{resident_atan2, 150, 200}, {resident_80077C40, self, table_80142108, 1}},
               only({{heading, 0x234}, {step, 3}}),
               0},
              {.name = "aims from its z, then its x",
@@ -54,13 +54,16 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
              {"sets off",
               {step, 3},
               {{resident_sin, 4095}, {resident_cos, -4095}},
-              {resident_80041438, {resident_80077C40, self, motions, 2}, {resident_cos, 1000}, {resident_sin, 1000}},
+              {resident_80041438,
+               {resident_80077C40, self, table_80142108, 2},
+               {resident_cos, 1000},
+               {resident_sin, 1000}},
               only({{self.s16(0x48), -256}, {self.s16(0x4C), -256}, {self.s16(0x44), 6144}, {step, 4}}),
               0},
              {"faces ref_position",
               {step, 5},
               {},
-              {resident_80041438, {resident_80077C40, self, motions, 0}},
+              {resident_80041438, {resident_80077C40, self, table_80142108, 0}},
               only(),
               1},
              {"still turning", {step, 5}, {resident_80041438, 0}, {resident_80041438}, only(), 0},
@@ -100,7 +103,7 @@ TEST(PatrollingObjectMover, WalksALegInSixSteps) {
              {"arrives",
               {{a3, 0}, {self.s16(0x2E), 290}},
               {{resident_atan2, 0x1800}},
-              {{resident_80077C40, self, motions, 1}, {resident_atan2, 50 - 20, 10 - 300}},
+              {{resident_80077C40, self, table_80142108, 1}, {resident_atan2, 50 - 20, 10 - 300}},
               {{heading, 0x800}, {step, 5}},
               0},
              {.name = "faces ref_position from the z halves, then the x halves",
@@ -140,7 +143,7 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
            {{resident_actor_alloc, 0, 3, 3, 16}},
            only({{made.u32(0x1C), 0x801333F0}, {made.u8(3), 52}, {made.u32(0x10), parent}, {made.u8(0x28), 0x81}}),
            made},
-          {.name = "no room", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
+          {.name = "the allocator answering 0", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
     const Values table{{mem.s16(0x8013F4B4 + 12), {7, -8, 9}},
                        {mem.u32(0x800ECFCC), 0x1111},
                        {mem.u32(0x800ECFD8), 0x2222},
@@ -152,7 +155,7 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
          {{"set up",
            {},
            {},
-           {{resident_800519E0, self, 5, 0x1111, 0x8013BA14}, {resident_80077C40, self, motions, 4}},
+           {{resident_800519E0, self, 5, 0x1111, 0x8013BA14}, {resident_80077C40, self, table_80142108, 4}},
            only({placed, {self.u32(0x3C), 0x2222}})},
           {"resident_800519E0 answering nonzero",
            {},
@@ -163,7 +166,7 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
            .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
-TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
+TEST(PatrollingObject, RunsItsKindWhileByte816IsSet) {
     const Place byte_816 = mem.u8(0x800BF816);
     const auto runs = [&](int k, Calls kind_call) {
         return Row{"kind",
@@ -187,48 +190,49 @@ TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
 }
 
 TEST(PatrollingObject, IdlesInPlace) {
-    play({"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {mem.s16(0x8013F4B4 + 8), -500}}},
-         {
-             {"waits",
-              {state, 0},
-              {resident_rand, {1, 0x25}},
-              {resident_rand, {resident_80077C40, self, motions, 4}, resident_rand},
-              only({{count, 37}, {state, 1}})},
-             {"turns",
-              {state, 0},
-              {resident_rand, {0, 2, 0x1AB, 0x45}},
-              {resident_rand, resident_rand, {resident_80077C40, self, motions, 4}, resident_rand, resident_rand},
-              only({{self.u8(0x46), 0xAB}, {self.u8(0x47), 69}, {state, 2}})},
-             {"hops",
-              {state, 0},
-              {resident_rand, {0, 0x10, 0x123}},
-              {resident_rand,
-               resident_rand,
-               {resident_80074590, 138, 0, -20},
-               {resident_80077C40, self, motions, 3},
-               resident_rand},
-              only({{self.u16(0x50), 896}, {self.s16(0x4A), -8192 - 0x123}, {state, 3}})},
-             {"counts down", {{state, 1}, {count, 0}}, {}, {}, only({{count, 0xFFFF}, {state, 0}})},
-             {"still waiting", {{state, 1}, {count, 5}}, {}, {}, only({count, 4})},
-             {"turning",
-              {{state, 2}, {self.u8(0x46), 0x10}, {self.u8(0x47), 70}},
-              {resident_80041438, 1},
-              {{resident_80041438, self, 0x100, 70}},
-              only({state, 0})},
-             {.name = "turns by its goal, then its step",
-              .given = {{state, 2}, {self.u8(0x46), 0x10}, {self.u8(0x47), 70}},
-              .accesses =
-                  {etc, load(self.u8(0x46), 0x10), load(self.u8(0x47), 70), {resident_80041438, self, 0x100, 70}, etc}},
-             {"lands",
-              {{state, 3}, {self.s32(0x30), -510 << 16}, {self.s16(0x4A), 4096}},
-              {},
-              {{resident_80077C40, self, motions, 4}},
-              {{self.s16(0x32), -500}, {state, 0}}},
-             {"in the air", {{state, 3}, {self.s32(0x30), -600 << 16}}, {}, {}, {state, 3}},
-         });
+    play(
+        {"stage-z-01", 0x80132BE4, {self}, {{kind, 1}, {mem.s16(0x8013F4B4 + 8), -500}}},
+        {
+            {"waits",
+             {state, 0},
+             {resident_rand, {1, 0x25}},
+             {resident_rand, {resident_80077C40, self, table_80142108, 4}, resident_rand},
+             only({{count, 37}, {state, 1}})},
+            {"turns",
+             {state, 0},
+             {resident_rand, {0, 2, 0x1AB, 0x45}},
+             {resident_rand, resident_rand, {resident_80077C40, self, table_80142108, 4}, resident_rand, resident_rand},
+             only({{self.u8(0x46), 0xAB}, {self.u8(0x47), 69}, {state, 2}})},
+            {"hops",
+             {state, 0},
+             {resident_rand, {0, 0x10, 0x123}},
+             {resident_rand,
+              resident_rand,
+              {resident_80074590, 138, 0, -20},
+              {resident_80077C40, self, table_80142108, 3},
+              resident_rand},
+             only({{self.u16(0x50), 896}, {self.s16(0x4A), -8192 - 0x123}, {state, 3}})},
+            {"counts down", {{state, 1}, {count, 0}}, {}, {}, only({{count, 0xFFFF}, {state, 0}})},
+            {"still waiting", {{state, 1}, {count, 5}}, {}, {}, only({count, 4})},
+            {"turning",
+             {{state, 2}, {self.u8(0x46), 0x10}, {self.u8(0x47), 70}},
+             {resident_80041438, 1},
+             {{resident_80041438, self, 0x100, 70}},
+             only({state, 0})},
+            {.name = "turns by its goal, then its step",
+             .given = {{state, 2}, {self.u8(0x46), 0x10}, {self.u8(0x47), 70}},
+             .accesses =
+                 {etc, load(self.u8(0x46), 0x10), load(self.u8(0x47), 70), {resident_80041438, self, 0x100, 70}, etc}},
+            {"lands",
+             {{state, 3}, {self.s32(0x30), -510 << 16}, {self.s16(0x4A), 4096}},
+             {},
+             {{resident_80077C40, self, table_80142108, 4}},
+             {{self.s16(0x32), -500}, {state, 0}}},
+            {"in the air", {{state, 3}, {self.s32(0x30), -600 << 16}}, {}, {}, {state, 3}},
+        });
 }
 
-TEST(PatrollingObject, ShuttlesWhenRefPositionComesNear) {
+TEST(PatrollingObject, ShuttlesWhenTheXOfRefPositionEntersABand) {
     const auto leg = [](int x, int z, int flags) { return Call{walk_leg, self, x, z, flags}; };
     play({"stage-z-01", 0x8013311C, {self}, {{ref_x, 12000}, {step, 9}}, {walk_leg, 1}},
          {
@@ -241,18 +245,18 @@ TEST(PatrollingObject, ShuttlesWhenRefPositionComesNear) {
               .given = {{state, 2}, {count, 5}},
               .accesses = {etc, load(self.s16(0x36)), load(ref_z), load(ref_x), load(self.s16(0x2E)), resident_atan2,
                            etc}},
-             {"away a while",
+             {"counting out of the band",
               {{state, 2}, {count, 5}, {ref_x, 11899}},
               {},
               {resident_atan2, resident_80041438},
               only({count, 6})},
-             {"comes back",
+             {"90 frames out of the band",
               {{state, 2}, {count, 89}, {ref_x, 11899}},
               {},
               {resident_atan2, resident_80041438},
               only({{count, 90}, {step, 0}, {state, 3}})},
-             {"ref_position returns", {state, 3}, {}, {}, only({{step, 0}, {state, 1}})},
-             {"home", {{state, 3}, {ref_x, 0}}, {}, {leg(11693, 18249, 130)}, only({state, 0})},
+             {"back in the band", {state, 3}, {}, {}, only({{step, 0}, {state, 1}})},
+             {"second leg done", {{state, 3}, {ref_x, 0}}, {}, {leg(11693, 18249, 130)}, only({state, 0})},
          });
     const auto band = [](int at_state, int x, bool goes) {
         return Row{

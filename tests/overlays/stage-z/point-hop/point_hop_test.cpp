@@ -30,7 +30,10 @@ TEST(PointHop, IsSpawnedByKindBit) {
           spawned(0, 9),
           spawned(3, 9),
           spawned(16, 9),
-          {.name = "no room", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0}});
+          {.name = "the allocator answering 0",
+           .answers = {resident_actor_alloc_alt, 0},
+           .holds = only(),
+           .result = 0}});
 }
 
 TEST(PointHop, LivesByItsMainState) {
@@ -51,7 +54,7 @@ TEST(PointHop, LivesByItsMainState) {
                     {life, 1}})},
              {"hops", {life, 1}, {}, {{hop_step, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"goes", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"other", {life, 4}, {}, {}, only()},
          });
 }
@@ -117,7 +120,7 @@ TEST(PointHop, HopsFromPointToPoint) {
                            load(self.s16(0x4A)),
                            {resident_sin, 20 * 25},
                            etc}},
-             {.name = "lands",
+             {.name = "countdown at 0",
               .given = {{phase, 1}, {countdown_BF, 0}, {self.s16(0x4A), 100}},
               .answers = {{resident_isqrt, 0}, {resident_sin, 0}},
               .holds = {{life, 3}, {self.s16(0x32), 400}}},
@@ -126,7 +129,7 @@ TEST(PointHop, HopsFromPointToPoint) {
               {{resident_isqrt, 0}, {resident_sin, 0}},
               {resident_8007778C, resident_isqrt, {resident_sin, 0}},
               {}},
-             {"done", {phase, 2}, {}, {}, only()},
+             {"phase 2", {phase, 2}, {}, {}, only()},
          });
 }
 
