@@ -26,6 +26,7 @@ constexpr Int life{v1}, sub{v1}, wait_step{v1}, extent{v0}, flag{v1}, kept_exten
 Answer facing_object_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
 
+    STORES(0x8011BC1C, 0x8011BC20);
     ROUTINE(0x8011B91C, 8) {
         frame.open();
         self = a0;

@@ -106,6 +106,7 @@ Answer play_arc() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int step{v1};
 
+    STORES(0x8011B66C);
     ROUTINE(0x8011B594, 7) {
         frame.open();
         self = a0;

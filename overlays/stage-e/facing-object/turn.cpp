@@ -85,6 +85,7 @@ Answer facing_turn() {
     constexpr Ref<FacingObject> self{s0};
     constexpr Var<u8> turn{v1};
 
+    STORES(0x8011B0AC, 0x8011B0B8);
     ROUTINE(0x8011AFF0, 8) {
         frame.open();
         self = a0;

@@ -115,6 +115,7 @@ Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, stage{v1}, kind{v0}, chosen{a2};
 
+    STORES(0x8011A76C, 0x8011A788, 0x8011A7A0);
     ROUTINE(0x8011A61C, 9) {
         frame.open();
         self = a0;

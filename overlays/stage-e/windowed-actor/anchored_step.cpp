@@ -29,6 +29,8 @@ Answer anchored_step_body() {
     constexpr Var<s16> height{v0};
     constexpr Var<u16> count{v0}, phase{v0};
 
+    STORES(0x8011953C, 0x80119540);
+
     ROUTINE(0x80119320, 14) {
         frame.open();
         self = a0;

@@ -17,6 +17,7 @@ Answer climb_step() {
     constexpr Int finished{s2}, tilt{v0}, angle{a0};
     constexpr Var<u8> step{v1};
 
+    STORES(0x80117ABC, 0x80117AC8);
     ROUTINE(0x80117A00, 12) {
         frame.open();
         self = a0;

@@ -278,6 +278,7 @@ Answer run_view_limits() {
     constexpr Frame frame{40, 32, ra};
     constexpr Int view_state{v0};
 
+    STORES(0x801115E8, 0x8011176C, 0x801117A8, 0x8011182C, 0x80111980, 0x801119FC);
     ROUTINE(0x80111480, 8) {
         frame.open();
         a1 = main_actor;

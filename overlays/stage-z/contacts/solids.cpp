@@ -290,6 +290,7 @@ Answer resolve() {
 Answer meet_platform() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
+    STORES(0x8010C3C4, 0x8010C3CC, 0x8010C3D8);
     ROUTINE(0x8010BFAC, 17) {
         frame.open();
         main = a0, object = a1, part = a2;
