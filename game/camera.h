@@ -44,7 +44,7 @@ struct Record800E8008 : Record {
     FIELD(s16, half_12, 0x12)             // by its offset alone
     FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
     FIELD(s16, half_26, 0x26)  // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
-    // 0x800E8030  stage B's height step takes it and +0x34 off the view matrix's z translation; stage D's steering
+    // 0x800E8030  stage B's height step takes it and +0x34 off the word at 0x1F800114; stage D's steering
     // moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
@@ -173,6 +173,11 @@ inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's secto
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
 inline constexpr Cell<s16> third_view_angle{0x1F8000F4};      // the last of the three view angles
 inline constexpr Cell<s16> scratch_1F8000F4{0x1F8000F4};      // where only its address is known
+// Stage B's height step names it scratch_position_record +0x44, stage O's view director the view record's word +0x44,
+// which every follow run reduces; by its address where it has no name.
+inline constexpr Cell<s32> scratch_1F800114{0x1F800114};
+inline constexpr Cell<s32> scratch_position_word_44{0x1F800114};
+inline constexpr Cell<s32> view_record_word_44{0x1F800114};
 /// Resident data that stages multiply by 4, 5 or 7 into the distance +0x6C; stage Z's kind dispatcher places the
 /// records that it sets up at it in z.
 inline constexpr Cell<s16> resident_801003F8{0x801003F8};

@@ -7,12 +7,12 @@ namespace {
 
 enum ModeByte { mode_0 };
 enum Selector { selector_1 = 1, selector_2 = 2, case_table_base = 5, selector_6 = 6 };  // the main actor's +0x2A
-enum Byte74 { no_ceiling = 0, ceiling_applied = 2, y_ramp = 4 };
+enum Byte74 { value_0 = 0, value_2 = 2, value_4 = 4 };
 constexpr int mode_count = 23, case_count = 40;
 constexpr int target_copied_bit = 0x80;              // in Record800E8008::flag_byte
 constexpr int code_61_flags = 0x40;                  // +0x72 while the main actor's +0x61 is nonzero
 constexpr u8 depth_bound_applied = 1;                // in Record800E8008::flags_66
-constexpr int byte_0_value = 8, code_16A_value = 6;  // what three modes wait for in the main actor's +0x00 and +0x16A
+constexpr int byte_0_value = 8, code_16A_value = 6;  // what three modes compare the main actor's +0x00 and +0x16A with
 constexpr int half_1E_value = -1750, half_56_value = 256, ceiling_y = -6800, target_call_a2 = 224;
 
 constexpr Table<u32> mode_table{0x80109B3C}, case_table{0x80109B9C};
@@ -98,26 +98,26 @@ Answer copy_and_place() {
 
 /// Depth bounds on both sides of the scratch z.
 Answer depth_window() {
-    constexpr int near_bound_z = 12013, far_bound_z = 12682;
+    constexpr int lower_bound_z = 12013, upper_bound_z = 12682;
     constexpr Int z{v1};
 
     SECTION(0x8011245C) {
         BLOCK(0x8011245C, 6);
-        if ((z = scratch_position_record->z()) <= near_bound_z) {
+        if ((z = scratch_position_record->z()) <= lower_bound_z) {
             BLOCK(0x80112474, 7);
-            apply_depth_bound(near_bound_z);
+            apply_depth_bound(lower_bound_z);
             return done();
         }
         BLOCK(0x80112490, 2);
-        if (z < far_bound_z) return go_to_final_ceiling();
+        if (z < upper_bound_z) return go_to_final_ceiling();
         BLOCK(0x80112498, 7);
-        apply_depth_bound(far_bound_z);
+        apply_depth_bound(upper_bound_z);
         return done();
     }
 }
 
 Answer case_dispatch() {
-    constexpr int y_split = -11000, step_2 = 2, first_case_ceiling = -9130, second_case_ceiling = -7800;
+    constexpr int y_split = -11000, step_2 = 2, case_80112304_ceiling = -9130, case_8011252C_ceiling = -7800;
     constexpr Int index{v1}, ceiling{v0};
 
     SECTION(0x80112164) {
@@ -150,16 +150,16 @@ Answer case_dispatch() {
             }
         }
         CASE(0x80112304, 7) {
-            if (scratch_position_record->y() < first_case_ceiling) return done();
+            if (scratch_position_record->y() < case_80112304_ceiling) return done();
             BLOCK(0x80112320, 3);
-            follow->byte_74() = ceiling_applied;
-            ceiling = first_case_ceiling;
+            follow->byte_74() = value_2;
+            ceiling = case_80112304_ceiling;
             goto case_ceiling;
         }
         CASE(0x8011232C, 5) follow->follow_flags() |= 6;
         CASE(0x80112340, 6) {
             s0 = scratchpad;  // the record's base is built in s0 over two delay slots, and kept past the calls
-            if (!progress_800BF816) goto entry_flag_clear;
+            if (!progress_800BF816) goto flag_800BF816_zero;
             BLOCK(0x80112358, 4);
             s0 = scratch_position_record;
             if (step_number != step_2) goto other_steps;
@@ -167,7 +167,7 @@ Answer case_dispatch() {
         }
         CASE(0x801123DC, 1) {
             s0 = scratchpad;
-        entry_flag_clear:
+        flag_800BF816_zero:
             JOIN(0x801123E0, 1);
             s0 = scratch_position_record;
         other_steps:
@@ -203,10 +203,10 @@ Answer case_dispatch() {
             JOIN(0x80112544, 5);
             if (main->z() >= 6300) return done();
             BLOCK(0x80112558, 6);
-            if (scratch_position_record->y() < second_case_ceiling) return go_to_final_ceiling();
+            if (scratch_position_record->y() < case_8011252C_ceiling) return go_to_final_ceiling();
             BLOCK(0x80112570, 3);
-            follow->byte_74() = ceiling_applied;
-            ceiling = second_case_ceiling;
+            follow->byte_74() = value_2;
+            ceiling = case_8011252C_ceiling;
         case_ceiling:
             JOIN(0x8011257C, 3);
             apply_ceiling(ceiling);
@@ -226,7 +226,7 @@ Answer selector_mode() {
     SECTION(0x80112118) {
         a0 = scratch_position_record;
         a2 = half_1E_value;
-        follow->byte_74() = no_ceiling;
+        follow->byte_74() = value_0;
         follow->half_26() = 0;
         scratch_half_1E = a2;
         follow->half_56() = half_56_value;
@@ -290,8 +290,8 @@ Answer set_halves_mode() {
 }
 
 /// While the main actor's +0x00 is 8, moves the scratch y 32 units a run toward -9900 and snaps it there.
-Answer y_ramp_mode() {
-    constexpr int ramp_y = -9900, ramp_step = 32;
+Answer y_approach_mode() {
+    constexpr int approach_y = -9900, approach_step = 32;
     constexpr Int below{v0}, height{v1};
 
     SECTION(0x80112658) {
@@ -302,26 +302,26 @@ Answer y_ramp_mode() {
         if (main->flags() != byte_0_value) {
             BLOCK(0x80112658, 3);
             follow->mode_byte() = mode_0;
-            follow->byte_74() = no_ceiling;
+            follow->byte_74() = value_0;
             return done();
         }
         BLOCK(0x80112664, 6);
-        follow->byte_74() = y_ramp;
+        follow->byte_74() = value_4;
         // The height is read twice here, for the test and for the step.
-        below = scratch_position_record->y() < ramp_y;
+        below = scratch_position_record->y() < approach_y;
         height = u16(scratch_position_record->y());
         if (below) {
             BLOCK(0x8011267C, 6);
-            scratch_position_record->y() = height + ramp_step;
-            if (s16(height + ramp_step) < ramp_y) return go_to_final_ceiling();
+            scratch_position_record->y() = height + approach_step;
+            if (s16(height + approach_step) < approach_y) return go_to_final_ceiling();
             BLOCK(0x80112694, 2);
         } else {
             BLOCK(0x8011269C, 7);
-            scratch_position_record->y() = height - ramp_step;
-            if (s16(height - ramp_step) > ramp_y) return done();
+            scratch_position_record->y() = height - approach_step;
+            if (s16(height - approach_step) > approach_y) return done();
         }
         BLOCK(0x801126B8, 2);
-        scratch_position_record->y() = ramp_y;
+        scratch_position_record->y() = approach_y;
         return done();
     }
 }
@@ -332,7 +332,7 @@ Answer ramp_mode() {
     constexpr Int capped{v0}, beyond{v0};
 
     SECTION(0x801126DC) {
-        follow->byte_74() = no_ceiling;
+        follow->byte_74() = value_0;
         follow->half_56() = half_56_value;
         if (main->code_16A() != code_16A_value) {
             BLOCK(0x8011275C, 3);
@@ -412,7 +412,7 @@ Answer follow_step() {
             ALSO(0x801120E8);
             CASE(0x80112588, 8) RUN(0x801125A8, 0x801125E4, service_mode());
             CASE(0x801125EC, 4) RUN(0x801125FC, 0x80112618, set_halves_mode());
-            CASE(0x80112630, 10) RUN(0x80112658, 0x801126B8, y_ramp_mode());
+            CASE(0x80112630, 10) RUN(0x80112658, 0x801126B8, y_approach_mode());
             CASE(0x801126C0, 7) RUN(0x801126DC, 0x8011275C, ramp_mode());
             ALSO(0x8011276C);
             END_JUMP_WITH_WORD
@@ -425,10 +425,10 @@ Answer follow_step() {
         JOIN(0x8011276C, 1);
         JOIN(0x80112770, 6);
         v1 = scratch_position_record;  // the record's base, left at the return
-        v0 = ceiling_applied;          // readied before the test; the caller finds it, or the ceiling, in v0
+        v0 = value_2;                  // readied before the test; the caller finds it, or the ceiling, in v0
         if (scratch_position_record->y() >= ceiling_y) {
             BLOCK(0x80112788, 4);
-            follow->byte_74() = ceiling_applied;
+            follow->byte_74() = value_2;
             v0 = ceiling_y;
             apply_ceiling(ceiling_y);
         }

@@ -10,16 +10,17 @@ constexpr s32 unit = 1 << 16;
 
 // ---- the vertical follow chain ----
 
-/// The window constants: B, which places the near edge, and A, the window's depth beyond it. The record is stopped
-/// while its coordinate lies more than `constant_b` and at most `constant_b + constant_a` beyond the main actor's.
+/// The window constants A and B: B places the near edge, the main actor's +0x30 + B, and A + B the far one. The record
+/// is stopped while its coordinate lies more than `constant_b` and at most `constant_b + constant_a` beyond the main
+/// actor's.
 struct Window {
     s32 constant_b, constant_a;
 };
 constexpr Window window_for_sign_clear{460 * unit, 140 * unit}, window_for_sign_set{580 * unit, 20 * unit};
 
 constexpr s32 stop_distance = 8 * unit, near_acceleration = 16 * unit, near_speed_cap = 80 * unit;
-constexpr s32 far_speed_limit = -22 * unit, far_acceleration = -11 * unit / 8;
-constexpr s32 dead_band = -256 * unit, dead_band_speed_limit = -96 * unit;
+constexpr s32 far_speed_floor = -22 * unit, far_acceleration = -11 * unit / 8;
+constexpr s32 dead_band = -256 * unit, dead_band_speed_floor = -96 * unit;
 
 /// Moves the record's vertical coordinate toward its window. Answers 1 while it is within.
 /// The routine is cut into three bodies and has two more entries, so every view below is part of its interface.
@@ -27,7 +28,7 @@ Answer vertical_follow() {
     constexpr Ref<Record800E8008> follow{a0};
     constexpr Ref<MainActor> main{a3};
     constexpr Int main_y{t0}, gap{a1}, constant_a{a2}, constant_b{v1}, far_side{v0}, speed{v1};
-    constexpr Int far_limit{a2}, dead_band_limit{v1};       // as the far side reads them
+    constexpr Int far_floor{a2}, dead_band_floor{v1};       // as the far side reads them
     constexpr Address add_v0_and_v1_as_speed = 0x80111E0C;  // within the near side's block that adds to the speed
 
     STORES(0x80111DB0, 0x80111DF4, 0x80111E14, 0x80111E1C, 0x80111E60, 0x80111EA4, 0x80111EBC);
@@ -65,7 +66,7 @@ Answer vertical_follow() {
             if ((speed = follow->vertical_speed()) > gap) {
                 BLOCK(0x80111DE0, 4);
                 v0 = near_speed_cap;
-                if (gap < near_speed_cap) goto close_gap;
+                if (gap < near_speed_cap) goto speed_from_gap;
                 BLOCK(0x80111DF0, 2);
                 follow->vertical_speed() = v0;
                 goto move;
@@ -85,14 +86,14 @@ Answer vertical_follow() {
         BLOCK(0x80111E20, 4);
         if (!main->byte_145()) {
             BLOCK(0x80111E30, 4);
-            far_limit = far_speed_limit;
-            if (gap >= far_limit) goto close_gap;
+            far_floor = far_speed_floor;
+            if (gap >= far_floor) goto speed_from_gap;
             BLOCK(0x80111E40, 5);
             if ((speed = follow->vertical_speed()) < gap) {
                 BLOCK(0x80111E54, 2);
-                if (gap > far_limit) goto close_gap;
+                if (gap > far_floor) goto speed_from_gap;
                 BLOCK(0x80111E5C, 2);
-                follow->vertical_speed() = far_limit;
+                follow->vertical_speed() = far_floor;
                 goto move;
             }
             BLOCK(0x80111E64, 2);
@@ -110,14 +111,14 @@ Answer vertical_follow() {
         v0 = -dead_band;
         if (gap >= dead_band) goto finish;
         BLOCK(0x80111E8C, 5);
-        dead_band_limit = dead_band_speed_limit;
-        if ((gap -= dead_band) > dead_band_limit) {
-        close_gap:
+        dead_band_floor = dead_band_speed_floor;
+        if ((gap -= dead_band) > dead_band_floor) {
+        speed_from_gap:
             BLOCK(0x80111EA0, 2);
             follow->vertical_speed() = gap;
         } else {
             BLOCK(0x80111EA8, 1);
-            follow->vertical_speed() = dead_band_limit;
+            follow->vertical_speed() = dead_band_floor;
         }
     move:
         JOIN(0x80111EAC, 5);
@@ -215,15 +216,15 @@ Answer per_call_service() {
             RUN(0x80111F50, 0x80112018, height_step());
         JOIN(0x80112028, 2);
         CALL(resident_8006D02C(follow), 0x80112030, 14);
-        // The two words and the new z are left in v1, a1 and v0, and the scratch position record's address in a0, as
-        // the game does.
+        // The two words and the new word at 0x1F800114 are left in v1, a1 and v0, and the scratch position record's
+        // address in a0, as the game does.
         a0 = scratch_position_record;
         v1 = follow->word_28();
         a1 = follow->word_34();
-        v0 = view_matrix->translation()->z();
+        v0 = scratch_position_word_44;
         v1 = v1 + a1;
         v0 = v0 - v1;
-        view_matrix->translation()->z() = v0;
+        scratch_position_word_44 = v0;
         return frame.ret();
     }
 }

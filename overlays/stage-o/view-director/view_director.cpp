@@ -46,9 +46,6 @@ constexpr u16 countdown_start = 12;
 /// The view's y half is kept from going below this.
 constexpr s16 clamp_y = -4976;
 constexpr u8 clamped_value = 2;
-/// The view record's word +0x44, which every follow run reduces.
-constexpr Cell<s32> view_record_word_44{0x1F800114};
-
 /// The follow controller's step of this overlay: (directing record, target, 0).
 constexpr Routine ease_beside_target{0x8010D108};
 
