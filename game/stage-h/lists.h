@@ -26,7 +26,7 @@ struct ListedRecord : ListedObject {
     static constexpr u8 faces_back = 0x01;
 
     FIELD(u8, facing_flags, 0x46)
-    FIELD(u8, low_side_mark, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4
+    FIELD(u8, byte_46, 0x46)  // stage H's list contacts: 30 from the low-side outcome on kind 4
     FIELD(Ptr<SwingReference>, reference_record,
           0xC0)  // part(0), as the passes hand it on; a swinging record's arm hangs from it
 };

@@ -1,5 +1,6 @@
 // The first list's objects for a record on their own: those of kind 106 go to their reaction, and one of kind 211
-// that the record touches sets the record's heading byte and reports the contact.
+// gets the kind-211 contact reaction: when resident_80022F04 answers nonzero, it sets the record's heading byte and
+// calls resident_80022D08.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {
@@ -36,14 +37,14 @@ Answer pass_over_first_list() {
             if (v0 == 0) goto skipped;
             BLOCK(0x8010AFF0, 5);
             v0 = u16(record->half_140());
-            if ((object->facing_flags() & ListedRecord::faces_back) == 0) goto unturned;
+            if ((object->facing_flags() & ListedRecord::faces_back) == 0) goto no_half_turn;
             BLOCK(0x8010B004, 3);
             v0 = u32(v0 + half_turn) >> 4;
-            goto turned;
-        unturned:
+            goto store_heading_byte;
+        no_half_turn:
             BLOCK(0x8010B010, 1);
             v0 = u32(v0) >> 4;
-        turned:
+        store_heading_byte:
             JOIN(0x8010B014, 8);
             record->heading_byte() = v0;
             CALL(report_contact(record, object, 0), 0x8010B034, 2);

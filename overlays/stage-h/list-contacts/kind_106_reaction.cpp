@@ -8,8 +8,8 @@ namespace {
 
 constexpr int hand_over_mode = 1, mode_2 = 2;
 constexpr int hand_over_a1 = 6, hand_over_a2 = 3, hand_over_a3 = 30;
-constexpr int answer_placed = 2;  // a contact answer of this or more diverts mode 1 to the placing
-constexpr int placing_area = 14;  // the area in which the object's byte +0xBF may divert mode 1 to the placing
+constexpr int answer_gate = 2;  // a contact answer of this or more diverts mode 1 to the placing
+constexpr int gate_area = 14;   // the area in which the object's byte +0xBF may divert mode 1 to the placing
 constexpr int hand_over_gate_flags = 0x18, mode_2_gate_flags = 0x0A;
 constexpr int mode_2_flags = 3;
 
@@ -43,7 +43,7 @@ Answer react_to_object_record() {
         BLOCK(0x8010948C, 7);
         s0 = scratchpad;
         a0 = s16(u16(contact_angle_low) + half_turn);
-        a1 = object->compared_angle();
+        a1 = object->half_60();
         a2 = 1;
         CALL(resident_turn_direction(a0, a1, a2), 0x801094A8, 6);
         set_turn_code(object, v0);
@@ -56,14 +56,14 @@ Answer react_to_object_record() {
 
     hand_over:
         BLOCK(0x801094D0, 5);
-        if (area_number != placing_area) goto hand_over_flags;
+        if (area_number != gate_area) goto hand_over_flags;
         BLOCK(0x801094E4, 4);
         if (object->byte_BF() != 0) goto place;
     hand_over_flags:
         BLOCK(0x801094F4, 5);
         if ((object->flags() & hand_over_gate_flags) != 0) goto place;
         BLOCK(0x80109508, 2);
-        if (answer >= answer_placed) goto place;
+        if (answer >= answer_gate) goto place;
         BLOCK(0x80109510, 4);
         CALL(hand_over_object(object, hand_over_a1, hand_over_a2, hand_over_a3), 0x80109520, 2);
         goto finish;

@@ -1,5 +1,5 @@
 // Single contact steps on a record and a listed record of kind 23, as the list passes take them: one of sub-kind 2 is
-// met by the contact measured from its reference record, any other by the resident program's own.
+// met by the contact measured from its reference record, any other goes to resident_8001F650.
 #include "game/main_actor.h"
 #include "game/stage-h/lists.h"
 #include "game/stage-h/routines.h"
@@ -8,10 +8,10 @@
 namespace stage_h::list_contacts {
 namespace {
 
-/// The fourth argument that the resident program's contact is given.
-constexpr int resident_contact_argument = 0x1200;
+/// The fourth argument that resident_80020F7C is given.
+constexpr int resident_80020F7C_a3 = 0x1200;
 
-/// a0: the record, a1: the listed record. Answers what the contact that it picks answered. `contact_from_reference` is
+/// a0: the record, a1: the listed record. Answers what the routine that it calls answered. `contact_from_reference` is
 /// the stage's own contact measured from the reference record.
 Answer meet_listed_object(Routine contact_from_reference) {
     constexpr Frame frame{24, 16, ra};
@@ -37,8 +37,8 @@ Answer meet_listed_object(Routine contact_from_reference) {
     }
 }
 
-/// a0: the record, a1: the listed record. Only a record whose sub-kind is not 2 is met, and a record of kind 0 never
-/// meets the record at the main actor's +0x158.
+/// a0: the record, a1: the listed record. resident_80020F7C is called only for a listed record whose sub-kind is not
+/// 2, and never for the record at the main actor's +0x158 when the record's kind is 0.
 Answer meet_unless_sub_kind_2() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
@@ -55,15 +55,15 @@ Answer meet_unless_sub_kind_2() {
         {
             const bool any_kind = v0 != 0;
             v0 = main_actor_page;
-            if (any_kind) goto meet;
+            if (any_kind) goto call_80020F7C;
         }
         BLOCK(0x8010AE94, 4);
         v0 = main_actor->record_158();
         if (a1 == v0) goto finish;
-    meet:
+    call_80020F7C:
         BLOCK(0x8010AEA4, 3);
         a2 = object->part(0);
-        a3 = resident_contact_argument;
+        a3 = resident_80020F7C_a3;
         CALL(resident_80020F7C(), 0x8010AEB0);
     finish:
         BLOCK(0x8010AEB0, 4);

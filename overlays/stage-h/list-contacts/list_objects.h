@@ -19,13 +19,13 @@ inline constexpr Cell<u16> contact_angle_low{contact_angle.address};
 
 /// An object record of kind 106, of the first list.
 struct Kind106Record : Actor {
-    FIELD(s16, compared_angle, 0x60)  // the angle against which the reversed contact angle is compared
-    FIELD(u8, byte_BF, 0xBF)          // in area 14: nonzero diverts contact mode 1 to the placing outcome
+    FIELD(s16, half_60, 0x60)  // passed to resident_turn_direction with the contact angle plus half a turn
+    FIELD(u8, byte_BF, 0xBF)   // in area 14: nonzero diverts contact mode 1 to the placing outcome
 };
 
 /// An object of the second list.
 struct SecondListRecord : ListedRecord {
-    static constexpr u8 marked_kind = 4;  // the low-side outcome marks one of this kind
+    static constexpr u8 kind_4 = 4;  // the low-side outcome stores 30 into +0x46 of one of this kind
 };
 
 }  // namespace stage_h::list_contacts

@@ -1,6 +1,6 @@
-// The second list's objects for a record on their own, each by its kind: kind 18 to the resident contact, kind 7 to
-// its swing point, kind 23 to the contact measured from its reference record when its sub-kind is 2, else to the
-// resident contact.
+// The second list's objects for a record on their own, each by its kind: kind 18 to resident_8002311C, kind 7 to
+// its swing point, kind 23 to the contact measured from its reference record when its sub-kind is 2, else to
+// resident_8001F650.
 #include "overlays/stage-h/list-contacts/list_objects.h"
 
 namespace stage_h::list_contacts {

@@ -1,5 +1,5 @@
 // A record against the swing point of an object of kind 7: the point lies 110 units from the object's reference record
-// at that record's swing angle, in the upright plane along the object's heading. Within reach and height the record
+// at that record's swing angle, in the vertical plane along the object's heading. Within reach and height the record
 // gets the side push along the object's heading, or the point's high-side or low-side outcome.
 #include "game/game.h"
 #include "overlays/stage-h/list-contacts/list_objects.h"
@@ -7,12 +7,17 @@
 namespace stage_h::list_contacts {
 namespace {
 
-constexpr u8 plain_state = 15;  // a record in this state keeps no height offset and lands at the point itself
+constexpr u8 state_15 = 15;  // this state removes the height offset and selects the simple height of the low side
 constexpr s32 small_offset = 36, full_offset = 72;           // the height offset, by the sign of the record's +0x17E
 constexpr s32 small_low_offset = 55, full_low_offset = 110;  // the low side's offset under the point, the same way
-constexpr s32 side_margin = 20;                // a record nearer than the reaches less this is set on a side in height
-constexpr u8 code_turned = 3, code_along = 2;  // in +0x16A, by the side of the object's heading that it comes from
-constexpr u8 low_side_mark_value = 30;
+constexpr s32 side_margin = 20;                // a record farther than the reaches less this gets the side push
+constexpr u8 code_nonzero = 3, code_zero = 2;  // in +0x16A, by resident_turn_direction's answer
+constexpr u8 kind_4_byte_46 = 30;
+
+/// What the swing-point contact answers besides 0.
+struct SwingPointResult {
+    enum : s32 { pushed_sideways = 1, low_side = 2, high_side = 3 };
+};
 
 /// (sine or cosine × reach) >> 12 with a logical shift: only its low half is stored.
 inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach)) >> 12); }
@@ -31,7 +36,7 @@ bool within_window(Ptr<MainActor> record, Ptr<SecondListRecord> object, Ptr<Swin
     return record_height - 2 * offset + object_height >= u16(low + dy);
 }
 
-/// a0: the record, a1: the object, a2: its reference record. Answers 0 for no contact, else a ContactResult.
+/// a0: the record, a1: the object, a2: its reference record. Answers 0 for no contact, else a SwingPointResult.
 Answer meet_swing_point_body() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
@@ -71,10 +76,10 @@ Answer meet_swing_point_body() {
             goto finish;
         }
 
-        // The record's height offset: none in its plain state, else by its size.
+        // The record's height offset: none in state 15, else by the sign of its +0x17E.
         BLOCK(0x80109FD8, 4);
         offset = 0;
-        if (record->state() == plain_state) goto offset_set;
+        if (record->state() == state_15) goto offset_set;
         BLOCK(0x80109FE8, 4);
         offset = small_offset;
         if (record->half_17E() < 0) goto offset_set;
@@ -134,7 +139,7 @@ Answer meet_swing_point_body() {
         record->x() = x_term + swing_x;
         record->z() = u16(swing_z) - z_term;
         record->speed() = 0;
-        v0 = ContactResult::beside;
+        v0 = SwingPointResult::pushed_sideways;
         goto finish;
 
     in_height:
@@ -153,24 +158,24 @@ Answer meet_swing_point_body() {
         BLOCK(0x8010A1E0, 5);
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
         {
-            const bool turned = v0 != 0;
-            v0 = code_along;
-            if (!turned) goto code_set;
+            const bool nonzero = v0 != 0;
+            v0 = code_zero;
+            if (!nonzero) goto code_set;
         }
         BLOCK(0x8010A1FC, 1);
-        v0 = code_turned;
+        v0 = code_nonzero;
     code_set:
         JOIN(0x8010A200, 5);
         record->code_16A() = v0;
         CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
-        v0 = low_side_mark_value;
-        if (object->kind() != SecondListRecord::marked_kind) goto marked;
+        v0 = kind_4_byte_46;
+        if (object->kind() != SecondListRecord::kind_4) goto kind_checked;
         BLOCK(0x8010A224, 1);
-        object->low_side_mark() = v0;
-    marked:
+        object->byte_46() = v0;
+    kind_checked:
         JOIN(0x8010A228, 4);
         v0 = height_correction + point_y;
-        if (record->state() == plain_state) goto height_set;
+        if (record->state() == state_15) goto height_set;
         BLOCK(0x8010A238, 4);
         offset = small_low_offset;
         if (record->half_17E() < 0) goto low_offset_set;
@@ -186,14 +191,14 @@ Answer meet_swing_point_body() {
     height_set:
         JOIN(0x8010A264, 3);
         record->y() = v0;
-        v0 = ContactResult::on_top;
+        v0 = SwingPointResult::low_side;
         goto finish;
 
     high_side:
         BLOCK(0x8010A270, 8);
         record->y() = v0;
         contact_support_byte = 4;
-        v0 = ContactResult::underneath;
+        v0 = SwingPointResult::high_side;
         if (record->byte_145() != 1) goto finish;
         BLOCK(0x8010A290, 4);
         if (record->half_4A() >= 0) goto finish;

@@ -18,7 +18,7 @@ const Calls placing_calls{
     resident_8001F40C, resident_turn_direction, resident_cos, resident_sin, {resident_80022D08, actor, object, 1, 0}};
 
 const Rows outcomes{
-    {"apart: nothing", {}, {resident_8001F40C, -1}, {{resident_8001F40C, actor, object, 1}}, only()},
+    {"a negative answer: nothing", {}, {resident_8001F40C, -1}, {{resident_8001F40C, actor, object, 1}}, only()},
     {"mode 1 hands the object over",
      {mode, 1},
      {resident_turn_direction, 1},
@@ -28,7 +28,7 @@ const Rows outcomes{
      {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
      {},
      {resident_8001F40C, {resident_turn_direction, -0x7F00, -5, 1}, resident_8001FDB4}},
-    {"a close hand-over places it instead",
+    {"an answer of 2 or more places it instead",
      {mode, 1},
      {resident_8001F40C, 2},
      placing_calls,

@@ -64,7 +64,7 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
              {etc},
              {{y, 590}, {low_side_code, 3}},
              2},
-            {"an object of kind 4 is marked",
+            {"an object of kind 4 gets 30 in +0x46",
              at(0, -5) + Values{{object.u8(2), 4}},
              {},
              {etc},
