@@ -115,12 +115,12 @@ inline void flight_frame(Ptr<HandlerGroupActor> self, Int step_x, Int step_y, In
 /// What may happen in a running frame: it acts, it waits while its suspend countdown runs down, or it is halted.
 enum Gate { acts, waits, halted };
 
-/// Starts with the call of `show`: RUN(first, first + 0x2C, ...). The verdict is a Gate.
-inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine show) {
+/// Starts with the call of `first_call`: RUN(first, first + 0x2C, ...). The verdict is a Gate.
+inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine first_call) {
     constexpr Int wait_left{v0};
 
     SECTION(0) {
-        CALL(show(self), 0x00, 4);
+        CALL(first_call(self), 0x00, 4);
         wait_left = self->suspend_countdown();
         if (wait_left) {
             BLOCK(0x10, 2);
@@ -132,10 +132,10 @@ inline Answer open_frame(Ptr<HandlerGroupActor> self, Routine show) {
     }
 }
 
-/// A frame of the recoil. Starts with the call of `show`: RUN(first, first + 0x44, ...).
-inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine handler) {
+/// A frame of the recoil. Starts with the call of `first_call`: RUN(first, first + 0x44, ...).
+inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine first_call, Routine handler) {
     SECTION(0) {
-        CALL(show(self), 0x00, 5);
+        CALL(first_call(self), 0x00, 5);
         IF (hold_flag_byte, OR(0x14, 4, object_gate_byte)) return done();
         BLOCK(0x24, 4);
         if (!self->hit_began_in_state_4()) {
@@ -148,8 +148,8 @@ inline Answer run_recoil(Ptr<HandlerGroupActor> self, Routine show, Routine hand
     }
 }
 
-/// RUN(first, first + 8, ...)
-inline Answer close_struck_frame(Ptr<HandlerGroupActor> self) {
+/// The state-2 end step: RUN(first, first + 8, ...)
+inline Answer end_step(Ptr<HandlerGroupActor> self) {
     constexpr Int gate{v0};
 
     SECTION(0) {

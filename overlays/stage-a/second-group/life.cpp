@@ -160,7 +160,7 @@ Answer run_second_mode() {
         END_JUMP
     frame_end:
         BLOCK(0x80132B6C, 4);
-        RUN(0x80132B7C, 0x80132B84, close_struck_frame(self));
+        RUN(0x80132B7C, 0x80132B84, end_step(self));
         return done();
     }
 }

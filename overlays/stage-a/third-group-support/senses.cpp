@@ -33,7 +33,7 @@ Answer aim_by_elevation() {
 
 constexpr s32 range_at(s32 distance) {
     if (distance > 1600) return Range::far;
-    return distance > 720 ? Range::middle : distance > 640 ? Range::close : Range::near;
+    return distance > 720 ? Range::middle : distance > 640 ? Range::band_1 : Range::near;
 }
 
 /// Answers a Range. `distance` keeps its old value while main_actor's bits 0x8200 block the test or byte 0x1F800207

@@ -7,9 +7,9 @@ using namespace third_group;
 
 namespace {
 
-constexpr int first_variant_id = 19;
-constexpr int successor_descent = 10;
-constexpr Table<u8> ground_codes{0x80146E9C};
+constexpr int link_call_a1 = 23, link_call_first_a2 = 19;
+constexpr int successor_y_step = 10;
+constexpr Table<u8> variant_table{0x80146E9C};
 constexpr Table<u32> state_cases{0x8010A2C0};
 
 constexpr Routine proximity_trigger_handler{0x80135CB8}, roam{0x80135EE8}, first_sequencer{0x801364F8},
@@ -19,12 +19,12 @@ constexpr Routine range_gate{0x80137920}, place_held_actor{0x8013698C}, spawn_at
 
 constexpr Ref<ThirdGroupObject> self{s0};
 
-/// A nonzero variant gives the part records of links 3 to 5 the ids 19 to 21.
-Call set_variant_part_id(int index) {
-    return set_part_id(self->part(main_link - 2 + index), set_up_word, first_variant_id + index);
+/// A nonzero variant adds three link calls: the words +0xCC, +0xD0 and +0xD4 in turn, with 23 and 19 to 21.
+Call link_call(int index) {
+    return resident_80051B04(self->part(main_link - 2 + index), link_call_a1, link_call_first_a2 + index);
 }
 
-/// Fails while too few part records are free.
+/// Fails while resident_800519E0 refuses the set-up.
 Answer build_parts() {
     constexpr Int refused{v0};
 
@@ -43,9 +43,9 @@ Answer build_parts() {
         JOIN(0x801357A4, 4);
         if (self->variant() != 0) {
             BLOCK(0x801357B4, 4);
-            CALL(set_variant_part_id(0), 0x801357C4, 4);
-            CALL(set_variant_part_id(1), 0x801357D4, 4);
-            CALL(set_variant_part_id(2), 0x801357E4);
+            CALL(link_call(0), 0x801357C4, 4);
+            CALL(link_call(1), 0x801357D4, 4);
+            CALL(link_call(2), 0x801357E4);
         }
         BLOCK(0x801357E4, 8);
         return done(true);
@@ -64,10 +64,10 @@ void reset_fields() {
     self->half_58() = 0;
     self->chose_middle_band() = false;
     self->hit_began_in_state_4() = false;
-    self->ground_code() = ground_codes[self->variant()];
+    self->byte_2A() = variant_table[self->variant()];
 }
 
-Answer take_place() {
+Answer set_up_record() {
     constexpr Int must_turn_answer{v0};
     constexpr Ref<Actor> companion{v0};
 
@@ -130,7 +130,7 @@ Answer run_event_trigger() {
 }
 
 Answer run() {
-    constexpr Int animation_status{v0}, state{v1};
+    constexpr Int call_result{v0}, state{v1};
 
     SECTION(0x80135904) {
         BLOCK(0x80135904, 2);
@@ -140,7 +140,7 @@ Answer run() {
         RUN(0x80135948, 0x801359B0, run_event_trigger());
         JOIN(0x801359C0, 2);
         CALL(resident_80076D68(self), 0x801359C8, 5);
-        self->driver_call_result() = animation_status;
+        self->driver_call_result() = call_result;
         state = self->state();
         if (state >= State::count) goto frame_end;
         BLOCK(0x801359DC, 7);
@@ -186,10 +186,10 @@ Answer pass_action_tree(Int action) {
     }
 }
 
-/// The successor's action: a countdown, then a descent of 10 a call until its animation ends.
+/// The successor's action: a countdown, then 10 added to y every call until resident_80076D68 answers 1.
 Answer successor_action() {
-    enum Step { counting_down, descending };
-    constexpr Int step{v1}, animation_status{v0};
+    enum Step { counting_down, adding_to_y };
+    constexpr Int step{v1}, call_result{v0};
 
     SECTION(0x80135B88) {
         BLOCK(0x80135B88, 2);
@@ -203,11 +203,11 @@ Answer successor_action() {
             BLOCK(0x80135BCC, 5);
             ++self->sub_state();
         }
-        WHEN(descending) {
+        WHEN(adding_to_y) {
             BLOCK(0x80135BE0, 5);
-            self->y() += successor_descent;
+            self->y() += successor_y_step;
             CALL(resident_80076D68(self), 0x80135BF4, 2);
-            if (animation_status != 1) return done();
+            if (call_result != 1) return done();
             BLOCK(0x80135BFC, 3);
             CALL(start_by_kind(self, first_cleared_link, CueMode::mode_0), 0x80135C08, 3);
             self->main_state() = Life::ending;
@@ -218,7 +218,7 @@ Answer successor_action() {
 }
 
 Answer run_second_mode() {
-    constexpr Int action{v1}, ended{v0};
+    constexpr Int action{v1}, answered{v0};
 
     SECTION(0x80135A68) {
         BLOCK(0x80135A68, 5);
@@ -239,7 +239,7 @@ Answer run_second_mode() {
             if (action == ActionSelector::state_11) {
                 BLOCK(0x80135B54, 4);
                 CALL(resident_80080750(self, self->part(0), 2), 0x80135B64, 2);
-                if (ended) goto gone;
+                if (answered) goto ending;
                 BLOCK(0x80135B6C, 1);
                 self->state() = ActionSelector::state_2;
             }
@@ -252,13 +252,13 @@ Answer run_second_mode() {
             BLOCK(0x80135C14, 2);
             CALL(spawn_copy(self), 0x80135C1C, 4);
             RUN(0x80135C2C, 0x80135C3C, run_spawner(self, 6));
-        gone:
+        ending:
             JOIN(0x80135C54, 2);
             self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x80135C5C, 4);
-        RUN(0x80135C6C, 0x80135C74, close_struck_frame(self));
+        RUN(0x80135C6C, 0x80135C74, end_step(self));
         return done();
     }
 }
@@ -275,7 +275,7 @@ Answer third_group_behaviour() {
         SELECT(life)
         WHEN(Life::set_up) {
             RUN(0x80135754, 0x801357E4, build_parts());
-            if (passed()) RUN(0x80135804, 0x801358E4, take_place());
+            if (passed()) RUN(0x80135804, 0x801358E4, set_up_record());
         }
         WHEN(Life::running) RUN(0x80135904, 0x80135A60, run());
         WHEN(Life::state_2) RUN(0x80135A68, 0x80135C74, run_second_mode());

@@ -80,14 +80,14 @@ Answer proximity_trigger_handler() {
         SELECT(stage)
         WHEN(ProximityStep::waiting) {
             BLOCK(0x80135D28, 2);
-            if (range < Range::close) goto turn;
+            if (range < Range::band_1) goto turn;
             BLOCK(0x80135D30, 3);
             self->sub_state() = ProximityStep::confirming;
             self->timer() = 1;
         }
         WHEN(ProximityStep::confirming) {
             BLOCK(0x80135D3C, 2);
-            if (range < Range::close) goto wait_again;
+            if (range < Range::band_1) goto wait_again;
             BLOCK(0x80135D44, 7);
             if (--self->timer() != 0) goto turn;
             BLOCK(0x80135D60, 5);

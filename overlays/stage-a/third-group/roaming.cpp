@@ -1,5 +1,5 @@
-// The third group's roaming handler: it turns toward ref_position, walks to and fro, reacts, and hands the record over
-// to its other handlers.
+// The third group's roaming handler: it turns toward ref_position, walks, pauses, reacts, and hands the record over to
+// its other handlers.
 #include "game/compare_tree.h"
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/third-group/third_group.h"
@@ -10,11 +10,11 @@ namespace {
 
 enum Activity { step_cycle, walking, pausing, reacting };
 
-/// The steps of `step_cycle`. From `lower_effect` on they are those of a turn, made with the kind/active byte at 2.
-enum Step { starting, waiting, deciding, lower_effect, turn_start, turning, upper_effect, turn_end, step_count };
+/// The steps of `step_cycle`. From `first_effect` on they are those of a turn, made with the kind/active byte at 2.
+enum Step { starting, waiting, deciding, first_effect, turn_start, turning, second_effect, turn_end, step_count };
 
-constexpr int long_wait = 150, first_wait = 30, turn_time = 6, lower_effect_reach = 20;
-constexpr int long_move = 90, middle_move = 60, short_move = 30;
+constexpr int long_wait = 150, first_wait = 30, turn_time = 6, first_effect_reach = 20;
+constexpr int timer_90 = 90, timer_60 = 60, timer_30 = 30;
 constexpr int walk_speed = 4608, push_speed = -4096, push_time = 8;
 constexpr Table<u32> step_cases{0x8010A2D8};
 
@@ -103,13 +103,13 @@ Answer choose_walk_or_pause() {
         roll = random & 15;
         if (roll < 2) {
             BLOCK(0x801360F0, 2);
-            start_walking(long_move);
+            start_walking(timer_90);
             return done();
         }
         BLOCK(0x801360F8, 3);
         if (roll < 6) {
             BLOCK(0x80136104, 2);
-            start_walking(middle_move);
+            start_walking(timer_60);
             return done();
         }
         BLOCK(0x8013610C, 3);
@@ -118,7 +118,7 @@ Answer choose_walk_or_pause() {
         PASS(0x80136130, 5, animation == Animation::animation_2);
         JOIN(0x80136144, 4);
         self->sub_state() = pausing;
-        self->timer() = long_move;
+        self->timer() = timer_90;
         CALL(animate(self, animation, 8), 0x80136154, 2);
         return done();
     }
@@ -134,7 +134,7 @@ Answer choose_hand_over() {
         self->chose_middle_band() = false;
         if (roll < 2) {
             BLOCK(0x80136174, 3);
-            start_walking(short_move);
+            start_walking(timer_30);
             return done();
         }
         BLOCK(0x80136180, 3);
@@ -197,7 +197,7 @@ Answer turn_while_dealt_with() {
     }
 }
 
-Answer plan() {
+Answer run_step_cycle() {
     SECTION(0x80135F44) {
         BLOCK(0x80135F44, 5);
         step = self->step();
@@ -207,8 +207,8 @@ Answer plan() {
         CASE(0x80135F74, 2) RUN(0x80135F7C, 0x80135FAC, maybe_select_motion_3());
         CASE(0x80135FB8, 2) RUN(0x80135FC0, 0x80135FF8, wait_then_decide());
         CASE(0x8013600C, 2) RUN(0x80136014, 0x801361A8, decide());
-        CASE(0x801361B4, 8) {  // lower_effect
-            if (self->part_0()->world_y() + lower_effect_reach >= self->floor_height()) {
+        CASE(0x801361B4, 8) {  // first_effect
+            if (self->part_0()->world_y() + first_effect_reach >= self->floor_height()) {
                 RUN(0x801361D4, 0x801361E8, cue_and_step_on(self, CueMode::mode_2));
             }
             JOIN(0x801361F8, 7);  // turn_start
@@ -221,7 +221,7 @@ Answer plan() {
         }
         ALSO(0x801361F8);
         CASE(0x8013622C, 2) RUN(0x80136234, 0x80136258, turn_while_dealt_with());
-        CASE(0x80136278, 8) {  // upper_effect
+        CASE(0x80136278, 8) {  // second_effect
             if (is_within_effect_reach(self)) RUN(0x80136298, 0x801362AC, cue_and_step_on(self, CueMode::mode_1));
             JOIN(0x801362BC, 7);  // turn_end
             if (--self->timer() != 0) return done();
@@ -235,8 +235,9 @@ Answer plan() {
     }
 }
 
-/// Reverses at either end of its way. Its last call returns to a block of its caller.
-Answer walk_to_and_fro() {
+/// Negates the speed when movement_step reports that the move met its limit. Its last call returns to a block of its
+/// caller.
+Answer walk() {
     enum WalkStep { setting_off, under_way };
     constexpr Int animation{a2};
 
@@ -251,16 +252,16 @@ Answer walk_to_and_fro() {
         if (step == setting_off) {
             BLOCK(0x80136304, 7);
             self->speed() = walk_speed;
-            CALL(animate(self, Animation::forward, 4), 0x80136320, 4);
+            CALL(animate(self, Animation::animation_4, 4), 0x80136320, 4);
             ++self->step();
         }
         JOIN(0x80136330, 2);
         CALL(movement_step(self), 0x80136338, 3);
         if (!at_limit) return done();
         BLOCK(0x80136344, 7);
-        animation = (self->speed() = -self->speed()) > 0 ? Animation::forward : Animation::backward;
-        PASS(0x80136360, 4, animation == Animation::forward);
-        PASS(0x80136370, 3, animation == Animation::backward);
+        animation = (self->speed() = -self->speed()) > 0 ? Animation::animation_4 : Animation::animation_5;
+        PASS(0x80136360, 4, animation == Animation::animation_4);
+        PASS(0x80136370, 3, animation == Animation::animation_5);
         JOIN(0x8013637C, 2);
         return leave_to_callee(animate(self, animation, 4), 0x80136384);
     }
@@ -272,7 +273,7 @@ Answer end_walk_or_pause() {
         BLOCK(0x80136384, 4);
         IF (self->chose_middle_band(), AND(0x80136394, 2, range == Range::near)) {
             BLOCK(0x8013639C, 4);
-            return decide_anew(short_move);
+            return decide_anew(timer_30);
         }
         BLOCK(0x801363AC, 2);
         CALL(reach_test(self), 0x801363B4, 2);
@@ -353,9 +354,9 @@ Answer roam() {
         activity = self->sub_state();
         RUN(0x80135F10, 0x80135F3C, section::pass_wide_tree_of_four(activity));
         SELECT(activity)
-        WHEN(step_cycle) RUN(0x80135F44, 0x801362D8, plan());
+        WHEN(step_cycle) RUN(0x80135F44, 0x801362D8, run_step_cycle());
         WHEN(walking, pausing) {
-            if (activity == walking) RUN(0x801362E4, 0x8013637C, walk_to_and_fro());
+            if (activity == walking) RUN(0x801362E4, 0x8013637C, walk());
             RUN(0x80136384, 0x801363E4, end_walk_or_pause());
         }
         WHEN(reacting) RUN(0x801363F0, 0x801364E0, react());

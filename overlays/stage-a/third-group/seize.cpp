@@ -21,7 +21,7 @@ enum Step {
 
 constexpr int parameter_4 = 4, first_time = 20, window_time = 45, closing_time = 26;
 constexpr int released_sub_state = 2;  // the main actor's
-constexpr int grip_reach = 100, pulling_speed = 30, snap_distance = 50;
+constexpr int input_x = 100, pulling_speed = 30, snap_distance = 50;
 constexpr Table<u32> cases{0x8010A310};
 
 /// Selects the first or the second motion by the variant flag, with the cue: RUN(first, first + 0x58, ...).
@@ -31,7 +31,7 @@ Answer select_by_variant(Ptr<ThirdGroupObject> self, int time, int first, int se
     SECTION(0) {
         BLOCK(0x00, 4);
         self->timer() = time;
-        if (self->motion_variant()) {
+        if (self->variant_flag()) {
             BLOCK(0x10, 5);
             animation = first;
         } else {
@@ -54,11 +54,11 @@ Answer choose_variant(Ptr<ThirdGroupObject> self) {
         BLOCK(0x8013672C, 4);
         if (main_actor->flag_181()) {
             BLOCK(0x8013673C, 6);
-            self->motion_variant() = true;
+            self->variant_flag() = true;
             animation = Animation::animation_13;
         } else {
             BLOCK(0x80136754, 5);
-            self->motion_variant() = false;
+            self->variant_flag() = false;
             animation = Animation::animation_14;
         }
         JOIN(0x80136768, 2);
@@ -70,7 +70,7 @@ Answer choose_variant(Ptr<ThirdGroupObject> self) {
 void let_go(Ptr<ThirdGroupObject> self) {
     self->hold_phase() = HoldPhase::released;
     main_actor->sub_state() = released_sub_state;
-    main_actor->side() = self->facing_flag();
+    main_actor->byte_147() = self->facing_flag();
     self->flags() = ActorFlag::active;
 }
 
@@ -170,8 +170,8 @@ void place_at_grip() {
     main_actor->z() = grip->z();
 }
 
-/// Pulls the main actor in by one step, or snaps it to the grip point. That is also at once when it is on the record's
-/// side of the grip, or anywhere at a larger x than they are.
+/// Pulls the main actor in by one step, or snaps it to the grip point: at once when it is on the record's side of the
+/// grip point in x, or when the grip point's x less its x is at most 50.
 Answer pull(Ref<ThirdGroupObject> self) {
     constexpr Ref<MainActor> held{s1};
     constexpr Var<s16> dx{s0}, root{v0}, distance{a3};
@@ -232,7 +232,7 @@ Answer keep_at_grip(Ref<ThirdGroupObject> self) {
             angle = full_turn - angle;
         }
         JOIN(0x80136C44, 6);
-        if (main_actor->side() != 1) {
+        if (main_actor->byte_147() != 1) {
             BLOCK(0x80136C5C, 1);
             angle = full_turn - angle;
         }
@@ -255,7 +255,7 @@ Answer place_held_actor() {
         if (self->hold_phase() >= HoldPhase::pulling) {
             BLOCK(0x801369B8, 8);
             main_part = self->main_part();
-            input_vector->x() = grip_reach;
+            input_vector->x() = input_x;
             input_vector->y() = 0;
             input_vector->z() = 0;
             CALL(rotate_by_matrix(main_part->matrix(), input_vector, grip), 0x801369D8, 19);

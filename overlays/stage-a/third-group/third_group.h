@@ -16,7 +16,7 @@ struct ThirdGroupObject : HandlerGroupActor {
     FIELD(u8, flag_47, 0x47)  // a one-frame flag
     FIELD(u8, no_companion, 0x5E)
     FIELD(s16, chose_middle_band, 0x68)  // 0 when the decision step chose at the near band
-    FIELD(s16, motion_variant, 0x72)     // picks one of two motions in the seize
+    FIELD(s16, variant_flag, 0x72)       // selects between two motions in the seize
     FIELD(u8, flag_BF, 0xBF)
     FIELD(Ptr<Part>, part_0, 0xC0)
     FIELD(Ptr<Part>, main_part, 0xD4)
@@ -48,9 +48,9 @@ struct SeizeReturn {
     enum : u8 { starting = 0, cueing = 128, waiting };
 };
 
-/// What measure_range answers.
+/// What measure_range answers: the distance band.
 struct Range {
-    enum : s32 { far = -1, middle, close, near };
+    enum : s32 { far = -1, middle, band_1, near };
 };
 
 struct Animation {
@@ -59,8 +59,8 @@ struct Animation {
         animation_1 = 1,
         animation_2 = 2,
         animation_3 = 3,
-        forward = 4,
-        backward = 5,
+        animation_4 = 4,
+        animation_5 = 5,
         animation_6 = 6,
         animation_12 = 12,
         animation_13 = 13,
@@ -85,7 +85,7 @@ inline constexpr int part_total = 18, first_link = 0, main_link = 5, first_clear
 inline constexpr int forced_variant = 1;     // variant 0 lets the second mode run the spawner
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
-inline constexpr int effect_reach = 140;     // how far below part 0 the home floor height is when the cue plays
+inline constexpr int effect_reach = 140;  // the effect plays unless the home floor height is below part 0's y less this
 inline constexpr int group_kind = 95, set_up_word = 23, animation_slot = 24, floor_reach = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 

@@ -20,8 +20,8 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
           .ignore = {measure_range, trail_effect}},
          {
              {"turns toward ref_position", {}, {must_turn, 1}, {must_turn}, only({turn, 0})},
-             {"close band", {}, {measure_range, 1}, {must_turn}, only(in(1, 0, 1))},
-             {"close band no more", in(1, 0, 1), {}, {etc}, only({sub_state, 0})},
+             {"band above 0", {}, {measure_range, 1}, {must_turn}, only(in(1, 0, 1))},
+             {"band 0 or below", in(1, 0, 1), {}, {etc}, only({sub_state, 0})},
              {"near band", in(1, 5, 1), {measure_range, 2}, {etc}, only(in(2, 0))},
              {"finishes its turn first", {in(2, 0), {turn, 1}}, {}, {{step_half_turn, self}}, only()},
              {"starts its sequence", {in(2, 0), {part_0_y, 141}}, {}, animates(1, 6), only(in(2, 1, 5))},
@@ -38,7 +38,7 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
               {},
               {},
               only({roaming, {flags, 1}, {timer, 0}, {flag_BF, 0}})},
-             {"holds on the trigger code", {in(3, 0), {zone_byte, 10}}, {}, {must_turn}, only({timer, 60})},
+             {"holds on the trigger code", {in(3, 0), {scratch_code_byte, 10}}, {}, {must_turn}, only({timer, 60})},
              {"hold ends", in(3, 0, 1), {}, {must_turn}, only(in(0, 0))},
          });
 }
@@ -122,12 +122,12 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
                     {movement_step, 0x10000},
                     {animates(4, 4), movement_step, reach_test},
                     only({in(1, 1, 8), {speed, 4608}})},
-                   {"reverses",
+                   {"negates the speed",
                     {in(1, 1, 9), {speed, 4608}},
                     {movement_step, 1},
                     {movement_step, animates(5, 4), reach_test},
                     {speed, -4608}},
-                   {"forward again",
+                   {"negates it again",
                     {in(1, 1, 9), {speed, -4608}},
                     {movement_step, 1},
                     {movement_step, animates(4, 4), reach_test},
@@ -216,7 +216,7 @@ TEST(ThirdGroupHandlers, SecondSequencer) {
 }
 
 TEST(ThirdGroupHandlers, Seize) {
-    constexpr Place motion_variant = self.s16(0x72);
+    constexpr Place variant_flag = self.s16(0x72);
     const Values table = {
         mem.u32(0x8010A310),
         {0x801366E4, 0x80136710, 0x8013677C, 0x801367A0, 0x80136838, 0x80136880, 0x8013689C, 0x80136910, 0x80136960}};
@@ -228,12 +228,12 @@ TEST(ThirdGroupHandlers, Seize) {
              {in(1, 0, 1), {main_actor_record.u8(0x181), 1}},
              {},
              animates(13, 4),
-             only({in(2, 0), {motion_variant, 1}})},
+             only({in(2, 0), {variant_flag, 1}})},
             {"or the second",
-             {in(1, 0, 1), {motion_variant, 1}},
+             {in(1, 0, 1), {variant_flag, 1}},
              {},
              animates(14, 4),
-             only({in(2, 0), {motion_variant, 0}})},
+             only({in(2, 0), {variant_flag, 0}})},
             {"opens the window", {{sub_state, 2}, {cue, 1}}, {}, {}, only({{sub_state, 3}, {hold_phase, 2}})},
             {"answered at once",
              {{sub_state, 3}, {hold_phase, 3}, {result_80076D68, 1}},
@@ -241,7 +241,7 @@ TEST(ThirdGroupHandlers, Seize) {
              {},
              only({{sub_state, 6}, {hold_phase, 4}})},
             {"waits, first motion",
-             {{sub_state, 3}, {result_80076D68, 1}, {motion_variant, 1}, {run_gate, 1}},
+             {{sub_state, 3}, {result_80076D68, 1}, {variant_flag, 1}, {run_gate, 1}},
              {},
              {animates(15, 4), {resident_80074590, 142}},
              only(in(4, 0, 45))},
@@ -255,7 +255,7 @@ TEST(ThirdGroupHandlers, Seize) {
             {"pulling", {{sub_state, 5}, {hold_phase, 4}}, {}, {}, only()},
             {"at the grip point", {{sub_state, 5}, {hold_phase, 5}}, {}, {}, only({sub_state, 6})},
             {"releases, first motion",
-             {{sub_state, 6}, {result_80076D68, 1}, {motion_variant, 1}},
+             {{sub_state, 6}, {result_80076D68, 1}, {variant_flag, 1}},
              {},
              animates(17, 4),
              only(in(7, 0, 26))},
@@ -275,7 +275,7 @@ TEST(ThirdGroupHandlers, Seize) {
 
 TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
     constexpr Address resident_800844C0 = 0x800844C0;
-    constexpr Place angle_58 = main_actor_record.u16(0x58), side = main_actor_record.u8(0x147);
+    constexpr Place angle_58 = main_actor_record.u16(0x58), byte_147 = main_actor_record.u8(0x147);
     const auto main_actor_at = [](int at_x, int at_y, int at_z) -> Values {
         return {{main_actor_record.s16(0x2E), at_x},
                 {main_actor_record.s16(0x32), at_y},
@@ -289,7 +289,7 @@ TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
           {resident_800844C0, sets({behind(a2).s16(0), {10, 20, 30}})}},
          {
              {"nothing held", {hold_phase, 3}, {}, {}, only()},
-             {"on the object's side",
+             {"on the record's side of the grip point",
               main_actor_at(1500, 0, 0),
               {},
               {{resident_800844C0, main_part + 0x18, halves({100, 0, 0})}},
@@ -307,7 +307,7 @@ TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
               {math::atan2, -100},
               {resident_800844C0, {math::isqrt, 2500}, {math::atan2, -100, 50}},
               only({at_grip, {angle_58, 3996}})},
-             {"mirrored by the object", {{hold_phase, 5}, {side, 1}}, {math::atan2, 0}, {etc}, {angle_58, 4096}},
+             {"mirrored by the object", {{hold_phase, 5}, {byte_147, 1}}, {math::atan2, 0}, {etc}, {angle_58, 4096}},
              {"by the main actor", {{hold_phase, 5}, {facing_flag, 1}}, {math::atan2, 100}, {etc}, {angle_58, 3996}},
              // The grip point is subtracted as it was added up: the object's x first, then the main actor's; and each
              // of the main actor's other halves once before the root.
