@@ -28,6 +28,11 @@ constexpr Table<u32> sequence_blocks{0x8010946C};
 
 constexpr Ref<AreaDirector> self{s0};
 
+/// The director's state byte +0x04: 2 is idle and is set, like 3, outside these bodies.
+struct DirectorState {
+    enum : u8 { first_frame, running, idle, release };
+};
+
 /// Answers 1 on the frame on which the sequence answers the first phase, when the director spawns its current list; 0
 /// in every other case.
 Answer transition_sequence() {
@@ -121,19 +126,19 @@ Answer transition_sequence() {
 
 Answer direct_area() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     STORES(0x80114298, 0x801142A0, 0x801142F0, 0x80114338, 0x8011434C, 0x80114354);
     ROUTINE(0x80114294, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        v0 = life < 2;
-        RUN(0x801142B4, 0x801142E0, section::pass_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) {
+        state = self->main_state();
+        v0 = state < 2;
+        RUN(0x801142B4, 0x801142E0, section::pass_tree_of_four(state));
+        SELECT(state)
+        WHEN(DirectorState::first_frame) {
             BLOCK(0x801142E8, 3);
-            self->main_state() = Life::running;  // already running when the list's actors are made
+            self->main_state() = DirectorState::running;  // already running when the list's actors are made
             CALL(spawn_list(self, base_list), 0x801142F4, 2);
             CALL(cycle_colour_rows(reset_streams), 0x801142FC, 2);
             CALL(grey_out_colour_areas(), 0x80114304, 3);
@@ -152,7 +157,7 @@ Answer direct_area() {
             CALL(resident_800752B4(argument_800752B4), 0x80114360, 3);
             CALL(resident_80075D24(argument_80075D24), 0x8011436C, 2);
         }
-        WHEN(Life::running) {
+        WHEN(DirectorState::running) {
             BLOCK(0x80114374, 2);
             CALL(run_transition_sequence(self), 0x8011437C, 2);
             if (v0 != 0) {
@@ -163,7 +168,7 @@ Answer direct_area() {
             CALL(cycle_colour_rows(step_streams), 0x80114398, 2);
             CALL(resident_80026A68(self), 0x801143A0, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(DirectorState::release) {
             BLOCK(0x801143A8, 2);
             CALL(resident_8007ADD0(self), 0x801143B0);
         }

@@ -64,7 +64,7 @@ Answer spawn_list() {
         if (u32(code = entry->condition_code()) >= condition_code_count) goto spawn;
         BLOCK(0x801139B4, 7);
         JUMP(condition_table[code])
-        CASE(0x801139D0, 3) {  // the place that the list belongs to, kept even when no actor is made
+        CASE(0x801139D0, 3) {  // the entry's x, y and z are copied even when no actor is made
             if (list_number == flagged_list) {
                 BLOCK(0x801139DC, 2);
                 progress_800BF84D = 1;

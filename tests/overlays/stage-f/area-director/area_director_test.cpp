@@ -9,36 +9,37 @@ constexpr Address direct_area = 0x80114294, transition_sequence = 0x80113720, sp
 constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
                   resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0, resident_800269BC = 0x800269BC,
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
-constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), byte_07 = self.u8(7);
+constexpr Place state = self.u8(4), list = self.u8(3), step = self.u8(5), byte_07 = self.u8(7);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
                 busy = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
 
 TEST(AreaDirector, FirstFrame) {
     const Calls closing{{resident_800752B4, 2}, {resident_80075D24, 0x00011FFC}};
-    const Calls opening{{spawn_list, self, 0, with({life, 1})},
+    const Calls opening{{spawn_list, self, 0, with({state, 1})},
                         {cycle_colour_rows, 0},
                         grey_out_colour_areas,
                         {resident_8004D8D8, 22, 0}};
-    play({"stage-f-01 stage-f-02", direct_area, {self}},
-         {
-             {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({life, 1})},
-             {"step_number 12 with byte 0x800BF816 set",
-              {{progress_800BF816, 1}, {step_number, 12}},
-              {},
-              opening + Calls{{spawn_list, self, 13, with({list, 13})}} + closing,
-              only({{life, 1}, {list, 13}, {step, 3}, {byte_07, 2}})},
-             {"another step_number",
-              {{progress_800BF816, 1}, {step_number, 11}},
-              {},
-              opening + closing,
-              only({life, 1})},
-             {"step_number 12 with byte 0x800BF816 clear", {{step_number, 12}}, {}, opening + closing, only({life, 1})},
-         });
+    play(
+        {"stage-f-01 stage-f-02", direct_area, {self}},
+        {
+            {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({state, 1})},
+            {"step_number 12 with byte 0x800BF816 set",
+             {{progress_800BF816, 1}, {step_number, 12}},
+             {},
+             opening + Calls{{spawn_list, self, 13, with({list, 13})}} + closing,
+             only({{state, 1}, {list, 13}, {step, 3}, {byte_07, 2}})},
+            {"another step_number",
+             {{progress_800BF816, 1}, {step_number, 11}},
+             {},
+             opening + closing,
+             only({state, 1})},
+            {"step_number 12 with byte 0x800BF816 clear", {{step_number, 12}}, {}, opening + closing, only({state, 1})},
+        });
 }
 
 TEST(AreaDirector, LaterFrames) {
-    play({"stage-f-01", direct_area, {self}, {{life, 1}, {list, 9}}},
+    play({"stage-f-01", direct_area, {self}, {{state, 1}, {list, 9}}},
          {
              {"no spawn asked",
               {},
@@ -50,10 +51,10 @@ TEST(AreaDirector, LaterFrames) {
               {{transition_sequence, 1}},
               {transition_sequence, {spawn_list, self, 9}, {cycle_colour_rows, 1}, resident_80026A68},
               only()},
-             {"handed to resident_8007ADD0", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-             {"far beyond", {life, 255}, {}, {}, only()},
+             {"handed to resident_8007ADD0", {state, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+             {"far beyond", {state, 255}, {}, {}, only()},
          });
 }
 
