@@ -34,7 +34,7 @@ enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 constexpr u8 placed_flags = 1, first_tested_phase = 2, last_tested_phase = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
 constexpr u16 step_58 = 0x200, step_32 = 0x20;
-constexpr s32 effect_a2 = 2048, effect_a3 = 24;
+constexpr s32 call_80027144_a2 = 2048, call_80027144_a3 = 24;
 constexpr int call_code = 131, call_a1 = 8;
 
 constexpr Ref<HitFlagObject> self{s0};
@@ -116,7 +116,8 @@ Answer behave() {
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
             if (Ptr<Actor> counter = self->variant_0_companion()) ++counter->byte_5E();
-            CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8012031C, 11);
+            CALL(resident_80027144(self->link()->word_40(), self->position(), call_80027144_a2, call_80027144_a3),
+                 0x8012031C, 11);
             self->main_state() = resident_step_only;
             progress_800BF9BA = progress_800BF9BA | HitFlag::hit;
             CALL(resident_80074590(call_code, call_a1, 0), 0x80120348);

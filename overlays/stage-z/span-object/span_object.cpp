@@ -8,9 +8,9 @@ namespace stage_z::span_object {
 namespace {
 
 struct SpanParent : Actor {
-    FIELD(u16, far_x, 0x60)
-    FIELD(u16, far_y, 0x62)
-    FIELD(u16, far_z, 0x64)
+    FIELD(u16, second_x, 0x60)
+    FIELD(u16, second_y, 0x62)
+    FIELD(u16, second_z, 0x64)
 };
 
 struct Corner : Record {
@@ -28,7 +28,7 @@ struct Span : Actor {
     FIELD(u8, cleared_byte, 0x47)
 };
 
-constexpr int half_width = 8;
+constexpr int half_apart = 8;
 
 /// A corner at a point of the parent moved along z: each half of the point is read for its own store, x, y and z in
 /// turn.
@@ -43,7 +43,7 @@ Answer run_span() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Span> self{a0};
     constexpr Ref<SpanParent> parent{v1};
-    constexpr Int life{v1}, gate{v0};
+    constexpr Int life{v1}, flag{v0};
     constexpr u8 flags_0B_value = 20;
 
     ROUTINE(0x80133878, 7) {
@@ -59,14 +59,14 @@ Answer run_span() {
         WHEN(Life::running) {
             BLOCK(0x801338D0, 6);
             parent = self->span_parent();
-            gate = parent->run_gate();
-            self->run_gate() = gate;
-            if (gate) {
+            flag = parent->byte_01();
+            self->byte_01() = flag;
+            if (flag) {
                 BLOCK(0x801338E8, 41);
-                set_corner(self->corner(0), parent->x(), parent->y(), parent->z(), -half_width);
-                set_corner(self->corner(1), parent->x(), parent->y(), parent->z(), half_width);
-                set_corner(self->corner(2), parent->far_x(), parent->far_y(), parent->far_z(), -half_width);
-                set_corner(self->corner(3), parent->far_x(), parent->far_y(), parent->far_z(), half_width);
+                set_corner(self->corner(0), parent->x(), parent->y(), parent->z(), -half_apart);
+                set_corner(self->corner(1), parent->x(), parent->y(), parent->z(), half_apart);
+                set_corner(self->corner(2), parent->second_x(), parent->second_y(), parent->second_z(), -half_apart);
+                set_corner(self->corner(3), parent->second_x(), parent->second_y(), parent->second_z(), half_apart);
             }
         }
         WHEN(Life::ending) {

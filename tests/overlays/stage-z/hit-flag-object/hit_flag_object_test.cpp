@@ -44,7 +44,7 @@ TEST(HitFlagObject, SetsUpByItsProgressBit) {
            {},
            {{spawn_four_variant_object, self, 1}},
            only({{companion.s16(0x2E), 10}, {companion.s16(0x32), 20}, {companion.s16(0x36), 30}, {life, 3}})},
-          {"hit, no record for the companion",
+          {"hit, func_80112CD8 answering 0",
            {flags, 1},
            {spawn_four_variant_object, 0},
            {{spawn_four_variant_object, self, 1}},
@@ -74,7 +74,7 @@ TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
            .accesses = {etc, load(life), load(phase), {resident_8007778C, self}, etc}},
           {"phase 4", {phase, 4}, {}, live, only()},
           {"phase 0x80", {phase, 0x80}, {}, live, only()},
-          {"missed",
+          {"resident_80049250 answering 0",
            {phase, 3},
            {},
            Calls{{resident_8004766C, self, with({{value_58, 0x100}, {y, 0x10}})}, {resident_80049250, self, 0, 0x7FF6}}

@@ -23,9 +23,9 @@ TEST(SpanObject, SpansItsParentsTwoPoints) {
               .accesses = {etc, store(self.u8(1), 1), load(parent.u16(0x2E), 10), store(self.u16(0x60), 10),
                            load(parent.u16(0x32), 20), store(self.u16(0x62), 20), load(parent.u16(0x36), 3),
                            store(self.u16(0x64), 0xFFFB), load(parent.u16(0x2E), 10), etc}},
-             {"the parent's run gate clear", {parent.u8(1), 0}, {}, {}, only()},
+             {"the parent's flag byte +1 clear", {parent.u8(1), 0}, {}, {}, only()},
              {"set up", {self.u8(4), 0}, {}, {}, only({{self.u8(4), 1}, {self.u8(0x0B), 20}})},
-             {"goes", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
          });
     play({"stage-z-01",
           0x801339A4,
@@ -45,7 +45,7 @@ TEST(SpanObject, SpansItsParentsTwoPoints) {
             {made.u8(0x47), 0},
             {made.u8(8), 0}},
            made},
-          {.name = "no room", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
+          {.name = "the allocator answering 0", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
 }
 
 }  // namespace
