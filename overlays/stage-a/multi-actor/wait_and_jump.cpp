@@ -199,6 +199,7 @@ Answer run_wait_and_jump() {
     constexpr int end_call = 44, end_call_second = 14;
     constexpr Int state{v1}, entry{v1}, result{v0};
 
+    STORES(0x801273D8);
     ROUTINE(0x801273B4, 7) {
         result = entry_flag;
         frame.open();

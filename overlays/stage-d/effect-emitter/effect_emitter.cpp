@@ -143,6 +143,7 @@ Answer emitter() {
     constexpr Frame frame{48, 32, s2, ra, s1, s0};
     constexpr Int state{v1};
 
+    STORES(0x801159C4, 0x801159E0, 0x801159E4, 0x80115A28, 0x80115A3C, 0x80115A50, 0x80115A64, 0x80115A78, 0x80115AC4);
     ROUTINE(0x801158E0, 10) {
         frame.open();
         self = a0;

@@ -350,6 +350,8 @@ Answer four_variant_actor() {
     constexpr Frame frame{48, 24, s2, ra, s3, s1, s0};
     constexpr Int life{v1};
 
+    STORES(0x80118454, 0x801184FC, 0x80118514, 0x80118518, 0x80118574, 0x8011857C, 0x801185E4, 0x80118660, 0x80118678,
+           0x8011867C, 0x80118758, 0x801187A4);
     ROUTINE(0x80118240, 11) {
         frame.open();
         self = a0;
