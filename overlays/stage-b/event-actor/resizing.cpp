@@ -65,16 +65,16 @@ Answer grow() {
             BLOCK(0x80133044, 6);
             self->flags() = growth_flags;
             self->flag_5E() = true;
-            CALL(play_motion(self, motion_1), 0x8013305C, 5);
+            CALL(call_with_8(self, value_1), 0x8013305C, 5);
             ++self->sub_state();
         }
         WHEN(size_rising) {
             BLOCK(0x80133070, 6);
             RUN(0x80133088, 0x80133118, emit_effects(self, s1));
             BLOCK(0x80133124, 8);
-            if ((self->size() += size_step) >= full_size) {
+            if ((self->size() += size_step) >= size_4608) {
                 BLOCK(0x80133144, 6);
-                self->size() = full_size;
+                self->size() = size_4608;
                 self->timer() = hold_calls;
                 ++self->sub_state();
             }
@@ -154,9 +154,9 @@ Answer choose_shrink_target() {
         }
         BLOCK(0x80133410, 4);
         CALL(resident_80074590(call_149, 15, 0), 0x80133420, 4);
-        CALL(play_motion(self, motion_1), 0x80133430, 4);
-        target_size = self->size() == full_size ? reduced_size : last_size;
-        PASS(0x80133440, 1, target_size == reduced_size);
+        CALL(call_with_8(self, value_1), 0x80133430, 4);
+        target_size = self->size() == size_4608 ? size_3584 : size_3072;
+        PASS(0x80133440, 1, target_size == size_3584);
         JOIN(0x80133444, 6);
         self->shrink_target() = target_size;
         variant = self->variant();
@@ -181,7 +181,7 @@ Answer shrink_step() {
         size = self->size() -= size_step;
         if (size <= self->shrink_target()) {
             BLOCK(0x80133568, 5);
-            if ((self->size() = self->shrink_target()) == reduced_size) {
+            if ((self->size() = self->shrink_target()) == size_3584) {
                 BLOCK(0x8013357C, 4);
                 self->timer() = hold_calls;
                 next_phase = self->sub_state() + 1;

@@ -100,7 +100,7 @@ Answer check_held_record() {
         }
         JOIN(0x80132DB8, 5);
         clear_held_record();
-        CALL(play_motion(self, motion_0), 0x80132DCC, 3);
+        CALL(call_with_8(self, value_0), 0x80132DCC, 3);
         self->sub_state() = 0;
         self->state() = watching;
         still_held = false;
@@ -110,14 +110,15 @@ Answer check_held_record() {
     }
 }
 
-/// Passes unless main_actor's state byte is 1: then motion 1, a wait of 60 calls and the waiting sub-state.
+/// Passes unless main_actor's state byte is 1: then resident_80041768 with 1, a wait of 60 calls and the waiting
+/// sub-state.
 Answer main_actor_state_step() {
     constexpr int watch_waiting = 1;
 
     SECTION(0x80132F38) {
         if (main_actor->flags() == ActorFlag::active) return done(false);
         BLOCK(0x80132F38, 3);
-        CALL(resident_80041768(self, motion_1, 4), 0x80132F44, 4);
+        CALL(resident_80041768(self, value_1, 4), 0x80132F44, 4);
         self->timer() = long_wait;
         self->sub_state() = watch_waiting;
         return done(true);
@@ -126,7 +127,7 @@ Answer main_actor_state_step() {
 
 Answer throw_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int step{v1}, motion{a1};
+    constexpr Int step{v1}, value{a1};
 
     ROUTINE(0x80132D10, 10) {
         frame.open();
@@ -135,8 +136,8 @@ Answer throw_state() {
         if (step >= step_count) goto finish;
         BLOCK(0x80132D38, 7);
         JUMP(event_actor_throw_table[step])
-        CASE(0x80132D54, 4) {  // start motion 3
-            motion = motion_3;
+        CASE(0x80132D54, 4) {  // resident_80041768 with 3
+            value = value_3;
             goto call_80041768;
         }
         CASE(0x80132D64, 4) {  // make the held_record
@@ -155,7 +156,7 @@ Answer throw_state() {
         }
         CASE(0x80132D94, 4) {  // let it grow
             RUN(0x80132DA4, 0x80132DD8, check_held_record());
-            IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_ready)) {
+            IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_state_1)) {
                 BLOCK(0x80132DF8, 2);
                 CALL(resident_rand(), 0x80132E00, 7);
                 self->timer() = first_delay + (v0 & 15);
@@ -166,7 +167,7 @@ Answer throw_state() {
             RUN(0x80132E2C, 0x80132E60, check_held_record());
             IF (passed(), AND(0x80132E68, 7, --self->timer() == 0)) {
                 BLOCK(0x80132E84, 3);
-                CALL(play_motion(self, throwing_motion), 0x80132E90, 2);
+                CALL(call_with_8(self, value_4), 0x80132E90, 2);
                 CALL(take_aim(self), 0x80132E98, 2);
                 goto next_step;
             }
@@ -188,10 +189,10 @@ Answer throw_state() {
             if (self->finish_byte() != 1) goto finish;
             BLOCK(0x80132F64, 3);
             self->timer() = short_wait;
-            motion = motion_0;
+            value = value_0;
         call_80041768:
             JOIN(0x80132F70, 2);
-            CALL(resident_80041768(self, motion, usual_parameter), 0x80132F78);
+            CALL(resident_80041768(self, value, value_8), 0x80132F78);
         next_step:
             BLOCK(0x80132F78, 1);
             step = self->sub_state();

@@ -82,7 +82,7 @@ Answer decide() {
                 BLOCK(0x801328B4, 1);
             }
             JOIN(0x801328B8, 3);
-            CALL(play_motion(self, motion_1), 0x801328C4);
+            CALL(call_with_8(self, value_1), 0x801328C4);
         }
         BLOCK(0x801328C4, 2);
         self->step() = 0;
@@ -112,9 +112,9 @@ Answer watch_state() {
             BLOCK(0x801328DC, 2);
             CALL(resident_rand(), 0x801328E4, 5);
             self->timer() = first_wait + (random & 31);
-            if (self->motion_number() != motion_0) {
+            if (self->byte_46() != value_0) {
                 BLOCK(0x801328F8, 4);
-                CALL(play_motion(self, motion_0), 0x80132908);
+                CALL(call_with_8(self, value_0), 0x80132908);
             }
             BLOCK(0x80132908, 3);
             next_phase = self->sub_state() + 1;
@@ -123,7 +123,7 @@ Answer watch_state() {
             BLOCK(0x80132914, 7);
             if (--self->timer() > 0) goto finish;
             BLOCK(0x80132930, 3);
-            CALL(play_motion(self, motion_0), 0x8013293C, 3);
+            CALL(call_with_8(self, value_0), 0x8013293C, 3);
             next_phase = self->sub_state() - 1;
         }
         else {
@@ -152,7 +152,7 @@ Answer start() {
 
     SECTION(0x8013299C) {
         BLOCK(0x8013299C, 4);
-        self->path_slope() = 0;
+        self->half_62() = 0;
         self->half_58() = 0;
         if (!self->side_flag()) {
             BLOCK(0x801329AC, 3);
@@ -164,7 +164,7 @@ Answer start() {
         JOIN(0x801329BC, 9);
         self->turn_target() = target;
         self->turn_target() &= angle_mask;
-        CALL(play_motion(self, turning_motion), 0x801329E0, 5);
+        CALL(call_with_8(self, value_2), 0x801329E0, 5);
         ++self->sub_state();
         return done();
     }
@@ -182,7 +182,7 @@ Answer go_on() {
         RUN(0x80132A40, 0x80132ACC, contact_update(self, sink, 5));
         JOIN(0x80132AE0, 2);
         CALL(resident_8004130C(self, 1), 0x80132AE8, 4);
-        CALL(play_motion(self, motion_0), 0x80132AF8, 2);
+        CALL(call_with_8(self, value_0), 0x80132AF8, 2);
         self->sub_state() = 0;
         self->state() = watching;
         return done();

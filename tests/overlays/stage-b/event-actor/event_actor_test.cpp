@@ -127,7 +127,7 @@ TEST(EventActor, DecidesByRangeAndSide) {
           {"+0x2A off the scratchpad byte", {{variant, 1}, {byte_2A, 3}}, {}, {math::isqrt, resident_rand}, waits},
           {"turns", {limits(2, 15, 5), {side, 1}}, {}, {etc}, only({state, 1})},
           {"does not turn", {limits(2, 15, 4), {side, 1}}, {}, {etc}, waits},
-          {"motion 1 and a wait",
+          {"resident_80041768 with 1 and a wait",
            limits(2, 4, 5),
            {},
            {etc, resident_turn_direction, {resident_80041768, self, 1, 8}, resident_rand},
@@ -185,8 +185,8 @@ TEST(EventActor, TurnsHalfATurn) {
 
 TEST(EventActor, Throws) {
     constexpr Address spawn_held_actor = 0x80138998;
-    constexpr Place motion_done = self.u8(0x79), main_actor_state = mem.u8(0x800E7E80);
-    const Calls motion_0 = {{resident_80041768, self, 0, 8}}, motion_1 = {{resident_80041768, self, 1, 4}};
+    constexpr Place byte_79 = self.u8(0x79), main_actor_state = mem.u8(0x800E7E80);
+    const Calls call_0_8 = {{resident_80041768, self, 0, 8}}, call_1_4 = {{resident_80041768, self, 1, 4}};
     const Values lost = only({{held, 0}, {held_flag, 0}, {state, {0, 0}}}),
                  long_wait = only({{timer, 60}, {state, {0, 1}}});
     play({"stage-b-01",
@@ -199,38 +199,38 @@ TEST(EventActor, Throws) {
            {main_actor_state, 1},
            {self.u32(0x38), other},
            {other.u16(2), 2}}},
-         {{"motion 3", {}, {}, {{resident_80041768, self, 3, 8}}, only({phase, 1})},
+         {{"resident_80041768 with 3", {}, {}, {{resident_80041768, self, 3, 8}}, only({phase, 1})},
           {"waits for +0x79", {phase, 1}, {}, {}, only()},
           {"makes one",
-           {{phase, 1}, {motion_done, 1}, {held_flag, 0}},
+           {{phase, 1}, {byte_79, 1}, {held_flag, 0}},
            {spawn_held_actor, other},
            {{spawn_held_actor, self, 0}},
            only({{held, other}, {held_flag, 1}, {phase, 2}})},
           {"no held record",
-           {{phase, 1}, {motion_done, 1}},
+           {{phase, 1}, {byte_79, 1}},
            {},
            {spawn_held_actor},
            only({{held, 0}, {held_flag, 0}, {phase, 2}})},
-          {"lost before ready", {{phase, 2}, {held_flag, 0}}, {}, motion_0, lost},
+          {"lost before ready", {{phase, 2}, {held_flag, 0}}, {}, call_0_8, lost},
           {"not ready", {phase, 2}, {}, {}, only()},
           {"ready",
            {{phase, 2}, {held_record.u8(5), 1}},
            {resident_rand, 0x1F},
            {resident_rand},
            only({{timer, 19}, {phase, 3}})},
-          {"lost in the delay", {{phase, 3}, {held, 0}}, {}, motion_0, lost},
+          {"lost in the delay", {{phase, 3}, {held, 0}}, {}, call_0_8, lost},
           {"delay", {phase, 3}, {}, {}, only({timer, -1})},
           {"aims", {{phase, 3}, {timer, 1}}, {}, {{resident_80041768, self, 4, 8}, {0x80132B14, self}}, {phase, 4}},
-          {"lost before the release", {{phase, 4}, {held, 0}}, {}, motion_0, lost},
+          {"lost before the release", {{phase, 4}, {held, 0}}, {}, call_0_8, lost},
           {"aim result 1", {{phase, 4}, {aim, 1}}, {}, {}, only()},
           {"releases",
            {{phase, 4}, {aim, 2}},
            {},
            {},
            only({{held_record.u8(5), 2}, {held, 0}, {held_flag, 0}, {phase, 5}})},
-          {"+0x79 is 1", {{phase, 5}, {motion_done, 1}}, {}, motion_0, only({{timer, 30}, {phase, 6}})},
-          {"main actor state 3", {{phase, 5}, {main_actor_state, 3}}, {}, motion_1, long_wait},
-          {"main actor state 0", {{phase, 6}, {main_actor_state, 0}}, {}, motion_1, long_wait},
+          {"+0x79 is 1", {{phase, 5}, {byte_79, 1}}, {}, call_0_8, only({{timer, 30}, {phase, 6}})},
+          {"main actor state 3", {{phase, 5}, {main_actor_state, 3}}, {}, call_1_4, long_wait},
+          {"main actor state 0", {{phase, 6}, {main_actor_state, 0}}, {}, call_1_4, long_wait},
           {"wait ends", {phase, 6}, {}, {}, only({{timer, -1}, {state, {0, 0}}})}});
 }
 
