@@ -18,7 +18,7 @@ struct HeldRecord : Actor {
     FIELD(u16, size, 0xB8)
 };
 
-enum HeldState { held_state_1 = 1, held_released = 2 };
+enum HeldState { held_ready = 1, held_released = 2 };
 
 struct EventActor : PathActor {
     FIELD(u8, tail_switch, 0x01)  // Actor::run_gate: nonzero, the tail of main states 1 and 2 makes its calls

@@ -222,14 +222,14 @@ Answer run_rearm_table() {
 
 Answer event_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};
 
     ROUTINE(0x801337DC, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80133800, 0x8013382C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80133800, 0x8013382C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80133834, 2);
             CALL(set_up_state(self), 0x8013383C, 2);

@@ -8,7 +8,7 @@ namespace aim {
 
 enum AimResult { aim_1 = 1, aim_2 = 2 };
 constexpr int steep_from = 180, aim_2_from = 128;  // of the held record's vertical component
-constexpr int throw_call = 142, throw_speed = 0x3400;
+constexpr int call_142 = 142, throw_speed = 0x3400;
 
 constexpr Ref<EventActor> self{s1};
 constexpr Ref<HeldRecord> held_record{s0};
@@ -68,7 +68,7 @@ Answer take() {
         }
         JOIN(0x80132CD4, 5);
         self->aim_result() = aim_result;
-        CALL(resident_80074590(throw_call, 0, 0), 0x80132CE8, 10);
+        CALL(resident_80074590(call_142, 0, 0), 0x80132CE8, 10);
         held_record->speed() = throw_speed;
         return frame.ret(self->aim_result());
     }
@@ -141,7 +141,7 @@ Answer throw_state() {
             goto call_80041768;
         }
         CASE(0x80132D64, 4) {  // make the held_record
-            if (self->finish_byte() != 1) goto finish;
+            if (self->byte_79() != 1) goto finish;
             BLOCK(0x80132D74, 2);
             CALL(spawn_held_actor(self, 0), 0x80132D7C, 2);
             self->held_record() = v0;
@@ -154,16 +154,16 @@ Answer throw_state() {
             }
             goto next_step;
         }
-        CASE(0x80132D94, 4) {  // let it grow
+        CASE(0x80132D94, 4) {  // until the held record is ready
             RUN(0x80132DA4, 0x80132DD8, check_held_record());
-            IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_state_1)) {
+            IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_ready)) {
                 BLOCK(0x80132DF8, 2);
                 CALL(resident_rand(), 0x80132E00, 7);
                 self->timer() = first_delay + (v0 & 15);
                 ++self->sub_state();
             }
         }
-        CASE(0x80132E1C, 4) {  // pause, then aim
+        CASE(0x80132E1C, 4) {  // the delay, then the aim
             RUN(0x80132E2C, 0x80132E60, check_held_record());
             IF (passed(), AND(0x80132E68, 7, --self->timer() == 0)) {
                 BLOCK(0x80132E84, 3);
@@ -172,7 +172,7 @@ Answer throw_state() {
                 goto next_step;
             }
         }
-        CASE(0x80132EA0, 4) {  // let go
+        CASE(0x80132EA0, 4) {  // the release
             RUN(0x80132EB0, 0x80132EE4, check_held_record());
             IF (passed(), AND(0x80132EEC, 7, self->aim_result() == self->motion_record()->motion_word())) {
                 BLOCK(0x80132F08, 7);
@@ -182,11 +182,11 @@ Answer throw_state() {
                 goto store_next_step;
             }
         }
-        CASE(0x80132F24, 5) {  // follow through
+        CASE(0x80132F24, 5) {  // until +0x79 is 1
             RUN(0x80132F38, 0x80132F44, main_actor_state_step());
             if (passed()) goto watch;
             BLOCK(0x80132F54, 4);
-            if (self->finish_byte() != 1) goto finish;
+            if (self->byte_79() != 1) goto finish;
             BLOCK(0x80132F64, 3);
             self->timer() = short_wait;
             value = value_0;
@@ -200,7 +200,7 @@ Answer throw_state() {
             JOIN(0x80132F7C, 4);
             self->sub_state() = step + 1;
         }
-        CASE(0x80132F8C, 5) {  // rest
+        CASE(0x80132F8C, 5) {  // the 30 calls
             RUN(0x80132FA0, 0x80132FAC, main_actor_state_step());
             if (passed()) goto watch;
             BLOCK(0x80132FBC, 7);
