@@ -12,10 +12,9 @@ namespace stage_b::event_actor {
 
 /// The held record that the actor makes for itself in its throw state, and lets go.
 struct HeldRecord : Actor {
-    FIELD(s16, vertical_component, 0x4A)     // of its direction, from the pitch
-    FIELD(s16, flight_vertical_speed, 0x60)  // written -6144 with the aim: the vertical speed during the flight
-    FIELD(s16, target_scale, 0x60)           // during growth, in its own routines
-    FIELD(s16, vertical_speed_step, 0x62)  // written 896 with the aim; added to the vertical speed at each flight step
+    FIELD(s16, vertical_component, 0x4A)  // of its direction, from the pitch
+    FIELD(s16, half_60, 0x60)             // written -6144 with the aim
+    FIELD(s16, half_62, 0x62)             // written 896 with the aim
     FIELD(u16, size, 0xB8)
 };
 
@@ -25,27 +24,27 @@ struct EventActor : PathActor {
     FIELD(u8, tail_switch, 0x01)  // Actor::run_gate: nonzero, the tail of main states 1 and 2 makes its calls
     FIELD(Ptr<HeldRecord>, held_record, 0x10)
     FIELD(u8, hold_counter, 0x2B)
-    FIELD(u8, motion_number, 0x46)
+    FIELD(u8, byte_46, 0x46)
     FIELD(u8, flag_5E, 0x5E)
     FIELD(s16, base_angle, 0x60)     // a1 of resident_turn_direction; from ground_heading after a contact step
+    FIELD(s16, half_62, 0x62)        // from scratch_1F8001A2, or 0
     FIELD(s16, turn_target, 0x64)    // a heading, or no_turn
     FIELD(s16, aim_result, 0x66)     // 1 or 2, from the aim
     FIELD(s16, shrink_target, 0x66)  // while it shrinks
-    FIELD(u32, motions, 0x7C)
+    FIELD(u32, word_7C, 0x7C)
     FIELD(u16, size, 0xB8)  // 4096 is unit size
     FIELD(u8, held_flag, 0xBF)
 };
 
 enum State { watching, turning, throwing, growing };
-enum Motion { motion_0, motion_1, turning_motion, motion_3, throwing_motion };
+enum Value { value_0, value_1, value_2, value_3, value_4 };
 
-constexpr int no_turn = -1, usual_parameter = 8;
-constexpr int full_size = 4608, reduced_size = 3584, last_size = 3072;
+constexpr int no_turn = -1, value_8 = 8;
+constexpr int size_4608 = 4608, size_3584 = 3584, size_3072 = 3072;
 constexpr int spawned = 0x80;  // in the variant byte, until it is set up
 
-inline Call play_motion(Ptr<EventActor> self, Motion motion) {
-    return resident_80041768(self, motion, usual_parameter);
-}
+/// resident_80041768 with a2 = 8.
+inline Call call_with_8(Ptr<EventActor> self, Value value) { return resident_80041768(self, value, value_8); }
 
 /// The answer is the value of `side_flag` with which the actor looks toward that direction.
 inline Call measure_side(Ptr<EventActor> self, s32 direction) {
@@ -57,8 +56,8 @@ inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->m
 /// Also writes +0x60 and +0x62.
 inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
     held_record->motion_z() = -sine >> 4;
-    held_record->flight_vertical_speed() = -6144;
-    held_record->vertical_speed_step() = 896;
+    held_record->half_60() = -6144;
+    held_record->half_62() = 896;
 }
 
 inline void spread_size(Ptr<EventActor> self) {
@@ -67,10 +66,10 @@ inline void spread_size(Ptr<EventActor> self) {
     self->half_BA() = size;
 }
 
-constexpr int unit_reach = 144, unit_top = 320, unit_depth = 272;
+constexpr int factor_80 = 144, factor_84 = 320, factor_86 = 272;
 
-/// The height before it is cut to 16 bits: its depth and its top.
-inline s32 extent_height(s16 size) { return size * unit_depth / fixed_one + size * unit_top / fixed_one; }
+/// The +0x86 length before it is cut to 16 bits: (size x 272) / 4096 + (size x 320) / 4096.
+inline s32 length_86(s16 size) { return size * factor_86 / fixed_one + size * factor_84 / fixed_one; }
 
 /// Derives the lengths +0x80 to +0x86 from the size, and leaves the size in a0. RUN(first, first + 0x44, ...); its last
 /// block has `last_count` instructions.
@@ -81,13 +80,13 @@ inline Answer fit_extents(Ptr<EventActor> self, u32 last_count) {
         size = self->size();
         PASS(0x00, 1, size < 0);
         JOIN(0x04, 8);
-        self->half_82() = 2 * (self->reach() = size * unit_reach / fixed_one);
+        self->half_82() = 2 * (self->half_80() = size * factor_80 / fixed_one);
         PASS(0x24, 1, size < 0);
         JOIN(0x28, 6);
-        self->vertical_offset() = size * unit_top / fixed_one;
+        self->half_84() = size * factor_84 / fixed_one;
         PASS(0x40, 1, size < 0);
         JOIN(0x44, last_count);
-        self->height() = extent_height(size);
+        self->half_86() = length_86(size);
         return done();
     }
 }
@@ -105,7 +104,7 @@ inline Answer contact_update(Ptr<EventActor> self, int sink, u32 last_count) {
         BLOCK(0x08, 4);
         if (!self->contact()) {
             BLOCK(0x18, 7);
-            CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x34, 4);
+            CALL(probe_for_ground(self, 0, s16(self->half_86() - self->half_84())), 0x34, 4);
             IF (self->contact() = found, AND(0x44, 3, found & bit_0)) {
                 BLOCK(0x50, 1);
                 self->contact() = found | bit_0x80;
@@ -115,11 +114,11 @@ inline Answer contact_update(Ptr<EventActor> self, int sink, u32 last_count) {
         if (self->contact() & bit_0x80) {
             BLOCK(0x68, 2);
             CALL(resident_80049674(self), 0x70, 4);
-            self->path_slope() = scratch_1F8001A2;
+            self->half_62() = scratch_1F8001A2;
         } else {
             BLOCK(0x80, 2);
             CALL(resident_80049760(self), 0x88, 1);
-            self->path_slope() = 0;
+            self->half_62() = 0;
         }
         JOIN(0x8C, last_count);
         self->base_angle() = ground_heading;

@@ -51,7 +51,7 @@ Answer spawn() {
 // ---- the set-up ----
 
 void start_at(Ptr<Variant> start) {
-    self->motion_number() = motion_0;
+    self->byte_46() = value_0;
     self->contact() = 0;
     self->hold_counter() = 0;
     self->flag_5E() = false;
@@ -73,13 +73,13 @@ Answer choose_size() {
         SELECT(variant)
         WHEN(0) {
             BLOCK(0x801325A4, 6);
-            size = progress_800BFA0A & variant_0_bit ? reduced_size : full_size;
-            PASS(0x801325BC, 2, size == full_size);
+            size = progress_800BFA0A & variant_0_bit ? size_3584 : size_4608;
+            PASS(0x801325BC, 2, size == size_4608);
         }
         WHEN(1) {
             BLOCK(0x801325C4, 5);
-            size = progress_800BFA0A & variant_1_bit ? reduced_size : full_size;
-            PASS(0x801325D8, 1, size == full_size);
+            size = progress_800BFA0A & variant_1_bit ? size_3584 : size_4608;
+            PASS(0x801325D8, 1, size == size_4608);
         }
         else {
             BLOCK(0x8013259C, 2);
@@ -95,7 +95,7 @@ Answer choose_size() {
 /// the actor up as if the flag had been clear.
 Answer set_up_state_body() {
     constexpr int parts = 15, set_up_word = 23, data_word = 24;
-    constexpr Address part_table = 0x80143D48, motions = 0x80144DB4;
+    constexpr Address part_table = 0x80143D48, data_80144DB4 = 0x80144DB4;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Variant> start{s1};
     constexpr Int was_spawned{s3}, variant_byte{v0}, size{a0}, a1_value{v1}, new_state{v0};
@@ -111,15 +111,15 @@ Answer set_up_state_body() {
         CALL(resident_800519E0(self, parts, resource_ptr_table[set_up_word], part_table), 0x80132514, 2);
         if (v0) goto finish;
         BLOCK(0x8013251C, 8);
-        self->motions() = motions;
+        self->word_7C() = data_80144DB4;
         self->resource() = resource_ptr_table[data_word];
-        CALL(resident_80041718(self, motion_0, 0), 0x8013253C, 21);
+        CALL(resident_80041718(self, value_0, 0), 0x8013253C, 21);
         start_at(start);
         RUN(0x80132590, 0x801325DC, choose_size());
         JOIN(0x801325E0, 2);
         if (was_spawned) {
             BLOCK(0x801325E8, 4);
-            self->size() = reduced_size;
+            self->size() = size_3584;
             self->state() = growing;
         } else {
             BLOCK(0x801325F8, 1);
@@ -129,7 +129,7 @@ Answer set_up_state_body() {
         spread_size(self);
         RUN(0x8013261C, 0x80132660, fit_extents(self, 9));
         // The +0x86 value before its cut to 16 bits, less +0x84 as it reads back.
-        a1_value = extent_height(s16(size)) - self->vertical_offset();
+        a1_value = length_86(s16(size)) - self->half_84();
         CALL(resident_80041194(self, a1_value, start->side(), 1), 0x80132684, 3);
         CALL(resident_8004130C(self, 1), 0x80132690, 9);
         new_state = self->main_state() + 1;  // read before the stores
@@ -222,14 +222,14 @@ Answer run_rearm_table() {
 
 Answer event_actor_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s1};
+    constexpr Int main_state{s1};
 
     ROUTINE(0x801337DC, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80133800, 0x8013382C, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x80133800, 0x8013382C, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) {
             BLOCK(0x80133834, 2);
             CALL(set_up_state(self), 0x8013383C, 2);

@@ -10,7 +10,7 @@ constexpr int size_step = 32, sink = 30;
 constexpr int effect_1283 = 1283, effect_1284 = 1284, effect_a2 = -50;
 
 constexpr Frame frame{48, 32, s0, s1, s2, ra};
-constexpr Int phase{v1};
+constexpr Int sub_state{v1};
 
 /// Two or three pairs of effects around the actor, on every fourth count.
 Answer emit_effects(Ptr<EventActor> self, Int made) {
@@ -51,30 +51,30 @@ void resume_watching(Ptr<EventActor> self) {
 }
 
 Answer grow() {
-    enum Phase { starting, size_rising, holding };
-    constexpr int growth_flags = 11, hold_calls = 20;
+    enum SubState { starting, size_rising, holding };
+    constexpr int kind_byte_11 = 11, hold_calls = 20;
     constexpr Ref<EventActor> self{s0};
 
     ROUTINE(0x80132FF4, 10) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        RUN(0x8013301C, 0x8013303C, section::pass_short_tree_of_three(phase));
-        SELECT(phase)
+        sub_state = self->sub_state();
+        RUN(0x8013301C, 0x8013303C, section::pass_short_tree_of_three(sub_state));
+        SELECT(sub_state)
         WHEN(starting) {
             BLOCK(0x80133044, 6);
-            self->flags() = growth_flags;
+            self->flags() = kind_byte_11;
             self->flag_5E() = true;
-            CALL(play_motion(self, motion_1), 0x8013305C, 5);
+            CALL(call_with_8(self, value_1), 0x8013305C, 5);
             ++self->sub_state();
         }
         WHEN(size_rising) {
             BLOCK(0x80133070, 6);
             RUN(0x80133088, 0x80133118, emit_effects(self, s1));
             BLOCK(0x80133124, 8);
-            if ((self->size() += size_step) >= full_size) {
+            if ((self->size() += size_step) >= size_4608) {
                 BLOCK(0x80133144, 6);
-                self->size() = full_size;
+                self->size() = size_4608;
                 self->timer() = hold_calls;
                 ++self->sub_state();
             }
@@ -98,8 +98,8 @@ Answer grow() {
 
 namespace shrink {
 
-enum Phase { releasing, shrinking, holding, handing_off };
-constexpr int tracked_variants = 2;  // those with a nibble in progress_800BFA0A
+enum SubState { releasing, shrinking, holding, handing_off };
+constexpr int changing_variants = 2;  // the variant numbers below it change progress_800BFA0A
 
 constexpr Ref<EventActor> self{s1};
 
@@ -154,13 +154,13 @@ Answer choose_shrink_target() {
         }
         BLOCK(0x80133410, 4);
         CALL(resident_80074590(call_149, 15, 0), 0x80133420, 4);
-        CALL(play_motion(self, motion_1), 0x80133430, 4);
-        target_size = self->size() == full_size ? reduced_size : last_size;
-        PASS(0x80133440, 1, target_size == reduced_size);
+        CALL(call_with_8(self, value_1), 0x80133430, 4);
+        target_size = self->size() == size_4608 ? size_3584 : size_3072;
+        PASS(0x80133440, 1, target_size == size_3584);
         JOIN(0x80133444, 6);
         self->shrink_target() = target_size;
         variant = self->variant();
-        if (variant < tracked_variants) {
+        if (variant < changing_variants) {
             BLOCK(0x8013345C, 8);
             progress_800BFA0A += 1 << (4 * variant & 31);
         }
@@ -172,7 +172,7 @@ Answer choose_shrink_target() {
 
 Answer shrink_step() {
     constexpr int hold_calls = 8;
-    constexpr Int size{v1}, next_phase{v0};
+    constexpr Int size{v1}, next_sub_state{v0};
 
     SECTION(0x80133490) {
         BLOCK(0x80133490, 6);
@@ -181,16 +181,16 @@ Answer shrink_step() {
         size = self->size() -= size_step;
         if (size <= self->shrink_target()) {
             BLOCK(0x80133568, 5);
-            if ((self->size() = self->shrink_target()) == reduced_size) {
+            if ((self->size() = self->shrink_target()) == size_3584) {
                 BLOCK(0x8013357C, 4);
                 self->timer() = hold_calls;
-                next_phase = self->sub_state() + 1;
+                next_sub_state = self->sub_state() + 1;
             } else {
                 BLOCK(0x8013358C, 1);
-                next_phase = handing_off;
+                next_sub_state = handing_off;
             }
             JOIN(0x80133590, 1);
-            self->sub_state() = next_phase;
+            self->sub_state() = next_sub_state;
         }
         JOIN(0x80133594, 4);
         if (self->size() == 0) {
@@ -249,9 +249,9 @@ Answer shrink_state() {
     ROUTINE(0x801332D0, 10) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        RUN(0x801332F8, 0x80133320, section::pass_short_tree_of_four(phase));
-        SELECT(phase)
+        sub_state = self->sub_state();
+        RUN(0x801332F8, 0x80133320, section::pass_short_tree_of_four(sub_state));
+        SELECT(sub_state)
         WHEN(releasing) {
             RUN(0x80133328, 0x801333C8, release_held_record());
             RUN(0x801333CC, 0x8013347C, choose_shrink_target());

@@ -8,7 +8,7 @@ namespace aim {
 
 enum AimResult { aim_1 = 1, aim_2 = 2 };
 constexpr int steep_from = 180, aim_2_from = 128;  // of the held record's vertical component
-constexpr int throw_call = 142, throw_speed = 0x3400;
+constexpr int call_142 = 142, throw_speed = 0x3400;
 
 constexpr Ref<EventActor> self{s1};
 constexpr Ref<HeldRecord> held_record{s0};
@@ -68,7 +68,7 @@ Answer take() {
         }
         JOIN(0x80132CD4, 5);
         self->aim_result() = aim_result;
-        CALL(resident_80074590(throw_call, 0, 0), 0x80132CE8, 10);
+        CALL(resident_80074590(call_142, 0, 0), 0x80132CE8, 10);
         held_record->speed() = throw_speed;
         return frame.ret(self->aim_result());
     }
@@ -100,7 +100,7 @@ Answer check_held_record() {
         }
         JOIN(0x80132DB8, 5);
         clear_held_record();
-        CALL(play_motion(self, motion_0), 0x80132DCC, 3);
+        CALL(call_with_8(self, value_0), 0x80132DCC, 3);
         self->sub_state() = 0;
         self->state() = watching;
         still_held = false;
@@ -110,14 +110,15 @@ Answer check_held_record() {
     }
 }
 
-/// Passes unless main_actor's state byte is 1: then motion 1, a wait of 60 calls and the waiting sub-state.
+/// Passes unless main_actor's state byte is 1: then resident_80041768 with 1, a wait of 60 calls and the waiting
+/// sub-state.
 Answer main_actor_state_step() {
     constexpr int watch_waiting = 1;
 
     SECTION(0x80132F38) {
         if (main_actor->flags() == ActorFlag::active) return done(false);
         BLOCK(0x80132F38, 3);
-        CALL(resident_80041768(self, motion_1, 4), 0x80132F44, 4);
+        CALL(resident_80041768(self, value_1, 4), 0x80132F44, 4);
         self->timer() = long_wait;
         self->sub_state() = watch_waiting;
         return done(true);
@@ -126,7 +127,7 @@ Answer main_actor_state_step() {
 
 Answer throw_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int step{v1}, motion{a1};
+    constexpr Int step{v1}, value{a1};
 
     ROUTINE(0x80132D10, 10) {
         frame.open();
@@ -135,12 +136,12 @@ Answer throw_state() {
         if (step >= step_count) goto finish;
         BLOCK(0x80132D38, 7);
         JUMP(event_actor_throw_table[step])
-        CASE(0x80132D54, 4) {  // start motion 3
-            motion = motion_3;
+        CASE(0x80132D54, 4) {  // resident_80041768 with 3
+            value = value_3;
             goto call_80041768;
         }
         CASE(0x80132D64, 4) {  // make the held_record
-            if (self->finish_byte() != 1) goto finish;
+            if (self->byte_79() != 1) goto finish;
             BLOCK(0x80132D74, 2);
             CALL(spawn_held_actor(self, 0), 0x80132D7C, 2);
             self->held_record() = v0;
@@ -153,7 +154,7 @@ Answer throw_state() {
             }
             goto next_step;
         }
-        CASE(0x80132D94, 4) {  // let it grow
+        CASE(0x80132D94, 4) {  // until the held record is ready
             RUN(0x80132DA4, 0x80132DD8, check_held_record());
             IF (passed(), AND(0x80132DE0, 6, self->held_record()->state() == held_ready)) {
                 BLOCK(0x80132DF8, 2);
@@ -162,16 +163,16 @@ Answer throw_state() {
                 ++self->sub_state();
             }
         }
-        CASE(0x80132E1C, 4) {  // pause, then aim
+        CASE(0x80132E1C, 4) {  // the delay, then the aim
             RUN(0x80132E2C, 0x80132E60, check_held_record());
             IF (passed(), AND(0x80132E68, 7, --self->timer() == 0)) {
                 BLOCK(0x80132E84, 3);
-                CALL(play_motion(self, throwing_motion), 0x80132E90, 2);
+                CALL(call_with_8(self, value_4), 0x80132E90, 2);
                 CALL(take_aim(self), 0x80132E98, 2);
                 goto next_step;
             }
         }
-        CASE(0x80132EA0, 4) {  // let go
+        CASE(0x80132EA0, 4) {  // the release
             RUN(0x80132EB0, 0x80132EE4, check_held_record());
             IF (passed(), AND(0x80132EEC, 7, self->aim_result() == self->motion_record()->motion_word())) {
                 BLOCK(0x80132F08, 7);
@@ -181,17 +182,17 @@ Answer throw_state() {
                 goto store_next_step;
             }
         }
-        CASE(0x80132F24, 5) {  // follow through
+        CASE(0x80132F24, 5) {  // until +0x79 is 1
             RUN(0x80132F38, 0x80132F44, main_actor_state_step());
             if (passed()) goto watch;
             BLOCK(0x80132F54, 4);
-            if (self->finish_byte() != 1) goto finish;
+            if (self->byte_79() != 1) goto finish;
             BLOCK(0x80132F64, 3);
             self->timer() = short_wait;
-            motion = motion_0;
+            value = value_0;
         call_80041768:
             JOIN(0x80132F70, 2);
-            CALL(resident_80041768(self, motion, usual_parameter), 0x80132F78);
+            CALL(resident_80041768(self, value, value_8), 0x80132F78);
         next_step:
             BLOCK(0x80132F78, 1);
             step = self->sub_state();
@@ -199,7 +200,7 @@ Answer throw_state() {
             JOIN(0x80132F7C, 4);
             self->sub_state() = step + 1;
         }
-        CASE(0x80132F8C, 5) {  // rest
+        CASE(0x80132F8C, 5) {  // the 30 calls
             RUN(0x80132FA0, 0x80132FAC, main_actor_state_step());
             if (passed()) goto watch;
             BLOCK(0x80132FBC, 7);

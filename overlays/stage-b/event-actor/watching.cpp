@@ -13,7 +13,7 @@ struct Choice : Record {
     FIELD(u8, react_limit, 1)
 };
 
-enum Phase { deciding, waiting };
+enum SubState { deciding, waiting };
 enum Range { out_of_range = -1, distant, middle, close };
 constexpr int close_limit = 600, middle_limit = 1100, distant_limit = 1600;
 constexpr int first_wait = 16;
@@ -82,7 +82,7 @@ Answer decide() {
                 BLOCK(0x801328B4, 1);
             }
             JOIN(0x801328B8, 3);
-            CALL(play_motion(self, motion_1), 0x801328C4);
+            CALL(call_with_8(self, value_1), 0x801328C4);
         }
         BLOCK(0x801328C4, 2);
         self->step() = 0;
@@ -93,16 +93,16 @@ Answer decide() {
 
 Answer watch_state() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int phase{v1}, next_phase{v0};
+    constexpr Int sub_state{v1}, next_sub_state{v0};
 
     ROUTINE(0x801326D0, 11) {
         frame.open();
         self = a0;
         if (!self->tail_switch()) goto finish;
         BLOCK(0x801326FC, 4);
-        phase = self->sub_state();
-        PASS(0x8013270C, 2, phase != deciding);
-        SELECT(phase)
+        sub_state = self->sub_state();
+        PASS(0x8013270C, 2, sub_state != deciding);
+        SELECT(sub_state)
         WHEN(deciding) {
             RUN(0x8013271C, 0x801327CC, find_range());
             JOIN(0x801327D0, 2);
@@ -112,26 +112,26 @@ Answer watch_state() {
             BLOCK(0x801328DC, 2);
             CALL(resident_rand(), 0x801328E4, 5);
             self->timer() = first_wait + (random & 31);
-            if (self->motion_number() != motion_0) {
+            if (self->byte_46() != value_0) {
                 BLOCK(0x801328F8, 4);
-                CALL(play_motion(self, motion_0), 0x80132908);
+                CALL(call_with_8(self, value_0), 0x80132908);
             }
             BLOCK(0x80132908, 3);
-            next_phase = self->sub_state() + 1;
+            next_sub_state = self->sub_state() + 1;
         }
         WHEN(waiting) {
             BLOCK(0x80132914, 7);
             if (--self->timer() > 0) goto finish;
             BLOCK(0x80132930, 3);
-            CALL(play_motion(self, motion_0), 0x8013293C, 3);
-            next_phase = self->sub_state() - 1;
+            CALL(call_with_8(self, value_0), 0x8013293C, 3);
+            next_sub_state = self->sub_state() - 1;
         }
         else {
             BLOCK(0x80132714, 2);
             goto finish;
         }
         JOIN(0x80132948, 1);
-        self->sub_state() = next_phase;
+        self->sub_state() = next_sub_state;
     finish:
         JOIN(0x8013294C, 7);
         return frame.ret();
@@ -142,7 +142,7 @@ Answer watch_state() {
 
 namespace turn {
 
-enum Phase { starting, under_way };
+enum SubState { starting, under_way };
 constexpr int turn_rate = 96, sink = 8;
 
 constexpr Ref<EventActor> self{s0};
@@ -152,7 +152,7 @@ Answer start() {
 
     SECTION(0x8013299C) {
         BLOCK(0x8013299C, 4);
-        self->path_slope() = 0;
+        self->half_62() = 0;
         self->half_58() = 0;
         if (!self->side_flag()) {
             BLOCK(0x801329AC, 3);
@@ -164,7 +164,7 @@ Answer start() {
         JOIN(0x801329BC, 9);
         self->turn_target() = target;
         self->turn_target() &= angle_mask;
-        CALL(play_motion(self, turning_motion), 0x801329E0, 5);
+        CALL(call_with_8(self, value_2), 0x801329E0, 5);
         ++self->sub_state();
         return done();
     }
@@ -182,7 +182,7 @@ Answer go_on() {
         RUN(0x80132A40, 0x80132ACC, contact_update(self, sink, 5));
         JOIN(0x80132AE0, 2);
         CALL(resident_8004130C(self, 1), 0x80132AE8, 4);
-        CALL(play_motion(self, motion_0), 0x80132AF8, 2);
+        CALL(call_with_8(self, value_0), 0x80132AF8, 2);
         self->sub_state() = 0;
         self->state() = watching;
         return done();
@@ -191,15 +191,15 @@ Answer go_on() {
 
 Answer turn_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int phase{s1};
+    constexpr Int sub_state{s1};
 
     ROUTINE(0x80132968, 9) {
         frame.open();
         self = a0;
-        phase = self->sub_state();
-        PASS(0x8013298C, 2, phase != starting);
-        PASS(0x80132994, 2, phase > under_way);
-        SELECT(phase)
+        sub_state = self->sub_state();
+        PASS(0x8013298C, 2, sub_state != starting);
+        PASS(0x80132994, 2, sub_state > under_way);
+        SELECT(sub_state)
         WHEN(starting) RUN(0x8013299C, 0x801329E0, start());
         WHEN(under_way) RUN(0x801329F4, 0x80132AF8, go_on());
         JOIN(0x80132B00, 5);
