@@ -14,6 +14,7 @@ inline constexpr u8 edge_state = 7;
 /// The segment types that the handler tables have a word for.
 inline constexpr u8 segment_types = 9;
 
-/// The segment handlers, (mover, object, segment): all but the last answer nonzero when they settled the mover.
+/// The segment handlers, (record, object, segment): a nonzero answer of any but the last ends the object's segment
+/// walk.
 inline constexpr Routine carry_along_x_with_state_switch{0x801108A0}, carry_along_x{0x80110AB8},
     carry_along_z{0x80110C7C}, ramp_along_x_or_block{0x80110E20}, ramp_along_z_or_block{0x80111184};

@@ -1,5 +1,6 @@
 // A record against the kind-5 objects of the third list's second array: touching one marks the record, and the first
-// touch of an object marks the object too, updates it and calls resident_8004ED94. The first of them that the record
+// touch of an object marks the object too, stores 2 into its byte +8 and calls resident_800517F8 with it and
+// resident_8004ED94. The first of them that the record
 // misses ends the pass.
 #include "game/services.h"
 #include "overlays/stage-g/object-passes/listed_objects.h"
@@ -8,9 +9,10 @@ namespace stage_g::object_passes {
 namespace {
 
 constexpr u8 met_kind = 5;
-/// What the object's part count holds once it has been touched.
-constexpr u8 touched_part_count = 2;
-constexpr s32 touch_id = 47;
+/// What the object's byte +8 gets on its first touch.
+constexpr u8 first_touch_byte_08 = 2;
+/// What resident_8004ED94 is given on an object's first touch.
+constexpr s32 first_touch_a0 = 47, first_touch_a1 = 65;
 
 /// a0: the record.
 Answer meet_kind_five_objects() {
@@ -46,9 +48,9 @@ Answer meet_kind_five_objects() {
             if (object->contact_mark() != 0) goto next;
             BLOCK(0x801120E0, 8);
             object->contact_mark() = one;
-            object->part_count() = touched_part_count;
+            object->part_count() = first_touch_byte_08;
             CALL(resident_800517F8(object), 0x80112100, 3);
-            CALL(resident_8004ED94(touch_id, 65), 0x8011210C);
+            CALL(resident_8004ED94(first_touch_a0, first_touch_a1), 0x8011210C);
         next:
             BLOCK(0x8011210C, 5);
         } while (object_pass_cursor != 0);

@@ -22,10 +22,10 @@ struct PassedObject : PartnerRecord {
     FIELD(Ptr<LinkedPoint>, linked_point, 0xC4)
 };
 
-// The overlay's contact workers, (mover, object) unless said.
+// The overlay's contact workers, (record, object) unless said.
 inline constexpr Routine push_out_then_post_request{0x8010FE90}, touch_gate_object{0x8011053C},
     post_side_request{0x8010FFF4};
-inline constexpr Routine post_request_ahead{0x801101D4};  // (mover, object, how many of its reaches)
+inline constexpr Routine post_request_ahead{0x801101D4};  // (record, object, how many of its reaches)
 inline constexpr Routine push_out_around_linked_point{0x801114B0};
 
 }  // namespace stage_g::object_passes

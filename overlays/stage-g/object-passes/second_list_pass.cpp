@@ -1,4 +1,4 @@
-// The mover against every active object of the second list: the object's kind picks, through a table of the
+// The record against every active object of the second list: the object's kind picks, through a table of the
 // overlay, a contact worker, a resident routine, a claim of the frame's target, the push-out around a linked point or
 // a walk over the object's segments, whose types pick their handlers through a second table.
 #include "game/main_actor_contact.h"
@@ -9,13 +9,13 @@ namespace {
 
 constexpr Table<u32> kind_cases{0x80109284}, segment_cases{0x801092FC};
 constexpr int first_tabled_kind = 12, tabled_kinds = 30;
-/// Around a linked point the mover stays this much beyond its reach, and the point's circle lies this much toward -z.
+/// Around a linked point the record stays this much beyond its reach, and the point's circle lies this much toward -z.
 constexpr s32 linked_margin = 120, linked_z_offset = 80;
 
-/// a0: the mover, `main_actor` where the dispatcher calls it.
+/// a0: the record, `main_actor` where the dispatcher calls it.
 Answer meet_second_list() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Ref<ActorSetActor> mover{s3};
+    constexpr Ref<ActorSetActor> record{s3};
     constexpr Entry entry{s4};
     constexpr Ref<PassedObject> object{s0};
     constexpr Cursor<SegmentSlot> slot{s2};
@@ -24,7 +24,7 @@ Answer meet_second_list() {
 
     ROUTINE(0x80111974, 18) {
         frame.open();
-        mover = a0;
+        record = a0;
         if (!begin_list_a(entry, lists_1)) goto finish;
         BLOCK(0x801119BC, 3);
         s5 = scratchpad, s6 = segment_cases.address;
@@ -36,34 +36,34 @@ Answer meet_second_list() {
             BLOCK(0x80111A04, 7);
             JUMP(kind_cases[index])
             CASE(0x80111A20, 3) {
-                CALL(push_out_then_post_request(mover, object), 0x80111A2C, 2);
+                CALL(push_out_then_post_request(record, object), 0x80111A2C, 2);
                 goto next;
             }
             CASE(0x80111A34, 3) {
-                CALL(resident_80020868(mover, object), 0x80111A40, 2);
+                CALL(resident_80020868(record, object), 0x80111A40, 2);
                 goto next;
             }
             CASE(0x80111A48, 3) {
-                CALL(resident_8002311C(mover, object), 0x80111A54, 2);
+                CALL(resident_8002311C(record, object), 0x80111A54, 2);
                 goto next;
             }
             CASE(0x80111A5C, 3) {
-                CALL(touch_gate_object(mover, object), 0x80111A68, 2);
+                CALL(touch_gate_object(record, object), 0x80111A68, 2);
                 goto next;
             }
             CASE(0x80111A70, 3) {
-                CALL(resident_80023764(mover, object), 0x80111A7C, 2);
+                CALL(resident_80023764(record, object), 0x80111A7C, 2);
                 goto next;
             }
             CASE(0x80111A84, 3) {
-                CALL(post_side_request(mover, object), 0x80111A90, 2);
+                CALL(post_side_request(record, object), 0x80111A90, 2);
                 goto next;
             }
-            CASE(0x80111A98, 4) {  // the object ahead of the mover becomes the frame's target
-                CALL(test_within_radius(mover, object, object->reach()), 0x80111AA8, 2);
+            CASE(0x80111A98, 4) {  // a record that faces an object in contact claims the frame's target
+                CALL(test_within_radius(record, object, object->reach()), 0x80111AA8, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111AB0, 5);
-                if ((u16(mover->flag_word()) & MainStatus::blocks_range_tests) != 0) goto next;
+                if ((u16(record->flag_word()) & MainStatus::blocks_range_tests) != 0) goto next;
                 BLOCK(0x80111AC4, 6);
                 angle = contact_heading();
                 if (claim_word != 0) goto next;
@@ -72,28 +72,28 @@ Answer meet_second_list() {
                 BLOCK(0x80111AEC, 4);
                 if ((object->flags() & ActorFlag::dealt_with) != 0) goto next;
                 BLOCK(0x80111AFC, 6);
-                turn = fine_angle_difference(angle, u16(mover->heading()));
+                turn = fine_angle_difference(angle, u16(record->heading()));
                 if (turn >= 0) goto at_0x80111B18;
                 BLOCK(0x80111B14, 1);
                 turn = -turn;
                 JOIN(0x80111B18, 3);
                 if (turn > ahead_window) goto next;
                 BLOCK(0x80111B24, 4);
-                if (mover->state() != ActorSetState::state_31) goto at_0x80111B44;
+                if (record->state() != ActorSetState::state_31) goto at_0x80111B44;
                 BLOCK(0x80111B34, 4);
-                if (u32(mover->parent()) != word(object)) goto next;
+                if (u32(record->parent()) != word(object)) goto next;
                 BLOCK(0x80111B44, 10);
                 make_target_claim(ClaimWordCode::code_1200, object, claim_code_75);
                 goto next;
             }
             CASE(0x80111B6C, 3) {
-                CALL(push_out_around_linked_point(mover, object), 0x80111B78, 2);
+                CALL(push_out_around_linked_point(record, object), 0x80111B78, 2);
                 goto next;
             }
             CASE(0x80111B80, 4) {  // the segments, each by its type
                 if (scratchpad_gate != 0) goto next;
                 BLOCK(0x80111B90, 5);
-                if (mover->flags() == edge_state) goto next;
+                if (record->flags() == edge_state) goto next;
                 BLOCK(0x80111BA4, 5);
                 segment_index = 0;
                 slot = object;
@@ -105,31 +105,31 @@ Answer meet_second_list() {
                     BLOCK(0x80111BD4, 5);
                     JUMP(segment_cases[index])
                     CASE(0x80111BE8, 3) {
-                        CALL(carry_along_x_with_state_switch(mover, object, segment), 0x80111BF4, 2);
+                        CALL(carry_along_x_with_state_switch(record, object, segment), 0x80111BF4, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111BFC, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C04, 3) {
-                        CALL(carry_along_x(mover, object, segment), 0x80111C10, 2);
+                        CALL(carry_along_x(record, object, segment), 0x80111C10, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111C18, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C20, 3) {
-                        CALL(carry_along_z(mover, object, segment), 0x80111C2C, 2);
+                        CALL(carry_along_z(record, object, segment), 0x80111C2C, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111C34, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C3C, 3) {
-                        CALL(ramp_along_x_or_block(mover, object, segment), 0x80111C48, 2);
+                        CALL(ramp_along_x_or_block(record, object, segment), 0x80111C48, 2);
                         if (v0 != 0) goto next;
                         BLOCK(0x80111C50, 2);
                         goto next_segment;
                     }
                     CASE(0x80111C58, 3) {
-                        CALL(ramp_along_z_or_block(mover, object, segment), 0x80111C64);
+                        CALL(ramp_along_z_or_block(record, object, segment), 0x80111C64);
                         goto next_segment;
                     }
                     ALSO(0x80111C64);
@@ -143,17 +143,17 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x80111C84, 4) {
-                CALL(post_request_ahead(mover, object, 2), 0x80111C94, 2);
+                CALL(post_request_ahead(record, object, 2), 0x80111C94, 2);
                 goto next;
             }
             CASE(0x80111C9C, 4) {
-                CALL(post_request_ahead(mover, object, 3), 0x80111CAC, 2);
+                CALL(post_request_ahead(record, object, 3), 0x80111CAC, 2);
                 goto next;
             }
-            CASE(0x80111CB4, 5) {  // the mover takes the object
-                if ((u16(mover->flag_word()) & MainStatus::stops_contacts) != 0) goto next;
+            CASE(0x80111CB4, 5) {  // on resident_80022F04's nonzero answer the object's bytes +0 and +4 become 2
+                if ((u16(record->flag_word()) & MainStatus::stops_contacts) != 0) goto next;
                 BLOCK(0x80111CC8, 3);
-                CALL(test_actor_contact(mover, object), 0x80111CD4, 2);
+                CALL(test_actor_contact(record, object), 0x80111CD4, 2);
                 if (v0 == 0) goto next;
                 BLOCK(0x80111CDC, 3);
                 object->flags() = ActorFlag::dealt_with;
@@ -172,40 +172,40 @@ Answer meet_second_list() {
     }
 }
 
-/// a0: the mover, a1: an object with a linked point. After the resident routine has met the pair, a mover within the
+/// a0: the record, a1: an object with a linked point. After resident_8001EC3C on the pair, a record within the
 /// object's height is set on the rim of a circle around the point, on the side where it stood.
 Answer push_out_around_linked_point_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<ActorSetActor> mover{s1};
+    constexpr Ref<ActorSetActor> record{s1};
     constexpr Ref<PassedObject> object{s2};
     constexpr Ref<LinkedPoint> point{v1};  // read afresh after every call
     constexpr Int dx{s0}, dz{s3}, angle{s3}, x_push{s0};
 
     ROUTINE(0x801114B0, 11) {
         frame.open();
-        mover = a0;
+        record = a0;
         object = a1;
         if (object->variant() != PassedObject::short_contact) goto at_0x801114EC;
         BLOCK(0x801114DC, 2);
-        CALL(resident_8001EC3C(mover, object), 0x801114E4, 2);
+        CALL(resident_8001EC3C(record, object), 0x801114E4, 2);
         goto finish;
 
         BLOCK(0x801114EC, 3);
-        CALL(resident_8001EC3C(mover, object), 0x801114F8, 4);
+        CALL(resident_8001EC3C(record, object), 0x801114F8, 4);
         if (object->has_linked_point() == 0) goto finish;
         BLOCK(0x80111508, 19);
         point = object->linked_point();
-        dx = s16(u16(mover->x()) - u16(point->x()));
-        dz = s16(u16(mover->z()) + linked_z_offset - u16(point->z()));
+        dx = s16(u16(record->x()) - u16(point->x()));
+        dz = s16(u16(record->z()) + linked_z_offset - u16(point->z()));
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x80111554, 6);
-        if (mover->reach() + linked_margin < s32(u16(v0))) goto finish;
+        if (record->reach() + linked_margin < s32(u16(v0))) goto finish;
         BLOCK(0x8011156C, 13);
         point = object->linked_point();
         {
-            const s32 mover_y = u16(mover->y()), point_y = u16(point->y());
-            const s32 mover_offset = u16(mover->vertical_offset()), object_top = u16(object->vertical_offset());
-            const s32 mover_height = mover->height(), object_height = object->height();
-            if (!in_contact_window(mover_y - point_y, mover_offset + object_top, mover_height + object_height))
+            const s32 record_y = u16(record->y()), point_y = u16(point->y());
+            const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
+            const s32 record_height = record->height(), object_height = object->height();
+            if (!in_contact_window(record_y - point_y, record_offset + object_top, record_height + object_height))
                 goto finish;
         }
         BLOCK(0x801115A0, 4);
@@ -213,11 +213,11 @@ Answer push_out_around_linked_point_body() {
         a0 = v0;
         angle = v0;
         CALL(resident_cos(a0), 0x801115BC, 8);
-        x_push = fixed_mul(v0, mover->reach() + linked_margin);
+        x_push = fixed_mul(v0, record->reach() + linked_margin);
         CALL(resident_sin(angle), 0x801115DC, 17);
         point = object->linked_point();
-        mover->x() = point->x() + x_push;
-        mover->z() = point->z() - (fixed_mul(v0, mover->reach() + linked_margin) + linked_z_offset);
+        record->x() = point->x() + x_push;
+        record->z() = point->z() - (fixed_mul(v0, record->reach() + linked_margin) + linked_z_offset);
     finish:
         JOIN(0x80111620, 8);
         return frame.ret();

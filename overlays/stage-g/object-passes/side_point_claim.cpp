@@ -1,72 +1,73 @@
-// A kind-5 object of the third list against the mover: a mover standing at the point a quarter turn round from the
-// object's heading, facing the object, claims it as the frame's target and names that point; a mover that touches
+// A kind-5 object of the third list against the record: a record standing at the point a quarter turn round from the
+// object's heading, facing the object, claims it as the frame's target and names that point; a record that touches
 // the object is set on the rim of the object's contact circle.
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
 namespace stage_g::object_passes {
 namespace {
 
-/// The side point lies this much beyond both reaches, and the mover must stand less than `side_range` from it.
+/// The side point lies this much beyond both reaches, and the record must stand less than `side_range` from it.
 constexpr s32 side_margin = 30, side_range = 225;
 
-s32 side_radius(Ptr<Actor> mover, Ptr<Actor> object) { return object->reach() + mover->reach() + side_margin; }
+s32 side_radius(Ptr<Actor> record, Ptr<Actor> object) { return object->reach() + record->reach() + side_margin; }
 
-/// resident_atan2(−dz, dx) from the object to the mover: the z difference first, the object's half before the mover's.
-inline Call direction_from_object(Ptr<Actor> object, Ptr<Actor> mover) {
-    const s32 object_z = u16(object->z()), mover_z = u16(mover->z());
-    const s32 object_x = u16(object->x()), mover_x = u16(mover->x());
-    return resident_atan2(-s16(object_z - mover_z), s16(object_x - mover_x));
+/// resident_atan2(−dz, dx) from the object to the record: the z difference first, the object's half before the
+/// record's.
+inline Call direction_from_object(Ptr<Actor> object, Ptr<Actor> record) {
+    const s32 object_z = u16(object->z()), record_z = u16(record->z());
+    const s32 object_x = u16(object->x()), record_x = u16(record->x());
+    return resident_atan2(-s16(object_z - record_z), s16(object_x - record_x));
 }
 
-/// a0: the mover, a1: the object.
+/// a0: the record, a1: the object.
 Answer claim_side_point() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Ref<ActorSetActor> mover{s2};
+    constexpr Ref<ActorSetActor> record{s2};
     constexpr Ref<PassedObject> object{s1};
     constexpr Int side_x{s3}, side_z{s0}, x_push{s0}, angle{v0}, turn{v0};
 
     ROUTINE(0x80111D24, 12) {
         frame.open();
-        mover = a0;
+        record = a0;
         object = a1;
-        if ((u16(mover->flag_word()) & MainStatus::bit_8000) != 0) goto push_out;
+        if ((u16(record->flag_word()) & MainStatus::bit_8000) != 0) goto push_out;
         BLOCK(0x80111D54, 3);
         CALL(resident_cos(object->heading() + quarter_turn), 0x80111D60, 12);
-        side_x = fixed_mul(v0, side_radius(mover, object));
+        side_x = fixed_mul(v0, side_radius(record, object));
         CALL(resident_sin(object->heading() + quarter_turn), 0x80111D90, 26);
-        side_z = fixed_mul(v0, side_radius(mover, object));
+        side_z = fixed_mul(v0, side_radius(record, object));
         {
-            const s32 dx = s16(u16(mover->x()) - (u16(object->x()) + side_x));
-            const s32 dz = s16(u16(mover->z()) - (u16(object->z()) - side_z));
+            const s32 dx = s16(u16(record->x()) - (u16(object->x()) + side_x));
+            const s32 dz = s16(u16(record->z()) - (u16(object->z()) - side_z));
             a0 = sum_of_squares(dx, dz);
         }
         CALL(resident_isqrt(a0), 0x80111DF8, 4);
         if (u32(u16(v0)) >= u32(side_range)) goto push_out;
         BLOCK(0x80111E08, 14);
         {
-            const s32 mover_y = u16(mover->y()), object_y = u16(object->y());
-            const s32 mover_offset = u16(mover->vertical_offset()), object_top = u16(object->vertical_offset());
-            const s32 mover_height = mover->height(), object_height = object->height();
-            if (!in_contact_window(mover_y - object_y, mover_offset + object_top, mover_height + object_height))
+            const s32 record_y = u16(record->y()), object_y = u16(object->y());
+            const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
+            const s32 record_height = record->height(), object_height = object->height();
+            if (!in_contact_window(record_y - object_y, record_offset + object_top, record_height + object_height))
                 goto push_out;
         }
         BLOCK(0x80111E40, 12);
-        CALL(direction_from_object(object, mover), 0x80111E70, 6);
+        CALL(direction_from_object(object, record), 0x80111E70, 6);
         angle = v0 & angle_mask;
         if (claim_word != 0) goto push_out;
         BLOCK(0x80111E88, 4);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x80111E98, 6);
-        turn = fine_angle_difference(angle, u16(mover->heading()));
+        turn = fine_angle_difference(angle, u16(record->heading()));
         if (turn >= 0) goto at_0x80111EB4;
         BLOCK(0x80111EB0, 1);
         turn = -turn;
         JOIN(0x80111EB4, 3);
         if (turn > wide_ahead_window) goto push_out;
         BLOCK(0x80111EC0, 5);
-        if (mover->state() != ActorSetState::state_31) goto claim;
+        if (record->state() != ActorSetState::state_31) goto claim;
         BLOCK(0x80111ED4, 4);
-        if (u32(mover->parent()) != word(object)) goto push_out;
+        if (u32(record->parent()) != word(object)) goto push_out;
     claim:
         BLOCK(0x80111EE4, 10);
         claim_word = ClaimWordCode::bit_1000;
@@ -76,14 +77,14 @@ Answer claim_side_point() {
         claim_code = claim_code_73;
     push_out:
         JOIN(0x80111F0C, 5);
-        CALL(test_within_radius(mover, object, object->reach()), 0x80111F20, 2);
+        CALL(test_within_radius(record, object, object->reach()), 0x80111F20, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80111F28, 3);
         // The whole word, not its angle: the turn functions take it as it stands.
         CALL(resident_cos(contact_angle + half_turn), 0x80111F34, 11);
-        x_push = along_reach(mover, object, v0);
+        x_push = along_reach(record, object, v0);
         CALL(resident_sin(contact_angle + half_turn), 0x80111F60, 13);
-        place_beside(mover, object, x_push, along_reach(mover, object, v0));
+        place_beside(record, object, x_push, along_reach(record, object, v0));
     finish:
         JOIN(0x80111F94, 8);
         return frame.ret();

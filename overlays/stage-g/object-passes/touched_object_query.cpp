@@ -1,20 +1,20 @@
-// Which object the main actor touches: the first category-9 object of the first list within a reach that its kind
-// scales, or else the first object of kind 35 of the second list that stands at its point. Both lists are searched
-// through their second arrays.
+// Which object the main actor touches: the first object of the first list whose byte +0x0C is 9, within a reach that
+// its kind scales, or else the first object of kind 35 of the second list that stands at its point. Both lists are
+// searched through their second arrays.
 #include "overlays/stage-g/object-passes/listed_objects.h"
 
 namespace stage_g::object_passes {
 namespace {
 
-/// What the first list's object that is found, and the second list's, show in their event byte.
+/// What the first list's object that is found, and the second list's, get in their flags byte +0x2B.
 constexpr u8 found_in_first_list = 2, found_in_second_list = 1;
 constexpr u8 reach_kind_a = 1, reach_kind_b = 21, reach_kind_c = 53, far_reach_kind = 24;
 constexpr u8 point_kind = 35;
 /// A point object of this variant stands at the stage's fixed point, the others at their linked point.
 constexpr u8 at_fixed_point = 2;
 constexpr s32 fixed_point_x = 10049, fixed_point_z = 8350, fixed_point_range = 241;
-constexpr s32 fixed_point_rise = 2200, fixed_point_height = 300;
-constexpr s32 linked_point_z_offset = 100, linked_point_margin = 180;
+constexpr s32 fixed_point_y_offset = 2200, fixed_point_range_addend = 300;
+constexpr s32 linked_point_z_offset = 100, linked_point_reach_addend = 180;
 
 constexpr Routine touch_point_object{0x80111640};
 
@@ -125,7 +125,8 @@ Answer touch_point_object_body() {
         BLOCK(0x801116B4, 10);
         {
             const s32 y = u16(actor->y()), offset = u16(actor->vertical_offset());
-            if (!in_contact_window(y, fixed_point_rise + offset, actor->height() + fixed_point_height)) goto finish;
+            if (!in_contact_window(y, fixed_point_y_offset + offset, actor->height() + fixed_point_range_addend))
+                goto finish;
         }
         BLOCK(0x801116DC, 2);
         goto found;
@@ -135,7 +136,7 @@ Answer touch_point_object_body() {
         BLOCK(0x801116F4, 16);
         point = object->linked_point();
         CALL(distance_from_linked_point(actor, point), 0x80111734, 6);
-        if (actor->reach() + linked_point_margin < s32(u16(v0))) goto finish;
+        if (actor->reach() + linked_point_reach_addend < s32(u16(v0))) goto finish;
         BLOCK(0x8011174C, 15);
         point = object->linked_point();
         {

@@ -15,7 +15,8 @@ constexpr u32 semi_transparent_dot = (gpu::dot | gpu::translucent) << 24;
 constexpr u32 dot_tag_length = tag_length<DotPacket>;
 constexpr s32 byte_05_factor = 64;
 
-/// Turns the effect's matrix, which the resident routines left in work_matrix, into view and loads it.
+/// Composes the object matrix, which the resident routines prepared in work_matrix, with the view matrix, translates
+/// it to the effect's position and loads it.
 void place_cloud(Ptr<DotCloud> self) {
     load_rotation(view_matrix);
     rotate_matrix(work_matrix, work_matrix);

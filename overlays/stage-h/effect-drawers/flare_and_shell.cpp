@@ -30,8 +30,8 @@ constexpr s32 flare_clut_row = 6, last_flare_clut_row = 7;
 constexpr u32 sprite_random_mask = 0x3FF, shell_random_mask = 0x7FF;
 constexpr s32 sprite_parameter_base = 1024;
 constexpr s32 shell_blue = 1020, ring_spacing = 512;
-/// The rings sway by up to a 32nd of a turn with the counter times 64; the shell's longitude base is the counter times
-/// 32.
+/// The rings sway by up to 128 with the cosine of the counter times 64; the shell's longitude base is the counter
+/// times 32.
 constexpr s32 sway_rate = 6, sway_reach = 7, turn_rate = 5;
 
 /// (packet, centre x, centre y, half-width, half-height, grey level, CLUT row offset): a flare as a sprite pair; the
@@ -140,7 +140,7 @@ Answer draw_flare_and_shell(FrameTable shell) {
         set_far_colour(0, 0, shell_blue);
         CALL(resident_800329E0(6), 0x801146E0, 7);
 
-        // The shell: rings of latitude an eighth of a turn apart, swaying together; each ring's points are spaced by a
+        // The shell: rings of latitude 512 apart, eight of them, swaying together; each ring's points are spaced by a
         // step from the ring's sine.
         longitude_base = u16(scratch_1F80017C) << turn_rate;
         ring_base = 0;

@@ -1,6 +1,6 @@
 // The phase sprites: an effect drawn in one or two passes, which of them by the effect's phase byte; each pass hands
-// the effect's position, an entry of the second table and its angles to resident_80031AC4, then draws through
-// resident_80027768 with a word of the first table or the second pass's descriptor.
+// the effect's position, an entry of the second table and the address of its words from +0x48 to
+// resident_80031AC4, then calls resident_80027768 with a word of the first table or the second pass's descriptor.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {
@@ -12,7 +12,7 @@ struct PhasedEffect : EffectActor {
     FIELD(u8, phase, 0x07)  // below 12 runs the first pass, below 16 the second
 };
 
-/// An entry of the second table; its last byte is the second argument of the second pass's draw.
+/// An entry of the second table; its last byte is a1 of resident_80027768 in the second pass.
 struct SecondTableEntry : Record {
     static constexpr u32 size = 4;
     FIELD(u8, second_pass_byte, 3)
@@ -32,7 +32,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
     constexpr LocalTable<u32> first_words{16};
     constexpr LocalArray<SecondTableEntry> second_entries{40};
     constexpr Ref<PhasedEffect> self{s0};
-    constexpr Int position{s1}, angles{s2}, phase{s3};
+    constexpr Int position{s1}, words_48{s2}, phase{s3};
     constexpr Ref<SecondTableEntry> entry{s3};
 
     ROUTINE(0x80113C8C, 71) {
@@ -45,12 +45,12 @@ Answer draw_phase_sprites(PhaseSprites data) {
         set_far_colour_black();
         parameter_word_90 = 0;
         position = self->position();
-        angles = self->rotation();
+        words_48 = self->rotation();
         phase = self->phase();
         if (u32(phase) >= u32(first_pass_phases)) goto second_pass;
 
         BLOCK(0x80113DA8, 3);
-        CALL(resident_80031AC4(position, second_entries[0], angles), 0x80113DB4, 9);
+        CALL(resident_80031AC4(position, second_entries[0], words_48), 0x80113DB4, 9);
         CALL(draw_effect_model(first_words[s32(phase) >> 1], 0, 0, 0), 0x80113DD8);
 
     second_pass:
@@ -59,7 +59,7 @@ Answer draw_phase_sprites(PhaseSprites data) {
         if (u32(phase) >= u32(second_pass_phases)) goto leave;
         BLOCK(0x80113DEC, 6);
         entry = second_entries[s32(phase) >> 1];
-        CALL(resident_80031AC4(position, entry, angles), 0x80113E04, 6);
+        CALL(resident_80031AC4(position, entry, words_48), 0x80113E04, 6);
         CALL(draw_effect_model(data.second_pass_descriptor, entry->second_pass_byte(), 0, 0), 0x80113E1C);
 
     leave:

@@ -16,10 +16,10 @@ struct PulsingEffect : EffectActor {
 
 /// Where a copy finds its sprites in overlay data.
 struct PulsingSprites {
-    Address first_sprite, second_sprite, byte_table;  // a sprite's entry is the second argument of its draw
+    Address first_sprite, second_sprite, byte_table;  // a sprite's entry is a1 of its resident_8002847C
 };
 
-/// The pulse never takes the scale word below a sixteenth of what resident_800317CC left there.
+/// The pulse factor is raised to this when it is below it.
 constexpr s32 least_pulse = 16;
 
 /// a0: the effect.

@@ -61,7 +61,7 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
          });
 }
 
-TEST(StageGPairPass, FirstListCategory9AndKindEight) {
+TEST(StageGPairPass, FirstListByte0C9AndKindEight) {
     play({"stage-g-01 stage-g-08", pair_with_first_lists, {subject}, {table, lists, {actor_count, 2}}},
          {
              {"an object with byte +0x0C at 9, then kind 8",

@@ -3,13 +3,13 @@
 namespace test {
 namespace {
 
-constexpr Record mover = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
+constexpr Record self = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
                  first_segment = record(4), second_segment = record(5);
 constexpr Address meet_second_list = 0x80111974, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_8001EC3C = 0x8001EC3C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
-                flag_word = mover.u16(0x17E), request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184),
+                flag_word = self.u16(0x17E), claim_word = mem.u16(0x1F80018E), claimed_object = mem.u32(0x1F800184),
                 claim_code = mem.u8(0x800BF840);
 
 // The kind table from kind 12 on, and the segment-type table behind it.
@@ -21,33 +21,33 @@ const Values tables{{mem.u32(0x80109284),
 const Values listed{{mem.u32(0x1F800148), list}, {count, 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
 
 TEST(StageGSecondListPass, CountsDownBeforeItTakesTheEntry) {
-    play({"stage-g-01", meet_second_list, {mover}, tables + listed},
+    play({"stage-g-01", meet_second_list, {self}, tables + listed},
          {{.name = "the walk",
            .accesses = {etc, store(cursor, 1), load(cursor, 1), store(cursor, 0), load(list.u32(0)), etc}}});
 }
 
 TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
-    play({"stage-g-01 stage-g-08", meet_second_list, {mover}, {tables, listed}},
+    play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed}},
          {
              {"an empty list", {count, 0}, {}, {}, only({cursor, 0})},
              {"inactive", {{kind, 12}, {object.u8(0), 2}}, {}, {}, only({cursor, 0})},
              {"below the table", {kind, 11}, {}, {}, only({cursor, 0})},
              {"above it", {kind, 42}, {}, {}, only({cursor, 0})},
              {"the table's last kind meets nothing", {kind, 41}, {}, {}, only({cursor, 0})},
-             {"kind 12", {kind, 12}, {}, {{0x8010FE90, mover, object}}, only({cursor, 0})},
-             {"kind 13", {kind, 13}, {}, {{0x80020868, mover, object}}},
-             {"kind 14", {kind, 14}, {}, {{0x8002311C, mover, object}}},
-             {"kind 15", {kind, 15}, {}, {{0x8011053C, mover, object}}},
-             {"kind 16", {kind, 16}, {}, {{0x80023764, mover, object}}},
-             {"kind 17", {kind, 17}, {}, {{0x8010FFF4, mover, object}}},
-             {"kind 19", {kind, 19}, {}, {{0x801114B0, mover, object}}},
-             {"kind 21", {kind, 21}, {}, {{0x801101D4, mover, object, 2}}},
-             {"kind 22", {kind, 22}, {}, {{0x801101D4, mover, object, 3}}},
+             {"kind 12", {kind, 12}, {}, {{0x8010FE90, self, object}}, only({cursor, 0})},
+             {"kind 13", {kind, 13}, {}, {{0x80020868, self, object}}},
+             {"kind 14", {kind, 14}, {}, {{0x8002311C, self, object}}},
+             {"kind 15", {kind, 15}, {}, {{0x8011053C, self, object}}},
+             {"kind 16", {kind, 16}, {}, {{0x80023764, self, object}}},
+             {"kind 17", {kind, 17}, {}, {{0x8010FFF4, self, object}}},
+             {"kind 19", {kind, 19}, {}, {{0x801114B0, self, object}}},
+             {"kind 21", {kind, 21}, {}, {{0x801101D4, self, object, 2}}},
+             {"kind 22", {kind, 22}, {}, {{0x801101D4, self, object, 3}}},
              {"kind 24", {kind, 24}, {}, {}, only({cursor, 0})},
              {"every object in turn",
               {{count, 2}, {kind, 12}, {other.u8(0), 1}, {other.u8(2), 17}},
               {},
-              {{0x8010FE90, mover, object}, {0x8010FFF4, mover, other}}},
+              {{0x8010FE90, self, object}, {0x8010FFF4, self, other}}},
              {"a routine that clears the count ends the pass",
               {{count, 2}, {kind, 12}, {other.u8(0), 1}, {other.u8(2), 17}},
               {0x8010FE90, sets({cursor, 0})},
@@ -64,53 +64,58 @@ TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
          });
 }
 
-TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
-    play({"stage-g-01 stage-g-08", meet_second_list, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
+TEST(StageGSecondListPass, KindTwentyThreeSetsBytesZeroAndFour) {
+    play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
          {
-             {"taken",
+             {"resident_80022F04 answers nonzero",
               {},
               {},
-              {{0x80022F04, mover, object}},
+              {{0x80022F04, self, object}},
               only({{object.u8(0), 2}, {object.u8(4), 2}, {cursor, 0}}),
               any,
               {{cursor, 1}, {cursor, 0}, {object.u8(0), 2}, {object.u8(4), 2}}},
              {"no contact", {}, {0x80022F04, 0}, {0x80022F04}, only({cursor, 0})},
-             {"a mover with flag bit 0x200", {flag_word, 0x200}, {}, {}, only({cursor, 0})},
+             {"a record with flag bit 0x200", {flag_word, 0x200}, {}, {}, only({cursor, 0})},
              {"bit 0x8000 is not bit 0x200", {flag_word, 0x8000}, {}, {0x80022F04}, {object.u8(0), 2}},
          });
 }
 
-// Kind 18: the object ahead of the mover becomes the target.
+// Kind 18: a record that faces the object in contact claims the target.
 Answers touching(int angle) { return {resident_8002300C, sets({mem.u32(0x1F80009C), angle}, 1)}; }
 
-TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
-    const Values claim{{request, 0x1200}, {request_record, object}, {claim_code, 75}, {cursor, 0}};
-    play({"stage-g-01 stage-g-08",
-          meet_second_list,
-          {mover},
-          {tables, listed, {kind, 18}, {object.s16(0x80), 40}},
-          touching(0)},
-         {
-             {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, mover, object, 40}}, only({cursor, 0})},
-             {"ahead",
-              {},
-              {},
-              {{resident_8002300C, mover, object, 40}},
-              only(claim),
-              any,
-              {{cursor, 1}, {cursor, 0}, {request, 0x1200}, {request_record, object}, {claim_code, 75}}},
-             {"512 either way", {}, touching(512), {etc}, only(claim)},
-             {"-512", {}, touching(4096 - 512), {etc}, only(claim)},
-             {"513 is not", {}, touching(513), {etc}, only({cursor, 0})},
-             {"only the angle's 12 bits", {mover.u16(0x56), 100}, touching(0x7064), {etc}, only(claim)},
-             {"a pending claim", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, {cursor, 0}})},
-             {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, {etc}, only({cursor, 0})},
-             {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({cursor, 0})},
-             {"a mover with flag bit 0x8000", {flag_word, 0x8000}, {}, {etc}, only({cursor, 0})},
-             {"a mover with flag bit 0x200", {flag_word, 0x200}, {}, {etc}, only({cursor, 0})},
-             {"approaching another", {{mover.u8(5), 31}, {mover.u32(0x10), other}}, {}, {etc}, only({cursor, 0})},
-             {"approaching it", {{mover.u8(5), 31}, {mover.u32(0x10), object}}, {}, {etc}, {claim}},
-         });
+TEST(StageGSecondListPass, KindEighteenClaimsTheFacedObject) {
+    const Values claim{{claim_word, 0x1200}, {claimed_object, object}, {claim_code, 75}, {cursor, 0}};
+    play(
+        {"stage-g-01 stage-g-08",
+         meet_second_list,
+         {self},
+         {tables, listed, {kind, 18}, {object.s16(0x80), 40}},
+         touching(0)},
+        {
+            {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 40}}, only({cursor, 0})},
+            {"facing it",
+             {},
+             {},
+             {{resident_8002300C, self, object, 40}},
+             only(claim),
+             any,
+             {{cursor, 1}, {cursor, 0}, {claim_word, 0x1200}, {claimed_object, object}, {claim_code, 75}}},
+            {"512 either way", {}, touching(512), {etc}, only(claim)},
+            {"-512", {}, touching(4096 - 512), {etc}, only(claim)},
+            {"513 is not", {}, touching(513), {etc}, only({cursor, 0})},
+            {"only the angle's 12 bits", {self.u16(0x56), 100}, touching(0x7064), {etc}, only(claim)},
+            {"a pending claim", {claim_word, 0x4000}, {}, {etc}, only({{claim_word, 0x4000}, {cursor, 0}})},
+            {"the gate is shut", {mem.u8(0x1F800137), 2}, {}, {etc}, only({cursor, 0})},
+            {"the object is left out of claims", {object.u8(0), 3}, {}, {etc}, only({cursor, 0})},
+            {"a record with flag bit 0x8000", {flag_word, 0x8000}, {}, {etc}, only({cursor, 0})},
+            {"a record with flag bit 0x200", {flag_word, 0x200}, {}, {etc}, only({cursor, 0})},
+            {"state 31 with another parent", {{self.u8(5), 31}, {self.u32(0x10), other}}, {}, {etc}, only({cursor, 0})},
+            {"state 31 with the object as its parent",
+             {{self.u8(5), 31}, {self.u32(0x10), object}},
+             {},
+             {etc},
+             {claim}},
+        });
 }
 
 TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
@@ -119,14 +124,14 @@ TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
                            {object.u32(0xC0), {first_segment, second_segment}},
                            {first_segment.u8(0x3E), 0},
                            {second_segment.u8(0x3E), 4}};
-    play({"stage-g-01 stage-g-08", meet_second_list, {mover}, {tables, listed, segmented}},
+    play({"stage-g-01 stage-g-08", meet_second_list, {self}, {tables, listed, segmented}},
          {
              {"each segment in turn",
               {},
               {},
-              {{0x801108A0, mover, object, first_segment}, {0x80111184, mover, object, second_segment}},
+              {{0x801108A0, self, object, first_segment}, {0x80111184, self, object, second_segment}},
               only({cursor, 0})},
-             {"a handler that settles the mover ends the walk", {}, {0x801108A0, 1}, {0x801108A0}},
+             {"a handler that answers nonzero ends the walk", {}, {0x801108A0, 1}, {0x801108A0}},
              {"the ramp's answer does not",
               {{first_segment.u8(0x3E), 4}, {second_segment.u8(0x3E), 1}},
               {0x80111184, 1},
@@ -138,50 +143,50 @@ TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
              {"type 9 is passed over", {first_segment.u8(0x3E), 9}, {}, {0x80111184}},
              {"no segments", {object.u8(8), 0}, {}, {}},
              {"the scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {}},
-             {"a mover held in place", {mover.u8(0), 7}, {}, {}},
+             {"a record whose byte +0 is 7", {self.u8(0), 7}, {}, {}},
              {"the count is read afresh", {}, {0x801108A0, sets({object.u8(8), 1})}, {0x801108A0}},
          });
 }
 
-// The linked point stands at (1000, y 0, 580): its circle's centre is 80 toward -z, at (1000, 500). The mover
+// The linked point stands at (1000, y 0, 580): its circle's centre is 80 toward -z, at (1000, 500). The record
 // reaches 30, so the rim lies 150 from the centre.
-TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
+TEST(StageGLinkedPointPushOut, SetsTheRecordOnTheRim) {
     const Values linked{{object.u8(0x47), 1},   {object.u32(0xC4), point}, {point.u16(0x2C), 1000},
-                        {point.u16(0x34), 580}, {mover.s16(0x80), 30},     {mover.u16(0x2E), 900},
-                        {mover.u16(0x36), 500}};
-    play({"stage-g-01 stage-g-08", 0x801114B0, {mover, object}, linked},
+                        {point.u16(0x34), 580}, {self.s16(0x80), 30},      {self.u16(0x2E), 900},
+                        {self.u16(0x36), 500}};
+    play({"stage-g-01 stage-g-08", 0x801114B0, {self, object}, linked},
          {
-             {"the short form", {object.u8(3), 2}, {}, {{resident_8001EC3C, mover, object}}, only()},
-             {"no linked point", {object.u8(0x47), 0}, {}, {{resident_8001EC3C, mover, object}}, only()},
+             {"the short form", {object.u8(3), 2}, {}, {{resident_8001EC3C, self, object}}, only()},
+             {"no linked point", {object.u8(0x47), 0}, {}, {{resident_8001EC3C, self, object}}, only()},
              // 100 toward -x of the centre: pushed out to 150.
              {"inside",
               {},
               {},
               {resident_8001EC3C, {resident_isqrt, 100 * 100}, {resident_atan2, 0, -100}, resident_cos, resident_sin},
-              only({mover.u16(0x2E), 850})},
+              only({self.u16(0x2E), 850})},
              {"on the rim",
-              {mover.u16(0x2E), 850},
+              {self.u16(0x2E), 850},
               {},
               {resident_8001EC3C, resident_isqrt, resident_atan2, resident_cos, resident_sin},
-              only({mover.u16(0x2E), 850})},
-             {"beyond it", {mover.u16(0x2E), 849}, {}, {resident_8001EC3C, resident_isqrt}, only()},
+              only({self.u16(0x2E), 850})},
+             {"beyond it", {self.u16(0x2E), 849}, {}, {resident_8001EC3C, resident_isqrt}, only()},
              {"toward -z",
-              {{mover.u16(0x2E), 1000}, {mover.u16(0x36), 400}},
+              {{self.u16(0x2E), 1000}, {self.u16(0x36), 400}},
               {},
               {etc},
-              only({{mover.u16(0x2E), 1000}, {mover.u16(0x36), 350}})},
-             // Both ranges are 10 and the tops 0: the mover's y may lie 20 below the point's, no more.
+              only({{self.u16(0x2E), 1000}, {self.u16(0x36), 350}})},
+             // Both ranges are 10 and the tops 0: the record's y may lie 20 below the point's, no more.
              {"at the height's end",
-              {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 20}},
+              {{self.s16(0x86), 10}, {object.s16(0x86), 10}, {self.u16(0x32), 20}},
               {},
               {etc},
-              {mover.u16(0x2E), 850}},
+              {self.u16(0x2E), 850}},
              {"beyond the height",
-              {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 21}},
+              {{self.s16(0x86), 10}, {object.s16(0x86), 10}, {self.u16(0x32), 21}},
               {},
               {resident_8001EC3C, resident_isqrt},
               only()},
-             {"above the point", {mover.u16(0x32), 0xFFFF}, {}, {resident_8001EC3C, resident_isqrt}, only()},
+             {"above the point", {self.u16(0x32), 0xFFFF}, {}, {resident_8001EC3C, resident_isqrt}, only()},
          });
 }
 
@@ -190,16 +195,16 @@ TEST(StageGSecondListPass, StageG08EntersAtTheClaimTests) {
     play({"stage-g-08",
           0x80111AC4,
           {},
-          {{s3, mover},
+          {{s3, self},
            {s0, object},
            {s5, 0x1F800000},
            {s6, 0x801092FC},
            {stack.u32(44), 0x80101234},
            {mem.u32(0x1F80009C), 0x800},
-           {mover.u16(0x56), 0x800}}},
+           {self.u16(0x56), 0x800}}},
          {{.name = "the claim, then the end of the pass",
            .calls = {},
-           .holds = only({{request, 0x1200}, {request_record, object}, {claim_code, 75}}),
+           .holds = only({{claim_word, 0x1200}, {claimed_object, object}, {claim_code, 75}}),
            .exit = 0x80101234}});
 }
 

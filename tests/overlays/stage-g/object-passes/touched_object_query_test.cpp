@@ -28,7 +28,7 @@ TEST(StageGTouchedObjectQuery, BothWalksCountDownBeforeTheyTakeTheEntry) {
          {{.name = "both walks", .accesses = {etc, first_take, etc, second_take, etc}}});
 }
 
-TEST(StageGTouchedObjectQuery, FirstListCategory9ByKind) {
+TEST(StageGTouchedObjectQuery, FirstListByte0C9ByKind) {
     play({"stage-g-01 stage-g-16", find_touched_object, {}, lists, {resident_8002300C, 1}},
          {
              {"both lists empty",

@@ -51,7 +51,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
                {draw_quad_pair, any, any, any, 12, 12, 43},
                draw_quad_pair,
                draw_quad_pair}},
-             {"30 left and 25 above: nothing, not even the core",
+             {"30 left and 25 above: nothing at all",
               {self.u32(0x34), 0x80105000},
               Answers{projected(-30, -25), packets},
               {resident_800329E0},
@@ -145,8 +145,8 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
     EXPECT_EQ(machine.count(resident_800317CC), 1 + 29);
     EXPECT_EQ(machine.count(resident_80027A4C), 0);
 
-    // In view: each shell sprite takes a quarter of the scale word that resident_800317CC left, and a parameter whose
-    // base is 4096 less sixteen times the first scale factor.
+    // With resident_800317CC answering 0, each shell sprite takes a quarter of the scale word that resident_800317CC
+    // left, and a parameter whose base is 4096 less sixteen times the first scale factor.
     machine.answer(resident_800317CC, sets({scale_word_84, 0x800}, 0)).answer(resident_rand, 0xFFFF);
     machine.call(draw_flare_and_shell, self);
     EXPECT_EQ(machine.count(resident_80027A4C), 29);
