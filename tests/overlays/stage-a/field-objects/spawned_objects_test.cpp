@@ -236,7 +236,7 @@ TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
     constexpr Place phase = self.s16(0x4A);
     play({"stage-a", 0x8012D8F4, {self}, {self.s16(0x64), 100}, {math::sin, -4096}, {resident_8004766C}},
          {
-             {"rises", {y, 111}, {}, {}, only({y, 101})},
+             {"y decreasing by 10", {y, 111}, {}, {}, only({y, 101})},
              {"reaches the ground height", {y, 105}, {}, {}, only({{y, 100}, {state, 2}})},
              // The ground height is read once, after the step is stored, and stored as it was read.
              {.name = "reaches it reading once",
@@ -245,10 +245,14 @@ TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
              {.name = "reaches it from above reading once",
               .given = {{state, 1}, {y, 90}},
               .accesses = {etc, load(y), store(y, 100), load(self.s16(0x64)), store(y, 100), store(state, 2), etc}},
-             {"falls", {state, 1}, {resident_80049250, 2}, {{resident_80049250, self, 0, 30}}, only({y, 10})},
+             {"y increasing by 10",
+              {state, 1},
+              {resident_80049250, 2},
+              {{resident_80049250, self, 0, 30}},
+              only({y, 10})},
              {"reaches it from above", {{state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {state, 2}})},
-             {"the probe answers 1", {state, 1}, {resident_80049250, 1}, {resident_80049250}, {state, 3}},
-             {"on an actor", {{state, 1}, {contact, 1}}, {}, {}, {state, 3}},
+             {"resident_80049250 answers 1", {state, 1}, {resident_80049250, 1}, {resident_80049250}, {state, 3}},
+             {"+0x29 set", {{state, 1}, {contact, 1}}, {}, {}, {state, 3}},
              {"a bob cycle starts with its effect call",
               {state, 2},
               {},
