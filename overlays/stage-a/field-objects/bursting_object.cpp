@@ -1,5 +1,5 @@
-// The bursting object: once its main state is set to 2 it bursts at once, or first spins and moves down until the
-// resident tests let it burst; a burst spawns a child and counts it.
+// The bursting object: once its main state is set to 2 it bursts at once, or first spins and adds 32 to its y each run
+// until the resident tests let it burst; a burst spawns a child and counts it.
 #include "game/stage-a/routines.h"
 #include "overlays/stage-a/field-objects/field_object.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 using namespace stage_a_objects;
 
-enum EndingStep { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
+enum StruckStep { burst_now = 2, spin_first = 3 };  // its sub-state once its main state is 2
 
 constexpr int set_up_argument = 12, set_up_id = 96, home_zone = 43;
 constexpr int spin_step = 512, y_step = 32, second_call_y_offset = 100;
@@ -40,17 +40,17 @@ Answer burst() {
     }
 }
 
-/// Answers whether it is still to be shown.
-Answer react() {
-    constexpr Int ending_step{s1}, moved_on{v0}, landed{v0};
+/// The struck pass. Answers whether the running pass follows.
+Answer struck_pass() {
+    constexpr Int struck_step{s1}, answer_8004766C{v0}, answer_80049250{v0};
 
     SECTION(0x8012D480) {
         BLOCK(0x8012D480, 4);
-        ending_step = self->state();
-        PASS(0x8012D490, 2, ending_step != burst_now);
-        PASS(0x8012D498, 2, ending_step > burst_now);
-        PASS(0x8012D4A0, 2, ending_step > spin_first);
-        SELECT(ending_step)
+        struck_step = self->state();
+        PASS(0x8012D490, 2, struck_step != burst_now);
+        PASS(0x8012D498, 2, struck_step > burst_now);
+        PASS(0x8012D4A0, 2, struck_step > spin_first);
+        SELECT(struck_step)
         WHEN(burst_now) {
             BLOCK(0x8012D4A8, 2);
             CALL(burst_routine(self), 0x8012D4B0, 3);
@@ -60,12 +60,12 @@ Answer react() {
             self->rotation_z() += spin_step;
             self->y() += y_step;
             CALL(resident_8004766C(self), 0x8012D4D8, 2);
-            if (!moved_on) return done(false);
+            if (!answer_8004766C) return done(false);
             BLOCK(0x8012D4E0, 4);
             if (!self->byte_29()) {
                 BLOCK(0x8012D4F0, 7);
-                CALL(probe_under(self), 0x8012D50C, 2);
-                if (!landed) return done(true);
+                CALL(test_extent_range(self), 0x8012D50C, 2);
+                if (!answer_80049250) return done(true);
             }
             BLOCK(0x8012D514, 2);
             CALL(burst_routine(self), 0x8012D51C, 2);
@@ -77,7 +77,7 @@ Answer react() {
 }
 
 Answer bursting_object() {
-    constexpr Int life{v1}, no_part{v0}, test_answer{v0};
+    constexpr Int life{v1}, set_up_refused{v0}, test_answer{v0};
 
     ROUTINE(0x8012D3D4, 9) {
         frame.open();
@@ -89,7 +89,7 @@ Answer bursting_object() {
         WHEN(Life::set_up) {
             BLOCK(0x8012D42C, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012D438, 2);
-            if (no_part) goto finish;
+            if (set_up_refused) goto finish;
             BLOCK(0x8012D440, 16);
             set_extents(self, 127, 254, 190, 276);
             self->flags_0B() = 0;
@@ -100,7 +100,7 @@ Answer bursting_object() {
         }
         WHEN(Life::running, Life::state_2) {
             if (life == Life::state_2) {
-                RUN(0x8012D480, 0x8012D51C, react());
+                RUN(0x8012D480, 0x8012D51C, struck_pass());
                 if (!passed()) goto finish;
             }
             BLOCK(0x8012D524, 2);

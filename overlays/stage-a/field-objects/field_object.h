@@ -22,8 +22,8 @@ struct FieldObject : Actor {
     FIELD(s16, sprite_offset, 0x5C)
 };
 
-/// Looks for ground as far down as the actor's extents reach.
-inline Call probe_under(Ptr<Actor> actor) {
+/// resident_80049250 with a1 = 0 and a2 = +0x86 less +0x84, as s16.
+inline Call test_extent_range(Ptr<Actor> actor) {
     return probe_for_ground(actor, 0, s16(actor->height() - actor->vertical_offset()));
 }
 

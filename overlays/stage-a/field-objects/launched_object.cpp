@@ -99,7 +99,7 @@ Answer choose_arc() {
 
 /// Answers whether it is ready to fly.
 Answer set_up() {
-    constexpr Int no_part{v0}, cosine{v0}, sine{v0};
+    constexpr Int set_up_refused{v0}, cosine{v0}, sine{v0};
 
     SECTION(0x8012E2D0) {
         BLOCK(0x8012E2D0, 4);
@@ -117,7 +117,7 @@ Answer set_up() {
         } else {
             BLOCK(0x8012E31C, 4);
             CALL(resident_80051B70(self, set_up_argument, level_id), 0x8012E32C, 2);
-            if (no_part) return done(false);
+            if (set_up_refused) return done(false);
             BLOCK(0x8012E334, 15);
             self->resource() = resource_ptr_table[level_resource];
             self->part(0)->offset_x() -= 50;

@@ -29,7 +29,7 @@ constexpr int ordered_count = 3, last_number = ordered_count - 1, sequence_compl
 constexpr int idle_height = 200, other_idle_height = 150, mark_1_height = 300, ordered_contact_height = 600,
               other_contact_height = 700;
 constexpr int top_margin = 64, height_margin = 464, contact_band = 600;
-constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, pause = 20;
+constexpr int hold_time = 30, cool_down_time = 40, half_68_step = 409, countdown_passes = 20;
 constexpr int counter_step = 64, counter_limit = 192, counter_62_limit = 6, counter_63_limit = 9;
 
 constexpr Table<u8> activity_selectors{0x80146208};
@@ -338,17 +338,17 @@ Answer finish() {
         WHEN(growing) {
             IF (AT(0x8012EC6C, 9, (self->half_68() += half_68_step) >= fixed_one)) {
                 BLOCK(0x8012EC90, 2);
-                goto start_pause;
+                goto start_countdown;
             }
         }
         WHEN(handing_on) {
             IF (AT(0x8012EC98, 7, --self->timer() == 0)) {
                 BLOCK(0x8012ECB4, 9);
                 progress_800BFA42 = turn_of(self->number() + 1);
-                if (self->number() != last_number) goto release;
-            start_pause:
+                if (self->number() != last_number) goto ending;
+            start_countdown:
                 BLOCK(0x8012ECD8, 6);
-                self->timer() = pause;
+                self->timer() = countdown_passes;
                 ++self->state();
             }
         }
@@ -356,7 +356,7 @@ Answer finish() {
             IF (AT(0x8012ECF0, 7, --self->timer() == 0)) {
                 BLOCK(0x8012ED0C, 3);
                 progress_800BFA42 = sequence_complete;
-            release:
+            ending:
                 JOIN(0x8012ED18, 1);
                 self->main_state() = Life::ending;
             }

@@ -57,7 +57,7 @@ Answer sway() {
         self->y() += y_step;
         self->fine_z() += step_z;
         CALL(resident_8004766C(self), 0x8012D7DC, 8);
-        CALL(probe_under(self), 0x8012D7FC, 4);
+        CALL(test_extent_range(self), 0x8012D7FC, 4);
         if (self->speed() == 0) {
             BLOCK(0x8012D80C, 5);
             self->timer() = pause_time;

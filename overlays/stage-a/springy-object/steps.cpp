@@ -108,7 +108,7 @@ Answer start_even_oscillation() {
     }
 }
 
-/// Answers whether it is pressed. A press at speed also starts a hop that way.
+/// Answers whether it is pressed. A press while no hop runs also starts one, by the sign of +0x44, unless +0x44 is 0.
 Answer test_press() {
     constexpr Ref<Springy> self{a0};
     constexpr Int speed{v0};

@@ -1,4 +1,5 @@
-// The springy object sways to and fro once its event byte is set.
+// The springy object's sway: a nonzero event byte starts a swing of the swing value between two limits that close
+// in at every turn.
 #include "game/compare_tree.h"
 #include "game/maths.h"
 #include "overlays/stage-a/springy-object/springy.h"
@@ -24,7 +25,7 @@ void set_strength(int strength) {
     self->sway_limit() = strength;
 }
 
-/// Takes the event byte and sets the sway going away from its direction.
+/// Takes the event byte and sets the sway going in the direction that resident_turn_direction gives.
 Answer start_sway(OnceCall once_call) {
     constexpr Int turn_answer{v0}, gate{v1};
 

@@ -44,7 +44,7 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
          });
 }
 
-TEST(SpringyObject, IsSetUpOnTheGround) {
+TEST(SpringyObject, IsSetUpAndTakesTheStartAnglesWhenResident80048750Answers) {
     play({"stage-a",
           0x8011C890,
           {self},
@@ -56,7 +56,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
               {{resident_80051B70, self, 12, 103}},
               only(),
               4096},
-             {"on ground",
+             {"resident_80048750 answering nonzero",
               {},
               {0x80048750, 1},
               {resident_80051B70, 0x8011CCAC, 0x80048750, resident_800518FC},
@@ -72,7 +72,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
                     {self.u16(0x76), {0, 0, 0}},
                     {self.u16(0xB8), {4096, 4096, 4096}},
                     {scale_x, {4096, 4096, 4096}}})},
-             {"in the air", {}, {}, {etc, resident_800518FC}, {self.u16(0x56), 0xEEEE}},
+             {"resident_80048750 answering 0", {}, {}, {etc, resident_800518FC}, {self.u16(0x56), 0xEEEE}},
          });
 }
 
@@ -388,13 +388,13 @@ TEST(SpringyObject, TheReboundCaseLoadsItsDecayOnItsOwnEntry) {
          {{"too strong", {}, {}, {}, only({{v0, 2}, {v1, 64}}), 2}});
 }
 
-TEST(SpringyObject, APressAtSpeedStartsAHop) {
+TEST(SpringyObject, APressStartsAHopBySignOf44) {
     play({"stage-a", 0x8011CC48, {self}, {linked, {contact, 1}, {self.s16(0x44), 1}}},
          {
              {"not pressed", {contact, 0}, {}, {}, only(), 0},
-             {"forward", {}, {}, {}, only({{hop_mode, 1}, {part.s16(0x14), 32}}), 1},
-             {"backward", {self.s16(0x44), -1}, {}, {}, {hop_mode, 2}, 1},
-             {"straight down", {self.s16(0x44), 0}, {}, {}, only(), 1},
+             {"+0x44 positive, hop adding", {}, {}, {}, only({{hop_mode, 1}, {part.s16(0x14), 32}}), 1},
+             {"+0x44 negative, hop subtracting", {self.s16(0x44), -1}, {}, {}, {hop_mode, 2}, 1},
+             {"+0x44 zero, no hop", {self.s16(0x44), 0}, {}, {}, only(), 1},
              {"hopping already", {hop_mode, 2}, {}, {}, only(), 1},
          });
 }
@@ -407,13 +407,13 @@ TEST(SpringyObject, SizeValuesFollowItsScales) {
          {{"+0x86 is +0x84 plus 50", {}, {}, {}, {self.u16(0x86), 4449}, 4449}});
 }
 
-TEST(SpringyObject, AHitStartsASway) {
+TEST(SpringyObject, TheEventByteStartsASway) {
     constexpr Address resident_8004CBD8 = 0x8004CBD8, resident_turn_direction = 0x80077768;
     const Values starting{{self.s16(0x76), 1}, {event_byte, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
          {
              {"the event byte starts stage 1", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
-             {"normal, from behind, run gate set",
+             {"an ordinary request, resident_turn_direction answering 1, run gate set",
               {{event_byte, 1}, {self.u8(1), 1}},
               {resident_turn_direction, 1},
               {{resident_turn_direction, 48, -7, 1}, {resident_80074590, 15, -5, 0}},
@@ -513,7 +513,7 @@ TEST(SpringyObject, AHopLeavesItsVelocityAndTheEvent) {
     play({"stage-z-01", 0x80127D70, {self}, linked}, rows);
 }
 
-TEST(SpringyObject, AHopLastsNineFramesUnlessItIsHit) {
+TEST(SpringyObject, AHopLastsNineFramesUnlessTheEventByteIsSet) {
     Machine machine("stage-a");
     machine.given({linked, {hop_mode, 2}, {part.s16(0x14), 32}});
     for (const int expected : {-32, -56, -72, -80, -80, -72, -56, -32, 0}) {
