@@ -602,8 +602,9 @@ inline constexpr Cell<u8> progress_800BF9BD{0x800BF9BD};
 inline constexpr Cell<u8> progress_800BF9BE{0x800BF9BE};
 inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's six-step sequence has come
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
-/// is done. Stage D's linked spawners wait for bit 0. Stage F's four-slot actor: a set bit excludes its slot.
+/// is done. Stage D's linked spawners wait for bit 0.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
+inline constexpr Cell<u8> slot_bits{0x800BF9C0};   // stage F's four-slot actor: one bit per slot, a set bit excludes it
 inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
@@ -1010,9 +1011,14 @@ inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};   // stage R's staged ev
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory: stage Z's
 /// three-mode object, flag-selected sequence and progress-flag selector. Stage D's first linked spawner makes nothing
-/// while the first is set. Stage F's four-slot actor reads them as its slot bytes.
+/// while the first is set.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
     third_variant_flag{0x800BFAEF}, fourth_variant_flag{0x800BFAF0};
+// Stage F's four-slot actor: the slot bytes, by the slot's value; 0 is free.
+inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};
+inline constexpr Cell<u8> slot_1_byte{0x800BFAEF};
+inline constexpr Cell<u8> slot_3_byte{0x800BFAF0};
+inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};

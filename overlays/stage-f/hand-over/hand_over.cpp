@@ -1,6 +1,7 @@
-// The hand-over check: on a button press, the steered actor takes up the event that the object pass has posted, with
-// its partner. It answers 0 when it takes nothing, 1 when a partner of the first list is ready for the caller to take
-// over, and 2 when it has set the actor's state itself. Stages G and I hold the same check at their own addresses.
+// The hand-over check: on a button press, the actor of the actor set takes up the event that the object pass has
+// posted, with its partner. It answers 0 when it takes nothing, 1 when a partner of the first list is ready for the
+// caller to take over, and 2 when it has set the actor's state itself. Stages G and I hold the same check at their own
+// addresses.
 #include "game/actor_set.h"
 #include "game/object_lists.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr s16 exactly_1000 = PendingEvent::bit_1000;
 
-constexpr u8 taken_up_state = 0x1F, second_list_sub_state = 6, second_list_mark = 0x80;
+constexpr u8 state_31 = 0x1F, second_list_sub_state = 6, second_list_byte_61 = 0x80;
 constexpr u8 ready_in_list_0 = 2, ready_in_list_1 = 1, taken = 3;  // the hand-over byte
 constexpr u8 first_class = 9, second_class = 4, second_kind_low = 14, second_kinds = 2;
 constexpr u8 partner_flags_1000 = 5;  // its flag byte, once the event 0x1000 has taken it
@@ -48,7 +49,7 @@ Answer check_hand_over() {
         if ((event & PendingEvent::bit_1000) == 0) goto at_0x8010D944;
         BLOCK(0x8010D87C, 13);
         partner = pending_partner;
-        actor->state() = taken_up_state;
+        actor->state() = state_31;
         actor->sub_state() = 0;
         event = pending_event;
         actor->event_code() = event;
@@ -78,8 +79,8 @@ Answer check_hand_over() {
         record->hand_over() = answer;
         acceptance_code = second_list_accepted;
         partner = pending_partner;
-        actor->byte_61() = second_list_mark;
-        actor->state() = taken_up_state;
+        actor->byte_61() = second_list_byte_61;
+        actor->state() = state_31;
         actor->sub_state() = second_list_sub_state;
         event = pending_event;
         actor->parent() = partner;

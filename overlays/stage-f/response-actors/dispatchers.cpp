@@ -5,9 +5,9 @@ namespace stage_f_response {
 namespace {
 
 constexpr u8 second_form_code = 1;
-constexpr s16 raised_by = 32;
+constexpr s16 lowered_by = 32;
 
-/// The four-slot actor, which stands higher and moves otherwise while the variant bit is set.
+/// The four-slot actor, whose set-up takes set-up code 1 and lowers y by 32 while the variant bit is set.
 Answer four_slot_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -26,7 +26,7 @@ Answer four_slot_actor() {
             if (variant_bit_set()) {
                 BLOCK(0x80123318, 5);
                 self->set_up_code() = second_form_code;
-                self->y() = s16(self->y() - raised_by);
+                self->y() = s16(self->y() - lowered_by);
                 goto set_up_call;
             }
             BLOCK(0x8012332C, 1);
@@ -66,7 +66,7 @@ Answer four_slot_actor() {
     }
 }
 
-/// The home-placed actor, which places itself in its own frame.
+/// The home-placed actor, whose state routine puts it at its home position.
 Answer home_placed_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};

@@ -1,6 +1,6 @@
-// The four-slot response actor: on its trigger it plays the gated sequence, and when the gate query answers nonzero it
-// answers by the four slots of the progress that are not excluded, the answer byte and the table by the slot that it
-// finds.
+// The four-slot response actor: on its trigger it starts the sequence table 0x8013F730 and the heading step, or, when
+// the wide test answers nonzero, the slot response, which writes the result byte and starts a table by the slot among
+// the four that the slot chooser finds free.
 #include "overlays/stage-f/response-actors/response_actor.h"
 
 namespace stage_f_response {
@@ -11,7 +11,7 @@ struct State {
 };
 
 struct SubState {
-    enum : u8 { opening, choosing, closing, done };
+    enum : u8 { sub_state_0, choosing, sub_state_2, sub_state_3 };
 };
 
 /// Each table of a pair, for the variant bit clear and set.
@@ -19,9 +19,9 @@ struct Pair {
     Address first_form, second_form;
 };
 
-constexpr Pair opening_sequence{0x801346F0, 0x801346F8}, several_free_sequence{0x80134700, 0x80134710},
-    closing_sequence{0x80134720, 0x80134738};
-constexpr Table<u8> slot_answers{0x80134750};  // two bytes a slot, by its value; the first is the answer byte
+constexpr Pair sequence_801346F0{0x801346F0, 0x801346F8}, several_free_sequence{0x80134700, 0x80134710},
+    sequence_80134720{0x80134720, 0x80134738};
+constexpr Table<u8> slot_table{0x80134750};  // two bytes a slot, by its value; the first is the result byte
 
 constexpr u8 no_slot = 0xFF, several_free = 0x80, slot_value_mask = 3;
 
@@ -30,7 +30,7 @@ Answer count_free_slot(u8 closed_bit, Cell<u8> slot, u8 value) {
     constexpr Int free_count{a0}, choice{v0};
 
     SECTION(0x00) {
-        if ((entry_bits & closed_bit) != 0) return done();
+        if ((slot_bits & closed_bit) != 0) return done();
         BLOCK(0x00, 4);
         if (slot != 0) return done();
         BLOCK(0x10, 2);
@@ -50,13 +50,13 @@ Answer choose_slot_body() {
         if (slots_closed == no_slot) goto answer;
         BLOCK(0x80122EA8, 6);
         free_count = 0;
-        RUN(0x80122EC0, 0x80122ED0, count_free_slot(0x08, fourth_variant_flag, 3));
+        RUN(0x80122EC0, 0x80122ED0, count_free_slot(0x08, slot_3_byte, 3));
         JOIN(0x80122ED8, 5);
-        RUN(0x80122EEC, 0x80122EFC, count_free_slot(0x02, second_variant_flag, 2));
+        RUN(0x80122EEC, 0x80122EFC, count_free_slot(0x02, slot_2_byte, 2));
         JOIN(0x80122F04, 5);
-        RUN(0x80122F18, 0x80122F28, count_free_slot(0x04, third_variant_flag, 1));
+        RUN(0x80122F18, 0x80122F28, count_free_slot(0x04, slot_1_byte, 1));
         JOIN(0x80122F30, 5);
-        RUN(0x80122F44, 0x80122F54, count_free_slot(0x01, first_variant_flag, 0));
+        RUN(0x80122F44, 0x80122F54, count_free_slot(0x01, slot_0_byte, 0));
         JOIN(0x80122F5C, 4);
         if (u8(free_count) >= 2) {
             BLOCK(0x80122F6C, 1);
@@ -91,13 +91,13 @@ Answer four_slot_frame_body() {
             BLOCK(0x80122FFC, 2);
             CALL(wide_choice(1), 0x80123004, 2);
             CALL(wide_test(), 0x8012300C, 2);
-            if (v0 != 0) goto gate_query_nonzero;
+            if (v0 != 0) goto wide_test_nonzero;
             BLOCK(0x80123014, 3);
             CALL(start_sequence_table(self, sequence_8013F730), 0x80123020, 2);
             self->state() = State::heading_step;
             goto mark_started;
 
-        gate_query_nonzero:
+        wide_test_nonzero:
             BLOCK(0x80123028, 3);
             CALL(start_sequence_table(self, common_table_800A3D18), 0x80123034, 2);
             self->state() = State::slot_response;
@@ -132,25 +132,25 @@ Answer four_slot_frame_body() {
         if (word(step) == word(one)) goto choosing;
         RUN(0x801230AC, 0x801230D8, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(SubState::opening) {
+        WHEN(SubState::sub_state_0) {
             BLOCK(0x801230E0, 7);
             self->result_byte() = 0;
             if (variant_bit_set()) {
                 BLOCK(0x801230FC, 2);
-                a1 = opening_sequence.second_form;
-                goto start_opening;
+                a1 = sequence_801346F0.second_form;
+                goto start_801346F0;
             }
             BLOCK(0x80123104, 1);
-            a1 = opening_sequence.first_form;
-        start_opening:
+            a1 = sequence_801346F0.first_form;
+        start_801346F0:
             JOIN(0x80123108, 2);
             CALL(start_sequence_table(self, word(a1)), 0x80123110, 6);
             self->sequence_status() = sequence_started;
             self->sub_state() = u8(self->sub_state() + 1);
             goto long_tail;
         }
-        WHEN(SubState::closing) goto closing;
-        WHEN(SubState::done) goto done_with_response;
+        WHEN(SubState::sub_state_2) goto at_sub_state_2;
+        WHEN(SubState::sub_state_3) goto at_sub_state_3;
         else goto long_tail;
 
     choosing:
@@ -159,7 +159,7 @@ Answer four_slot_frame_body() {
         slot = u8(v0);
         if (slot == no_slot) goto no_slot_free;
         BLOCK(0x80123140, 10);
-        self->result_byte() = slot_answers[(slot & slot_value_mask) * 2];
+        self->result_byte() = slot_table[(slot & slot_value_mask) * 2];
         if ((slot & several_free) == 0) goto one_slot;
         BLOCK(0x80123168, 6);
         if (variant_bit_set()) {
@@ -175,15 +175,15 @@ Answer four_slot_frame_body() {
         BLOCK(0x80123190, 6);
         if (variant_bit_set()) {
             BLOCK(0x801231A8, 2);
-            a1 = opening_sequence.second_form;
+            a1 = sequence_801346F0.second_form;
             goto start_slot;
         }
         BLOCK(0x801231B0, 1);
-        a1 = opening_sequence.first_form;
+        a1 = sequence_801346F0.first_form;
     start_slot:
         JOIN(0x801231B4, 6);
         CALL(start_sequence_table(self, word(a1)), 0x801231CC, 4);
-        self->sub_state() = SubState::closing;
+        self->sub_state() = SubState::sub_state_2;
         self->sequence_status() = sequence_started;
         goto long_tail;
 
@@ -191,35 +191,35 @@ Answer four_slot_frame_body() {
         BLOCK(0x801231DC, 6);
         if (variant_bit_set()) {
             BLOCK(0x801231F4, 2);
-            a1 = closing_sequence.second_form;
-            goto start_closing_at_once;
+            a1 = sequence_80134720.second_form;
+            goto start_80134720_at_once;
         }
         BLOCK(0x801231FC, 1);
-        a1 = closing_sequence.first_form;
-    start_closing_at_once:
+        a1 = sequence_80134720.first_form;
+    start_80134720_at_once:
         JOIN(0x80123200, 2);
         CALL(start_sequence_table(self, word(a1)), 0x80123208, 5);
-        self->sub_state() = SubState::done;
+        self->sub_state() = SubState::sub_state_3;
         self->sequence_status() = sequence_started;
         goto long_tail;
 
-    closing:
+    at_sub_state_2:
         BLOCK(0x8012321C, 6);
         if (variant_bit_set()) {
             BLOCK(0x80123234, 2);
-            a1 = closing_sequence.second_form;
-            goto start_closing;
+            a1 = sequence_80134720.second_form;
+            goto start_80134720;
         }
         BLOCK(0x8012323C, 1);
-        a1 = closing_sequence.first_form;
-    start_closing:
+        a1 = sequence_80134720.first_form;
+    start_80134720:
         JOIN(0x80123240, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80123250, 5);
         self->sequence_status() = sequence_started;
-        self->sub_state() = SubState::done;
+        self->sub_state() = SubState::sub_state_3;
         goto long_tail;
 
-    done_with_response:
+    at_sub_state_3:
         BLOCK(0x80123264, 1);
         self->state() = State::idle;
     long_tail:

@@ -1,6 +1,6 @@
-// The home-placed response actor: it puts itself at its home point and waits for its trigger; when the gate query
-// answers nonzero it answers by the first of three progress bytes that is not 255, and once all three read 255 it sets
-// bit 0x01 of progress byte 0x800BFA39.
+// The home-placed response actor: it puts itself at its home position and waits for its trigger; when the wide test
+// answers nonzero its code response chooses a code by the first of three progress bytes that is not 255, and once all
+// three read 255 it sets bit 0x01 of progress byte 0x800BFA39.
 #include "overlays/stage-f/response-actors/response_actor.h"
 
 namespace stage_f_response {
@@ -15,17 +15,17 @@ struct State {
 };
 
 struct SubState {
-    enum : u8 { opening, choosing, turning_back };
+    enum : u8 { sub_state_0, choosing, turning_back };
 };
 
-constexpr s16 home_x = 6810, home_y = -2688, raised_home_y = -2720, home_z = 9274;
+constexpr s16 home_x = 6810, home_y = -2688, variant_home_y = -2720, home_z = 9274;
 constexpr u8 kept_bits_0B = 0xC0, placed_bit_0B = 0x80;
 constexpr u8 all_progress_seen = 0x01, code_after_all = 8;
-constexpr Address opening_sequence = 0x801347B8, answer_sequence = 0x801347A8, last_answer_sequence = 0x801347C0;
+constexpr Address sequence_801347B8 = 0x801347B8, sequence_801347A8 = 0x801347A8, sequence_801347C0 = 0x801347C0;
 
-/// Picks the answer by one progress byte: none while it is done (255), else `code` when it reads 0 and the next code
-/// when it holds anything else.
-Answer answer_by_progress(Cell<u8> byte, u8 code) {
+/// Chooses the code by one progress byte: none while it reads 255, else `code` when it reads 0 and the next code when
+/// it holds anything else.
+Answer code_by_progress(Cell<u8> byte, u8 code) {
     constexpr Ref<HomePlacedActor> self{s0};
     constexpr Int progress{v0};
 
@@ -34,12 +34,12 @@ Answer answer_by_progress(Cell<u8> byte, u8 code) {
         progress = byte;
         if (progress == progress_done) return done(false);
         BLOCK(0x10, 2);
-        if (progress != 0) goto started;
+        if (progress != 0) goto other_value;
         BLOCK(0x18, 2);
         self->result_byte() = code;
         return done(true);
 
-    started:
+    other_value:
         BLOCK(0x20, 3);
         self->result_byte() = u8(code + 1);
         return done(true);
@@ -69,7 +69,7 @@ Answer home_placed_frame_body() {
             }
             if (variant_bit_set()) {
                 BLOCK(0x80123424, 2);
-                y = raised_home_y;
+                y = variant_home_y;
                 goto place;
             }
             BLOCK(0x8012342C, 1);
@@ -99,13 +99,13 @@ Answer home_placed_frame_body() {
         BLOCK(0x8012346C, 2);
         CALL(wide_choice(1), 0x80123474, 2);
         CALL(wide_test(), 0x8012347C, 2);
-        if (v0 != 0) goto gate_query_nonzero;
+        if (v0 != 0) goto wide_test_nonzero;
         BLOCK(0x80123484, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80123490, 3);
         self->state() = State::heading_step;
         goto mark_started;
 
-    gate_query_nonzero:
+    wide_test_nonzero:
         // The trigger code that started the response is itself the state that answers it.
         BLOCK(0x8012349C, 3);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801234A8, 1);
@@ -138,11 +138,11 @@ Answer home_placed_frame_body() {
         if (word(step) == word(one)) goto choosing;
         RUN(0x8012351C, 0x8012353C, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(SubState::opening) {
+        WHEN(SubState::sub_state_0) {
             BLOCK(0x80123544, 5);
             self->result_byte() = one;
             self->sub_state() = one;
-            CALL(start_sequence_table(self, opening_sequence), 0x80123558, 3);
+            CALL(start_sequence_table(self, sequence_801347B8), 0x80123558, 3);
             self->sequence_status() = sequence_started;
             goto long_tail;
         }
@@ -156,25 +156,25 @@ Answer home_placed_frame_body() {
         if ((seen & all_progress_seen) == 0) goto by_progress_bytes;
         BLOCK(0x80123584, 3);
         self->result_byte() = code_after_all;
-        goto start_answer;
+        goto start_table;
 
     by_progress_bytes:
-        RUN(0x80123590, 0x801235B0, answer_by_progress(progress_800BF91C, 2));
-        if (passed()) goto start_answer;
-        RUN(0x801235BC, 0x801235DC, answer_by_progress(progress_800BF91D, 4));
-        if (passed()) goto start_answer;
-        RUN(0x801235E8, 0x80123608, answer_by_progress(progress_800BF91E, 6));
-        if (passed()) goto start_answer;
-        // All three are done: the answer byte keeps the 1 of the opening step.
+        RUN(0x80123590, 0x801235B0, code_by_progress(progress_800BF91C, 2));
+        if (passed()) goto start_table;
+        RUN(0x801235BC, 0x801235DC, code_by_progress(progress_800BF91D, 4));
+        if (passed()) goto start_table;
+        RUN(0x801235E8, 0x80123608, code_by_progress(progress_800BF91E, 6));
+        if (passed()) goto start_table;
+        // All three read 255: the result byte keeps the 1 of sub-state 0.
         BLOCK(0x80123614, 4);
         progress_800BFA39 = u8(seen | all_progress_seen);
         self->all_progress_done() = one;
-    start_answer:
+    start_table:
         JOIN(0x80123624, 4);
-        a1 = answer_sequence;
+        a1 = sequence_801347A8;
         if (self->all_progress_done() != 0) {
             BLOCK(0x80123634, 1);
-            a1 = last_answer_sequence;
+            a1 = sequence_801347C0;
         }
         JOIN(0x80123638, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80123644, 4);

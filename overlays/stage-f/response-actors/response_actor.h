@@ -1,5 +1,6 @@
-// The response actors of stage F: two kinds that wait for a trigger, answer it with a short chain of sequences that
-// the game's progress picks, and turn back to the heading that they were set up with.
+// The response actors of stage F: two kinds that wait in an idle state for a trigger, then run a short chain of
+// table-driven steps chosen from the game's progress, and end it by turning the heading back to the one written at
+// set-up.
 #pragma once
 
 #include "game/compare_tree.h"
@@ -12,7 +13,7 @@ namespace stage_f_response {
 using namespace stage_f;
 
 struct MainState {
-    enum : u8 { set_up, running, idle, resident_step_only };
+    enum : u8 { set_up, running, state_2, resident_step_only };  // 2 and above 3: nothing
 };
 
 constexpr u8 trigger_code = 3, sequence_started = 2, sequence_ended = 0xFF, set_up_code = 23;

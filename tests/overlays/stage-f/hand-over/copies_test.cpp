@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), other = record(2), list = record(9);
-constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x10), mark = self.u8(0x61),
+constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x10), byte_61 = self.u8(0x61),
                 code = self.u16(0x152), lockout = self.u8(0x180), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), cursor = mem.u8(0x1F800182), accepted = mem.u8(0x800BF840);
 
@@ -68,7 +68,7 @@ const Rows requests{
      {},
      only({{partner.u8(0x2B), 3},
            {accepted, 141},
-           {mark, 0x80},
+           {byte_61, 0x80},
            {state, 31},
            {sub_state, 6},
            {linked, other},
@@ -91,7 +91,7 @@ const Rows requests{
                   store(partner.u8(0), 5)}},
     {.name = "a second-list taking reads the record before its stores and the code before the parent",
      .given = {offered_second, {request, 0x4800}},
-     .accesses = {etc, store(partner.u8(0x2B), 3), store(accepted, 141), load(request_record), store(mark, 0x80),
+     .accesses = {etc, store(partner.u8(0x2B), 3), store(accepted, 141), load(request_record), store(byte_61, 0x80),
                   store(state, 31), store(sub_state, 6), load(request), store(linked), store(code)}},
 };
 
