@@ -1,5 +1,5 @@
 // The heading swing actor: its heading swings back and forth about a centre heading, at a rate that a schedule on
-// two progress bytes lowers in steps; the variant picks how wide and to which side it swings.
+// two progress bytes lowers in steps; the variant picks one of three swing routines, identical but for four constants.
 #include "game/game.h"
 
 namespace stage_d::heading_swing_actor {
@@ -37,7 +37,7 @@ struct Swing {
     bool subtracts;  // the offset is taken from the centre instead of added
 };
 
-constexpr Routine swing_wide{0x8012CF4C}, swing_narrow{0x8012D05C}, swing_narrow_mirrored{0x8012D16C};
+constexpr Routine swing_variants_0_1{0x8012CF4C}, swing_variant_2{0x8012D05C}, swing_variant_3{0x8012D16C};
 constexpr Routine run_schedule{0x8012D27C};
 
 /// One call of a swing: a rate of 0 holds everything; a phase that comes back to 0 draws the next sub-state.
@@ -161,24 +161,24 @@ Answer schedule() {
     swing_by_variant:
         JOIN(0x8012D39C, 4);  // the schedule's end: nothing more to change
         variant = self->variant();
-        if (variant == 2) goto narrow;
+        if (variant == 2) goto variant_2;
         BLOCK(0x8012D3AC, 2);
-        if (u32(variant) < 3) goto wide;
+        if (u32(variant) < 3) goto variant_0_1;
         BLOCK(0x8012D3B4, 2);
         if (variant != 3) goto back;
         BLOCK(0x8012D3BC, 2);
-        goto mirrored;
-    wide:
+        goto variant_3;
+    variant_0_1:
         BLOCK(0x8012D3CC, 2);
-        CALL(swing_wide(self), 0x8012D3D4, 2);
+        CALL(swing_variants_0_1(self), 0x8012D3D4, 2);
         goto back;
-    narrow:
+    variant_2:
         BLOCK(0x8012D3DC, 2);
-        CALL(swing_narrow(self), 0x8012D3E4, 2);
+        CALL(swing_variant_2(self), 0x8012D3E4, 2);
         goto back;
-    mirrored:
+    variant_3:
         BLOCK(0x8012D3EC, 2);
-        CALL(swing_narrow_mirrored(self), 0x8012D3F4);
+        CALL(swing_variant_3(self), 0x8012D3F4);
     back:
         BLOCK(0x8012D3F4, 4);
         return frame.ret();
@@ -235,15 +235,15 @@ Answer behaviour() {
     }
 }
 
-Answer swing_wide_body() { return swing(Swing{0x700, 9, 8, false}); }
-Answer swing_narrow_body() { return swing(Swing{0x300, 8, 7, false}); }
-Answer swing_narrow_mirrored_body() { return swing(Swing{-0x300, 8, 7, true}); }
+Answer swing_variants_0_1_body() { return swing(Swing{0x700, 9, 8, false}); }
+Answer swing_variant_2_body() { return swing(Swing{0x300, 8, 7, false}); }
+Answer swing_variant_3_body() { return swing(Swing{-0x300, 8, 7, true}); }
 
 }  // namespace
 }  // namespace stage_d::heading_swing_actor
 
-BODY(stage_d, func_8012CF4C, stage_d::heading_swing_actor::swing_wide_body());
-BODY(stage_d, func_8012D05C, stage_d::heading_swing_actor::swing_narrow_body());
-BODY(stage_d, func_8012D16C, stage_d::heading_swing_actor::swing_narrow_mirrored_body());
+BODY(stage_d, func_8012CF4C, stage_d::heading_swing_actor::swing_variants_0_1_body());
+BODY(stage_d, func_8012D05C, stage_d::heading_swing_actor::swing_variant_2_body());
+BODY(stage_d, func_8012D16C, stage_d::heading_swing_actor::swing_variant_3_body());
 BODY(stage_d, func_8012D27C, stage_d::heading_swing_actor::schedule());
 BODY(stage_d, func_8012D404, stage_d::heading_swing_actor::behaviour());

@@ -10,7 +10,7 @@ constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), sub
 constexpr Address resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_80051B70 = 0x80051B70,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   schedule = 0x8012D27C;
-constexpr Address swing_wide = 0x8012CF4C, swing_narrow = 0x8012D05C, swing_narrow_mirrored = 0x8012D16C;
+constexpr Address swing_variants_0_1 = 0x8012CF4C, swing_variant_2 = 0x8012D05C, swing_variant_3 = 0x8012D16C;
 constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
 
 TEST(HeadingSwing, StartsAndSwingsByVariant) {
@@ -19,13 +19,14 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
         u16 centre, full, half;  // the heading from a centre of 0 at a cosine of +4096, in each sub-state
         u16 falling;             // and at a cosine of -1001 in the full swing: the shifted offset rounds down
     };
-    for (const Kind kind : {Kind{swing_wide, 0x700, 512, 256, u16(-126)}, Kind{swing_narrow, 0x300, 256, 128, u16(-63)},
-                            Kind{swing_narrow_mirrored, u16(-0x300), u16(-256), u16(-128), 63}}) {
+    for (const Kind kind :
+         {Kind{swing_variants_0_1, 0x700, 512, 256, u16(-126)}, Kind{swing_variant_2, 0x300, 256, 128, u16(-63)},
+          Kind{swing_variant_3, u16(-0x300), u16(-256), u16(-128), 63}}) {
         SCOPED_TRACE(kind.entry);
         play({"stage-d-01 stage-d-03", kind.entry, {self}, {{rate, 0x40}, {heading, 0x100}}},
              {
                  {"a rate of 0 holds everything", {{rate, 0}, {phase, 0}}, {}, {}, only()},
-                 {"the start takes the centre and swings fully in the same call",
+                 {"the set-up takes the centre and swings fully in the same call",
                   {},
                   {{resident_cos, 4096}},
                   {{resident_cos, 0}},
@@ -33,7 +34,7 @@ TEST(HeadingSwing, StartsAndSwingsByVariant) {
                         {phase, 0x40},
                         {centre, u16(0x100 + kind.centre)},
                         {heading, u16(0x100 + kind.centre + kind.full)}})},
-                 {.name = "the start stores the sub-state, the phase and the centre, in that order, then swings",
+                 {.name = "the set-up stores the sub-state, the phase and the centre, in that order, then swings",
                   .answers = {{resident_cos, 4096}},
                   .stores = {{sub_state, 1},
                              {phase, 0},
@@ -93,10 +94,10 @@ TEST(HeadingSwing, ScheduleSetsTheRateFromTheProgressBytes) {
          });
     play({"stage-d-01 stage-d-03", schedule, {self}, {{step, 6}}},
          {
-             {"variant 0", {variant, 0}, {}, {{swing_wide, self}}, only()},
-             {"variant 1", {variant, 1}, {}, {{swing_wide, self}}, only()},
-             {"variant 2", {variant, 2}, {}, {{swing_narrow, self}}, only()},
-             {"variant 3", {variant, 3}, {}, {{swing_narrow_mirrored, self}}, only()},
+             {"variant 0", {variant, 0}, {}, {{swing_variants_0_1, self}}, only()},
+             {"variant 1", {variant, 1}, {}, {{swing_variants_0_1, self}}, only()},
+             {"variant 2", {variant, 2}, {}, {{swing_variant_2, self}}, only()},
+             {"variant 3", {variant, 3}, {}, {{swing_variant_3, self}}, only()},
              {"variant 4", {variant, 4}, {}, {}, only()},
          });
 }
