@@ -1009,16 +1009,18 @@ inline constexpr Cell<u8> sixth_table_mark{0x800BFAEB};   // stage R's staged ev
 /// Stage D's walking actor: the count bytes A and B, whose sum its set-up spawner tests; case_byte_k is read when
 /// they sum to 0.
 inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
-/// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory: stage Z's
-/// three-mode object, flag-selected sequence and progress-flag selector. Stage D's first linked spawner makes nothing
-/// while the first is set.
-inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
-    third_variant_flag{0x800BFAEF}, fourth_variant_flag{0x800BFAF0};
-// Stage F's four-slot actor: the slot bytes, by the slot's value; 0 is free.
-inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};
-inline constexpr Cell<u8> slot_1_byte{0x800BFAEF};
-inline constexpr Cell<u8> slot_3_byte{0x800BFAF0};
-inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};
+/// Four flags that pick a variant, tested for nonzero in the order first, second, third, fourth, which is not their
+/// order in memory: stage Z's three-mode object, flag-selected sequence and progress-flag selector. Stage D's first
+/// linked spawner makes nothing while the first is set. Stage F's four-slot actor reads them as its slot bytes, by the
+/// slot's value; 0 is free.
+inline constexpr Cell<u8> first_variant_flag{0x800BFAEE};
+inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};  // stage F's four-slot actor
+inline constexpr Cell<u8> third_variant_flag{0x800BFAEF};
+inline constexpr Cell<u8> slot_1_byte{0x800BFAEF};  // stage F's four-slot actor
+inline constexpr Cell<u8> fourth_variant_flag{0x800BFAF0};
+inline constexpr Cell<u8> slot_3_byte{0x800BFAF0};  // stage F's four-slot actor
+inline constexpr Cell<u8> second_variant_flag{0x800BFAF1};
+inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};  // stage F's four-slot actor
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};

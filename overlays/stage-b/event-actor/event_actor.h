@@ -12,9 +12,12 @@ namespace stage_b::event_actor {
 
 /// The held record that the actor makes for itself in its throw state, and lets go.
 struct HeldRecord : Actor {
-    FIELD(s16, vertical_component, 0x4A)  // of its direction, from the pitch
-    FIELD(s16, half_60, 0x60)             // written -6144 with the aim
-    FIELD(s16, half_62, 0x62)             // written 896 with the aim
+    FIELD(s16, vertical_component, 0x4A)     // of its direction, from the pitch
+    FIELD(s16, half_60, 0x60)                // written -6144 with the aim
+    FIELD(s16, half_62, 0x62)                // written 896 with the aim
+    FIELD(s16, flight_vertical_speed, 0x60)  // in the held actor's own routines: the vertical speed of its flight
+    FIELD(s16, target_scale, 0x60)           // in the held actor's own routines, while it grows
+    FIELD(s16, vertical_speed_step, 0x62)    // in the held actor's own routines: added to the flight's vertical speed
     FIELD(u16, size, 0xB8)
 };
 

@@ -113,7 +113,7 @@ Answer worker_body() {
 void start_growing() {
     self->flags() = ActorFlag::active;
     self->byte_2B() = 0;
-    self->target_scale() = self->parent()->size() == event_actor::full_size ? large_size : small_size;
+    self->target_scale() = self->parent()->size() == event_actor::size_4608 ? large_size : small_size;
     self->scale_z() = first_size;
     self->scale_y() = first_size;
     self->scale_x() = first_size;
