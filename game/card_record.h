@@ -42,7 +42,7 @@ struct CardRecord : Record {
     FIELD(u8, slot, 0x46)  // stage A: the confirmed one as an index, or no_slot
     FIELD(u8, port, 0x46)  // the card file overlay: 0 or 1, or 0xFF for no card port
     FIELD(u8, file_cursor, 0x47)
-    FIELD(u8, selected_slot, 0x47)  // the card file overlay's read completion: the index into the table at +0x08
+    FIELD(u8, selected_slot, 0x47)  // the card file overlay: the selected slot, the index into the table at +0x08
     TABLE(u8, per_slot_byte, 0x48)  // cleared by the resets and when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)
     TABLE(u8, check_retries, 0x4C)
