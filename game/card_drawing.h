@@ -68,7 +68,7 @@ inline Answer fill_choice_box(Ptr<Box> box) {
 
 inline constexpr int slot_choice_y = 100;
 
-/// Draws each port's choice whose card is usable, side by side and centred on the two halves of the screen, the
+/// Draws each port's choice whose state byte is below 3, side by side and centred on the two halves of the screen, the
 /// selected one highlighted. The caller has its record in s3, the two labels' numbers on the stack at sp+24 and the
 /// box at sp+32 with its height stored. RUN(first, first + 0xDC, ...) with the loop's head at first.
 inline Answer draw_slot_choices() {
@@ -81,7 +81,7 @@ inline Answer draw_slot_choices() {
         slot = 0;
         do {
             JOIN(0x00, 5);
-            if (record->slot_status(slot) >= SlotStatus::first_unusable) goto next;
+            if (record->slot_status(slot) >= SlotStatus::drawn_below) goto next;
             BLOCK(0x14, 8);
             choice_text = message_table[labels[slot]];
             CALL(measure_text(choice_text), 0x34, 5);

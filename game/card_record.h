@@ -42,6 +42,7 @@ struct CardRecord : Record {
     FIELD(u8, slot, 0x46)  // stage A: the confirmed one as an index, or no_slot
     FIELD(u8, port, 0x46)  // the card file overlay: 0 or 1, or 0xFF for no card port
     FIELD(u8, file_cursor, 0x47)
+    FIELD(u8, selected_slot, 0x47)  // the card file overlay: the selected slot, the index into the table at +0x08
     TABLE(u8, per_slot_byte, 0x48)  // cleared by the resets and when a check of the slot re-initialises it or fails
     TABLE(u8, slot_status, 0x4A)
     TABLE(u8, check_retries, 0x4C)
@@ -52,6 +53,7 @@ struct CardRecord : Record {
     FIELD(u8, timer, 0x50)
     FIELD(u8, load_delay,
           0x51)  // the call counter of stage A's load start; cleared when the card file routines ask for a repeat
+    FIELD(u8, byte_51, 0x51)  // the card file overlay's read completion, where its role is not known
     FIELD(u8, cursor, 0x53)
     FIELD(u8, load_retries, 0x5A)
     // The repeat byte: stage A's card load mode stores 255 at its set-up; the card file routines keep the result of
@@ -71,7 +73,7 @@ inline constexpr int slot_count = 2;
 /// Values of CardRecord::slot_status and poll_result. after_reset is what the resets store in both slots, and what a
 /// check stores after its third answer.
 struct SlotStatus {
-    enum : u8 { ready, reinitialised, first_unusable = 3, after_reset = 252, failed = 254, being_polled = 255 };
+    enum : u8 { ready, reinitialised, drawn_below = 3, after_reset = 252, failed = 254, being_polled = 255 };
 };
 
 /// What is known of one saved game.

@@ -108,3 +108,4 @@ inline constexpr psx::Cell<u16> scratch_tick{0x1F80017C};      // stage H's link
 inline constexpr psx::Cell<u16> frame_pacing{0x1F80017C};      // stage F's route, triggered and swing actors
 inline constexpr psx::Cell<u16> phase_source{0x1F80017C};      // the phase of a halo's rotation and wobble
 inline constexpr psx::Cell<u32> run_pass_total{0x800BF878};
+inline constexpr psx::Cell<u32> play_time{0x800BF878};  // the card file header: thirtieths of a second

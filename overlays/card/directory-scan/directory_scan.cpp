@@ -11,7 +11,7 @@ using namespace card_files;
 
 namespace {
 
-/// The start of a save file's data, past the file's header block: what the table keeps of the game.
+/// The data header: the 128 bytes at offset 0x380 of a save file, some of which the table keeps.
 struct DataHeader : Record {
     static constexpr u32 size = 128;
     TABLE(u8, header_bytes, 0x00)
@@ -44,7 +44,7 @@ constexpr LocalTable<u8> text{0x10};  // the search pattern, then the path of ea
 constexpr LocalRecord<DataHeader> header{0x30};
 constexpr LocalArray<CardSlotEntry> entries{0xB0};
 constexpr LocalRecord<DirectoryEntry> file{0x438};
-constexpr Local<u8> port_code{0x460};  // the port as the card services know it
+constexpr Local<u8> port_code{0x460};  // (port << 4) in 8 bits
 
 constexpr Ref<CardRecord> record{s4};
 constexpr Int result{v0};  // the outcome, as the result step takes it

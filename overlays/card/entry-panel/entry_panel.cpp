@@ -1,5 +1,5 @@
-// The panel that shows one entry of a port's table: its slot number and, for a save file, what the game's data
-// tells of it, with a row of icons for its flags.
+// The entry panel: one entry of the card slot table in a box, its slot number and, for a slot that holds an existing
+// file, its play time, numbers, texts and images, with the icon row.
 #include "game/card_drawing.h"
 
 using namespace card_files;
@@ -9,7 +9,8 @@ namespace {
 constexpr Layer panel_layer = frame_layer;
 constexpr int panel_width = 264, panel_height = 32;
 
-/// An image code holds the image's number and, in its top bit, the alternate style, which its options carry as a flag.
+/// An image code holds the image's number and, in its top bit, the alternate style, which its attribute record carries
+/// as a flag.
 constexpr u32 alternate_style_bit = 0x8000, image_number_mask = 0xFFF;
 constexpr u8 alternate_style_flag = 0x20;
 
@@ -42,15 +43,17 @@ struct IconSlot : Record {
     FIELD(s16, dy, 2)
 };
 
-/// Draws the image of a code at a place; its options, then its place, are stored first.
-Call draw_code_image(LocalRecord<ImageOptions> options, LocalRecord<Box> place, u32 code, s32 x, s32 y) {
-    options->flags() = code & alternate_style_bit ? alternate_style_flag : 0;
-    options->layer() = panel_layer;
-    options->attribute() = 0;
-    set_vram_rect(place, x, y, 0, 0);
+/// The image draw step: the image of a code at a place; its attribute record, then its position record, are stored
+/// first.
+Call draw_code_image(LocalRecord<ImageOptions> image_attribute, LocalRecord<Box> image_position, u32 code, s32 x,
+                     s32 y) {
+    image_attribute->flags() = code & alternate_style_bit ? alternate_style_flag : 0;
+    image_attribute->layer() = panel_layer;
+    image_attribute->attribute() = 0;
+    set_vram_rect(image_position, x, y, 0, 0);
     const u32 image = image_ptr_table[code & image_number_mask];
     const u32 resource = resource_ptr_table[0];
-    return draw_resource_image(place, image, resource, options);
+    return draw_resource_image(image_position, image, resource, image_attribute);
 }
 
 u32 modulo_shown(u32 number) { return number - divide_unsigned_by<shown_modulus>(number) * shown_modulus; }
@@ -60,8 +63,8 @@ Answer draw_icon_row_body() {
     constexpr Frame frame{112, 72, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr LocalArray<IconSlot> slots{16};
     constexpr LocalTable<u16> icons{40};
-    constexpr LocalRecord<Box> place{56};
-    constexpr LocalRecord<ImageOptions> options{64};
+    constexpr LocalRecord<Box> image_position{56};
+    constexpr LocalRecord<ImageOptions> image_attribute{64};
     constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int style{s1}, x{s2}, y{s3}, count{s4}, index{s5}, icon_x{a0}, icon_y{a1};
     constexpr Var<u32> code{v1};
@@ -127,7 +130,7 @@ Answer draw_icon_row_body() {
                 code |= alternate_style_bit;
             }
             JOIN(0x8018C658, 24);
-            CALL(draw_code_image(options, place, code, x + 248, y + 16), 0x8018C6B8, 2);
+            CALL(draw_code_image(image_attribute, image_position, code, x + 248, y + 16), 0x8018C6B8, 2);
             goto finish;
         }
         do {
@@ -140,7 +143,7 @@ Answer draw_icon_row_body() {
             JOIN(0x8018C6E0, 29);
             icon_x = x + slots[index]->dx();
             icon_y = y + slots[index]->dy();
-            CALL(draw_code_image(options, place, code, icon_x, icon_y), 0x8018C754, 3);
+            CALL(draw_code_image(image_attribute, image_position, code, icon_x, icon_y), 0x8018C754, 3);
         } while (--index >= 0);
     finish:
         BLOCK(0x8018C760, 12);
@@ -154,8 +157,8 @@ Answer draw_icon_row_body() {
 Answer entry_panel() {
     constexpr Frame frame{96, 56, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Local<s32> style{104};  // the caller's third argument slot
-    constexpr LocalRecord<Box> place{24}, box{40};
-    constexpr LocalRecord<ImageOptions> options{32};
+    constexpr LocalRecord<Box> image_position{24}, box{40};
+    constexpr LocalRecord<ImageOptions> image_attribute{32};
     constexpr Ref<CardSlotEntry> entry{s0};
     constexpr Int x{s1}, y{s2}, panel_text_style{s3}, counted{fp}, index_28{v1}, shade{a1};
     constexpr Var<u32> time{v1}, whole_minutes{t0}, hours{a2}, minutes{a3}, seconds{t1}, code{v1};
@@ -205,7 +208,7 @@ Answer entry_panel() {
             code |= alternate_style_bit;
         }
         JOIN(0x8018CA80, 20);
-        CALL(draw_code_image(options, place, code, x + 112, y + 8), 0x8018CAD0, 6);
+        CALL(draw_code_image(image_attribute, image_position, code, x + 112, y + 8), 0x8018CAD0, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, entry->count_shown()), 0x8018CAE8, 10);
         CALL(draw_text(x + 124, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018CB10, 2);
         counted = 0;
@@ -227,7 +230,7 @@ Answer entry_panel() {
             code |= alternate_style_bit;
         }
         JOIN(0x8018CB64, 20);
-        CALL(draw_code_image(options, place, code, x + 148, y + 8), 0x8018CBB4, 6);
+        CALL(draw_code_image(image_attribute, image_position, code, x + 148, y + 8), 0x8018CBB4, 6);
         CALL(resident_print_to_buffer(card_text_buffer, count_format, s16(counted)), 0x8018CBCC, 10);
         CALL(draw_text(x + 160, y + 2, panel_text_style, card_text_buffer, panel_layer), 0x8018CBF4);
 

@@ -51,12 +51,12 @@ constexpr NumberField slot_field{0x14, 2}, hours_field{0x1C, 3}, minutes_field{0
 constexpr u32 ticks_per_second = 30, ticks_per_minute = 60 * ticks_per_second, ticks_per_hour = 60 * ticks_per_minute;
 constexpr u32 hours_shown = 1000;
 
-constexpr u8 magic[] = {'S', 'C'}, icon_shown = 0x11, block_count = 1;
+constexpr u8 magic[] = {'S', 'C'}, icon_display_flag = 0x11, block_count = 1;
 constexpr u16 pocketstation_image_count = 3;
 constexpr u8 pocketstation_magic[] = {'C', 'R', 'D', '0'};
 
 constexpr Ref<FileHeader> header{s6};
-constexpr Int value{s0}, digit{s1}, digits_start{s2}, field{s3}, play_time{s4}, digit_texts{s5};
+constexpr Int value{s0}, digit{s1}, digits_start{s2}, field{s3}, ticks{s4}, digit_texts{s5};
 constexpr Int byte{v0}, count{v1};
 /// Where a copy's rounds leave it, for the bytes after them.
 constexpr CopyRegisters copy;
@@ -126,21 +126,21 @@ Answer fill_header() {
         CALL(resident_fill_bytes(header, 0, FileHeader::size), 0x8018A45C, 9);
         header->magic(0) = magic[0];
         header->magic(1) = magic[1];
-        header->icon_flag() = icon_shown;
+        header->icon_flag() = icon_display_flag;
         header->block_count() = block_count;
         RUN(0x8018A480, 0x8018A480, section::copy_word_rounds(header->title().address, title_template, title_size));
         BLOCK(0x8018A4AC, 17);
         copy_words(copy.to, copy.from, 8);
         copy_cells<u16>(copy.to + 8, copy.from + 8, 1);
         copy_cells<u8>(copy.to + 10, copy.from + 10, 1);
-        value = card_record->file_cursor() + 1;  // the chosen slot, counted from 1
+        value = card_record->selected_slot() + 1;  // the selected slot, counted from 1
         point_at(slot_field);
         RUN(0x8018A4F0, 0x8018A5C4, write_padded_digits(slot_field.min_digits));
 
         BLOCK(0x8018A5E8, 29);
-        play_time = run_pass_total;
+        ticks = play_time;
         {
-            const u32 hours = divide_unsigned_by<ticks_per_hour>(play_time);
+            const u32 hours = divide_unsigned_by<ticks_per_hour>(ticks);
             value = hours - divide_unsigned_by<hours_shown>(hours) * hours_shown;
         }
         point_at(hours_field);
@@ -148,7 +148,7 @@ Answer fill_header() {
 
         BLOCK(0x8018A754, 25);
         {
-            const u32 minutes = divide_unsigned_by<ticks_per_minute>(play_time);
+            const u32 minutes = divide_unsigned_by<ticks_per_minute>(ticks);
             value = minutes - divide_unsigned_by<60>(minutes) * 60;
         }
         point_at(minutes_field);
@@ -156,7 +156,7 @@ Answer fill_header() {
 
         BLOCK(0x8018A8B0, 25);
         {
-            const u32 seconds = divide_unsigned_by<ticks_per_second>(play_time);
+            const u32 seconds = divide_unsigned_by<ticks_per_second>(ticks);
             value = seconds - divide_unsigned_by<60>(seconds) * 60;
         }
         point_at(seconds_field);

@@ -5,7 +5,7 @@
 namespace card_files::read_completion {
 namespace {
 
-/// The data block as the game writes it: its last two bytes are a marker and the XOR of all bytes before.
+/// The data block after the read: its last two bytes are a marker and the XOR of all bytes before.
 struct DataBlock {
     static constexpr u32 size = 0x600, marker_at = size - 2, check_at = size - 1;
     static constexpr u8 marker = 3;
@@ -25,8 +25,7 @@ constexpr u8 repeat_read = 5;  // CardRecord::request
 constexpr s32 no_port = 0xFF;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 
-/// The run of failed reads: the last failure's result in the low nibble, how often in a row it came back above.
-Cell<u8> failure_run(Ptr<CardRecord> record) { return record->repeat_byte(); }
+/// In the repeat byte: the last failure's result in the low nibble, how often in a row it came back above.
 constexpr u8 last_failure = 0x0F, repeats = 0xF0, one_repeat = 0x10;
 constexpr u8 repeats_before_erasing = 2 * one_repeat;
 
@@ -37,7 +36,7 @@ constexpr LocalTable<u8> file_name{0x18};
 
 Answer finish_read() {
     constexpr Frame frame{0x50, 0x38, s0, s1, s2, s3, s4, ra};
-    constexpr Int result{v1}, data{a1}, sum{a0}, index{v1}, run{v1}, kind{v0}, chosen{v0};
+    constexpr Int result{v1}, data{a1}, sum{a0}, index{v1}, run{v1}, kind{v0}, selected{v0};
 
     ROUTINE(0x8018B7E4, 19) {
         frame.open();
@@ -75,39 +74,39 @@ Answer finish_read() {
         if (port_code == no_port) goto failed;
 
         BLOCK(0x8018B904, 5);
-        run = failure_run(record);
+        run = record->repeat_byte();
         kind = record->result();
         if ((run & last_failure) == kind) {
             BLOCK(0x8018B918, 3);
-            failure_run(record) = run + one_repeat;
+            record->repeat_byte() = run + one_repeat;
         } else {
             BLOCK(0x8018B924, 1);
-            failure_run(record) = kind;
+            record->repeat_byte() = kind;
         }
         JOIN(0x8018B928, 4);
         if (record->result() == Event::fourth_answer) {
-            // However often the fourth answer comes, the slot is re-initialised and read again.
+            // A result 4 always ends in a repeat request: the count is cleared before it is tested.
             BLOCK(0x8018B938, 3);
             RUN(0x8018B944, 0x8018B9B8, reinitialise_slot(card_record, port_code));
             BLOCK(0x8018B9C0, 3);
-            failure_run(record) &= last_failure;
+            record->repeat_byte() &= last_failure;
         }
         JOIN(0x8018B9CC, 4);
-        if ((failure_run(record) & repeats) < repeats_before_erasing) {
+        if ((record->repeat_byte() & repeats) < repeats_before_erasing) {
             BLOCK(0x8018B9DC, 6);
             record->result() = waiting;
-            record->load_delay() = 0;
+            record->byte_51() = 0;
             record->step() = 0;
             record->request() = repeat_read;
             goto finish;
         }
 
         BLOCK(0x8018B9F4, 14);
-        chosen = record->file_cursor();
+        selected = record->selected_slot();
         // A choice past the end of the list names no file of the card, and nothing is erased.
-        if (u32(chosen) >= listed_files) goto failed;
+        if (u32(selected) >= listed_files) goto failed;
         CALL(resident_print_to_buffer(file_name.get(), name_format, port_code, name_prefix,
-                                      Array<ListedFile>{u32(file_list)}[chosen]->file_number()),
+                                      Array<ListedFile>{u32(file_list)}[selected]->file_number()),
              0x8018BA2C, 3);
         CALL(resident_80080910(file_name.get()), 0x8018BA38);
 

@@ -1,4 +1,4 @@
-// The prompt that offers the two ports side by side, each while its card is usable.
+// The prompt that offers the two ports side by side, each while its state byte is below 3.
 #include "game/card_drawing.h"
 
 using namespace card_files;

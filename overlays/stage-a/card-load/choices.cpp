@@ -62,8 +62,8 @@ enum Selection { first_slot = 1, second_slot = 2 };
 constexpr Int usable{s0};
 
 s32 usable_slots() {
-    const bool first = record->slot_status(0) < SlotStatus::first_unusable;
-    const bool second = record->slot_status(1) < SlotStatus::first_unusable;
+    const bool first = record->slot_status(0) < SlotStatus::drawn_below;
+    const bool second = record->slot_status(1) < SlotStatus::drawn_below;
     return (first ? first_slot : 0) | (second ? second_slot : 0);
 }
 

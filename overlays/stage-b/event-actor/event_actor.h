@@ -49,7 +49,7 @@ constexpr int spawned = 0x80;  // in the variant byte, until it is set up
 /// resident_80041768 with a2 = 8.
 inline Call call_with_8(Ptr<EventActor> self, Value value) { return resident_80041768(self, value, value_8); }
 
-/// The answer is the value of `side_flag` with which the actor looks toward that direction.
+/// The answer is compared with the side flag: it equals it when the direction lies on the actor's facing side.
 inline Call measure_side(Ptr<EventActor> self, s32 direction) {
     return resident_turn_direction(direction, self->base_angle(), 0);
 }

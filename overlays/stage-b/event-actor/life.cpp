@@ -94,8 +94,8 @@ Answer choose_size() {
 /// The variant byte is stored back without the spawned flag before the set-up can fail, so that a later call sets
 /// the actor up as if the flag had been clear.
 Answer set_up_state_body() {
-    constexpr int parts = 15, set_up_word = 23, data_word = 24;
-    constexpr Address part_table = 0x80143D48, data_80144DB4 = 0x80144DB4;
+    constexpr int value_15 = 15, word_23 = 23, word_24 = 24;
+    constexpr Address data_80143D48 = 0x80143D48, data_80144DB4 = 0x80144DB4;
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Variant> start{s1};
     constexpr Int was_spawned{s3}, variant_byte{v0}, size{a0}, a1_value{v1}, new_state{v0};
@@ -108,11 +108,11 @@ Answer set_up_state_body() {
         self->variant() = variant_byte & ~spawned;
         start = event_actor_variant_table[self->variant()];
         s2 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, parts, resource_ptr_table[set_up_word], part_table), 0x80132514, 2);
+        CALL(resident_800519E0(self, value_15, resource_ptr_table[word_23], data_80143D48), 0x80132514, 2);
         if (v0) goto finish;
         BLOCK(0x8013251C, 8);
         self->word_7C() = data_80144DB4;
-        self->resource() = resource_ptr_table[data_word];
+        self->resource() = resource_ptr_table[word_24];
         CALL(resident_80041718(self, value_0, 0), 0x8013253C, 21);
         start_at(start);
         RUN(0x80132590, 0x801325DC, choose_size());

@@ -7,7 +7,7 @@ namespace test {
 namespace {
 
 constexpr Record header = record(0);
-constexpr Address fill_header = 0x8018A428, tail_entry = 0x8018AC84;
+constexpr Address fill_header = 0x8018A428, secondary_entry = 0x8018AC84;
 constexpr Address resident_fill_bytes = 0x8009A420, resident_8009A5B0 = 0x8009A5B0;
 constexpr Address title_template = 0x8018A054, digit_table = 0x8018A02C, digit_texts = 0x8018A0F0;
 constexpr Address icon_data = 0x8018FEC4;
@@ -108,7 +108,7 @@ TEST(CardFileHeader, WritesTheNumbersOfTheTitle) {
     }
 }
 
-TEST(CardFileHeader, ClearsTheReservedBytesItself) {
+TEST(CardFileHeader, ClearsTheBytesBetweenTheFieldsItself) {
     // The fill does nothing here: only the routine's own clearing stands between the fields.
     Machine m("card-file");
     set_up(m, false);
@@ -124,7 +124,7 @@ TEST(CardFileHeader, TheSecondaryEntryClearsWhatItIsGiven) {
     Machine m("card-file");
     set_up(m);
     m.given({{v0, header + 0x12}, {v1, 2}, {s6, header}, {stack.u32(0x74), 0x80101234}});
-    m.call(tail_entry);
+    m.call(secondary_entry);
     EXPECT_EQ(m.exit(), 0x80101234u);
     EXPECT_EQ(bytes(m, 0x0F, 5), (std::vector<u8>{0xEE, 0, 0, 0, 0xEE}));
     EXPECT_EQ(bytes(m, 0x44, 0x12), (std::vector<u8>{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE,

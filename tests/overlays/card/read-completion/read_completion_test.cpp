@@ -9,7 +9,8 @@ constexpr Address resident_80080840 = 0x80080840, resident_bios_file_close = 0x8
                   resident_print_to_buffer = 0x8009B0C0, resident_80080910 = 0x80080910;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), byte_40 = card.u8(0x40),
-                port = card.u8(0x46), chosen = card.u8(0x47), delay = card.u8(0x51), failures = card.u8(0x5B);
+                port = card.u8(0x46), selected_slot = card.u8(0x47), byte_51 = card.u8(0x51),
+                repeat_byte = card.u8(0x5B);
 constexpr Record name = frame(0x50) + 0x18;
 
 /// The nth handle of the first group has fired, and the last of the second group always has.
@@ -24,71 +25,70 @@ Calls tests(int first, int last) {
 }
 
 const Call closes = {resident_bios_file_close, 6};
-const Calls reinitialises_slot = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
+const Calls card_operation = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
 const Values ends = {{request, 0}, {byte_40, 0}}, fails = {{result, 2}, ends};
-Values repeats(int run) { return {{result, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
+Values repeats(int run) { return {{result, 0}, {byte_51, 0}, {step, 0}, {request, 5}, {repeat_byte, run}}; }
 const Calls erases = {{resident_print_to_buffer, name, name_format, 0x10, name_prefix, 7}, {resident_80080910, name}};
 
 TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     // A valid block: the marker and the XOR of all bytes up to it.
     const Values block = {{data.u8(0), 0x11}, {data.u8(0x5FD), 0x42}, {data.u8(0x5FE), {3, 0x11 ^ 0x42 ^ 3}}};
     const Values xor_differs = {data.u8(0x5FF), 0x11 ^ 3};
-    const Values busy = {{step, 4}, {request, 3}, {byte_40, 1}, {delay, 11}};
-    play(
-        {"card-file",
-         finish_read,
-         {card},
-         {{card.u32(4), 6},
-          {card.u32(8), list},
-          {card.u32(0x14), data},
-          {card.u32(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}},
-          {port, 1},
-          {chosen, 2},
-          {list.u8(2 * 60 + 4), 7},
-          block,
-          busy},
-         fires(1)},
-        {
-            {"still reading", {result, 9}, fires(0), tests(1, 4), only({result, 0}), any, {{result, 0}}},
-            {"a valid block", {failures, 0x21}, {}, {resident_80080840, closes}, only({{result, 1}, ends})},
-            {"first XOR mismatch",
-             {xor_differs, {failures, 0x02}},
-             {},
-             {resident_80080840, closes},
-             only(repeats(0x01)),
-             any,
-             {{result, 1}, {failures, 0x01}, {result, 0}, {delay, 0}, {step, 0}, {request, 5}}},
-            {"second XOR mismatch",
-             {xor_differs, {failures, 0x01}},
-             {},
-             {resident_80080840, closes},
-             only(repeats(0x11))},
-            {"third XOR mismatch",
-             {xor_differs, {failures, 0x11}},
-             {},
-             {resident_80080840, closes, erases},
-             only({fails, {failures, 0x21}}),
-             any,
-             {{result, 1}, {failures, 0x21}, {result, 2}, {request, 0}, {byte_40, 0}}},
-            {"no marker", {data.u8(0x5FE), 2}, {}, {resident_80080840, closes}, only(repeats(0x01))},
-            {"fourth handle",
-             {failures, 0x34},
-             fires(4),
-             {tests(1, 4), closes, reinitialises_slot},
-             only(repeats(0x04))},
-            {"third handle", {failures, 0x01}, fires(3), {tests(1, 3), closes}, only(repeats(0x03))},
-            {"third handle again", {failures, 0x03}, fires(3), {etc}, only(repeats(0x13))},
-            {"then the second", {failures, 0x13}, fires(2), {tests(1, 2), closes}, only(repeats(0x02))},
-            {"the port's low byte", {{port, 0x11}, {failures, 0}}, fires(4), {tests(1, 4), closes, reinitialises_slot}},
-            {"no port", {{port, 0xFF}, {failures, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
-            {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {resident_80080840, closes}, only(fails)},
-            // The list holds fifteen files: a choice past it names none, and nothing is erased.
-            {"past the list",
-             {{failures, 0x12}, {chosen, 15}, {list.u8(15 * 60 + 4), 7}},
-             fires(2),
-             {tests(1, 2), closes},
-             only({fails, {failures, 0x22}})},
-        });
+    const Values busy = {{step, 4}, {request, 3}, {byte_40, 1}, {byte_51, 11}};
+    play({"card-file",
+          finish_read,
+          {card},
+          {{card.u32(4), 6},
+           {card.u32(8), list},
+           {card.u32(0x14), data},
+           {card.u32(0x1C), {1, 2, 3, 4, 5, 6, 7, 8}},
+           {port, 1},
+           {selected_slot, 2},
+           {list.u8(2 * 60 + 4), 7},
+           block,
+           busy},
+          fires(1)},
+         {
+             {"still reading", {result, 9}, fires(0), tests(1, 4), only({result, 0}), any, {{result, 0}}},
+             {"a valid block", {repeat_byte, 0x21}, {}, {resident_80080840, closes}, only({{result, 1}, ends})},
+             {"first XOR mismatch",
+              {xor_differs, {repeat_byte, 0x02}},
+              {},
+              {resident_80080840, closes},
+              only(repeats(0x01)),
+              any,
+              {{result, 1}, {repeat_byte, 0x01}, {result, 0}, {byte_51, 0}, {step, 0}, {request, 5}}},
+             {"second XOR mismatch",
+              {xor_differs, {repeat_byte, 0x01}},
+              {},
+              {resident_80080840, closes},
+              only(repeats(0x11))},
+             {"third XOR mismatch",
+              {xor_differs, {repeat_byte, 0x11}},
+              {},
+              {resident_80080840, closes, erases},
+              only({fails, {repeat_byte, 0x21}}),
+              any,
+              {{result, 1}, {repeat_byte, 0x21}, {result, 2}, {request, 0}, {byte_40, 0}}},
+             {"no marker", {data.u8(0x5FE), 2}, {}, {resident_80080840, closes}, only(repeats(0x01))},
+             {"fourth handle",
+              {repeat_byte, 0x34},
+              fires(4),
+              {tests(1, 4), closes, card_operation},
+              only(repeats(0x04))},
+             {"third handle", {repeat_byte, 0x01}, fires(3), {tests(1, 3), closes}, only(repeats(0x03))},
+             {"third handle again", {repeat_byte, 0x03}, fires(3), {etc}, only(repeats(0x13))},
+             {"then the second", {repeat_byte, 0x13}, fires(2), {tests(1, 2), closes}, only(repeats(0x02))},
+             {"the port's low byte", {{port, 0x11}, {repeat_byte, 0}}, fires(4), {tests(1, 4), closes, card_operation}},
+             {"no port", {{port, 0xFF}, {repeat_byte, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
+             {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {resident_80080840, closes}, only(fails)},
+             // The list holds fifteen files: a choice past it names none, and nothing is erased.
+             {"past the list",
+              {{repeat_byte, 0x12}, {selected_slot, 15}, {list.u8(15 * 60 + 4), 7}},
+              fires(2),
+              {tests(1, 2), closes},
+              only({fails, {repeat_byte, 0x22}})},
+         });
 }
 
 }  // namespace

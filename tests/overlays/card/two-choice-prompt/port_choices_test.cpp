@@ -20,7 +20,7 @@ Calls choice(Address text, int x, bool lit) {
             {resident_8005019C, halves({x, 100, 40, 16}), lit ? 0x40 : 0x60, 0, 3}};
 }
 
-TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
+TEST(PortPrompt, OffersEachPortWhoseStateIsBelow3WithTheChosenOneHighlighted) {
     play({"card-file", port_choices, {card}, texts, {resident_8009A600, 5}},
          {
              {"the first chosen",
@@ -31,12 +31,15 @@ TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
              {"the second chosen", {chosen, 2}, {}, {choice(first_text, 60, false), choice(second_text, 220, true)}},
              {"none chosen", {chosen, 0}, {}, {choice(first_text, 60, false), choice(second_text, 220, false)}},
              {"nor by a third", {chosen, 3}, {}, {choice(first_text, 60, false), choice(second_text, 220, false)}},
-             {"the first port unusable",
+             {"the first port's state 3",
               {{first_state, 3}, {second_state, 2}, {chosen, 2}},
               {},
               choice(second_text, 220, true)},
-             {"the second port unusable", {{first_state, 1}, {second_state, 0xFF}}, {}, choice(first_text, 60, false)},
-             {"neither usable", {{first_state, 4}, {second_state, 3}}, {}, {}},
+             {"the second port's state 0xFF",
+              {{first_state, 1}, {second_state, 0xFF}},
+              {},
+              choice(first_text, 60, false)},
+             {"both states 3 or more", {{first_state, 4}, {second_state, 3}}, {}, {}},
              {"the gate byte set", {{gate.u8(0), 1}, {chosen, 1}}, {}, {}, only()},
          });
 }
