@@ -118,7 +118,7 @@ Answer five_part_mover_driver() {
             self->x() = x_half;
         place_y:
             JOIN(0x8011B764, 5);
-            self->y() = floor_y_half;
+            self->y() = bounce_level_half;
             self->z() = rest_z_half;
             goto finish;
         }
@@ -276,11 +276,11 @@ Answer variant_0_worker_body() {
                 self->vertical_speed() = speed;
                 self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
             }
-            if (s32(v0) < floor_y) goto turn_parts;
+            if (s32(v0) < bounce_level) goto turn_parts;
             BLOCK(0x8011ADF0, 17);
             {
                 const u8 landed = self->sub_state();
-                self->fine_y() = floor_y;
+                self->fine_y() = bounce_level;
                 self->angle_58() = 0;
                 self->vertical_speed() = bounce_speed;
                 const u8 next = self->sub_state() + 1;

@@ -13,10 +13,10 @@ enum Variant0State : u8 { awaiting_start, waiting_60_frames, slide_and_bounce, a
 enum Variant1State : u8 { awaiting_trigger, moving_out, moving_back };
 
 constexpr u8 part_total = 5;
-constexpr s32 rest_x = 0x2C000000;        // 11264.0, where the object comes to rest
-constexpr s32 floor_y = s32(0xF2C20000);  // -3390.0, the level that it bounces on
-constexpr s16 rest_x_half = 0x2C00, far_x_half = 0x38A4, floor_y_half = -3390, rest_z_half = 0x2D82;
-constexpr s16 bounce_speed = -10240;        // upward, at each bounce
+constexpr s32 rest_x = 0x2C000000;             // 11264.0, where the object comes to rest
+constexpr s32 bounce_level = s32(0xF2C20000);  // -3390.0, the bounce level
+constexpr s16 rest_x_half = 0x2C00, far_x_half = 0x38A4, bounce_level_half = -3390, rest_z_half = 0x2D82;
+constexpr s16 bounce_speed = -10240;        // the y speed stored at each bounce
 constexpr s16 bounce_angle_offset = 0xD3E;  // +0x58 is twice the height above the bounce level
 
 struct FivePartMover : Actor {

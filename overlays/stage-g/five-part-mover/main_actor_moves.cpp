@@ -325,7 +325,7 @@ Answer move_back_together() {
 
     bounce:
         BLOCK(0x8011B440, 13);
-        held = floor_y;
+        held = bounce_level;
         {
             const u16 old_speed = self->vertical_speed();  // the speed first, then what it gains
             const u16 speed = old_speed + u16(self->vertical_speed_gain_50());

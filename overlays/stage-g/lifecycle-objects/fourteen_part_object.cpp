@@ -1,6 +1,6 @@
 // An object built of fourteen parts, each placed from an entry of a part list and given a model of a shared resource
-// block. It waits until progress_800BF8BE is done, and from then on steps two of the stage's texture scrolls every
-// frame.
+// block. It waits until progress_800BF8BE reads 255, and from then on advances the two phase counters of
+// advance_later_scrolls by a step of 12 on every run.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/counters.h"
@@ -10,13 +10,13 @@ namespace stage_g_fourteen_part_object {
 namespace {
 
 constexpr u8 part_total = 14;
-constexpr u8 part_draw_mode = 30, part_modes_apply = 4;
-constexpr s32 scroll_step = 12;
+constexpr u8 part_byte_3F = 30, flags_0D_value = 4;
+constexpr s32 phase_step = 12;
 
 /// How the part list gives a part.
 struct PartEntry : Record {
     static constexpr u32 size = 16;
-    FIELD(u8, owner_flags, 0)
+    FIELD(u8, byte_00, 0)
     NESTED(ShortVector, offset, 2)
     NESTED(ShortVector, rotation, 8)
     FIELD(s16, data_index, 0xE)  // selects an offset word of the resident data block
@@ -32,7 +32,7 @@ constexpr Ref<Actor> self{s1};
 Answer fourteen_part_object() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
     constexpr Int life{s0}, one{a0}, next{v1}, state{v0};
-    constexpr Int base{s4}, model_offsets{s5}, made{s3}, owner{a0}, offset{v1};
+    constexpr Int base{s4}, model_offsets{s5}, made{s3}, entry_byte_00{a0}, offset{v1};
     constexpr Cursor<PartEntry> entry{s0};
     constexpr Ref<Actor> slot{s2};  // self moved on by four bytes a part, so that its part 0 is the part being made
     constexpr Ref<Part> part{v0};
@@ -62,7 +62,7 @@ Answer fourteen_part_object() {
             self->flags() = one;
             self->main_state() = next + 1;
             base = model_resource;
-            self->flags_0D() = part_modes_apply;
+            self->flags_0D() = flags_0D_value;
             v0 = self->part_count();  // read before the last flag is stored
             made = 0;
             self->flags_0B() = 0;
@@ -77,9 +77,9 @@ Answer fourteen_part_object() {
                     CALL(allocate_part_record(), 0x80118434, 41);
                     slot->part(0) = part;
                     part->parent_index() = -1;
-                    owner = entry->owner_flags();
-                    part->byte_3F() = part_draw_mode;
-                    part->byte_3E() = owner;
+                    entry_byte_00 = entry->byte_00();
+                    part->byte_3F() = part_byte_3F;
+                    part->byte_3E() = entry_byte_00;
                     part->offset_x() = entry->offset()->x();
                     part->offset_y() = entry->offset()->y();
                     part->offset_z() = entry->offset()->z();
@@ -117,7 +117,7 @@ Answer fourteen_part_object() {
                 BLOCK(0x80118524, 2);
                 if (state == active) {
                     BLOCK(0x80118554, 2);
-                    CALL(advance_later_scrolls(scroll_step), 0x8011855C, 2);
+                    CALL(advance_later_scrolls(phase_step), 0x8011855C, 2);
                 } else {
                     BLOCK(0x8011852C, 2);
                 }

@@ -1,5 +1,5 @@
 // An object of one part that, once other code stores a nonzero trigger flag +0x2B, moves 120 units along +y over eight
-// frames, waits there until the flag is cleared, and moves back over eight more. It ends as soon as
+// runs, waits there until the flag is cleared, and moves back over eight more. It ends as soon as
 // progress_800BF816 is clear. One type starts lowered when its progress bit is set.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -8,7 +8,7 @@ namespace stage_g_lowering_object {
 namespace {
 
 constexpr s16 move_frames = 8, move_step = 15, move_length = 120;
-constexpr u8 part_draw_mode = 8, part_modes_apply = 4;
+constexpr u8 part_byte_3F = 8, flags_0D_value = 4;
 constexpr u8 pre_lowered_type = 101;  // starts lowered while bit 0 of progress_800BFA0B is set
 constexpr u32 model_offset = 0x4C;    // the word of the resource block that places the part's model
 
@@ -50,7 +50,7 @@ Answer lowering_object() {
             self->flags() = ActorFlag::active;
             self->main_state() = count + 1;
             base = part_resource;
-            self->flags_0D() = part_modes_apply;
+            self->flags_0D() = flags_0D_value;
             self->half_80() = 60;
             self->half_82() = 120;
             self->flags_0B() = 0;
@@ -69,7 +69,7 @@ Answer lowering_object() {
             count = at<u32>(base + model_offset);
             base = base + count;
             self->part(0)->word_40() = base;
-            self->part(0)->byte_3F() = part_draw_mode;
+            self->part(0)->byte_3F() = part_byte_3F;
             y = self->y();
             state = self->variant();
             self->trigger_flag() = flag_clear;

@@ -1,6 +1,6 @@
 // An object that counts three steps in a progress byte, its y following the count: each step calls
-// resident_8004ED94, and the third marks the byte done. Until then a three-step table, started by the start flag +0x29,
-// can mark it done as well.
+// resident_8004ED94, and the third marks the byte completed. Until then a three-step sequence, started by the start
+// flag +0x29 and paced by byte +0x70, can mark it completed as well.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage_objects.h"
@@ -9,24 +9,24 @@ namespace stage_g_progress_counter {
 namespace {
 
 constexpr int set_up_argument = 12, set_up_id = 59;
-constexpr int completion_event = 12;
-constexpr u8 counted_out = 3;      // steps before the count is done
+constexpr int completion_a0 = 12;  // of resident_80040C00
+constexpr u8 counted_out = 3;      // steps before the object is completed
 constexpr u8 count_mask = 0x7F;    // of counter_steps, below counter_steps_done
-constexpr u8 done_by_count = 128;  // in the state byte, which stops the table
+constexpr u8 done_by_count = 128;  // in the state byte, which stops the sequence
 
 // A y for each count (table A); a count past three reads on into table B, the values for resident_8004ED94.
 constexpr Table<u16> count_y_values{0x80129D4C};
 constexpr Table<s16> count_values_b{0x80129D54};
 constexpr Address counter_table = 0x80129D5C;
 
-enum TableStep : u8 { awaiting_start, playing_first, playing_second };
-constexpr u8 table_started = 1;
+enum SequenceStep : u8 { awaiting_start, sequence_step_1, sequence_step_2 };
+constexpr u8 pacing_stored = 1;  // into the pacing byte as steps 1 and 2 are entered
 
 constexpr Ref<Actor> self{s1};
 
 Answer progress_counter_object() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
-    constexpr Int life{s0}, one{s2}, no_part_free{v0}, may_act{v0}, next{v1}, value{v0};
+    constexpr Int life{s0}, one{s2}, gate_answer{v0}, may_act{v0}, next{v1}, value{v0};
     constexpr Int page{s2}, count{s0}, step{s0}, started{v1};
 
     STORES(0x80118594, 0x8011859C, 0x801185A0, 0x801185A4, 0x80118614, 0x8011861C, 0x80118624, 0x80118628, 0x8011862C,
@@ -45,7 +45,7 @@ Answer progress_counter_object() {
             BLOCK(0x801185EC, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801185F8, 2);
             a1 = 0;  // the delay slot's, on both ways
-            if (no_part_free) goto finish;
+            if (gate_answer) goto finish;
             BLOCK(0x80118600, 17);
             next = self->main_state();
             self->half_80() = 187;
@@ -77,7 +77,7 @@ Answer progress_counter_object() {
             v0 = 1;
             BLOCK(0x80118690, 2);
             CALL(resident_8007778C(self), 0x80118698, 2);
-            if (!may_act) goto clear_requests;
+            if (!may_act) goto clear_flags;
             BLOCK(0x801186A0, 4);
             if ((v0 = self->step_flag()) == life) {  // life is 1 here: a step flag of 1 counts a step
                 BLOCK(0x801186B0, 10);
@@ -97,7 +97,7 @@ Answer progress_counter_object() {
                 v0 = counted_out;  // resident_80040C00 finds it
                 if (count == v0) {
                     BLOCK(0x80118718, 2);
-                    CALL(resident_80040C00(completion_event), 0x80118720, 9);
+                    CALL(resident_80040C00(completion_a0), 0x80118720, 9);
                     counter_steps = counter_steps | counter_steps_done;
                     self->main_state() = Life::state_2;
                     self->flags() = count;  // 3, as active | dealt_with
@@ -106,7 +106,7 @@ Answer progress_counter_object() {
             }
             JOIN(0x80118744, 4);
             v0 = self->state();
-            started = table_started;
+            started = pacing_stored;
             if (v0 == 0) {
                 BLOCK(0x80118754, 4);
                 step = self->sub_state();
@@ -121,7 +121,7 @@ Answer progress_counter_object() {
                         goto next_step;
                     }
                 }
-                WHEN(playing_first) {
+                WHEN(sequence_step_1) {
                     BLOCK(0x801187A8, 4);
                     v1 = self->pacing_byte();
                     v0 = SequenceStatus::finished;
@@ -130,21 +130,21 @@ Answer progress_counter_object() {
                         BLOCK(0x801187B8, 3);
                         CALL(start_sequence_table(self, counter_table), 0x801187C4, 2);
                         value = self->sub_state();
-                        self->pacing_byte() = step;  // 1, as table_started
+                        self->pacing_byte() = step;  // 1, as pacing_stored
                     next_step:
                         JOIN(0x801187CC, 3);
                         value = value + 1;
                         self->sub_state() = value;
                     }
                 }
-                WHEN(playing_second) {
+                WHEN(sequence_step_2) {
                     v0 = SequenceStatus::finished;  // the tree's delay slot
                     BLOCK(0x801187D8, 4);
                     v1 = self->pacing_byte();
                     {
-                        const bool playing = v1 != v0;
+                        const bool not_ended = v1 != v0;
                         v0 = progress_page;  // the delay slot's, on both ways
-                        if (playing) goto at_0x8011880C;
+                        if (not_ended) goto at_0x8011880C;
                     }
                     BLOCK(0x801187E8, 9);
                     v0 = area_number.address;
@@ -159,7 +159,7 @@ Answer progress_counter_object() {
                 JOIN(0x8011880C, 2);
                 CALL(resident_80041098(self), 0x80118814);
             }
-        clear_requests:
+        clear_flags:
             BLOCK(0x80118814, 3);
             self->start_flag() = 0;
             self->step_flag() = 0;

@@ -23,7 +23,7 @@ constexpr Ref<Actor> self{s0};
 
 Answer table_sized_object() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{v1}, one{s2}, identifiers{s1}, no_part_free{v0}, may_act{v0};
+    constexpr Int life{v1}, one{s2}, identifiers{s1}, gate_answer{v0}, may_act{v0};
     constexpr Int next{v0}, type{v1}, value{v0};
     constexpr Ref<IdentifierSize> size{v1};
 
@@ -40,7 +40,7 @@ Answer table_sized_object() {
             BLOCK(0x80117C98, 8);
             identifiers = type_identifiers.address;
             CALL(resident_80051B70(self, set_up_argument, type_identifiers[self->variant()]), 0x80117CB8, 2);
-            if (!no_part_free) {
+            if (!gate_answer) {
                 // The type and its identifier are read afresh after the call.
                 BLOCK(0x80117CC0, 25);
                 next = self->main_state();

@@ -9,7 +9,7 @@ namespace stage_g_value_lowering_object {
 namespace {
 
 constexpr int part_set_up_argument = 12, lowered_set_up_id = 14, waiting_set_up_id = 39;
-constexpr int lowering_call = 136;
+constexpr int resident_80074590_a0 = 136;
 constexpr s16 lowering_runs = 8, lowering_step = 464;  // 4096 falls to 384
 
 enum State : u8 { waiting, lowering, lowered };
@@ -123,7 +123,7 @@ Answer value_lowering_object() {
                             count = self->state();
                             self->timer() = lowering_runs;
                             self->state() = count + 1;
-                            CALL(resident_80074590(lowering_call, 0, 0), 0x80117F4C, 2);
+                            CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80117F4C, 2);
                         }
                     }
                 }

@@ -1,21 +1,22 @@
 // Stage G's flat carrying parts: a mover inside a part's window is held on the part, carried along it toward minus,
-// and stood on it once it has come down to its surface. The first routine's parts of type 1 also switch the state
-// bytes of a mover within an eighth of a turn of heading 0 at their far end.
+// and stood on it once its y is not less than the standing height. The first routine's parts of type 1 also switch
+// the state bytes of a mover within an eighth of a turn of heading 0 whose x is at least the part's x plus span_start
+// less 200.
 #include "game/contact_steps.h"
 #include "overlays/stage-g/part-collision/part_collision.h"
 
 namespace stage_g::part_collision {
 namespace {
 
-constexpr u8 switching_type = 1;  // its window is wider across, and its far end switches the mover's state
+constexpr u8 switching_type = 1;  // its window is wider across, and it switches the mover's state
 constexpr s32 wide_edge = 280;
-constexpr s32 switch_lead = 200;       // the end begins this far short of the span's end
+constexpr s32 switch_lead = 200;       // the mover's x must be at least the part's x plus span_start less this
 constexpr s32 facing_window = 0x2000;  // an eighth of a turn either side of heading 0, as the test shifts it
 constexpr u8 last_state_switched = 1, switched_state = 5, switched_sub_state = 1;
 constexpr u8 carry_stop_bit = 0x01;  // of the mover's byte +0x145: set, it is neither carried nor stood
 
-/// Carries the mover toward -x; on a part of type 1 it switches the state bytes of a mover that reaches the far end
-/// within an eighth of a turn of heading 0.
+/// Carries the mover toward -x; on a part of type 1 it switches the state bytes of a mover that is within an eighth of
+/// a turn of heading 0 and whose x is at least the part's x plus span_start less 200.
 Answer carry_along_x_with_state_switch() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> mover{a3};
@@ -29,7 +30,7 @@ Answer carry_along_x_with_state_switch() {
         mover = a0;
         object = a1;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_mover) goto at_0x801108C8;
+        if (mover->flags_0D() & wide_reach_bit) goto at_0x801108C8;
         BLOCK(0x801108C4, 1);
         reach = narrow_reach;
         JOIN(0x801108C8, 14);
@@ -116,7 +117,7 @@ Answer carry_along_x() {
         mover = a0;
         object = a1;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_mover) goto at_0x80110AE0;
+        if (mover->flags_0D() & wide_reach_bit) goto at_0x80110AE0;
         BLOCK(0x80110ADC, 1);
         reach = narrow_reach;
         JOIN(0x80110AE0, 14);
@@ -182,7 +183,7 @@ Answer carry_along_z() {
         mover = a0;
         object = a1;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_mover) goto at_0x80110CA4;
+        if (mover->flags_0D() & wide_reach_bit) goto at_0x80110CA4;
         BLOCK(0x80110CA0, 1);
         reach = narrow_reach;
         JOIN(0x80110CA4, 14);

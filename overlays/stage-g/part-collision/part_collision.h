@@ -9,8 +9,8 @@
 namespace stage_g::part_collision {
 
 /// A multi-part object whose parts the mover stands on. Along the axis that a part carries the mover, the part's span
-/// starts span_start below the part's coordinate and runs span_length on; the mover stands surface_height above the
-/// part's y.
+/// starts span_start below the part's coordinate and runs span_length on; the mover's standing height is the part's y
+/// less surface_height and less its own vertical offset.
 struct PartedObject : Actor {
     FIELD(s16, span_start, 0x80)
     FIELD(s16, span_length, 0x82)
@@ -20,10 +20,10 @@ struct PartedObject : Actor {
     FIELD(Ptr<Part>, part_10, 0xE8)   // near its x, the second carrying part holds the mover on one side only
 };
 
-constexpr u8 wide_mover = 0x10;  // in the mover's flags_0D: it reaches further
+constexpr u8 wide_reach_bit = 0x10;  // in the mover's flags_0D: it selects the wide reach
 constexpr s32 wide_reach = 90, narrow_reach = 50;
 constexpr s32 edge = 140;       // how far a part holds the mover on its cross axis
-constexpr s32 carry_step = 10;  // toward minus on the carried axis, each frame
+constexpr s32 carry_step = 10;  // toward minus on the carried axis, each call
 
 // Each of these reads the mover's half first.
 inline s32 vertical_lead(Ptr<Actor> mover, Ptr<PartedObject> object) {

@@ -16,19 +16,19 @@ struct Ramp {
 constexpr Ramp ramp_along_x{341, 164}, ramp_along_z{409, 250};
 
 constexpr s32 ramp_lead = 300, ramp_extent = 600;  // added to the vertical window
-constexpr s32 y_step = 4;       // added to y on every carried frame, with ten times the sine of the ramp angle
-constexpr s32 ramp_foot = 260;  // short of it along the x ramp, the mover is only held
+constexpr s32 y_step = 4;           // added to y on every carried call, with ten times the sine of the ramp angle
+constexpr s32 held_distance = 260;  // below it along the x ramp, the mover is only held
 constexpr s32 deep_edge = 280, far_edge = 320;
 
 inline bool is_negative(s32 difference) { return difference & 0x8000; }
 
-/// How far along the ramp the mover is from its foot: the mover's coordinate is read first, then the part's, then
+/// How far along the ramp the mover is from its start: the mover's coordinate is read first, then the part's, then
 /// the span's start.
-inline s32 from_foot_x(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
+inline s32 from_start_x(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
     const s32 mover_x = u16(mover->x()), part_x = u16(part->x());
     return mover_x - (part_x - u16(object->span_start()));
 }
-inline s32 from_foot_z(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
+inline s32 from_start_z(Ptr<Actor> mover, Ptr<PartedObject> object, Ptr<Part> part) {
     const s32 mover_z = u16(mover->z()), part_z = u16(part->z());
     return mover_z - (part_z - u16(object->span_start()));
 }
@@ -50,7 +50,7 @@ Answer ramp_along_x_or_block() {
         object = a1;
         part = a2;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_mover) goto at_0x80110E5C;
+        if (mover->flags_0D() & wide_reach_bit) goto at_0x80110E5C;
         BLOCK(0x80110E58, 1);
         reach = narrow_reach;
         JOIN(0x80110E5C, 5);
@@ -118,13 +118,13 @@ Answer ramp_along_x_or_block() {
         mover->z() = bound;
         JOIN(0x8011103C, 10);
         v0 = 1;
-        if (s16(from_foot_x(mover, object, part)) < ramp_foot) goto at_0x80111168;
+        if (s16(from_start_x(mover, object, part)) < held_distance) goto at_0x80111168;
 
         BLOCK(0x80111064, 3);
         mover->x() = u16(mover->x()) - carry_step;
         CALL(resident_sin(ramp_along_x.angle), 0x80111070, 15);
         mover->y() = u16(mover->y()) + y_step + (mul(carry_step, v0) >> 12);
-        along = from_foot_x(mover, object, part);
+        along = from_start_x(mover, object, part);
         CALL(resident_sin(ramp_along_x.angle), 0x801110AC, 24);
         rise = mul(s16(along), v0) >> 12;
         {
@@ -171,7 +171,7 @@ Answer ramp_along_z_or_block() {
         object = a1;
         part = a2;
         reach = wide_reach;
-        if (mover->flags_0D() & wide_mover) goto at_0x801111BC;
+        if (mover->flags_0D() & wide_reach_bit) goto at_0x801111BC;
         BLOCK(0x801111B8, 1);
         reach = narrow_reach;
         JOIN(0x801111BC, 6);
@@ -262,7 +262,7 @@ Answer ramp_along_z_or_block() {
         mover->z() = u16(mover->z()) - carry_step;
         CALL(resident_sin(ramp_along_z.angle), 0x801113FC, 15);
         mover->y() = u16(mover->y()) + y_step + (mul(carry_step, v0) >> 12);
-        along = from_foot_z(mover, object, part);
+        along = from_start_z(mover, object, part);
         CALL(resident_sin(ramp_along_z.angle), 0x80111438, 16);
         rise = mul(s16(along), v0) >> 12;
         surface = part->y() - (s16(rise) - ramp_along_z.base) - mover->vertical_offset();

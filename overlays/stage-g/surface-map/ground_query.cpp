@@ -35,7 +35,7 @@ Answer ground_query() {
         t5 = probe_point;
         if (progress_800BF816 == 0) goto area_map_chosen;
         BLOCK(0x80125CA4, 3);
-        if (progress_800BF817 != own_map_entry_byte) goto flagged_map_chosen;
+        if (progress_800BF817 != own_map_817_value) goto flagged_map_chosen;
         BLOCK(0x80125CB0, 4);
         map = own_flagged_map;
         goto map_chosen;

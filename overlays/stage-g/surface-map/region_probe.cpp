@@ -26,7 +26,7 @@ Answer floor_probe() {
         t3 = probe_point;
         if (progress_800BF816 == 0) goto area_map_chosen;
         BLOCK(0x80125FA0, 3);
-        if (progress_800BF817 != own_map_entry_byte) goto flagged_map_chosen;
+        if (progress_800BF817 != own_map_817_value) goto flagged_map_chosen;
         BLOCK(0x80125FAC, 4);
         map = own_flagged_map;
         goto map_chosen;

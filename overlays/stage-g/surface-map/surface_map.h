@@ -8,10 +8,10 @@
 
 namespace stage_g::surface_map {
 
-/// The surface map while progress_800BF816 is clear, and the two while it is set: entry byte `own_map_entry_byte` has a
-/// map of its own, the others share one.
+/// The surface map while progress_800BF816 is clear, and the two while it is set: progress_800BF817 at
+/// `own_map_817_value` has a map of its own, its other values share one.
 inline constexpr Address area_map = 0x801385B8, flagged_map = 0x801385C4, own_flagged_map = 0x801385D0;
-inline constexpr u8 own_map_entry_byte = 7;
+inline constexpr u8 own_map_817_value = 7;
 
 /// The edge values of the region last tested, which every query writes, and those of the region that the wall
 /// push-out chose in its current pass, which the push-out step reads.

@@ -179,7 +179,7 @@ Answer wall_push_out() {
         s1 = probe_point;
         if (progress_800BF816 == 0) goto area_map_chosen;
         BLOCK(0x80125904, 3);
-        if (progress_800BF817 != own_map_entry_byte) goto flagged_map_chosen;
+        if (progress_800BF817 != own_map_817_value) goto flagged_map_chosen;
         BLOCK(0x80125910, 4);
         map = own_flagged_map;
         goto map_chosen;

@@ -39,8 +39,9 @@ Answer arm_for_start_table() {
     }
 }
 
-/// The arming step of the handlers that open with the trigger_value sequence and resident_80042354, which fails while
-/// the record is out of view or not triggered: RUN(first, first + 0x2C, ...). Its last call returns to first + 0x54.
+/// The arming step of the handlers that open with the trigger_value sequence and resident_80042354, which ends at once
+/// while resident_8007778C answers 0 or the flag byte is not trigger_value: RUN(first, first + 0x2C, ...). Its last
+/// call returns to first + 0x54.
 Answer arm_for_trigger_table() {
     SECTION(0) {
         BLOCK(0x00, 2);

@@ -18,7 +18,7 @@ struct FollowController : RequestingRecord {
 
 enum FollowState : u8 { start, wait, follow_target, timed_return };
 /// Values of follow_mode_byte in the follow state; 3 and above follow the target record itself.
-enum FollowMode : u8 { not_following, step_beside, track_current_actor };
+enum FollowMode : u8 { not_following, follow_step, mode_2 };
 
 constexpr u8 following_bit = 0x80;
 constexpr s16 start_mark = -1000, start_range = -1750, end_range = -2250;

@@ -7,14 +7,14 @@
 namespace stage_h::follow {
 namespace {
 
-/// Areas in which the follow point routine does nothing.
-constexpr u8 still_area_a = 12, still_area_b = 15;
+/// Areas that disable the follow point routine.
+constexpr u8 disabled_area_a = 12, disabled_area_b = 15;
 /// Follow mode in which the routine waits for the requester's near distance.
 constexpr u8 near_mode = 2;
 /// The lead of the height goal over the goal height, and the goal's range, by mode.
 constexpr s32 usual_lead = 400, near_range = 600, far_range = 1000, far_lead = 800;
 /// The follow step's goal: this far from the target, off the main actor's heading by a sixteenth of a turn, and
-/// this far below the target's height.
+/// this far less than the target's height.
 constexpr s32 step_reach = 1400, step_turn = 256, step_drop = 200;
 
 constexpr Frame frame{48, 16, s5, s4, ra, s3, s2, s1, s0};
@@ -59,9 +59,9 @@ Answer ease_behind_target() {
         frame.open();
         request = a0, target = a1;
         area = area_number;
-        if (area == still_area_a) goto finish;
+        if (area == disabled_area_a) goto finish;
         BLOCK(0x8010BA8C, 3);
-        if (area == still_area_b) goto finish;
+        if (area == disabled_area_b) goto finish;
         BLOCK(0x8010BA98, 2);
         if (angle_offset == 0) goto own_range;
         BLOCK(0x8010BAA0, 4);

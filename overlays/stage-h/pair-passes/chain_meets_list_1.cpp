@@ -1,5 +1,5 @@
 // The primary chain against list 1. Each active chain record meets every active list record of the kinds that it
-// reacts to; a touch of a swinging record ends the walk of the list for that chain record.
+// reacts to; a contact with the swing point of a kind-7 record ends the walk of the list for that chain record.
 #include "game/main_actor.h"
 #include "game/object_walk.h"
 #include "game/stage-h/lists.h"
@@ -7,8 +7,8 @@
 namespace stage_h::pair_passes {
 namespace {
 
-constexpr s32 meet_manner = 0x1200;  // what resident_80020F7C is handed in a3
-constexpr s32 report_flags = 0x200;  // the flag word that resident_8001E860 is handed with the contact
+constexpr s32 resident_80020F7C_a3 = 0x1200;  // what resident_80020F7C is handed in a3
+constexpr s32 resident_8001E860_a3 = 0x200;   // what resident_8001E860 is handed in a3
 
 constexpr Routine touch_swing_point{0x80109C64};
 
@@ -66,12 +66,12 @@ Answer touch_swing_point_body() {
         BLOCK(0x80109DC0, 5);
         response = chain->direction_code() >> 1;
         v0 = s32(response) < onto_point;
-        if (s32(response) < 0) goto report;  // never taken: the response is at most 127
+        if (s32(response) < 0) goto call_8001E860;  // never taken: the response is at most 127
         BLOCK(0x80109DD4, 2);
         {
-            const bool upright = !v0;
+            const bool past_push = !v0;
             v0 = s32(response) < left_alone;
-            if (upright) goto upright;
+            if (past_push) goto onto_swing_point;
         }
         BLOCK(0x80109DDC, 3);
         CALL(resident_cos(chain->direction_angle() + half_turn), 0x80109DE8, 11);
@@ -85,11 +85,11 @@ Answer touch_swing_point_body() {
             v0 = swing_z - pushed_z;
             chain->z() = v0;
         }
-        goto report;
-    upright:
+        goto call_8001E860;
+    onto_swing_point:
         BLOCK(0x80109E48, 2);
         a0 = chain;
-        if (!v0) goto report_as_set;
+        if (!v0) goto call_8001E860_a0_set;
         BLOCK(0x80109E50, 11);
         chain->x() = swing_x;
         chain->z() = swing_z;
@@ -99,18 +99,18 @@ Answer touch_swing_point_body() {
             const u16 object_offset = object->vertical_offset();
             chain->y() = offset + ((height - object_offset) + swing_y);
         }
-        goto report_as_set;
+        goto call_8001E860_a0_set;
     mark:
         BLOCK(0x80109E7C, 5);
         object->contact_state_byte() = v0;
         v0 = u16(chain->heading()) >> 4;
         object->turn_code() = v0;
-    report:
+    call_8001E860:
         JOIN(0x80109E90, 1);
         a0 = chain;
-    report_as_set:
+    call_8001E860_a0_set:
         JOIN(0x80109E94, 4);
-        CALL(contact_response(chain, object, reference, report_flags), 0x80109EA4, 2);
+        CALL(contact_response(chain, object, reference, resident_8001E860_a3), 0x80109EA4, 2);
         v0 = scratchpad;
         end_walk();
     finish:
@@ -158,7 +158,7 @@ Answer pair_chain_with_list_one() {
                 BLOCK(0x8010A6A4, 4);
                 kind = object->kind();
                 v0 = s32(kind) < 19;
-                if (kind == ListOneKind::resident_met) goto doubly_met;
+                if (kind == ListOneKind::resident_met) goto kind_18;
                 BLOCK(0x8010A6B4, 2);
                 {
                     const bool below_19 = v0;
@@ -167,23 +167,23 @@ Answer pair_chain_with_list_one() {
                 }
                 BLOCK(0x8010A6BC, 2);
                 v0 = scratchpad;
-                if (kind == ListOneKind::swing_point) goto swinging;
+                if (kind == ListOneKind::swing_point) goto kind_7;
                 BLOCK(0x8010A6C4, 2);
                 goto next;
             above_18:
                 BLOCK(0x8010A6CC, 3);
                 v0 = ListOneKind::part_contact;
                 {
-                    const bool met = kind == v0;
+                    const bool kind_23 = kind == v0;
                     v0 = scratchpad;
-                    if (met) goto met;
+                    if (kind_23) goto kind_23_step;
                 }
                 BLOCK(0x8010A6D8, 2);
                 goto next;
-            doubly_met:
+            kind_18:
                 BLOCK(0x8010A6E0, 4);
                 CALL(resident_800216B4(chain, object, 0), 0x8010A6F0);
-            met:
+            kind_23_step:
                 BLOCK(0x8010A6F0, 4);
                 chain_kind = chain->kind();
                 if (chain_kind != 0) {
@@ -203,7 +203,7 @@ Answer pair_chain_with_list_one() {
                 {
                     const bool tested_record_158 = chain_kind != 0;
                     a0 = chain;
-                    if (tested_record_158) goto meet;
+                    if (tested_record_158) goto call_80020F7C;
                 }
                 BLOCK(0x8010A728, 4);
                 {
@@ -213,12 +213,12 @@ Answer pair_chain_with_list_one() {
                 }
                 BLOCK(0x8010A738, 1);
                 a0 = chain;
-            meet:
+            call_80020F7C:
                 JOIN(0x8010A73C, 4);
-                CALL(resident_80020F7C(a0, object, object->reference_record(), meet_manner), 0x8010A74C, 2);
+                CALL(resident_80020F7C(a0, object, object->reference_record(), resident_80020F7C_a3), 0x8010A74C, 2);
                 v0 = scratchpad;
                 goto next;
-            swinging:
+            kind_7:
                 BLOCK(0x8010A754, 4);
                 CALL(touch_swing_point(chain, object, object->reference_record()), 0x8010A764);
             passed_over:

@@ -266,7 +266,7 @@ Answer run_state() {
         JOIN(0x8010C85C, 4);
         if (flight->homing() != 0) goto homing_flight;
 
-        // The free flight: along the pitch and the motion factors, meeting what lies in the way.
+        // The free flight: along the pitch and the motion factors, with the contact check.
         BLOCK(0x8010C86C, 4);
         angle = s16(angle);
         CALL(resident_sin(angle), 0x8010C87C, 10);
@@ -289,7 +289,7 @@ Answer run_state() {
         BLOCK(0x8010C96C, 2);
         goto leave;
 
-        // The flight home: steered by the homing heading, through everything.
+        // The flight home: steered by the homing heading, with no contact check.
     homing_flight:
         BLOCK(0x8010C974, 4);
         angle = s16(angle);

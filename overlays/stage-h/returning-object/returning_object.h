@@ -19,7 +19,7 @@ struct FlightHalves : Record {
     FIELD(s16, launch_direction, 0x08)  // the heading at the set-up, and the first of the halves that a hit hands on
     FIELD(u16, pitch, 0x0A)
     FIELD(u16, half_6C, 0x0C)         // cleared at the set-up; the last of the halves that a hit hands on
-    FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and meets nothing
+    FIELD(s16, homing, 0x12)          // nonzero: the flight steers by homing_heading and checks no contact
     FIELD(s16, homing_heading, 0x14)  // to the origin of the current actor's coordinate record
     FIELD(u16, speed_step, 0x16)      // taken off the speed in the last stop step
 };
@@ -34,7 +34,7 @@ inline constexpr u16 running_in_state_5 = 0x0501;
 
 /// Values of ReturningObject::stop_step.
 struct StopStep {
-    enum : u8 { starting, setting_timer, counting_down, running_down };
+    enum : u8 { starting, setting_countdown, counting_down, running_down };
 };
 
 /// (record): one step of the stop, by ReturningObject::stop_step.

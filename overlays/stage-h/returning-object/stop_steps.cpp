@@ -1,6 +1,7 @@
-// The returning object's stop: one step a run on its stop step, which starts it, sets and counts down its timer, and
-// runs its speed down until it stands or meets something. The steps are one routine that the game splits at its branch
-// targets: they reach each other by plain jumps, so every path returns to the state routine that called the first.
+// The returning object's stop: one step a run on its stop sub-state, which starts it, sets and counts down the stop
+// countdown, and runs its speed down until it falls below its threshold or there is a contact. The steps are one
+// routine that the game splits at its branch targets: they reach each other by plain jumps, so every path returns to
+// the state routine that called the first.
 #include "overlays/stage-h/returning-object/returning_object.h"
 
 namespace stage_h::returning_object {
@@ -8,9 +9,8 @@ namespace {
 
 /// The stop threshold of a variant other than the first.
 constexpr s16 stop_threshold = 70;
-/// In the middle of the step count-up: the countdown's two exits there go to the host, as no body
-/// starts at either.
-constexpr Address raise_held_step = 0x8010C36C, store_held_step = 0x8010C370;
+/// Within the sub-state's raise: the countdown's two exits there go to the host, as no body starts at either.
+constexpr Address raise_sub_state = 0x8010C36C, store_sub_state = 0x8010C370;
 
 constexpr Ref<ReturningObject> self{a0};
 constexpr Ref<FlightHalves> flight{a1};
@@ -23,7 +23,7 @@ Answer take_stop_step_body() {
         step = self->stop_step();
         end_flags = held;
         flight = self + flight_halves;
-        if (step == StopStep::setting_timer) goto set_timer;
+        if (step == StopStep::setting_countdown) goto set_countdown;
         BLOCK(0x8010C304, 3);
         v0 = s32(step) < 2;
         if (v0 == 0) goto later_steps;
@@ -45,9 +45,9 @@ Answer take_stop_step_body() {
 
     start:
         BLOCK(0x8010C33C, 6);
-        self->stop_step() = u8(end_flags);  // the waiting step
+        self->stop_step() = u8(end_flags);  // sub-state 1
         flight->mode() = v0;
-    set_timer:
+    set_countdown:
         ENTRY(0x8010C344, 4);
         v0 = self->contact_state_byte();
         countdown = 1;
@@ -73,7 +73,7 @@ Answer take_stop_step_body() {
         BLOCK(0x8010C388, 3);
         v0 = self->stop_step();
         self->speed() = 0;
-        return jump_to(raise_held_step);
+        return jump_to(raise_sub_state);
     count_down:
         BLOCK(0x8010C394, 7);
         v0 = u16(self->stop_countdown()) - 1;
@@ -81,7 +81,7 @@ Answer take_stop_step_body() {
         if (u16(v0) != 0) goto done;
         BLOCK(0x8010C3B0, 3);
         v0 = self->stop_step() + 1;
-        return jump_to(store_held_step);
+        return jump_to(store_sub_state);
 
     run_down:
         BLOCK(0x8010C3BC, 4);

@@ -97,7 +97,8 @@ void release() {
     self->half_66() = 0;
 }
 
-/// Holds the object 200 units above the origin of the current actor's coordinate record, turned with it.
+/// Holds the object at the offset (0, -200, 0), rotated by the current actor's coordinate record, from that record's
+/// translation.
 Answer hold_at_current_actor() {
     constexpr Ref<CurrentActor> current_afresh{s0};
     constexpr Int scratch{s2}, rotated{s1};

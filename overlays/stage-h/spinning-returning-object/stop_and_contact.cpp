@@ -8,7 +8,7 @@ namespace {
 constexpr Address handed_on_step = 0x8010CC08;
 constexpr u16 pitch_fall = 128;
 // The pitch on the way back, by bits 1-2 of the flight flags.
-constexpr u16 steep_return = 0xC00, middle_return = 0x980, shallow_return = 0x700;
+constexpr u16 return_pitch_0_1 = 0xC00, return_pitch_2 = 0x980, return_pitch_3 = 0x700;
 
 /// Takes the record in a0. Its bodies jump to each other and return through the ra that the stop body set; the
 /// last step slows the object and lowers its pitch until the speed turns negative or a contact cuts the stop short.
@@ -94,38 +94,38 @@ Answer step_stop_body() {
         // The choice is always 0 to 3, so neither the final return nor the negative test below is ever taken.
         v0 = 2;
         {
-            const bool middle = pitch_choice == v0;
+            const bool flag_value_2 = pitch_choice == v0;
             v0 = pitch_choice < 3;
-            if (middle) goto middle_pitch;
+            if (flag_value_2) goto pitch_0x980;
         }
         BLOCK(0x8010CCE0, 2);
         {
-            const bool steep = v0 != 0;
+            const bool below_3 = v0 != 0;
             v0 = 3;
-            if (steep) goto steep_pitch;
+            if (below_3) goto pitch_0xC00;
         }
         BLOCK(0x8010CCE8, 2);
         {
-            const bool shallow = pitch_choice == v0;
-            v0 = shallow_return;
-            if (shallow) goto shallow_pitch;
+            const bool flag_value_3 = pitch_choice == v0;
+            v0 = return_pitch_3;
+            if (flag_value_3) goto pitch_0x700;
         }
         BLOCK(0x8010CCF0, 2);
         return ret();
 
-    steep_pitch:
+    pitch_0xC00:
         BLOCK(0x8010CCF8, 2);
-        v0 = steep_return;
+        v0 = return_pitch_0_1;
         if (pitch_choice < 0) goto back_to_the_stop_body;
         BLOCK(0x8010CD00, 2);
         tail->flight_pitch() = v0;
         return ret();
-    middle_pitch:
+    pitch_0x980:
         BLOCK(0x8010CD08, 3);
-        v0 = middle_return;
+        v0 = return_pitch_2;
         tail->flight_pitch() = v0;
         return ret();
-    shallow_pitch:
+    pitch_0x700:
         BLOCK(0x8010CD14, 3);
         tail->flight_pitch() = v0;
         return ret();

@@ -8,7 +8,7 @@ constexpr Address fourteen_part_object = 0x80118354, resident_8007AAE8 = 0x8007A
                   resident_80077EBC = 0x80077EBC, advance_later_scrolls = 0x801255C0, resident_8007A624 = 0x8007A624;
 constexpr Address entries = 0x80129C6C;
 constexpr Place life = self.u8(4), state = self.u8(5), stack_count = mem.s16(0x800ED098),
-                activation = mem.u8(0x800BF8BE);
+                progress_800BF8BE = mem.u8(0x800BF8BE);
 
 Record part(int i) { return record(2 + i); }
 
@@ -64,7 +64,7 @@ TEST(StageGFourteenPartObject, SetUp) {
                resident_8007AAE8,
                {resident_80051C8C, self}},
               record_fields + links + first + last + Values{{state, 0}}},
-             {"a negative model index reads before the offsets",
+             {"a negative data index reads before the offsets",
               {{mem.s16(entries + 14), -1}, {block.u32(0), 0x50}},
               {},
               {etc},
@@ -79,9 +79,9 @@ TEST(StageGFourteenPartObject, StepsThePhasesOnceActive) {
     play(
         {"stage-g-01 stage-g-02", fourteen_part_object, {self}, {life, 1}},
         {
-            {"waiting", {activation, 254}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
+            {"waiting", {progress_800BF8BE, 254}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
             {"activated",
-             {{activation, 255}, {self.u16(0x40), 9}},
+             {{progress_800BF8BE, 255}, {self.u16(0x40), 9}},
              {},
              {{resident_80077EBC, self}},
              only({{self.u8(1), 1}, {state, 1}, {self.u16(0x40), 0}})},

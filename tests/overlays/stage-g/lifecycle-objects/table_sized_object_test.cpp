@@ -14,7 +14,11 @@ const Values type_2{{type, 2}, {mem.s16(0x80129C20 + 4), 12}, {mem.u16(0x80129C4
 TEST(StageGTableSizedObject, SetsUpFromItsTables) {
     play({"stage-g-01 stage-g-02", table_sized_object, {self}, type_2},
          {
-             {"no part free: tried again", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 12}}, only()},
+             {"resident_80051B70 answers 1: tried again",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 12}},
+              only()},
              {.name = "set up, in the order of its stores",
               .given = {self.u8(0x29), 7},
               .calls = {{resident_80051B70, self, 12, 12}},

@@ -85,7 +85,7 @@ TEST(StageGValueLoweringObject, Lowers) {
               {},
               {resident_8007778C, resident_80051844},
               only({{timer, 4}, {half_BA, 4096 - 464}})},
-             {"the last frame",
+             {"the last run",
               {{state, 1}, {timer, 1}},
               {},
               {resident_8007778C, resident_80051844},

@@ -6,11 +6,11 @@ namespace {
 constexpr Record mover = record(0), object = record(1), part = record(2), part_10 = record(3);
 constexpr Address resident_80022C78 = 0x80022C78;
 constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
-                heading = mover.u16(0x56), state = mover.u8(5), jump = mover.u8(0x145), p_x = part.s32(0x2C),
+                heading = mover.u16(0x56), state = mover.u8(5), byte_145 = mover.u8(0x145), p_x = part.s32(0x2C),
                 p_y = part.s32(0x30), p_z = part.s32(0x34), p_type = part.u8(0x3E);
 
-// The part at (1000, 500, 2000); its span starts 100 short of it and runs 400; the mover stands 20 + 30 above it,
-// and the vertical window reaches 50 either side of that. The reach is 50.
+// The part at (1000, 500, 2000); its span starts 100 short of it and runs 400; the mover's standing height is its y
+// less 20 + 30, and the vertical window reaches 50 either side of that. The reach is 50.
 const Values setting{{mover.s16(0x84), 30},
                      {mover.s16(0x86), 40},
                      {object.s16(0x80), 100},
@@ -60,23 +60,23 @@ TEST(StageGFlatParts, CarryAlongXHoldsAndStandsTheMover) {
          carried_along_x);
 }
 
-TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverAtTheFarEnd) {
-    const Values far_end{{p_type, 1}, {m_x, 900}};
+TEST(StageGFlatParts, TheFirstSwitchesTheStateOfAMoverFacingHeading0OnType1) {
+    const Values switch_x{{p_type, 1}, {m_x, 900}};
     const Values switched{{state, 5}, {mover.u8(6), 1}, {mover.u8(7), 0}};
     play({"stage-g-01", 0x801108A0, {mover, object, part}, fill(mover + 5, 3, 0xEE) + setting},
          {
              {"type 1 is wider across", {{p_type, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
              {"but only so far", {{p_type, 1}, {m_z, 2331}}, {}, {}, only(), 0},
-             {"facing heading 0 at the far end", far_end + Values{{state, 1}}, {}, stands, switched},
-             {"an eighth of a turn left", far_end + Values{{state, 0}, {heading, 512}}, {}, stands, switched},
-             {"and right", far_end + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, switched},
-             {"just beyond", far_end + Values{{state, 0}, {heading, 513}}, {}, stands, {{state, 0}}},
-             {"facing heading 2048", far_end + Values{{state, 0}, {heading, 2048}}, {}, stands, {{state, 0}}},
-             {"in another state", far_end + Values{{state, 2}}, {}, stands, {{state, 2}, {mover.u8(6), 0xEE}}},
-             {"short of the far end", {{p_type, 1}, {m_x, 899}, {state, 0}}, {}, stands, {{state, 0}}},
+             {"facing heading 0 at x + span start - 200", switch_x + Values{{state, 1}}, {}, stands, switched},
+             {"an eighth of a turn left", switch_x + Values{{state, 0}, {heading, 512}}, {}, stands, switched},
+             {"and right", switch_x + Values{{state, 0}, {heading, 3584 + 0x7000}}, {}, stands, switched},
+             {"just beyond", switch_x + Values{{state, 0}, {heading, 513}}, {}, stands, {{state, 0}}},
+             {"facing heading 2048", switch_x + Values{{state, 0}, {heading, 2048}}, {}, stands, {{state, 0}}},
+             {"in another state", switch_x + Values{{state, 2}}, {}, stands, {{state, 2}, {mover.u8(6), 0xEE}}},
+             {"short of x + span start - 200", {{p_type, 1}, {m_x, 899}, {state, 0}}, {}, stands, {{state, 0}}},
              {"type 0 switches nothing", {{m_x, 900}, {state, 0}}, {}, stands, {{state, 0}}},
              {"bit 0 of +0x145: switched, neither carried nor stood",
-              far_end + Values{{state, 0}, {jump, 1}, {m_z, 2190}},
+              switch_x + Values{{state, 0}, {byte_145, 1}, {m_z, 2190}},
               {},
               {},
               only(switched + Values{{m_z, 2140}}),

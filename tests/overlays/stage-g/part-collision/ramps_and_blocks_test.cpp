@@ -60,7 +60,7 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
           half_sine},
          {
              {"onto the slope", {m_y, 440}, {}, carried_and_stood, only({{m_x, 1290}, {m_y, 439}}), 31},
-             {"above it: climbs",
+             {"y less than the surface: the y step only",
               {m_y, 420},
               {},
               {{resident_sin, 341}, {resident_sin, 341}},
@@ -69,10 +69,11 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
              {"just onto it", {m_y, 430}, {}, carried_and_stood, {{m_y, 439}}, 31},
              {"the top part caps it", {{m_y, 420}, {top_y, 489}}, {}, carried_and_stood, {{m_y, 439}}, 439},
              {"below the top part's level", {{m_y, 420}, {top_y, 488}}, {}, {etc}, {{m_y, 429}}, 1},
-             {"at the ramp's foot: only held", {{m_x, 1159}, {m_z, 2180}}, {}, {}, only({m_z, 2140}), 1},
+             {"less than 260 along the ramp: only held", {{m_x, 1159}, {m_z, 2180}}, {}, {}, only({m_z, 2140}), 1},
              {"held on the other side", {{m_x, 1159}, {m_z, 1820}}, {}, {}, only({m_z, 1860}), 1},
-             // The vertical window reads its difference, its lead, then its span; the foot the mover, then the part.
-             {.name = "the order of the window's and the foot's reads",
+             // The vertical window reads its difference, its lead, then its span; the distance along the ramp the
+             // mover, then the part.
+             {.name = "the order of the window's and the distance's reads",
               .given = {{m_x, 1159}, {m_z, 2180}},
               .accesses = {etc, load(mover.u16(0x32)), load(part.u16(0x30)), load(mover.u16(0x84)),
                            load(object.u16(0x84)), load(mover.s16(0x86)), load(object.s16(0x86)), etc,
@@ -99,7 +100,7 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
               {{resident_sin, 409}, {resident_sin, 409}, resident_80022C78},
               only({{m_z, 2090}, {m_y, 625}}),
               -155},
-             {"above it: climbs",
+             {"y less than the surface: the y step only",
               {m_y, 600},
               {},
               {{resident_sin, 409}, {resident_sin, 409}},

@@ -131,17 +131,17 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
          });
 }
 
-TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
+TEST(StageGPushOut, ReadsTheMapOfByte0x800BF817) {
     const Values square = push_paths + at(150, -200, 0) + region(0, 0x8002, -90);
     play({"stage-g-04", wall_push_out, {self + 0x2C, offsets}, square, {push_out_step, runs}},
          {
-             {"entry byte 7's own map",
+             {"byte 0x800BF817 at 7: its own map",
               map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 1}, {progress_800BF817, 7}},
               {},
               {push_out_step},
               {},
               1},
-             {"the other entry bytes'",
+             {"its other values' map",
               map({0, 0xFFFF}, 0x801385C4) + Values{{progress_800BF816, 1}, {progress_800BF817, 6}},
               {},
               {push_out_step},
@@ -336,13 +336,13 @@ TEST(StageGGroundQuery, AnswersForCellsAndMaps) {
               only(probe_point + Values{{ground_height_out, 0}}),
               255},
              {"an empty list", map({0xFFFF}), {}, {}, only(probe_point + Values{{ground_height_out, 0}}), 0},
-             {"entry byte 7's map",
+             {"byte 0x800BF817 at 7: its map",
               map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 2}, {progress_800BF817, 7}},
               {},
               {},
               {{ground_height_out, -20}},
               1},
-             {"another entry byte's",
+             {"another value of byte 0x800BF817",
               map({0, 0xFFFF}, 0x801385C4) + Values{{progress_800BF816, 2}},
               {},
               {},

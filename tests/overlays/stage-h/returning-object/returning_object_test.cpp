@@ -50,29 +50,29 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
          });
 }
 
-TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
+TEST(ReturningObject, StopSubStatesCountDownAndSlow) {
     play({"stage-h-01", take_stop_step, {self}, {{body, 4}, {self.u16(0x76), 10}}},
          {
              {.name = "sub-state 0 runs on through sub-state 1 in one call",
               .given = {step, 0},
               .holds = only({{step, 2}, {mode, 3}, {countdown, 1}}),
               .stores = {{step, 1}, {mode, 3}, {countdown, 1}, {step, 2}}},
-             {"sub-state 0, met: handed to body 8 at rest",
+             {"sub-state 0 with a contact: state 8, speed 0",
               {{step, 0}, {event, 1}, {speed, 300}, {countdown, 7}},
               {},
               {},
               only({{step, 1}, {mode, 3}, {body, 8}, {speed, 0}})},
-             {"sub-state 1, met: the countdown stays",
+             {"sub-state 1 with a contact: the countdown stays",
               {{step, 1}, {event, 1}, {speed, 300}, {countdown, 7}},
               {},
               {},
               only({{body, 8}, {speed, 0}})},
              {"the countdown from 0 wraps", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF})},
-             {.name = "the countdown's last count: the host stores the raised step",
+             {.name = "the countdown's last count: the host stores the raised sub-state",
               .given = {{step, 2}, {countdown, 1}},
               .holds = only({{countdown, 0}, {v0, 3}}),
               .exit = 0x8010C370},
-             {.name = "counting down, met: at rest, the host raises the step",
+             {.name = "counting down with a contact: speed 0, the host raises the sub-state",
               .given = {{step, 2}, {event, 1}, {speed, 5}, {countdown, 9}},
               .holds = only({{speed, 0}, {v0, 2}}),
               .exit = 0x8010C36C},
@@ -92,7 +92,7 @@ TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
               {},
               {},
               only({{speed, 0}, {flags, 2}, {body, 5}})},
-             {.name = "running down, met: the step taken, then stopped",
+             {.name = "running down with a contact: the speed step taken, then the end of the stop",
               .given = {{step, 3}, {variant, 1}, {speed, 200}, {event, 1}},
               .holds = only({{speed, 0}, {flags, 2}, {body, 5}}),
               .stores = {{speed, 190}, {speed, 0}, {flags, 2}, {body, 5}}},
@@ -220,11 +220,11 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
                         {resident_800495DC, self, 0, 0}},
               .holds = only(
                   {{self.u32(0x30), 0x90000}, {self.u32(0x2C), 0x1234ABCD - 3072}, {self.u32(0x34), 0x20000 + 2048}})},
-             {"mirrored pitch 0 climbs at 2048", {{pitch, 0}, {self.u8(0x46), 1}}, {}, {{math::sin, 2048}, etc}},
+             {"mirrored pitch 0 flies at 2048", {{pitch, 0}, {self.u8(0x46), 1}}, {}, {{math::sin, 2048}, etc}},
              {"mirrored pitch 3072 at -1024", {{pitch, 3072}, {self.u8(0x46), 1}}, {}, {{math::sin, -1024}, etc}},
              {"mirrored pitch 0xF000 at 6144", {{pitch, 0xF000}, {self.u8(0x46), 1}}, {}, {{math::sin, 6144}, etc}},
              {"plain pitch 0xF000 at -4096", {pitch, 0xF000}, {}, {{math::sin, -4096}, etc}},
-             {.name = "speed 0 stays put and can still meet something",
+             {.name = "speed 0 stays put and still runs the contact check",
               .given = {{speed, 0}, {pitch, 0}},
               .answers = {{resident_800495DC, 1}},
               .calls = {etc,
@@ -306,13 +306,13 @@ TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItLetsGo) {
            .accesses = {etc, is_back_at_current_actor, load(life), store(flags, 2), store(life, 2), etc}}});
 }
 
-TEST(ReturningObject, HomeFlightTakesTheSizeOfTheClimb) {
+TEST(ReturningObject, HomeFlightTakesTheAbsoluteCosineTerm) {
     const Values homing_back =
         launched + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
                           {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
     play({"stage-h-01", run_state, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
          {
-             {"a falling climb turns positive; nothing is met",
+             {"a negative cosine term turns positive; no contact check",
               {},
               {},
               {{math::sin, 0x80}, {math::cos, 0x80}, {math::cos, 0x200}, {math::sin, 0x200}},

@@ -12,9 +12,9 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844
                   resident_800782B0 = 0x800782B0, resident_80069858 = 0x80069858, resident_80027144 = 0x80027144,
                   resident_80031470 = 0x80031470;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
-                hit = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42), speed = self.s16(0x44),
-                bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70), homing = self.s16(0x72),
-                object_end_flag = mem.u16(0x1F800266);
+                contact_state = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42),
+                speed = self.s16(0x44), bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70),
+                homing = self.s16(0x72), object_end_flag = mem.u16(0x1F800266);
 
 // ---- the driver ----
 
@@ -36,7 +36,7 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
                {self.u16(0x66), 1},
                {flags, 2},
                {self.u16(0x54), 1024},
-               {hit, 0},
+               {contact_state, 0},
                {self.u16(0x76), 7}}},
              {"run",
               {life, 1},
@@ -88,7 +88,7 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
               {{state, 3}, {flags, 2}},
               {},
               {{step_stop, self}, etc},
-              only({{hit, 2}, {life, 2}, {self.u16(0x58), 640}})},
+              only({{contact_state, 2}, {life, 2}, {self.u16(0x58), 640}})},
              {"stop of variant 3",
               {{state, 3}, {flags, 2}, {variant, 3}},
               {},
@@ -126,23 +126,23 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
               only({{state, 6},
                     {steering, 64 + 81},
                     {speed, 81},
-                    {hit, 2},
+                    {contact_state, 2},
                     {counter, 0},
                     {pitch, 90},
                     {self.u16(0x58), 640}})},
              {"countdown runs out",
-              {{speed, 0}, {hit, 1}, {countdown, 1}},
+              {{speed, 0}, {contact_state, 1}, {countdown, 1}},
               {},
               steered,
               only({{state, 5},
                     {steering, 64 + 18},
                     {speed, 18},
-                    {hit, 0},
+                    {contact_state, 0},
                     {countdown, 2},
                     {pitch, 90},
                     {self.u16(0x58), 640}})},
              {"countdown wraps from 0",
-              {{speed, 0}, {hit, 1}, {countdown, 0}},
+              {{speed, 0}, {contact_state, 1}, {countdown, 0}},
               {},
               steered,
               only({{state, 5},
@@ -168,7 +168,7 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
               only({{state, 5},
                     {steering, 64 + 18},
                     {speed, 18},
-                    {hit, 2},
+                    {contact_state, 2},
                     {life, 2},
                     {pitch, 90},
                     {self.u16(0x58), 640}})},
@@ -178,7 +178,8 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
 TEST(SpinningObjectStates, TheTurnReadsItsStateBeforeItIsCutShort) {
     play({"stage-h-01", run_flight_state, {self}, {family, {{state, 4}, {speed, 63}}}},
          {{.name = "past 80",
-           .accesses = {etc, store(speed, 81), load(state), store(hit, 2), store(counter, 0), store(state, 6), etc}}});
+           .accesses = {etc, store(speed, 81), load(state), store(contact_state, 2), store(counter, 0), store(state, 6),
+                        etc}}});
 }
 
 TEST(SpinningObjectStates, HomesInUntilItArrives) {
@@ -217,12 +218,12 @@ TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
     const Values flying{{state, 7}, {speed, 100}, {x, 0x10000}, {y, 0x20000}, {z, 0x30000}};
     play({"stage-h-01", run_flight_state, {self}, {family, flying}},
          {
-             {"climbs by 80/100 of the sine",
+             {"y grows by 80/100 of the sine",
               {pitch, 1024},
               {{math::sin, 4096}, {math::cos, 0}},
               {{math::sin, 1024}, {math::cos, 1024}, {check_contact, self}},
               only({{y, 0x20000 + 5241600}, {self.u16(0x58), 640}})},
-             {"falls by as much",
+             {"and shrinks by as much",
               {{pitch, 3072}, {self.u16(0x58), 0xFF00}},
               {{math::sin, -4096}, {math::cos, 0}},
               {{math::sin, 3072}, etc},
@@ -252,8 +253,8 @@ TEST(SpinningObjectStop, StepsOncePerCall) {
     play({"stage-h-01", step_stop, {self}},
          {
              {"begins and hands on", {step, 0}, {}, {}, only({step, 2})},
-             {"the same from 1", {{step, 1}, {hit, 1}}, {}, {}, only({step, 2})},
-             {"cut short at once", {{step, 0}, {hit, 2}, {speed, 50}}, {}, {}, only({{step, 3}, {speed, 0}})},
+             {"the same from 1", {{step, 1}, {contact_state, 1}}, {}, {}, only({step, 2})},
+             {"cut short at once", {{step, 0}, {contact_state, 2}, {speed, 50}}, {}, {}, only({{step, 3}, {speed, 0}})},
              {"the host's step", {{step, 2}, {speed, 50}}, {}, {}, only(), any, {}, {}, 0x8010CC08},
              {"nothing at 4", {{step, 4}, {speed, 50}}, {}, {}, only()},
              {"slows and lowers", slowing, {}, {}, only({{speed, 12}, {pitch, 0x1000 - 128}})},
@@ -264,23 +265,23 @@ TEST(SpinningObjectStop, StepsOncePerCall) {
               {},
               only({pitch, 0x1000 - 128})},
              {"the countdown runs out, the stop goes on",
-              {slowing, {hit, 1}, {countdown, 1}},
+              {slowing, {contact_state, 1}, {countdown, 1}},
               {},
               {},
-              only({{speed, 12}, {pitch, 0x1000 - 128}, {hit, 0}, {countdown, 2}})},
+              only({{speed, 12}, {pitch, 0x1000 - 128}, {contact_state, 0}, {countdown, 2}})},
          });
 }
 
 TEST(SpinningObjectStop, EndsWithTheReturnPitch) {
     const Values ending{{step, 3}, {state, 3}, {speed, 4}, {self.u16(0x76), 8}, {pitch, 0x1000}};
-    const Values ended{{speed, 0}, {step, 0}, {state, 4}, {hit, 2}};
+    const Values ended{{speed, 0}, {step, 0}, {state, 4}, {contact_state, 2}};
     play({"stage-h-01", step_stop, {self}, ending},
          {
-             {"steep from 0", {bits, 0}, {}, {}, only({ended, {pitch, 0xC00}})},
-             {"steep from 1", {bits, 0xF3}, {}, {}, only({ended, {pitch, 0xC00}})},
-             {"middle", {bits, 4}, {}, {}, only({ended, {pitch, 0x980}})},
-             {"shallow", {bits, 6}, {}, {}, only({ended, {pitch, 0x700}})},
-             {"cut short by a contact", {{speed, 100}, {hit, 2}}, {}, {}, only({ended, {pitch, 0xC00}})},
+             {"flag value 0: 0xC00", {bits, 0}, {}, {}, only({ended, {pitch, 0xC00}})},
+             {"flag value 1: 0xC00", {bits, 0xF3}, {}, {}, only({ended, {pitch, 0xC00}})},
+             {"flag value 2: 0x980", {bits, 4}, {}, {}, only({ended, {pitch, 0x980}})},
+             {"flag value 3: 0x700", {bits, 6}, {}, {}, only({ended, {pitch, 0x700}})},
+             {"cut short by a contact", {{speed, 100}, {contact_state, 2}}, {}, {}, only({ended, {pitch, 0xC00}})},
          });
 }
 
@@ -299,10 +300,10 @@ TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
               {},
               {},
               {{resident_80069858, self, 0, 0}, reported},
-              only({{speed, 0}, {flags, 2}, {hit, 2}, {life, 2}}),
+              only({{speed, 0}, {flags, 2}, {contact_state, 2}, {life, 2}}),
               1},
-             {"a backward one stays", {speed, -30}, {}, {etc}, only({{flags, 2}, {hit, 2}, {life, 2}}), 1},
-             {"variant 3 goes on", {variant, 3}, {}, {etc}, only({{speed, 0}, {flags, 2}, {hit, 2}}), 1},
+             {"a backward one stays", {speed, -30}, {}, {etc}, only({{flags, 2}, {contact_state, 2}, {life, 2}}), 1},
+             {"variant 3 goes on", {variant, 3}, {}, {etc}, only({{speed, 0}, {flags, 2}, {contact_state, 2}}), 1},
              {"variant 6 plays one effect", {variant, 6}, {}, {resident_80069858, reported}, {}, 1},
              {"variants 4 and 5 make the extra calls",
               {variant, 5},
@@ -313,7 +314,7 @@ TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
                     {resident_80027144, 0x80123450, self + 0x2C, 1024, 21},
                     {resident_80074590, 12, 0, 0},
                     reported},
-              only({{speed, 0}, {flags, 2}, {hit, 2}, {life, 2}}),
+              only({{speed, 0}, {flags, 2}, {contact_state, 2}, {life, 2}}),
               1},
          });
 }
