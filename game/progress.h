@@ -1012,13 +1012,15 @@ inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
 /// Four flags that pick a variant, tested for nonzero in this order, which is not their order in memory: stage Z's
 /// three-mode object, flag-selected sequence and progress-flag selector. Stage D's first linked spawner makes nothing
 /// while the first is set.
-inline constexpr Cell<u8> first_variant_flag{0x800BFAEE}, second_variant_flag{0x800BFAF1},
-    third_variant_flag{0x800BFAEF}, fourth_variant_flag{0x800BFAF0};
-// Stage F's four-slot actor: the slot bytes, by the slot's value; 0 is free.
-inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};
-inline constexpr Cell<u8> slot_1_byte{0x800BFAEF};
-inline constexpr Cell<u8> slot_3_byte{0x800BFAF0};
-inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};
+/// Stage F's four-slot actor names them by the slot value that each byte frees when it reads 0.
+inline constexpr Cell<u8> first_variant_flag{0x800BFAEE};
+inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};  // stage F's four-slot actor
+inline constexpr Cell<u8> third_variant_flag{0x800BFAEF};
+inline constexpr Cell<u8> slot_1_byte{0x800BFAEF};  // stage F's four-slot actor
+inline constexpr Cell<u8> fourth_variant_flag{0x800BFAF0};
+inline constexpr Cell<u8> slot_3_byte{0x800BFAF0};  // stage F's four-slot actor
+inline constexpr Cell<u8> second_variant_flag{0x800BFAF1};
+inline constexpr Cell<u8> slot_2_byte{0x800BFAF1};  // stage F's four-slot actor
 /// Stage D: nonzero picks the other state tables of the progress script and the sequenced objects, and lets the
 /// four-variant actor keep the one that it holds.
 inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
