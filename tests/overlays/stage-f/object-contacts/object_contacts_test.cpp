@@ -78,7 +78,7 @@ TEST(ObjectDispatch, TheFirstListByClass) {
 // in x or 50 in z.
 const Values sized{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {first.u8(3), 1}};
 
-TEST(Block, PushesOutAlongTheShallowerAxis) {
+TEST(Block, PushesOutAlongTheAxisOfLeastPenetration) {
     play({"stage-f-01", block_contact, {first, second}, sized},
          {
              {"in x", {x, 60}, {}, {{math::atan2, 0, 60}}, only({{x, 70}, {angle, 0}})},
@@ -96,7 +96,7 @@ TEST(Block, PushesOutAlongTheShallowerAxis) {
          });
 }
 
-TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
+TEST(Block, TakesAnObjectOnItsNegativeZSide) {
     // A z half-size of 240 makes the reach in z 260: deep enough to grab.
     const Values deep = sized + Values{{first.u8(3), 0},
                                        {second.s16(0x84), {240, 520}},
@@ -117,17 +117,17 @@ TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
               {},
               {},
               only({{x, 300}, {z, 800}, {first.u8(3), 0}})},
-             {"from the far side: pushed", {{x, 300}, {z, 1200}}, {}, {math::atan2}, {z, 1260}},
+             {"from the positive-z side: pushed", {{x, 300}, {z, 1200}}, {}, {math::atan2}, {z, 1260}},
              {"one that cannot be taken: pushed", {{x, 300}, {first.u8(3), 1}}, {}, {math::atan2}, {z, 740}},
          });
     play({"stage-f-01", 0x8010B328, {}, deep + Values{{s3, first}, {s4, second}}},
          {{.name = "entered at the taking", .calls = {}, .stores = taken}});
 }
 
-TEST(Barrier, HoldsTheObjectOnItsFarSide) {
+TEST(Barrier, HoldsTheObjectAtAFixedZDistance) {
     // Windows of 70 in x either side and of y -300 to 200; resident_800241FC at z 70.
-    const Values wall{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
-    play({"stage-f-01", barrier_contact, {first, second}, wall},
+    const Values barrier_sizes{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
+    play({"stage-f-01", barrier_contact, {first, second}, barrier_sizes},
          {
              {"inside", {}, {}, {}, only({z, 70})},
              {"far below", {z, -9000}, {}, {}, only({z, 70})},
@@ -169,9 +169,10 @@ TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
          });
 }
 
-TEST(RoundObstacle, PlacesTheObjectOnItsRim) {
-    const Values round{{first.s16(0x80), 30}, {first.s16(0x86), 100}, {second.s16(0x80), 40}, {second.s16(0x86), 100}};
-    play({"stage-f-01", circular_obstacle_contact, {first, second}, round},
+TEST(CircularObstacle, PlacesTheObjectOnTheTouchingCircle) {
+    const Values circles{
+        {first.s16(0x80), 30}, {first.s16(0x86), 100}, {second.s16(0x80), 40}, {second.s16(0x86), 100}};
+    play({"stage-f-01", circular_obstacle_contact, {first, second}, circles},
          {
              {"overlapping",
               {z, -30},
