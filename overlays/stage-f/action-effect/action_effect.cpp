@@ -1,6 +1,6 @@
-// The record that the steered actor's spawning state leaves at its place: it makes the action's resident_80074590
-// calls, makes its effect calls once when main_actor's +0x146 reads 2, and two calls after that byte reads 0 hands
-// itself to resident_8007AB44.
+// The short-lived record that the state routine func_80110258 leaves at its actor's place: it makes the action's
+// resident_80074590 calls, makes its effect calls once when main_actor's +0x146 reads 2, and two calls after that byte
+// reads 0 hands itself to resident_8007AB44.
 #include "game/actor_set.h"
 
 namespace stage_f::action_effect {

@@ -29,11 +29,11 @@ Answer turn_toward() {
     banded:
         // The host enters here with v0 and a0 both holding the difference: v0 chooses the way, a0 the band.
         BLOCK(0x801129C0, 3);
-        if (u32(difference) >= half_turn) goto turn_back;
+        if (u32(difference) >= half_turn) goto negative_way;
         BLOCK(0x801129CC, 41);
         v0 = current + banded_step(target, factor);
         goto finish;
-    turn_back:
+    negative_way:
         BLOCK(0x80112A70, 41);
         v0 = current - banded_step(full_turn - target, factor);
     finish:

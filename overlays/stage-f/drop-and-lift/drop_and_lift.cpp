@@ -1,6 +1,6 @@
 // The drop-and-lift step: a second record, the one that scratch_actor_ptr holds, falls under a growing speed, has a
-// follower spawned for it, waits, is lifted back to a fixed height, and is handed a fixed place once the half +4 of the
-// main actor's linked record reads 2.
+// new record made for it by func_80117344, waits, is lifted back to a fixed height, and in the hand-over phase, once
+// the half +4 of the main actor's linked record reads 2, has its fixed position passed to resident_80070F00.
 #include "game/scratchpad.h"
 #include "game/stage-f/sub_kind_actor.h"
 
@@ -25,7 +25,7 @@ Answer drop_and_lift() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr Ref<StepRecord> self{s1};
     constexpr Ref<Actor> dropped{s0};
-    constexpr Ref<MotionRecord> main_frame{v0};
+    constexpr Ref<MotionRecord> linked_record{v0};
     constexpr Int phase{v1}, speed{v0}, count{v0};
     constexpr LocalRecord<Position> place{16};
 
@@ -69,8 +69,8 @@ Answer drop_and_lift() {
             goto advance;
         }
         CASE(0x801215E8, 7) {
-            main_frame = main_actor->record_38();
-            if (main_frame->half_04() != linked_half_4_value) goto not_done;
+            linked_record = main_actor->record_38();
+            if (linked_record->half_04() != linked_half_4_value) goto not_done;
             BLOCK(0x80121604, 3);
             CALL(resident_80074810(3, 0), 0x80121610, 11);
             place->x() = place_x;

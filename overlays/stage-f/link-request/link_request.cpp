@@ -21,7 +21,7 @@ struct LinkRequester : Actor {
 };
 
 struct State {
-    enum : u8 { set_up, run, ending, released };
+    enum : u8 { set_up, run, state_2, state_3 };  // 2 moves on to 3, 3 calls resident_8007A624 on every run
 };
 
 constexpr u8 no_index = 255, forgotten_from = 2, state_3 = 3;
@@ -49,9 +49,9 @@ Answer link_request_actor() {
 
     later_states:
         BLOCK(0x801151B0, 2);
-        if (state == State::ending) goto ending;
+        if (state == State::state_2) goto moves_on;
         BLOCK(0x801151B8, 2);
-        if (state == State::released) goto call_8007A624;
+        if (state == State::state_3) goto call_8007A624;
         BLOCK(0x801151C0, 2);
         link_request = 0;
         goto finish;
@@ -129,9 +129,9 @@ Answer link_request_actor() {
         linked->state() = state_3;
         goto forget;
 
-    ending:
+    moves_on:
         BLOCK(0x80115308, 2);
-        self->main_state() = State::released;
+        self->main_state() = State::state_3;
         goto consume;
 
     call_8007A624:

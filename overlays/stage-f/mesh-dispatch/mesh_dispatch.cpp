@@ -1,5 +1,5 @@
-// Draws the listed meshes of the stage scenery, plainly or, while the stage is greyed out, fading with distance; and
-// greys out the stage's colour areas in video memory.
+// Draws the listed meshes of the stage scenery through the plain renderers or, while grey_mode_flag is set, through
+// the depth-cued pair with the GTE far colour cleared; and greys out the stage's colour areas in video memory.
 #include "game/cell_list.h"
 #include "game/draw.h"
 
@@ -109,7 +109,7 @@ constexpr Routine grey_out{0x8012D880};
 constexpr Address first_colour_area = 0x80136248;
 constexpr u32 colour_area_count = 5, colour_area_size = 8;
 
-/// While the stage is greyed out, greys its five colour areas again; answers 0 either way.
+/// While grey_mode_flag is set, greys the five colour areas; answers 0 either way.
 Answer grey_out_colour_areas() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Int greyed{s1}, area{s0};

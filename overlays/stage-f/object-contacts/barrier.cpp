@@ -1,5 +1,5 @@
-// A record of kind 76: a barrier that holds a stage object on its far side in z, or a platform that carries it.
-// Neither has a frame: both return straight to the contact walk.
+// A record of kind 76: a barrier that holds a stage object at a fixed z distance on its z side, or a platform that
+// carries it. Neither has a frame: both return straight to the contact walk.
 #include "game/contact.h"
 #include "game/contact_window.h"
 
@@ -22,7 +22,7 @@ constexpr Ref<Barrier> barrier{t0};
 /// How far the object's bottom lies below its y.
 s32 depth_below(Ptr<Actor> mover) { return u16(mover->height()) - u16(mover->vertical_offset()); }
 
-Answer meet_barrier() {
+Answer barrier_contact() {
     constexpr Int limit{v0};
 
     STORES(0x8010B4AC);
@@ -84,5 +84,5 @@ Answer carry_object() {
 }  // namespace
 }  // namespace stage_f_object_contacts
 
-BODY(stage_f, func_8010B3F8, stage_f_object_contacts::meet_barrier());
+BODY(stage_f, func_8010B3F8, stage_f_object_contacts::barrier_contact());
 BODY(stage_f, func_8010B4B0, stage_f_object_contacts::carry_object());

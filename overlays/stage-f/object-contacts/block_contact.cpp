@@ -1,5 +1,5 @@
-// A stage object against a block of kind 74: pushed out of it along its shallowest axis, or, met from the block's
-// near side in z, grabbed by it, which sets the main actor a point before the block.
+// A stage object against a block of kind 74: pushed out of it along the axis of least penetration, or, met from the
+// block's negative-z side, grabbed by it, which sets the main actor a point 250 units on that side of the block.
 #include "game/contact.h"
 #include "game/contact_window.h"
 #include "game/main_actor.h"
@@ -17,7 +17,7 @@ struct GrabbedObject : Actor {
     FIELD(u8, grab_allowed, 0xBF)
 };
 
-/// The main actor, as a taken block sets it a point on the block's near side.
+/// The main actor, as a taken block sets it a point on the block's negative-z side.
 struct GrabPointMainActor : MainActor {
     FIELD(s16, grab_point_x, 0x7A)
     FIELD(s16, grab_point_z, 0x7E)
@@ -27,7 +27,7 @@ constexpr Ptr<GrabPointMainActor> grab_point_main_actor{main_actor.address};
 constexpr int height_lead = 200, height_span = 400, grab_depth = 250, stand_off = 250;
 constexpr u8 grab_sub_state = 1;
 
-Answer meet_block() {
+Answer block_contact() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<GrabbedObject> object{s3};
     constexpr Ref<Block> block{s4};
@@ -71,7 +71,7 @@ Answer meet_block() {
         if (s16(z_reach) < grab_depth) goto push_out;
         BLOCK(0x8010B310, 2);
         if (s16(dz) >= 0) goto push_out;
-        // Met from the near side, deep enough: the block grabs the object, or the contact is ignored.
+        // Met from the negative-z side, 250 or more deep: the block grabs the object, or the contact is ignored.
         BLOCK(0x8010B318, 4);
         if (!object->grab_allowed()) goto finish;
         BLOCK(0x8010B328, 15);
@@ -103,4 +103,4 @@ Answer meet_block() {
 }  // namespace
 }  // namespace stage_f_object_contacts
 
-BODY(stage_f, func_8010B1E0, stage_f_object_contacts::meet_block());
+BODY(stage_f, func_8010B1E0, stage_f_object_contacts::block_contact());

@@ -5,20 +5,20 @@
 namespace stage_f_object_contacts {
 namespace {
 
-// In the second list: the kinds that the resident contact meets, and those of this overlay's handlers.
+// In the second list: the kinds that go to resident_800241FC, and those of this overlay's handlers.
 constexpr int first_resident_kind = 14, last_resident_kind = 15, high_resident_kind = 50;
 constexpr int block_kind = 74, barrier_kind = 76;
-// In the first list, of class 2: kind 84 meets the resident contact, and kind 8 one of two resident routines as the
+// In the first list, of class 2: kind 84 goes to resident_800241FC, and kind 8 to one of two resident routines as the
 // object's own kind chooses.
 constexpr int typed_class = 2;  // the record is met by its kind
 constexpr int circular_obstacle_class = 9;
 constexpr int caught_kind = 83, object_kind_chosen = 8, resident_typed_kind = 84;
 constexpr int first_resident_object = 5;
 
-constexpr Routine meet_block{0x8010B1E0}, meet_barrier{0x8010B3F8}, meet_round_obstacle{0x8010CA60},
+constexpr Routine block_contact{0x8010B1E0}, barrier_contact{0x8010B3F8}, circular_obstacle_contact{0x8010CA60},
     catch_record{0x8010AAA8};
 
-Answer meet_lists() {
+Answer dispatch_contacts() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> object{s0}, record{a1};
     constexpr Entry entry{s1};
@@ -54,11 +54,11 @@ Answer meet_lists() {
             goto next_second;
         block:
             BLOCK(0x8010CC6C, 2);
-            CALL(meet_block(object, record), 0x8010CC74, 2);
+            CALL(block_contact(object, record), 0x8010CC74, 2);
             goto next_second;
         barrier:
             BLOCK(0x8010CC7C, 2);
-            CALL(meet_barrier(object, record), 0x8010CC84);
+            CALL(barrier_contact(object, record), 0x8010CC84);
         next_second:
             BLOCK(0x8010CC84, 4);
         } while (object_pass_cursor != 0);
@@ -76,7 +76,7 @@ Answer meet_lists() {
             goto typed;
         obstacle:
             BLOCK(0x8010CCF0, 2);
-            CALL(meet_round_obstacle(object, record), 0x8010CCF8, 2);
+            CALL(circular_obstacle_contact(object, record), 0x8010CCF8, 2);
             goto next_first;
         typed:
             BLOCK(0x8010CD00, 6);
@@ -110,4 +110,4 @@ Answer meet_lists() {
 }  // namespace
 }  // namespace stage_f_object_contacts
 
-BODY(stage_f, func_8010CBB8, stage_f_object_contacts::meet_lists());
+BODY(stage_f, func_8010CBB8, stage_f_object_contacts::dispatch_contacts());

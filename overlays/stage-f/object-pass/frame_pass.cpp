@@ -17,7 +17,7 @@ constexpr int left_out = 0x02;  // in a listed object's flags
 constexpr int kind_0 = 0, kind_4 = 4, kind_5 = 5;
 
 constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
-    meet_lists{0x8010CBB8}, stage_trigger{0x8010A7FC};
+    dispatch_contacts{0x8010CBB8}, stage_trigger{0x8010A7FC};
 
 // The stage trigger's two tests: with progress_800BF816 set, progress_800BF817 = 12 and one code in the actor's +0x6A;
 // with it clear, another code and x short of a line. Each writes its own value into the outcome.
@@ -62,7 +62,7 @@ Answer run_object_pass() {
             if (kind != kind_5) goto next;
         meet:
             BLOCK(0x8010CE64, 4);
-            CALL(meet_lists(object), 0x8010CE74);
+            CALL(dispatch_contacts(object), 0x8010CE74);
         next:
             BLOCK(0x8010CE74, 4);
         } while (outer_pass_cursor != 0);

@@ -1,7 +1,7 @@
 // Three step routines on the scratchpad actor, the one that scratch_actor_ptr holds: each answers 1 once its step
-// is complete. One hands that actor a fixed point through resident_80070F00 and waits until its byte +3 reads 0; one
-// gives it a variant actor that the record in a0 keeps; one calls resident_80041718 for it and puts that variant
-// actor into main state 3.
+// is complete. One passes that actor and a fixed position to resident_80070F00 and waits until its byte +3 reads 0;
+// one spawns a variant actor under it that the record in a0 keeps; one calls resident_80041718 for it and puts that
+// variant actor into its state 3.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/vector.h"
@@ -20,12 +20,12 @@ struct WalkStep {
 constexpr s16 target_x = 1594, target_y = -2800, target_z = 7004;
 constexpr s32 argument_80070F00 = 1, first_argument_800708B4 = 3, second_argument_800708B4 = 1, code_80041718 = 0,
               argument_80041718 = 4;
-constexpr u8 main_state_3 = 3;  // the variant actor's main state that ends it
+constexpr u8 main_state_3 = 3;  // the state that the variant actor is put into
 
 /// (parent): a variant actor (variant 8) with the parent as its parent, or 0.
 constexpr Routine spawn_variant_actor{0x80117444};
 
-Answer hand_over_fixed_point() {
+Answer pass_fixed_position() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> second_actor{a0};
@@ -83,7 +83,7 @@ Answer give_variant_actor() {
     }
 }
 
-Answer set_up_and_end_variant_actor() {
+Answer put_variant_actor_into_state_3() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
 
@@ -102,6 +102,6 @@ Answer set_up_and_end_variant_actor() {
 }  // namespace
 }  // namespace stage_f_scratchpad_steps
 
-BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::hand_over_fixed_point());
+BODY(stage_f, func_8011BB38, stage_f_scratchpad_steps::pass_fixed_position());
 BODY(stage_f, func_8011BBE4, stage_f_scratchpad_steps::give_variant_actor());
-BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::set_up_and_end_variant_actor());
+BODY(stage_f, func_8011BC1C, stage_f_scratchpad_steps::put_variant_actor_into_state_3());

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum SetUpStep : u8 { waiting_for_gate, starting, set_up };
+enum SetUpStep : u8 { first_step, second_step, steps_over };
 
 constexpr Address set_up_table = 0x80132E34;
 
@@ -21,11 +21,11 @@ Answer staged_set_up() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        if (step == starting) goto sub_state_1;
+        if (step == second_step) goto sub_state_1;
         BLOCK(0x801153AC, 2);
         if (s32(step) >= 2) goto closing;
         BLOCK(0x801153B4, 2);
-        if (step != waiting_for_gate) goto closing;
+        if (step != first_step) goto closing;
         BLOCK(0x801153BC, 4);
         if (progress_800BF9D5 != 1) goto closing;  // the first step waits for it to read 1
         BLOCK(0x801153CC, 3);

@@ -1,7 +1,7 @@
 // The two-outcome state-table object: on each event it plays one of two state tables in a scripted sequence. Once both
 // progress bytes 0x800BFA4E and 0x800BFA48 read 2 it plays the first, writes 3 into 0x800BFA4E and goes to state 3,
 // where only resident_8007A624 runs; until then it plays the second and waits for the next event. Beside it, the setter
-// that moves the sequence phase to its last value.
+// that writes 7 into the sequence phase byte.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -29,7 +29,7 @@ constexpr Address part_table = 0x80133274;
 constexpr Address first_outcome_table = 0x801332EC, second_outcome_table = 0x8013339C;
 constexpr s32 set_up_argument = 36, first_linked_id = 17, second_linked_id = 18;
 constexpr u32 first_linked = 11, second_linked = 12;  // the part records at +0xEC and +0xF0
-constexpr u8 last_phase = 7;
+constexpr u8 phase_7 = 7;                             // the trigger sequences write or test 1 to 6
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -148,10 +148,10 @@ Answer behave() {
     }
 }
 
-/// Ends the sequence: the trigger sequences use the phases below this one.
-Answer close_sequence_phase() {
+/// Writes 7 into the sequence phase byte and answers 1.
+Answer set_sequence_phase_7() {
     ROUTINE(0x8011D9A0, 5) {
-        sequence_phase = last_phase;
+        sequence_phase = phase_7;
         return ret(1);
     }
 }
@@ -160,4 +160,4 @@ Answer close_sequence_phase() {
 }  // namespace stage_f_two_outcome_object
 
 BODY(stage_f, func_8011D724, stage_f_two_outcome_object::behave());
-BODY(stage_f, func_8011D9A0, stage_f_two_outcome_object::close_sequence_phase());
+BODY(stage_f, func_8011D9A0, stage_f_two_outcome_object::set_sequence_phase_7());

@@ -8,16 +8,16 @@ constexpr Address turn_toward = 0x801129A8;
 TEST(BandedTurn, StepsGrowWithTheGap) {
     const Rows rows{
         {"the same angle a turn on", {{a0, 0x1123}, {a1, 0x123}, {a2, 0}}, {}, {}, {}, 0x123},
-        {"half a turn goes back", {{a0, 0x900}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0xF0},
-        {"just short of half: forward, top band", {{a0, 0x8FF}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0x110},
+        {"half a turn turns the negative way", {{a0, 0x900}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0xF0},
+        {"just short of half: the positive way, top band", {{a0, 0x8FF}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0x110},
         {"top band scaled", {{a0, 0x200}, {a1, 0x100}, {a2, 4}}, {}, {}, {}, 0x180},
         {"the lowest band ignores the factor", {{a0, 0x10F}, {a1, 0x100}, {a2, 9}}, {}, {}, {}, 0x101},
-        {"and back", {{a0, 0x0F1}, {a1, 0x100}, {a2, 9}}, {}, {}, {}, 0xFF},
+        {"and the negative way", {{a0, 0x0F1}, {a1, 0x100}, {a2, 9}}, {}, {}, {}, 0xFF},
         {"wraps past zero", {{a0, 5}, {a1, 0xFFF}, {a2, 0}}, {}, {}, {}, 0},
         {"a large factor passes the target", {{a0, 0x130}, {a1, 0x100}, {a2, 8}}, {}, {}, {}, 0x140},
         {"second band, both ways", {{a0, 0x110}, {a1, 0x100}, {a2, 3}}, {}, {}, {}, 0x106},
-        {"third band back", {{a0, 0x100}, {a1, 0x120}, {a2, 0}}, {}, {}, {}, 0x11C},
-        {"fourth band back", {{a0, 0x100}, {a1, 0x131}, {a2, 2}}, {}, {}, {}, 0x121},
+        {"third band, the negative way", {{a0, 0x100}, {a1, 0x120}, {a2, 0}}, {}, {}, {}, 0x11C},
+        {"fourth band, the negative way", {{a0, 0x100}, {a1, 0x131}, {a2, 2}}, {}, {}, {}, 0x121},
     };
     play({"stage-f-01", turn_toward, {}}, rows);
 }
@@ -25,8 +25,18 @@ TEST(BandedTurn, StepsGrowWithTheGap) {
 TEST(BandedTurn, TheSecondEntryTakesTheWayFromV0AndTheBandFromA0) {
     // The first entry leaves the difference in both; entered alone, each register does its own part.
     const Rows rows{
-        {"v0 turns back, a0's band is the top one", {{v0, 0x900}, {a0, 8}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0xF0},
-        {"v0 turns forward, a0's band is the lowest", {{v0, 0x100}, {a0, 8}, {a1, 0x100}, {a2, 0}}, {}, {}, {}, 0x101},
+        {"v0 turns the negative way, a0's band is the top one",
+         {{v0, 0x900}, {a0, 8}, {a1, 0x100}, {a2, 0}},
+         {},
+         {},
+         {},
+         0xF0},
+        {"v0 turns the positive way, a0's band is the lowest",
+         {{v0, 0x100}, {a0, 8}, {a1, 0x100}, {a2, 0}},
+         {},
+         {},
+         {},
+         0x101},
     };
     for (const char* module : {"stage-f-01", "stage-f-02"}) play({module, 0x801129C0, {}}, rows);
 }

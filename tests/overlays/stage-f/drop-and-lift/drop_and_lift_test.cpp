@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), dropped = record(1), linked = record(2), follower = record(3);
+constexpr Record self = record(0), dropped = record(1), linked = record(2), new_record = record(3);
 constexpr Address drop_and_lift = 0x801214AC;
 constexpr Address spawn_variant_follower = 0x80117344, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
                   resident_80074810 = 0x80074810, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
@@ -32,11 +32,11 @@ TEST(DropAndLift, Phases) {
              0},
             {"the fall ends at -2000 exactly",
              {{speed, 0xFE80}, {y, -2000 << 16}, {count, 9}},
-             {spawn_variant_follower, follower},
+             {spawn_variant_follower, new_record},
              {{spawn_variant_follower, dropped, 0},
-              {resident_800440E4, main_actor, 2, 4, with({{count, 0}, {speed, 0xF780}, {self.u32(0x14), follower}})},
+              {resident_800440E4, main_actor, 2, 4, with({{count, 0}, {speed, 0xF780}, {self.u32(0x14), new_record}})},
               {resident_80041768, dropped, 10, 4}},
-             only({{speed, 0xF780}, {y, -2000 << 16}, {self.u32(0x14), follower}, {count, 0}, {phase, 1}}),
+             only({{speed, 0xF780}, {y, -2000 << 16}, {self.u32(0x14), new_record}, {count, 0}, {phase, 1}}),
              0},
             {"a failed spawn still moves on",
              {{speed, 0}, {y, 0}},
@@ -59,7 +59,7 @@ TEST(DropAndLift, Phases) {
              {},
              only(),
              0},
-            {"handed its place",
+            {"the hand-over",
              {{phase, 3}, {mem.u32(0x800E7EB8), linked}, {linked.u16(4), 2}},
              {},
              {{resident_80074810, 3, 0},

@@ -47,8 +47,8 @@ TEST(MeshDispatch, DrawsTheListedMeshes) {
 TEST(MeshDispatch, GreysOutFiveColourAreas) {
     Calls five = {};
     for (int i = 0; i < 5; ++i) five = {five, {grey_out, 0x80136248 + 8 * i}};
-    play({"stage-f-01", 0x8012E2A0},
-         {{"in colour", {}, {}, {}, {}, 0}, {"greyed", {grey_mode_flag, 0x80}, {}, five, {}, 0}});
+    play({"stage-f-01", 0x8012E2A0}, {{"grey_mode_flag clear", {}, {}, {}, {}, 0},
+                                      {"grey_mode_flag set", {grey_mode_flag, 0x80}, {}, five, {}, 0}});
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record object = record(5), extra = record(6), main_actor{0x800E7E80};
-constexpr Address meet_lists = 0x8010CBB8, meet_block = 0x8010B1E0, meet_barrier = 0x8010B3F8,
-                  meet_round_obstacle = 0x8010CA60, catch_record = 0x8010AAA8, keep_out_of_obstacles = 0x8010B5BC,
+constexpr Address dispatch_contacts = 0x8010CBB8, block_contact = 0x8010B1E0, barrier_contact = 0x8010B3F8,
+                  circular_obstacle_contact = 0x8010CA60, catch_record = 0x8010AAA8, keep_out_of_obstacles = 0x8010B5BC,
                   resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
 constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x32), z = first.s16(0x36);
 
@@ -13,15 +13,15 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
     const Values lists =
         listed(list_1, {first, second, third, part, extra}) + listed(list_0, {first, second, third, part, extra})
         + Values{active(first, 14), active(second, 50), active(third, 74), active(part, 76), active(extra, 15)};
-    play({"stage-f-01", meet_lists, {object}, lists},
+    play({"stage-f-01", dispatch_contacts, {object}, lists},
          {
              {"the second list",
               {},
               {},
               {{resident_800241FC, object, first},
                {resident_800241FC, object, second},
-               {meet_block, object, third},
-               {meet_barrier, object, part},
+               {block_contact, object, third},
+               {barrier_contact, object, part},
                {resident_800241FC, object, extra}},
               {object_pass_cursor, 0}},
              {"kinds that meet nothing",
@@ -31,14 +31,14 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
              {"inactive records still count",
               {{first.u8(0), 2}, {second.u8(0), 0}},
               {},
-              {meet_block, meet_barrier, resident_800241FC}},
+              {block_contact, barrier_contact, resident_800241FC}},
              {"ended by a contact", {}, {resident_800241FC, sets({object_pass_cursor, 0})}, {resident_800241FC}},
          });
 }
 
 TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
     play(
-        {"stage-f-01", meet_lists, {object}, listed(list_1, {first}) + listed(list_0, {second})},
+        {"stage-f-01", dispatch_contacts, {object}, listed(list_1, {first}) + listed(list_0, {second})},
         {{.name = "both walks",
           .accesses = {counted_walk(list_1), load(first.u8(0)), load(object_pass_cursor), counted_walk(list_0), etc}}});
 }
@@ -49,12 +49,12 @@ TEST(ObjectDispatch, TheFirstListByClass) {
                                   active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
                                   active(extra, 76), {extra.u8(0x0C), 2}};
     play(
-        {"stage-f-01", meet_lists, {object}, lists},
+        {"stage-f-01", dispatch_contacts, {object}, lists},
         {
             {"an object of kind 0",
              {},
              {},
-             {{meet_round_obstacle, object, first},
+             {{circular_obstacle_contact, object, first},
               {catch_record, object, second},
               {resident_8002423C, object, third},
               {resident_800241FC, object, part}},
@@ -62,14 +62,14 @@ TEST(ObjectDispatch, TheFirstListByClass) {
             {"of kind 5",
              {object.u8(2), 5},
              {},
-             {meet_round_obstacle,
+             {circular_obstacle_contact,
               catch_record,
               {resident_800241FC, object, third},
               {resident_800241FC, object, part}}},
             {"other classes",
              {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
              {},
-             {{meet_round_obstacle, object, part}}},
+             {{circular_obstacle_contact, object, part}}},
             {"both lists empty", {{mem.u8(list_0.count), 0}, {object_pass_cursor, 7}}, {}, {}, {object_pass_cursor, 0}},
         });
 }
@@ -78,8 +78,8 @@ TEST(ObjectDispatch, TheFirstListByClass) {
 // in x or 50 in z.
 const Values sized{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {first.u8(3), 1}};
 
-TEST(Block, PushesOutAlongTheShallowerAxis) {
-    play({"stage-f-01", meet_block, {first, second}, sized},
+TEST(Block, PushesOutAlongTheAxisOfLeastPenetration) {
+    play({"stage-f-01", block_contact, {first, second}, sized},
          {
              {"in x", {x, 60}, {}, {{math::atan2, 0, 60}}, only({{x, 70}, {angle, 0}})},
              {"from the other side, at the same angle",
@@ -96,7 +96,7 @@ TEST(Block, PushesOutAlongTheShallowerAxis) {
          });
 }
 
-TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
+TEST(Block, TakesAnObjectOnItsNegativeZSide) {
     // A z half-size of 240 makes the reach in z 260: deep enough to grab.
     const Values deep = sized + Values{{first.u8(3), 0},
                                        {second.s16(0x84), {240, 520}},
@@ -109,7 +109,7 @@ TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
                        {main_actor.s16(0x7A), 300},
                        {main_actor.u8(6), 1},
                        {main_actor.s16(0x7E), 750}};
-    play({"stage-f-01", meet_block, {first, second}, deep},
+    play({"stage-f-01", block_contact, {first, second}, deep},
          {
              {.name = "taken", .given = {x, 300}, .calls = {}, .stores = taken},
              {"refused: left as it is",
@@ -117,17 +117,17 @@ TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
               {},
               {},
               only({{x, 300}, {z, 800}, {first.u8(3), 0}})},
-             {"from the far side: pushed", {{x, 300}, {z, 1200}}, {}, {math::atan2}, {z, 1260}},
+             {"from the positive-z side: pushed", {{x, 300}, {z, 1200}}, {}, {math::atan2}, {z, 1260}},
              {"one that cannot be taken: pushed", {{x, 300}, {first.u8(3), 1}}, {}, {math::atan2}, {z, 740}},
          });
     play({"stage-f-01", 0x8010B328, {}, deep + Values{{s3, first}, {s4, second}}},
          {{.name = "entered at the taking", .calls = {}, .stores = taken}});
 }
 
-TEST(Barrier, HoldsTheObjectOnItsFarSide) {
+TEST(Barrier, HoldsTheObjectAtAFixedZDistance) {
     // Windows of 70 in x either side and of y -300 to 200; resident_800241FC at z 70.
-    const Values wall{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
-    play({"stage-f-01", meet_barrier, {first, second}, wall},
+    const Values barrier_sizes{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
+    play({"stage-f-01", barrier_contact, {first, second}, barrier_sizes},
          {
              {"inside", {}, {}, {}, only({z, 70})},
              {"far below", {z, -9000}, {}, {}, only({z, 70})},
@@ -150,7 +150,7 @@ TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
     // Footprint 70 in x and 50 in z; edges at -30 and 30; the object's top 10 and height 100 set it at y -90.
     const Values platform{
         {first.s16(0x80), {20, 40, 10, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {second.u8(0x5E), 1}};
-    play({"stage-f-01", meet_barrier, {first, second}, platform},
+    play({"stage-f-01", barrier_contact, {first, second}, platform},
          {
              {"on it", {}, {}, {}, only({y, -90})},
              {"beyond the high edge", {x, 31}, {}, {}, only({{x, 30}, {y, -90}})},
@@ -169,9 +169,10 @@ TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
          });
 }
 
-TEST(RoundObstacle, PlacesTheObjectOnItsRim) {
-    const Values round{{first.s16(0x80), 30}, {first.s16(0x86), 100}, {second.s16(0x80), 40}, {second.s16(0x86), 100}};
-    play({"stage-f-01", meet_round_obstacle, {first, second}, round},
+TEST(CircularObstacle, PlacesTheObjectOnTheTouchingCircle) {
+    const Values circles{
+        {first.s16(0x80), 30}, {first.s16(0x86), 100}, {second.s16(0x80), 40}, {second.s16(0x86), 100}};
+    play({"stage-f-01", circular_obstacle_contact, {first, second}, circles},
          {
              {"overlapping",
               {z, -30},

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), scratch_actor = record(1), variant = record(2);
-constexpr Address hand_over_fixed_point = 0x8011BB38, give_variant_actor = 0x8011BBE4,
-                  set_up_and_end_variant_actor = 0x8011BC1C;
+constexpr Address pass_fixed_position = 0x8011BB38, give_variant_actor = 0x8011BBE4,
+                  put_variant_actor_into_state_3 = 0x8011BC1C;
 constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4, spawn_variant_actor = 0x80117444,
                   resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(0x78), scratchpad_actor = mem.u32(0x1F800214);
 
-TEST(ScratchpadSteps, HandsTheScratchpadActorItsFixedPoint) {
-    play({"stage-f-01", hand_over_fixed_point, {self}, {{scratchpad_actor, scratch_actor}, {self.u16(0x4A), 77}}},
+TEST(ScratchpadSteps, PassesTheScratchpadActorAndAFixedPosition) {
+    play({"stage-f-01", pass_fixed_position, {self}, {{scratchpad_actor, scratch_actor}, {self.u16(0x4A), 77}}},
          {
              {"first call",
               {},
@@ -30,12 +30,12 @@ TEST(ScratchpadSteps, ReadsTheScratchpadActorAfresh) {
     Machine machine("stage-f-01");
     const Record other = machine.record();
     machine.given({{scratchpad_actor, scratch_actor}, {step, 1}, {scratch_actor.u8(3), 1}});
-    EXPECT_EQ(machine.call(hand_over_fixed_point, self), 0);
+    EXPECT_EQ(machine.call(pass_fixed_position, self), 0);
     machine.given({scratchpad_actor, other});
-    EXPECT_EQ(machine.call(hand_over_fixed_point, self), 1);
+    EXPECT_EQ(machine.call(pass_fixed_position, self), 1);
 }
 
-TEST(ScratchpadSteps, GivesAndEndsTheVariantActor) {
+TEST(ScratchpadSteps, SpawnsTheVariantActorAndPutsItIntoState3) {
     play({"stage-f-01",
           give_variant_actor,
           {self},
@@ -50,9 +50,9 @@ TEST(ScratchpadSteps, GivesAndEndsTheVariantActor) {
               only({self.u32(0x14), 0}),
               1},
          });
-    play({"stage-f-01", set_up_and_end_variant_actor, {self}, {{scratchpad_actor, scratch_actor}}},
+    play({"stage-f-01", put_variant_actor_into_state_3, {self}, {{scratchpad_actor, scratch_actor}}},
          {
-             {"ended",
+             {"into state 3",
               {self.u32(0x14), variant},
               {},
               {{resident_80041718, scratch_actor, 0, 4}},

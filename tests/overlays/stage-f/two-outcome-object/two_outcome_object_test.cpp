@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address behave = 0x8011D724, close_sequence_phase = 0x8011D9A0;
+constexpr Address behave = 0x8011D724, set_sequence_phase_7 = 0x8011D9A0;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -104,8 +104,8 @@ TEST(TwoOutcomeObject, ChoosesItsTableByTwoProgressBytes) {
          });
 }
 
-TEST(SequencePhaseSetter, EndsTheSequence) {
-    play({"stage-f-01 stage-f-02", close_sequence_phase, {}},
+TEST(SequencePhaseSetter, WritesPhase7) {
+    play({"stage-f-01 stage-f-02", set_sequence_phase_7, {}},
          {
              {"from any phase", {mem.u8(0x800BF818), 6}, {}, {}, only({{mem.u8(0x800BF818), 7}}), 1},
              {"again", {mem.u8(0x800BF818), 7}, {}, {}, only({{mem.u8(0x800BF818), 7}}), 1},

@@ -1,4 +1,4 @@
-// Stage objects against round records: pushed out of circular obstacles, or catching a record of kind 83; and an
+// Stage objects against circular records: pushed out of circular obstacles, or catching a record of kind 83; and an
 // actor kept out of the obstacles of list B of the first descriptor.
 #include "game/contact.h"
 #include "game/contact_steps.h"
@@ -30,7 +30,7 @@ constexpr int circular_obstacle_class = 9;  // the only contact class that the p
 constexpr int first_80042354 = 1, second_80042354 = 3;
 
 /// Places the object on the touching circle of the obstacle, in the direction from the obstacle to it.
-Answer meet_round_obstacle() {
+Answer circular_obstacle_contact() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> object{s2}, obstacle{s1};
     constexpr Int dx{s3}, dz{s0};
@@ -142,6 +142,6 @@ Answer keep_out_of_obstacles() {
 }  // namespace
 }  // namespace stage_f_object_contacts
 
-BODY(stage_f, func_8010CA60, stage_f_object_contacts::meet_round_obstacle());
+BODY(stage_f, func_8010CA60, stage_f_object_contacts::circular_obstacle_contact());
 BODY(stage_f, func_8010AAA8, stage_f_object_contacts::catch_record());
 BODY(stage_f, func_8010B5BC, stage_f_object_contacts::keep_out_of_obstacles());
