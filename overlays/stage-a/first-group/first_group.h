@@ -54,7 +54,8 @@ inline Answer start_on_trigger(Ptr<FirstGroupObject> self, Address sequence_tabl
     }
 }
 
-/// One frame of handler 1's rise, slowing as it goes. Passes once it stands.
+/// One frame of handler 1's rise: a step of (rise_end_y - y) >> 4, and -16 where that is -15 or more. Passes once y is
+/// rise_end_y or less.
 /// RUN(first, first + 8, ...)
 inline Answer rise(Ptr<Actor> self) {
     constexpr int slowest = -16;

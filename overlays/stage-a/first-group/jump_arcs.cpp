@@ -15,7 +15,7 @@ struct ArcObject : Actor {
 enum Argument { argument_0 = 0, argument_1 = 1, argument_11 = 11 };  // resident_80041718's a1, with a2 = argument_a2
 
 constexpr int argument_a2 = 8, arc_acceleration = 416, speed_factor = 3072, vertical_speed_cap = 14336;
-constexpr int descent_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5708;
+constexpr int y_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5708;
 constexpr int linked_object = 2326, landing_effect = 2314, landing_offset = 70;
 constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
 
@@ -93,7 +93,7 @@ Answer arc_after_wait() {
             }
         }
         CASE(0x80131700, 9) {  // moves y to -8452
-            if ((self->y() += descent_step) < rise_start_y) goto unfinished;
+            if ((self->y() += y_step) < rise_start_y) goto unfinished;
             BLOCK(0x80131724, 7);
             self->y() = rise_start_y;
             self->timer() = 0;

@@ -1,5 +1,6 @@
-// The attached object: its spawner, follow step and behaviour routine. It rides on its parent; once released it
-// leaves the parent on a launch and flies, or hands the parent over and leaves it later.
+// The attached object: its spawner, follow step and behaviour routine. While attached it copies its position, heading
+// and a few other fields from its parent; once released it leaves the parent on a launch and flies, or sets the
+// parent's state bytes, keeps following it for a while and then leaves it.
 #include "overlays/stage-a/third-group/third_group.h"
 
 using namespace third_group;

@@ -8,9 +8,9 @@ namespace {
 
 constexpr Frame frame{32, 16, s0, s1, ra};
 
-/// Leaves the distances moved down and along z in a1 and a2.
+/// Leaves the y and z products in a1 and a2.
 void advance(Ptr<ThirdGroupObject> self, s32 speed) {
-    constexpr int floor_step = 8;
+    constexpr int y_step = 8;
     constexpr Int step_y{a1}, step_z{a2};
 
     const s32 step_x = mul(self->motion_x(), speed);
@@ -18,7 +18,7 @@ void advance(Ptr<ThirdGroupObject> self, s32 speed) {
     step_z = mul(self->motion_z(), speed);
     self->fine_y() += step_y;
     self->fine_x() += step_x;
-    self->y() += floor_step;
+    self->y() += y_step;
     self->fine_z() += step_z;
 }
 

@@ -6,27 +6,27 @@ using namespace third_group;
 
 namespace {
 
-/// 0 for straight up to 4 for straight down.
+/// The band of t = (angle + 1024) & 0xFFF: 0 below 510, then 1 to 4 from 510, 850, 1191 and 1531 on.
 constexpr int elevation_band(s32 angle) {
-    const s32 from_above = (angle + quarter_turn) & angle_mask;
-    return (from_above >= 510) + (from_above >= 850) + (from_above >= 1191) + (from_above >= 1531);
+    const s32 t = (angle + quarter_turn) & angle_mask;
+    return (t >= 510) + (t >= 850) + (t >= 1191) + (t >= 1531);
 }
 
 Answer aim_by_elevation() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr int first_aim_animation = 7;  // the first of five animations
+    constexpr int first_entry = 7;  // of the entries 7 to 11
     constexpr Ref<ThirdGroupObject> self{s1};
-    constexpr Var<s16> drop{s0}, distance{v0};
+    constexpr Var<s16> dy{s0}, distance{v0};
     constexpr Int angle{v0};
 
     ROUTINE(0x8013731C, 30) {
         frame.open();
         self = a0;
         a0 = squared_distance(self);
-        drop = ref_position->y() - self->y();
+        dy = ref_position->y() - self->y();
         CALL(resident_isqrt(a0), 0x80137394, 5);
-        CALL(resident_atan2(drop, distance), 0x801373A8, 16);
-        CALL(resident_80077C40(self, animation_set, first_aim_animation + elevation_band(angle)), 0x801373FC, 5);
+        CALL(resident_atan2(dy, distance), 0x801373A8, 16);
+        CALL(resident_80077C40(self, animation_set, first_entry + elevation_band(angle)), 0x801373FC, 5);
         return frame.ret();
     }
 }
@@ -59,7 +59,7 @@ Answer measure_range_body() {
     }
 }
 
-/// The range gate: each variant is served only while the reference position is in its own range.
+/// The variant limit test: resident_8007778C, unless the test of the variant returns 0 first.
 bool is_active(Ptr<ThirdGroupObject> self) {
     SELECT(self->variant())
     WHEN(0, 1) return scratch_code_byte < 11 && ref_position->x() >= 9200;
