@@ -70,8 +70,8 @@ enum : u8 { setting_up, first_states, second_states, closing };
 constexpr int release_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
 
-/// The progress bytes by which the controller chooses: a stage of the area, and two slots of four bits.
-constexpr int first_slot_set = 0x02;  // in progress_800BF9F3
+/// The one bit of progress_800BF9F3 that the controller reads.
+constexpr int progress_bit_0x02 = 0x02;
 
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;

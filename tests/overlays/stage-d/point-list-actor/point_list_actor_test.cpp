@@ -382,7 +382,7 @@ TEST(PointListActor, StartsUpAndFollowsItsSignal) {
           {"step call held", {{sub_state, 1}, {self.s16(0x72), 1}}, {}, {}, only()}});
     play({"stage-d-01", 0x8012185C, {self}, {{self.u32(0x10), parent}}},
          {{"close", {parent.s16(0xA), 1}, {}, {}, only({life, 3}), 3},
-          {"hand back", {parent.s16(0xA), 2}, {}, {}, only({life, {0, 3, 0, 1}}), 3},
+          {"state 3", {parent.s16(0xA), 2}, {}, {}, only({life, {0, 3, 0, 1}}), 3},
           {"nothing", {parent.s16(0xA), -1}, {}, {}, only(), 3}});
 }
 
@@ -437,7 +437,7 @@ TEST(PointListActor, ControlsItsSpawns) {
                  {controller.u16(8), 0xFFFF},
                  {controller.u32(0xC), {0, 0, 0, 0, 0, 0, 0, 0, 0}}})},
           {"nothing at state 4", {controller.u8(4), 4}, {}, {}, only()},
-          {"hands back", {controller.u8(4), 3}, {}, {{0x8007ADD0, controller}}},
+          {"state 3 calls resident_8007ADD0", {controller.u8(4), 3}, {}, {{0x8007ADD0, controller}}},
           {"chooses and spawns",
            {controller.u8(4), 1},
            {0x801210D8, 1},
@@ -475,17 +475,17 @@ TEST(PointListActor, ChoosesItsVariant) {
         return only({{controller.u8(3), code}, {controller.u16(8), point}, {controller.s32(0x10), 0}});
     };
     play({"stage-d-01", 0x801210D8, {controller}, {{countdown, 5}, {controller.u8(3), 0xFF}}},
-         {{"+0x2A 1, early", {{main_2A, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
-          {"+0x2A 1, middle", {{main_2A, 1}, {x, 8400}}, {}, {}, takes(0, 9), 1},
-          {"+0x2A 1, late", {{main_2A, 1}, {x, 11000}}, {}, {}, only({countdown, 4}), 0},
+         {{"+0x2A 1, x below 8400", {{main_2A, 1}, {x, 8399}}, {}, {}, takes(0, 13), 1},
+          {"+0x2A 1, x from 8400", {{main_2A, 1}, {x, 8400}}, {}, {}, takes(0, 9), 1},
+          {"+0x2A 1, x from 11000", {{main_2A, 1}, {x, 11000}}, {}, {}, only({countdown, 4}), 0},
           {"+0x2A 1 with byte 0x800BF9F3 at 2",
            {{main_2A, 1}, {x, 100}, {progress_9F3, 2}},
            {},
            {},
            only({countdown, 4}),
            0},
-          {"+0x2A 1, far", {{main_2A, 1}, {x, 13501}, {progress_9DD, 14}}, {}, {}, takes(3, 1), 1},
-          {"+0x2A 1, far, byte 0x800BF9DD past 14",
+          {"+0x2A 1, x past 13500", {{main_2A, 1}, {x, 13501}, {progress_9DD, 14}}, {}, {}, takes(3, 1), 1},
+          {"+0x2A 1, x past 13500, byte 0x800BF9DD past 14",
            {{main_2A, 1}, {x, 13501}, {progress_9DD, 15}},
            {},
            {},
@@ -521,15 +521,15 @@ TEST(PointListActor, SignalsItsRelease) {
                     signal = controller.s16(0xA), code = controller.u8(3);
     const auto signalled = [](int value) { return only({{controller.s16(0xA), value}, {controller.s32(0x10), 30}}); };
     play({"stage-d-01", 0x8012128C, {controller}, {{signal, 7}}},
-         {{"code 0 near", {x, 12900}, {}, {}, only({signal, 0}), 30},
-          {"code 0 far", {x, 12901}, {}, {}, signalled(1), 30},
+         {{"code 0 at x 12900", {x, 12900}, {}, {}, only({signal, 0}), 30},
+          {"code 0 past x 12900", {x, 12901}, {}, {}, signalled(1), 30},
           {"code 0 with byte 0x800BF9F3 at 2", {progress_9F3, 2}, {}, {}, signalled(1), 30},
           {"code 1 at its +0x2A values", {{code, 1}, {main_2A, 21}}, {}, {}, only({signal, 0}), 30},
           {"code 1 elsewhere", {{code, 1}, {main_2A, 22}}, {}, {}, signalled(2), 30},
-          {"code 3 behind", {{code, 3}, {x, 13499}}, {}, {}, signalled(2), 30},
-          {"code 3 ahead", {{code, 3}, {x, 13500}, {main_2A, 17}}, {}, {}, only({signal, 0}), 30},
+          {"code 3 below x 13500", {{code, 3}, {x, 13499}}, {}, {}, signalled(2), 30},
+          {"code 3 at x 13500", {{code, 3}, {x, 13500}, {main_2A, 17}}, {}, {}, only({signal, 0}), 30},
           {"code 5 at +0x2A 10", {{code, 5}, {main_2A, 10}, {x, 5900}}, {}, {}, only({signal, 0}), 30},
-          {"code 5 past it", {{code, 5}, {main_2A, 10}, {x, 5901}}, {}, {}, signalled(1), 30},
+          {"code 5 at x 5901", {{code, 5}, {main_2A, 10}, {x, 5901}}, {}, {}, signalled(1), 30},
           {"code 5 elsewhere", {{code, 5}, {main_2A, 4}}, {}, {}, signalled(1), 30},
           {"other codes", {code, 2}, {}, {}, only({signal, 0}), 30}});
 }
@@ -551,7 +551,7 @@ TEST(PointListActor, KeepsACompanion) {
            {resident_8007E038, companion},
            {{resident_8007E038, 102, 2}},
            only({{link, companion}, {countdown, 70}})},
-          {"the top of the window",
+          {"the end of the window",
            {ready, {y, -1499}},
            {resident_8007E038, 0},
            {resident_8007E038},
@@ -560,7 +560,7 @@ TEST(PointListActor, KeepsACompanion) {
           {"not in other main actor states", {ready, {main_states, 0x1400}}, {}, {}, only()},
           {"not while the object gate byte is set", {ready, {gate, 1}}, {}, {}, only()},
           {"counts down", {{link, companion}, {countdown, 70}}, {}, {}, only({countdown, 69})},
-          {"lets it go",
+          {"ends it once the countdown passes 0",
            {{link, companion}, {countdown, 0}},
            {},
            {},
