@@ -26,7 +26,7 @@ struct SpawnController : Record {
 
 struct PointListActor : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)
-    FIELD(u8, flags_1B, 0x1B)  // release_delayed holds back the closing by one run
+    FIELD(u8, flags_1B, 0x1B)  // closing_delayed holds back the closing by one run
     FIELD(u8, mark_value, 0x2A)
     FIELD(u8, main_state_1_countdown, 0x2B)  // the countdown of main state 1, which waits while it is nonzero
     FIELD(s16, dir_x, 0x48)                  // 256 for a unit direction
@@ -67,7 +67,7 @@ struct Point : Record {
 
 /// Main states of the point-list actor.
 enum : u8 { setting_up, first_states, second_states, closing };
-constexpr int release_delayed = 0x40;
+constexpr int closing_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
 
 /// The one bit of progress_800BF9F3 that the controller reads.

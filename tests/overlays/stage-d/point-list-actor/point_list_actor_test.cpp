@@ -70,7 +70,7 @@ TEST(PointListActor, DispatchesByLifeAndState) {
            {{state, 2}, {self.u8(0x29), 0}}},
           {"a state with no handler", {life, {2, 4}}, {}, {resident_8007778C, resident_800518FC}},
           {.name = "a foreign table word", .given = {life, {2, 5}}, .calls = {resident_8007778C}, .exit = 0x80123456},
-          {"lets go first", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
+          {"bit 6 delays the closing", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
           {"closes", {{life, 3}, {parent.u32(0xC), self}}, {}, {{resident_8007A624, self}}, only({parent.u32(0xC), 0})},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
@@ -914,12 +914,12 @@ TEST(PointListActor, SwaysAndReturns) {
                     goal = self.s16(0x6A), swing_step = self.s16(0x52);
     const Values table = {mem.u32(0x80109A48), {0x8011F634, 0x8011F6A4, 0x8011F77C, 0x8011F7F4, 0x8011F8A4}};
     play({"stage-d-01", 0x8011F278, {self}, {table, {mem.u32(0x80149460), points}, {points.s16(0), {7, 8, 9}}}},
-         {{"climbs",
+         {{"steps its y",
            {{self.s16(0x32), 100}, {mem.s16(0x1F800162), 617}},
            {},
            {resident_80076D68},
            only({self.s16(0x32), 116})},
-          {"at the height",
+          {"at the reference y less 500",
            {{self.s16(0x32), 100}, {mem.s16(0x1F800162), 616}},
            {},
            {resident_80076D68},
