@@ -47,7 +47,7 @@ struct PointListActor : Actor {
     FIELD(s16, fraction_step, 0x64)  // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
-    FIELD(u16, variant_bits, 0x68)  // bit 0: the short variant, which writes no progress
+    FIELD(u16, variant_bits, 0x68)  // bit 0 selects the variant: a wait of 10, a z step of 6 and no progress writes
     FIELD(u16, slot, 0x68)          // the slot number
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
