@@ -173,7 +173,7 @@ constexpr u32 counted_hop_state_count = 9;
 constexpr u8 state_8 = 8;  // a frame that ends in it with byte +1 clear resets the actor
 
 struct CountedHopper : SlottedActor {
-    FIELD(u8, holding, 0x01)  // nonzero keeps it from the reset
+    FIELD(u8, byte_01, 0x01)  // nonzero keeps it from the reset
 };
 
 Answer second_hop_worker() {
@@ -277,7 +277,7 @@ Answer second_hop_worker() {
         CALL(resident_80077B5C(self), 0x80124C30, 4);
         if (self->state() != state_8) goto out;
         BLOCK(0x80124C40, 4);
-        if (self->holding() != 0) goto out;
+        if (self->byte_01() != 0) goto out;
         BLOCK(0x80124C50, 3);
         self->mode() = 2;
         self->state() = 0;
