@@ -13,12 +13,12 @@ constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
 /// The record whose byte 1 lets the first hopping actor run at all.
-struct Gate : Record {
-    FIELD(u8, open, 0x01)
+struct Record14 : Record {
+    FIELD(u8, byte_01, 0x01)
 };
 
 struct HopperAlongZ : SlottedActor {
-    FIELD(Ptr<Gate>, gate, 0x14)
+    FIELD(Ptr<Record14>, word_14, 0x14)
 };
 
 Call land() { return resident_80074590(landing_call, 0, 0); }
@@ -52,7 +52,7 @@ Answer first_hop_worker() {
         copy_unaligned(word(offsets), z_hop_offsets, 8);
         copy_cells<u16>(word(offsets) + 8, z_hop_offsets + 8, 1);
         offset_table = word(offsets);
-        if (self->gate()->open() == 0) goto out;
+        if (self->word_14()->byte_01() == 0) goto out;
         BLOCK(0x80124714, 5);
         state = self->state();
         parent = self->parent();
