@@ -14,7 +14,7 @@ constexpr Address colour_sets = 0x80149EE4;       // 32 bytes each
 constexpr s16 colour_set_count = 3;
 constexpr s16 ref_y_limit = -3550;
 constexpr s16 set_up_heading = -1536;
-constexpr u8 kind_3_spare_parts = 4;  // parts 8 to 11 go back while progress_800BF8BC is 255
+constexpr u8 kind_3_given_back = 4;  // sub-records 8 to 11, given back while progress_800BF8BC is 255
 constexpr u16 kind_4_settings[] = {13, 13495, 0x9050, 0x9058, 0x9750, 0x9758, 40, 40, 0};
 
 constexpr Ref<CompositeActor> self{s3};
@@ -141,9 +141,9 @@ Answer drive() {
             self->colour_set() = 0;
             if (progress_800BF8BC != progress_done) goto epilogue;
             BLOCK(0x8012CBFC, 23);
-            for (int spare = 8; spare < 8 + kind_3_spare_parts; ++spare) give_back(self->part(spare));
-            self->second_part_count() = self->second_part_count() - kind_3_spare_parts;
-            self->part_count() = self->part_count() - kind_3_spare_parts;
+            for (int given = 8; given < 8 + kind_3_given_back; ++given) give_back(self->part(given));
+            self->second_part_count() = self->second_part_count() - kind_3_given_back;
+            self->part_count() = self->part_count() - kind_3_given_back;
             goto epilogue;
         }
         CASE(0x8012CC58, 26) {

@@ -8,7 +8,7 @@ namespace {
 constexpr Table<u32> list_0_cases{0x801093C8}, list_1_cases{0x80109488};
 constexpr int list_0_types = 48, list_1_types = 102;
 constexpr int first_walked_part = 2;
-constexpr int taken = 2;  // the flags of a list object that a chain record has taken
+constexpr int flags_value = 2;  // written to a list object's +0x00 when resident_80022F04 answers nonzero
 constexpr int contact_call = 141;
 constexpr int mark_with_5E = 0x81;  // the mark when the chain record's byte +0x5E is nonzero
 
@@ -250,7 +250,7 @@ Answer chain_meets_list_1() {
                         goto next;
                     }
                     BLOCK(0x80113BBC, 3);
-                    object->flags() = taken;
+                    object->flags() = flags_value;
                     object->main_state() = 2;
                     object->state() = 0;
                     goto ends_walk;

@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> handler_cases{0x80109640};
 constexpr int handler_types = 18;
 constexpr int first_walked_part = 2;
-constexpr int second_face_mark = 0x81;
+constexpr int part_3_mark = 0x81;
 constexpr int radius_allowance = 12;                       // taken off the summed radius halves
 constexpr int handler_5_offset = 20;                       // written to +0x156 by handler 5
 constexpr int variant_1_offset = -88, other_offset = -30;  // the vertical offset after resident_80024338's test
@@ -21,8 +21,8 @@ constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C
 
 constexpr Int answer{v0};
 
-/// Both faces of the object mark it the same way; the second also says so in byte_15C.
-void note_face(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
+/// Parts 2 and 3 of the object mark it the same way; part 3 also says so in byte_15C.
+void note_part(Ptr<MainActor> acting, Ptr<ListObject> object, int second) {
     contact_object_ptr = object;
     acting->byte_15C() = second;
     acting->contact_code() = kind_1;
@@ -67,7 +67,7 @@ Answer acting_meets_list_b() {
                 CALL(test_support_contact(acting, object, object->part(2)), 0x80113E94, 2);
                 if (answer) {
                     BLOCK(0x80113E9C, 5);
-                    note_face(acting, object, 0);
+                    note_part(acting, object, 0);
                     object->contact() = 1;
                     goto next;
                 }
@@ -77,8 +77,8 @@ Answer acting_meets_list_b() {
                 CALL(test_support_contact(acting, object, object->part(3)), 0x80113ED4, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113EDC, 6);
-                note_face(acting, object, 1);
-                object->contact() = second_face_mark;
+                note_part(acting, object, 1);
+                object->contact() = part_3_mark;
                 goto next;
             }
             CASE(0x80113EF4, 4) {
@@ -162,8 +162,8 @@ Answer acting_meets_list_b() {
     }
 }
 
-/// The first case of the pass as a routine: a contact with either face.
-Answer meet_either_face() {
+/// The first case of the pass as a routine: a contact with part 2 or part 3.
+Answer meet_part_2_or_3() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> object{s0};
     constexpr Ref<MainActor> acting{s1};
@@ -174,7 +174,7 @@ Answer meet_either_face() {
         CALL(test_support_contact(acting, object, object->part(2)), 0x801142B0, 2);
         if (answer) {
             BLOCK(0x801142B8, 5);
-            note_face(acting, object, 0);
+            note_part(acting, object, 0);
             answer = 1;  // the mark, whatever the test answered
             goto mark;
         }
@@ -187,8 +187,8 @@ Answer meet_either_face() {
             goto finish;
         }
         BLOCK(0x801142F4, 5);
-        note_face(acting, object, 1);
-        answer = second_face_mark;
+        note_part(acting, object, 1);
+        answer = part_3_mark;
     mark:
         JOIN(0x80114308, 1);
         object->contact() = answer;
@@ -263,5 +263,5 @@ Answer meet_with_vertical_offset() {
 
 BODY(stage_d, func_80113DD8, stage_d_passes::acting_meets_list_b());
 BODY(stage_d, func_8011415C, stage_d_passes::meet_first_part());
-BODY(stage_d, func_80114290, stage_d_passes::meet_either_face());
+BODY(stage_d, func_80114290, stage_d_passes::meet_part_2_or_3());
 BODY(stage_d, func_80114320, stage_d_passes::meet_with_vertical_offset());

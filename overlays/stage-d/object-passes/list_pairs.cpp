@@ -8,46 +8,46 @@ namespace {
 
 constexpr Table<u32> pair_cases{0x80109098};
 constexpr int last_pair_type = 16;
-constexpr int skipped_flags = 2, out_of_pairs = 0x08;  // a list-0 object's flags
+constexpr int skipped_flags = 2, skipped_bit_3 = 0x08;  // a list-0 object's flags
 constexpr int reacting_type = 3;
 constexpr int blocks_reaction = 0x80;  // in a list-0 object's variant
 constexpr int first_walked_part = 2;
-constexpr int face_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of the objects that a list-2 object meets
-constexpr int face_taken = 2;                                          // the answer of a face test that copies byte_5E
-constexpr int out_of_lists = 7;                                        // a list-0 object's flags
+constexpr int contact_tested_type = 0, direct_call_type = 3, type_8 = 8;  // of the objects that a list-2 object meets
+constexpr int copying_answer = 2;  // the answer of a contact test that copies byte_5E
+constexpr int no_pairs_flags = 7;  // a list-0 object's flags
 
-constexpr Routine place_mover{0x80134DE8}, run_meet_faces{0x801114F4};
+constexpr Routine place_mover{0x80134DE8}, run_meet_parts_2_and_3{0x801114F4};
 
 constexpr Ref<Actor> mover{s3};
 constexpr Ref<ListObject> other{s0};
 constexpr Int answer{v0};
 
-/// The object of list 0 meets the first of the other's two faces, and the second when it has one.
-Answer meet_faces() {
+/// The object of list 0 meets part 2 of the other, and part 3 when bit 1 of the other's +0x60 is set.
+Answer meet_parts_2_and_3() {
     constexpr Frame frame{40, 16, s0, s1, s3, ra, s2};
     constexpr Ref<Actor> object{s0};
-    constexpr Ref<ListObject> faces{s1};
+    constexpr Ref<ListObject> object_b{s1};
     constexpr Int flag{s2};
 
     ROUTINE(0x801114F4, 15) {
         frame.open();
-        object = a0, faces = a1, s3 = reacting_type;
+        object = a0, object_b = a1, s3 = reacting_type;
         flag = a3 = object->kind() == reacting_type;
-        CALL(resident_80023D48(object, faces, faces->part(2), a3), 0x80111530, 2);
+        CALL(resident_80023D48(object, object_b, object_b->part(2), a3), 0x80111530, 2);
         if (answer) {
             IF (AT(0x80111538, 4, object->kind() != reacting_type)) goto end_walk;
             IF (AT(0x80111548, 4, object->variant() == blocks_reaction)) goto end_walk;
-            IF (AT(0x80111558, 5, faces->byte_5E() < 2)) goto end_walk;
+            IF (AT(0x80111558, 5, object_b->byte_5E() < 2)) goto end_walk;
             BLOCK(0x8011156C, 3);
             object->flags() = reacting;
         } else {
-            IF (AT(0x80111578, 5, !(faces->part_flags() & tests_part_3))) goto finish;
+            IF (AT(0x80111578, 5, !(object_b->part_flags() & tests_part_3))) goto finish;
             BLOCK(0x8011158C, 4);
-            CALL(resident_80023D48(object, faces, faces->part(3), flag), 0x8011159C, 2);
+            CALL(resident_80023D48(object, object_b, object_b->part(3), flag), 0x8011159C, 2);
             if (!answer) goto finish;
             IF (AT(0x801115A4, 4, (a0 = object->kind()) != reacting_type)) goto end_walk;
             IF (AT(0x801115B4, 4, object->variant() == blocks_reaction)) goto end_walk;
-            IF (AT(0x801115C4, 5, faces->byte_5E() < 2)) goto end_walk;
+            IF (AT(0x801115C4, 5, object_b->byte_5E() < 2)) goto end_walk;
             BLOCK(0x801115D8, 2);
             object->flags() = a0;
         }
@@ -67,7 +67,7 @@ Answer list_0_meets_list_1() {
     constexpr Frame frame{56, 16, s7, ra, fp, s6, s5, s4, s3, s2, s1, s0};
     constexpr Entry outer{s7}, inner{s4};
     constexpr Int count{a0}, wide_count{v0}, flags{v0}, type{v1}, tries{s2};
-    constexpr Ref<Actor> face_slot{s1};
+    constexpr Ref<Actor> part_0_slot{s1};
     constexpr Int index{s1}, parts{v1};
     constexpr Ref<Actor> slot{s2};  // the object moved on by four bytes a part: slot->part(0) is part `index`
     constexpr Ref<PartState> part{a2}, last_part{v0};
@@ -88,7 +88,7 @@ Answer list_0_meets_list_1() {
             JOIN(0x80112C70, 8);
             take_next(outer, mover, outer_pass_cursor);
             if ((flags = mover->flags()) == skipped_flags) goto next_outer;
-            IF (AT(0x80112C90, 3, flags & out_of_pairs)) goto next_outer;
+            IF (AT(0x80112C90, 3, flags & skipped_bit_3)) goto next_outer;
             IF (AT(0x80112C9C, 8, !begin_list_a(inner, lists_1))) goto outer_test;
             do {
                 BLOCK(0x80112CBC, 9);
@@ -99,7 +99,7 @@ Answer list_0_meets_list_1() {
                 BLOCK(0x80112CF4, 8);
                 JUMP_OUT(pair_cases[type])
                 CASE(0x80112D14, 3) {
-                    CALL(run_meet_faces(mover, other), 0x80112D20, 2);
+                    CALL(run_meet_parts_2_and_3(mover, other), 0x80112D20, 2);
                     v0 = scratchpad;
                     goto next;
                 }
@@ -127,14 +127,14 @@ Answer list_0_meets_list_1() {
                     goto end_walk;
                 }
                 CASE(0x80112DAC, 2) {
-                    tries = 0, face_slot = other;
+                    tries = 0, part_0_slot = other;
                     do {
                         JOIN(0x80112DB4, 5);
-                        CALL(resident_80023D48(mover, other, face_slot->part(0), 0), 0x80112DC8, 2);
+                        CALL(resident_80023D48(mover, other, part_0_slot->part(0), 0), 0x80112DC8, 2);
                         ++tries;
                         if (answer) goto end_walk;
                         BLOCK(0x80112DD0, 3);
-                        face_slot = face_slot + 4;
+                        part_0_slot = part_0_slot + 4;
                     } while (tries < 2);
                     BLOCK(0x80112DDC, 2);
                     v0 = scratchpad;
@@ -224,22 +224,22 @@ Answer list_2_meets_lists() {
                 goto next;
             }
             BLOCK(0x80112AEC, 2);
-            if (type != face_tested_type) goto next;
+            if (type != contact_tested_type) goto next;
             BLOCK(0x80112AF4, 5);
             CALL(resident_80023D48(listed, object, object->part(2), 0), 0x80112B08, 2);
-            if (!answer) goto second_face;
+            if (!answer) goto part_3;
             BLOCK(0x80112B10, 2);
-            if (answer == face_taken) goto take_face;
+            if (answer == copying_answer) goto take_answer;
             BLOCK(0x80112B18, 2);
             end_walk();
             goto dealt_with;
-        second_face:
+        part_3:
             BLOCK(0x80112B20, 5);
             if (!(object->part_flags() & tests_part_3)) goto next;
             BLOCK(0x80112B34, 5);
             CALL(resident_80023D48(listed, object, object->part(3), 0), 0x80112B48, 2);
-            if (answer != face_taken) goto next;
-        take_face:
+            if (answer != copying_answer) goto next;
+        take_answer:
             BLOCK(0x80112B50, 4);
             listed->turn_code() = object->byte_5E();
             end_walk();
@@ -288,7 +288,7 @@ Answer pairs_within_list_0() {
             first = outer->actor(), ++outer;
             if ((flags = first->flags()) == skipped_flags) goto next_outer;
             BLOCK(0x80112FA4, 2);
-            if (flags == out_of_lists) goto next_outer;
+            if (flags == no_pairs_flags) goto next_outer;
             BLOCK(0x80112FAC, 6);
             inner = outer;
             if ((object_pass_cursor = outer_pass_cursor) == 0) goto next_outer;
@@ -298,7 +298,7 @@ Answer pairs_within_list_0() {
                 if ((flags = second->flags()) == skipped_flags) goto next;
                 BLOCK(0x80112FE4, 2);
                 v0 = scratchpad;
-                if (flags == out_of_lists) goto test;
+                if (flags == no_pairs_flags) goto test;
                 BLOCK(0x80112FEC, 4);
                 type = first->kind();
                 // The compiled switch tests 7 first, then sends what lies above it to the test for 8 and what lies
@@ -347,7 +347,7 @@ Answer pairs_within_list_0() {
 }  // namespace
 }  // namespace stage_d_passes
 
-BODY(stage_d, func_801114F4, stage_d_passes::meet_faces());
+BODY(stage_d, func_801114F4, stage_d_passes::meet_parts_2_and_3());
 BODY(stage_d, func_80112A60, stage_d_passes::list_2_meets_lists());
 BODY(stage_d, func_80112C0C, stage_d_passes::list_0_meets_list_1());
 BODY(stage_d, func_80112F14, stage_d_passes::pairs_within_list_0());

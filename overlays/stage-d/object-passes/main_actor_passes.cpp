@@ -192,17 +192,17 @@ Answer main_actor_meets_second_list() {
                 a2 = object->part(1);
                 object->contact() = 0;  // as the call is made
                 CALL(meet_tilted_box(actor, object, a2, 1), 0x8011351C, 2);
-                if (answer != plain_contact) goto second_face;
+                if (answer != plain_contact) goto part_0_test;
                 BLOCK(0x80113524, 2);
                 object->contact() = 1;
                 goto next;
-            second_face:
+            part_0_test:
                 BLOCK(0x8011352C, 4);
                 CALL(meet_tilted_box(actor, object, object->part(0), 0), 0x8011353C, 2);
-                if (answer != plain_contact) goto faces_done;
+                if (answer != plain_contact) goto parts_done;
                 BLOCK(0x80113544, 2);
                 object->contact() = 1;
-            faces_done:
+            parts_done:
                 JOIN(0x8011354C, 2);
                 goto next;
             }

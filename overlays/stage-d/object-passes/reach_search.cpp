@@ -5,8 +5,8 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr int reached_type = 6, near_type = 16, touched_type = 50;
-constexpr int reached_mark = 2;
+constexpr int b0_type_6 = 6, b1_type_16 = 16, b1_type_50 = 50;
+constexpr int found_mark = 2;
 
 constexpr Ref<ListObject> object{s0};
 constexpr Int answer{v0}, count{v0}, type{v1};
@@ -30,14 +30,14 @@ Answer search_reach() {
             BLOCK(0x8011119C, 4);
             if (object->byte_0C() != own_contact_category) goto next;
             BLOCK(0x801111AC, 4);
-            if (object->kind() != reached_type) goto next;
+            if (object->kind() != b0_type_6) goto next;
             BLOCK(0x801111BC, 4);
             CALL(test_within_radius(main_actor, object, object->reach() << 2), 0x801111CC, 2);
             if (!answer) goto next;
             BLOCK(0x801111D4, 5);
             contact_object_ptr = object;
             end_walk();
-            object->byte_2B() = reached_mark;
+            object->byte_2B() = found_mark;
         next:
             JOIN(0x801111E8, 1);
             JOIN(0x801111EC, 4);
@@ -54,7 +54,7 @@ Answer search_reach() {
             JOIN(0x80111238, 9);
             if (!take_active(second_entry, object)) goto next_in_second;
             BLOCK(0x8011125C, 4);
-            if ((type = object->kind()) != near_type) goto other_type;
+            if ((type = object->kind()) != b1_type_16) goto other_type;
             BLOCK(0x8011126C, 6);
             CALL(test_within_radius(main_actor, object, 3 * object->reach()), 0x80111284, 2);
             if (!answer) goto next_in_second;
@@ -64,14 +64,14 @@ Answer search_reach() {
             goto next_in_second;
         other_type:
             BLOCK(0x80111298, 2);
-            if (type != touched_type) goto next_in_second;
+            if (type != b1_type_50) goto next_in_second;
             BLOCK(0x801112A0, 4);
             CALL(test_within_radius(main_actor, object, object->reach()), 0x801112B0, 2);
             if (!answer) goto next_in_second;
             BLOCK(0x801112B8, 4);
             end_walk();
             contact_object_ptr = object;
-            object->byte_2B() = reached_mark;
+            object->byte_2B() = found_mark;
         next_in_second:
             JOIN(0x801112C8, 1);
             JOIN(0x801112CC, 4);

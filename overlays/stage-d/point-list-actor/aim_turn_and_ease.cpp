@@ -6,7 +6,7 @@ namespace stage_d::point_list_actor {
 namespace {
 
 enum : u8 { setting_out, turning, easing };
-constexpr int short_time = 30, long_time = 60, slow = 2048, fast = 8192, ease_step = 256, level_dir_y = -256;
+constexpr int short_time = 30, long_time = 60, slow = 2048, fast = 8192, ease_step = 256, set_out_dir_y = -256;
 constexpr int setting_out_entry = 2, setting_out_a3 = 8, sway_return = 4, ramp_step = 1, approach_step = 3;
 
 struct EasingActor : PointListActor {
@@ -82,7 +82,7 @@ Answer aim_turn_and_ease() {
         self->dir_x() = v0 >> 4;
         CALL(resident_sin(self->target_heading()), 0x8011FAC4, 13);
         self->dir_z() = -v0 >> 4;  // along the target heading, not the current one
-        self->dir_y() = level_dir_y;
+        self->dir_y() = set_out_dir_y;
         angle = self->eased_value() & angle_mask;
         self->eased_value() = angle;
         ++self->sub_state();

@@ -6,7 +6,7 @@ namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u16> chance_table{0x80149474};  // three bands of three levels
-constexpr int held_still = 0x8200, aimed_time = 4, band_levels = 3;
+constexpr int bits_0x8200 = 0x8200, aimed_time = 4, band_levels = 3;
 
 constexpr Ref<PointListActor> self{s1};
 constexpr Int width{s0}, facing{v1};
@@ -67,7 +67,7 @@ Answer aim_at_reference() {
     ROUTINE(0x801200D0, 14) {
         frame.open();
         self = a0;
-        if (main_actor->half_17E() & held_still) goto fail;
+        if (main_actor->half_17E() & bits_0x8200) goto fail;
         BLOCK(0x80120108, 8);
         range = self->stay_range();
         byte_2A = main_actor->byte_2A();

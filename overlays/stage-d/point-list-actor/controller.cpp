@@ -5,7 +5,7 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-enum : u8 { initialising, controlling, handing_back, handed_back };
+enum : u8 { initialising, controlling, state_2, state_3 };
 constexpr int cleared_words = 9;
 constexpr int companion_life = 70, companion_limit = 100, companion_request_a0 = 102, countdown_reset_29 = 0x81;
 constexpr int reselect_time = 1350, short_reselect_time = 30, signal_wait = 30;
@@ -35,7 +35,7 @@ Answer run_controller() {
         BLOCK(0x80120FBC, 3);
         if (state != controlling) {
             BLOCK(0x80120FC8, 4);
-            if (u32(state - handing_back) < 2) {
+            if (u32(state - state_2) < 2) {
                 BLOCK(0x801210C0, 2);
                 CALL(resident_8007ADD0(self), 0x801210C8);
             }
@@ -99,8 +99,9 @@ Answer run_controller() {
 Answer choose_variant() {
     constexpr Ref<SpawnController> controller{a0};
     constexpr Int code{v1}, point{a1}, byte_2A{a2}, x{a3}, progress{t0}, left{v0};
-    constexpr int early_end = 8400, middle_end = 11000, first_end = 13500, second_end = 5901, second_split = 7925;
-    constexpr int late_stage = 15;
+    constexpr int x_limit_8400 = 8400, x_limit_11000 = 11000, x_limit_13500 = 13500, x_limit_5901 = 5901,
+                  x_limit_7925 = 7925;
+    constexpr int progress_limit = 15;
 
     ROUTINE(0x801210D8, 6) {
         byte_2A = main_actor->byte_2A();
@@ -109,17 +110,17 @@ Answer choose_variant() {
         if (byte_2A == 1) {
             BLOCK(0x801210F0, 4);
             x = ref_position->x();
-            if (x <= first_end) {
+            if (x <= x_limit_13500) {
                 BLOCK(0x80121100, 4);
-                if (progress_800BF9F3 & first_slot_set) goto decided;
+                if (progress_800BF9F3 & progress_bit_0x02) goto decided;
                 BLOCK(0x80121110, 3);
-                if (x < early_end) {
+                if (x < x_limit_8400) {
                     BLOCK(0x8012111C, 3);
                     code = 0, point = 13;
                     goto decided;
                 }
                 BLOCK(0x80121128, 3);
-                if (x < middle_end) {
+                if (x < x_limit_11000) {
                     BLOCK(0x80121134, 3);
                     code = 0, point = 9;
                 }
@@ -127,12 +128,12 @@ Answer choose_variant() {
             }
             BLOCK(0x80121140, 4);
             progress = progress_800BF9DD;
-            if (progress < late_stage) {
+            if (progress < progress_limit) {
                 BLOCK(0x80121150, 3);
                 code = 3, point = 1;
                 goto decided;
             }
-            BLOCK(0x8012115C, 6);  // the test of the route and the position again, with the same outcome
+            BLOCK(0x8012115C, 6);  // the bit and the x read again, with the same outcome
             x = progress_800BF9F3;
             x = ref_position->x();
             goto decided;
@@ -141,14 +142,14 @@ Answer choose_variant() {
         if (byte_2A == 10) {
             BLOCK(0x80121180, 4);
             x = ref_position->x();
-            if (progress_800BF9F3 & first_slot_set) {
+            if (progress_800BF9F3 & progress_bit_0x02) {
                 BLOCK(0x80121190, 3);
-                if (x < second_end) code = 5;
+                if (x < x_limit_5901) code = 5;
                 goto decided;
             }
             BLOCK(0x8012119C, 3);
             code = 0;
-            point = x < second_split ? 17 : 4;
+            point = x < x_limit_7925 ? 17 : 4;
             goto decided;
         }
         BLOCK(0x801211A8, 3);
@@ -156,14 +157,14 @@ Answer choose_variant() {
             BLOCK(0x801211B4, 3);
             if (controller->flag_14()) goto decided;
             BLOCK(0x801211C0, 4);
-            if (progress_800BF9F3 & first_slot_set) code = 5;
+            if (progress_800BF9F3 & progress_bit_0x02) code = 5;
             goto decided;
         }
         BLOCK(0x801211D0, 3);
         if (u32(byte_2A - 13) < 7) {
             BLOCK(0x801211DC, 4);
             point = 1;
-            code = progress_800BF9DD < late_stage ? 3 : 1;
+            code = progress_800BF9DD < progress_limit ? 3 : 1;
         }
     decided:
         JOIN(0x801211EC, 5);
@@ -200,7 +201,7 @@ Answer choose_variant() {
     }
 }
 
-/// Tells the linked actor, through the release signal, whether it is to close (1) or hand itself back (2).
+/// Tells the linked actor, through the release signal, whether it is to close (1) or go to state 3 (2).
 Answer decide_release() {
     constexpr Ref<SpawnController> controller{a0};
     constexpr Int code{v1}, byte_2A{a1}, x{a2}, signal{a3};
@@ -218,7 +219,7 @@ Answer decide_release() {
                 signal = 1;
             } else {
                 BLOCK(0x801212C0, 4);
-                if (progress_800BF9F3 & first_slot_set) signal = 1;
+                if (progress_800BF9F3 & progress_bit_0x02) signal = 1;
             }
             goto signalled;
         }
@@ -264,12 +265,12 @@ Answer decide_release() {
     }
 }
 
-/// Keeps a companion record for a while while the main actor's +0x2A is 3, and lets it go when the countdown
-/// passes 0 or the main actor leaves.
+/// Keeps a companion record, made while the main actor's +0x2A is 3, for a fixed number of runs, and ends it when
+/// its countdown passes 0.
 Answer keep_companion() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int left{v0}, y{v1};
-    constexpr int window_top = -2499, window_height = 1000, waiting_value = 3, companion_mode = 2;
+    constexpr int window_from = -2499, window_height = 1000, byte_2A_value = 3, companion_main_state = 2;
 
     ROUTINE(0x8012138C, 8) {
         frame.open();
@@ -285,11 +286,11 @@ Answer keep_companion() {
         BLOCK(0x801213C8, 4);
         if (!self->companion()) {
             BLOCK(0x801213D8, 4);
-            if (main_actor->byte_2A() != waiting_value) goto finish;
+            if (main_actor->byte_2A() != byte_2A_value) goto finish;
             BLOCK(0x801213E8, 4);
             if (object_gate_byte) goto finish;
             BLOCK(0x801213F8, 5);
-            if (u16(ref_position->y() - window_top) > window_height) goto finish;
+            if (u16(ref_position->y() - window_from) > window_height) goto finish;
             BLOCK(0x8012140C, 5);
             if (main_actor->state_pair() != wanted_main_states) goto finish;
             BLOCK(0x80121420, 5);
@@ -300,7 +301,7 @@ Answer keep_companion() {
         }
         BLOCK(0x80121444, 4);
         y = ref_position->y();
-        if (y < window_top) {
+        if (y < window_from) {
             BLOCK(0x80121454, 1);
             self->companion_countdown() = 0;
         }
@@ -314,7 +315,7 @@ Answer keep_companion() {
         self->companion_countdown() = left;
         if (u32(left) <= u32(companion_limit)) goto finish;
         BLOCK(0x80121484, 6);
-        self->companion()->main_state() = companion_mode;
+        self->companion()->main_state() = companion_main_state;
         self->companion() = 0;
     finish:
         JOIN(0x8012149C, 4);

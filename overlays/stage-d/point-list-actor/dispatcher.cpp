@@ -135,9 +135,9 @@ Answer dispatcher() {
         WHEN(closing) {
             BLOCK(0x8011DC70, 5);
             flags = self->flags_1B();
-            if (flags & release_delayed) {  // whatever holds on to it gets one more run to let go
+            if (flags & closing_delayed) {  // bit 6 delays the closing by one run
                 BLOCK(0x8011DC84, 2);
-                self->flags_1B() = flags & ~release_delayed;
+                self->flags_1B() = flags & ~closing_delayed;
                 goto finish;
             }
             BLOCK(0x8011DC8C, 4);

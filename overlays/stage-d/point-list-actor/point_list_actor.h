@@ -26,7 +26,7 @@ struct SpawnController : Record {
 
 struct PointListActor : Actor {
     FIELD(Ptr<SpawnController>, controller, 0x10)
-    FIELD(u8, flags_1B, 0x1B)  // release_delayed holds back the closing by one run
+    FIELD(u8, flags_1B, 0x1B)  // closing_delayed holds back the closing by one run
     FIELD(u8, mark_value, 0x2A)
     FIELD(u8, main_state_1_countdown, 0x2B)  // the countdown of main state 1, which waits while it is nonzero
     FIELD(s16, dir_x, 0x48)                  // 256 for a unit direction
@@ -47,7 +47,7 @@ struct PointListActor : Actor {
     FIELD(s16, fraction_step, 0x64)  // added on every run
     FIELD(s16, target_heading, 0x66)
     FIELD(s16, level, 0x68)
-    FIELD(u16, variant_bits, 0x68)  // bit 0: the short variant, which writes no progress
+    FIELD(u16, variant_bits, 0x68)  // bit 0 selects the variant: a wait of 10, a z step of 6 and no progress writes
     FIELD(u16, slot, 0x68)          // the slot number
     FIELD(s16, pitch_to_target, 0x6A)
     FIELD(s16, sine_input_goal, 0x6A)  // the goal of +0x58
@@ -67,11 +67,11 @@ struct Point : Record {
 
 /// Main states of the point-list actor.
 enum : u8 { setting_up, first_states, second_states, closing };
-constexpr int release_delayed = 0x40;
+constexpr int closing_delayed = 0x40;
 constexpr u8 no_code = 0xFF;
 
-/// The progress bytes by which the controller chooses: a stage of the area, and two slots of four bits.
-constexpr int first_slot_set = 0x02;  // in progress_800BF9F3
+/// The one bit of progress_800BF9F3 that the controller reads.
+constexpr int progress_bit_0x02 = 0x02;
 
 constexpr Table<u32> point_list_table{0x80149460};
 constexpr Address param_table_d = 0x8014E1A4;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> mark_branch_table{0x80109A90};  // by the segment, from segment 3 on
 constexpr int start_call = 153, end_call = 27, countdown_time = 100, y_step = 16, angle_drop = 256;
-constexpr int call_made_flag = release_delayed;  // the one-time resident_800331D8 call has been made
+constexpr int call_made_flag = closing_delayed;  // the one-time resident_800331D8 call has been made
 constexpr int arc_vertical_start = -512, arc_speed = 4096, arc_y_step = 48, arc_vertical_limit = 4096,
               arc_angle_step = 384;
 

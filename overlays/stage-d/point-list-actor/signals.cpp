@@ -6,7 +6,7 @@ namespace {
 
 constexpr int start_up_entry = 7, start_up_a0 = 6, start_up_call = 153;
 /// Values of SpawnController::release_signal.
-enum : s16 { no_signal, close_now, hand_back };
+enum : s16 { no_signal, close_now, state_3_signal };
 
 Answer start_up() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -20,7 +20,7 @@ Answer start_up() {
             BLOCK(0x80121778, 8);
             flags = self->flags_1B();
             self->byte_5E() = 0;
-            self->flags_1B() = flags & ~release_delayed;
+            self->flags_1B() = flags & ~closing_delayed;
             CALL(resident_80077C40(self, param_table_d, start_up_entry), 0x80121798, 2);
             CALL(resident_80026100(start_up_a0), 0x801217A0, 4);
             CALL(resident_80074590(start_up_call, 0, 0), 0x801217B0, 8);
@@ -53,7 +53,7 @@ Answer follow_signal() {
         }
         BLOCK(0x80121880, 2);
         v0 = 3;
-        if (signal == hand_back) {
+        if (signal == state_3_signal) {
             BLOCK(0x80121888, 4);
             self->state() = 3;
             self->sub_state() = 0;

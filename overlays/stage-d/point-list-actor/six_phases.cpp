@@ -7,11 +7,11 @@ namespace stage_d::point_list_actor {
 namespace {
 
 constexpr Table<u32> phase_branch_table{0x80109A78};
-constexpr int phase_count = 6, starts_sequence = 1, returned_mark = 128, drift_time = 60, turn_step_size = 128,
+constexpr int phase_count = 6, starts_sequence = 1, progress_value_128 = 128, drift_time = 60, turn_step_size = 128,
               bob_step = 128;
-constexpr int drift_phase = 4, waiting_value = 3, watching_value = 10, watch_limit = 5901, turn_end = 5120;
+constexpr int drift_phase = 4, random_interval_value = 3, x_wait_value = 10, x_wait_limit = 5901, turn_end = 5120;
 constexpr int wait_call = 152, wait_call_second = 18, main_actor_given_state = 18, progress_code = 3;
-constexpr u16 request_code = 2064;
+constexpr u16 progress_half_value = 2064;
 
 struct PhasedActor : PointListActor {
     FIELD(s16, count, 0x40)
@@ -40,11 +40,11 @@ Answer run_six_phases() {
             }
             BLOCK(0x80120CC0, 5);
             byte_2A = main_actor->byte_2A();
-            if (byte_2A != waiting_value) {
+            if (byte_2A != random_interval_value) {
                 BLOCK(0x80120CD4, 2);
-                if (byte_2A == watching_value) {
+                if (byte_2A == x_wait_value) {
                     BLOCK(0x80120CDC, 5);
-                    if (ref_position->x() < watch_limit) return continue_at(finish_now);
+                    if (ref_position->x() < x_wait_limit) return continue_at(finish_now);
                 }
                 BLOCK(0x80120CF0, 3);
                 self->main_state() = closing;
@@ -112,17 +112,17 @@ Answer run_six_phases() {
             self->y_offset() = u16(self->y()) - u16(ref_position->y());
             if (!(self->variant_bits() & 1)) {
                 BLOCK(0x80120EC4, 14);
-                progress_800BFA47 = returned_mark;
+                progress_800BFA47 = progress_value_128;
                 main_actor->state() = main_actor_given_state;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
                 progress_800BF80A = progress_code;
-                progress_800BF83A = request_code;
+                progress_800BF83A = progress_half_value;
             }
             JOIN(0x80120EFC, 6);
             ++self->sub_state();
         }
-        CASE(0x80120F14, 6) {  // keep to the reference height
+        CASE(0x80120F14, 6) {  // follow: y at the reference y plus the captured offset
             self->y() = u16(ref_position->y()) + self->y_offset();
         }
         END_JUMP

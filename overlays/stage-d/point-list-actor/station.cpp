@@ -18,7 +18,7 @@ struct StationActor : PointListActor {
 };
 
 constexpr Ref<StationActor> self{s0};
-constexpr Int climb_ended{a0};
+constexpr Int entry_answer{a0};  // what resident_80076D68 answered on entry
 
 /// The current point, read afresh from the table.
 inline Ptr<Point> station_point() { return point_list(self)[self->point_index()]; }
@@ -33,7 +33,7 @@ Answer keep_station() {
         frame.open();
         self = a0;
         CALL(resident_80076D68(self), 0x8011EAE8, 6);
-        climb_ended = v0;
+        entry_answer = v0;
         sub_state = self->sub_state();
         if (sub_state >= station_states) goto finish;
         BLOCK(0x8011EB00, 6);
@@ -153,7 +153,7 @@ Answer keep_station() {
         }
         CASE(0x8011EDCC, 6) {  // climb to the level
             self->stay_timer() = self->stay_timer() - 1;
-            if (u16(climb_ended)) {
+            if (u16(entry_answer)) {
                 BLOCK(0x8011EDE4, 3);
                 self->vertical_speed() = self->climb_speed();
             } else {

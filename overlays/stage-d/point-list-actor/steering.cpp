@@ -7,7 +7,7 @@ namespace {
 
 constexpr Table<u32> heading_mode_table{0x80109A60};
 constexpr int heading_mode_count = 5, turn_rate_scale = 32;
-constexpr int held_still = 0x8200;  // bits of the main actor's +0x17E under which the current heading is kept
+constexpr int bits_0x8200 = 0x8200;  // bits of the main actor's +0x17E under which the current heading is kept
 
 /// Chooses a heading in the mode that the caller gives: two fixed sets, and three aims between the actor, its current
 /// point and the reference position.
@@ -44,7 +44,7 @@ Answer choose_heading() {
             goto finish;
         }
         CASE(0x8011FE34, 6) {
-            if (main_actor->half_17E() & held_still) {
+            if (main_actor->half_17E() & bits_0x8200) {
                 BLOCK(0x8011FE4C, 3);
                 v0 = self->heading();
                 goto finish;

@@ -1,14 +1,14 @@
-// The point-list actor's sway: it rises to the reference height, backs off, runs forward along a sine, and returns to
-// its current point by a half-turn and a swaying approach.
+// The point-list actor's sway: it steps its y to the reference y less 500, backs off, runs forward along a sine, and
+// returns to its current point by a half-turn and a swaying approach.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
 namespace {
 
-enum : u8 { rising, backing_off, running, returning_home = 4 };
+enum : u8 { stepping_y, backing_off, running, returning_to_point = 4 };
 enum : u8 { counting, ramping, turning_back, approaching_point, final_approach };
 constexpr Table<u32> return_step_table{0x80109A48};
-constexpr int rise_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
+constexpr int y_step = 16, below_reference = 500, backing_passes = 2, counting_passes = 3, run_speed = 8192;
 constexpr int top_speed = 16384, speed_gain = 512, speed_loss = 1024, least_speed = 2049, lowest_sine_input = -384;
 constexpr int return_speed = 3072, return_time = 30, near_range = 200, final_range = 20, sway_limit = 128;
 constexpr int backing_entry = 3, backing_a3 = 4, backing_call = 152, running_entry = 2;
@@ -38,19 +38,19 @@ Answer sway() {
         BLOCK(0x8011F2A4, 2);
         if (passes < 2) {
             BLOCK(0x8011F2AC, 2);
-            if (passes == rising) return continue_at(0x8011F2DC);
+            if (passes == stepping_y) return continue_at(0x8011F2DC);
             BLOCK(0x8011F2B4, 2);
             return continue_at(at_once);
         }
         BLOCK(0x8011F2BC, 3);
         if (passes == running) return continue_at(0x8011F464);
         BLOCK(0x8011F2C8, 3);
-        if (passes == returning_home) return continue_at(0x8011F5FC);
+        if (passes == returning_to_point) return continue_at(0x8011F5FC);
         BLOCK(0x8011F2D4, 2);
         return continue_at(at_once);
 
         BLOCK(0x8011F2DC, 10);
-        value = s16(self->y() + rise_step);
+        value = s16(self->y() + y_step);
         self->y() = value;
         if (value < ref_position->y() - below_reference) return continue_at(tail);
         BLOCK(0x8011F304, 4);
@@ -174,7 +174,7 @@ Answer sway() {
             BLOCK(0x8011F580, 25);
             self->sine_input() = lowest_sine_input;
             self->count() = 3;
-            self->sub_state() = returning_home;
+            self->sub_state() = returning_to_point;
             self->step() = counting;
             self->byte_5E() = 0;
             CALL(resident_80077C40(self, param_table_d, running_entry), 0x8011F5E4);
@@ -307,7 +307,7 @@ Answer sway() {
             JOIN(0x8011F8CC, 4);
             CALL(run_range_to_point(self, 2, final_range), 0x8011F8DC, 2);
             if (!v0) return continue_at(twice);
-            BLOCK(0x8011F8E4, 25);  // there: it is put on the point and goes back to its first states
+            BLOCK(0x8011F8E4, 25);  // there: it is put exactly on the point and sent back to state 1
             {
                 const Ptr<Point> point = point_list(self)[self->point_index()];
                 self->x() = point->x();

@@ -1,5 +1,5 @@
 // The point-list actor's travel in a straight line: a first leg to point 1, on which it turns as it nears the point and
-// lands on it, and a later leg back to point 0, at whose end it closes.
+// snaps onto it, and a later leg back to point 0, at whose end it closes.
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
 namespace stage_d::point_list_actor {
@@ -132,7 +132,7 @@ Answer travel() {
             CALL(resident_80076D68(self), 0x8011E670, 2);
             CALL(resident_80076D68(self), 0x8011E678, 4);
             if (self->leg_left() >= 0) goto finish;
-            BLOCK(0x8011E688, 18);  // there: it lands on the point
+            BLOCK(0x8011E688, 18);  // there: it snaps onto the point
             {
                 const Ptr<Point> target = point_list(self)[1];
                 self->x() = target->x();

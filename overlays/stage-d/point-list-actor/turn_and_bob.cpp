@@ -1,5 +1,5 @@
-// The point-list actor that turns along the reference heading and bobs up and down until a progress flag calls it
-// then tells its controller to choose afresh.
+// The point-list actor that turns along the reference heading and bobs up and down until a progress byte reaches 14,
+// counts down, then goes to state 3 and writes its controller's variant code and countdown.
 #include "game/stage_objects.h"
 #include "overlays/stage-d/point-list-actor/point_list_actor.h"
 
@@ -11,7 +11,8 @@ struct TurnAndBobView : PointListActor {
 };
 
 enum : u8 { aiming, turning, bobbing, counting_down };
-constexpr int called_away = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90, reselect_wait = 1350;
+constexpr int progress_wait_end = 14, bob_limit = 128, bob_step = 16, bob_speed = 3072, last_wait = 90,
+              reselect_wait = 1350;
 constexpr int bob_entry = 4, bob_mark = 17, next_code = 1;
 
 Answer turn_and_bob() {
@@ -74,7 +75,7 @@ Answer turn_and_bob() {
             }
             JOIN(0x8011F1F0, 3);
             CALL(run_move_step(self, 4), 0x8011F1FC, 6);
-            if (progress_800BF9DD < called_away) goto finish;
+            if (progress_800BF9DD < progress_wait_end) goto finish;
             BLOCK(0x8011F214, 5);
             self->countdown() = last_wait;
             ++self->sub_state();

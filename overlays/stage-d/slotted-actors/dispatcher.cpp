@@ -97,7 +97,7 @@ Answer behaviour_dispatcher() {
             JOIN(0x80124F84, 4);
             mode = self->mode();
             a0 = self;  // in the delay slot: the branch goes past the move of the shared call
-            if (mode == 0) goto call_pace_forward;
+            if (mode == 0) goto pacing_by_anchor;
             BLOCK(0x80124F94, 2);
             if (mode != one) goto first_hop_done;
             BLOCK(0x80124F9C, 2);
@@ -171,19 +171,19 @@ Answer behaviour_dispatcher() {
             BLOCK(0x80125104, 2);
             if (mode >= 2) goto from_2;
             BLOCK(0x8012510C, 2);
-            if (mode == 0) goto pace_forward;
+            if (mode == 0) goto mode_0;
             BLOCK(0x80125114, 2);
             goto ran;
         from_2:
             BLOCK(0x8012511C, 3);
             a0 = self;
-            if (mode == 2) goto pace_back;
+            if (mode == 2) goto mode_2;
             BLOCK(0x80125128, 2);
             goto ran;
-        pace_forward:
+        mode_0:
             BLOCK(0x80125130, 1);
             a0 = self;
-        call_pace_forward:
+        pacing_by_anchor:
             JOIN(0x80125134, 2);
             CALL(pacing_worker(a0, 0), 0x8012513C, 2);
             goto ran;
@@ -191,7 +191,7 @@ Answer behaviour_dispatcher() {
             BLOCK(0x80125144, 2);
             CALL(second_hop_worker(self), 0x8012514C, 2);
             goto ran;
-        pace_back:
+        mode_2:
             BLOCK(0x80125154, 2);
             CALL(pacing_worker(a0, 1), 0x8012515C, 2);
             goto ran;

@@ -13,12 +13,12 @@ constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
 /// The record whose byte 1 lets the first hopping actor run at all.
-struct Gate : Record {
-    FIELD(u8, open, 0x01)
+struct Record14 : Record {
+    FIELD(u8, byte_01, 0x01)
 };
 
 struct HopperAlongZ : SlottedActor {
-    FIELD(Ptr<Gate>, gate, 0x14)
+    FIELD(Ptr<Record14>, word_14, 0x14)
 };
 
 Call land() { return resident_80074590(landing_call, 0, 0); }
@@ -52,7 +52,7 @@ Answer first_hop_worker() {
         copy_unaligned(word(offsets), z_hop_offsets, 8);
         copy_cells<u16>(word(offsets) + 8, z_hop_offsets + 8, 1);
         offset_table = word(offsets);
-        if (self->gate()->open() == 0) goto out;
+        if (self->word_14()->byte_01() == 0) goto out;
         BLOCK(0x80124714, 5);
         state = self->state();
         parent = self->parent();
@@ -173,7 +173,7 @@ constexpr u32 counted_hop_state_count = 9;
 constexpr u8 state_8 = 8;  // a frame that ends in it with byte +1 clear resets the actor
 
 struct CountedHopper : SlottedActor {
-    FIELD(u8, holding, 0x01)  // nonzero keeps it from the reset
+    FIELD(u8, byte_01, 0x01)  // nonzero keeps it from the reset
 };
 
 Answer second_hop_worker() {
@@ -277,7 +277,7 @@ Answer second_hop_worker() {
         CALL(resident_80077B5C(self), 0x80124C30, 4);
         if (self->state() != state_8) goto out;
         BLOCK(0x80124C40, 4);
-        if (self->holding() != 0) goto out;
+        if (self->byte_01() != 0) goto out;
         BLOCK(0x80124C50, 3);
         self->mode() = 2;
         self->state() = 0;

@@ -47,14 +47,14 @@ Answer pacing_worker() {
         self->x() = anchor->x_half() - 20;
         self->y() = anchor->y_half() - 200;
         self->z() = anchor->z_half();
-        goto show;
+        goto set_0B;
     take_place:
         BLOCK(0x80124558, 17);
         place = pacing_places[self->slot() - 2];
         self->x() = place->x();
         self->y() = place->y();
         self->z() = place->z();
-    show:
+    set_0B:
         JOIN(0x8012459C, 9);
         self->flags_0B() = 19;
         self->half_54() = 256;

@@ -53,7 +53,7 @@ Answer spawn_flag_gated_actor() {
         actor->mode() = 0;
         if (u8(variant_word) != 0) goto out;
         BLOCK(0x80125384, 8);
-        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto out;  // the parent's release bit
+        if (((detach_bits >> (parent->variant() & 31)) & 1) == 0) goto out;  // the parent's detach bit
         BLOCK(0x801253A4, 10);
         actor->x() = parent->x();
         actor->y() = parent->y();

@@ -38,7 +38,7 @@ TEST(BehaviourController, RunsThePassesInOrder) {
               {mem.u32(0x800E7FD8), 2},
               {},
               {resident_8002288C, resident_80022760, main_actor_meets_first_list, tail, etc}},
-             {"list 2 passes over other types and dealt-with objects",
+             {"list 2 passes over other types and objects with bit 1 set",
               {{second.u8(2), 5}, {third.u8(3), 0}, {first.u8(0), 3}},
               {},
               {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,

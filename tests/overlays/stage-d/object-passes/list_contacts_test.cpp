@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address acting_meets_list_b = 0x80113DD8, meet_either_face = 0x80114290, meet_first_part = 0x8011415C,
+constexpr Address acting_meets_list_b = 0x80113DD8, meet_part_2_or_3 = 0x80114290, meet_first_part = 0x8011415C,
                   meet_with_vertical_offset = 0x80114320, test_support_contact = 0x80111A00,
                   resident_80024BD8 = 0x80024BD8, resident_80024338 = 0x80024338;
 constexpr Place contact_object = mem.u32(0x1F800080), contact_code = acting.u8(0x164), byte_15C = acting.u8(0x15C),
@@ -41,12 +41,12 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
          });
     play({"stage-d-05", acting_meets_list_b, {acting}, handler_case(5, 0x80113E84)},
          {
-             {"the second face",
+             {"part 3",
               {first.u16(0x60), 2},
               {test_support_contact, {0, 1}},
               {{test_support_contact, acting, first, p3}, {test_support_contact, acting, first, p4}},
               {{contact_object, first}, {byte_15C, 1}, {contact_code, 1}, {first.u8(0x29), 0x81}}},
-             {"the first face leaves the end to the test",
+             {"part 2 leaves the end to the test",
               {},
               {test_support_contact, sets({object_pass_cursor, 0}, 1)},
               {test_support_contact},
@@ -78,16 +78,16 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
 TEST(ListBContacts, TheMarkersAsRoutines) {
     const Values given{
         {first.u32(0xC0), {part, p2, p3, p4}}, {first.s16(0x80), 30}, {acting.s16(0x80), 20}, {object_pass_cursor, 4}};
-    play({"stage-d-05", meet_either_face, {acting, first}, given},
+    play({"stage-d-05", meet_part_2_or_3, {acting, first}, given},
          {
-             {"the first face",
+             {"part 2",
               {},
               {test_support_contact, 1},
               {{test_support_contact, acting, first, p3}},
               only({{contact_object, first}, {byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}),
               1},
              {"any contact marks 1", {}, {test_support_contact, 2}, {test_support_contact}, {first.u8(0x29), 1}, 1},
-             {"no second face", {}, {}, {test_support_contact}, only(), 0},
+             {"no part 3", {}, {}, {test_support_contact}, only(), 0},
              {"the second",
               {first.u16(0x60), 2},
               {test_support_contact, {0, 1}},

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address list_0_meets_list_1 = 0x80112C0C, meet_faces = 0x801114F4, list_2_meets_lists = 0x80112A60,
+constexpr Address list_0_meets_list_1 = 0x80112C0C, meet_parts_2_and_3 = 0x801114F4, list_2_meets_lists = 0x80112A60,
                   pairs_within_list_0 = 0x80112F14;
 constexpr Address meet_part = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_8002423C = 0x8002423C, resident_turn_direction = 0x80077768, resident_80023A04 = 0x80023A04;
@@ -107,19 +107,19 @@ TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
          });
 }
 
-TEST(ListPairs, TwoFacesOfAListObject) {
-    constexpr Record face_2 = record(20), face_3 = record(21);
+TEST(ListPairs, PartsTwoAndThreeOfAListObject) {
+    constexpr Record part_2 = record(20), part_3 = record(21);
     const Values given{active(acting, 3),
-                       {first.u32(0xC8), {face_2, face_3}},
+                       {first.u32(0xC8), {part_2, part_3}},
                        {first.u8(0x5E), 2},
                        {angle, 0x1230},
                        {object_pass_cursor, 5}};
-    play({"stage-d-25", meet_faces, {acting, first}, given},
+    play({"stage-d-25", meet_parts_2_and_3, {acting, first}, given},
          {
-             {"the first face starts the reaction",
+             {"part 2 starts the reaction",
               {},
               {resident_80023D48, 1},
-              {{resident_80023D48, acting, first, face_2, 1}},
+              {{resident_80023D48, acting, first, part_2, 1}},
               {reacting, {object_pass_cursor, 0}}},
              {"a blocked variant only ends the walk",
               {acting.u8(3), 0x80},
@@ -131,10 +131,10 @@ TEST(ListPairs, TwoFacesOfAListObject) {
               {resident_80023D48, 1},
               {resident_80023D48},
               only({object_pass_cursor, 0})},
-             {"the second face when the object has one",
+             {"part 3 when bit 1 of +0x60 is set",
               {first.u16(0x60), 2},
               {resident_80023D48, {0, 1}},
-              {resident_80023D48, {resident_80023D48, acting, first, face_3, 1}},
+              {resident_80023D48, {resident_80023D48, acting, first, part_3, 1}},
               {reacting, {object_pass_cursor, 0}}},
              {"no contact leaves the walk", {}, {}, {resident_80023D48}, only()},
          });
@@ -167,7 +167,7 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
               {resident_80023D48, 3},
               {resident_80023D48, resident_8002423C},
               {copied, 0}},
-             {"the second face ends it only with 2",
+             {"part 3 ends it only with 2",
               {first.u16(0x60), 2},
               {resident_80023D48, {0, 1}},
               {resident_80023D48,

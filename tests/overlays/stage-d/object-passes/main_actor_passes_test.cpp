@@ -87,13 +87,13 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
          });
     play({"stage-d-05", main_actor_meets_second_list, {actor}, second_case(4, 0x80113504)},
          {
-             {.name = "the side face first",
+             {.name = "part 1 first, with the side-push flag",
               .answers = {meet_tilted_box, 2},
               .calls = {{meet_tilted_box, actor, first, second, 1}},
               .holds = {first.u8(0x29), 1},
               // the part is taken before the mark is cleared
               .accesses = {etc, load(first.u32(0xC4)), store(first.u8(0x29), 0), meet_tilted_box, etc}},
-             {"then the top",
+             {"then part 0",
               {},
               {meet_tilted_box, {3, 2}},
               {meet_tilted_box, {meet_tilted_box, actor, first, part, 0}},

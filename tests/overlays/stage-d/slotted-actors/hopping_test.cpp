@@ -3,15 +3,15 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), gate = record(2);
+constexpr Record self = record(0), parent = record(1), record_14 = record(2);
 constexpr Place state = self.u8(5), phase = self.u8(0x46), landing_toggle = self.u8(0x47), speed = self.s16(0x4A),
                 pull = self.s16(0x50), x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
 constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_rand = 0x8009A450,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 
 TEST(SlottedActors, HopsAlongZ) {
-    const Values setting = {{self.u32(0x14), gate},
-                            {gate.u8(1), 1},
+    const Values setting = {{self.u32(0x14), record_14},
+                            {record_14.u8(1), 1},
                             {self.u32(0x10), parent},
                             {parent.s32(0x2C), 1000},
                             {parent.s32(0x30), 200},
@@ -20,7 +20,7 @@ TEST(SlottedActors, HopsAlongZ) {
                             {self.s16(0x60), 2}};
     play({"stage-d-07", 0x801246B4, {self}, setting},
          {
-             {"the gate is shut", {{gate.u8(1), 0}, {state, 2}}, {}, {}, only()},
+             {"byte 1 of the record at +0x14 is 0", {{record_14.u8(1), 0}, {state, 2}}, {}, {}, only()},
              {"set-up, then waits placed above the parent",
               {},
               {},
@@ -209,7 +209,7 @@ TEST(SlottedActors, HoppersReadTheSpeedOnce) {
     play({"stage-d-07",
           0x801246B4,
           {self},
-          {{self.u32(0x14), gate}, {gate.u8(1), 1}, {self.u32(0x10), parent}, {parent.s32(0x34), 0}}},
+          {{self.u32(0x14), record_14}, {record_14.u8(1), 1}, {self.u32(0x10), parent}, {parent.s32(0x34), 0}}},
          {{.name = "along z",
            .given = {state, 3},
            .answers = {resident_8007778C, 1},

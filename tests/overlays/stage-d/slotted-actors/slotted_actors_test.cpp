@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
-                contact = self.u8(0x29), progress = mem.u8(0x800BF9DD);
+                flag_29 = self.u8(0x29), progress = mem.u8(0x800BF9DD);
 constexpr Address pacing_worker = 0x801244E8, first_hop_worker = 0x801246B4, second_hop_worker = 0x801249D4,
                   resident_8007778C = 0x8007778C, resident_80077B38 = 0x80077B38;
 
@@ -13,7 +13,7 @@ constexpr Address pacing_worker = 0x801244E8, first_hop_worker = 0x801246B4, sec
 const Values handlers = {mem.u32(0x80109B88),
                          {0x80124F58, 0x80124F68, 0x80124FAC, 0x80125080, 0x801250D8, 0x80125164, 0x80125174}};
 
-Values running(int number) { return {handlers, {life, 1}, {variant, number}, {contact, 7}}; }
+Values running(int number) { return {handlers, {life, 1}, {variant, number}, {flag_29, 7}}; }
 
 TEST(SlottedActors, SetUpAndVariants) {
     play({"stage-d-07", 0x80124E74, {self}, {mem.u32(0x800ECF80), 0x5555}},
@@ -28,7 +28,7 @@ TEST(SlottedActors, SetUpAndVariants) {
                     {self.u16(0x5C), 0},
                     {self.u8(0x46), {0, 0}},
                     {self.u16(0x54), {0, 0, 0}},
-                    {contact, 0},
+                    {flag_29, 0},
                     {self.u16(0x6C), 0},
                     {self.u32(0x3C), 0x5555}})},
              {.name = "the set-up stores the resource word last",
@@ -44,34 +44,34 @@ TEST(SlottedActors, SetUpAndVariants) {
                          {self.u16(0x56), 0},
                          {self.u16(0x58), 0},
                          {self.s16(0x86), 32},
-                         {contact, 0},
+                         {flag_29, 0},
                          {self.u16(0x6C), 0},
                          {self.u32(0x3C), 0x5555}}},
              {"beyond the states", {life, 4}, {}, {}, only()},
-             {"no such variant", running(7), {}, {}, only({contact, 0})},
-             {"rides", running(0), {}, {{0x801241BC, self}}, only({contact, 0})},
-             {"paces", running(1), {}, {{pacing_worker, self, 0}}, only({contact, 0})},
-             {"hops", {running(1), {mode, 1}}, {}, {{first_hop_worker, self}}, only({contact, 0})},
-             {"mode of nothing", {running(1), {mode, 2}}, {}, {}, only({contact, 0})},
-             {"progress at 14 keeps the mode", {running(1), {progress, 14}}, {}, {pacing_worker}, only({contact, 0})},
+             {"no such variant", running(7), {}, {}, only({flag_29, 0})},
+             {"rides", running(0), {}, {{0x801241BC, self}}, only({flag_29, 0})},
+             {"paces", running(1), {}, {{pacing_worker, self, 0}}, only({flag_29, 0})},
+             {"hops", {running(1), {mode, 1}}, {}, {{first_hop_worker, self}}, only({flag_29, 0})},
+             {"mode of nothing", {running(1), {mode, 2}}, {}, {}, only({flag_29, 0})},
+             {"progress at 14 keeps the mode", {running(1), {progress, 14}}, {}, {pacing_worker}, only({flag_29, 0})},
              {"progress at 15 raises it",
               {running(1), {progress, 15}},
               {},
               {first_hop_worker},
-              only({{mode, 1}, {contact, 0}})},
+              only({{mode, 1}, {flag_29, 0}})},
              {"second hop", {running(4), {mode, 1}}, {}, {{second_hop_worker, self}}, {}},
-             {"paces forward", running(4), {}, {{pacing_worker, self, 0}}, {}},
-             {"paces back",
+             {"mode 0 paces, placed by the anchor", running(4), {}, {{pacing_worker, self, 0}}, {}},
+             {"progress at 15 sets mode 2, which paces placed at its entry",
               {running(4), {progress, 15}},
               {},
               {{pacing_worker, self, 1}},
-              only({{mode, 2}, {contact, 0}})},
-             {"mode of none", {running(4), {mode, 3}}, {}, {}, only({contact, 0})},
-             {"third hop", running(5), {}, {{0x80124C6C, self}}, only({contact, 0})},
+              only({{mode, 2}, {flag_29, 0}})},
+             {"mode of none", {running(4), {mode, 3}}, {}, {}, only({flag_29, 0})},
+             {"third hop", running(5), {}, {{0x80124C6C, self}}, only({flag_29, 0})},
          });
 }
 
-TEST(SlottedActors, RidingDroppingAndWaiting) {
+TEST(SlottedActors, RidingEntryAndWaiting) {
     play({"stage-d-07", 0x80124E74, {self}, {{self.u32(0x10), parent}}},
          {
              {"handler 0x80124FAC sets up",
@@ -83,41 +83,41 @@ TEST(SlottedActors, RidingDroppingAndWaiting) {
                     {self.s16(0x5A), 2560},
                     {self.u8(8), 252},
                     {self.s16(0x88), {24, 80, 0}},
-                    {contact, 0}})},
+                    {flag_29, 0}})},
              {"placed by the parent",
               {running(2), {phase, 1}, {parent.u8(0x3F), 1}},
               {0x80051D90, sets({{mem.s16(0x1F8000C0), {11, 22, 33}}})},
               {{0x80077E7C, self, with({self.u8(1), 1})},
                {0x80051D90, parent, self + 0x88, 0x1F8000C0},
                {0x80077B5C, self, with({self.s16(0x36), 33})}},
-              {{self.s16(0x2E), {11}}, {self.s16(0x32), 22}, {contact, 0}}},
+              {{self.s16(0x2E), {11}}, {self.s16(0x32), 22}, {flag_29, 0}}},
              {"handler 0x80125080 sets up",
               running(3),
               {},
               {{resident_80077B38, self, 0x8014C808, 4}},
-              only({{phase, 1}, {contact, 0}})},
-             {"resident_8004DAEC answers 0", {running(3), {phase, 1}}, {}, {{0x8004DAEC, self}}, only({contact, 0})},
+              only({{phase, 1}, {flag_29, 0}})},
+             {"resident_8004DAEC answers 0", {running(3), {phase, 1}}, {}, {{0x8004DAEC, self}}, only({flag_29, 0})},
              {"resident_8004DAEC answers nonzero",
               {running(3), {phase, 1}},
               {0x8004DAEC, 1},
               {0x8004DAEC},
-              only({{life, 3}, {contact, 0}})},
-             {"waits for byte 0x800BF8BC at 255", running(6), {}, {}, only({contact, 0})},
+              only({{life, 3}, {flag_29, 0}})},
+             {"waits for byte 0x800BF8BC at 255", running(6), {}, {}, only({flag_29, 0})},
              {"byte 0x800BF8BC at 255",
               {running(6), {mem.u8(0x800BF8BC), 255}, {self.u16(0x2E), 900}},
               {},
               {},
-              only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x7E), 900}, {contact, 0}})},
+              only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x7E), 900}, {flag_29, 0}})},
              {"resident_8007778C answers 0",
               {running(6), {phase, 1}, {self.u16(0x2E), 5}},
               {},
               {resident_8007778C},
-              only({contact, 0})},
+              only({flag_29, 0})},
              {"swings",
               {running(6), {phase, 1}, {self.u16(0x7E), 900}, {self.u16(0x64), 0xFFF0}},
               {resident_8007778C, 1},
               {resident_8007778C, {0x80123E9C, self}},
-              only({{self.u16(0x2E), 884}, {contact, 0}})},
+              only({{self.u16(0x2E), 884}, {flag_29, 0}})},
          });
 }
 
