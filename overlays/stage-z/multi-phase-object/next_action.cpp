@@ -24,7 +24,7 @@ Answer choose_next_action_body() {
         self = a0;
         if (self->probe_answer() == 0) {
             BLOCK(0x8012312C, 4);
-            if (self->turn_code() == 0) goto by_distance;
+            if (self->mode_byte_5F() == 0) goto by_distance;
         }
         BLOCK(0x8012313C, 4);
         previous = self->next_action();

@@ -24,7 +24,7 @@ Values further_links(int count, Record part) {
     return words;
 }
 
-TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
+TEST(PhaseObjectClosing, ReleasesItsLinkedPartsAndFallsAway) {
     const Values linked{{self.u32(0xC0), {links[0], links[1], links[2], links[3], links[4]}},
                         {self.u8(9), 3},
                         {self.u16(0x7A), {100, 200, 300}},
