@@ -65,6 +65,7 @@ struct PhaseObject : Actor {
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
     FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
+    FIELD(s16, mode_half, 0x66)     // the chooser: nonzero selects the alternation
     FIELD(s16, half_68, 0x68)       // cleared once
     FIELD(s16, arc_frames, 0x6A)
     FIELD(s16, next_action, 0x6C)
