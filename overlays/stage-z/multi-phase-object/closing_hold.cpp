@@ -10,9 +10,7 @@ namespace {
 
 enum Step : u8 { set_up_step, wait_step, final_step, done_step };
 
-struct HoldObject : PhaseObject {
-    FIELD(u16, wait_counter, 0x40)
-};
+struct HoldObject : PhaseObject {};
 
 constexpr int wait_frames = 20, call_when_left = 16, value_16 = 16, value_3 = 3;
 constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9

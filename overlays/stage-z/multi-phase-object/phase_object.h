@@ -49,6 +49,7 @@ struct PhaseObject : Actor {
     // stage Z's multi phase object: the dive's cycle counter, 0 to 3; the dive's motion entry is 5 plus it
     FIELD(u16, dive_cycle, 0x40)      // stage Z's multi phase object
     FIELD(u16, sine_hold_left, 0x40)  // stage Z's multi phase object
+    FIELD(u16, wait_counter, 0x40)    // stage Z's multi phase object
     FIELD(u16, hops, 0x40)            // stage Z's multi phase object
     FIELD(u16, fall_timer, 0x40)      // stage Z's multi phase object
     FIELD(u16, rebound_timer, 0x40)   // stage Z's multi phase object
