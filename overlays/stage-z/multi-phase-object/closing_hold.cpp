@@ -1,5 +1,6 @@
-// The closing hold phase: a 20-frame wait with the record at 0x800E8008 on the object, a count of the game-wide word,
-// a move of progress byte 0x800BF9C9 from 63 to 255, and a final step that may release the object gate.
+// The closing hold phase: a 20-frame wait in which the record at 0x800E8008 receives the object's position, then the
+// progress word 0x800BF85C raised by one, progress byte 0x800BF9C9 moved from 63 to 255, and a final step that may
+// release object_gate_byte.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
@@ -7,11 +8,11 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { setting_up_hold, holding_still, finishing, done_with };
+enum Step : u8 { set_up_step, wait_step, final_step, done_step };
 
 struct HoldObject : PhaseObject {};
 
-constexpr int hold_frames = 20, call_when_left = 16, end_call = 16, end_call_second = 3;
+constexpr int wait_frames = 20, call_when_left = 16, value_16 = 16, value_3 = 3;
 constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9
 
 constexpr Ref<HoldObject> self{s0};
@@ -23,20 +24,20 @@ Answer closing_hold_body() {
     ROUTINE(0x80125A20, 8) {
         frame.open();
         self = a0, a3 = 1;
-        if ((step = self->sub_state()) != holding_still) {
+        if ((step = self->sub_state()) != wait_step) {
             RUN(0x80125A40, 0x80125A64, section::pass_tree_of_three(step));
             SELECT(step)
-            WHEN(setting_up_hold) {
+            WHEN(set_up_step) {
                 BLOCK(0x80125A6C, 5);
                 self->sub_state() = a3;
                 CALL(resident_80077C40(self, stage_z_motion_table, 0, a3), 0x80125A80, 3);
                 self->angle_58() = 0;
-                self->hold_left() = hold_frames;
-                goto hold;
+                self->wait_counter() = wait_frames;
+                goto wait_countdown;
             }
-            WHEN(finishing) {
+            WHEN(final_step) {
                 BLOCK(0x80125B50, 9);
-                self->sub_state() = done_with;
+                self->sub_state() = done_step;
                 record_800E8008->byte_64() = 0;
                 if (progress_800BF9C9 == value_255) goto epilogue;
                 BLOCK(0x80125B74, 5);
@@ -51,9 +52,9 @@ Answer closing_hold_body() {
             }
             goto epilogue;
         }
-    hold:
+    wait_countdown:
         BLOCK(0x80125A8C, 8);
-        if ((left = s16(--self->hold_left())) == 0) {
+        if ((left = s16(--self->wait_counter())) == 0) {
             BLOCK(0x80125AAC, 15);
             ++self->sub_state();
             frame_shortening = frame_shortening + 1;
@@ -65,7 +66,7 @@ Answer closing_hold_body() {
             BLOCK(0x80125AF4, 2);
             if (left == call_when_left) {
                 BLOCK(0x80125AFC, 4);
-                CALL(resident_80074590(end_call, end_call_second, 0), 0x80125B0C, 1);
+                CALL(resident_80074590(value_16, value_3, 0), 0x80125B0C, 1);
             }
         }
         JOIN(0x80125B10, 16);

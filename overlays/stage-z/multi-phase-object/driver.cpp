@@ -1,5 +1,5 @@
-// The multi-phase object's life: placed, then active in phases with rests between them, then a second set of
-// phases, and a closing sequence.
+// The multi-phase object's life: placed, then active in phases with recovery waits between them, then a second
+// phase set, and a fixed sequence.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_object.h"
@@ -8,18 +8,18 @@ namespace stage_z::phase_object {
 namespace {
 
 constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4}, second_set_cases{0x80109C24};
-constexpr Array<MatrixRow> placements_when_started{0x8013EE50};
+constexpr Array<MatrixRow> placement_table_b{0x8013EE50};
 constexpr Routine wait_and_glide_phase{0x801251F4};
-constexpr Address parts_when_started = 0x8013B9C4;
-constexpr int part_count = 5, first_part_mode = 72, other_part_mode = 48;
+constexpr Address table_8013B9C4 = 0x8013B9C4;
+constexpr int value_5 = 5, first_part_byte_3F = 72, other_part_byte_3F = 48;
 
-constexpr int hold_frames = 90, short_rest = 10, rest_base = 16, short_rest_below_level = 7;
+constexpr int hold_frames = 90, short_wait = 10, wait_base = 16, short_wait_below_level = 7;
 constexpr int lowest_z_above_base = 16820, lowest_z_above_base_later = 16770;
 constexpr u8 limited_zone = 12;
-constexpr u8 behind_main_actor = 0x02;  // in flags_0D
+constexpr u8 below_main_actors_zone = 0x02;  // in flags_0D
 
 enum MotionEntry { motion_entry_0 = 0, motion_entry_1 = 1, motion_entry_9 = 9 };
-enum CallCode { step_call = 6, signal_call = 139 };
+enum CallValue { value_6 = 6, signal_value = 139 };
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
@@ -32,11 +32,11 @@ Answer set_up() {
         s1 = area_number.address, main_state_to_be = 1;
         if (progress_800BF9C3 == 1) {
             BLOCK(0x80125C24, 6);
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
+            CALL(resident_800519E0(self, value_5, resource_ptr_table[28], set_up_table_8013B9EC), 0x80125C3C, 2);
             if (answer) return done();
             BLOCK(0x80125C44, 37);
             {
-                const Ptr<MatrixRow> place = placements_when_idle[self->variant()];
+                const Ptr<MatrixRow> place = placement_table_a[self->placement_index()];
                 self->x() = place->x();
                 self->y() = place->y();
                 self->heading() = 0;
@@ -44,24 +44,24 @@ Answer set_up() {
             }
             ++self->state();
             self->flags_0D() = 4;
-            self->part(0)->byte_3F() = first_part_mode;
-            if (1 < self->second_part_count()) {
+            self->part(0)->byte_3F() = first_part_byte_3F;
+            if (1 < self->link_count()) {
                 BLOCK(0x80125CD8, 2);
                 k = 1;
                 do {
                     JOIN(0x80125CE0, 8);
-                    self->part(k)->byte_3F() = other_part_mode;
-                } while (++k < self->second_part_count());
+                    self->part(k)->byte_3F() = other_part_byte_3F;
+                } while (++k < self->link_count());
             }
             BLOCK(0x80125D00, 2);
         } else {
             BLOCK(0x80125D08, 6);
-            CALL(resident_800519E0(self, part_count, resource_ptr_table[27], parts_when_started), 0x80125D20, 2);
+            CALL(resident_800519E0(self, value_5, resource_ptr_table[27], table_8013B9C4), 0x80125D20, 2);
             if (answer) return done();
             BLOCK(0x80125D28, 30);
             self->level() = progress_counter;
             {
-                const Ptr<MatrixRow> place = placements_when_started[self->variant()];
+                const Ptr<MatrixRow> place = placement_table_b[self->placement_index()];
                 self->x() = place->x();
                 self->y() = place->y();
                 self->zone() = 0;
@@ -77,14 +77,14 @@ Answer set_up() {
         JOIN(0x80125DB8, 7);
         self->resource() = resource_ptr_table[32];
         CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_1), 0x80125DD4, 20);
-        self->reach() = 72;
+        self->base_height() = 72;
         self->half_84() = 80;
         self->flags_0B() = 15;
         self->half_82() = 144;
         self->half_86() = 144;
         self->contact_bits() = 0;
         self->contact() = 0;
-        self->turn_code() = 0;
+        self->mode_byte_5F() = 0;
         self->probe_answer() = 0;
         self->half_68() = 0;
         self->arc_frames() = 0;
@@ -101,7 +101,7 @@ constexpr Int z_limit{v0};
 // test leaves the z that it is raised to in `z_limit`.
 bool below_z_limit(int lowest) {
     const s16 z = self->z();
-    const s16 base = self->reach();
+    const s16 base = self->base_height();
     z_limit = u16(base) + lowest;
     return z - base < lowest;
 }
@@ -118,7 +118,7 @@ bool in_lower_zone_than_main_actor() {
 
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Int value{v1}, rest{v1}, byte_9C3{v0};
+    constexpr Int value{v1}, wait_length{v1}, byte_9C3{v0};
     constexpr Address tail = 0x80126078, closing_pair = 0x801263E4, choose = 0x80126064;
     constexpr Address second_set_end = 0x801262A0, mark_set = 0x8012632C, mark_cleared = 0x80126340;
 
@@ -219,19 +219,19 @@ Answer drive() {
                 SELECT(value)
                 WHEN(0) {
                     BLOCK(0x80125FD4, 5);
-                    if ((rest = self->level()) < short_rest_below_level) {
+                    if ((wait_length = self->level()) < short_wait_below_level) {
                         BLOCK(0x80126008, 1);
-                        rest = short_rest;
+                        wait_length = short_wait;
                     } else {
                         BLOCK(0x80125FE8, 5);
-                        if ((rest = rest_base - rest) <= 0) {
+                        if ((wait_length = wait_base - wait_length) <= 0) {
                             BLOCK(0x80125FFC, 3);
                             self->sub_state() = 2;
                             goto tail;
                         }
                     }
                     BLOCK(0x8012600C, 8);
-                    self->wait() = rest;
+                    self->wait() = wait_length;
                     ++self->sub_state();
                     CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_0), 0x8012602C, 2);
                 }
@@ -278,7 +278,7 @@ Answer drive() {
                         BLOCK(0x8012611C, 5);
                         if ((frame_counter & 7) == 0) {
                             BLOCK(0x80126130, 3);
-                            CALL(resident_80074590(step_call, 30, -40), 0x8012613C, 2);
+                            CALL(resident_80074590(value_6, 30, -40), 0x8012613C, 2);
                         }
                     }
                 }
@@ -311,7 +311,7 @@ Answer drive() {
                 if (self->sub_state()) goto after_second_set_action;
                 BLOCK(0x801261F4, 5);
                 self->sub_state() = 1;
-                CALL(resident_80074590(signal_call, 0, -40), 0x80126208, 5);
+                CALL(resident_80074590(signal_value, 0, -40), 0x80126208, 5);
                 if (!progress_800BF841) goto after_second_set_action;
                 BLOCK(0x8012621C, 6);
                 record_800E8008->byte_64() = 0;
@@ -361,10 +361,10 @@ Answer drive() {
             self->contact() = 0;
             if (in_lower_zone_than_main_actor()) {
                 BLOCK(mark_set, 5);
-                self->flags_0D() |= behind_main_actor;
+                self->flags_0D() |= below_main_actors_zone;
             } else {
                 BLOCK(mark_cleared, 5);
-                self->flags_0D() &= ~behind_main_actor;
+                self->flags_0D() &= ~below_main_actors_zone;
             }
             goto epilogue;
         }

@@ -23,7 +23,7 @@ constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
-Call probe_ahead() { return resident_8004954C(self, s16(u16(self->reach()) + 32), 0); }
+Call probe_ahead() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};

@@ -154,7 +154,7 @@ Answer table_point_glide_body() {
             WHEN(0) {
                 BLOCK(0x801255A8, 22);
                 self->sub_state() = a0;
-                point = placements_when_idle[progress_800BF854];
+                point = placement_table_a[progress_800BF854];
                 self->second_point()->x() = point->x() + second_point_dx;
                 distance = sixteenths_to(self->second_point()->x(), self->x());
                 frames = second_glide_frames;

@@ -1,16 +1,16 @@
-// One frame's step of the multi-phase object along its motion, and the probe ahead of it that the phases end on.
+// One frame's step of the multi-phase object along its direction, then the contact probe at the new position.
 #include "overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace stage_z::phase_object {
 namespace {
 
-/// The kind that a sideways push can hold back from stepping toward the side that it came from.
-constexpr u8 pushed_kind = 46;
-constexpr u8 pushed_from_behind = 2, pushed_from_ahead = 3;
+/// The object type whose block mode can refuse a step in one of the two senses.
+constexpr u8 blocking_type = 46;
+constexpr u8 blocks_adding = 2, blocks_subtracting = 3;
 constexpr int probe_above_base = 32;
 
 constexpr Ref<PhaseObject> self{a0};
-constexpr Int level_only{a1}, refused{v0};
+constexpr Int horizontal_only{a1}, refused{v0};
 
 /// The speed times one component of the motion: the speed is read first.
 template <class Component>
@@ -21,20 +21,20 @@ s32 along(const Component& component) {
 
 Answer step_and_probe_body() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int product{a3}, speed{v1}, push{v1};
+    constexpr Int product{a3}, speed{v1}, mode{v1};
 
     ROUTINE(0x80122CD4, 6) {
         frame.open();
-        if (self->kind() == pushed_kind) {
+        if (self->kind() == blocking_type) {
             BLOCK(0x80122CEC, 6);
-            // The push's side is read once, and the sense once on either way.
-            if ((push = self->turn_code() & 7) == pushed_from_ahead) {
+            // The block mode is read once, and the sense once on either way.
+            if ((mode = self->block_mode() & 7) == blocks_subtracting) {
                 BLOCK(0x80122D14, 2);
                 if (self->sense() != 1) goto step;
             } else {
                 BLOCK(0x80122D04, 4);
                 const u8 sense = self->sense();
-                if (push != pushed_from_behind || sense != 0) goto step;
+                if (mode != blocks_adding || sense != 0) goto step;
             }
             BLOCK(0x80122D1C, 2);
             refused = 1;
@@ -53,7 +53,7 @@ Answer step_and_probe_body() {
             self->fine_z() -= along(self->motion_z());
         }
         JOIN(0x80122DB8, 2);
-        if (level_only == 0) {
+        if (horizontal_only == 0) {
             BLOCK(0x80122DC0, 4);
             if ((speed = self->speed()) < 0) {
                 BLOCK(0x80122DD0, 1);
@@ -64,7 +64,7 @@ Answer step_and_probe_body() {
             self->fine_y() += product;
         }
         JOIN(0x80122DE8, 6);
-        CALL(resident_8004954C(self, s16(u16(self->half_80()) + probe_above_base), 0), 0x80122E00);
+        CALL(resident_8004954C(self, s16(u16(self->probe_height()) + probe_above_base), 0), 0x80122E00);
     epilogue:
         BLOCK(0x80122E00, 4);
         return frame.ret();

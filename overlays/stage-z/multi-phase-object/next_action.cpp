@@ -9,11 +9,12 @@ namespace {
 constexpr Table<u8> choices{0x8013EE98};
 constexpr int near = 321, middle = 641, far = 961;
 constexpr u8 level_moves_near = 28, level_moves_middle = 27;
-enum Row : u8 { close_by, middle_distance, further, out_of_reach, turns_row = further };
+enum Row : u8 { row_0, row_1, row_2, row_3, alternation_row = row_2 };
 
 constexpr Int answer{v0};
 
-/// Four random draws of the other member of a pair: odd after even, even after odd, 0 after anything else.
+/// On the alternation a draw of the other parity (odd after even, even after odd, 0 after anything else), else a draw
+/// from the row of its distance class.
 Answer choose_next_action_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PhaseObject> self{s1};
@@ -22,9 +23,9 @@ Answer choose_next_action_body() {
     ROUTINE(0x80123108, 9) {
         frame.open();
         self = a0;
-        if (self->probe_answer() == 0) {
+        if (self->mode_half() == 0) {
             BLOCK(0x8012312C, 4);
-            if (self->turn_code() == 0) goto by_distance;
+            if (self->mode_byte_5F() == 0) goto by_distance;
         }
         BLOCK(0x8012313C, 4);
         previous = self->next_action();
@@ -54,7 +55,7 @@ Answer choose_next_action_body() {
             }
         }
         JOIN(0x801231EC, 2);
-        row = turns_row;
+        row = alternation_row;
         goto replace;
 
     by_distance:
@@ -72,24 +73,24 @@ Answer choose_next_action_body() {
         // The class of the distance, which a higher level moves.
         if (answer < near) {
             BLOCK(0x80123274, 2);
-            row = out_of_reach;
+            row = row_3;
             JOIN(0x8012327C, 2);
             if (self->level() >= level_moves_near) {
                 BLOCK(0x80123284, 2);
-                row = close_by;
+                row = row_0;
             }
         } else {
             BLOCK(0x8012328C, 5);
             if (answer < middle) {
                 BLOCK(0x801232A0, 2);
-                row = middle_distance;
+                row = row_1;
                 if (self->level() < level_moves_middle) goto draw;
             }
             BLOCK(0x801232A8, 5);
-            row = further;
+            row = row_2;
             if (answer >= far) {
                 BLOCK(0x801232BC, 1);
-                row = out_of_reach;
+                row = row_3;
             }
         }
     draw:
@@ -256,13 +257,13 @@ Answer replace_by_level_body() {
             BLOCK(0x80122E68, 2);
             CALL(resident_rand(), 0x80122E70, 6);
             RUN(0x80122E88, 0x80122F04, high_ladder());
-            if (passed()) self->next_action() = u32(row) < further ? 1 : 0;
+            if (passed()) self->next_action() = u32(row) < row_2 ? 1 : 0;
         }
         WHEN(9) {
             BLOCK(0x80122F0C, 2);
             CALL(resident_rand(), 0x80122F14, 6);
             RUN(0x80122F2C, 0x80122FA8, high_ladder());
-            if (passed()) self->next_action() = u32(row) < further ? 5 : 4;
+            if (passed()) self->next_action() = u32(row) < row_2 ? 5 : 4;
         }
         WHEN(6) {
             BLOCK(0x80122FB0, 2);

@@ -40,14 +40,16 @@ enum HeadingMode : u8 {
 
 struct PhaseObject : Actor {
     FIELD(u8, switch_byte, 0x01)
-    TABLE(u8, bytes_18, 0x18)  // +0x18, +0x19, +0x1A, written once
-    FIELD(u8, level, 0x1B)     // sets the recovery wait and moves the chooser's distance classes and chances
+    FIELD(u8, placement_index, 0x03)
+    FIELD(u8, link_count, 0x09)  // the number of linked records in the link array
+    TABLE(u8, bytes_18, 0x18)    // +0x18, +0x19, +0x1A, written once
+    FIELD(u8, level, 0x1B)       // sets the recovery wait and moves the chooser's distance classes and chances
     FIELD(s16, wait, 0x40)
     FIELD(u16, glide_timer, 0x40)  // stage Z's multi phase object
     // stage Z's multi phase object: the dive's cycle counter, 0 to 3; the dive's motion entry is 5 plus it
     FIELD(u16, dive_cycle, 0x40)      // stage Z's multi phase object
     FIELD(u16, sine_hold_left, 0x40)  // stage Z's multi phase object
-    FIELD(u16, hold_left, 0x40)       // stage Z's multi phase object
+    FIELD(u16, wait_counter, 0x40)    // stage Z's multi phase object
     FIELD(u16, hops, 0x40)            // stage Z's multi phase object
     FIELD(u16, fall_timer, 0x40)      // stage Z's multi phase object
     FIELD(u16, rebound_timer, 0x40)   // stage Z's multi phase object
@@ -57,21 +59,26 @@ struct PhaseObject : Actor {
     FIELD(s16, vertical_pull, 0x50)  // the flight and the fall-away
     FIELD(s16, pitch, 0x52)          // of the travel step and the flight
     FIELD(s16, angle_58, 0x58)
+    FIELD(u8, mode_byte_5F, 0x5F)  // nonzero selects the chooser's alternation
+    FIELD(u8, block_mode, 0x5F)    // the movement step: its low three bits 2 or 3 block one of the two senses
     FIELD(s16, turn_from, 0x60)
     FIELD(s16, half_62, 0x62)       // from scratch_1F8001A2 at contact
     FIELD(s16, aim_away, 0x64)      // 0: a phase heads for the main actor; else away from it
     FIELD(s16, probe_answer, 0x66)  // the movement step's answer; nonzero makes the chooser use its alternation
+    FIELD(s16, mode_half, 0x66)     // the chooser: nonzero selects the alternation
     FIELD(s16, half_68, 0x68)       // cleared once
     FIELD(s16, arc_frames, 0x6A)
     FIELD(s16, next_action, 0x6C)
-    FIELD(u8, sense, 0xBE)  // 0: a step goes along the motion vector; else against it
+    FIELD(s16, base_height, 0x80)   // the tails' z limit is taken from it
+    FIELD(s16, probe_height, 0x80)  // the movement step probes at this + 32
+    FIELD(u8, sense, 0xBE)          // 0: a step goes along the motion vector; else against it
 };
 
 // ---- the object's own routines ----
 
 /// (object, chosen): lets the object's level replace some choices by others.
 inline constexpr Routine replace_by_level{0x80122E10};
-/// (object, level only): one frame's step, then a probe ahead. Nonzero: it met something, or the step was refused.
+/// (object, horizontal only): one frame's step, then the probe. The probe's answer, or 1 when the step was refused.
 inline constexpr Routine step_and_probe{0x80122CD4};
 
 inline constexpr Routine second_fixed_arc{0x80124FE4};
@@ -82,7 +89,7 @@ inline constexpr Routine closing_hold{0x80125A20};
 
 // ---- what it reads of the game ----
 
-/// Where set-up variant A places it, by its variant; the closing glide heads for these points too.
-inline constexpr Array<MatrixRow> placements_when_idle{0x8013EE74};
+/// Placement table A: where set-up variant A places it, by its placement index.
+inline constexpr Array<MatrixRow> placement_table_a{0x8013EE74};
 
 }  // namespace stage_z::phase_object

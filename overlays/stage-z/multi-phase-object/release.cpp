@@ -6,10 +6,10 @@
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { letting_go, falling_away, marking };
+enum Step : u8 { releasing, falling_away, marking };
 
 struct ReleaseObject : PhaseObject {
-    NESTED(MatrixRow, last_point, 0x7A)
+    NESTED(MatrixRow, target_point, 0x7A)
 };
 
 /// Steps through the part words from the object's record, one word at a time.
@@ -18,10 +18,10 @@ struct PartSlot : Record {
     FIELD(Ptr<Part>, part, 0xC0)
 };
 
-constexpr int linked_parts = 5, released_part_a1 = 28;
-constexpr u8 released_state = 2, first_part_byte_3F = 72, other_part_byte_3F = 48, flags_0D_value = 4;
-constexpr int fall_frames = 15, fall_pull = 512, drift = 30, spin_step = 256;
-constexpr int trail_effect = 1548, trail_bias = -50, end_call = 16, end_call_second = 3;
+constexpr int linked_parts = 5, signal_value = 28;
+constexpr u8 flags_value = 2, first_part_byte_3F = 72, other_part_byte_3F = 48, flags_0D_value = 4;
+constexpr int fall_frames = 15, fall_pull = 512, drift = 30, angle_step = 256;
+constexpr int effect_1548 = 1548, effect_value = -50, value_16 = 16, value_3 = 3;
 
 constexpr Ref<ReleaseObject> self{s2};
 constexpr Int answer{v0};
@@ -38,23 +38,23 @@ Answer release_linked_parts_body() {
         if ((step = self->sub_state()) != falling_away) {
             RUN(0x80125810, 0x80125830, section::pass_short_tree_of_three(step));
             SELECT(step)
-            WHEN(letting_go) {
+            WHEN(releasing) {
                 BLOCK(0x80125838, 2);
                 part = 0, slot = self;
                 do {
                     JOIN(0x80125840, 6);
-                    CALL(set_part_id(slot->part(), released_part_a1, part), 0x80125858, 3);
+                    CALL(set_part_id(slot->part(), signal_value, part), 0x80125858, 3);
                     ++slot;
                 } while (++part < linked_parts);
                 BLOCK(0x80125864, 19);
-                self->flags() = released_state;
+                self->flags() = flags_value;
                 self->fall_timer() = fall_frames;
                 self->vertical_pull() = fall_pull;
                 self->vertical_speed() = 0;
                 ++self->sub_state();
-                self->x() = u16(self->last_point()->x());
-                self->y() = u16(self->last_point()->y());
-                self->z() = u16(self->last_point()->z());
+                self->x() = u16(self->target_point()->x());
+                self->y() = u16(self->target_point()->y());
+                self->z() = u16(self->target_point()->z());
                 self->heading() = u16(self->turn_from()) + quarter_turn;
                 CALL(resident_rand(), 0x801258B0, 4);
                 self->angle_58() = (answer & 15) << 8;
@@ -63,18 +63,18 @@ Answer release_linked_parts_body() {
                 BLOCK(0x8012594C, 10);
                 self->flags_0D() = flags_0D_value;
                 self->part(0)->byte_3F() = first_part_byte_3F;
-                if (1 < self->second_part_count()) {
+                if (1 < self->link_count()) {
                     BLOCK(0x80125974, 1);
                     k = 1;
                     do {
                         JOIN(0x80125978, 8);
                         self->part(k)->byte_3F() = other_part_byte_3F;
-                    } while (++k < self->second_part_count());
+                    } while (++k < self->link_count());
                 }
                 BLOCK(0x80125998, 8);
                 self->sub_state() = 0;
                 ++self->state();
-                CALL(resident_80074590(end_call, end_call_second, 0), 0x801259B8, 4);
+                CALL(resident_80074590(value_16, value_3, 0), 0x801259B8, 4);
                 CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x801259C8, 1);
             }
             return continue_at(common_end);
@@ -82,7 +82,7 @@ Answer release_linked_parts_body() {
         BLOCK(0x801258C0, 5);
         if (self->fall_timer() & 1) {
             BLOCK(0x801258D4, 3);
-            CALL(spawn_effect_at(trail_effect, self->position(), trail_bias), 0x801258E0);
+            CALL(spawn_effect_at(effect_1548, self->position(), effect_value), 0x801258E0);
         }
         BLOCK(0x801258E0, 7);
         if (--self->fall_timer() == 0) {
@@ -96,7 +96,7 @@ Answer release_linked_parts_body() {
             self->fine_y() += speed << 8;
             self->vertical_speed() = speed + self->vertical_pull();
         }
-        self->angle_58() += spin_step;
+        self->angle_58() += angle_step;
 
         BLOCK(common_end, 21);
         keep_record_800E8008_on(self);

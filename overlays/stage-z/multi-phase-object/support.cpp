@@ -1,11 +1,11 @@
-// Small routines over the multi-phase object's record that the game calls through its tables: the collision and
+// Small routines over the multi-phase object's record that no body calls by a fixed address: the collision and
 // landing tests, the travel step, the distance between two records, and the aim of one at another.
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
 namespace {
 
-constexpr int spin_step = 512;
+constexpr int angle_step = 512;
 constexpr Int answer{v0};
 
 /// The collision test: nonzero when anything was hit, in the stage object walk or by the resident contact routines
@@ -34,7 +34,7 @@ Answer collision_test() {
                 self->contact_bits() = 1;
             }
             JOIN(0x8012647C, 7);
-            CALL(resident_8004954C(self, s16(u16(self->reach()) + 32), 0), 0x80126498, 2);
+            CALL(resident_8004954C(self, s16(u16(self->half_80()) + 32), 0), 0x80126498, 2);
         } else {
             BLOCK(0x801264A0, 3);
             CALL(resident_800495AC(self, 0, 0), 0x801264AC, 2);
@@ -51,7 +51,8 @@ Answer collision_test() {
     }
 }
 
-/// Its contact bits once it has looked for the ground under it; on the ground it faces the way that the ground says.
+/// The landing test: its contact bits +0x29 after `resident_80049250`; on contact it takes its heading and three
+/// further angles from the scratchpad.
 Answer landing_test() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PhaseObject> self{s0};
@@ -81,17 +82,18 @@ Answer landing_test() {
     }
 }
 
-/// One frame along its pitch at its speed: up or down unless asked not to, and across, facing the way it goes.
+/// One frame along its pitch angle at its speed: vertically unless a1 skips it, and horizontally, turning the heading
+/// to the direction of travel unless its mode byte holds it.
 Answer travel_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PhaseObject> self{s0};
-    constexpr Int level_only{a1};
+    constexpr Int skip_vertical{a1};
 
     ROUTINE(0x80126598, 9) {
         frame.open();
         self = a0;
-        self->angle_58() += spin_step;
-        if (level_only == 0) {
+        self->angle_58() += angle_step;
+        if (skip_vertical == 0) {
             BLOCK(0x801265BC, 3);
             CALL(resident_sin(self->pitch()), 0x801265C8, 8);
             self->fine_y() += mul(answer, self->speed()) << 4;
@@ -132,7 +134,8 @@ Answer distance_between() {
     }
 }
 
-/// Turns the first record toward the second, or away from it, and answers the way that it turns.
+/// The aim: the direction from the first record to the second (or away from it), compared with its angle +0x60 by
+/// `resident_turn_direction`, whose answer it stores to +0xBE and +0x46 and returns.
 Answer aim_at() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PhaseObject> self{s0};

@@ -16,10 +16,10 @@ enum MotionEntry { motion_entry_0 = 0, motion_entry_9 = 9 };
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-/// A rest that a higher level shortens, and then a choice in a call of its own.
-Answer rest_then_choose() {
+/// A wait that +0x1B sizes, and then the choice in a call of its own.
+Answer sized_wait_then_choose() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, rest{v1};
+    constexpr Int step{v1}, wait_length{v1};
 
     ROUTINE(0x801269B8, 8) {
         frame.open();
@@ -29,19 +29,19 @@ Answer rest_then_choose() {
             SELECT(step)
             WHEN(starting_wait) {
                 BLOCK(0x80126A04, 5);
-                if ((rest = self->level()) < short_below_level) {
+                if ((wait_length = self->level()) < short_below_level) {
                     BLOCK(0x80126A38, 1);
-                    rest = short_wait;
+                    wait_length = short_wait;
                 } else {
                     BLOCK(0x80126A18, 5);
-                    if ((rest = wait_base - rest) <= 0) {
+                    if ((wait_length = wait_base - wait_length) <= 0) {
                         BLOCK(0x80126A2C, 3);
                         self->sub_state() = choosing;
                         goto epilogue;
                     }
                 }
                 BLOCK(0x80126A3C, 8);
-                self->wait() = rest;
+                self->wait() = wait_length;
                 ++self->sub_state();
                 CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_0), 0x80126A5C, 2);
             }
@@ -65,8 +65,8 @@ Answer rest_then_choose() {
     }
 }
 
-/// A long hold, at whose end the next state is chosen at once.
-Answer hold_then_choose() {
+/// A wait of 90 calls, at whose end the next state is chosen in the same call.
+Answer long_wait_then_choose() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -102,5 +102,5 @@ Answer hold_then_choose() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80126924, stage_z::phase_object::hold_then_choose());
-BODY(stage_z, func_801269B8, stage_z::phase_object::rest_then_choose());
+BODY(stage_z, func_80126924, stage_z::phase_object::long_wait_then_choose());
+BODY(stage_z, func_801269B8, stage_z::phase_object::sized_wait_then_choose());

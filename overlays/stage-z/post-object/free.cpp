@@ -9,7 +9,7 @@ constexpr u8 action_count = 12;
 constexpr int marked_frame_call_code = 6, marked_frame_call_second = 30, marked_frame_call_third = -40;
 
 /// The actions besides the movements, which the action choice also picks from.
-constexpr Routine hold_then_choose{0x80126924}, rest_then_choose{0x801269B8}, return_at_once{0x80126AB4};
+constexpr Routine long_wait_then_choose{0x80126924}, sized_wait_then_choose{0x801269B8}, return_at_once{0x80126AB4};
 
 /// z stays within these in each zone; 0 is no limit.
 enum Zone : u8 { zone_1 = 1, zone_8 = 8, zone_6 = 6 };
@@ -131,8 +131,8 @@ Answer be_free_body() {
             return continue_at(0x8011F050);
         }
         CASE(0x8011F060, 2) CALL(computed_arc_in_place(self), 0x8011F068, 2);
-        CASE(0x8011F070, 2) CALL(hold_then_choose(self), 0x8011F078, 2);
-        CASE(0x8011F080, 2) CALL(rest_then_choose(self), 0x8011F088, 2);
+        CASE(0x8011F070, 2) CALL(long_wait_then_choose(self), 0x8011F078, 2);
+        CASE(0x8011F080, 2) CALL(sized_wait_then_choose(self), 0x8011F088, 2);
         CASE(0x8011F090, 2) CALL(return_at_once(self), 0x8011F098);
         END_JUMP
     limits:

@@ -44,7 +44,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheZLimitAndTheStepOnce) {
                         {mem.u32(0x80109BF4),
                          {0x80125EA0, 0x80125EA8, 0x80125EC0, 0x80125EC8, 0x80125EE0, 0x80125EE8, 0x80125F00,
                           0x80125F08, 0x80125F20, 0x80125F30, 0x80125F9C, 0x80126074}},
-                        {self.u32(0x38), frame_data},
+                        {self.u32(0x38), record_at_38},
                         {self.s16(0x84), 80},
                         {base, 100},
                         {zone, 12},
@@ -153,7 +153,7 @@ TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
 TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
     const Values tables{{mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
                         {mem.u32(0x80109C24), 0x801261E4},
-                        {self.u32(0x38), frame_data}};
+                        {self.u32(0x38), record_at_38}};
     play({"stage-z-01", drive, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
          {{.name = "kept",
            .given = {byte_9C3, 1},

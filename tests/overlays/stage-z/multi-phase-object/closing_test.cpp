@@ -24,7 +24,7 @@ Values further_links(int count, Record part) {
     return words;
 }
 
-TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
+TEST(PhaseObjectClosing, ReleasesItsLinkedPartsAndFallsAway) {
     const Values linked{{self.u32(0xC0), {links[0], links[1], links[2], links[3], links[4]}},
                         {self.u8(9), 3},
                         {self.u16(0x7A), {100, 200, 300}},
@@ -77,43 +77,44 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
 }
 
 TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
-    play(
-        {"stage-z-01",
-         closing_hold,
-         {self},
-         placed
-             + Values{{progress_800BF85C, 4}, {progress_800BF9C9, 63}, {byte_841, 1}, {gate, 1}, {main_byte_1EC, 8}}},
-        {{"sets up",
-          {},
-          {},
-          {{resident_80077C40, self, motion_table, 0, 1, with({sub_state, 1})}},
-          Values{{sub_state, 1}, {half_58, 0}, {timer, 19}} + watched},
-         {.name = "holds", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
-         {"with a resident_80074590 call",
-          {{sub_state, 1}, {timer, 17}},
-          {},
-          {{resident_80074590, 16, 3, 0}},
-          {timer, 16}},
-         {.name = "done",
-          .given = {{sub_state, 1}, {timer, 1}},
-          .holds = {{timer, 0}, {sub_state, 2}, {progress_800BF85C, 5}, {progress_800BF9C9, 255}}},
-         {.name = "done, not for the first time",
-          .given = {{sub_state, 1}, {timer, 1}, {progress_800BF9C9, 7}},
-          .holds = {{progress_800BF85C, 5}, {progress_800BF9C9, 7}}},
-         {.name = "holds on and on", .given = {{sub_state, 1}, {timer, 0}}, .holds = {{timer, 0xFFFF}, {sub_state, 1}}},
-         {.name = "finishes",
-          .given = {{sub_state, 2}, {progress_800BF9C9, 255}},
-          .holds = only({{sub_state, 3}, {main_byte_1EC, 0}})},
-         {.name = "finishes, bit 0x80 of 0x800BF9C3",
-          .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0x81}},
-          .holds = only({{sub_state, 3}, {main_byte_1EC, 0}, {byte_841, 0}, {gate, 0}})},
-         {.name = "finishes, with 0x800BF9C3 at 0",
-          .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0}},
-          .holds = {{gate, 0}}},
-         {.name = "finishes, the gate kept",
-          .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 5}},
-          .holds = {{gate, 1}, {byte_841, 0}}},
-         {.name = "done with", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
+    play({"stage-z-01",
+          closing_hold,
+          {self},
+          placed
+              + Values{{progress_800BF85C, 4}, {progress_800BF9C9, 63}, {byte_841, 1}, {gate, 1}, {main_byte_1EC, 8}}},
+         {{"sets up",
+           {},
+           {},
+           {{resident_80077C40, self, motion_table, 0, 1, with({sub_state, 1})}},
+           Values{{sub_state, 1}, {half_58, 0}, {timer, 19}} + watched},
+          {.name = "waits", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
+          {"with a resident_80074590 call",
+           {{sub_state, 1}, {timer, 17}},
+           {},
+           {{resident_80074590, 16, 3, 0}},
+           {timer, 16}},
+          {.name = "done",
+           .given = {{sub_state, 1}, {timer, 1}},
+           .holds = {{timer, 0}, {sub_state, 2}, {progress_800BF85C, 5}, {progress_800BF9C9, 255}}},
+          {.name = "done, not for the first time",
+           .given = {{sub_state, 1}, {timer, 1}, {progress_800BF9C9, 7}},
+           .holds = {{progress_800BF85C, 5}, {progress_800BF9C9, 7}}},
+          {.name = "waits on after a wrap",
+           .given = {{sub_state, 1}, {timer, 0}},
+           .holds = {{timer, 0xFFFF}, {sub_state, 1}}},
+          {.name = "finishes",
+           .given = {{sub_state, 2}, {progress_800BF9C9, 255}},
+           .holds = only({{sub_state, 3}, {main_byte_1EC, 0}})},
+          {.name = "finishes, bit 0x80 of 0x800BF9C3",
+           .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0x81}},
+           .holds = only({{sub_state, 3}, {main_byte_1EC, 0}, {byte_841, 0}, {gate, 0}})},
+          {.name = "finishes, with 0x800BF9C3 at 0",
+           .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 0}},
+           .holds = {{gate, 0}}},
+          {.name = "finishes, the gate kept",
+           .given = {{sub_state, 2}, {progress_800BF9C9, 7}, {byte_9C3, 5}},
+           .holds = {{gate, 1}, {byte_841, 0}}},
+          {.name = "done with", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
 }  // namespace

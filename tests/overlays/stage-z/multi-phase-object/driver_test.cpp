@@ -15,7 +15,7 @@ const Values tables{
      {0x80125EA0, 0x80125EA8, 0x80125EC0, 0x80125EC8, 0x80125EE0, 0x80125EE8, 0x80125F00, 0x80125F08, 0x80125F20,
       0x80125F30, 0x80125F9C, 0x80126074}},
     {mem.u32(0x80109C24), {0x801261A0, 0x801261E4, 0x80126250, 0x80126270, 0x801261A0, 0x801261A0, 0x801261A0}},
-    {self.u32(0x38), frame_data}};
+    {self.u32(0x38), record_at_38}};
 
 Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", drive, {self}, tables + given, answers}; }
 
@@ -35,7 +35,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
     const Values set{{self.u32(0x3C), 0x33}, {self.s16(0x80), {72, 144, 80, 144}}, {self.u8(0x0B), 15},
                      {self.u8(0x5F), 0},     {self.u16(0x66), {0, 0, 0}},          {self.u8(0x18), {64, 64, 64}}};
     play(scene(links, {{resident_800519E0, 0}, {choose_next_action, 6}}),
-         {{"placed and idle",
+         {{"variant A, placed and idle",
            {mem.u8(0x800BF9C3), 1},
            {},
            {{resident_800519E0, self, 5, 0x11, 0x8013B9EC}, {resident_80077C40, self, motion_table, 1}},
@@ -53,7 +53,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
           {.name = "one link",
            .given = {{mem.u8(0x800BF9C3), 1}, {self.u8(9), 1}},
            .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 0}}},
-          {"started at once",
+          {"variant B, active at once",
            {mem.u8(0x800BF9C3), 2},
            {},
            {{resident_800519E0, self, 5, 0x22, 0x8013B9C4},
@@ -93,31 +93,32 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
         tail{{resident_800493E8, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
-    play(scene(active, {{walk_contact_lists, 0x41}, {choose_next_action, 0x103}}),
-         {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
-          {"held by byte 0x800BF80F", {progress_800BF80F, 2}, {}, start + closing, {{contact, 0x41}}},
-          {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
-          {"run away", {state, 1}, {}, start + Calls{{0x80123318, self}} + tail, {aim, 1}},
-          {"rise away", {state, 3}, {}, start + Calls{0x80123880} + tail, {aim, 1}},
-          {"hop toward", {{state, 4}, {aim, 9}}, {}, start + Calls{0x80123CE8} + tail, {aim, 0}},
-          {"arc away", {state, 7}, {}, start + Calls{0x801240E4} + tail, {aim, 1}},
-          {"arc in place", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
-          {"nothing", {state, 11}, {}, start + tail},
-          {"beyond its actions", {state, 12}, {}, start + tail},
-          {"switch byte set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
-          {"a step that calls resident_80074590",
-           {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {frame_counter, 8}},
-           {},
-           start + tail + closing + Calls{{resident_80074590, 6, 30, -40}}},
-          {"on a frame that frame_counter does not pick",
-           {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {frame_counter, 9}},
-           {},
-           start + tail + closing},
-          {"elsewhere", {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {zone, 4}}, {}, start + tail + closing},
-          {.name = "a zone below the main actor's", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
-          {.name = "cleared",
-           .given = {{state, 11}, {contact_bits, 3}, {flags, 0x07}},
-           .holds = {{flags, 0x05}, {contact_bits, 0}, {contact, 0}}}});
+    play(
+        scene(active, {{walk_contact_lists, 0x41}, {choose_next_action, 0x103}}),
+        {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
+         {"held by byte 0x800BF80F", {progress_800BF80F, 2}, {}, start + closing, {{contact, 0x41}}},
+         {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
+         {"run away", {state, 1}, {}, start + Calls{{0x80123318, self}} + tail, {aim, 1}},
+         {"rise away", {state, 3}, {}, start + Calls{0x80123880} + tail, {aim, 1}},
+         {"hop toward", {{state, 4}, {aim, 9}}, {}, start + Calls{0x80123CE8} + tail, {aim, 0}},
+         {"arc away", {state, 7}, {}, start + Calls{0x801240E4} + tail, {aim, 1}},
+         {"arc in place", {{state, 8}, {aim, 9}}, {}, start + Calls{0x801244DC} + tail, {aim, 9}},
+         {"nothing", {state, 11}, {}, start + tail},
+         {"beyond its actions", {state, 12}, {}, start + tail},
+         {"switch byte set", {{state, 11}, {self.u8(1), 1}}, {}, start + tail + closing},
+         {"the tail's resident_80074590 call",
+          {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(4), 1}, {frame_counter, 8}},
+          {},
+          start + tail + closing + Calls{{resident_80074590, 6, 30, -40}}},
+         {"on a frame that frame_counter does not pick",
+          {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(4), 1}, {frame_counter, 9}},
+          {},
+          start + tail + closing},
+         {"elsewhere", {{state, 11}, {self.u8(1), 1}, {record_at_38.u16(4), 1}, {zone, 4}}, {}, start + tail + closing},
+         {.name = "a zone below the main actor's", .given = {{state, 11}, {zone, 2}}, .holds = {flags, 0x07}},
+         {.name = "cleared",
+          .given = {{state, 11}, {contact_bits, 3}, {flags, 0x07}},
+          .holds = {{flags, 0x05}, {contact_bits, 0}, {contact, 0}}}});
 }
 
 TEST(PhaseObjectDriver, KeepsItsZLimitInZone12) {

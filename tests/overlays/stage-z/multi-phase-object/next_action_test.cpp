@@ -1,4 +1,4 @@
-// The choice of the next action, and the step along the motion with its probe.
+// The choice of the next action, and the movement step with its probe.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -7,7 +7,7 @@ namespace {
 constexpr Address choose_next_action = 0x80123108, step_and_probe = 0x80122CD4;
 constexpr Record choices{0x8013EE98};
 
-TEST(PhaseObjectChoice, AlternatesWhileBlocked) {
+TEST(PhaseObjectChoice, AlternatesWhileAModeFieldIsSet) {
     play({"stage-z-01", choose_next_action, {self}, {probe_answer, 1}, {{resident_rand, 7}}},
          {{"odd after even", {next, 2}, {}, {resident_rand, {replace_by_level, self, 2, 7}}, {next, 7}, 7},
           {"even after odd",
@@ -16,7 +16,7 @@ TEST(PhaseObjectChoice, AlternatesWhileBlocked) {
            {resident_rand, {replace_by_level, self, 2, 4}},
            {next, 4},
            4},
-          {.name = "after a push too",
+          {.name = "by the mode byte too",
            .given = {{probe_answer, 0}, {self.u8(0x5F), 2}, {next, 6}},
            .answers = {{resident_rand, 4}},
            .holds = {next, 1},
@@ -43,12 +43,12 @@ TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
            {{resident_isqrt, 9 + 9 + 16}, resident_rand, {replace_by_level, self, 3, 3}},
            {next, 3},
            3},
-          {.name = "close, level 27", .given = {level, 27}, .answers = at(320), .holds = {next, 3}, .result = 3},
-          {"near, level 28", {level, 28}, at(320), {etc, {replace_by_level, self, 0, 0}}, {next, 0}, 0},
+          {.name = "below 321, level 27", .given = {level, 27}, .answers = at(320), .holds = {next, 3}, .result = 3},
+          {"below 321, level 28", {level, 28}, at(320), {etc, {replace_by_level, self, 0, 0}}, {next, 0}, 0},
           {.name = "middle, level 26", .given = {level, 26}, .answers = at(321), .holds = {next, 1}, .result = 1},
           {.name = "middle, level 27", .given = {level, 27}, .answers = at(640), .holds = {next, 2}, .result = 2},
-          {.name = "further", .given = {level, 40}, .answers = at(641), .holds = {next, 2}, .result = 2},
-          {.name = "out of reach", .given = {level, 40}, .answers = at(961), .holds = {next, 3}, .result = 3},
+          {.name = "641 to 960", .given = {level, 40}, .answers = at(641), .holds = {next, 2}, .result = 2},
+          {.name = "961 and more", .given = {level, 40}, .answers = at(961), .holds = {next, 3}, .result = 3},
           {.name = "an empty entry",
            .given = {choices.u8(51), 0},
            .answers = at(961),
@@ -112,44 +112,52 @@ TEST(PhaseObjectChoice, HighLevelsReplaceSomeChoices) {
 }
 
 constexpr Place fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), sense = self.u8(0xBE),
-                push = self.u8(0x5F);
+                block_mode = self.u8(0x5F);
 
-TEST(PhaseObjectStep, StepsAlongItsMotionAndProbes) {
+TEST(PhaseObjectStep, StepsAlongItsDirectionAndProbes) {
     const Values moving{{self.s16(0x44), -3}, {self.s16(0x48), {100, 7, -50}},
                         {self.s16(0x80), 40}, {fine_x, 1000},
                         {fine_y, 2000},       {fine_z, 3000}};
     play({"stage-z-01", step_and_probe, {self, 1}, moving, {{resident_8004954C, 5}}},
          {{"along", {}, {}, {{resident_8004954C, self, 72, 0}}, {{fine_x, 700}, {fine_y, 2000}, {fine_z, 3150}}, 5},
           {.name = "against", .given = {sense, 1}, .holds = {{fine_x, 1300}, {fine_z, 2850}}, .result = 5},
-          {"and up",
+          {"with the vertical step",
            {a1, 0},
            {},
            {{resident_8004954C, self, 72, 0, with({a3, 21})}},
            {{fine_x, 700}, {fine_y, 2021}},
            5},
-          {.name = "rising by its speed's size",
+          {.name = "the vertical step by its speed's magnitude",
            .given = {{a1, 0}, {self.s16(0x44), 3}},
            .holds = {{fine_x, 1300}, {fine_y, 2021}},
            .result = 5},
           {"a probe height that wraps", {self.u16(0x80), 0x7FF0}, {}, {{resident_8004954C, self, -32752, 0}}},
-          {"pushed, taken another way",
-           {{self.u8(2), 46}, {push, 0x0A}, {sense, 1}},
+          {"block mode 2, the subtracting sense",
+           {{self.u8(2), 46}, {block_mode, 0x0A}, {sense, 1}},
            {},
            {resident_8004954C},
            {fine_x, 1300},
            5},
-          {.name = "pushed, refused", .given = {{self.u8(2), 46}, {push, 0x0A}}, .holds = only(), .result = 1},
-          {.name = "pushed from ahead, refused",
-           .given = {{self.u8(2), 46}, {push, 3}, {sense, 1}},
+          {.name = "block mode 2, refused",
+           .given = {{self.u8(2), 46}, {block_mode, 0x0A}},
            .holds = only(),
            .result = 1},
-          {"pushed from ahead, another sense",
-           {{self.u8(2), 46}, {push, 3}, {sense, 2}},
+          {.name = "block mode 3, refused",
+           .given = {{self.u8(2), 46}, {block_mode, 3}, {sense, 1}},
+           .holds = only(),
+           .result = 1},
+          {"block mode 3, sense 2",
+           {{self.u8(2), 46}, {block_mode, 3}, {sense, 2}},
            {},
            {resident_8004954C},
            {fine_x, 1300},
            5},
-          {"another kind is never pushed", {{self.u8(2), 45}, {push, 2}}, {}, {resident_8004954C}, {fine_x, 700}, 5}});
+          {"another type is never blocked",
+           {{self.u8(2), 45}, {block_mode, 2}},
+           {},
+           {resident_8004954C},
+           {fine_x, 700},
+           5}});
 }
 
 }  // namespace

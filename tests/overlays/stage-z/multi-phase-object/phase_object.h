@@ -5,7 +5,7 @@
 
 namespace test::phase_object {
 
-constexpr Record self = record(0), main{0x800E7E80}, frame_data = record(1);
+constexpr Record self = record(0), main{0x800E7E80}, record_at_38 = record(1);
 constexpr Address resident_8007778C = 0x8007778C, walk_contact_lists = 0x8010BE54, choose_next_action = 0x80123108,
                   replace_by_level = 0x80122E10, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC,
                   resident_80077C40 = 0x80077C40, resident_80074590 = 0x80074590, resident_800493E8 = 0x800493E8,

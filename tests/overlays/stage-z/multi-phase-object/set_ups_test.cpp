@@ -5,7 +5,7 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880,
-                  rest_then_choose = 0x801269B8, hold_then_choose = 0x80126924;
+                  sized_wait_then_choose = 0x801269B8, long_wait_then_choose = 0x80126924;
 constexpr Place frames = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
                 speed = self.s16(0x44), accel = self.s16(0x4E), progress_800BF85C = mem.s32(0x800BF85C);
 
@@ -32,7 +32,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
 }
 
 TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
-    play({"stage-z-01", rest_then_choose, {self}, {}, {{choose_next_action, 0x104}}},
+    play({"stage-z-01", sized_wait_then_choose, {self}, {}, {{choose_next_action, 0x104}}},
          {{"low level",
            {level, 6},
            {},
@@ -46,13 +46,13 @@ TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
           {.name = "waiting on and on", .given = {{sub_state, 1}, {wait, 0}}, .holds = only({wait, 0xFFFF})},
           {"choosing", {sub_state, 2}, {}, {{choose_next_action, self}}, only({{state, 4}, {sub_state, 0}})},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
-    play({"stage-z-01", hold_then_choose, {self}, {}, {{choose_next_action, 0x1FF}}},
-         {{"holding",
+    play({"stage-z-01", long_wait_then_choose, {self}, {}, {{choose_next_action, 0x1FF}}},
+         {{"starting the wait",
            {},
            {},
            {{resident_80077C40, self, motion_table, 9, with({wait, 90})}},
            only({{wait, 90}, {sub_state, 1}})},
-          {.name = "held", .given = {{sub_state, 1}, {wait, 2}}, .holds = only({wait, 1})},
+          {.name = "waiting", .given = {{sub_state, 1}, {wait, 2}}, .holds = only({wait, 1})},
           {"then a choice",
            {{sub_state, 1}, {wait, 1}, {state, 3}},
            {},
