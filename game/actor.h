@@ -49,6 +49,7 @@ using PointRecord = WaypointRecord;  // stage G
 /// other stages give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
+    FIELD(u16, half_02, 0x02)  // where its role is not known
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
     FIELD(u8, byte_04, 0x04)   // its low byte, where a routine reads it a byte wide
 };
