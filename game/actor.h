@@ -49,6 +49,7 @@ using PointRecord = WaypointRecord;  // stage G
 /// other stages give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
+    FIELD(u16, half_02, 0x02)  // where its role is not known
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
     FIELD(u8, byte_04, 0x04)   // its low byte, where a routine reads it a byte wide
 };
@@ -255,6 +256,7 @@ struct Actor : Record {
     FIELD(s16, half_80, 0x80)         // where its role is not known
     FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
     FIELD(s16, contact_radius, 0x80)  // stage E's attached companion: the contact radius
+    FIELD(s16, right_extent, 0x80)    // stage M's planks: the right edge is x + right_extent
     FIELD(s16, half_82, 0x82)
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
@@ -268,6 +270,8 @@ struct Actor : Record {
     FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor: extent B halved
     FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan: the vertical reach
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
+    FIELD(s16, bottom_extent, 0x84)          // stage M's planks: the bottom is y + bottom_extent
+    FIELD(s16, first_vertical_extent, 0x84)  // stage M's plank support test
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
@@ -276,6 +280,7 @@ struct Actor : Record {
     FIELD(s16, vertical_size, 0x86)     // stage E's attached companion: the vertical size
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
+    FIELD(s16, second_vertical_extent, 0x86)  // stage M's plank support test
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)

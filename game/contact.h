@@ -68,8 +68,9 @@ inline constexpr Cell<u32> scratch_1F800098{0x1F800098};
 /// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact
 /// routines of stages A, B, D, E, H, J, M, O and Z write it; who reads it is the resident program's matter.
 inline constexpr Cell<u8> byte_1F800253{0x1F800253};
-inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};     // stage B's contact routines
-inline constexpr Cell<u8> contact_support_byte{0x1F800253};  // stage H's contact routines
+inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};        // stage B's contact routines
+inline constexpr Cell<u8> contact_support_byte{0x1F800253};     // stage H's contact routines
+inline constexpr Cell<u8> under_face_contact_mark{0x1F800253};  // stage M's planks
 
 /// A box-shaped record of the contact handlers: its reach and width are its half-size and span in x, its top and
 /// height those in z.

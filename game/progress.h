@@ -842,9 +842,11 @@ inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // where only its addr
 inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged event actor
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
+inline constexpr Cell<u16> progress_800BFA24{0x800BFA24};  // where its role is not known
 inline constexpr Cell<u16> item_count{0x800BFA26};
 /// Stage I: the event-step byte that its props wait on, 3 to 9.
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
+inline constexpr Cell<u8> progress_800BFA28{0x800BFA28};  // where its role is not known
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> progress_800BFA29{0x800BFA29};
 // stage F's two-variant actor: variant 1's scene step

@@ -7,17 +7,17 @@ namespace {
 
 constexpr Table<u32> set_up_cases{0x801094EC}, step_cases{0x80109504};
 /// What the shared set-up hands to resident_800519E0.
-constexpr s32 part_count = 15;
-constexpr Address part_block = 0x8011CBB4;
+constexpr s32 value_15 = 15;
+constexpr Address table_8011CBB4 = 0x8011CBB4;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18], object_resource = resource_ptr_table[19];
 /// What the third variant hands to resident_80051B04 with its word +0xDC.
-constexpr s32 part_id_second = 18, part_id = 21;
-/// The entries that the variants' set-ups hand to resident_80077C40; the first and the sixth variant share one call.
-constexpr s32 first_and_sixth_entry = 5, second_entry = 9, third_entry = 8, fourth_entry = 3, fifth_entry = 0;
+constexpr s32 value_18 = 18, value_21 = 21;
+/// The a2 that the variants' set-ups hand to resident_80077C40; the first and the sixth variant share one call.
+constexpr s32 first_and_sixth_a2 = 5, second_a2 = 9, third_a2 = 8, fourth_a2 = 3, fifth_a2 = 0;
 constexpr s16 fifth_heading = 1536;
 /// The fifth variant's timed sequence starts with this countdown.
 constexpr s32 sequence_countdown = 1800;
-constexpr u16 item_threshold = 200;
+constexpr u16 limit_200 = 200;  // of the u16 at 0x800BFA24 in the fifth variant's mode choice
 constexpr Address third_variant_table = 0x8011CC9C;
 
 /// The sounds of the fifth variant's sound cue, by the s16 at +2 of the record at +0x38.
@@ -26,15 +26,15 @@ constexpr s32 first_cue_sound = 16, first_cue_sound_second = -3, second_cue_soun
 enum CycleStep { awaiting_cue, installing, running_table };
 
 /// What the shared set-up leaves in the record's first byte.
-constexpr u8 running_flags = 9;
+constexpr u8 set_up_first_byte = 9;
 
 constexpr Ref<VariantObject> self{s1};
 
-/// (object, resource): a companion record that points back at the object, or 0.
+/// (object, resource): a companion record, or 0.
 Call request_companion(Ptr<Record> object, u32 resource) { return resident_8003315C(object, resource); }
 
 void start_running() {
-    self->flags() = running_flags;
+    self->flags() = set_up_first_byte;
     self->half_80() = 180;
     self->half_82() = 360;
     self->half_84() = 80;
@@ -71,9 +71,9 @@ Answer variant_object_behaviour_body() {
     set_up:
         BLOCK(0x801149E0, 10);
         s0 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_block), 0x80114A08, 3);
+        CALL(resident_800519E0(self, value_15, set_up_word, table_8011CBB4), 0x80114A08, 3);
         if (deferred) {
-            v0 = running_flags;  // loaded in the branch's delay slot for the store that it skips
+            v0 = set_up_first_byte;  // loaded in the branch's delay slot for the store that it skips
             goto epilogue;
         }
         BLOCK(0x80114A14, 17);
@@ -90,25 +90,25 @@ Answer variant_object_behaviour_body() {
         CASE(0x80114AA0, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AB8, 2);
-            goto start_shared_entry;
+            goto call_80077C40_first_and_sixth;
         }
         CASE(0x80114AC0, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114AD8, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, second_entry), 0x80114AEC, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, second_a2), 0x80114AEC, 2);
             goto epilogue;
         }
         CASE(0x80114AF4, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B0C, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, third_entry), 0x80114B20, 4);
-            CALL(set_part_id(self->part_DC(), part_id_second, part_id), 0x80114B30, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, third_a2), 0x80114B20, 4);
+            CALL(resident_80051B04(self->part_DC(), value_18, value_21), 0x80114B30, 2);
             goto epilogue;
         }
         CASE(0x80114B38, 6) {
             if (outcome_flag_byte & barred_bit) goto barred;
             BLOCK(0x80114B50, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, fourth_entry), 0x80114B64, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, fourth_a2), 0x80114B64, 2);
             goto epilogue;
         }
         CASE(0x80114B6C, 6) {
@@ -119,7 +119,7 @@ Answer variant_object_behaviour_body() {
             ENTRY(0x80114B90, 3);
             v0 = FifthMode::timed_sequence;
             self->mode() = v0;
-            goto start_fifth_entry;
+            goto call_80077C40_fifth;
         choose_mode:
             BLOCK(0x80114B9C, 8);
             progress_800BFA52 = 0;
@@ -139,7 +139,7 @@ Answer variant_object_behaviour_body() {
             if (progress == 0) goto store_mode;
             BLOCK(0x80114BEC, 6);
             v0 = 7;
-            if (u16(item_count_high) < item_threshold) goto store_mode;
+            if (u16(progress_800BFA24) < limit_200) goto store_mode;
             BLOCK(0x80114C04, 2);
             v0 = 6;
             goto store_mode;
@@ -153,7 +153,7 @@ Answer variant_object_behaviour_body() {
             if (progress == 0) goto store_mode;
             BLOCK(0x80114C28, 6);
             v0 = 7;
-            if (u16(item_count_high) < item_threshold) goto store_mode;
+            if (u16(progress_800BFA24) < limit_200) goto store_mode;
             BLOCK(0x80114C40, 2);
             v0 = 6;
             goto store_mode;
@@ -173,21 +173,21 @@ Answer variant_object_behaviour_body() {
             JOIN(0x80114C94, 3);
             self->mode() = v0;
             outcome_flag_byte = 0;
-        start_fifth_entry:
+        call_80077C40_fifth:
             JOIN(0x80114CA0, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, fifth_entry), 0x80114CB4, 3);
+            CALL(resident_80077C40(self, resident_8001B4DC, fifth_a2), 0x80114CB4, 3);
             self->heading() = fifth_heading;
             goto epilogue;
         }
         CASE(0x80114CC0, 5) {
-            if (!(outcome_flag_byte & barred_bit)) goto start_shared_entry;
+            if (!(outcome_flag_byte & barred_bit)) goto call_80077C40_first_and_sixth;
         barred:
             BLOCK(0x80114CD4, 3);
             self->main_state() = Life::ending;
             goto epilogue;
-        start_shared_entry:
+        call_80077C40_first_and_sixth:
             BLOCK(0x80114CE0, 5);
-            CALL(resident_80077C40(self, resident_8001B4DC, first_and_sixth_entry), 0x80114CF4, 2);
+            CALL(resident_80077C40(self, resident_8001B4DC, first_and_sixth_a2), 0x80114CF4, 2);
             goto epilogue;
         }
         END_JUMP
@@ -246,7 +246,7 @@ Answer variant_object_behaviour_body() {
             CALL(fifth_variant_step(self), 0x80114E20, 4);
             if (self->sound_cue_enable() != 1) goto per_frame_steps;
             BLOCK(0x80114E30, 6);
-            cue_selector = s16(self->record_38()->motion_word());
+            cue_selector = s16(self->record_38()->half_02());
             if (cue_selector == 1) {
                 BLOCK(0x80114E48, 2);
                 sound = first_cue_sound, second = first_cue_sound_second;

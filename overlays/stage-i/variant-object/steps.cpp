@@ -1,6 +1,6 @@
 // The running steps of the variant object's first, second and fourth variants. Each plays its state table in a cycle;
-// the first also makes an excursion to a fixed place and back, the second keeps a companion, and the fourth plays one
-// last table once two progress bytes say so.
+// the first also makes an excursion to a fixed place and back, the second allocates a companion record, and the fourth
+// plays one last table once two progress bytes say so.
 #include "game/stage-i/variant_object.h"
 
 namespace stage_i_variant {
@@ -14,7 +14,7 @@ enum ShortCycleStep { installing_now, running_now, table_ended };
 /// The value that an installation stores at +0x7A, by the first of the progress bytes A (progress_800BF8FC) and B
 /// (progress_800BF8FB) that holds: A 255, else A nonzero, else B nonzero, else neither.
 struct ChoiceRow {
-    u8 a_done, a_nonzero, b_nonzero, neither;
+    u8 a_255, a_nonzero, b_nonzero, neither;
 };
 
 constexpr Address first_table = 0x8011CC2C, second_table = 0x8011CC5C, fourth_table = 0x8011CCB4,
@@ -31,15 +31,16 @@ struct Excursion : VariantObject {
 };
 
 enum FirstMode { cycling, excursion };
-enum ExcursionStep { leaving, going, counting_down };
+enum ExcursionStep { move_to_place, z_steps, counting_down };
 
-/// The event step at which the first variant starts its excursion, and the one from which it counts down to its end.
-constexpr u8 leave_at_step = 2, return_from_step = 3;
+/// The values of G (0x800BFA28) at which the first variant starts its excursion, and from which it counts down the
+/// excursion's last phase.
+constexpr u8 excursion_g = 2, countdown_g = 3;
 constexpr s16 excursion_x = 17573, excursion_z = 8009, excursion_heading = 1024, excursion_z_step = 10,
-              last_phase_frames = 60;
-constexpr s32 excursion_entry = 10, return_entry = 5;
+              last_phase_countdown = 60;
+constexpr s32 excursion_a2 = 10, return_a2 = 5;  // of resident_80077C40
 
-/// Plays its table in a cycle until the event step is 2, then makes its excursion to a fixed place and back.
+/// Plays its table in a cycle until G is 2, then makes its excursion to a fixed place and back.
 Answer first_variant_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Excursion> self{s0};
@@ -55,10 +56,10 @@ Answer first_variant_step_body() {
         if (mode != cycling) goto epilogue;
         BLOCK(0x801134B0, 6);
         s1 = area_number.address;
-        if (prop_event_step == leave_at_step) {
+        if (progress_800BFA28 == excursion_g) {
             BLOCK(0x801134C8, 4);
             self->mode() = excursion;
-            self->sub_state() = leaving;
+            self->sub_state() = move_to_place;
             goto epilogue;
         }
         BLOCK(0x801134D8, 4);
@@ -84,7 +85,7 @@ Answer first_variant_step_body() {
         self->sub_state() = running_table;
         CALL(install_table(self, first_table), 0x80113560, 5);
         progress = progress_800BF8FC;
-        choice = first_choices.a_done;
+        choice = first_choices.a_255;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x80113574, 2);
         choice = first_choices.a_nonzero;
@@ -113,28 +114,28 @@ Answer first_variant_step_body() {
     excursion_step:
         BLOCK(0x801135D0, 4);
         step = self->sub_state();
-        if (step == going) goto go;
+        if (step == z_steps) goto step_z;
         BLOCK(0x801135E0, 3);
-        if (step >= going) goto count_down;
+        if (step >= z_steps) goto count_down;
         BLOCK(0x801135EC, 25);
         // the halves are read unsigned: the resident_80077C40 call finds the old z half in a3 as it was loaded
         old_x = u16(self->x());
         old_z = u16(self->z());
         old_heading = u16(self->heading());
-        self->sub_state() = going;
+        self->sub_state() = z_steps;
         self->x() = excursion_x;
         self->z() = excursion_z;
         self->heading() = excursion_heading;
         self->saved_x() = old_x;
         self->saved_z() = old_z;
         self->saved_heading() = old_heading;
-        CALL(resident_80077C40(self, resident_8001B4DC, excursion_entry), 0x80113650);
-    go:
+        CALL(resident_80077C40(self, resident_8001B4DC, excursion_a2), 0x80113650);
+    step_z:
         BLOCK(0x80113650, 9);
         self->z() = self->z() - excursion_z_step;
-        if (u8(prop_event_step) < return_from_step) goto epilogue;
+        if (u8(progress_800BFA28) < countdown_g) goto epilogue;
         BLOCK(0x80113674, 5);
-        self->timer() = last_phase_frames;
+        self->timer() = last_phase_countdown;
         self->sub_state() = self->sub_state() + 1;
         goto epilogue;
 
@@ -147,12 +148,12 @@ Answer first_variant_step_body() {
         if (s16(countdown) != -1) goto epilogue;
         BLOCK(0x801136B4, 10);
         self->mode() = cycling;
-        self->sub_state() = leaving;
+        self->sub_state() = move_to_place;
         self->x() = self->saved_x();
         self->z() = self->saved_z();
         restored_heading = self->saved_heading();
         self->heading() = restored_heading;
-        CALL(resident_80077C40(self, resident_8001B4DC, return_entry), 0x801136DC);
+        CALL(resident_80077C40(self, resident_8001B4DC, return_a2), 0x801136DC);
     epilogue:
         BLOCK(0x801136DC, 5);
         return frame.ret();
@@ -166,7 +167,7 @@ enum SecondMode { starting, awaiting_event, running_table_mode };
 /// (object): the companion of the second variant, or 0.
 constexpr Routine spawn_type_3_prop{0x80112350};
 
-/// Takes a companion once, then plays its table each time the cue comes.
+/// Allocates a companion once, then plays its table each time the cue comes.
 Answer second_variant_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
@@ -204,7 +205,7 @@ Answer second_variant_step_body() {
         self->sub_state() = running_now;
         CALL(install_table(self, second_table), 0x801137B0, 6);
         progress = progress_800BF8FC;
-        choice = second_choices.a_done;
+        choice = second_choices.a_255;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x801137C8, 2);
         choice = second_choices.a_nonzero;
@@ -289,7 +290,7 @@ Answer fourth_variant_step_body() {
         self->sub_state() = running_table;
         CALL(install_table(self, fourth_table), 0x80113B68, 5);
         progress = progress_800BF8FC;
-        choice = fourth_choices.a_done;
+        choice = fourth_choices.a_255;
         if (progress == progress_done) goto store_choice;
         BLOCK(0x80113B7C, 2);
         choice = fourth_choices.a_nonzero;

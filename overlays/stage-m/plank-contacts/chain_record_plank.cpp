@@ -1,12 +1,13 @@
-// A record of the primary chain meeting a plank: a record whose +0x5F allows it is pushed below the plank,
-// the plank is pushed one way or the other by the chain record's direction code against the plank's angle, the chain
-// record goes to contact_response, and the walk that found the plank ends there.
+// A record of the primary chain meeting a plank: a record whose +0x5F allows it is pushed below the plank, the plank
+// is given a speed whose sign depends on the record's direction against the plank's angle, resident_8001E860 is told
+// of the contact, and the walk that found the plank ends there.
 #include "overlays/stage-m/plank-contacts/plank.h"
 
 namespace stage_m::plank_contacts {
 namespace {
 
 constexpr s32 band_width = 2 * face_distance;  // the plank's band, 64 either side of its line
+constexpr u8 push_below_allowed = 16;          // the +0x5F value that allows the push below the plank
 constexpr s16 plank_speed = 2560, larger_plank_speed = 3584;
 constexpr s32 pushed_below_code =
     0x1200;  // a3 of the contact call when the record was pushed below the plank in this call
@@ -20,7 +21,7 @@ Answer chain_record_meets_plank() {
     constexpr Ref<PlankObject> plank{s5};
     constexpr Ref<PlankPose> pose{s2};
     constexpr Int dx{s3}, dy{s4}, end_x_part{s0}, end_y_part{s6}, pushed_below{s7};
-    constexpr Int end_x_size{t0}, end_y_size{t1}, offset{t2}, facing{t3}, direction{t4}, speed{t5};
+    constexpr Int end_x_size{t0}, end_y_size{t1}, offset{t2}, plank_angle_byte{t3}, direction{t4}, speed{t5};
 
     ROUTINE(0x80109ACC, 17) {
         frame.open();
@@ -87,74 +88,74 @@ Answer chain_record_meets_plank() {
     across_band:
         BLOCK(0x80109D80, 12);
         {
-            const s32 y = u16(chain->y()), centre_y = u16(pose->y()), vertical_offset = u16(chain->vertical_offset());
-            const s32 overlap = (y - (centre_y - offset) + face_distance + vertical_offset) & 0xFFFF;
+            const s32 y = u16(chain->y()), centre_y = u16(pose->y()), bottom_extent = u16(chain->bottom_extent());
+            const s32 overlap = (y - (centre_y - offset) + face_distance + bottom_extent) & 0xFFFF;
             if (chain->height() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109DB0, 4);
-        if (chain->placement_enable() != ChainRecord::placement_enabled) goto across_facing;
+        if (chain->byte_5F() != push_below_allowed) goto across_angle_byte;
         BLOCK(0x80109DC0, 6);
         {
             const s32 centre_y = s16(pose->y()), y = chain->y();
-            if (centre_y - s16(offset) >= y) goto across_facing;
+            if (centre_y - s16(offset) >= y) goto across_angle_byte;
         }
         BLOCK(0x80109DD8, 12);
         {
             const s32 centre_y = u16(pose->y()), height = u16(chain->height()),
-                      vertical_offset = u16(chain->vertical_offset());
-            chain->y() = centre_y - offset + face_distance + height - vertical_offset;
+                      bottom_extent = u16(chain->bottom_extent());
+            chain->y() = centre_y - offset + face_distance + height - bottom_extent;
         }
         pushed_below = 1;
-    across_facing:
+    across_angle_byte:
         JOIN(0x80109E08, 6);
-        facing = (u16(pose->angle()) >> 4) & 0xFF;
+        plank_angle_byte = (u16(pose->angle()) >> 4) & 0xFF;
         if (s16(dx) < 0) goto turned;
-        goto aimed;
+        goto read_direction_code;
 
         // Steep and upright planks: the band runs along y. Nothing is moved.
     along_band:
         BLOCK(0x80109E20, 12);
         {
-            const s32 x = u16(chain->x()), centre_x = u16(pose->x()), reach = u16(chain->reach());
-            const s32 overlap = (x - (centre_x - offset) + face_distance + reach) & 0xFFFF;
+            const s32 x = u16(chain->x()), centre_x = u16(pose->x()), right_extent = u16(chain->right_extent());
+            const s32 overlap = (x - (centre_x - offset) + face_distance + right_extent) & 0xFFFF;
             if (chain->box_width() + band_width < overlap) goto finish;
         }
         BLOCK(0x80109E50, 6);
-        facing = (u16(pose->angle()) >> 4) & 0xFF;
-        if (s16(end_y_part) <= 0) goto falling_end;
+        plank_angle_byte = (u16(pose->angle()) >> 4) & 0xFF;
+        if (s16(end_y_part) <= 0) goto end_y_not_positive;
         BLOCK(0x80109E68, 3);
         if (s16(dy) > 0) goto turned;
-        goto aimed;
-    falling_end:
+        goto read_direction_code;
+    end_y_not_positive:
         BLOCK(0x80109E74, 3);
-        if (s16(dy) >= 0) goto aimed;
+        if (s16(dy) >= 0) goto read_direction_code;
     turned:
         BLOCK(0x80109E80, 2);
-        facing = (facing + 128) & 0xFF;
+        plank_angle_byte = (plank_angle_byte + 128) & 0xFF;
 
-    aimed:
+    read_direction_code:
         JOIN(0x80109E88, 6);
         v1 = chain->direction_code();
         if ((v1 & fixed_direction_bit) != 0) goto fixed_code;
         BLOCK(0x80109EA0, 6);
         direction = direction_bytes[v1 & 7];
-        goto pushed;
+        goto choose_speed;
     fixed_code:
         BLOCK(0x80109EB8, 2);
         direction = fixed_direction;
-    pushed:
+    choose_speed:
         JOIN(0x80109EC0, 10);
         speed = chain->byte_5E() != 0 ? larger_plank_speed : plank_speed;
-        if (((direction - facing) & 0xFF) >= 128) goto backward;
+        if (((direction - plank_angle_byte) & 0xFF) >= 128) goto negative_speed;
         BLOCK(0x80109EE8, 3);
         plank->speed() = speed;
-        goto respond;
-    backward:
+        goto call_8001E860;
+    negative_speed:
         BLOCK(0x80109EF4, 3);
         plank->speed() = negated(speed);
-    respond:
+    call_8001E860:
         JOIN(0x80109F00, 18);
-        CALL(contact_response(chain, plank, pose, pushed_below != 0 ? pushed_below_code : 0), 0x80109F48, 2);
+        CALL(resident_8001E860(chain, plank, pose, pushed_below != 0 ? pushed_below_code : 0), 0x80109F48, 2);
         object_pass_cursor = 0;
 
     finish:

@@ -8,10 +8,10 @@ namespace {
 
 constexpr u32 hand_band = 2 * face_distance;  // the hand lies within 64 of the plank line
 constexpr u32 end_reach = 85;                 // and less than this in x from the plank's end
-constexpr s32 grab_inset = 30;                // the grab offset lies this far in from the end
-constexpr u8 grab_code = 8;                   // MainActor::contact_code
+constexpr s32 grab_inset = 30;                // the grab offset is r - 30 or 30 - r
+constexpr u8 grab_code = 8;                   // +0x164 on a grab
 
-/// a0: the actor, a1: the plank, a2: its pose. v0 = 1 when the actor took hold, else 0.
+/// a0: the actor, a1: the plank, a2: its pose. v0 = 1 when the actor grabbed the plank, else 0.
 Answer grab_plank() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> actor{s3};
@@ -71,7 +71,7 @@ Answer grab_plank() {
         BLOCK(0x8010A170, 16);
         line_y_offset = line_offset(dx, end_y_part, end_x_part);
         goto near_line;
-        // A steep or upright plank gives no hold.
+        // A steep or upright plank returns 0.
     steep_span:
         BLOCK(0x8010A1B0, 10);
         {
@@ -109,32 +109,32 @@ Answer grab_plank() {
             if (u32((end_x_size - size) & 0xFFFF) >= end_reach) goto no_grab;
         }
         BLOCK(0x8010A2A0, 6);
-        v1 = actor->side() & 1;
+        v1 = actor->side_bit() & 1;
         if (s16(dx) >= 0) goto right_of_centre;
         BLOCK(0x8010A2B8, 4);
         if (v1 != 0) goto no_grab;
-        goto take_hold;
+        goto grab;
     right_of_centre:
         BLOCK(0x8010A2C8, 4);
         if (v1 == 0) goto no_grab;
 
-    take_hold:
+    grab:
         BLOCK(0x8010A2D8, 14);
         plank->contact() = 1;
         plank->contact_offset() = dx;
         actor->half_156() = 0;
-        if (s16(dx) <= 0) goto left_hold;
+        if (s16(dx) <= 0) goto dx_not_positive;
         BLOCK(0x8010A310, 4);
         actor->grab_offset() = grab_inset - u16(plank->half_length());
-        goto held;
-    left_hold:
+        goto record_grab;
+    dx_not_positive:
         BLOCK(0x8010A320, 4);
         actor->grab_offset() = u16(plank->half_length()) - grab_inset;
-    held:
+    record_grab:
         JOIN(0x8010A330, 16);
         grab_pose_ptr = pose;
         grab_object_ptr = plank;
-        actor->contact_code() = grab_code;
+        actor->byte_164() = grab_code;
         object_pass_cursor = 0;
         v0 = 1;
         goto finish;

@@ -78,28 +78,29 @@ Answer support_on_plank() {
         }
         if (point < line) goto above_line;
         BLOCK(0x8010A870, 6);
-        if (line < point - entry->vertical_offset()) goto finish;
+        if (line < point - entry->first_vertical_extent()) goto finish;
         BLOCK(0x8010A888, 9);
-        entry->contact() = 1;
+        entry->byte_29() = 1;
         {
             const s32 offset = height_offset, centre_y = u16(pose->y()),
-                      vertical_offset = u16(entry->vertical_offset());
-            entry->y() = offset + centre_y + vertical_offset;
+                      first_extent = u16(entry->first_vertical_extent());
+            entry->y() = offset + centre_y + first_extent;
         }
         goto finish;
     above_line:
         BLOCK(0x8010A8AC, 9);
         {
-            const s32 height = entry->height(), vertical_offset = entry->vertical_offset(), offset = height_offset,
-                      centre_y = s16(pose->y());
-            if (height - vertical_offset + point < offset - face_distance + centre_y) goto finish;
+            const s32 second_extent = entry->second_vertical_extent(), first_extent = entry->first_vertical_extent(),
+                      offset = height_offset, centre_y = s16(pose->y());
+            if (second_extent - first_extent + point < offset - face_distance + centre_y) goto finish;
         }
         BLOCK(0x8010A8D0, 18);
-        entry->contact() = 1;
+        entry->byte_29() = 1;
         {
-            const s32 offset = height_offset, centre_y = u16(pose->y()), height = u16(entry->height()),
-                      vertical_offset = u16(entry->vertical_offset());
-            entry->y() = offset - face_distance + centre_y - (height - vertical_offset);
+            const s32 offset = height_offset, centre_y = u16(pose->y()),
+                      second_extent = u16(entry->second_vertical_extent()),
+                      first_extent = u16(entry->first_vertical_extent());
+            entry->y() = offset - face_distance + centre_y - (second_extent - first_extent);
         }
 
     finish:

@@ -89,14 +89,13 @@ Answer make_plank_solid() {
             if (y - face_distance >= line) goto lower_face;
         }
         BLOCK(0x801098BC, 10);
-        if (point + actor->vertical_offset() < line - face_distance) goto finish;
+        if (point + actor->bottom_extent() < line - face_distance) goto finish;
         BLOCK(0x801098E4, 4);
         if ((actor->launch_phase() & VerticalMotion::rising) != 0) goto finish;
         BLOCK(0x801098F4, 26);
         {
-            const s32 centre_y = u16(pose->y()), offset = line_y_offset,
-                      vertical_offset = u16(actor->vertical_offset());
-            actor->y() = centre_y - offset - face_distance - vertical_offset;
+            const s32 centre_y = u16(pose->y()), offset = line_y_offset, bottom_extent = u16(actor->bottom_extent());
+            actor->y() = centre_y - offset - face_distance - bottom_extent;
         }
         plank->contact_offset() = dx;
         CALL(resident_80022C78(actor, line_centre_y), 0x8010995C, 3);
@@ -104,7 +103,7 @@ Answer make_plank_solid() {
         actor->motion_x() = s32(v0) >> 4;
         actor->motion_z() = 0;
         CALL(resident_sin(pose->angle()), 0x80109980, 8);
-        actor->vertical_speed() = s32(v0) >> 4;
+        actor->motion_y() = s32(v0) >> 4;
         actor->plank_angle() = u16(pose->angle());
         plank->contact() = 1;
         goto finish;
@@ -112,20 +111,20 @@ Answer make_plank_solid() {
     lower_face:
         BLOCK(0x801099A0, 10);
         {
-            const s32 height = actor->height(), vertical_offset = actor->vertical_offset();
-            if (line + face_distance < point - (height - vertical_offset)) goto finish;
+            const s32 height = actor->height(), bottom_extent = actor->bottom_extent();
+            if (line + face_distance < point - (height - bottom_extent)) goto finish;
         }
         BLOCK(0x801099C8, 14);
-        mark_high_y_placement();
-        motion_y = actor->vertical_speed();
+        under_face_contact_mark = 4;
+        motion_y = actor->motion_y();
         {
             const s32 centre_y = u16(pose->y()), offset = line_y_offset, height = u16(actor->height()),
-                      vertical_offset = u16(actor->vertical_offset());
-            actor->y() = centre_y - offset + face_distance + height - vertical_offset;
+                      bottom_extent = u16(actor->bottom_extent());
+            actor->y() = centre_y - offset + face_distance + height - bottom_extent;
         }
         if (s16(motion_y) >= 0) goto finish;
         BLOCK(0x80109A00, 2);
-        actor->vertical_speed() = 0;
+        actor->motion_y() = 0;
         goto finish;
 
         // Steep and upright planks: solid along x, 96 either side of the line. A point on the line is left of it.
@@ -139,23 +138,23 @@ Answer make_plank_solid() {
         }
         BLOCK(0x80109A28, 8);
         {
-            const s32 reach = actor->reach(), width = actor->box_width();
-            if (line + side_distance < point + reach - width) goto finish;
+            const s32 right_extent = actor->right_extent(), width = actor->box_width();
+            if (line + side_distance < point + right_extent - width) goto finish;
         }
         BLOCK(0x80109A48, 10);
         {
             const s32 centre_x = u16(pose->x()), offset = line_x_offset, width = u16(actor->box_width()),
-                      reach = u16(actor->reach());
-            actor->x() = centre_x + offset + side_distance + width - reach;
+                      right_extent = u16(actor->right_extent());
+            actor->x() = centre_x + offset + side_distance + width - right_extent;
         }
         goto finish;
     left_of_line:
         BLOCK(0x80109A70, 8);
-        if (point + actor->reach() < line - side_distance) goto finish;
+        if (point + actor->right_extent() < line - side_distance) goto finish;
         BLOCK(0x80109A90, 5);
         {
-            const s32 centre_x = u16(pose->x()), offset = line_x_offset, reach = u16(actor->reach());
-            actor->x() = centre_x + offset - side_distance - reach;
+            const s32 centre_x = u16(pose->x()), offset = line_x_offset, right_extent = u16(actor->right_extent());
+            actor->x() = centre_x + offset - side_distance - right_extent;
         }
 
     finish:

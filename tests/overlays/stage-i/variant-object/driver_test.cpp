@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
+constexpr Record self = record(0), companion = record(1), part = record(2), record_38 = record(3);
 constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x800519E0, resident_8003315C = 0x8003315C,
                   resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -13,7 +13,7 @@ constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x8
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), progress_800BF8FC = mem.u8(0x800BF8FC),
                 progress_800BF8FB = mem.u8(0x800BF8FB), progress_800BF8FA = mem.u8(0x800BF8FA),
-                item_count_high = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
+                progress_800BFA24 = mem.u16(0x800BFA24), progress_800BFA52 = mem.u8(0x800BFA52),
                 countdown = mem.u32(0x800BF858), set_up_word = mem.u32(0x800ECFA0), resource = mem.u32(0x800ECFA4);
 
 const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0x80114B38, 0x80114B6C, 0x80114CC0}},
@@ -103,10 +103,10 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
              picks("third flag, A 0", {flags, 3}, 2),
              picks("second flag, A 0", {flags, 2}, 3),
              picks("other flag, A 255", {{flags, 0x40}, {progress_800BF8FC, 255}}, 8),
-             picks("item_count_high below 200", {{flags, 1}, {progress_800BF8FC, 4}, {item_count_high, 199}}, 7),
-             picks("item_count_high at 200", {{flags, 1}, {progress_800BF8FC, 4}, {item_count_high, 200}}, 6),
-             picks("another flag byte, item_count_high 0", {{flags, 2}, {progress_800BF8FC, 4}, {item_count_high, 0}},
-                   7),
+             picks("progress_800BFA24 below 200", {{flags, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 199}}, 7),
+             picks("progress_800BFA24 at 200", {{flags, 1}, {progress_800BF8FC, 4}, {progress_800BFA24, 200}}, 6),
+             picks("another flag byte, progress_800BFA24 0",
+                   {{flags, 2}, {progress_800BF8FC, 4}, {progress_800BFA24, 0}}, 7),
          });
 }
 
@@ -174,18 +174,18 @@ TEST(StageIVariantObject, ForeignTableWordsLeave) {
 }
 
 TEST(StageIVariantObject, FifthVariantSoundCue) {
-    const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), cue_frame}}};
-    const auto cue = [](int sound_number, int pitch) {
-        return Calls{{resident_8007778C, self}, {0x80114408, self}, {resident_80074590, sound_number, pitch, 0}}
+    const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), record_38}}};
+    const auto cue = [](int sound_number, int second) {
+        return Calls{{resident_8007778C, self}, {0x80114408, self}, {resident_80074590, sound_number, second, 0}}
                + per_frame;
     };
     const Calls silent{Calls{{resident_8007778C, self}, {0x80114408, self}} + per_frame};
     play({"stage-i-01", variant_object_behaviour, {self}, running},
          {
-             {"first frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 1}}, {}, cue(16, -3), only()},
-             {"second frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 2}}, {}, cue(129, 6), only()},
-             {"other frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 3}}, {}, silent, only()},
-             {"not on a cue frame", {{self.s16(0xE), 2}, {cue_frame.s16(2), 1}}, {}, silent, only()},
+             {"K = 1", {{self.s16(0xE), 1}, {record_38.s16(2), 1}}, {}, cue(16, -3), only()},
+             {"K = 2", {{self.s16(0xE), 1}, {record_38.s16(2), 2}}, {}, cue(129, 6), only()},
+             {"other K", {{self.s16(0xE), 1}, {record_38.s16(2), 3}}, {}, silent, only()},
+             {"+0xE other than 1", {{self.s16(0xE), 2}, {record_38.s16(2), 1}}, {}, silent, only()},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address first_variant_step = 0x80113488, second_variant_step = 0x80113
                   spawn_type_3_prop = 0x80112350, resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 choice = self.u8(0x7A), progress_800BF8FC = mem.u8(0x800BF8FC), progress_800BF8FB = mem.u8(0x800BF8FB),
-                progress_800BF8FA = mem.u8(0x800BF8FA), event_step = mem.u8(0x800BFA28),
+                progress_800BF8FA = mem.u8(0x800BF8FA), g_byte = mem.u8(0x800BFA28),
                 progress_800BFA52 = mem.u8(0x800BFA52), x = self.u16(0x2E), z = self.u16(0x36),
                 heading = self.u16(0x56), timer = self.u16(0x40), saved = self.u16(0x60);
 
@@ -24,7 +24,7 @@ Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int nei
          {},
          {{resident_object_set_state_table, self, resident_8001B4DC, table, with({sub, 2})}},
          only({{sub, 2}, {choice, neither}, {status, 1}})},
-        {"install, A done",
+        {"install, A 255",
          {{sub, 1}, {progress_800BF8FC, 255}, {progress_800BF8FB, 1}},
          {},
          {resident_object_set_state_table},
@@ -51,14 +51,11 @@ Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int nei
 
 TEST(StageIVariantSteps, FirstVariantCycles) {
     play({"stage-i-01", first_variant_step, {self}, {{mode, 0}}}, full_cycle(0x8011CC2C, 11, 5, 5, 0));
-    play({"stage-i-01", first_variant_step, {self}}, {
-                                                         {"event step 2 starts the excursion",
-                                                          {{event_step, 2}, {sub, 2}, {event, 3}},
-                                                          {},
-                                                          {},
-                                                          only({{mode, 1}, {sub, 0}})},
-                                                         {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
-                                                     });
+    play({"stage-i-01", first_variant_step, {self}},
+         {
+             {"G = 2 starts the excursion", {{g_byte, 2}, {sub, 2}, {event, 3}}, {}, {}, only({{mode, 1}, {sub, 0}})},
+             {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
+         });
 }
 
 TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
@@ -67,8 +64,8 @@ TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
     play({"stage-i-01", first_variant_step, {self}},
          {
              {"leaves", before, {}, {{resident_80077C40, self, resident_8001B4DC, 10, 200}}, only(during)},
-             {"leaves at event step 3",
-              before + Values{{event_step, 3}},
+             {"leaves with G at 3",
+              before + Values{{g_byte, 3}},
               {},
               {resident_80077C40},
               only(during + Values{{sub, 2}, {timer, 60}})},
@@ -77,7 +74,7 @@ TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
               {},
               {{resident_80077C40, self, resident_8001B4DC, 10, 0x8001}},
               only({{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {0x9000, 0x8001, 0xF000}}})},
-             {"moves", {{mode, 1}, {sub, 1}, {z, 5}, {event_step, 2}}, {}, {}, only({z, 0xFFFB})},
+             {"moves", {{mode, 1}, {sub, 1}, {z, 5}, {g_byte, 2}}, {}, {}, only({z, 0xFFFB})},
              {"counts down", {{mode, 1}, {sub, 2}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"comes back",
               {{mode, 1}, {sub, 2}, {timer, 0}, {saved, {100, 200, 300}}, {x, 9}, {z, 9}, {heading, 9}},
@@ -93,7 +90,7 @@ TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
          });
 }
 
-TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
+TEST(StageIVariantSteps, SecondVariantAllocatesACompanionAndPlaysOnCue) {
     play({"stage-i-01", second_variant_step, {self}},
          {
              {"first call", {}, {}, {{spawn_type_3_prop, self}}, only({mode, 1})},
@@ -113,7 +110,7 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
               {},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CC5C, with({sub, 1})}},
               only({{sub, 1}, {choice, 1}, {status, 1}})},
-             {"install, A done",
+             {"install, A 255",
               {{mode, 2}, {progress_800BF8FC, 255}},
               {},
               {resident_object_set_state_table},

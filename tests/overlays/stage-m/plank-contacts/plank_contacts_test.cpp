@@ -99,7 +99,7 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
               {},
               {{resident_cos, 0}, {resident_sin, 0}},
               only({{under_mark, 4}, {y, 2114}, {motion_y, 0}})},
-             {"a falling record keeps its speed",
+             {"a record not moving up keeps its motion y",
               at(0, 64) + Values{{motion_y, 5}},
               {},
               {etc},
@@ -132,7 +132,7 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, level},
          {
              {"the main actor's gate byte gates it", {main_gate, 0}, {}, {}, only()},
-             {"within the band the plank is pushed and the walk ends",
+             {"within the band the plank is given a speed and the walk ends",
               {},
               {},
               {{resident_cos, 0}, {resident_sin, 0}, {resident_8001E860, actor, plank, pose, 0}},
@@ -166,14 +166,14 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
               {},
               {etc},
               {plank_speed, 2560}},
-             {"127 apart pushes forward", {pose.u16(0x0C), 3088}, {}, {etc}, {plank_speed, 2560}},
-             {"128 apart backward", {pose.u16(0x0C), 3072}, {}, {etc}, {plank_speed, -2560}},
+             {"127 apart gives +speed", {pose.u16(0x0C), 3088}, {}, {etc}, {plank_speed, 2560}},
+             {"128 apart gives -speed", {pose.u16(0x0C), 3072}, {}, {etc}, {plank_speed, -2560}},
          });
 }
 
 TEST(StageMChainRecordPlank, SteepBandAndTurn) {
     const Values chain_record{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
-    const Answers rising_end{{resident_cos, 1024}, {resident_sin, -3072}};
+    const Answers positive_t{{resident_cos, 1024}, {resident_sin, -3072}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, steep},
          {
              {"nothing moves; the plank's line is at 900 there",
@@ -185,68 +185,63 @@ TEST(StageMChainRecordPlank, SteepBandAndTurn) {
              {"beyond it", at(-15, -300), {}, {etc}, only()},
              {"its left end", at(-184, -300), {}, {etc}, {plank_speed, -2560}},
              {"beyond it", at(-185, -300), {}, {etc}, only()},
-             {"below the centre a falling end does not turn", at(100, 300), {}, {etc}, {plank_speed, 2560}},
-             {"level with it nothing turns", at(0, 0), {}, {etc}, {plank_speed, 2560}},
-             {"a rising end turns below the centre", at(-100, 300), rising_end, {etc}, {plank_speed, -2560}},
-             {"and not above it", at(100, -300), rising_end, {etc}, {plank_speed, 2560}},
+             {"t not positive and dy > 0: the angle does not turn", at(100, 300), {}, {etc}, {plank_speed, 2560}},
+             {"dy 0: nothing turns", at(0, 0), {}, {etc}, {plank_speed, 2560}},
+             {"t > 0 and dy > 0: the angle turns", at(-100, 300), positive_t, {etc}, {plank_speed, -2560}},
+             {"and not with dy < 0", at(100, -300), positive_t, {etc}, {plank_speed, 2560}},
          });
 }
 
 TEST(StageMPlankGrab, HandNearAnEnd) {
     constexpr Place point_x = actor.u16(0x14C), point_y = actor.u16(0x14E), point_z = actor.u16(0x150),
-                    side = actor.u8(0x147), grab_offset = actor.s16(0x152), contact_code = actor.u8(0x164);
-    const Values hand{{point_x, 1428},       {point_y, 2000}, {point_z, 3000}, {side, 1}, {cursor, 5},
+                    side_bit = actor.u8(0x147), grab_offset = actor.s16(0x152), byte_164 = actor.u8(0x164);
+    const Values hand{{point_x, 1428},       {point_y, 2000}, {point_z, 3000}, {side_bit, 1}, {cursor, 5},
                       {actor.s16(0x156), 7}, {x, 0},          {y, 0},          {z, 0}};
     const Values grabbed{{plank_contact, 1},    {plank_offset, 428},      {actor.s16(0x156), 0}, {grab_offset, -482},
-                         {grab_pose_ptr, pose}, {grab_object_ptr, plank}, {contact_code, 8},     {cursor, 0}};
-    play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
-         {
-             {"a hand 84 from the end takes hold",
-              {},
-              {},
-              {{resident_cos, 0}, {resident_sin, 0}},
-              only(grabbed),
-              1,
-              grabbed},
-             {"85 from it does not", {point_x, 1427}, {}, {etc}, only(), 0},
-             {"the band's upper end", {point_y, 1936}, {}, {etc}, {contact_code, 8}, 1},
-             {"its lower end", {point_y, 2064}, {}, {etc}, {contact_code, 8}, 1},
-             {"beyond it", {point_y, 2065}, {}, {etc}, only(), 0},
-             {"beyond the level plank's end", {{point_x, 1513}, {plank.s16(0x82), 1100}}, {}, {etc}, only(), 0},
-             {"looking the other way", {side, 2}, {}, {etc}, only(), 0},
-             {"the left end needs the other side",
-              {{point_x, 572}, {side, 0}},
-              {},
-              {etc},
-              {{plank_offset, -428}, {grab_offset, 482}},
-              1},
-             {"and fails on this one", {{point_x, 572}, {side, 1}}, {}, {etc}, only(), 0},
-             {"the gate", {gate, 0}, {}, {}, only(), 0},
-             {"the z window", {point_z, 2399}, {}, {}, only(), 0},
-             {"a steep plank gives no hold", {{point_x, 1000}, {point_y, 2000}}, steep, {etc}, only(), 0},
-             {"nor an upright one", {{point_x, 1000}}, upright, {etc}, only(), 0},
-             {"a shallow plank's line", {{point_x, 1300}, {point_y, 2100}}, shallow, {etc}, {plank_offset, 300}, 1},
-             {"taken to its band", {{point_x, 1300}, {point_y, 2165}}, shallow, {etc}, only(), 0},
-             {"at the centre of a short plank the hold is on the right",
-              {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}},
-              {},
-              {etc},
-              {{plank_offset, 0}, {grab_offset, 20}},
-              1},
-             {"and needs side bit 1",
-              {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}, {side, 0}},
-              {},
-              {etc},
-              only(),
-              0},
-         });
+                         {grab_pose_ptr, pose}, {grab_object_ptr, plank}, {byte_164, 8},         {cursor, 0}};
+    play(
+        {"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
+        {
+            {"a hand 84 from the end grabs", {}, {}, {{resident_cos, 0}, {resident_sin, 0}}, only(grabbed), 1, grabbed},
+            {"85 from it does not", {point_x, 1427}, {}, {etc}, only(), 0},
+            {"the band's upper end", {point_y, 1936}, {}, {etc}, {byte_164, 8}, 1},
+            {"its lower end", {point_y, 2064}, {}, {etc}, {byte_164, 8}, 1},
+            {"beyond it", {point_y, 2065}, {}, {etc}, only(), 0},
+            {"beyond the level plank's end", {{point_x, 1513}, {plank.s16(0x82), 1100}}, {}, {etc}, only(), 0},
+            {"a side byte of 2 has bit 0 clear", {side_bit, 2}, {}, {etc}, only(), 0},
+            {"left of the centre needs side bit 0",
+             {{point_x, 572}, {side_bit, 0}},
+             {},
+             {etc},
+             {{plank_offset, -428}, {grab_offset, 482}},
+             1},
+            {"and fails with side bit 1", {{point_x, 572}, {side_bit, 1}}, {}, {etc}, only(), 0},
+            {"the gate", {gate, 0}, {}, {}, only(), 0},
+            {"the z window", {point_z, 2399}, {}, {}, only(), 0},
+            {"a steep plank returns 0", {{point_x, 1000}, {point_y, 2000}}, steep, {etc}, only(), 0},
+            {"nor an upright one", {{point_x, 1000}}, upright, {etc}, only(), 0},
+            {"a shallow plank's line", {{point_x, 1300}, {point_y, 2100}}, shallow, {etc}, {plank_offset, 300}, 1},
+            {"taken to its band", {{point_x, 1300}, {point_y, 2165}}, shallow, {etc}, only(), 0},
+            {"at the centre of a short plank the grab offset is r - 30",
+             {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}},
+             {},
+             {etc},
+             {{plank_offset, 0}, {grab_offset, 20}},
+             1},
+            {"and needs side bit 1",
+             {{point_x, 1000}, {plank.s16(0x80), 50}, {plank.s16(0x82), 100}, {side_bit, 0}},
+             {},
+             {etc},
+             only(),
+             0},
+        });
 }
 
 TEST(StageMPlankSupport, SetsTheEntryOnTheLine) {
     const Values entry{plank_scene + Values{{gate, 0}, {actor.u16(0x2C), 0x1234}, {actor.u16(0x30), 0x5678}}};
     play({"stage-m-02", 0x8010A6E0, {actor, plank, pose}, entry, level},
          {
-             {"below the line: the bottom extent's height",
+             {"at or below the line: the first extent's height",
               at(0, 50),
               {},
               {{resident_cos, 0}, {resident_sin, 0}},
