@@ -59,6 +59,7 @@ Answer run_sliding_element() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int step{v1}, slide{v1};
 
+    STORES(0x8010D228);
     ROUTINE(0x8010D0C0, 9) {
         frame.open();
         self = a0;
