@@ -23,7 +23,7 @@ constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
@@ -117,7 +117,7 @@ Answer computed_arc_body() {
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x801242CC, 3);
-                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x801242D8, 2);
+                    CALL(resident_80074590(launch_call, 0, value_minus_20), 0x801242D8, 2);
                 }
             }
             WHEN(sine_hold) {
@@ -189,7 +189,7 @@ Answer computed_arc_in_place_body() {
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80124680, 3);
-                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012468C, 2);
+                    CALL(resident_80074590(launch_call, 0, value_minus_20), 0x8012468C, 2);
                 }
             }
             WHEN(jump_falling) {

@@ -16,7 +16,7 @@ constexpr int set_up_call = 139, set_up_call_third = -40;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
 Answer spin(Int step) {
@@ -68,8 +68,8 @@ Answer spin(Int step) {
         self->state() = answer;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_80074590(landing_call, 0, phase_call_third), 0x174, 4);
-        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x184);
+        CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x174, 4);
+        return leave_to_callee(spawn_effect_at(ending_effect, self->position(), ending_effect_value), 0x184);
     }
 }
 

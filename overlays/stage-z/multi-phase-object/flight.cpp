@@ -22,7 +22,7 @@ constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 Call probe_ahead() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
@@ -221,8 +221,8 @@ Answer flight_rebound_and_fall_body() {
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
-            CALL(resident_80074590(landing_call, 0, phase_call_third), 0x80124FC0, 4);
-            CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), epilogue_at);
+            CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x80124FC0, 4);
+            CALL(spawn_effect_at(ending_effect, self->position(), ending_effect_value), epilogue_at);
         }
         END_JUMP_WITH_WORD
 

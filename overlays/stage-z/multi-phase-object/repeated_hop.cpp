@@ -17,7 +17,7 @@ constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_spee
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -133,7 +133,7 @@ Answer repeated_hop_body() {
         self->y_acceleration() = quotient();
         if (in_main_actors_zone(self)) {
             BLOCK(0x80123EE0, 3);
-            CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123EEC, 2);
+            CALL(resident_80074590(launch_call, 0, value_minus_20), 0x80123EEC, 2);
         }
 
     epilogue:

@@ -25,7 +25,7 @@ constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 constexpr Ref<DiveObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -72,7 +72,7 @@ Answer rise_and_dive() {
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80123A6C, 3);
-                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123A78, 2);
+                    CALL(resident_80074590(launch_call, 0, value_minus_20), 0x80123A78, 2);
                 }
             }
             WHEN(diving) {

@@ -19,7 +19,7 @@ constexpr int ground_pull = 8;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -111,7 +111,7 @@ Answer run_bounce_and_drop_body() {
             self->y_acceleration() = acceleration_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
-                CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012366C, 2);
+                CALL(resident_80074590(launch_call, 0, value_minus_20), 0x8012366C, 2);
             }
         }
         CASE(0x80123674, 3) {
