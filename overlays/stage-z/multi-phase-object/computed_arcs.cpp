@@ -23,7 +23,7 @@ constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
@@ -42,7 +42,7 @@ Answer count_frames() {
 
 /// Falls, never faster than its cap, until its contact bits are set; there its phase ends. Its first block, of 11
 /// instructions, is the caller's.
-Answer fall_to_ground() {
+Answer descend_to_contact() {
     SECTION(0x2C) {
         rise = self->vertical_speed();
         height = self->fine_y();
@@ -55,7 +55,7 @@ Answer fall_to_ground() {
         }
         JOIN(0x34, 2);
         CALL(resident_8004766C(self), 0x3C, 8);
-        CALL(probe_ground(), 0x5C, 7);
+        CALL(contact_probe(), 0x5C, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(resident_80049674(self), 0x80, 5);
@@ -136,7 +136,7 @@ Answer computed_arc_body() {
             }
             WHEN(leap_falling) {
                 BLOCK(0x801243A0, 11);
-                RUN(0x801243CC, 0x801244C0, fall_to_ground());
+                RUN(0x801243CC, 0x801244C0, descend_to_contact());
             }
             goto epilogue;
         }
@@ -194,7 +194,7 @@ Answer computed_arc_in_place_body() {
             }
             WHEN(jump_falling) {
                 BLOCK(0x801246EC, 11);
-                RUN(0x80124718, 0x8012480C, fall_to_ground());
+                RUN(0x80124718, 0x8012480C, descend_to_contact());
             }
             goto epilogue;
         }

@@ -1,5 +1,5 @@
 // The phase in which the multi-phase object rises straight up, then dives at the main actor or away from it until
-// it meets the ground.
+// the contact test finds contact.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
@@ -25,7 +25,7 @@ constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 constexpr Ref<DiveObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -123,7 +123,7 @@ Answer rise_and_dive() {
                 }
                 JOIN(0x80123BD8, 2);
                 CALL(resident_8004766C(self), 0x80123BE0, 8);
-                CALL(probe_ground(), 0x80123C00, 7);
+                CALL(contact_probe(), 0x80123C00, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(resident_80049674(self), 0x80123C24, 5);
