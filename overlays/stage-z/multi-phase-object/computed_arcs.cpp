@@ -16,7 +16,7 @@ struct ArcObject : PhaseObject {
 constexpr int arc_motion_entry = 3;
 /// An arc rises for about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
-constexpr int arc_height = 0x34800, arc_distance = 0x19000, fall_cap = 0x7FFF;
+constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x19000, fall_cap = 0x7FFF;
 constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;
 
 constexpr Ref<ArcObject> self{s0};
@@ -35,7 +35,7 @@ Answer count_frames() {
         }
         JOIN(0x24, 9);
         frames = arc_frames - frame_shortening - frames;
-        height = arc_height;
+        height = y_speed_dividend;
         return done();
     }
 }
@@ -105,7 +105,7 @@ Answer computed_arc_body() {
                 JOIN(0x80124230, 8);
                 rise = quotient();
                 self->arc_frames() = frames;
-                speed = arc_distance;
+                speed = speed_dividend;
                 a0 = self->arc_frames();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);

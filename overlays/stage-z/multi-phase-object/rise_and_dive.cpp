@@ -19,7 +19,7 @@ struct DiveObject : PhaseObject {
 constexpr int rise_motion_entry = 3, first_cycle_motion_entry = 5;
 /// The rise lasts about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
-constexpr int rise_height = 0x44400, dive_distance = 12800, top_dive_factor = 16;
+constexpr int y_speed_dividend = 0x44400, acceleration_dividend = 12800, top_dive_factor = 16;
 constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 
 constexpr Ref<DiveObject> self{s0};
@@ -53,12 +53,12 @@ Answer rise_and_dive() {
                 }
                 JOIN(0x8012398C, 9);
                 frames = rise_frames - frame_shortening - frames;
-                height = rise_height;
+                height = y_speed_dividend;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
                 JOIN(0x801239CC, 7);
                 rise = quotient();
                 self->arc_frames() = frames;
-                distance = dive_distance;
+                distance = acceleration_dividend;
                 a1 = self->arc_frames();
                 RUN(0x801239E8, 0x80123A00, checked_divide(distance, a1));
                 JOIN(0x80123A04, 6);
