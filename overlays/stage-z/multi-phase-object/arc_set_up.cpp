@@ -6,14 +6,15 @@ namespace stage_z::phase_object {
 namespace {
 
 constexpr int arc_frames = 32, run_frames = 34, most_taken_by_level = 19;
-constexpr int high_arc = 546, low_arc = 420;
+constexpr int arc_h_flagged = 546, arc_h_otherwise = 420;
 
 constexpr Ref<PhaseObject> self{a0};
 constexpr Int frames{v0}, dividend{v1}, first_quotient{a2};
 
-/// The y speed and pull of an arc that comes back down in its frame count, which it keeps for the speed across.
+/// The vertical arc: a y speed and a y acceleration that bring the y speed back to about 0 in its frame count, which
+/// it keeps for the horizontal speed.
 Answer set_up_arc() {
-    constexpr Int high{a1}, height{v1};
+    constexpr Int flag{a1}, arc_h{v1};
 
     ROUTINE(0x80126788, 9) {
         if ((frames = 3 * self->level() + 1) >= most_taken_by_level + 1) {
@@ -21,14 +22,14 @@ Answer set_up_arc() {
             frames = most_taken_by_level;
         }
         JOIN(0x801267B0, 3);
-        height = high_arc;
-        if (high == 0) {
+        arc_h = arc_h_flagged;
+        if (flag == 0) {
             BLOCK(0x801267BC, 1);
-            height = low_arc;
+            arc_h = arc_h_otherwise;
         }
         JOIN(0x801267C0, 7);
         frames = arc_frames - frame_shortening - frames;
-        dividend = height << 9;
+        dividend = arc_h << 9;
         RUN(0x801267DC, 0x801267F4, checked_divide(dividend, frames));
         JOIN(0x801267F8, 6);
         first_quotient = quotient();
@@ -41,23 +42,23 @@ Answer set_up_arc() {
     }
 }
 
-/// The speed across that covers `distance` in the frame count of the arc.
+/// The horizontal speed: the caller's value times 256 over the frame count that the vertical arc stored.
 Answer set_up_arc_speed() {
-    constexpr Int distance{a1}, arc_length{v0};
+    constexpr Int value{a1}, stored_frames{v0};
 
     ROUTINE(0x80126844, 5) {
-        arc_length = self->arc_frames();
-        dividend = distance << 8;
-        RUN(0x80126858, 0x80126870, checked_divide(dividend, arc_length));
+        stored_frames = self->arc_frames();
+        dividend = value << 8;
+        RUN(0x80126858, 0x80126870, checked_divide(dividend, stored_frames));
         JOIN(0x80126874, 3);
         self->speed() = quotient();
         return ret();
     }
 }
 
-/// The speed and the slowing of a run that comes to rest after `distance`.
+/// The decelerated run: a speed from the caller's value and its per-frame change, over a frame count of its own.
 Answer set_up_run() {
-    constexpr Int distance{a1};
+    constexpr Int value{a1};
 
     ROUTINE(0x80126880, 7) {
         if ((frames = self->level() + 1) >= most_taken_by_level + 1) {
@@ -66,7 +67,7 @@ Answer set_up_run() {
         }
         JOIN(0x801268A0, 8);
         frames = run_frames - frame_shortening - frames;
-        dividend = distance << 9;
+        dividend = value << 9;
         RUN(0x801268C0, 0x801268D8, checked_divide(dividend, frames));
         JOIN(0x801268DC, 6);
         first_quotient = quotient();

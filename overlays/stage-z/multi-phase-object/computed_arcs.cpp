@@ -16,14 +16,14 @@ struct ArcObject : PhaseObject {
 constexpr int arc_motion_entry = 3;
 /// An arc rises for about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
-constexpr int arc_height = 0x34800, arc_distance = 0x19000, fall_cap = 0x7FFF;
+constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x19000, fall_cap = 0x7FFF;
 constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;
 
 constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
@@ -35,14 +35,14 @@ Answer count_frames() {
         }
         JOIN(0x24, 9);
         frames = arc_frames - frame_shortening - frames;
-        height = arc_height;
+        height = y_speed_dividend;
         return done();
     }
 }
 
 /// Falls, never faster than its cap, until its contact bits are set; there its phase ends. Its first block, of 11
 /// instructions, is the caller's.
-Answer fall_to_ground() {
+Answer descend_to_contact() {
     SECTION(0x2C) {
         rise = self->vertical_speed();
         height = self->fine_y();
@@ -55,7 +55,7 @@ Answer fall_to_ground() {
         }
         JOIN(0x34, 2);
         CALL(resident_8004766C(self), 0x3C, 8);
-        CALL(probe_ground(), 0x5C, 7);
+        CALL(contact_probe(), 0x5C, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(resident_80049674(self), 0x80, 5);
@@ -105,7 +105,7 @@ Answer computed_arc_body() {
                 JOIN(0x80124230, 8);
                 rise = quotient();
                 self->arc_frames() = frames;
-                speed = arc_distance;
+                speed = speed_dividend;
                 a0 = self->arc_frames();
                 RUN(0x80124250, 0x80124268, checked_divide(speed, a0));
                 JOIN(0x8012426C, 6);
@@ -117,7 +117,7 @@ Answer computed_arc_body() {
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x801242CC, 3);
-                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x801242D8, 2);
+                    CALL(resident_80074590(launch_call, 0, value_minus_20), 0x801242D8, 2);
                 }
             }
             WHEN(sine_hold) {
@@ -136,7 +136,7 @@ Answer computed_arc_body() {
             }
             WHEN(leap_falling) {
                 BLOCK(0x801243A0, 11);
-                RUN(0x801243CC, 0x801244C0, fall_to_ground());
+                RUN(0x801243CC, 0x801244C0, descend_to_contact());
             }
             goto epilogue;
         }
@@ -189,12 +189,12 @@ Answer computed_arc_in_place_body() {
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80124680, 3);
-                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012468C, 2);
+                    CALL(resident_80074590(launch_call, 0, value_minus_20), 0x8012468C, 2);
                 }
             }
             WHEN(jump_falling) {
                 BLOCK(0x801246EC, 11);
-                RUN(0x80124718, 0x8012480C, fall_to_ground());
+                RUN(0x80124718, 0x8012480C, descend_to_contact());
             }
             goto epilogue;
         }

@@ -16,7 +16,7 @@ constexpr int set_up_call = 139, set_up_call_third = -40;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
 Answer spin(Int step) {
@@ -43,7 +43,7 @@ Answer spin(Int step) {
         self->vertical_speed() = speed = rise + self->y_acceleration();
         self->fine_y() += rise * 256;
         CALL(resident_8004766C(self), 0x98, 8);
-        CALL(probe_ground(), 0xB8, 7);
+        CALL(contact_probe(), 0xB8, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
             CALL(resident_80049674(self), 0xDC, 5);
@@ -68,8 +68,8 @@ Answer spin(Int step) {
         self->state() = answer;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_80074590(landing_call, 0, phase_call_third), 0x174, 4);
-        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x184);
+        CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x174, 4);
+        return leave_to_callee(spawn_effect_at(ending_effect, self->position(), ending_effect_value), 0x184);
     }
 }
 

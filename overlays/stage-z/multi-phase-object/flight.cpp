@@ -22,7 +22,7 @@ constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 constexpr Ref<FlightObject> self{s1};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 Call probe_ahead() { return resident_8004954C(self, s16(u16(self->half_80()) + 32), 0); }
 
 Answer flight_rebound_and_fall_body() {
@@ -85,7 +85,7 @@ Answer flight_rebound_and_fall_body() {
             BLOCK(0x80124C24, 4);
             if (self->heading_mode() == held_heading) {
                 BLOCK(0x80124C34, 7);
-                CALL(probe_ground(), 0x80124C50, 2);
+                CALL(contact_probe(), 0x80124C50, 2);
                 if (answer) {
                     BLOCK(0x80124C58, 1);
                     self->contact_bits() = 1;
@@ -196,7 +196,7 @@ Answer flight_rebound_and_fall_body() {
             }
             JOIN(0x80124EDC, 2);
             CALL(resident_8004766C(self), 0x80124EE4, 8);
-            CALL(probe_ground(), 0x80124F04, 7);
+            CALL(contact_probe(), 0x80124F04, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x80124F20, 2);
                 CALL(resident_80049674(self), 0x80124F28, 5);
@@ -221,8 +221,8 @@ Answer flight_rebound_and_fall_body() {
             self->sub_state() = 0;
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
-            CALL(resident_80074590(landing_call, 0, phase_call_third), 0x80124FC0, 4);
-            CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), epilogue_at);
+            CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x80124FC0, 4);
+            CALL(spawn_effect_at(ending_effect, self->position(), ending_effect_value), epilogue_at);
         }
         END_JUMP_WITH_WORD
 

@@ -12,8 +12,8 @@ struct GlideObject : PhaseObject {
     NESTED(MatrixRow, second_point, 0x7A)
 };
 
-constexpr u8 glide_is_due = 0x80;  // in progress_800BF9C9
-constexpr u8 byte_1EC_17 = 17;     // into main_actor +0x1EC
+constexpr u8 glide_start_bit = 0x80;  // in progress_800BF9C9
+constexpr u8 byte_1EC_17 = 17;        // into main_actor +0x1EC
 constexpr int first_glide_frames = 10, second_glide_frames = 45, hold_frames = 10;
 constexpr int second_point_dx = -450, second_point_dy = -225;
 constexpr int glide_call = 147, spin_step = 512;
@@ -78,7 +78,7 @@ Answer wait_and_glide_phase() {
                     BLOCK(0x8012546C, 9);
                     self->sub_state() = 0;
                     ++self->state();
-                    progress_800BF9C9 &= ~glide_is_due;
+                    progress_800BF9C9 &= ~glide_start_bit;
                 }
                 JOIN(0x80125490, 35);
                 glide(true);
@@ -100,7 +100,7 @@ Answer wait_and_glide_phase() {
             goto epilogue;
         }
         BLOCK(0x801252E4, 6);
-        if (progress_800BF9C9 & glide_is_due) {
+        if (progress_800BF9C9 & glide_start_bit) {
             BLOCK(0x801252FC, 13);
             self->sub_state() = 2;
             record_800E8008->byte_64() = byte_1EC_17;

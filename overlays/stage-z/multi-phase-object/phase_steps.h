@@ -5,25 +5,24 @@
 
 namespace stage_z::phase_object {
 
-enum CallCode { landing_call = 137, launch_call = 138 };
-constexpr int landing_effect = 0, landing_effect_value = -50, phase_call_third = -20;
+enum CallCode { contact_ending_call = 137, launch_call = 138 };
+constexpr int ending_effect = 0, ending_effect_value = -50, value_minus_20 = -20;
 
 inline bool in_main_actors_zone(Ptr<PhaseObject> self) {
     const u8 zone = self->zone();
     return zone == main_actor->zone();
 }
 
-/// The ground test's height, the difference +0x86 - +0x84: +0x86 is read first.
-inline s16 ground_test_height(Ptr<PhaseObject> self) {
+/// The span +0x86 - +0x84 that the contact test passes on: +0x86 is read first.
+inline s16 contact_span(Ptr<PhaseObject> self) {
     const u16 value_86 = self->half_86();
     return s16(value_86 - u16(self->half_84()));
 }
 
-/// The heading that the contact walks left, held from its read until the landing faces it.
+/// The heading that the resident contact routines left, held from its read until the contact test stores it.
 constexpr Int found_heading{v1};
 
-/// Reads the angle that the resident contact routines left at 0x1F8001A0, then whether the object goes against its
-/// motion.
+/// Reads the angle that the resident contact routines left at 0x1F8001A0, then whether bit 0 of +0x46 reverses it.
 inline bool angle_and_reversal(Ptr<PhaseObject> self) {
     found_heading = u16(scratch_1F8001A0);
     return self->heading_mode() & reversed_heading;
@@ -32,7 +31,7 @@ inline bool angle_and_reversal(Ptr<PhaseObject> self) {
 /// The arm that turns the found heading half about.
 inline void turn_found_heading_about() { found_heading = (found_heading - half_turn) & 0xFFF; }
 
-/// Faces the found heading and takes the scratchpad angles afresh.
+/// Stores the found heading and the scratchpad angles, in the contact test's order.
 inline void face_found_heading(Ptr<PhaseObject> self) {
     self->heading() = u16(found_heading);
     self->angle_58() = scratch_1F8001A2;
@@ -51,14 +50,14 @@ inline void move_across(Ptr<PhaseObject> self, s32 cosine) {
     a0 = -dz, a1 = dx;
 }
 
-/// Sets the record at 0x800E8008 on it with the flagged values, as the closing sequence does.
+/// Writes its position and three values into the record at 0x800E8008, as the phases of the closing sequence do.
 inline void keep_record_800E8008_on(Ptr<Actor> self) {
-    constexpr int closing_value_1F6 = 128;
+    constexpr int value_128 = 128;
     record_800E8008->point_38()->x() = u16(self->x());
     record_800E8008->point_38()->y() = u16(self->y());
     record_800E8008->half_70() = 0;
     record_800E8008->half_6C() = -scratch_1F8000EE;
-    record_800E8008->half_6E() = closing_value_1F6;
+    record_800E8008->half_6E() = value_128;
     record_800E8008->point_38()->z() = u16(self->z());
 }
 
@@ -99,10 +98,10 @@ Answer contact_ending(Ref<Object> self) {
     SECTION(0) {
         if (in_main_actors_zone(self)) {
             BLOCK(0x00, 4);
-            CALL(resident_80074590(landing_call, 0, phase_call_third), 0x10, 1);
+            CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x10, 1);
         }
         JOIN(0x14, 3);
-        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x20);
+        return leave_to_callee(spawn_effect_at(ending_effect, self->position(), ending_effect_value), 0x20);
     }
 }
 

@@ -1,5 +1,5 @@
-// The set-up of the record at 0x800E8008 from an actor, as the multi-phase object's closing sequence makes it, with
-// its two tails.
+// The set-up of the record at 0x800E8008 from an actor, the same kind of update that the multi-phase object's phase
+// routines make with their own values, with its two tails.
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
@@ -9,7 +9,7 @@ constexpr int half_6E_when_flagged = 128, half_6E_otherwise = 288, half_70_other
 constexpr Address half_6E_tail = 0x80126B28, half_70_tail = 0x80126B20;
 
 constexpr Ref<Record800E8008> record{a2};
-constexpr Int value{v0}, counter{v1};
+constexpr Int value{v0}, loaded{v1};
 
 /// Sets the record from the actor: +0x6E and +0x70 by the flag, and +0x70 by the word 0x800BF854 without it.
 Answer set_record_800E8008() {
@@ -17,22 +17,22 @@ Answer set_record_800E8008() {
     constexpr Int flag{a1};
 
     ROUTINE(0x80126ABC, 17) {
-        counter = u16(actor->x());
+        loaded = u16(actor->x());
         record = record_800E8008;
-        record->point_38()->x() = counter;
+        record->point_38()->x() = loaded;
         record->point_38()->y() = u16(actor->y());
         value = u16(scratch_1F8000EE);
-        counter = u16(actor->z());
+        loaded = u16(actor->z());
         record->half_6C() = -value;
-        record->point_38()->z() = counter;
-        counter = progress_800BF854;
+        record->point_38()->z() = loaded;
+        loaded = progress_800BF854;
         value = half_6E_when_flagged;
         if (flag) return leave(half_6E_tail);
         BLOCK(0x80126B00, 5);
         value = half_6E_otherwise;
         record->half_6E() = value;
         value = -half_70_otherwise;
-        if (counter >= 3) return leave(half_70_tail);
+        if (loaded >= 3) return leave(half_70_tail);
         BLOCK(0x80126B14, 3);
         value = half_70_otherwise;
         record->half_70() = value;

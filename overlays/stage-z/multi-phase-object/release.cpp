@@ -75,7 +75,7 @@ Answer release_linked_parts_body() {
                 self->sub_state() = 0;
                 ++self->state();
                 CALL(resident_80074590(value_16, value_3, 0), 0x801259B8, 4);
-                CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x801259C8, 1);
+                CALL(spawn_effect_at(ending_effect, self->position(), ending_effect_value), 0x801259C8, 1);
             }
             return continue_at(common_end);
         }

@@ -1,27 +1,27 @@
-// The phase in which the multi-phase object hops at the main actor or away from it, three times at most.
+// The phase in which the multi-phase object hops toward the main actor or away from it, three times at most.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
 namespace stage_z::phase_object {
 namespace {
 
-enum Step : u8 { setting_off, hop_set_up, rising, falling };
+enum Step : u8 { set_up_step, launching, rising, descending };
 
 struct Hopper : PhaseObject {};
 
 constexpr int hop_motion_entry = 3, most_hops = 3;
 /// A hop rises for about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int hop_frames = 32, level_frames_cap = 19;
-constexpr int hop_height = 0x34800, hop_distance = 0x15400, fall_cap = 0x7FFF;
+constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_speed_cap = 0x7FFF;
 
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, speed{v1};
+    constexpr Int step{v1}, frames{a1}, y_or_dividend{a0}, y_speed{a2}, horizontal{a3}, dividend{v1}, speed{v1};
 
     STORES(0x80123CEC, 0x80123CF4, 0x80123D44, 0x80123DB0, 0x80123DCC, 0x80123DD0, 0x80123DF8, 0x80123E4C, 0x80123EBC,
            0x80123EC4, 0x80123EC8, 0x80123F08, 0x80123F20, 0x80123F28, 0x80123F50, 0x80123F58, 0x80123F68, 0x80123F84,
@@ -30,12 +30,12 @@ Answer repeated_hop_body() {
     ROUTINE(0x80123CE8, 8) {
         frame.open();
         self = a0;
-        if ((step = self->sub_state()) != hop_set_up) {
+        if ((step = self->sub_state()) != launching) {
             RUN(0x80123D08, 0x80123D30, section::pass_short_tree_of_four(step));
             SELECT(step)
-            WHEN(setting_off) {
+            WHEN(set_up_step) {
                 BLOCK(0x80123D38, 4);
-                self->sub_state() = hop_set_up;
+                self->sub_state() = launching;
                 RUN(0x80123D48, 0x80123DB4, aim_and_turn(self, hop_motion_entry));
                 JOIN(0x80123DD0, 1);
                 self->hops() = 0;
@@ -45,32 +45,32 @@ Answer repeated_hop_body() {
                 BLOCK(0x80123EF4, 3);
                 CALL(step_and_probe(self, 1), 0x80123F00, 16);
                 self->probe_answer() = answer;
-                rise = self->vertical_speed();
-                height = self->fine_y();
-                self->vertical_speed() = speed = rise + self->y_acceleration();
-                self->fine_y() = height + rise * 256;
+                y_speed = self->vertical_speed();
+                y_or_dividend = self->fine_y();
+                self->vertical_speed() = speed = y_speed + self->y_acceleration();
+                self->fine_y() = y_or_dividend + y_speed * 256;
                 if (self->y_acceleration() < s16(speed)) {
                     BLOCK(0x80123F40, 7);
                     ++self->sub_state();
                     self->y_acceleration() = 2 * self->y_acceleration();
                 }
             }
-            WHEN(falling) {
+            WHEN(descending) {
                 BLOCK(0x80123F5C, 2);
                 CALL(step_and_probe(self, 1), 0x80123F64, 12);
                 self->probe_answer() = answer;
-                rise = self->vertical_speed();
-                height = self->fine_y();
-                self->vertical_speed() = speed = rise + self->y_acceleration();
-                self->fine_y() = height + rise * 256;
-                // Where the sum would wrap, the fall goes on at its cap.
+                y_speed = self->vertical_speed();
+                y_or_dividend = self->fine_y();
+                self->vertical_speed() = speed = y_speed + self->y_acceleration();
+                self->fine_y() = y_or_dividend + y_speed * 256;
+                // A sum of 0 or less as s16 is held at 0x7FFF instead.
                 if (s16(speed) <= 0) {
                     BLOCK(0x80123F94, 2);
-                    self->vertical_speed() = fall_cap;
+                    self->vertical_speed() = descent_speed_cap;
                 }
                 JOIN(0x80123F9C, 2);
                 CALL(resident_8004766C(self), 0x80123FA4, 8);
-                CALL(probe_ground(), 0x80123FC4, 7);
+                CALL(contact_probe(), 0x80123FC4, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(resident_80049674(self), 0x80123FE8, 5);
@@ -93,14 +93,14 @@ Answer repeated_hop_body() {
                     BLOCK(0x80124078, 4);
                     if (self->probe_answer() == 0) {
                         BLOCK(0x80124094, 2);
-                        self->sub_state() = hop_set_up;
-                        goto landed;
+                        self->sub_state() = launching;
+                        goto to_contact_ending;
                     }
                 }
                 BLOCK(0x80124088, 3);
                 self->state() = recovery_wait;
                 self->sub_state() = 0;
-            landed:
+            to_contact_ending:
                 BLOCK(0x8012409C, 6);
                 RUN(0x801240B4, 0x801240C8, contact_ending(self));
             }
@@ -116,24 +116,24 @@ Answer repeated_hop_body() {
         }
         JOIN(0x80123E00, 10);
         frames = hop_frames - frame_shortening - frames;
-        height = hop_height;
-        RUN(0x80123E28, 0x80123E40, checked_divide(height, frames));
+        y_or_dividend = y_speed_dividend;
+        RUN(0x80123E28, 0x80123E40, checked_divide(y_or_dividend, frames));
         JOIN(0x80123E44, 8);
-        rise = quotient();
+        y_speed = quotient();
         self->arc_frames() = frames;
-        distance = hop_distance;
+        dividend = speed_dividend;
         a1 = self->arc_frames();
-        RUN(0x80123E64, 0x80123E7C, checked_divide(distance, a1));
+        RUN(0x80123E64, 0x80123E7C, checked_divide(dividend, a1));
         JOIN(0x80123E80, 6);
-        across = quotient();
-        RUN(0x80123E98, 0x80123EB0, checked_divide(rise, frames));
+        horizontal = quotient();
+        RUN(0x80123E98, 0x80123EB0, checked_divide(y_speed, frames));
         JOIN(0x80123EB4, 11);
-        self->vertical_speed() = -rise;
-        self->speed() = across;
+        self->vertical_speed() = -y_speed;
+        self->speed() = horizontal;
         self->y_acceleration() = quotient();
         if (in_main_actors_zone(self)) {
             BLOCK(0x80123EE0, 3);
-            CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123EEC, 2);
+            CALL(resident_80074590(launch_call, 0, value_minus_20), 0x80123EEC, 2);
         }
 
     epilogue:

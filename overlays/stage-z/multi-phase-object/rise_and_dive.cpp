@@ -1,5 +1,5 @@
 // The phase in which the multi-phase object rises straight up, then dives at the main actor or away from it until
-// it meets the ground.
+// the contact test finds contact.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
@@ -19,13 +19,13 @@ struct DiveObject : PhaseObject {
 constexpr int rise_motion_entry = 3, first_cycle_motion_entry = 5;
 /// The rise lasts about this many frames, less 3 × level + 1 (at most 19) and less the game-wide word.
 constexpr int rise_frames = 32, level_frames_cap = 19;
-constexpr int rise_height = 0x44400, dive_distance = 12800, top_dive_factor = 16;
+constexpr int y_speed_dividend = 0x44400, acceleration_dividend = 12800, top_dive_factor = 16;
 constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 
 constexpr Ref<DiveObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -53,12 +53,12 @@ Answer rise_and_dive() {
                 }
                 JOIN(0x8012398C, 9);
                 frames = rise_frames - frame_shortening - frames;
-                height = rise_height;
+                height = y_speed_dividend;
                 RUN(0x801239B0, 0x801239C8, checked_divide(height, frames));
                 JOIN(0x801239CC, 7);
                 rise = quotient();
                 self->arc_frames() = frames;
-                distance = dive_distance;
+                distance = acceleration_dividend;
                 a1 = self->arc_frames();
                 RUN(0x801239E8, 0x80123A00, checked_divide(distance, a1));
                 JOIN(0x80123A04, 6);
@@ -72,7 +72,7 @@ Answer rise_and_dive() {
                 self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80123A6C, 3);
-                    CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123A78, 2);
+                    CALL(resident_80074590(launch_call, 0, value_minus_20), 0x80123A78, 2);
                 }
             }
             WHEN(diving) {
@@ -123,7 +123,7 @@ Answer rise_and_dive() {
                 }
                 JOIN(0x80123BD8, 2);
                 CALL(resident_8004766C(self), 0x80123BE0, 8);
-                CALL(probe_ground(), 0x80123C00, 7);
+                CALL(contact_probe(), 0x80123C00, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(resident_80049674(self), 0x80123C24, 5);

@@ -1,5 +1,5 @@
-// The phase in which the multi-phase object runs at the main actor or away from it, slowing down, and bounces off
-// what it meets or drops where the ground ends.
+// The phase in which the multi-phase object runs toward the main actor or away from it, slowing down, and bounces
+// when the movement step answers nonzero or drops when the contact test finds no contact.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/multi-phase-object/phase_steps.h"
 
@@ -9,21 +9,21 @@ namespace {
 enum Step : u8 { setting_off, running, bouncing, dropping, finishing, step_count };
 
 constexpr Table<Address> step_cases{0x80109BAC};
-constexpr int run_motion_entry = 2, air_motion_entry = 3;
-/// The run covers about this distance, in frames that the level and the game-wide word shorten.
-constexpr int run_distance = 0x50000, run_frames = 34, level_frames_cap = 19;
+constexpr int run_motion_entry = 2, motion_entry_3 = 3;
+/// The starting speed's dividend, over a frame count that the level and the game-wide word shorten.
+constexpr int starting_speed_dividend = 0x50000, run_frames = 34, level_frames_cap = 19;
 constexpr int bounce_speed = 1024, bounce_rise = -4352, bounce_acceleration = 96, drop_acceleration = 384;
 constexpr int drop_speed = 512, drop_rise = -2048;
-constexpr int ground_pull = 8;
+constexpr int run_y_step = 8;
 
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, frames{a1}, distance{a0}, start_speed{a2}, acceleration_to_be{v0}, rise{v1}, new_rise{v0},
+    constexpr Int step{v1}, frames{a1}, dividend{a0}, start_speed{a2}, acceleration_to_be{v0}, rise{v1}, new_rise{v0},
         height{a0}, speed{v0};
 
     STORES(0x8012331C, 0x80123324, 0x80123364, 0x801233DC, 0x801233F8, 0x8012348C, 0x80123498, 0x801234F8, 0x80123510,
@@ -47,8 +47,8 @@ Answer run_bounce_and_drop_body() {
             }
             JOIN(0x80123418, 8);
             frames = run_frames - frame_shortening - frames;
-            distance = run_distance;
-            RUN(0x80123438, 0x80123450, checked_divide(distance, frames));
+            dividend = starting_speed_dividend;
+            RUN(0x80123438, 0x80123450, checked_divide(dividend, frames));
             JOIN(0x80123454, 6);
             start_speed = quotient();
             RUN(0x8012346C, 0x80123484, checked_divide(start_speed, frames));
@@ -73,16 +73,16 @@ Answer run_bounce_and_drop_body() {
             if (answer) {
                 BLOCK(0x80123524, 6);
                 self->sub_state() = bouncing;
-                CALL(resident_80077C40(self, stage_z_motion_table, air_motion_entry), 0x8012353C, 6);
+                CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_3), 0x8012353C, 6);
                 self->speed() = bounce_speed;
                 self->vertical_speed() = bounce_rise;
                 acceleration_to_be = bounce_acceleration;
                 goto take_off;
             }
             BLOCK(0x80123554, 5);
-            self->y() += ground_pull;
+            self->y() += run_y_step;
             CALL(resident_8004766C(self), 0x80123568, 8);
-            CALL(probe_ground(), 0x80123588, 7);
+            CALL(contact_probe(), 0x80123588, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
                 CALL(resident_80049674(self), 0x801235AC, 5);
@@ -102,7 +102,7 @@ Answer run_bounce_and_drop_body() {
             if (self->contact()) goto epilogue;
             BLOCK(0x80123618, 6);
             self->sub_state() = dropping;
-            CALL(resident_80077C40(self, stage_z_motion_table, air_motion_entry), 0x80123630, 5);
+            CALL(resident_80077C40(self, stage_z_motion_table, motion_entry_3), 0x80123630, 5);
             self->speed() = drop_speed;
             self->vertical_speed() = drop_rise;
             acceleration_to_be = drop_acceleration;
@@ -111,7 +111,7 @@ Answer run_bounce_and_drop_body() {
             self->y_acceleration() = acceleration_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
-                CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012366C, 2);
+                CALL(resident_80074590(launch_call, 0, value_minus_20), 0x8012366C, 2);
             }
         }
         CASE(0x80123674, 3) {
@@ -126,14 +126,14 @@ Answer run_bounce_and_drop_body() {
             BLOCK(0x801236B0, 4);
             self->y_acceleration() = drop_acceleration;
             CALL(resident_8004766C(self), 0x801236C0, 8);
-            CALL(probe_ground(), 0x801236E0, 7);
+            CALL(contact_probe(), 0x801236E0, 7);
             if (!(self->contact() |= answer)) goto call_80049760;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
             if (!angle_and_reversal(self)) goto heading_as_found;
             BLOCK(0x80123718, 5);
             turn_found_heading_about();
-            goto face_the_ground;
+            goto store_found_heading;
         }
         CASE(0x8012372C, 3) {
             CALL(step_and_probe(self, 1), 0x80123738, 12);
@@ -144,18 +144,18 @@ Answer run_bounce_and_drop_body() {
             self->fine_y() = height + rise * 256;
             self->vertical_speed() = new_rise;
             CALL(resident_8004766C(self), 0x80123768, 8);
-            CALL(probe_ground(), 0x80123788, 7);
+            CALL(contact_probe(), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(resident_80049674(self), 0x801237AC, 5);
                 if (angle_and_reversal(self)) {
                     BLOCK(0x801237C0, 5);
                     turn_found_heading_about();
-                    goto face_the_ground;
+                    goto store_found_heading;
                 }
             heading_as_found:
                 BLOCK(0x801237D4, 2);
-            face_the_ground:
+            store_found_heading:
                 BLOCK(0x801237DC, 10);
                 face_found_heading(self);
             } else {

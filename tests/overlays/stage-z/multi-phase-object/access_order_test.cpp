@@ -34,7 +34,7 @@ TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
            .given = {sub_state, 3},
            .accesses = {etc, step_and_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
                         store(fine_y, 0x100000 + 100 * 256), store(y_speed, 196), etc}},
-          {.name = "the landing reads the ground's heading, then the turn once",
+          {.name = "the landing reads the scratchpad heading, then the turn once",
            .given = {{sub_state, 3}, {heading, 0x900}},
            .accesses = {etc, resident_80049674, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
 }

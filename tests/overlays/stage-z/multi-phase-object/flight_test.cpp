@@ -1,4 +1,4 @@
-// The flight phase: its start by the main actor's byte +0x14A, its hits, the rebound and the fall back to the ground.
+// The flight phase: its start by the main actor's byte +0x14A, its hits, the rebound and the fall.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -52,13 +52,13 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     flying + Calls{{resident_atan2, 28160, 56320}} + tests + Calls{{resident_800495AC, self, 0, 0}},
                     moved + Values{{heading, 0x345}, {sub_state, 2}, {contact_bits, 0}}},
                    {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {byte_841, 1}}},
-                   {"mode 8, the ground test answering 0",
+                   {"mode 8, the contact test answering 0",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
                     {},
                     Calls{resident_8006CBA8, {resident_sin, 1024}, {resident_cos, 1024}} + tests
                         + Calls{{resident_80049250, self, 0, 64}, {resident_8004954C, self, 72, 0}},
                     {{heading, 7}, {contact_bits, 0}}},
-                   {"mode 8, the ground test answering",
+                   {"mode 8, the contact test answering",
                     {{sub_state, 2}, {mode, 8}},
                     {{resident_80049250, 1}},
                     {etc, resident_8004954C, {resident_80074590, 14, 0, 0}, etc},
@@ -72,7 +72,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                      {resident_80031470, 2, self + 0x2C, 0, halves({0x345, 0})},
                      {resident_80074590, 139, 0, -40}},
                     {{contact_bits, 1}, {sub_state, 3}}},
-                   {"mode 8, the ground test answering, the heading kept",
+                   {"mode 8, the contact test answering, the heading kept",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}},
                     {{resident_80049250, 1}},
                     {etc, {resident_80031470, 2, any, 0, halves({7, 1024})}, resident_80074590}},
@@ -134,7 +134,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
         scene({{sub_state, 5}, {y_speed, 600}, {vertical_pull, 512}, {mem.u16(0x1F8001A0), 0x900}},
               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
         {{"still rising", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
-         {"falling, the ground test answering 0",
+         {"falling, the contact test answering 0",
           {},
           {{resident_80049250, 0}},
           across + contact + Calls{resident_80049760},

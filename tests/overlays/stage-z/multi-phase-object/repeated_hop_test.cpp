@@ -1,4 +1,4 @@
-// Hops at the main actor or away from it, three at most.
+// Hops toward the main actor or away from it, three at most.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -19,7 +19,7 @@ Scene scene(Values given = {}, Answers answers = {}) {
             answers};
 }
 
-TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
+TEST(PhaseObjectHop, SetsUpAndLaunchesEachHop) {
     play(scene({hops, 2}),
          {{"first",
            {},
@@ -41,7 +41,7 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
           {.name = "beyond its steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
 }
 
-TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
+TEST(PhaseObjectHop, RisesAndDescendsToContactUpToThreeTimes) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values hopping{{hops, 0}, {y_speed, -100}, {y_acceleration, 50}, {fine_y, 0x100000}};
     play(scene(hopping, {{step_and_probe, 0}, {resident_80049250, 1}}),
@@ -50,35 +50,35 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
            {},
            {{step_and_probe, self, 1}},
            only({{y_speed, -50}, {fine_y, 0xF9C00}, {probe_answer, 0}})},
-          {.name = "at the top",
+          {.name = "the rise ends",
            .given = {{sub_state, 2}, {y_speed, 51}},
            .holds = {{y_speed, 101}, {sub_state, 3}, {y_acceleration, 100}}},
-          {.name = "level",
+          {.name = "the rise goes on at equal speed and acceleration",
            .given = {{sub_state, 2}, {y_speed, 0}},
            .holds = {{y_speed, 50}, {sub_state, 2}, {y_acceleration, 50}}},
-          {"falling",
+          {"descending",
            {{sub_state, 3}, {y_speed, 300}},
            {{resident_80049250, 0}},
            Calls{step_and_probe} + contact + Calls{resident_80049760},
            {{y_speed, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
-          {.name = "falling its fastest",
+          {.name = "the descent speed held at 0x7FFF",
            .given = {{sub_state, 3}, {y_speed, 0x7F00}, {y_acceleration, 0x200}},
            .answers = {{resident_80049250, 0}},
            .holds = {{y_speed, 0x7FFF}, {fine_y, 0x8F0000}}},
-          {"lands and hops again",
+          {"contact, then another launch",
            {{sub_state, 3}, {hops, 1}},
            {},
            Calls{step_and_probe} + contact
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{hops, 2}, {sub_state, 1}}},
-          {.name = "lands for the last time",
+          {.name = "the third contact",
            .given = {{sub_state, 3}, {hops, 2}},
            .holds = {{hops, 3}, {state, 10}, {sub_state, 0}}},
-          {.name = "lands against something",
+          {.name = "contact with the movement step answering nonzero",
            .given = {sub_state, 3},
            .answers = {{step_and_probe, 1}},
            .holds = {{hops, 1}, {probe_answer, 1}, {state, 10}, {sub_state, 0}}},
-          {"lands in another zone",
+          {"contact in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},
            Calls{step_and_probe} + contact + Calls{resident_80049674, resident_8003116C}}});

@@ -1,4 +1,5 @@
-// The run at the main actor, with its bounce off what it meets and its drop where the ground ends.
+// The run toward the main actor or away from it, with its bounce when the movement step answers nonzero and its drop
+// when the contact test finds no contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {

@@ -1,4 +1,4 @@
-// The sums behind the arcs and runs, and the two waits of the second phase driver's object.
+// The sums behind the arcs and runs, and the two timed wait states that choose the next state.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -11,8 +11,8 @@ constexpr Place frames = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleratio
 
 TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", set_up_arc, {self, 0}},
-         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {y_speed, -6936}, {y_acceleration, 223}})},
-          {.name = "high", .given = {a1, 1}, .holds = {{y_speed, -9017}, {y_acceleration, 290}}},
+         {{.name = "flag 0", .given = {}, .holds = only({{frames, 31}, {y_speed, -6936}, {y_acceleration, 223}})},
+          {.name = "flag 1", .given = {a1, 1}, .holds = {{y_speed, -9017}, {y_acceleration, 290}}},
           {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {y_speed, -7680}, {y_acceleration, 274}}},
           {.name = "no frames",
            .given = {{level, 7}, {progress_800BF85C, 13}},
@@ -21,7 +21,7 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
            .given = {{level, 7}, {progress_800BF85C, 20}},
            .holds = {{frames, -7}, {y_speed, 0x7800}, {y_acceleration, 4388}}}});
     play({"stage-z-01", set_up_arc_speed, {self, 400}, {frames, 31}},
-         {{.name = "across", .given = {}, .holds = only({speed, 3303})},
+         {{.name = "horizontal speed", .given = {}, .holds = only({speed, 3303})},
           {.name = "no frames", .given = {frames, 0}, .holds = {speed, -1}},
           {.name = "no frames, a negative value", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
           {.name = "overflowing", .given = {{frames, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
