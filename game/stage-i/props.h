@@ -3,21 +3,22 @@
 
 #include "game/actor.h"
 
-/// The behaviour routine of every prop: by the lifecycle byte it sets the prop up, runs its update or releases it;
-/// spawners store it in Actor::behaviour.
+/// The behaviour routine of every prop: by the lifecycle byte it sets the prop up, runs its update or hands it to
+/// resident_8007A624; spawners store it in Actor::behaviour.
 inline constexpr Routine prop_behaviour{0x8011187C};
 
 /// A prop. Its type (0 to 7; others select nothing) is Actor::variant and picks its set-up and its update through
 /// tables in the overlay's data; the step of its update is Actor::state, its trigger mode Actor::selector (written with
-/// the parent by its spawner) and its linked record Actor::linked_record_14 (the trigger ends its life).
+/// the parent by its spawner) and its linked record Actor::linked_record_14 (the trigger sets its lifecycle to 3).
 struct Prop : Actor {
-    FIELD(u8, set_up_flag, 0x46)  // 1 once the set-up with id 11 has run
+    FIELD(u8, set_up_flag, 0x46)  // 1 once the set-up that hands 11 to resident_80051B70 has run
     FIELD(u8, byte_47, 0x47)      // the sprite set-ups clear it
-    // Added to the vertical speed after each motion step. Signed in the move from event step 7; the rise adds its low
-    // half unsigned.
+    // Added to the vertical speed after each motion step. Signed in the falling prop's motion step; the rise adds its
+    // low half unsigned.
     FIELD(s16, vertical_acceleration, 0x50)
     FIELD(u16, heading_copy, 0x5A)  // a copy of the heading at set-up, or 0
     FIELD(u16, half_5C, 0x5C)       // the sprite set-ups clear it
     FIELD(s16, run_counter, 0x60)
-    FIELD(u8, set_up_marker, 0xBF)  // 1 from the set-up with id 11 that progress_800BF871 4 or more lets run
+    // 1 from the set-up that hands 11 to resident_80051B70, which progress_800BF871 4 or more lets run
+    FIELD(u8, set_up_marker, 0xBF)
 };

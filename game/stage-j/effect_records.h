@@ -55,7 +55,7 @@ struct FollowingModelEffect : StageEffect {
 
 /// An actor that one of these draw routines draws, from the model data that the actor keeps.
 struct DrawnActor : Actor {
-    FIELD(s16, scale_factor_54, 0x54)  // 256 is the projected size; only the scaling draw reads them
+    FIELD(s16, scale_factor_54, 0x54)  // only the scaling draw reads them, as (base × factor) >> 8
     FIELD(s16, scale_factor_56, 0x56)
     FIELD(u32, model, 0x78)  // 0: nothing to draw
 };

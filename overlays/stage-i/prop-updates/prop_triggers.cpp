@@ -1,7 +1,7 @@
 // Trigger routines of stage I's props that stand alone, each doing what one trigger entry of the props' update does:
-// on its first runs it asks the resident program for a linked record (or calls resident_80074590 at once), then clears
-// 0x800BF841 and makes its calls; two of them end the linked record once the byte 0x800BF80F is nonzero. Every run
-// ends with resident_800517F8 on the prop and sets +1.
+// on its first runs it calls resident_8007E038 for a linked record (or calls resident_80074590 at once), then clears
+// 0x800BF841 and makes its calls; two of them set the linked record's +4 to 3 once the byte 0x800BF80F is nonzero.
+// Every run ends with resident_800517F8 on the prop and sets +1.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
@@ -10,12 +10,12 @@ namespace stage_i::prop_triggers {
 namespace {
 
 /// Values of Actor::state in these machines.
-enum TriggerState : u8 { requesting, holding, ended };
+enum TriggerState : u8 { requesting, awaiting_release, ended };
 /// The state of the one that only calls resident_80074590: after its first run.
 constexpr u8 called_at_once = 1;
 
-/// The ids that each routine asks for, and what every request asks of them.
-constexpr s32 first_id = 50, second_id = 51, fourth_id = 52, fourth_raised_id = 53, request_count = 3;
+/// The a0 that each routine hands to resident_8007E038, and the a1 of every call.
+constexpr s32 first_a0 = 50, second_a0 = 51, fourth_a0 = 52, fourth_flag_set_a0 = 53, lookup_a1 = 3;
 /// What the first two hand to resident_80074BF8 once the record has come.
 constexpr s32 first_code = 11, second_code = 12;
 constexpr s32 trigger_a0 = 132;
@@ -29,11 +29,11 @@ Answer trigger_first() {
         self = a0;
         {
             const u8 state = self->state();
-            a0 = first_id;
+            a0 = first_a0;
             if (state != requesting) goto finish;
         }
         BLOCK(0x80111E90, 2);
-        CALL(request_linked_record(first_id, request_count), 0x80111E98, 2);
+        CALL(resident_8007E038(first_a0, lookup_a1), 0x80111E98, 2);
         a0 = first_code;
         if (v0 == 0) goto finish;
         BLOCK(0x80111EA0, 7);
@@ -49,7 +49,7 @@ Answer trigger_first() {
     }
 }
 
-/// Ends the linked record once progress_800BF80F is set.
+/// Sets the linked record's +4 to 3 once progress_800BF80F is set.
 Answer end_linked_record(Ref<Actor> self, int tail) {
     constexpr Ref<Actor> linked{v1};
 
@@ -72,15 +72,15 @@ Answer trigger_second() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = holding;
-        if (state == holding) goto watch;
+        v0 = awaiting_release;
+        if (state == awaiting_release) goto watch;
         BLOCK(0x80111F04, 2);
         if (s32(state) >= ended) goto finish;
         BLOCK(0x80111F0C, 2);
-        a0 = second_id;
+        a0 = second_a0;
         if (state != requesting) goto finish;
         BLOCK(0x80111F14, 2);
-        CALL(request_linked_record(second_id, request_count), 0x80111F1C, 2);
+        CALL(resident_8007E038(second_a0, lookup_a1), 0x80111F1C, 2);
         self->linked_record_14() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80111F24, 7);
@@ -124,7 +124,7 @@ Answer trigger_call_at_once() {
     }
 }
 
-/// Asks for one of two ids by item_high_flag, set when the item counter's highest value has risen.
+/// Hands resident_8007E038 one of two a0 by item_high_flag.
 Answer trigger_by_high_flag() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
@@ -134,8 +134,8 @@ Answer trigger_by_high_flag() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = holding;
-        if (state == holding) goto watch;
+        v0 = awaiting_release;
+        if (state == awaiting_release) goto watch;
         BLOCK(0x8011200C, 2);
         if (s32(state) >= ended) goto finish;
         BLOCK(0x80112014, 2);
@@ -144,15 +144,15 @@ Answer trigger_by_high_flag() {
         BLOCK(0x8011201C, 5);
         flags = progress_flags;
         {
-            const u32 raised = item_high_flag;  // item_count_high has risen
-            id = fourth_id;
+            const u32 raised = item_high_flag;
+            id = fourth_a0;
             if (raised == 0) goto request;
         }
         BLOCK(0x80112030, 1);
-        id = fourth_raised_id;
+        id = fourth_flag_set_a0;
     request:
         JOIN(0x80112034, 2);
-        CALL(request_linked_record(id, request_count), 0x8011203C, 2);
+        CALL(resident_8007E038(id, lookup_a1), 0x8011203C, 2);
         self->linked_record_14() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80112044, 8);

@@ -1,7 +1,7 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: a height follower that runs one timed move and waits for its end, one that moves in y and z from event step 7
-// until step 8, two that follow their parent's parts until the event step ends them with a resident call, and one that
-// counts down from event step 3 while it steps z back and repeats its cue call.
+// does: a height follower that counts down and then waits for resident_80072F14, one that moves in y and z from event
+// step 7 until step 8, two that follow their parent's parts until the event step ends them with a resident call, and
+// one that counts down from event step 3 while it steps z back and repeats its cue call.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -11,7 +11,7 @@
 namespace stage_i::prop_updates {
 namespace {
 
-/// The parent of a prop that the follower call places between two of the parent's parts.
+/// The parent whose words +0xD8 and +0xCC the follower call hands on.
 struct PropParent : Actor {
     FIELD(u32, second_part, 0xCC)
     FIELD(u32, first_part, 0xD8)
@@ -19,14 +19,14 @@ struct PropParent : Actor {
 
 // ---- the height follower ----
 
-enum TimedState : u8 { timed_start, timing, moving, timed_done };
+enum TimedState : u8 { timed_start, timing, awaiting_80072F14, timed_done };
 
-/// The value of progress_800BF871 with which the timed move runs; otherwise the prop goes to its last state.
+/// The value of progress_800BF871 with which the countdown starts; otherwise the prop goes to its last state.
 constexpr u8 timed_byte_871 = 4;
 constexpr s16 timed_countdown = 15;
 constexpr u16 timed_speed_change = 0x400;
-/// How far above the scratchpad half at 0x1F800240 the prop stands.
-constexpr s32 timed_height = 0x5C0;
+/// Taken from the scratchpad half at 0x1F800240 for the prop's y half.
+constexpr s32 height_offset = 0x5C0;
 
 Answer update_height_follower() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -94,7 +94,7 @@ Answer update_height_follower() {
         self->run_gate() = one;
     closing:
         JOIN(0x801121F0, 6);
-        self->y() = view_y_offset - timed_height;
+        self->y() = view_y_offset - height_offset;
         CALL(resident_800517F8(self), 0x80112208, 4);
         return frame.ret();
     }
@@ -104,8 +104,8 @@ Answer update_height_follower() {
 
 enum MoverState : u8 { mover_waiting, mover_moving };
 
-/// The event steps at which it starts to move, and at which it is released.
-constexpr u8 move_step = 7, release_step = 8;
+/// The event steps at which it starts to move, and at which it is finishing.
+constexpr u8 move_step = 7, finishing_step = 8;
 constexpr s16 start_vertical_speed = -12288;
 constexpr u16 vertical_speed_change = 0x180;
 /// What it moves on each run: back along z, and +0x54 on.
@@ -149,31 +149,31 @@ Answer update_step_7_mover() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < move_step) goto prepare_show;
+            if (step < move_step) goto load_a0;
         }
         BLOCK(0x801122B0, 7);
         self->state() = mover_moving;
         self->vertical_speed() = start_vertical_speed;
         self->vertical_acceleration() = vertical_speed_change;
-        goto shown_value;
+        goto set_v0_one;
 
     moving_state:
         BLOCK(0x801122CC, 6);
         {
             const u8 step = prop_event_step;
             v0 = Life::ending;
-            if (step < release_step) goto move;
+            if (step < finishing_step) goto move;
         }
         BLOCK(0x801122E4, 2);
         self->main_state() = v0;
-        goto shown_value;
+        goto set_v0_one;
     move:
         BLOCK(0x801122EC, 15);
         move_one_run(self);
-    shown_value:
+    set_v0_one:
         JOIN(0x80112328, 1);
         v0 = 1;
-    prepare_show:
+    load_a0:
         JOIN(0x8011232C, 1);
         a0 = self;
     set_run_gate:
@@ -187,7 +187,7 @@ Answer update_step_7_mover() {
 
 // ---- the followers of the parent's parts ----
 
-/// The follower call: places the prop between two of its parent's parts, and sets +1.
+/// The follower call with the parent's words +0xD8 and +0xCC, then +1 set.
 Answer place_on_parent(int tail) {
     constexpr LocalTable<u32> fifth_argument{16};
     constexpr Ref<Prop> self{s0};
@@ -207,7 +207,7 @@ Answer place_on_parent(int tail) {
     }
 }
 
-/// Follows the parent's parts, 16 less in y and 16 more in z than the follower call places the prop.
+/// The follower call, then y 16 less and z 16 more.
 Answer update_follower() {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -323,11 +323,11 @@ Answer update_step_3_countdown() {
         {
             const s16 left = s16(self->timer() - 1);
             self->timer() = left;
-            if (left != -1) goto prepare_show;
+            if (left != -1) goto load_a0;
         }
         BLOCK(0x801126B0, 1);
         self->main_state() = Life::ending;
-    prepare_show:
+    load_a0:
         JOIN(0x801126B4, 1);
         a0 = self;
     closing:

@@ -19,8 +19,8 @@ constexpr Routine set_up_listed_parts{0x8011133C};
 constexpr Routine run_event_trigger{0x801114A0}, follow_and_rise{0x80111658};
 
 constexpr s32 set_up_argument = 12, set_up_id_11 = 11, set_up_id_10 = 10, set_up_id_8 = 8, set_up_id_41 = 41;
-constexpr s32 first_table_entry = 2, second_table_entry = 1, resident_table_entry = 356;
-constexpr u8 sprite_draw_type = 16;
+constexpr s32 first_table_index = 2, second_table_index = 1, resident_table_index = 356;
+constexpr u8 sprite_0B_value = 16;  // +0x0B of the sprite set-ups
 constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 400, set_up_86 = 400;
 constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
@@ -29,13 +29,14 @@ constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 constexpr u8 byte_871_value = 4;
 /// The height follower's level below the height that it follows.
 constexpr s16 follow_depth = 1472;
-constexpr s16 follower_hold = 15, follower_acceleration = 1024;
+constexpr s16 follower_timer = 15, follower_acceleration = 1024;
 
-/// The prop that moves in y and z starts at event step 7 and ends at 8.
+/// The falling prop starts at event step 7 and ends at 8.
 constexpr u8 move_step = 7, end_step_8 = 8;
 constexpr s16 start_vertical_speed = -12288, vertical_speed_change = 384, mover_z_step = 12, mover_turn_step = 128;
 
-/// The counting-down prop starts at event step 3 and lasts 61 runs more; its cue comes at 14 and 40 on a counter of 40.
+/// The sinking prop starts at event step 3 and lasts 61 runs more; its cue counter runs 1 to 40 with the cue call at 14
+/// and 40.
 constexpr u8 countdown_step = 3;
 constexpr s16 countdown_runs = 60, countdown_z_step = 10, first_cue_count = 14, cue_period = 40;
 
@@ -44,7 +45,7 @@ constexpr u8 first_end_step = 4, second_end_step = 9;
 constexpr s32 first_end_code = 109, second_end_code = 156;
 constexpr s16 y_step = 16, z_step = 16;
 
-enum FollowerPhase : u8 { awaiting_byte_871, holding, awaiting_answer, followed };
+enum FollowerPhase : u8 { awaiting_byte_871, timing, awaiting_answer, rest };
 enum MoverPhase : u8 { waiting_to_move, mover_moving };
 enum CountdownPhase : u8 { waiting_to_count, counting_down };
 
@@ -69,12 +70,12 @@ void clear_angles() {
 
 void finish_sprite() {
     self->half_5C() = 0;
-    self->flags_0B() = sprite_draw_type;
+    self->flags_0B() = sprite_0B_value;
     self->heading_copy() = 0;
     self->byte_47() = 0;
 }
 
-/// The motion step of the prop that moves from step 7: the position takes the speed from before it is accelerated.
+/// The motion step of the falling prop: the position takes the speed from before it is accelerated.
 void move_one_run() {
     self->z() -= mover_z_step;
     self->rotation_x() += mover_turn_step;
@@ -88,7 +89,7 @@ Answer follow_height() {
     SECTION(0x80111AB0) {
         BLOCK(0x80111AB0, 4);
         phase = self->state();
-        if (phase == holding) goto hold;
+        if (phase == timing) goto count_timer;
         RUN(0x80111AC0, 0x80111AE0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(awaiting_byte_871) goto await;
@@ -99,12 +100,12 @@ Answer follow_height() {
         BLOCK(0x80111AE8, 5);
         if (progress_800BF871 != byte_871_value) goto skip;
         BLOCK(0x80111AFC, 7);
-        self->timer() = follower_hold;
-        self->state() = holding;
+        self->timer() = follower_timer;
+        self->state() = timing;
         self->vertical_acceleration() = follower_acceleration;
         CALL(resident_80072EFC(self), 0x80111B18, 2);
         goto tail;
-    hold:
+    count_timer:
         BLOCK(0x80111B20, 8);
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111B40, 2);
@@ -120,7 +121,7 @@ Answer follow_height() {
         goto tail;
     skip:
         BLOCK(0x80111B6C, 1);
-        self->state() = followed;
+        self->state() = rest;
     tail:
         JOIN(0x80111B70, 6);
         self->run_gate() = 1;
@@ -259,14 +260,14 @@ Answer prop_behaviour_body() {
         CASE(0x80111990, 7) {
             self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
-            a2 = first_table_entry;
-            goto take_sprite;
+            a2 = first_table_index;
+            goto call_80077B38;
         }
         CASE(0x801119AC, 7) {
             self->resource() = resource_ptr_table[0];
             a1 = image_ptr_table.address;
-            a2 = resident_table_entry;
-            goto take_sprite;
+            a2 = resident_table_index;
+            goto call_80077B38;
         }
         CASE(0x801119C8, 4) {
             CALL(resident_80051B70(self, set_up_argument, set_up_id_8), 0x801119D8, 14);
@@ -286,12 +287,12 @@ Answer prop_behaviour_body() {
         CASE(0x80111A38, 6) {
             self->resource() = resource_800ECF80;
             a1 = stage_sprite_descriptors;
-            a2 = second_table_entry;
+            a2 = second_table_index;
         }
         END_JUMP
-    take_sprite:
+    call_80077B38:
         JOIN(0x80111A50, 2);
-        CALL(set_up_from_table(self, a1, a2), 0x80111A58, 6);
+        CALL(resident_80077B38(self, a1, a2), 0x80111A58, 6);
         finish_sprite();
         goto done;
 
@@ -323,10 +324,10 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111CA0, 6) {
-            if (prop_event_step < first_end_step) goto trail;
+            if (prop_event_step < first_end_step) goto follower_call;
             BLOCK(0x80111CB8, 2);
             a0 = first_end_code;
-            goto give;
+            goto call_8004D4C4;
         }
         WHEN(moved(0x80111CC0)) {
             RUN(0x80111CC0, 0x80111D6C, count_down_from_step_3());
@@ -338,11 +339,11 @@ Answer prop_behaviour_body() {
             goto done;
         }
         CASE(0x80111D9C, 6) {
-            if (prop_event_step < second_end_step) goto late_trail;
+            if (prop_event_step < second_end_step) goto late_follower_call;
             a0 = second_end_code;
         }
         END_JUMP
-    give:
+    call_8004D4C4:
         BLOCK(0x80111DB4, 2);
         CALL(resident_8004D4C4(a0, 1), 0x80111DBC, 2);
         CALL(resident_8004B0D8(self), 0x80111DC4, 1);
@@ -350,9 +351,9 @@ Answer prop_behaviour_body() {
         JOIN(0x80111DC8, 2);
         self->main_state() = Life::ending;
         goto done;
-    late_trail:
+    late_follower_call:
         BLOCK(0x80111DD0, 1);
-    trail:
+    follower_call:
         JOIN(0x80111DD4, 5);
         CALL(follow_parent(), 0x80111DE8, 3);
         self->run_gate() = 1;

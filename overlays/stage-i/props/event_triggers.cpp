@@ -1,5 +1,6 @@
-// The first type of prop as an event trigger: by its mode it asks the resident program for a linked record and, once
-// it has one, clears 0x800BF841 and makes its calls; two of the modes let the record go once 0x800BF80F is nonzero.
+// The event trigger of the prop's mode byte +0x5E: by its mode it calls resident_8007E038 and, once that gives a
+// record, clears 0x800BF841 and makes its calls; two of the trigger entries set that record's lifecycle to 3 once
+// 0x800BF80F is nonzero.
 #include "game/progress.h"
 #include "game/services.h"
 #include "game/stage-i/props.h"
@@ -10,9 +11,10 @@ namespace {
 constexpr Table<u32> triggers{0x801092C0};
 constexpr u8 mode_count = 5;
 
-enum TriggerPhase : u8 { requesting, holding, let_go };
+enum TriggerPhase : u8 { requesting, awaiting_release, released };
 
-constexpr s32 first_id = 50, second_id = 51, usual_id = 52, new_high_id = 53, linked_mode = 3;
+/// The a0 and a1 of resident_8007E038; the fourth trigger entry's a0 follows item_high_flag.
+constexpr s32 first_a0 = 50, second_a0 = 51, flag_clear_a0 = 52, flag_set_a0 = 53, lookup_a1 = 3;
 constexpr s32 first_code = 11, second_code = 12;
 constexpr s32 cue_a0 = 132;
 
@@ -39,7 +41,7 @@ Answer run_event_trigger() {
         CASE(0x801114E4, 4) {
             if (self->state() != requesting) goto tail;
             BLOCK(0x801114F4, 2);
-            CALL(request_linked_record(first_id, linked_mode), 0x801114FC, 2);
+            CALL(resident_8007E038(first_a0, lookup_a1), 0x801114FC, 2);
             if (linked == 0) goto tail;
             BLOCK(0x80111504, 1);
             a0 = first_code;
@@ -47,12 +49,12 @@ Answer run_event_trigger() {
         }
         CASE(0x80111530, 4) {
             phase = self->state();
-            if (phase == holding) goto release;
+            if (phase == awaiting_release) goto release;
             BLOCK(0x80111540, 2);
             if (phase != requesting) goto tail;
             BLOCK(0x80111548, 2);
             JOIN(0x80111550, 2);
-            CALL(request_linked_record(second_id, linked_mode), 0x80111558, 2);
+            CALL(resident_8007E038(second_a0, lookup_a1), 0x80111558, 2);
             self->linked_record_14() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x80111560, 3);
@@ -62,24 +64,24 @@ Answer run_event_trigger() {
         CASE(0x8011156C, 4) {
             if (self->state() != requesting) goto tail;
             BLOCK(0x8011157C, 5);
-            self->state() = holding;
+            self->state() = awaiting_release;
             CALL(resident_80074590(cue_a0, 0, 0), 0x80111590, 2);
             goto tail;
         }
         CASE(0x80111598, 4) {
             phase = self->state();
-            if (phase == holding) goto release;
+            if (phase == awaiting_release) goto release;
             BLOCK(0x801115A8, 2);
             if (phase != requesting) goto tail;
             BLOCK(0x801115B0, 2);
             JOIN(0x801115B8, 5);
-            a0 = usual_id;
-            if (item_high_flag == 0) goto request;  // item_count_high has not risen
+            a0 = flag_clear_a0;
+            if (item_high_flag == 0) goto request;
             BLOCK(0x801115CC, 1);
-            a0 = new_high_id;
+            a0 = flag_set_a0;
         request:
             JOIN(0x801115D0, 2);
-            CALL(request_linked_record(a0, linked_mode), 0x801115D8, 2);
+            CALL(resident_8007E038(a0, lookup_a1), 0x801115D8, 2);
             self->linked_record_14() = linked;
             if (linked == 0) goto tail;
             BLOCK(0x801115E0, 8);
@@ -102,7 +104,7 @@ Answer run_event_trigger() {
         BLOCK(0x80111610, 5);
         if (progress_800BF80F == 0) goto tail;
         BLOCK(0x80111624, 4);
-        self->state() = let_go;
+        self->state() = released;
         self->linked_record_14()->main_state() = Life::ending;
     tail:
         JOIN(0x80111634, 2);

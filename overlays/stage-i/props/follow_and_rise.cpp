@@ -1,5 +1,6 @@
-// A prop that the follower call places on the main actor's records +0xDC and +0xD0, then on its parent's parts, while
-// the event step goes on, and at last moves by a speed that starts upward and grows, until the step after.
+// A prop in four phases: the follower call with the main actor's words +0xDC and +0xD0, then with its parent's words
+// +0xD8 and +0xCC, while the event step goes on, and at last a motion step in which it rises and slows, until the
+// event step at which it is finishing.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -11,16 +12,16 @@ namespace {
 
 enum FollowPhase : u8 { on_main_actor, on_parent, turned, moving };
 
-/// The event steps that move it on: onto the parent, turned, moving and released.
-constexpr u8 parent_step = 5, turn_step = 6, motion_step = 7, release_step = 8;
-constexpr s16 main_actor_rise = 60, parent_rise = 20;
+/// The event steps that move it on: onto the parent, turned, moving and finishing.
+constexpr u8 parent_step = 5, turn_step = 6, motion_step = 7, finishing_step = 8;
+constexpr s16 main_actor_y_step = 60, parent_y_step = 20;
 constexpr s16 turned_heading = -1024, turned_rotation_x = 512;
 constexpr s16 motion_speed = -8192, motion_acceleration = 128;
 constexpr s16 motion_z_step = 10, motion_angle_step = 64, call_run = 4;
 constexpr s32 first_call_a0 = 42, first_call_a1 = 14, second_call_a0 = 15, second_call_a1 = 3;
 
-/// The parent's parts that the follower call places it between.
-constexpr int holding_part = 6, other_part = 3;
+/// The parent's words +0xD8 and +0xCC that the follower call hands on, as its parts 6 and 3.
+constexpr int first_follow_part = 6, second_follow_part = 3;
 
 constexpr Ref<Prop> self{s0};
 constexpr Ref<Actor> parent{a1};
@@ -34,8 +35,8 @@ Call follow_main_actor() {
 }
 
 Call follow_parent() {
-    a2 = parent->part(holding_part);
-    a3 = parent->part(other_part);
+    a2 = parent->part(first_follow_part);
+    a3 = parent->part(second_follow_part);
     return resident_8004BD64(self, 0, a2, a3, 0);
 }
 
@@ -71,7 +72,7 @@ Answer follow_and_rise() {
     follow_main:
         BLOCK(0x801116B4, 6);
         CALL(follow_main_actor(), 0x801116CC, 10);
-        self->y() -= main_actor_rise;
+        self->y() -= main_actor_y_step;
         if (prop_event_step < parent_step) goto tail;
         BLOCK(0x801116F4, 3);
         ++self->state();
@@ -80,7 +81,7 @@ Answer follow_and_rise() {
     follow_parent_phase:
         BLOCK(0x80111700, 6);
         CALL(follow_parent(), 0x80111718, 10);
-        self->y() -= parent_rise;
+        self->y() -= parent_y_step;
         if (prop_event_step < turn_step) goto tail;
         BLOCK(0x80111740, 6);
         self->heading() = turned_heading;
@@ -92,7 +93,7 @@ Answer follow_and_rise() {
         BLOCK(0x80111758, 2);
         JOIN(0x80111760, 6);
         CALL(follow_parent(), 0x80111778, 10);
-        self->y() -= parent_rise;
+        self->y() -= parent_y_step;
         if (prop_event_step < motion_step) goto tail;
         BLOCK(0x801117A0, 9);
         self->vertical_speed() = motion_speed;
@@ -103,7 +104,7 @@ Answer follow_and_rise() {
 
     moving_phase:
         BLOCK(0x801117C4, 6);
-        if (prop_event_step < release_step) goto move;
+        if (prop_event_step < finishing_step) goto move;
         BLOCK(0x801117DC, 1);
         self->main_state() = Life::ending;
     move:

@@ -16,7 +16,7 @@ enum SpeedPhase : u8 { idle_phase, start_phase, doubling_phase, acceleration_pha
 constexpr u32 speed_phases = 6;
 constexpr Table<Address> speed_case_table{0x80109248};
 
-/// Values of DriveMember::jolt_state: a fast stop jolts the linked record for a few frames.
+/// Values of DriveMember::jolt_state: a fast stop jolts the linked record for 8 frames.
 enum JoltState : u8 { no_jolt, jolt_due, jolting };
 constexpr s16 jolt_speed = 0xF80;
 constexpr u16 jolt_frames = 8, jolt_added = 20;
@@ -176,7 +176,7 @@ Answer speed_machine_body() {
             steps = most_wobble_steps;
         wobble:
             JOIN(0x80115A60, 6);
-            // The jolt's wobble starts a step weaker: the test and the fade take the amplitude as it was stored.
+            // The jolt's wobble amplitude is stored as n × 8, then, since that is not 0 in its low half, as n × 8 − 8.
             self->wobble_phase() = 0;
             steps = steps * wobble_step;
             self->wobble_amplitude() = s16(steps);

@@ -81,7 +81,7 @@ Answer run_table_framed() {
 
 // ---- an effect that lowers its +0x2E half and starts its frames again ----
 
-constexpr Address first_frame_address = 0x8011C114;
+constexpr Address restart_model_data = 0x8011C114;
 constexpr s32 countdown_start = 40, lowered_per_run = 130;
 
 /// a0: the effect. Lowers its +0x2E half for 41 runs, the set-up run among them, and starts its frames again when a
@@ -111,8 +111,8 @@ Answer run_lowering_effect() {
         self->model() = u32(v0);
         if (v0 != 0) goto lower;
         BLOCK(0x80113AFC, 4);
-        self->next_model() = first_frame_address;
-        self->model() = first_frame_address;
+        self->next_model() = restart_model_data;
+        self->model() = restart_model_data;
 
     lower:
         JOIN(0x80113B0C, 7);
@@ -147,7 +147,7 @@ Answer run_lowering_effect() {
 
 // ---- a scaled effect that ends with its sequence ----
 
-constexpr s16 factors_7A = 384;
+constexpr s16 scale_factor_start = 384;  // +0x48 and +0x4A each
 
 /// a0: the effect. Lives while its draws leave a next frame.
 Answer run_scaled_effect() {
@@ -162,7 +162,7 @@ Answer run_scaled_effect() {
         v0 = state < 2;
         if (state == Life::running) goto run_frame;
         BLOCK(0x80113D64, 2);
-        v0 = factors_7A;
+        v0 = scale_factor_start;
         if (state >= 2) goto ending;
 
         BLOCK(0x80113D6C, 4);
@@ -203,8 +203,8 @@ Answer run_scaled_effect() {
 
 constexpr s16 half_50_start = 4096, half_50_step = 409, half_50_last_stepped = -4094;
 
-/// a0: the effect. Stands at its parent's x and z and its own height, fades a step a run until it is past -4094, and
-/// ends once its parent does.
+/// a0: the effect. Stands at its parent's x and z and its own height, lowers its +0x50 by 409 a run while it is not
+/// below -4094, and ends once its parent does.
 Answer run_following_model() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<FollowingModelEffect> self{a0};
@@ -231,12 +231,12 @@ Answer run_following_model() {
 
     run_frame:
         JOIN(0x80113E20, 5);
-        if (u8(parent->main_state()) < 2) goto follows;
+        if (u8(parent->main_state()) < 2) goto parent_running;
         BLOCK(0x80113E34, 3);
         v0 = 3;
         self->main_state() = u8(v0);
         goto epilogue;
-    follows:
+    parent_running:
         BLOCK(0x80113E40, 5);
         if (self->half_50() < half_50_last_stepped) goto lives_on;
         BLOCK(0x80113E54, 4);

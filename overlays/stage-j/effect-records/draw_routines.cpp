@@ -7,8 +7,8 @@
 namespace stage_j::effect_records {
 namespace {
 
-/// The bias that the actors' draws test their point with, and the models' draws pass on.
-constexpr s32 actor_depth_bias = -20;
+/// The constant that the actors' draws hand to resident_800317CC, and the models' draws pass on.
+constexpr s32 actor_test_value = -20;
 constexpr Int not_drawn{v0};
 
 /// Loads an actor's whole-unit position through the frame, as the game does.
@@ -62,15 +62,15 @@ Answer draw_scaled_effect() {
     }
 }
 
-constexpr Address turning_model = 0x8011E870;
-constexpr s32 turns = 4;
+constexpr Address four_pass_model = 0x8011E870;
+constexpr s32 pass_count = 4;
 constexpr u16 pass_step = 0x400;
 
 /// a0: the effect. Draws its model four times, raising its +0x4E by 0x400 after each; the last pass leaves 0 in v0.
-Answer draw_turning_model() {
+Answer draw_four_pass_model() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<FourPassModelEffect> self{s0};
-    constexpr Int pass{s1}, flip{s2}, phase{s3}, position{s4};
+    constexpr Int pass{s1}, flag_bit_0{s2}, flag_bits_E0{s3}, position{s4};
 
     ROUTINE(0x8011384C, 21) {
         frame.open();
@@ -79,28 +79,28 @@ Answer draw_turning_model() {
         parameter_word_90 = 0;
         {
             const u8 flags = self->draw_flags();
-            flip = flags & 1;
-            phase = flags & 0xE0;
+            flag_bit_0 = flags & 1;
+            flag_bits_E0 = flags & 0xE0;
         }
         position = word(self) + 0x2C;
         pass = 0;
         do {
             JOIN(0x801138A0, 5);
             CALL(resident_8003265C(position, word(self) + 0x50, word(self) + 0x48), 0x801138B4, 5);
-            CALL(draw_effect_model(turning_model, flip, self->depth_bias(), phase), 0x801138C8, 6);
+            CALL(resident_80027768(four_pass_model, flag_bit_0, self->depth_bias(), flag_bits_E0), 0x801138C8, 6);
             self->half_4E() += pass_step;
             ++pass;
-            v0 = s32(pass) < turns;
+            v0 = s32(pass) < pass_count;
         } while (v0 != 0);
         BLOCK(0x801138E0, 9);
         return frame.ret();
     }
 }
 
-constexpr Cell<u32> random_param_frame_word{0x8011C110};
+constexpr Cell<u32> random_param_a1_word{0x8011C110};
 constexpr s32 random_offset_mask = 0x1FF;
 
-/// a0: the effect. A draw whose parameter word the random number lowers, once it is in view.
+/// a0: the effect. A draw whose parameter word the random number lowers, once resident_800317CC answers 0.
 Answer draw_random_param_effect() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StageEffect> self{s0};
@@ -125,7 +125,7 @@ Answer draw_random_param_effect() {
         copy_scale_word_84_to_88();
         CALL(resident_rand(), 0x80113A88, 8);
         a0 = model;
-        a1 = random_param_frame_word;
+        a1 = random_param_a1_word;
         parameter_word_90 = 0 - (random & random_offset_mask);
         CALL(draw_image(), 0x80113AA8, 1);
         self->next_model() = u32(v0);
@@ -138,10 +138,10 @@ Answer draw_random_param_effect() {
 
 // ---- the stage objects' draws ----
 
-constexpr Cell<u32> scaled_actor_frame_word{0x8011BFB0};
+constexpr Cell<u32> scaled_actor_a1_word{0x8011BFB0};
 
-/// a0: an actor. Scales the drawer by the actor's two factors, the products shifted down; the frame moves on only
-/// while the actors are not held.
+/// a0: an actor. Scales the drawer by the actor's two factors, the products shifted down; the model data moves
+/// on only while progress_800BF809 is 0.
 Answer draw_scaled_actor() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr LocalRecord<ShortVector> point{16};
@@ -156,7 +156,7 @@ Answer draw_scaled_actor() {
         BLOCK(0x80113BA0, 2);
         CALL(resident_800329E0(6), 0x80113BA8, 14);
         load_actor_point(point, self);
-        CALL(resident_800317CC(actor_depth_bias), 0x80113BE0, 2);
+        CALL(resident_800317CC(actor_test_value), 0x80113BE0, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113BE8, 15);
@@ -169,7 +169,7 @@ Answer draw_scaled_actor() {
         }
         CALL(resident_rand(), 0x80113C24, 7);
         a0 = model;
-        a1 = scaled_actor_frame_word;
+        a1 = scaled_actor_a1_word;
         parameter_word_90 = random & random_offset_mask;
         CALL(draw_image(), 0x80113C40, 5);
         if (hold_flag_byte != 0) goto epilogue;
@@ -182,7 +182,7 @@ Answer draw_scaled_actor() {
     }
 }
 
-constexpr Cell<u32> restarting_actor_frame_word{0x8011C08C};
+constexpr Cell<u32> restarting_actor_a1_word{0x8011C08C};
 
 /// a0: an actor. Draws nothing while its byte_5E is set; starts its frames again when they run out.
 Answer draw_restarting_actor() {
@@ -202,7 +202,7 @@ Answer draw_restarting_actor() {
         BLOCK(0x80113CA8, 2);
         CALL(resident_800329E0(6), 0x80113CB0, 14);
         load_actor_point(point, self);
-        CALL(resident_800317CC(actor_depth_bias), 0x80113CE8, 2);
+        CALL(resident_800317CC(actor_test_value), 0x80113CE8, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80113CF0, 4);
@@ -210,12 +210,12 @@ Answer draw_restarting_actor() {
         CALL(resident_rand(), 0x80113D00, 8);
         parameter_word_90 = random & random_offset_mask;
         a0 = model;
-        a1 = restarting_actor_frame_word;
+        a1 = restarting_actor_a1_word;
         CALL(draw_image(), 0x80113D20, 2);
-        if (v0 != 0) goto keep_frame;
+        if (v0 != 0) goto keep_model_data;
         BLOCK(0x80113D28, 2);
         v0 = falling_object_restart_address;
-    keep_frame:
+    keep_model_data:
         JOIN(0x80113D30, 1);
         self->model() = u32(v0);
 
@@ -227,15 +227,15 @@ Answer draw_restarting_actor() {
 
 // ---- effect records again ----
 
-constexpr Address following_placement = 0x8011EB28;
+constexpr Address address_8011EB28 = 0x8011EB28;  // a1 of resident_800318A0
 constexpr Address first_following_model = 0x8011D700, second_following_model = 0x8011D6DC;
 
-/// a0: the effect. Places and draws its two models at its point, each turned by its own angles.
+/// a0: the effect. Draws its two models at its point, each with its own angle vector.
 Answer draw_following_models() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr LocalRecord<ShortVector> angles{16};
     constexpr Ref<FollowingModelEffect> self{s0};
-    constexpr Int position{s1}, placement{s2};
+    constexpr Int position{s1}, address_EB28{s2};
 
     ROUTINE(0x80113EA4, 28) {
         frame.open();
@@ -246,14 +246,14 @@ Answer draw_following_models() {
         angles->y() = self->rotation()->y();
         angles->z() = self->first_model_angle();
         position = word(self) + 0x2C;
-        placement = following_placement;
-        CALL(place_effect(position.as<ShortVector>(), placement, angles.get()), 0x80113F14, 6);
-        CALL(draw_effect_model(first_following_model, actor_depth_bias), 0x80113F2C, 10);
+        address_EB28 = address_8011EB28;
+        CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F14, 6);
+        CALL(resident_80027768(first_following_model, 0, actor_test_value, 0), 0x80113F2C, 10);
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->rotation()->z();
-        CALL(place_effect(position.as<ShortVector>(), placement, angles.get()), 0x80113F54, 6);
-        CALL(draw_effect_model(second_following_model, actor_depth_bias), 0x80113F6C, 6);
+        CALL(resident_800318A0(position.as<ShortVector>(), address_EB28, angles.get()), 0x80113F54, 6);
+        CALL(resident_80027768(second_following_model, 0, actor_test_value, 0), 0x80113F6C, 6);
         return frame.ret();
     }
 }
@@ -262,7 +262,7 @@ Answer draw_following_models() {
 }  // namespace stage_j::effect_records
 
 BODY(stage_j, func_80113768, stage_j::effect_records::draw_scaled_effect());
-BODY(stage_j, func_8011384C, stage_j::effect_records::draw_turning_model());
+BODY(stage_j, func_8011384C, stage_j::effect_records::draw_four_pass_model());
 BODY(stage_j, func_80113A20, stage_j::effect_records::draw_random_param_effect());
 BODY(stage_j, func_80113B78, stage_j::effect_records::draw_scaled_actor());
 BODY(stage_j, func_80113C70, stage_j::effect_records::draw_restarting_actor());

@@ -27,7 +27,7 @@ Answer four_variant_actor_behaviour() {
             SELECT(variant)
             WHEN(FourVariant::anchor) {
                 BLOCK(0x8010CAC0, 3);
-                CALL(resident_80051B70(self, anchor_set_up_argument, anchor_set_up_id), 0x8010CACC, 8);
+                CALL(resident_80051B70(self, anchor_set_up_a1, anchor_set_up_a2), 0x8010CACC, 8);
                 mark_anchor_link(self);
                 CALL(resident_800517F8(self), 0x8010CAEC, 5);
                 CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_alloc_a3), 0x8010CB00,
@@ -42,20 +42,20 @@ Answer four_variant_actor_behaviour() {
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CB3C, 8);
                 self->resource() = resource_800ECF80;
-                CALL(take_entry(self, companion_entry), 0x8010CB5C, 9);
+                CALL(call_80077B38(self, companion_index), 0x8010CB5C, 9);
                 finish_companion(self);
             }
             WHEN(FourVariant::phase_follower) {
                 BLOCK(0x8010CB80, 8);
                 self->resource() = resource_800ECF80;
-                CALL(take_entry(self, follower_entry), 0x8010CBA0, 8);
+                CALL(call_80077B38(self, follower_index), 0x8010CBA0, 8);
                 finish_follower(self);
             }
             WHEN(FourVariant::end_trigger_variant) {
                 BLOCK(0x8010CBC0, 8);
                 self->resource() = resource_800ECF80;
                 parent = self->parent();
-                CALL(take_entry(self, end_trigger_entry), 0x8010CBE0, 18);
+                CALL(call_80077B38(self, end_trigger_index), 0x8010CBE0, 18);
                 finish_end_trigger_variant(self, parent);
             }
         }

@@ -11,7 +11,7 @@ using table_set_up_actor::set_up_16;
 
 // ---- the anchor ----
 
-inline constexpr s32 anchor_set_up_argument = 12, anchor_set_up_id = 0;
+inline constexpr s32 anchor_set_up_a1 = 12, anchor_set_up_a2 = 0;
 inline constexpr u8 flag_0D_bit_04 = 0x04;       // set in the anchor's flags_0D
 inline constexpr u8 anchor_link_byte_3F = 0xE0;  // byte +0x3F of the record at +0xC0
 inline constexpr s32 companion_alloc_a1 = 1, companion_alloc_a2 = 3, companion_alloc_a3 = 0x10;
@@ -35,15 +35,17 @@ inline void install_companion(Ptr<Actor> companion, Ptr<Actor> anchor) {
     companion->z() = half = anchor->z();
 }
 
-// ---- the table-entry variants ----
+// ---- the variants with a table index ----
 
-inline constexpr Address entry_table{0x8010D8AC};
-inline constexpr s32 companion_entry = 5, follower_entry = 6, end_trigger_entry = 4;
+inline constexpr Address table_8010D8AC{0x8010D8AC};
+inline constexpr s32 companion_index = 5, follower_index = 6, end_trigger_index = 4;
 /// Their bytes +0x08.
 inline constexpr u8 companion_byte_08 = 0xC0, follower_byte_08 = 0, end_trigger_byte_08 = 0xE0;
 
-/// Their set-ups copy the resource word first, then hand resident_80077B38 their entry.
-inline Call take_entry(Ptr<FourVariantActor> self, s32 entry) { return set_up_from_table(self, entry_table, entry); }
+/// Their set-ups copy the resource word first, then hand resident_80077B38 the table and their index.
+inline Call call_80077B38(Ptr<FourVariantActor> self, s32 index) {
+    return resident_80077B38(self, table_8010D8AC, index);
+}
 
 /// The companion's fields after its entry; v0 is left with its byte +0x08.
 inline void finish_companion(Ptr<FourVariantActor> self) {

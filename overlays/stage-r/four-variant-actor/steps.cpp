@@ -14,7 +14,7 @@ Answer set_up_anchor() {
         frame.open(1);
         self = a0;
         frame.save_from(1);
-        CALL(resident_80051B70(self, anchor_set_up_argument, anchor_set_up_id), 0x8010CDE8, 8);
+        CALL(resident_80051B70(self, anchor_set_up_a1, anchor_set_up_a2), 0x8010CDE8, 8);
         mark_anchor_link(self);
         CALL(resident_800517F8(self), 0x8010CE08, 5);
         CALL(resident_actor_alloc(self, companion_alloc_a1, companion_alloc_a2, companion_alloc_a3), 0x8010CE1C, 3);
@@ -50,7 +50,7 @@ Answer set_up_companion() {
         self = a0;
         frame.save_from(1);
         self->resource() = resource_800ECF80;
-        CALL(take_entry(self, companion_entry), 0x8010CEB8, 13);
+        CALL(call_80077B38(self, companion_index), 0x8010CEB8, 13);
         finish_companion_flags_first(self);
         return frame.ret();
     }
@@ -88,7 +88,7 @@ Answer set_up_follower() {
         self = a0;
         frame.save_from(1);
         self->resource() = resource_800ECF80;
-        CALL(take_entry(self, follower_entry), 0x8010CF68, 11);
+        CALL(call_80077B38(self, follower_index), 0x8010CF68, 11);
         finish_follower(self);
         return frame.ret();
     }
@@ -157,7 +157,7 @@ Answer set_up_end_trigger_variant() {
         frame.save_from(1);
         self->resource() = resource_800ECF80;
         parent = self->parent();
-        CALL(take_entry(self, end_trigger_entry), 0x8010D0C8, 23);
+        CALL(call_80077B38(self, end_trigger_index), 0x8010D0C8, 23);
         finish_end_trigger_variant(self, parent);
         return frame.ret();
     }

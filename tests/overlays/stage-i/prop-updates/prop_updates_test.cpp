@@ -77,16 +77,16 @@ TEST(PropTriggers, SecondTriggerKeepsItsRecord) {
     play({"stage-i-01", 0x80111EE4, {self}}, watching);
 }
 
-TEST(PropTriggers, IdByTheItemCountersHighFlag) {
+TEST(PropTriggers, A0ByItemHighFlag) {
     play(
         {"stage-i-02", 0x80111FE8, {self}, at_rest},
         {
-            {"no new highest count",
+            {"item_high_flag 0",
              {},
              {resident_8007E038, linked},
              {{resident_8007E038, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {resident_800517F8, self}},
              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
-            {"a new highest count", {high_flag, 0x100}, {resident_8007E038, linked}, {{resident_8007E038, 53, 3}, etc}},
+            {"item_high_flag set", {high_flag, 0x100}, {resident_8007E038, linked}, {{resident_8007E038, 53, 3}, etc}},
             {"no record yet",
              {},
              {resident_8007E038, 0},
@@ -96,17 +96,17 @@ TEST(PropTriggers, IdByTheItemCountersHighFlag) {
     play({"stage-i-02", 0x80111FE8, {self}}, watching);
 }
 
-TEST(PropUpdates, TimedMoverRunsItsMoveOnlyWhileByte871Is4) {
-    const Values view_offset_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
+TEST(PropUpdates, HeightFollowerCountsDownOnlyWhileByte871Is4) {
+    const Values height_set{{mem.u16(0x1F800240), 0x1000}, {self.u16(0x50), 9}};
     const Values closing{{run_gate, 1}, {self.u16(0x32), 0x0A40}};
-    play({"stage-i-01", 0x80112120, {self}, view_offset_set},
+    play({"stage-i-01", 0x80112120, {self}, height_set},
          {
-             {"0x800BF871 at 4 starts the move",
+             {"0x800BF871 at 4 starts the countdown",
               {progress_871, 4},
               {},
               {{resident_80072EFC, self}, {resident_800517F8, self}},
               only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
-             {"0x800BF871 at 5 ends it at once",
+             {"0x800BF871 at 5 goes to state 3 at once",
               {progress_871, 5},
               {},
               {{resident_800517F8, self}},
@@ -121,12 +121,12 @@ TEST(PropUpdates, TimedMoverRunsItsMoveOnlyWhileByte871Is4) {
               {},
               {{resident_800517F8, self}},
               only(closing + Values{{timer, 0x7FFF}})},
-             {"the move goes on",
+             {"resident_80072F14 answers 0",
               {state, 2},
               {resident_80072F14, 0},
               {{resident_80072F14, self}, {resident_800517F8, self}},
               only(closing)},
-             {"the move is done",
+             {"resident_80072F14 answers nonzero",
               {state, 2},
               {resident_80072F14, 1},
               {{resident_80072F14, self}, {resident_800517F8, self}},
@@ -135,7 +135,7 @@ TEST(PropUpdates, TimedMoverRunsItsMoveOnlyWhileByte871Is4) {
          });
 }
 
-TEST(PropUpdates, MoverMovesFromTheSeventhStepAndGoesAtTheEighth) {
+TEST(PropUpdates, FallingPropMovesFromTheSeventhStepAndFinishesAtTheEighth) {
     const Calls closing{{resident_80077EBC, self}, {resident_800517F8, self}};
     play(
         {"stage-i-02", 0x80112268, {self}},
@@ -168,25 +168,29 @@ TEST(PropUpdates, MoverMovesFromTheSeventhStepAndGoesAtTheEighth) {
         });
 }
 
-TEST(PropUpdates, FollowersStayOnTheParentsParts) {
-    const Values parent_parts{{self.u32(0x10), parent},
+TEST(PropUpdates, FollowersCallWithTheParentsWords) {
+    const Values parent_words{{self.u32(0x10), parent},
                               {parent.u32(0xD8), 0x80101111},
                               {parent.u32(0xCC), 0x80102222},
                               {self.u16(0x32), 100},
                               {z, 200}};
     const Values followed{{run_gate, 1}, {self.u16(0x32), 84}, {z, 216}};
-    const Calls placed{{resident_8004BD64, self, 0, 0x80101111, 0x80102222, 0}};
-    play({"stage-i-01", 0x801123E4, {self}, parent_parts}, {{"follows", {}, {}, placed, only(followed)}});
+    const Calls follower_call{{resident_8004BD64, self, 0, 0x80101111, 0x80102222, 0}};
+    play({"stage-i-01", 0x801123E4, {self}, parent_words}, {{"follows", {}, {}, follower_call, only(followed)}});
     struct Gate {
         Address entry;
         u32 step, code;
     };
     for (const Gate gate : {Gate{0x801124D8, 4, 109}, Gate{0x80112810, 9, 156}}) {
         SCOPED_TRACE(gate.entry);
-        play({"stage-i-02", gate.entry, {self}, parent_parts},
+        play({"stage-i-02", gate.entry, {self}, parent_words},
              {
                  // Placed only: the gated followers leave y and z where the placing put them.
-                 {"below its step it is placed", {event_step, gate.step - 1}, {}, placed, only({run_gate, 1})},
+                 {"below its step: the follower call",
+                  {event_step, gate.step - 1},
+                  {},
+                  follower_call,
+                  only({run_gate, 1})},
                  {"at its step it makes its two calls and goes",
                   {event_step, gate.step},
                   {},
@@ -201,7 +205,7 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
     }
 }
 
-TEST(PropUpdates, CountdownCuesAtFourteenAndFortyWhileItWaits) {
+TEST(PropUpdates, SinkingPropCuesAtFourteenAndFortyWhileItWaits) {
     const Calls cued{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {

@@ -83,39 +83,39 @@ TEST(StageIProps, LifeBeyondRunning) {
 
 TEST(StageIProps, HeightFollower) {
     const Values running{{life, 1}, {type, 1}, {mem.u16(0x1F800240), 2000}};
-    const Values followed{{run_gate, 1}, {self.s16(0x32), 528}};
+    const Values height_copied{{run_gate, 1}, {self.s16(0x32), 528}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
              {"0x800BF871 other than 4",
               {progress_871, 3},
               {},
               {{resident_800517F8, self}},
-              only(followed + Values{phase, 3})},
+              only(height_copied + Values{phase, 3})},
              {"starts",
               {progress_871, 4},
               {},
               {{resident_80072EFC, self}, {resident_800517F8, self}},
-              only(followed + Values{{timer, 15}, {phase, 1}, {acceleration, 1024}})},
-             {"holds",
+              only(height_copied + Values{{timer, 15}, {phase, 1}, {acceleration, 1024}})},
+             {"counts its timer",
               {{phase, 1}, {timer, 0}},
               {},
               {{resident_800517F8, self}},
-              only(followed + Values{{timer, 0xFFFF}, {phase, 2}})},
+              only(height_copied + Values{{timer, 0xFFFF}, {phase, 2}})},
              {"resident_80072F14 answers 1",
               {phase, 2},
               {resident_80072F14, 1},
               {{resident_80072F14, self}, {resident_800517F8, self}},
-              only(followed + Values{phase, 3})},
+              only(height_copied + Values{phase, 3})},
              {"still awaiting the answer",
               {phase, 2},
               {},
               {{resident_80072F14, self}, {resident_800517F8, self}},
-              only(followed)},
-             {"after", {phase, 7}, {}, {{resident_800517F8, self}}, only(followed)},
+              only(height_copied)},
+             {"after", {phase, 7}, {}, {{resident_800517F8, self}}, only(height_copied)},
          });
 }
 
-TEST(StageIProps, PropThatMovesFromEventStep7) {
+TEST(StageIProps, FallingProp) {
     const Values running{{life, 1}, {type, 2}, {self.s16(0x36), 100}};
     const Calls shown_calls{{resident_80077EBC, self}, {resident_800517F8, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
@@ -144,7 +144,7 @@ TEST(StageIProps, PropThatMovesFromEventStep7) {
          });
 }
 
-TEST(StageIProps, CountdownPropCuesAtFourteenAndForty) {
+TEST(StageIProps, SinkingPropCuesAtFourteenAndForty) {
     const Values running{{life, 1}, {type, 5}, {self.s16(0x36), 100}};
     const Values stepped_back{{run_gate, 1}, {self.s16(0x36), 90}};
     const Calls cue{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
@@ -174,7 +174,7 @@ TEST(StageIProps, CountdownPropCuesAtFourteenAndForty) {
 TEST(StageIProps, FollowersOfTheParent) {
     play({"stage-i-01", 0x8011187C, {self}, tables + Values{{life, 1}, {self.s16(0x32), 100}, {self.s16(0x36), 100}}},
          {
-             {"trailing",
+             {"the follower call",
               {type, 3},
               {},
               follows_parent,
@@ -205,12 +205,12 @@ TEST(StageIProps, EventTriggersByMode) {
              {},
              {{resident_8007E038, 50, 3}, {resident_800517F8, self}},
              only({run_gate, 1})},
-            {"first id",
+            {"a0 50",
              {mode, 0},
              {resident_8007E038, linked},
              {{resident_8007E038, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {resident_800517F8, self}},
              only(started)},
-            {"second id",
+            {"a0 51",
              {mode, 1},
              {resident_8007E038, linked},
              {{resident_8007E038, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {resident_800517F8, self}},
@@ -220,24 +220,24 @@ TEST(StageIProps, EventTriggersByMode) {
              {},
              {{resident_80074590, 132, 0, 0}, {resident_800517F8, self}},
              only({{phase, 1}, {run_gate, 1}})},
-            {"no new highest count",
+            {"item_high_flag 0: a0 52",
              {mode, 3},
              {resident_8007E038, linked},
              {{resident_8007E038, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {resident_800517F8, self}},
              only(started + Values{self.u32(0x14), linked})},
-            {"a new highest count",
+            {"item_high_flag set: a0 53",
              {{mode, 3}, {mem.u32(0x800BF854), 1}},
              {},
              {{resident_8007E038, 53, 3}, {resident_800517F8, self}},
              only({run_gate, 1})},
-            {"mode 4 makes no request", {mode, 4}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+            {"mode 4 calls only resident_800517F8", {mode, 4}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
             {"no such mode", {mode, 5}, {}, {}, only()},
             {"holds while progress_800BF80F is 0",
              {{mode, 1}, {phase, 1}, {self.u32(0x14), linked}},
              {},
              {{resident_800517F8, self}},
              only({run_gate, 1})},
-            {"lets the record go",
+            {"sets the record's lifecycle to 3",
              {{mode, 3}, {phase, 1}, {self.u32(0x14), linked}, {mem.u8(0x800BF80F), 1}},
              {},
              {{resident_800517F8, self}},
@@ -281,10 +281,10 @@ TEST(StageIProps, FollowsThenRises) {
                     {phase, 3},
                     {run_gate, 1}})},
          });
-    const Values flying{{phase, 3}, {speed, -8192}, {acceleration, 128}, {self.s32(0x30), 0}};
+    const Values rising{{phase, 3}, {speed, -8192}, {acceleration, 128}, {self.s32(0x30), 0}};
     const Values moved{
         {self.s16(0x36), 90}, {self.u16(0x54), 64}, {self.s32(0x30), -2097152}, {speed, -8064}, {run_gate, 1}};
-    play({"stage-i-01", 0x80111658, {self}, tables + running + flying},
+    play({"stage-i-01", 0x80111658, {self}, tables + running + rising},
          {
              {"cues on its fourth run",
               {counter, 3},

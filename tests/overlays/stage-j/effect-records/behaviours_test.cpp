@@ -99,7 +99,7 @@ TEST(EffectBehaviours, EffectsTakeTheFrameThatTheirLastDrawLeft) {
          });
 }
 
-TEST(EffectBehaviours, FollowingModelsStandAtTheirParentAndFadeUntilItEnds) {
+TEST(EffectBehaviours, FollowingModelsStandAtTheirParentAndLowerHalf50UntilItEnds) {
     constexpr Place half_50 = self.s16(0x50), parent_state = parent.u8(4);
     const Values given = {
         {self.u32(0x10), parent}, {parent.s16(0x2E), 300}, {parent.s16(0x36), -700}, {self.s16(0x4E), -50}};

@@ -45,7 +45,7 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
          });
 }
 
-TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
+TEST(EffectDraws, AFourPassModelRaisesItsHalf4EBy0x400APass) {
     const Calls pass = {{resident_8003265C, self + 0x2C, self + 0x50, self + 0x48},
                         {resident_80027768, 0x8011E870, 1, 40, 0xA0}};
     play({"stage-j-01 stage-j-05",
@@ -62,7 +62,7 @@ TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
          });
 }
 
-TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
+TEST(EffectDraws, RandomOffsetsAreNegatedOnlyForTheRandomParamEffect) {
     play({"stage-j-01 stage-j-05",
           0x80113A20,
           {self},
@@ -152,7 +152,7 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
         });
 }
 
-TEST(EffectDraws, FollowingModelsArePlacedByTwoAngleVectors) {
+TEST(EffectDraws, FollowingModelsAreDrawnWithTwoAngleVectors) {
     const Values given = {{self.s16(0x32), 77}, {self.s16(0x48), {11, 22, 33}}, {self.s16(0x50), -4493}};
     play({"stage-j-01 stage-j-05", 0x80113EA4, {self}, given},
          {{.name = "both drawn",

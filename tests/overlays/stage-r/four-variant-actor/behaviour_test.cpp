@@ -42,7 +42,7 @@ TEST(FourVariantActor, AnchorSetUp) {
          });
 }
 
-TEST(FourVariantActor, TableEntrySetUps) {
+TEST(FourVariantActor, TableIndexSetUps) {
     play({"stage-r",
           four_variant_actor_behaviour,
           {self},
@@ -50,7 +50,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
          {
              {.name = "the companion",
               .given = set_up(1),
-              .calls = {{resident_80077B38, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {{resident_80077B38, self, table_8010D8AC, 5, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
@@ -61,7 +61,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
               .given = set_up(2),
-              .calls = {{resident_80077B38, self, entry_table, 6, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {{resident_80077B38, self, table_8010D8AC, 6, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 0},
@@ -75,7 +75,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
               .given = set_up(3)
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
               .answers = {resident_80077B38, sets({self.u32(0x10), companion})},
-              .calls = {{resident_80077B38, self, entry_table, 4, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {{resident_80077B38, self, table_8010D8AC, 4, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},

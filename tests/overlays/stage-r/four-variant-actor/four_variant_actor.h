@@ -11,7 +11,7 @@ constexpr Address four_variant_actor_behaviour = 0x8010CA1C, shade_step = 0x8010
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_8004ED94 = 0x8004ED94, resident_8004BD64 = 0x8004BD64, resident_8007A624 = 0x8007A624;
-constexpr Address entry_table = 0x8010D8AC;
+constexpr Address table_8010D8AC = 0x8010D8AC;
 
 constexpr Place flag_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36);

@@ -33,7 +33,7 @@ TEST(FourVariantActorSteps, Anchor) {
          {{"its frame", {}, {resident_8007778C, 6}, {{resident_8007778C, self}}, only(), 6}});
 }
 
-TEST(FourVariantActorSteps, TableEntrySetUps) {
+TEST(FourVariantActorSteps, TableIndexSetUps) {
     play({"stage-r",
           set_up_companion,
           {self},
@@ -41,7 +41,7 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
          {
              // The companion's own routine writes flags_0D before flags_0B.
              {.name = "the companion",
-              .calls = {{resident_80077B38, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {{resident_80077B38, self, table_8010D8AC, 5, with({self.u32(0x3C), resource_word_value})}},
               .result = 0xC0,
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 1},
@@ -51,7 +51,7 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
-              .calls = {{resident_80077B38, self, entry_table, 6}},
+              .calls = {{resident_80077B38, self, table_8010D8AC, 6}},
               .result = 0x10,
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 0},
@@ -64,7 +64,7 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
              {.name = "the end trigger variant",
               .given = {{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0x9000}},
               .answers = {resident_80077B38, sets({self.u32(0x10), companion})},
-              .calls = {{resident_80077B38, self, entry_table, 4}},
+              .calls = {{resident_80077B38, self, table_8010D8AC, 4}},
               .result = 0x9000,
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
