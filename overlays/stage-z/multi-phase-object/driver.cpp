@@ -274,7 +274,7 @@ Answer drive() {
                 CALL(resident_800518FC(self), 0x801260EC, 6);
                 if (in_main_actors_zone()) {
                     BLOCK(0x80126104, 6);
-                    if (self->record_38()->half_04() == 1) {
+                    if (self->record_38()->half_02() == 1) {
                         BLOCK(0x8012611C, 5);
                         if ((frame_counter & 7) == 0) {
                             BLOCK(0x80126130, 3);
