@@ -40,7 +40,7 @@ Answer update_height_follower() {
         one = 1;
         if (state == timing) goto count_down;
         BLOCK(0x80112140, 2);
-        if (s32(state) >= moving) goto late_states;
+        if (s32(state) >= awaiting_80072F14) goto late_states;
         BLOCK(0x80112148, 2);
         if (state == timed_start) goto first_run;
         BLOCK(0x80112150, 2);
@@ -48,7 +48,7 @@ Answer update_height_follower() {
         goto closing;
     late_states:
         BLOCK(0x80112158, 2);
-        if (state == moving) goto wait_for_move;
+        if (state == awaiting_80072F14) goto wait_for_move;
         BLOCK(0x80112160, 2);
         self->run_gate() = one;
         goto closing;
