@@ -88,7 +88,7 @@ struct ListedObject : Actor {
     FIELD(u8, byte_47, 0x47)   // stages E and J: no role beyond the value 2
     FIELD(u8, sub_kind, 0x47)  // stage H: the sub-kind
     FIELD(u8, gate, 0xBF)  // stage E's record selection and second-list pass, stage F's: a gate, in each its own sense
-    // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else contact_response
+    // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else resident_8001E860
     FIELD(u8, response_choice, 0xBF)
 };
 
