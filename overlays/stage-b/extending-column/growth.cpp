@@ -31,8 +31,8 @@ Answer start_extension(Ref<ExtendingColumn> self) {
         spot->y() = self->y() - effect_height;
         spot->z() = self->z();
         CALL(spawn_effect_at(start_effect, word(spot), effect_value), 0x80122634, 4);
-        CALL(set_part_id(self->part_0(), set_up_argument, part_0_id), 0x80122644, 4);
-        CALL(set_part_id(self->part_1(), set_up_argument, part_1_id), 0x80122654, 12);
+        CALL(resident_80051B04(self->part_0(), set_up_argument, part_0_id), 0x80122644, 4);
+        CALL(resident_80051B04(self->part_1(), set_up_argument, part_1_id), 0x80122654, 12);
         self->part_0()->scale_y() = first_scale;
         progress_800BF9B4 |= extended;
         self->counter() = 0;
