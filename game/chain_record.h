@@ -21,10 +21,6 @@ struct ChainRecord : Actor {
 inline Call react_to_contact(Ptr<Actor> record, Ptr<Actor> object, s32 mode = 0, Ptr<Part> part = nullptr) {
     return resident_8001DC9C(record, object, part, mode);
 }
-/// The contact response to the object, or to one of its parts; a3_value is passed as it stands.
-inline Call contact_response(Ptr<Actor> record, Ptr<Actor> object, Ptr<Part> part = nullptr, s32 a3_value = 0) {
-    return resident_8001E860(record, object, part, a3_value);
-}
 
 /// The list record is linked to the chain record: both go to main state 2, and the list record takes the chain record
 /// as its parent.

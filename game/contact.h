@@ -88,7 +88,7 @@ struct ListedObject : Actor {
     FIELD(u8, byte_47, 0x47)   // stages E and J: no role beyond the value 2
     FIELD(u8, sub_kind, 0x47)  // stage H: the sub-kind
     FIELD(u8, gate, 0xBF)  // stage E's record selection and second-list pass, stage F's: a gate, in each its own sense
-    // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else contact_response
+    // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else resident_8001E860
     FIELD(u8, response_choice, 0xBF)
 };
 
@@ -99,9 +99,10 @@ struct ContactResult {
 
 // ---- in the ground plane ----
 
-/// Nonzero: the object is within the radius, at contact_distance and contact_angle.
-inline Call test_within_radius(Ptr<Actor> actor, Ptr<Actor> object, s32 radius) {
-    return resident_8002300C(actor, object, radius);
+/// The resident range test: nonzero when the object is within the range passed, and then contact_distance and
+/// contact_angle hold what it found.
+inline Call range_test(Ptr<Actor> actor, Ptr<Actor> object, s32 range) {
+    return resident_8002300C(actor, object, range);
 }
 inline Call measure_distance(s32 dx, s32 dz) { return resident_isqrt(sum_of_squares(s16(dx), s16(dz))); }
 /// The same, with the two squares left where some callers have them at the call.

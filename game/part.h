@@ -68,7 +68,7 @@ struct PartPlacement : Record {
     FIELD(s16, offset_z, 6)
 };
 
-/// An entry that also gives the id that set_part_id hands the part.
+/// An entry that also gives the id that resident_80051B04 hands the part.
 struct PartDescription : PartPlacement {
     static constexpr u32 size = 10;
     FIELD(s16, id, 8)
@@ -82,7 +82,7 @@ struct TurnedPartDescription : PartPlacement {
     FIELD(s16, heading, 10)
     FIELD(s16, angle_0C, 12)
     FIELD(s16, model, 14)    // stages D and G: the model index, of the models that the list goes with
-    FIELD(s16, part_id, 14)  // stages B, F, I and Q: only handed on as set_part_id's id (its a2)
+    FIELD(s16, part_id, 14)  // stages B, F, I and Q: only handed on as resident_80051B04's id (its a2)
 };
 using PartInitRecord = TurnedPartDescription;  // stage Q: the part_init_record
 

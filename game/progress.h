@@ -452,8 +452,8 @@ inline constexpr Cell<u8> progress_800BF8FF{0x800BF8FF};  // 255: the set-up cho
 inline constexpr Cell<u8> progress_800BF8FA{0x800BF8FA};
 inline constexpr Cell<u8> progress_800BF8FB{0x800BF8FB};
 inline constexpr Cell<u8> profile_base_choice{0x800BF8FB};  // stage I's steered movement: 0xFF picks the first base
-/// Stage I: at 255 the multi-part object gives its parts 5 and 6 the id 8 (set_part_id). The variant object's mode
-/// choice (its byte A), its sixth variant's code and the timed sequence's state 4 read it too.
+/// Stage I: at 255 the multi-part object gives its parts 5 and 6 the id 8 (resident_80051B04). The variant object's
+/// mode choice (its byte A), its sixth variant's code and the timed sequence's state 4 read it too.
 inline constexpr Cell<u8> progress_800BF8FC{0x800BF8FC};
 /// Stage E: at 255 the variant object's early-progress set-up takes variant 1, and its workers read it; stage G's
 /// triggered wanderer picks its variant by it too.

@@ -18,9 +18,6 @@ inline Call set_up_from_table(Ptr<Record> actor, Address table, s32 index, s32 i
 inline Call set_up_from_table() { return resident_80077B38(); }
 /// Returns a free part record; the caller has made sure that there is one.
 inline Call allocate_part_record() { return resident_8007AAE8(); }
-inline Call set_part_id(Ptr<Record> part, s32 second, s32 id) { return resident_80051B04(part, second, id); }
-/// set_part_id with its arguments already placed.
-inline Call set_part_id() { return resident_80051B04(); }
 /// (8 to 512): an offset that callers add to a position half.
 inline constexpr Routine position_offset = resident_80070698;
 

@@ -77,7 +77,7 @@ inline constexpr Table<u8> variant_byte76_table{0x8011A9E4};
 inline constexpr Cell<Ptr<Actor>> path_effect_ptr{0x1F800254};
 /// The child that the machine actor's set-up makes (the cell that stage H calls `path_effect_ptr`).
 inline constexpr Cell<Ptr<Actor>> machine_child_ptr{0x1F800254};  // stage M's machine actor
-/// The last code that the state actor passed to `set_part_id`; 9 after set-up.
+/// The last code that the state actor passed to `resident_80051B04`; 9 after set-up.
 inline constexpr Cell<s16> state_actor_code{0x1F800264};
 /// The aiming pose 0, 2, 4 or 6 of the state actor, which its spawns take as their flag byte.
 inline constexpr Cell<s16> aiming_pose_index{0x1F800268};

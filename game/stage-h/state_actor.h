@@ -241,7 +241,7 @@ inline Answer send_counted_code(Ref<StateActor> self, Int count, Int code, bool 
         }
         BLOCK(0x38, 4);
         state_actor_code = code;
-        return leave_to_callee(set_part_id(self->part_record(), part_id_second, code), 0x48);
+        return leave_to_callee(resident_80051B04(self->part_record(), part_id_second, code), 0x48);
     }
 }
 

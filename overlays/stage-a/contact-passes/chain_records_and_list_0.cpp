@@ -32,7 +32,7 @@ Answer kind_95_d4_half() {
         CALL(resident_80022E04(chain_record, kind_95_actor, kind_95_actor->approach_point()), 0x00, 2);
         if (touching) {
             BLOCK(0x08, 4);
-            CALL(contact_response(chain_record, kind_95_actor, kind_95_actor->approach_point()), 0x18, 3);
+            CALL(resident_8001E860(chain_record, kind_95_actor, kind_95_actor->approach_point(), 0), 0x18, 3);
             if (!(outcome & ReactionAnswer::goes_on)) {
                 BLOCK(0x24, 1);
                 end_walk();
@@ -54,7 +54,7 @@ Answer kind_95_reaction() {
             CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010EBF0, 2);
             if (!touching) return done(false);
             BLOCK(0x8010EBF8, 5);
-            CALL(contact_response(chain_record, kind_95_actor), 0x8010EC0C, 3);
+            CALL(resident_8001E860(chain_record, kind_95_actor, 0, 0), 0x8010EC0C, 3);
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010EC18, 3);
@@ -78,7 +78,7 @@ Answer type_96_reaction() {
         CALL(test_actor_contact(chain_record, actor), 0x8010ECA8, 2);
         if (!touching) return done(false);
         BLOCK(0x8010ECB0, 5);
-        CALL(contact_response(chain_record, actor, nullptr, response_a3), 0x8010ECC4, 4);
+        CALL(resident_8001E860(chain_record, actor, 0, response_a3), 0x8010ECC4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) return done(true);
         BLOCK(0x8010ECD4, 2);
         if (!(outcome & ReactionAnswer::goes_on)) {
@@ -199,7 +199,7 @@ Answer single_pair_kind_95_reaction() {
             CALL(test_actor_contact(chain_record, kind_95_actor), 0x8010F4DC, 2);
             if (!touching) goto finish;
             BLOCK(0x8010F4E4, 4);
-            CALL(contact_response(chain_record, kind_95_actor), 0x8010F4F4, 3);
+            CALL(resident_8001E860(chain_record, kind_95_actor, 0, 0), 0x8010F4F4, 3);
             kind_95_actor->flag_47() = true;
         } else {
             BLOCK(0x8010F500, 4);
@@ -234,7 +234,7 @@ Answer single_pair_type_96_reaction() {
         CALL(test_actor_contact(by, target), 0x8010F5AC, 2);
         if (!touching) goto finish;
         BLOCK(0x8010F5B4, 4);
-        CALL(contact_response(by, target, nullptr, response_a3), 0x8010F5C4, 4);
+        CALL(resident_8001E860(by, target, 0, response_a3), 0x8010F5C4, 4);
         if (outcome & ReactionAnswer::ends_unmarked) {
             BLOCK(0x8010F5D4, 2);
             end_walk();

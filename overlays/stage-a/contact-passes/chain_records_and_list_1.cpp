@@ -28,7 +28,7 @@ constexpr Int touching{v0}, variant{v1};
 /// The marking handler's stores; the chain record meets nothing else.
 Answer mark_object() {
     SECTION(0) {
-        CALL(contact_response(chain_record, marked, marked->part(0), response_a3), 0x00, 10);
+        CALL(resident_8001E860(chain_record, marked, marked->part(0), response_a3), 0x00, 10);
         marked->byte_2B() = mark_value;
         marked->byte_46() = to_byte_angle(contact_angle);
         if (chain_record->byte_5E()) {

@@ -119,7 +119,7 @@ Answer search_first_list(Entry entry) {
             IF (take_active(entry, candidate), AND(0x8010DF28, 4, candidate->byte_0C() == first_list_byte_0C),
                 AND(0x8010DF38, 4, candidate->kind() == first_list_kind)) {
                 BLOCK(0x8010DF48, 4);
-                CALL(test_within_radius(main_actor_record, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
+                CALL(range_test(main_actor_record, candidate, 2 * candidate->reach()), 0x8010DF58, 2);
                 if (in_range) {
                     BLOCK(0x8010DF60, 5);
                     selected_object_ptr = candidate;
@@ -146,7 +146,7 @@ Answer search_second_list(Entry entry) {
             BLOCK(0x8010DFE8, 4);
             if ((kind = candidate->kind()) == kind_0x32) {
                 BLOCK(0x8010DFF8, 4);
-                CALL(test_within_radius(main_actor_record, candidate, candidate->reach()), 0x8010E008, 2);
+                CALL(range_test(main_actor_record, candidate, candidate->reach()), 0x8010E008, 2);
                 if (!in_range) goto next;
                 BLOCK(0x8010E010, 5);
                 end_walk();

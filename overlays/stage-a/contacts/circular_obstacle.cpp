@@ -73,7 +73,7 @@ Answer offer_side_prompt(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, 
 /// Passes when the main actor is close.
 Answer approach(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, SideCodes codes) {
     SECTION(0x8010A9E4) {
-        CALL(test_within_radius(main_actor_record, obstacle, near_factor * obstacle->reach()), 0x8010A9E4, 2);
+        CALL(range_test(main_actor_record, obstacle, near_factor * obstacle->reach()), 0x8010A9E4, 2);
         if (!in_range) return done(false);
         BLOCK(0x8010A9EC, 8);
         note_way_out();
@@ -123,7 +123,7 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
         main_actor_record = a0, obstacle = a1;
         if (main_actor_record->flag_halfword() & MainStatus::blocks_range_tests) {
             BLOCK(0x8010DCB0, 3);
-            CALL(test_within_radius(main_actor_record, obstacle, obstacle->reach()), 0x8010DCBC, 2);
+            CALL(range_test(main_actor_record, obstacle, obstacle->reach()), 0x8010DCBC, 2);
             if (!in_range) goto finish;
             BLOCK(0x8010DCC4, 3);
             note_way_out();

@@ -87,7 +87,7 @@ Answer cylinder_contact_at_fixed_z() {
             BLOCK(0x8010C34C, 1);
         }
         JOIN(0x8010C350, 3);
-        CALL(contact_response(chain_record, pillar), 0x8010C35C);
+        CALL(resident_8001E860(chain_record, pillar, 0, 0), 0x8010C35C);
     finish:
         BLOCK(0x8010C35C, 7);
         return frame.ret();

@@ -66,7 +66,7 @@ Answer contact_with_placement() {
         chain_record = a0, object = a1, s0 = word(chain_record) + 0x60;
         IF (v0, OR(0x8010A69C, 5, progress_800BF80D)) goto finish;
         BLOCK(0x8010A6B0, 2);
-        CALL(test_within_radius(chain_record, object, contact_radius), 0x8010A6B8, 2);
+        CALL(range_test(chain_record, object, contact_radius), 0x8010A6B8, 2);
         if (!touching) goto finish;
         BLOCK(0x8010A6C0, 4);
         if (chain_record->placement_enable() == ChainRecord::placement_enabled) {
@@ -80,7 +80,7 @@ Answer contact_with_placement() {
                 push = 0;
             }
             JOIN(0x8010A7F4, 2);
-            CALL(contact_response(chain_record, object, nullptr, push), 0x8010A7FC, 2);
+            CALL(resident_8001E860(chain_record, object, 0, push), 0x8010A7FC, 2);
         } else {
             BLOCK(0x8010A804, 4);
             CALL(take_hit(chain_record, object, 0, 0), 0x8010A814, 3);
@@ -146,7 +146,7 @@ Answer widened_contact_with_placement() {
         if (chain_record->placement_enable() == ChainRecord::placement_enabled)
             RUN(0x8010DB50, 0x8010DC38, place_on_widened_object(chain_record, object));
         JOIN(0x8010DC3C, 4);
-        CALL(contact_response(chain_record, object, nullptr, widened_response), 0x8010DC4C, 4);
+        CALL(resident_8001E860(chain_record, object, 0, widened_response), 0x8010DC4C, 4);
         object->contact_mark() = 1;
         if (!(outcome & ReactionAnswer::goes_on)) {
             BLOCK(0x8010DC5C, 2);
@@ -160,10 +160,10 @@ Answer widened_contact_with_placement() {
 
 }  // namespace
 
-BODY(stage_a, func_8010A670, contact_with_placement<contact_response>());
+BODY(stage_a, func_8010A670, contact_with_placement<resident_8001E860>());
 BODY(stage_b, func_8010A668, contact_with_placement<react_to_contact>());
-BODY(stage_d, func_8010DE0C, contact_with_placement<contact_response>());
-BODY(stage_e, func_8010BCC8, contact_with_placement<contact_response>());
-BODY(stage_q, func_801091CC, contact_with_placement<contact_response>());
+BODY(stage_d, func_8010DE0C, contact_with_placement<resident_8001E860>());
+BODY(stage_e, func_8010BCC8, contact_with_placement<resident_8001E860>());
+BODY(stage_q, func_801091CC, contact_with_placement<resident_8001E860>());
 
 BODY(stage_a, func_8010DAF0, widened_contact_with_placement());

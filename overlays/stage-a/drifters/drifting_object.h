@@ -51,7 +51,7 @@ inline constexpr int set_up_argument = 12, set_up_id_106 = 106, set_up_id_105 = 
 inline constexpr int side_0_range_start = 24, side_1_range_start = 11, side_1_single_value = 7;
 
 inline Call set_part_0_105(Ptr<DriftingObject> self) {
-    return set_part_id(self->part(0), set_up_argument, set_up_id_105);
+    return resident_80051B04(self->part(0), set_up_argument, set_up_id_105);
 }
 
 }  // namespace drifting_objects

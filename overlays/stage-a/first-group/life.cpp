@@ -41,7 +41,8 @@ Answer build_parts() {
             CALL(call_800519E0(variant_1_count), 0x801322E8, 2);
             if (refused) return done(false);
             BLOCK(0x801322F0, 8);
-            CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_word, last_part_id), 0x80132310, 6);
+            CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_word, last_part_id), 0x80132310,
+                 6);
             self->reach() = 150, self->half_82() = 300, self->half_84() = 300, height = 900;
         }
         else {

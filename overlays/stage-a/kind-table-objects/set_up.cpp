@@ -142,7 +142,7 @@ Answer set_up_kind_2(Ref<KindTableObject> self) {
             self->offset_x() = second_variant_x - self->x();
             self->offset_z() = second_variant_z - self->z();
             a1 = set_up_argument, a2 = second_variant_id;
-            CALL(set_part_id(), 0x8011F440, 2);
+            CALL(resident_80051B04(), 0x8011F440, 2);
         } else IF (AT(0x8011F448, 6, (v0 = progress_800BFA3A, v0 >= shake_start_value))) {
             BLOCK(0x8011F460, 7);
             self->part(0)->word_40() = 0;
@@ -160,7 +160,7 @@ Answer set_part_0_under_flag_873(Ref<KindTableObject> self, int id) {
         a1 = set_up_argument;
         if (v0) {
             BLOCK(0x00, 3);
-            CALL(set_part_id(self->part(0), set_up_argument, id), 0x0C, 2);
+            CALL(resident_80051B04(self->part(0), set_up_argument, id), 0x0C, 2);
         }
         return done();
     }

@@ -71,7 +71,8 @@ Answer build_parts(PartSetUp kind) {
             shifted->part(0) = new_part;
             place_new_part(shifted, new_part.as<Part>(), placement);
             ++placement;
-            CALL(set_part_id(shifted->part(0), set_up_argument, kind.first_id + built++), 0x84, kind.draw_mode ? 8 : 5);
+            CALL(resident_80051B04(shifted->part(0), set_up_argument, kind.first_id + built++), 0x84,
+                 kind.draw_mode ? 8 : 5);
             if (kind.draw_mode) shifted->part(0)->byte_3F() = kind.draw_mode;
             shifted += width<Ptr<Part>>;
         } while (built < self->part_count());

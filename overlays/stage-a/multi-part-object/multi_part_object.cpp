@@ -77,7 +77,7 @@ Answer first_variant_body() {
                 next_state = state_11;
             } else {
                 BLOCK(0x8011CD6C, 3);
-                CALL(set_part_id(self->part(part_0), set_up_argument, first_part_0_id), 0x8011CD78, 2);
+                CALL(resident_80051B04(self->part(part_0), set_up_argument, first_part_0_id), 0x8011CD78, 2);
                 next_state = finished;
             }
             goto change_state;
@@ -134,7 +134,7 @@ Answer first_variant_body() {
         ALSO(0x8011CE94);
         END_JUMP_WITH_WORD
         JOIN(0x8011CE7C, 2);
-        CALL(set_part_id(first_part, set_up_argument, part_id), 0x8011CE84);
+        CALL(resident_80051B04(first_part, set_up_argument, part_id), 0x8011CE84);
     advance:
         BLOCK(0x8011CE84, 3);
         next_state = self->state() + 1;
@@ -152,7 +152,7 @@ Answer first_variant_body() {
 bool flag_set(s32 flag) { return progress_800BFA46 >> (flag & 31) & 1; }
 
 Call apply_flag(Ptr<MultiPartObject> self, s32 flag) {
-    return set_part_id(self->part(flag_0_part - flag), set_up_argument, flag_0_id - flag);
+    return resident_80051B04(self->part(flag_0_part - flag), set_up_argument, flag_0_id - flag);
 }
 
 /// Applies the flags that are set to their parts, once. Answers whether all four were set.
@@ -388,7 +388,7 @@ Answer set_up(Ref<MultiPartObject> self) {
                 slot->part(0)->angle_0C() = 0;
                 a2 = description->id();
                 ++description;
-                CALL(set_part_id(slot->part(0), set_up_argument, a2), 0x8011D2A4, 5);
+                CALL(resident_80051B04(slot->part(0), set_up_argument, a2), 0x8011D2A4, 5);
                 slot += 4;
             } while (taken < self->part_count());
         }

@@ -57,7 +57,7 @@ Answer build() {
             slot->part() = allocated;
             seed_part(slot->part(), seed);
             part = slot->part();  // before the id, in this order
-            CALL(set_part_id(part, set_up_argument, seed->id()), 0x80126204, 6);
+            CALL(resident_80051B04(part, set_up_argument, seed->id()), 0x80126204, 6);
         }
         return done(true);
     }
@@ -80,7 +80,7 @@ Answer set_up_lowering_variant() {
     SECTION(0x80126270) {
         if (progress_800BF8DF != progress_done) {
             BLOCK(0x80126270, 4);
-            CALL(set_part_id(self->part_3(), set_up_argument, part_3_id), 0x80126280);
+            CALL(resident_80051B04(self->part_3(), set_up_argument, part_3_id), 0x80126280);
         }
         BLOCK(0x80126280, 20);
         if (progress_800BFA3A >= word_40_cleared_from) self->part_2()->word_40() = 0;

@@ -74,11 +74,11 @@ Answer configure_parts(Array<PartPlacement> places) {
             JOIN(0x80120274, 2);
             if (configuration == configuration_0) {
                 BLOCK(0x8012027C, 3);
-                CALL(set_part_id(slot->part(0), argument, index), 0x80120288, 12);
+                CALL(resident_80051B04(slot->part(0), argument, index), 0x80120288, 12);
                 place_part(slot->part(0), place_0);
             } else {
                 BLOCK(0x801202B8, 3);
-                CALL(set_part_id(slot->part(0), argument, part_count + index), 0x801202C4, 12);
+                CALL(resident_80051B04(slot->part(0), argument, part_count + index), 0x801202C4, 12);
                 place_part(slot->part(0), place_1);
             }
             JOIN(0x801202F4, 6);

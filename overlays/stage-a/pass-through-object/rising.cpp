@@ -145,7 +145,7 @@ Answer rise() {
         WHEN(delaying) {
             IF (AT(0x80121288, 7, delay_over())) {
                 BLOCK(0x801212A4, 3);
-                CALL(set_part_id(self->part(0), set_up_argument, raised_id), 0x801212B0, 9);
+                CALL(resident_80051B04(self->part(0), set_up_argument, raised_id), 0x801212B0, 9);
                 // The place and the next step stay in v0, a0 and v1.
                 v0 = u16(self->y());
                 a0 = u16(self->x());

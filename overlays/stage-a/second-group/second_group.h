@@ -134,7 +134,7 @@ inline constexpr Routine step_half_turn{0x80134814}, measure_range{0x80134904}, 
     measure_elevation{0x80135230}, must_turn{0x801352CC}, place_height{0x80135424}, update_path_direction{0x801354F4},
     ground_line_bob{0x80135574}, set_animation{0x80135630};
 
-inline Call set_part_1(Ptr<SecondGroupObject> self, s32 id) { return set_part_id(self->part_1(), 25, id); }
+inline Call set_part_1(Ptr<SecondGroupObject> self, s32 id) { return resident_80051B04(self->part_1(), 25, id); }
 inline Call bob_20_200(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 20, 200); }
 inline Call bob_100_300(Ptr<SecondGroupObject> self) { return ground_line_bob(self, 100, 300); }
 inline Call probe_for_contact(Ptr<SecondGroupObject> self) { return probe_for_ground(self, 0, 80); }

@@ -32,7 +32,7 @@ constexpr Routine test_chain{0x8012D1EC}, spawn_orbiting_companion{0x8012D398};
 
 constexpr Frame small_frame{24, 16, ra}, self_frame{24, 16, s0, ra};
 
-Call set_part_0(Ptr<SequencedObject> self) { return set_part_id(self->part(0), part_0_argument, part_0_id); }
+Call set_part_0(Ptr<SequencedObject> self) { return resident_80051B04(self->part(0), part_0_argument, part_0_id); }
 bool trigger_2_blocked() { return main_actor->half_17E() & MainStatus::blocks_range_tests; }
 
 // ---- the driver ----

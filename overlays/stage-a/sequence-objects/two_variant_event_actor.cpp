@@ -302,21 +302,21 @@ Answer set_up_parts_by_progress_byte(Ref<Actor> self) {
         SELECT(progress_value)
         WHEN(0) {
             BLOCK(0x8012C684, 3);
-            CALL(set_part_id(self->part(first_set_up_id), part_argument, 15), 0x8012C690, 4);
+            CALL(resident_80051B04(self->part(first_set_up_id), part_argument, 15), 0x8012C690, 4);
             second_id = 16;
         }
         WHEN(1) {
             BLOCK(0x8012C6A8, 4);
-            CALL(set_part_id(self->part(first_set_up_id), part_argument, 19), 0x8012C6B8, 4);
+            CALL(resident_80051B04(self->part(first_set_up_id), part_argument, 19), 0x8012C6B8, 4);
             second_id = 20;
         }
         else {
             BLOCK(0x8012C6C8, 3);
-            CALL(set_part_id(self->part(first_set_up_id), part_argument, 17), 0x8012C6D4, 3);
+            CALL(resident_80051B04(self->part(first_set_up_id), part_argument, 17), 0x8012C6D4, 3);
             second_id = 18;
         }
         JOIN(0x8012C6E0, 2);
-        return leave_to_callee(set_part_id(self->part(second_set_up_id), part_argument, second_id), 0x8012C6E8);
+        return leave_to_callee(resident_80051B04(self->part(second_set_up_id), part_argument, second_id), 0x8012C6E8);
     }
 }
 

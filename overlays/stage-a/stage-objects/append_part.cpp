@@ -51,7 +51,7 @@ Answer append() {
         seed_part(slot, seed);
         set_unit_scale(slot);
         part = slot.cell();  // before the id, in this order
-        CALL(set_part_id(part, argument, id), 0x80126AA8, 7);
+        CALL(resident_80051B04(part, argument, id), 0x80126AA8, 7);
         refused = false;
         // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.
         v1 = owner->part_count() + 1;

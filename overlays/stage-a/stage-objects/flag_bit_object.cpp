@@ -34,7 +34,7 @@ bool own_bit_set() { return progress_800BFA32 & bit_of(self); }
 Call set_second_record_part() {
     const int id = is_following_index() ? set_up_id_64 : set_up_id_63;
     const Ptr<Part> part = self->part(0);
-    return set_part_id(part, set_up_argument, id);
+    return resident_80051B04(part, set_up_argument, id);
 }
 
 /// Sub-state 0: waits for the trigger value; then by the progress byte 0x800BFAE9 takes the completing branch or the

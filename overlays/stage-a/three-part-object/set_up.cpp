@@ -49,7 +49,7 @@ Answer build_parts_body() {
             place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
             part = slot->part();  // before the id, in this order
-            CALL(set_part_id(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
+            CALL(resident_80051B04(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);
         self->part_0()->byte_3F() = byte_3F_of_part_0;

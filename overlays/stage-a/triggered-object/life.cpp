@@ -87,7 +87,7 @@ Answer run_second_phase() {
             link_companion(self);
             CALL(start_sequence_table(self, second_table), 0x8013D354, 6);
             self->completion_byte() = table_running;
-            CALL(set_part_id(self->part(changed_part), part_argument, second_part_id), 0x8013D36C, 4);
+            CALL(resident_80051B04(self->part(changed_part), part_argument, second_part_id), 0x8013D36C, 4);
             ++self->sub_state();
         }
         WHEN(awaiting_second_table) {
@@ -132,7 +132,7 @@ Answer set_up() {
         if (not_ready) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(set_part_id(self->part(changed_part), part_argument, first_part_id), 0x8013D450, 6);
+        CALL(resident_80051B04(self->part(changed_part), part_argument, first_part_id), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();

@@ -187,7 +187,7 @@ Answer behaviour() {
             RUN(0x8013C70C, 0x8013C72C, try_set_up(self, set_up_80141524));
             if (!passed()) goto finish;
             BLOCK(0x8013C734, 3);
-            CALL(set_part_id(self->part(1), part_argument, 17), 0x8013C740, 8);
+            CALL(resident_80051B04(self->part(1), part_argument, 17), 0x8013C740, 8);
             CALL(load_state_tables(self), 0x8013C760, 6);
             CALL(set_7B_and_call_80041718(self, 2), 0x8013C778, 22);
             write_set_up_fields(self);
@@ -366,7 +366,7 @@ Answer count_then_offset() {
             if (self->finish_byte() == 1) {
                 BLOCK(0x8013C290, 3);
                 CALL(spawn_effect_at_position(effect_2330, object->position(), effect_value), 0x8013C29C, 4);
-                CALL(set_part_id(object->part(0), 12, 107), 0x8013C2AC, 12);
+                CALL(resident_80051B04(object->part(0), 12, 107), 0x8013C2AC, 12);
                 object->x() = self->rest_position()->x() + 50;
                 object->y() = self->rest_position()->y();
                 object->half_54() = 3000;

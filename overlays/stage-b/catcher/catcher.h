@@ -121,7 +121,7 @@ inline bool effect_is_due(Ptr<Catcher> self) {
 inline Call send_id(Ptr<Catcher> self, int index) {
     const u8 id = ids[index];  // the id before the part
     const Ptr<Part> part = self->part(0);
-    return set_part_id(part, set_up_argument, id);
+    return resident_80051B04(part, set_up_argument, id);
 }
 
 /// Sends the sequence's sixteen ids on as many frames, then pauses. The position is read as an Index.

@@ -47,7 +47,7 @@ Answer meet_by_kind() {
         CASE(0x8010FDA8, 1) {
         response:
             JOIN(0x8010FDAC, 4);
-            CALL(contact_response(primary, list_record), 0x8010FDBC, 2);
+            CALL(resident_8001E860(primary, list_record, 0, 0), 0x8010FDBC, 2);
             end_walk();
         }
         CASE(0x8010FDC4, 5) {
@@ -73,7 +73,7 @@ Answer meet_by_kind() {
             if (!answer) return done();
             IF (AT(0x8010FE50, 5, is_immovable(list_record))) {
                 BLOCK(0x8010FE64, 4);
-                CALL(contact_response(primary, list_record), 0x8010FE74, 3);
+                CALL(resident_8001E860(primary, list_record, 0, 0), 0x8010FE74, 3);
                 list_record->contact_mark() = mark_4;
                 return done();
             }

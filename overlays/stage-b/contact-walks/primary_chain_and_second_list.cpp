@@ -13,7 +13,7 @@ struct ListRecord : Actor {
 
 constexpr int first_kind = 1, kind_count = 101;
 constexpr int first_sub_kind_98 = 98, sub_kind_3 = 3;            // in the list record's +3
-constexpr int response_0x400 = 0x400, response_0x1200 = 0x1200;  // a3 of contact_response
+constexpr int response_0x400 = 0x400, response_0x1200 = 0x1200;  // a3 of resident_8001E860
 
 constexpr Table<u32> contact_cases{0x801098C0}, primary_class_cases{0x80109A58};
 
@@ -31,7 +31,7 @@ Answer respond_and_mark() {
         CALL(test_part_contact(primary, list_record, list_record->part(0)), 0x80110064, 2);
         if (!answer) return done(false);
         BLOCK(0x8011006C, 5);
-        CALL(contact_response(primary, list_record, list_record->part(0), response_0x400), 0x80110080, 9);
+        CALL(resident_8001E860(primary, list_record, list_record->part(0), response_0x400), 0x80110080, 9);
         list_record->contact_mark() = ListRecord::mark_1;
         list_record->byte_angle() = to_byte_angle(contact_angle);
         if (primary->byte_5E()) {
@@ -70,7 +70,7 @@ Answer push_and_respond() {
             response_a3 = response_0x1200;
         }
         JOIN(0x801101A4, 2);
-        CALL(contact_response(primary, list_record, part, response_a3), 0x801101AC, 5);
+        CALL(resident_8001E860(primary, list_record, part, response_a3), 0x801101AC, 5);
         IF (list_record->variant() == sub_kind_3, AND(0x801101C0, 2, answer)) return done(true);
         BLOCK(0x801101C8, 2);
         list_record->contact_mark() = ListRecord::mark_1;
@@ -149,7 +149,7 @@ Answer meet_by_kind() {
             CALL(test_actor_contact(primary, list_record), 0x80110350, 2);
             if (!answer) return done();
             BLOCK(0x80110358, 5);
-            CALL(contact_response(primary, list_record), 0x8011036C, 3);
+            CALL(resident_8001E860(primary, list_record, 0, 0), 0x8011036C, 3);
             list_record->contact_mark() = ListRecord::mark_1;
             if (answer & ReactionAnswer::goes_on) return done();
             BLOCK(0x80110378, 2);

@@ -32,7 +32,7 @@ Answer react(Reactions reactions) {
             mark_target();
         }
         CASE(0x8010E79C, 5) {
-            CALL(contact_response(primary, target), 0x8010E7B0, 2);
+            CALL(resident_8001E860(primary, target, 0, 0), 0x8010E7B0, 2);
             goto stop;
         }
         CASE(0x8010E7B8, 5) {
@@ -64,7 +64,7 @@ Answer react_by_type_unless_flagged() {
         if (!answer) goto finish;
         IF (AT(0x8010E700, 5, target->flags() & responds_only)) {
             BLOCK(0x8010E714, 4);
-            CALL(contact_response(primary, target), 0x8010E724, 2);
+            CALL(resident_8001E860(primary, target, 0, 0), 0x8010E724, 2);
         } else IF (AT(0x8010E72C, 5, has_reaction())) {
             BLOCK(0x8010E740, 7);
             RUN(0x8010E75C, 0x8010E7F8, react({.cases = {0x80108FD0}}));
@@ -120,7 +120,7 @@ Answer respond_and_mark_object() {
         CALL(test_actor_contact(record, object), 0x8011096C, 2);
         if (!answer) goto finish;
         BLOCK(0x80110974, 4);
-        CALL(contact_response(record, object), 0x80110984, 4);
+        CALL(resident_8001E860(record, object, 0, 0), 0x80110984, 4);
         object->contact_mark() = 1;
         if (!(answer & ReactionAnswer::goes_on)) {
             BLOCK(0x80110994, 2);

@@ -358,7 +358,7 @@ Answer primary_meets_board() {
         PASS(0x8010D6A8, 4, hanging);
         PASS(0x8010D6B8, 3, !hanging);
         JOIN(0x8010D6C4, 2);
-        CALL(contact_response(primary, board, part, hanging ? hung_argument : 0), 0x8010D6CC, 2);
+        CALL(resident_8001E860(primary, board, part, hanging ? hung_argument : 0), 0x8010D6CC, 2);
         end_walk();
     finish:
         JOIN(0x8010D6D4, 11);

@@ -217,7 +217,7 @@ Answer primary_meets_linking_object() {
             }
         }
         JOIN(0x8010C6E4, 3);
-        CALL(contact_response(primary, object), 0x8010C6F0, 1);
+        CALL(resident_8001E860(primary, object, 0, 0), 0x8010C6F0, 1);
     stop:
         JOIN(0x8010C6F4, 1);
         end_walk();

@@ -54,7 +54,7 @@ Answer approach(int code_flags) {
     constexpr Int distance{a0};
 
     SECTION(0x8010ACC8) {
-        CALL(test_within_radius(main_actor_record, other, other->reach() * range_factor), 0x8010ACC8, 2);
+        CALL(range_test(main_actor_record, other, other->reach() * range_factor), 0x8010ACC8, 2);
         if (v0 == 0) return done();
         BLOCK(0x8010ACD0, 8);
         away = at<s16>(contact_angle.address) + half_turn;

@@ -170,7 +170,7 @@ Answer set_up_part_record() {
         self->part_record()->half_38() = fixed_one;
         self->part_record()->half_3A() = fixed_one;
         self->part_record()->half_3C() = fixed_one;
-        CALL(set_part_id(self->part_record(), set_up_argument, part_set_up_id), 0x84, 3);
+        CALL(resident_80051B04(self->part_record(), set_up_argument, part_set_up_id), 0x84, 3);
         v0 = 2;
         self->part_count() = v0;
         self->second_part_count() = v0;

@@ -98,8 +98,8 @@ Answer set_up_extended() {
 
     SECTION(0x80122B98) {
         BLOCK(0x80122B98, 3);
-        CALL(set_part_id(self->part_0(), set_up_argument, part_0_id), 0x80122BA4, 4);
-        CALL(set_part_id(self->part_1(), set_up_argument, part_1_id), 0x80122BB4, 14);
+        CALL(resident_80051B04(self->part_0(), set_up_argument, part_0_id), 0x80122BA4, 4);
+        CALL(resident_80051B04(self->part_1(), set_up_argument, part_1_id), 0x80122BB4, 14);
         self->part_0()->scale_y() = INT16_MAX;
         set_extents(self, extended_reach, extended_reach, extended_height, extended_height);
         self->state() = behaviour_1;
@@ -133,7 +133,7 @@ Answer set_up() {
             RUN(0x80122B98, 0x80122C80, set_up_extended());
         } else {
             BLOCK(0x80122B64, 3);
-            CALL(set_part_id(self->part_0(), set_up_argument, start_id), 0x80122B70, 10);
+            CALL(resident_80051B04(self->part_0(), set_up_argument, start_id), 0x80122B70, 10);
             self->part_1()->word_40() = 0;
             set_extents(self, 80, 80, 200, 200);
         }

@@ -31,8 +31,8 @@ Answer start_extension(Ref<ExtendingColumn> self) {
         spot->y() = self->y() - effect_height;
         spot->z() = self->z();
         CALL(spawn_effect_at(start_effect, word(spot), effect_value), 0x80122634, 4);
-        CALL(set_part_id(self->part_0(), set_up_argument, part_0_id), 0x80122644, 4);
-        CALL(set_part_id(self->part_1(), set_up_argument, part_1_id), 0x80122654, 12);
+        CALL(resident_80051B04(self->part_0(), set_up_argument, part_0_id), 0x80122644, 4);
+        CALL(resident_80051B04(self->part_1(), set_up_argument, part_1_id), 0x80122654, 12);
         self->part_0()->scale_y() = first_scale;
         progress_800BF9B4 |= extended;
         self->counter() = 0;
@@ -130,7 +130,7 @@ Answer trigger_steps() {
         SELECT(step)
         WHEN(awaiting_main_actor) {
             BLOCK(0x80122F54, 7);
-            CALL(test_within_radius(main_actor, self, 2 * self->reach() + 8), 0x80122F70, 2);
+            CALL(range_test(main_actor, self, 2 * self->reach() + 8), 0x80122F70, 2);
             if (!is_near) goto unfinished;
             BLOCK(0x80122F78, 2);
             CALL(resident_8005308C(), 0x80122F80, 2);

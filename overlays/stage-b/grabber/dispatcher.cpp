@@ -208,7 +208,7 @@ Answer start_sequence() {
         id = sequence_ids[sequence];
         if (self->last_id() != id) {
             part_2 = self->part_2();  // read before the variant byte
-            CALL(set_part_id(part_2, is_enlarged(self) ? enlarged_a1 : usual_a1, id), 0x8012F4E0, 1);
+            CALL(resident_80051B04(part_2, is_enlarged(self) ? enlarged_a1 : usual_a1, id), 0x8012F4E0, 1);
             self->last_id() = id;
         }
         JOIN(0x8012F4E4, 6);

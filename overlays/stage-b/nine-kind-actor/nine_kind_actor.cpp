@@ -119,7 +119,7 @@ Answer add_second_part(Ref<NineKindActor> self) {
         self->part(1)->scale_x() = second_part_width;
         self->part(1)->scale_y() = fixed_one;
         self->part(1)->scale_z() = second_part_width;
-        return leave_to_callee(set_part_id(self->part(1), set_up_argument_18, 0), 0x90);
+        return leave_to_callee(resident_80051B04(self->part(1), set_up_argument_18, 0), 0x90);
     }
 }
 

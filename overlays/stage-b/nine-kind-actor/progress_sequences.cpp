@@ -226,7 +226,7 @@ Answer build_parts() {
             slots->part(0)->angle_0C() = layout->rotation()->z();
             a2 = layout->part_id();
             ++layout;
-            CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
+            CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x8011A2E0, 5);
             slots += 4;
         } while (built < actor->part_count());
         return done();

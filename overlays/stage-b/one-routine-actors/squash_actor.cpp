@@ -47,7 +47,7 @@ Answer set_up() {
         self->part_count() = 2;
         self->second_part_count() = 2;
         fill_sub_record(sub_record);
-        CALL(set_part_id(sub_record, stage_b_assets::set_up_argument, set_up_id_23), 0x80121018, 17);
+        CALL(resident_80051B04(sub_record, stage_b_assets::set_up_argument, set_up_id_23), 0x80121018, 17);
         self->reach() = 160;
         self->half_82() = 320;
         self->height() = height_224;

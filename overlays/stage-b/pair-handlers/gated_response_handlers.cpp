@@ -24,7 +24,7 @@ Answer respond_by_bit_0x04() {
             BLOCK(0x80110BF4, 5);
             if (second->flags() & ActorFlag::immovable) {
                 BLOCK(0x80110C08, 4);
-                CALL(contact_response(first, second), 0x80110C18, 3);
+                CALL(resident_8001E860(first, second, 0, 0), 0x80110C18, 3);
                 v0 = mark_4;
                 second->byte_2B() = v0;
             } else {
@@ -52,7 +52,7 @@ Answer respond_by_flag_5E() {
             BLOCK(0x80110C7C, 4);
             if (second->byte_5E()) {
                 BLOCK(0x80110C8C, 4);
-                CALL(contact_response(first, second), 0x80110C9C, 2);
+                CALL(resident_8001E860(first, second, 0, 0), 0x80110C9C, 2);
             } else {
                 BLOCK(0x80110CA4, 4);
                 CALL(react_to_contact(first, second, a3_5), 0x80110CB4, 1);
@@ -220,7 +220,7 @@ Answer ring_placement() {
             response_value = response_a3;
         }
         JOIN(0x801116BC, 2);
-        CALL(contact_response(first, second, part, response_value), 0x801116C4, 5);
+        CALL(resident_8001E860(first, second, part, response_value), 0x801116C4, 5);
         response = outcome;
         if (second->variant() == code_3) {
             BLOCK(0x801116D8, 2);

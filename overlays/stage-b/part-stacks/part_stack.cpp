@@ -76,7 +76,7 @@ Answer part_step_body() {
             stack->part(slot)->factor_3A() = 0;
             stack->part(slot)->half_3C() = fixed_one;
             ++slot;
-            CALL(set_part_id(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
+            CALL(resident_80051B04(stack->part(slot - 1), set_up_argument_18, slot), 0x80119684, 4);
             stack->second_part_count() = slot;
             stack->part_count() = slot;
             if (stack->link_call_flag()) {

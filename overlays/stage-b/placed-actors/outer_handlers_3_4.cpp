@@ -95,7 +95,7 @@ Answer place_actor_3() {
             self->marker_09() = marker_16;
             CALL(allocate_part_record(), 0x801369A8, 14);
             set_up_companion(companion);
-            CALL(set_part_id(companion, set_up_argument_1, companion_set_up_id), 0x801369E0, 10);
+            CALL(resident_80051B04(companion, set_up_argument_1, companion_set_up_id), 0x801369E0, 10);
             self->word_7C() = state_table_80017FE8;
             self->resource() = resource_ptr_table[resource_4];
             if (sequence_stage != stage_0) {

@@ -96,7 +96,7 @@ Answer slot_update() {
         s0 = self->slot(slot).address;
         if (value == self->slot(slot)) return done();
         BLOCK(0x54, 3);
-        CALL(set_part_id(self->part(2), value_35, value), 0x60, 1);
+        CALL(resident_80051B04(self->part(2), value_35, value), 0x60, 1);
         self->slot(slot) = value;
         return done();
     }

@@ -309,7 +309,7 @@ Answer build(Ref<Carrier> self) {
             CALL(allocate_part_record(), 0x8011F4C4, 29);
             slots->part(0) = fresh;
             place_part(fresh, description);
-            CALL(set_part_id(fresh, stage_b_assets::set_up_argument, description->id()), 0x8011F538, 5);
+            CALL(resident_80051B04(fresh, stage_b_assets::set_up_argument, description->id()), 0x8011F538, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x8011F54C, 2);

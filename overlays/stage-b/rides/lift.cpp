@@ -122,7 +122,7 @@ Answer build() {
             slots->part(0) = fresh;
             place_part(fresh, description);
             set_scale(fresh->scale());
-            CALL(set_part_id(fresh, stage_b_assets::set_up_argument, description->id()), 0x80120DD4, 5);
+            CALL(resident_80051B04(fresh, stage_b_assets::set_up_argument, description->id()), 0x80120DD4, 5);
             slots += 4, ++description;
         } while (++built < self->part_count());
         BLOCK(0x80120DE8, 6);

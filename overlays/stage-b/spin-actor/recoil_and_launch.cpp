@@ -233,7 +233,7 @@ Answer launch() {
             CALL(play_sound(sound_147, 0, 0), 0x80134D08);
         }
         BLOCK(0x80134D08, 4);
-        CALL(set_part_id(self->part(1), part_set_up_argument, launch_part_id), 0x80134D18, 3);
+        CALL(resident_80051B04(self->part(1), part_set_up_argument, launch_part_id), 0x80134D18, 3);
         CALL(set_parts(self, part_set_8), 0x80134D24, 5);
         CALL(turn_direction_from_angle_byte(self->heading(), 0), 0x80134D38, 2);
         if (backward) {

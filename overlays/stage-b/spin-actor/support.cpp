@@ -20,12 +20,12 @@ Answer set_parts_body() {
         second_model = s16(models) >> 4;
         if ((models & 15) != (self->part_select() & 15)) {
             BLOCK(0x80135204, 3);
-            CALL(set_part_id(self->part(0), part_set_up_argument, models & 15), 0x80135210);
+            CALL(resident_80051B04(self->part(0), part_set_up_argument, models & 15), 0x80135210);
         }
         BLOCK(0x80135210, 6);
         if (second_model != self->part_select() >> 4) {
             BLOCK(0x80135228, 3);
-            CALL(set_part_id(self->part(1), part_set_up_argument, second_model), 0x80135234);
+            CALL(resident_80051B04(self->part(1), part_set_up_argument, second_model), 0x80135234);
         }
         BLOCK(0x80135234, 7);
         self->part_select() = models;

@@ -48,8 +48,8 @@ Answer set_up() {
         self->height() = 144;
         self->byte_2B() = 0;
         ++self->main_state();
-        CALL(set_part_id(self->part(11), resource_entry, 15), 0x80123FC8, 4);
-        CALL(set_part_id(self->part(12), resource_entry, 16), 0x80123FD8, 2);
+        CALL(resident_80051B04(self->part(11), resource_entry, 15), 0x80123FC8, 4);
+        CALL(resident_80051B04(self->part(12), resource_entry, 16), 0x80123FD8, 2);
         return done();
     }
 }

@@ -88,7 +88,7 @@ Answer bobbing_actor_behaviour() {
         a2 = layout->half_06();  // read before the part's word
         a0 = slot->part();
         a1 = set_up_argument;
-        CALL(set_part_id(), 0x80135E94, 7);
+        CALL(resident_80051B04(), 0x80135E94, 7);
         index = index + 1;
         ++slot;
         ++layout;

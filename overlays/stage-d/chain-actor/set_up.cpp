@@ -66,7 +66,7 @@ Answer set_up() {
         a2 = layout->set_up_id();  // read before the part's word
         a0 = part_at_link<ChainPart>(link);
         a1 = set_up_argument;
-        CALL(set_part_id(), 0x80137054, 8);
+        CALL(resident_80051B04(), 0x80137054, 8);
         layout = word(layout) + ChainLayout::size;
         index = index + 1;
         link = link + 4;

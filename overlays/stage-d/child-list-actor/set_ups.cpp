@@ -70,7 +70,7 @@ Answer set_up_four() {
             child->angle_08() = entry->angle_08();
             child->angle_0A() = entry->angle_0A();
             child->angle_0C() = entry->angle_0C();
-            CALL(set_part_id(child, part_call_a1, entry->half_08()), 0x801297FC, 5);
+            CALL(resident_80051B04(child, part_call_a1, entry->half_08()), 0x801297FC, 5);
             ++entry;
             i = i + 1;
         } while (s32(i) < s32(self->children()));

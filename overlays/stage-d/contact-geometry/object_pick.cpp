@@ -39,7 +39,7 @@ Answer touch_primary_chain() {
                             }
                             JOIN(0x80114240, 6);
                             record->byte_2B() = code;
-                            CALL(contact_response(object, record), 0x80114258, 2);
+                            CALL(resident_8001E860(object, record, 0, 0), 0x80114258, 2);
                             goto finish;
                         }
                         BLOCK(0x80114260, 1);

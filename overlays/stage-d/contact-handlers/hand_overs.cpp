@@ -23,7 +23,7 @@ Answer mark_and_hand_over() {
         BLOCK(0x801143C8, 9);
         object->byte_2B() = 1;
         object->direction() = u16(acting->heading()) >> 4;
-        CALL(contact_response(acting, object), 0x801143EC, 2);
+        CALL(resident_8001E860(acting, object, 0, 0), 0x801143EC, 2);
         end_walk();
         v0 = scratchpad;
     finish:
@@ -42,7 +42,7 @@ Answer hand_over() {
         CALL(test_actor_contact(acting, object), 0x801147B8, 2);
         if (!answer) goto finish;
         BLOCK(0x801147C0, 4);
-        CALL(contact_response(acting, object), 0x801147D0, 2);
+        CALL(resident_8001E860(acting, object, 0, 0), 0x801147D0, 2);
         end_walk();
         v0 = scratchpad;
     finish:

@@ -75,7 +75,7 @@ Answer walk_parts_and_hand_over() {
             ++index;
             if (answer) {
                 BLOCK(0x8011473C, 5);
-                CALL(contact_response(acting, object, part_slot->part(0)), 0x80114750, 4);
+                CALL(resident_8001E860(acting, object, part_slot->part(0), 0), 0x80114750, 4);
                 CALL(resident_80074590(contact_call, 0, 0), 0x80114760, 3);
                 end_walk();
                 v0 = scratchpad;

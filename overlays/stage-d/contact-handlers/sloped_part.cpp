@@ -243,7 +243,7 @@ Answer meet_sloped_part() {
             object->speed() = -speed;
         }
         JOIN(0x8010FFE8, 2);
-        CALL(contact_response(record, object, part, lifted ? lift_manner : 0), 0x8010FFF0, 2);
+        CALL(resident_8001E860(record, object, part, lifted ? lift_manner : 0), 0x8010FFF0, 2);
         end_walk();
     finish:
         JOIN(0x8010FFF8, 11);

@@ -78,7 +78,7 @@ Answer meet_support_or_faces() {
     call_80074590:
         JOIN(0x80112728, 3);
         CALL(resident_80074590(face_call, 0, 0), 0x80112734, 5);
-        CALL(contact_response(record, object), 0x80112748, 2);
+        CALL(resident_8001E860(record, object, 0, 0), 0x80112748, 2);
         end_walk();
         goto finish;
 
@@ -201,7 +201,7 @@ Answer meet_support_or_faces() {
         a0 = record, a1 = object, a2 = object->part(face), a3 = face_manner;
     report_call:
         JOIN(0x80112A20, 2);
-        CALL(contact_response(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
+        CALL(resident_8001E860(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
         CALL(resident_80074590(face_call, 0, 0), 0x80112A38, 1);
         end_walk();
     untouched:

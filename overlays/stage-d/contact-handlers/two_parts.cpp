@@ -52,7 +52,7 @@ Answer meet_two_parts() {
         JOIN(0x801103BC, 1);
     report_call:
         JOIN(0x801103C0, 4);
-        CALL(contact_response(record, object, part_slot->part(0), report_manner), 0x801103D0, 3);
+        CALL(resident_8001E860(record, object, part_slot->part(0), report_manner), 0x801103D0, 3);
         end_walk();
     finish:
         BLOCK(0x801103F0, 7);

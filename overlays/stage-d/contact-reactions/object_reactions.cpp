@@ -35,7 +35,7 @@ Answer mark_touch_side() {
         }
         JOIN(0x80114E3C, 6);
         object->byte_2B() = v0;
-        CALL(contact_response(actor, object), 0x80114E54, 2);
+        CALL(resident_8001E860(actor, object, 0, 0), 0x80114E54, 2);
         v0 = 1;
         goto out;
     no_contact:

@@ -118,7 +118,7 @@ Answer approach() {
         a2 = set_up_id;
         if (set_up_id == 0) goto copy;
         BLOCK(0x80132E9C, 3);
-        CALL(set_part_id(self->linked(), set_up_argument, a2), 0x80132EA8);
+        CALL(resident_80051B04(self->linked(), set_up_argument, a2), 0x80132EA8);
     copy:
         BLOCK(0x80132EA8, 6);
         {

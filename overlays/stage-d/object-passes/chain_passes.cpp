@@ -96,7 +96,7 @@ Answer chain_meets_list_0() {
                 END_JUMP
             common_tail:
                 JOIN(0x80113898, 2);
-                CALL(contact_response(chain, object), 0x801138A0, 1);
+                CALL(resident_8001E860(chain, object, 0, 0), 0x801138A0, 1);
                 end_walk();
             dealt_with:
                 JOIN(0x801138A4, 1);
@@ -192,7 +192,7 @@ Answer chain_meets_list_1() {
                         goto next;
                     }
                     BLOCK(0x80113AAC, 5);
-                    CALL(contact_response(record, object, object->part(0), 0x400), 0x80113AC0);
+                    CALL(resident_8001E860(record, object, object->part(0), 0x400), 0x80113AC0);
                     goto mark;
                 }
                 CASE(0x80113AC0, 10) {
@@ -262,7 +262,7 @@ Answer chain_meets_list_1() {
                 END_JUMP
             hit_part:
                 BLOCK(0x80113BD0, 5);
-                CALL(contact_response(record, object, part_slot->part(0)), 0x80113BE4, 4);
+                CALL(resident_8001E860(record, object, part_slot->part(0), 0), 0x80113BE4, 4);
                 CALL(resident_80074590(contact_call, 0, 0), 0x80113BF4, 2);
                 end_walk();
                 v0 = scratchpad;

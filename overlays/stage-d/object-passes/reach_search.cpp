@@ -32,7 +32,7 @@ Answer search_reach() {
             BLOCK(0x801111AC, 4);
             if (object->kind() != b0_type_6) goto next;
             BLOCK(0x801111BC, 4);
-            CALL(test_within_radius(main_actor, object, object->reach() << 2), 0x801111CC, 2);
+            CALL(range_test(main_actor, object, object->reach() << 2), 0x801111CC, 2);
             if (!answer) goto next;
             BLOCK(0x801111D4, 5);
             contact_object_ptr = object;
@@ -56,7 +56,7 @@ Answer search_reach() {
             BLOCK(0x8011125C, 4);
             if ((type = object->kind()) != b1_type_16) goto other_type;
             BLOCK(0x8011126C, 6);
-            CALL(test_within_radius(main_actor, object, 3 * object->reach()), 0x80111284, 2);
+            CALL(range_test(main_actor, object, 3 * object->reach()), 0x80111284, 2);
             if (!answer) goto next_in_second;
             BLOCK(0x8011128C, 3);
             end_walk();
@@ -66,7 +66,7 @@ Answer search_reach() {
             BLOCK(0x80111298, 2);
             if (type != b1_type_50) goto next_in_second;
             BLOCK(0x801112A0, 4);
-            CALL(test_within_radius(main_actor, object, object->reach()), 0x801112B0, 2);
+            CALL(range_test(main_actor, object, object->reach()), 0x801112B0, 2);
             if (!answer) goto next_in_second;
             BLOCK(0x801112B8, 4);
             end_walk();

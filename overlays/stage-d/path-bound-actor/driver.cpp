@@ -144,7 +144,7 @@ Answer set_up() {
             self->part()[index]->half_3A() = 4096;
             self->part()[index]->half_3C() = 4096;
             self->part()[index]->byte_3F() = 0;
-            CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_a2 + index), 0x80125598, 5);
+            CALL(resident_80051B04(self->part()[index], set_up_argument, first_set_up_a2 + index), 0x80125598, 5);
             ++index;
         } while (index < self->part_count());
     parts_done:

@@ -80,13 +80,13 @@ Answer run_steps() {
             linked = self->part(0);
             if (progress == to_step_4) {
                 BLOCK(0x801170D4, 4);
-                CALL(set_part_id(linked, 1, 0), 0x801170E4, 2);
+                CALL(resident_80051B04(linked, 1, 0), 0x801170E4, 2);
                 goto advance;
             }
             BLOCK(0x801170EC, 2);
             if (progress != to_step_5) goto out;
             BLOCK(0x801170F4, 4);
-            CALL(set_part_id(linked, 1, 0), 0x80117104, 3);
+            CALL(resident_80051B04(linked, 1, 0), 0x80117104, 3);
             self->state() = 5;
             goto out;
         }

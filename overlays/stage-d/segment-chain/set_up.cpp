@@ -42,7 +42,7 @@ Answer set_up() {
         part->angle_0A() = 0;
         part->angle_0C() = 0;
         part->offset_y() = half_2_values[u32(index)];
-        CALL(set_part_id(part, part_call_a1, index + first_part_call_a2), 0x801283AC, 5);
+        CALL(resident_80051B04(part, part_call_a1, index + first_part_call_a2), 0x801283AC, 5);
         index = index + 1;
         if (s32(index) < s32(self->part_count())) goto next_part;
         BLOCK(0x801283C0, 20);

@@ -123,7 +123,7 @@ Answer surface() {
         part->angle_08() = angle_slot->angle();
         part->angle_0A() = 0;
         part->angle_0C() = 0;
-        CALL(set_part_id(part, part_call_a1, index + first_part_call_a2), 0x80135104, 8);
+        CALL(resident_80051B04(part, part_call_a1, index + first_part_call_a2), 0x80135104, 8);
         index = index + 1;
         ++part_slot;
         ++angle_slot;

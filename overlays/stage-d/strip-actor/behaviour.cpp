@@ -61,7 +61,7 @@ Answer turning_sequence() {
     begin:
         BLOCK(0x80136868, 5);
         CALL(resident_80074590(start_call, start_call_second, 0), 0x8013687C, 4);
-        CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x8013688C, 2);
+        CALL(resident_80051B04(self->part(0), set_up_argument, turned_model), 0x8013688C, 2);
         goto advance;
 
     adopt:
@@ -160,7 +160,7 @@ Answer behave() {
         a2 = layout->id();  // read before the part's word
         a0 = part_at_link<StripPart>(link);
         a1 = set_up_argument;
-        CALL(set_part_id(), 0x80136A7C, 6);
+        CALL(resident_80051B04(), 0x80136A7C, 6);
         index = index + 1;
         layout = word(layout) + PartDescription::size;
         link = link + 4;
@@ -192,7 +192,7 @@ Answer behave() {
             BLOCK(0x80136B34, 5);
             if (progress_800BF937 != 0) goto arm_test;
             BLOCK(0x80136B48, 3);
-            CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x80136B54, 3);
+            CALL(resident_80051B04(self->part(0), set_up_argument, turned_model), 0x80136B54, 3);
             v0 = waiting;
             goto to_phase;
         arm_test:
@@ -205,7 +205,7 @@ Answer behave() {
             self->half_82() = armed_82;
             self->half_84() = armed_84;
             self->half_86() = armed_86;
-            CALL(set_part_id(self->part(0), set_up_argument, turned_model), 0x80136BA4, 4);
+            CALL(resident_80051B04(self->part(0), set_up_argument, turned_model), 0x80136BA4, 4);
             v0 = trigger_sequence;
             goto to_phase;
         to_turning:
@@ -273,7 +273,7 @@ Answer behave() {
             supplied->fine_x() = main_actor->fine_x();
             supplied->fine_y() = main_actor->fine_y();
             supplied->fine_z() = main_actor->fine_z();
-            CALL(set_part_id(self->part(0), set_up_argument, trigger_model), 0x80136D08, 7);
+            CALL(resident_80051B04(self->part(0), set_up_argument, trigger_model), 0x80136D08, 7);
             progress_800BFA4B = progress_800BFA4B | 1;
             a1 = code_2;
         call_800440E4:

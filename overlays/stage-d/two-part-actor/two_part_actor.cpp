@@ -102,7 +102,7 @@ Answer behave() {
             link->part()->offset_z() = 0;
             link->part()->word_08() = 0;
             link->part()->word_0C() = 0;
-            CALL(set_part_id(link->part(), set_up_argument, index), 0x80133E90, 3);
+            CALL(resident_80051B04(link->part(), set_up_argument, index), 0x80133E90, 3);
             index = index + 1;
             link = link + 4;
         } while (s32(index) < part_count);

@@ -78,8 +78,8 @@ Answer behave() {
             pass = pass + 1;
         } while (s32(pass) < part_count);
         BLOCK(0x80131E00, 4);
-        CALL(set_part_id(self->first_part(), set_up_argument, first_set_up_id), 0x80131E10, 4);
-        CALL(set_part_id(self->second_part(), set_up_argument, second_set_up_id), 0x80131E20, 21);
+        CALL(resident_80051B04(self->first_part(), set_up_argument, first_set_up_id), 0x80131E10, 4);
+        CALL(resident_80051B04(self->second_part(), set_up_argument, second_set_up_id), 0x80131E20, 21);
         self->second_part()->offset_x() = second_part_x;
         self->second_part()->offset_y() = second_part_y;
         start_counters(self);

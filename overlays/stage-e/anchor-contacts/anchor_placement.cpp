@@ -83,7 +83,7 @@ Answer place_at_anchor() {
         JOIN(0x8010E07C, 1);
     call_resident:
         JOIN(0x8010E080, 3);
-        CALL(contact_response(chain, object, object->part(0), code_200), 0x8010E08C, 3);
+        CALL(resident_8001E860(chain, object, object->part(0), code_200), 0x8010E08C, 3);
         if (answer & ReactionAnswer::goes_on) {
             BLOCK(0x8010E098, 1);
             chain->contact_mark() = result_mark;

@@ -97,7 +97,7 @@ Answer meet_chain_bar() {
         JOIN(0x8010D8CC, 2);
     call_resident:
         JOIN(0x8010D8D4, 2);
-        CALL(contact_response(chain, bar, point, code_a3), 0x8010D8DC, 2);
+        CALL(resident_8001E860(chain, bar, point, code_a3), 0x8010D8DC, 2);
         end_walk();
     finish:
         JOIN(0x8010D8E4, 10);

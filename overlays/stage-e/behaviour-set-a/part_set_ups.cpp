@@ -67,7 +67,7 @@ Answer set_up_two_parts() {
         slot->part()->factor_38() = s16(unit_factor);
         slot->part()->factor_3A() = s16(unit_factor);
         slot->part()->factor_3C() = s16(unit_factor);
-        CALL(set_part_id(slot->part(), part_code, type_0_first_model + index), 0x80113E80, 6);
+        CALL(resident_80051B04(slot->part(), part_code, type_0_first_model + index), 0x80113E80, 6);
         index = index + 1;
         ++slot;
         ++placement;
@@ -114,7 +114,7 @@ Answer set_up_paired_parts_body() {
         CALL(allocate_part_record(), 0x80113F68, 28);
         slot->part() = v0;
         place_unturned_part(slot->part(), placement);
-        CALL(set_part_id(slot->part(), part_code, first_model + index), 0x80113FD8, 6);
+        CALL(resident_80051B04(slot->part(), part_code, first_model + index), 0x80113FD8, 6);
         index = index + 1;
         ++slot;
         ++placement;
@@ -180,7 +180,7 @@ Answer set_up_type_4_parts_body() {
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
         a2 = description->id() + model_offset;
-        CALL(set_part_id(), 0x801144C0, 9);
+        CALL(resident_80051B04(), 0x801144C0, 9);
         slot->part()->byte_3F() = type_4_draw_mode;
         ++slot;
         ++description;
@@ -229,7 +229,7 @@ Answer set_up_launcher_parts_body() {
         a0 = slot->part();  // the part is read before the model
         a1 = part_code;
         a2 = description->id();
-        CALL(set_part_id(), 0x80115380, 6);
+        CALL(resident_80051B04(), 0x80115380, 6);
         ++slot;
         ++description;
         if (s32(started) < s32(self->part_count())) goto next_part;

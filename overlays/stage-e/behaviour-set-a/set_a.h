@@ -60,11 +60,11 @@ inline constexpr u8 gate_requested = 2;
 /// RUN(first, first + 0x40, ...).
 inline Answer update_type_4_parts(Ptr<SetObject> self, int last_count) {
     SECTION(0x00) {
-        CALL(set_part_id(self->part(0), part_code, 49), 0x00, 4);
-        CALL(set_part_id(self->part(1), part_code, 50), 0x10, 4);
-        CALL(set_part_id(self->part(2), part_code, 50), 0x20, 4);
-        CALL(set_part_id(self->part(3), part_code, 51), 0x30, 4);
-        CALL(set_part_id(self->part(4), part_code, 51), 0x40, last_count);
+        CALL(resident_80051B04(self->part(0), part_code, 49), 0x00, 4);
+        CALL(resident_80051B04(self->part(1), part_code, 50), 0x10, 4);
+        CALL(resident_80051B04(self->part(2), part_code, 50), 0x20, 4);
+        CALL(resident_80051B04(self->part(3), part_code, 51), 0x30, 4);
+        CALL(resident_80051B04(self->part(4), part_code, 51), 0x40, last_count);
         return done();
     }
 }

@@ -28,7 +28,7 @@ Answer follow_pose() {
         slot_base = self + 2 * slot;
         if (self->slot(slot) == s32(pose)) return done();
         BLOCK(0x8011DEF4, 4);
-        CALL(set_part_id(self->part(2), pose_code, pose), 0x8011DF04, 1);
+        CALL(resident_80051B04(self->part(2), pose_code, pose), 0x8011DF04, 1);
         self->slot(slot) = s16(pose);
         return done();
     }

@@ -103,10 +103,10 @@ Answer scan_chain() {
             BLOCK(0x8010FCEC, 4);
             if (chain->contact_mark()) goto next_record;
             BLOCK(0x8010FCFC, 4);
-            CALL(test_within_radius(chain, other, other->reach() + reach_margin), 0x8010FD0C, 2);
+            CALL(range_test(chain, other, other->reach() + reach_margin), 0x8010FD0C, 2);
             if (!answer) goto next_record;
             BLOCK(0x8010FD14, 4);
-            CALL(contact_response(chain, other), 0x8010FD24, 2);
+            CALL(resident_8001E860(chain, other, 0, 0), 0x8010FD24, 2);
             v0 = 1;
             goto out;
         next_record:

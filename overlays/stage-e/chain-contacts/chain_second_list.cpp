@@ -72,7 +72,7 @@ Answer chain_meets_second_list() {
                                      + u16(chain->vertical_offset());
                     }
                     BLOCK(0x8010FEE4, 4);
-                    CALL(contact_response(chain, object, object->part(0), code_1200), 0x8010FEF4, 2);
+                    CALL(resident_8001E860(chain, object, object->part(0), code_1200), 0x8010FEF4, 2);
                     end_walk();
                     goto next;
                 refused:
@@ -104,7 +104,7 @@ Answer chain_meets_second_list() {
                         BLOCK(0x8010FFA0, 1);
                     }
                     JOIN(0x8010FFA4, 4);
-                    CALL(contact_response(chain, object), 0x8010FFB4, 2);
+                    CALL(resident_8001E860(chain, object, 0, 0), 0x8010FFB4, 2);
                     v0 = contact_mark;
                     goto mark_contact;
                 }

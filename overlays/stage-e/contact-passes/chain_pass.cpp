@@ -122,7 +122,7 @@ Answer chain_meets_first_list() {
                         goto end_walk_of_record;
                     }
                     BLOCK(0x8010FAEC, 4);
-                    CALL(contact_response(chain, object, 0, 0), 0x8010FAFC, 1);
+                    CALL(resident_8001E860(chain, object, 0, 0), 0x8010FAFC, 1);
                     answer = answer & ReactionAnswer::goes_on;
                 end_walk_of_record:
                     JOIN(0x8010FB00, 2);
@@ -240,7 +240,7 @@ Answer meet_reference_or_link_body() {
         BLOCK(0x8010D538, 1);
     from_negative_test:
         JOIN(0x8010D53C, 3);
-        CALL(contact_response(chain, object, 0, 0), 0x8010D548, 1);
+        CALL(resident_8001E860(chain, object, 0, 0), 0x8010D548, 1);
     end_walk_of_record:
         JOIN(0x8010D54C, 1);
         end_walk();

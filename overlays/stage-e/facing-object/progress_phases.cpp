@@ -58,7 +58,7 @@ Answer hand_over() {
         BLOCK(0x8011B418, 7);
         JUMP(hand_over_steps[u32(step_index)])
         CASE(0x8011B434, 4) {
-            CALL(set_part_id(self->sub_record(), a1_80051B04, hand_over_id), 0x8011B444, 6);
+            CALL(resident_80051B04(self->sub_record(), a1_80051B04, hand_over_id), 0x8011B444, 6);
             marker = self->marker();
             if (marker) marker->hand_over() = 1;
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);

@@ -74,7 +74,7 @@ Answer height_band_body() {
         id = first_band + variant_offset;
     call_80051B04:
         JOIN(0x8011AFD8, 2);
-        CALL(set_part_id(self->sub_record(), a1_80051B04, id), 0x8011AFE0, 4);
+        CALL(resident_80051B04(self->sub_record(), a1_80051B04, id), 0x8011AFE0, 4);
         return frame.ret();
     }
 }

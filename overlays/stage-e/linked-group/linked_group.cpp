@@ -194,7 +194,7 @@ Answer take_parts() {
         a0 = self->part(u32(index));  // the part is read before the model
         a1 = part_code;
         a2 = part_descriptions[u32(index)]->id();
-        CALL(set_part_id(), 0x80126BC0, 3);
+        CALL(resident_80051B04(), 0x80126BC0, 3);
         if (index == last_part) goto third_part;
         BLOCK(0x80126BCC, 3);
         v1 = self->part(u32(index));

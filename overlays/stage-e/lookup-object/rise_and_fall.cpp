@@ -116,7 +116,7 @@ Answer rise_and_fall() {
         placed->from_z() = value;
         placed->to_z() = value - span_length;  // in the call's delay slot
         CALL(resident_80074590(pin_call, 0, 0), 0x8012015C, 4);
-        CALL(set_part_id(record->part(0), 1, 0), 0x8012016C, 3);
+        CALL(resident_80051B04(record->part(0), 1, 0), 0x8012016C, 3);
         self->timer() = 0;
         goto advance;
 

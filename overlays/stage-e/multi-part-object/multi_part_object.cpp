@@ -79,7 +79,7 @@ Answer run_multi_part() {
                 part->angle_08() = entry->rotation()->x();
                 part->angle_0A() = entry->rotation()->y();
                 part->angle_0C() = entry->rotation()->z();
-                CALL(set_part_id(part, part_code, entry->model()), 0x80113888, 6);
+                CALL(resident_80051B04(part, part_code, entry->model()), 0x80113888, 6);
                 ++entry;
             } while (++index < s32(self->part_count()));
         parts_made:

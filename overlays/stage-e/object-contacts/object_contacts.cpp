@@ -76,7 +76,7 @@ Answer meet_object_by_byte_47() {
             actor->y() = top + anchor_y + (height - u16(object->vertical_offset()));
         }
         JOIN(0x801104A0, 4);
-        CALL(contact_response(actor, object, object->part(0), argument_1200), 0x801104B0, 3);
+        CALL(resident_8001E860(actor, object, object->part(0), argument_1200), 0x801104B0, 3);
         v0 = scratchpad;
         end_walk();
         goto out;

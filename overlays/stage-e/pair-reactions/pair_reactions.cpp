@@ -49,7 +49,7 @@ Answer react_within_height() {
         goto mark;
     by_byte_BF:
         BLOCK(0x80110C7C, 4);
-        CALL(contact_response(record_a, record_b), 0x80110C8C, 1);
+        CALL(resident_8001E860(record_a, record_b, 0, 0), 0x80110C8C, 1);
     mark:
         JOIN(0x80110C90, 2);
         if (answer & ReactionAnswer::goes_on) {

@@ -54,7 +54,7 @@ Answer choose_record() {
             BLOCK(0x8010C534, 4);
             if (e->kind() != first_hit_kind) goto next;
             BLOCK(0x8010C544, 9);
-            CALL(test_within_radius(main, e, first_hit_range(e)), 0x8010C568, 2);
+            CALL(range_test(main, e, first_hit_range(e)), 0x8010C568, 2);
             if (!answer) goto next;
             BLOCK(0x8010C570, 5);
             take(e);
@@ -76,7 +76,7 @@ Answer choose_record() {
             JOIN(0x8010C5B4, 3);
             if (flag) goto next;
             BLOCK(0x8010C5C0, 5);
-            CALL(test_within_radius(main, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
+            CALL(range_test(main, e, e->reach() + nearest_margin), 0x8010C5D4, 2);
             if (!answer) goto next;
             BLOCK(0x8010C5DC, 7);
             candidate = candidate_value;
@@ -99,7 +99,7 @@ Answer choose_record() {
             BLOCK(0x8010C670, 4);
             if (e->kind() != second_list_kind) goto next_in_second;
             BLOCK(0x8010C680, 4);
-            CALL(test_within_radius(main, e, e->reach()), 0x8010C690, 2);
+            CALL(range_test(main, e, e->reach()), 0x8010C690, 2);
             if (!answer) goto next_in_second;
             BLOCK(0x8010C698, 5);
             selected_object_ptr = e;

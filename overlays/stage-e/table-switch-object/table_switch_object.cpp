@@ -115,7 +115,7 @@ Answer table_switch_object() {
         link = self->link_number();
         self->heading() = quarter_turn;
         self->byte_7B() = 1;
-        CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011E3A0, 5);
+        CALL(resident_80051B04(self->part(link - 1), link_part_code, link_part_value), 0x8011E3A0, 5);
         CALL(resident_80077C40(self, set_e_state_table, start_argument), 0x8011E3B4, 4);
         {
             const u8 life_now = self->main_state();

@@ -41,7 +41,7 @@ Answer two_step_object() {
     set_up:
         BLOCK(0x8011EB44, 14);
         link = self->link_number();
-        CALL(set_part_id(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
+        CALL(resident_80051B04(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
         CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
         self->byte_7B() = one;
         CALL(resident_80041718(self, set_up_code, 0), 0x8011EBA8, 14);

@@ -110,7 +110,7 @@ Answer two_variant_object() {
         BLOCK(0x801234C8, 19);
         place(self, first_place);
         self->half_40() = 0;
-        CALL(set_part_id(self->part()[self->link_count() - 1], part_code, last_part_value), 0x80123514, 2);
+        CALL(resident_80051B04(self->part()[self->link_count() - 1], part_code, last_part_value), 0x80123514, 2);
         goto call_80041718;
 
     set_up_second:

@@ -138,7 +138,7 @@ Answer mode_1() {
         BLOCK(0x80127B4C, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127B58, 9);
-        CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127B7C, 12);
+        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80127B7C, 12);
         self->kind_byte() = running_kind;
         self->reach() = mode_1_radius;
         self->half_82() = 2 * mode_1_radius;

@@ -53,7 +53,7 @@ Answer first_point_mode() {
         BLOCK(0x80127D14, 3);
         if (state >= 2) goto later_states;
         BLOCK(0x80127D20, 8);
-        CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
+        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80127D40, 11);
         self->kind_byte() = waiting_kind;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
@@ -138,7 +138,7 @@ Answer walking_point_mode() {
         if (state == WalkingState::playing) goto playing;
         if (state != WalkingState::set_up) goto finish;
         BLOCK(0x80127EEC, 13);
-        CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80127F20, 16);
+        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80127F20, 16);
         self->kind_byte() = waiting_kind;
         self->walk_area() = walk_area;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
@@ -279,7 +279,7 @@ Answer second_point_mode() {
         if (state == PointState::playing) goto playing;
         if (state != PointState::set_up) goto finish;
         BLOCK(0x80128204, 9);
-        CALL(set_part_id(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
+        CALL(resident_80051B04(self->part(1), set_up_argument, set_up_id), 0x80128228, 11);
         self->kind_byte() = waiting_kind;
         self->set_up_code() = modes_1_to_4_code;
         self->spawn_flags() = self->spawn_flags() & 0x7F;

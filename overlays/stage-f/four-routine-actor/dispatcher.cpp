@@ -36,7 +36,8 @@ Answer four_routine_actor() {
             CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80129994, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012999C, 8);
-            CALL(set_part_id(self->part()[self->link_word_number() - 1], set_up_argument, set_up_id), 0x801299BC, 8);
+            CALL(resident_80051B04(self->part()[self->link_word_number() - 1], set_up_argument, set_up_id), 0x801299BC,
+                 8);
             self->resource() = word_3C_source;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801299DC, 19);
             self->flags_0B() = 64;

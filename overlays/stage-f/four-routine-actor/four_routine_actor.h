@@ -16,7 +16,7 @@ struct FourRoutineActor : Actor {
     FIELD(u8, phase, 0x05)               // Phase
     FIELD(u8, sub_phase, 0x06)           // the sub-phase within phase 2
     FIELD(u8, step, 0x07)                // the step within routine 0's sub-phases 1 and 2
-    FIELD(u8, link_word_number, 0x09)    // the link word, counted from 1, that the set-up hands to set_part_id
+    FIELD(u8, link_word_number, 0x09)    // the link word, counted from 1, that the set-up hands to resident_80051B04
     FIELD(s16, routine_2_counter, 0x40)  // routine 2's counter, which nothing in the kind starts
     FIELD(u8, routine_index, 0x5E)       // RoutineIndex
 };

@@ -188,7 +188,7 @@ Answer find_touched_record() {
             if (kind != searched_second_kind) goto next_first;
         test_first:
             BLOCK(0x8010C458, 10);
-            CALL(test_within_radius(actor, record, 2 * record->reach()), 0x8010C480, 2);
+            CALL(range_test(actor, record, 2 * record->reach()), 0x8010C480, 2);
             if (v0 == 0) goto next_first;
             BLOCK(0x8010C488, 4);
             end_walk();
@@ -208,7 +208,7 @@ Answer find_touched_record() {
             BLOCK(0x8010C4F4, 4);
             if (record->kind() != searched_object_kind) goto next_second;
             BLOCK(0x8010C504, 9);
-            CALL(test_within_radius(actor, record, 2 * record->reach()), 0x8010C528, 2);
+            CALL(range_test(actor, record, 2 * record->reach()), 0x8010C528, 2);
             if (v0 == 0) goto next_second;
             BLOCK(0x8010C530, 3);
             found_contact_ptr = record;

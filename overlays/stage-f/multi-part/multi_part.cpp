@@ -117,7 +117,7 @@ Answer run_multi_part() {
             part->angle_08() = layout->rotation()->x();
             part->heading() = layout->rotation()->y();
             part->angle_0C() = layout->rotation()->z();
-            CALL(set_part_id(part, set_up_argument, layout->part_id()), 0x8011578C, 5);
+            CALL(resident_80051B04(part, set_up_argument, layout->part_id()), 0x8011578C, 5);
             ++layout;
         } while (s32(index) < s32(self->part_count()));
 

@@ -144,7 +144,7 @@ Answer set_up() {
             ++index;
             ++layout;
             slot = slot + 4;
-            CALL(set_part_id(a0.as<Part>(), set_up_argument, a2), 0x8011B78C, 5);
+            CALL(resident_80051B04(a0.as<Part>(), set_up_argument, a2), 0x8011B78C, 5);
         } while (s32(index) < s32(self->part_count()));
 
     parts_done:

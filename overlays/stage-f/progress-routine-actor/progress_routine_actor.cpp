@@ -385,7 +385,7 @@ Answer progress_routine_actor() {
         CALL(resident_800519E0(self, set_up_count, set_up_word, stage_f::routine_actor_parts), 0x80128C24, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x80128C2C, 8);
-        CALL(set_part_id(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
+        CALL(resident_80051B04(self->part(self->second_part_count() - 1), set_up_argument, set_up_id), 0x80128C4C, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x80128C6C, 17);
         self->flags_0B() = flags_0B_64;

@@ -61,7 +61,7 @@ Answer dispatch() {
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
         self->byte_05() = mask_wait;
-        CALL(set_part_id(self->part()[0], set_up_argument, waiting_id), 0x8011EBFC, 4);
+        CALL(resident_80051B04(self->part()[0], set_up_argument, waiting_id), 0x8011EBFC, 4);
         self->mask_pending() = one;
         self->flags() = waiting_kind_byte;
         goto done;
@@ -94,7 +94,7 @@ Answer dispatch() {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
             ++self->byte_05();
-            CALL(set_part_id(self->part()[0], set_up_argument, part_id_0), 0x8011ECC8, 5);
+            CALL(resident_80051B04(self->part()[0], set_up_argument, part_id_0), 0x8011ECC8, 5);
             CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011ECDC, 3);
             self->byte_05() = mask_done;
             goto tail;

@@ -1,5 +1,5 @@
 // The set-ups of the variants that carry part records: each takes one part per entry of its layout, links it and hands
-// it to set_part_id with its number, or ends the actor when the pool holds too few.
+// it to resident_80051B04 with its number, or ends the actor when the pool holds too few.
 #include "overlays/stage-f/sub-kind-actor/sub_kind_steps.h"
 
 namespace stage_f_sub_kind {
@@ -79,7 +79,7 @@ Answer set_up_counter_driven() {
             a2 = taken + counter_driven_first_id;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x80115B14, 5);
+            CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x80115B14, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);
@@ -140,7 +140,7 @@ Answer set_up_three_parts() {
             CALL(allocate_part_record(), 0x8011659C, 24);
             v1 = -1;
             fill_on_the_actor(slots, fresh);
-            CALL(set_part_id(slots->part(0), set_up_argument, taken + three_part_first_id), 0x801165FC, 8);
+            CALL(resident_80051B04(slots->part(0), set_up_argument, taken + three_part_first_id), 0x801165FC, 8);
             taken = taken + 1;
             slots->part(0)->byte_3F() = 0;
             v0 = s32(taken) < s32(self->part_count());
@@ -194,7 +194,7 @@ Answer set_up_follower() {
             a2 = taken + follower_first_id;
             taken = taken + 1;
             ++entry;
-            CALL(set_part_id(slots->part(0), set_up_argument, a2), 0x80116724, 5);
+            CALL(resident_80051B04(slots->part(0), set_up_argument, a2), 0x80116724, 5);
             v0 = s32(taken) < s32(self->part_count());
             slots += 4;
         } while (v0 != 0);

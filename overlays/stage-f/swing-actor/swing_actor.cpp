@@ -72,7 +72,7 @@ Answer set_up() {
             self->part()[index] = v0;
             place_unturned_part(self->part()[index], swing_part_layout[index]);
             self->part()[index]->byte_3F() = byte_3F_near;
-            CALL(set_part_id(self->part()[index], set_up_argument, first_set_up_id + s32(index)), 0x8011D010, 8);
+            CALL(resident_80051B04(self->part()[index], set_up_argument, first_set_up_id + s32(index)), 0x8011D010, 8);
             ++index;
         } while (s16(index) < s32(self->part_count()));
 

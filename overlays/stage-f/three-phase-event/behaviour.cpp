@@ -48,7 +48,7 @@ Answer behave() {
         self->rotation_x() = 0;
         if (progress_800BF8D8 != 0) goto later_phase;
         BLOCK(0x80120A8C, 9);
-        CALL(set_part_id(self->part(self->link_count() - 1), last_link_argument, last_link_id), 0x80120AB0, 21);
+        CALL(resident_80051B04(self->part(self->link_count() - 1), last_link_argument, last_link_id), 0x80120AB0, 21);
         last_link = self->part(self->link_count() - 1);
         last_link->parent_index() = link_half_6;
         last_link->heading() = link_half_10;

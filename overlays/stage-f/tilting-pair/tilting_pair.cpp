@@ -79,7 +79,7 @@ Answer behave() {
                 a0 = shifted->part(0);  // the part is read back before the call
                 a1 = set_up_argument;
                 a2 = description->id();
-                CALL(set_part_id(), 0x8011CC80, 5);
+                CALL(resident_80051B04(), 0x8011CC80, 5);
                 ++description;
                 shifted += width<Ptr<Part>>;
             } while (built < self->part_count());

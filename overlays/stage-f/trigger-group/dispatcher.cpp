@@ -11,7 +11,7 @@ constexpr u32 trigger_number_count = 12;
 enum MainState : u8 { setting_up, running, idle, handed_over };
 
 constexpr int set_up_argument = 12;
-// set_part_id's ids by set-up step, and the ids that progress_800BF873 chooses instead
+// resident_80051B04's ids by set-up step, and the ids that progress_800BF873 chooses instead
 constexpr int id_8011A464 = 15, id_8011A464_873 = 58, id_8011A4C8 = 13, id_8011A4EC = 14, id_8011A4EC_873 = 57;
 constexpr u8 flags_0D_bit_04 = 0x04, part_byte_3F_value = 20;
 /// The trigger number in 0x800BF817 with which a set-up, while 0x800BF816 is set, picks the six-step sequence up again
@@ -64,7 +64,7 @@ Answer run_trigger_actor() {
                 set_up_id = id_8011A464_873;
             }
             JOIN(0x8011A47C, 6);
-            CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
+            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_id), 0x8011A494, 9);
             self->byte_46() = 1;
             self->cue_switch() = 1;
             if ((progress_800BFE56 & progress_800BFE56_bit_02) == 0) goto watch_state;
@@ -79,7 +79,7 @@ Answer run_trigger_actor() {
         CASE(0x8011A4C8, 7) {  // set-up step 8011A4C8
             self->byte_46() = 1;
             self->cue_switch() = 1;
-            CALL(set_part_id(self->part(0), set_up_argument, id_8011A4C8), 0x8011A4E4, 2);
+            CALL(resident_80051B04(self->part(0), set_up_argument, id_8011A4C8), 0x8011A4E4, 2);
             goto no_set_up;
         }
         CASE(0x8011A4EC, 5) {  // set-up step 8011A4EC
@@ -89,7 +89,7 @@ Answer run_trigger_actor() {
                 set_up_id = id_8011A4EC_873;
             }
             JOIN(0x8011A504, 6);
-            CALL(set_part_id(self->part(0), set_up_argument, set_up_id), 0x8011A51C, 10);
+            CALL(resident_80051B04(self->part(0), set_up_argument, set_up_id), 0x8011A51C, 10);
             self->flags_0D() |= flags_0D_bit_04;
             self->part(0)->byte_3F() = part_byte_3F_value;
             self->byte_46() = 0;

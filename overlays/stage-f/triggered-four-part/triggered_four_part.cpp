@@ -75,7 +75,7 @@ Answer behave() {
                     a0 = shifted->part(0);  // the part is read before the id
                     a1 = set_up_argument;
                     a2 = description->id();
-                    CALL(set_part_id(), 0x801196A4, 5);
+                    CALL(resident_80051B04(), 0x801196A4, 5);
                     ++built;
                     ++description;
                     shifted += width<Ptr<Part>>;
@@ -107,7 +107,7 @@ Answer behave() {
                 BLOCK(0x80119738, 3);
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
-                CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x8011974C, 4);
+                CALL(resident_80051B04(self->part(0), set_up_argument, id_26), 0x8011974C, 4);
                 self->byte_05() = finished;
                 goto finish;
             check_record:
@@ -121,7 +121,7 @@ Answer behave() {
                 BLOCK(0x80119778, 10);
                 self->flags() = ActorFlag::active;
                 set_extents(self, 150, 300, 200, 400);
-                CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197A0, 3);
+                CALL(resident_80051B04(self->part(0), set_up_argument, id_26), 0x801197A0, 3);
                 self->byte_05() = armed;
                 goto finish;
             }
@@ -130,7 +130,7 @@ Answer behave() {
                 BLOCK(0x801197C0, 5);
                 carrier_announcement = 0;
                 CALL(resident_80074590(waiting_call_first, waiting_call_second, 0), 0x801197D4, 4);
-                CALL(set_part_id(self->part(0), set_up_argument, id_26), 0x801197E4, 5);
+                CALL(resident_80051B04(self->part(0), set_up_argument, id_26), 0x801197E4, 5);
                 ++self->byte_05();
                 goto finish;
             }
@@ -179,7 +179,7 @@ Answer behave() {
                     BLOCK(0x80119928, 5);
                     if (progress_800BFAD8_third != 0) {
                         BLOCK(0x8011993C, 4);
-                        CALL(set_part_id(self->part(0), set_up_argument, id_30), 0x8011994C, 8);
+                        CALL(resident_80051B04(self->part(0), set_up_argument, id_30), 0x8011994C, 8);
                         progress_800BFA4B |= activation_recorded;
                         ++self->activation_step();
                     }

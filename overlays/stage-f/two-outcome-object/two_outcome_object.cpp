@@ -72,8 +72,8 @@ Answer behave() {
         self->height() = 144;
         self->event() = 0;
         self->main_state() = self->main_state() + 1;
-        CALL(set_part_id(self->part()[first_linked], set_up_argument, first_linked_id), 0x8011D820, 4);
-        CALL(set_part_id(self->part()[second_linked], set_up_argument, second_linked_id), 0x8011D830, 2);
+        CALL(resident_80051B04(self->part()[first_linked], set_up_argument, first_linked_id), 0x8011D820, 4);
+        CALL(resident_80051B04(self->part()[second_linked], set_up_argument, second_linked_id), 0x8011D830, 2);
         goto finish;
 
     run:

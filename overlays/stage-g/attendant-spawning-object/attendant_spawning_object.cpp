@@ -54,7 +54,7 @@ Answer drive() {
 
     set_up:
         BLOCK(0x8011DCE0, 8);
-        CALL(set_part_id(self->part(s32(self->second_part_count()) - 1), part_set_up_argument, part_set_up_id),
+        CALL(resident_80051B04(self->part(s32(self->second_part_count()) - 1), part_set_up_argument, part_set_up_id),
              0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;

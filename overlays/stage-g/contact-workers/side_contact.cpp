@@ -27,7 +27,7 @@ Answer post_side_request() {
         object = a1;
         if (object->variant() == 0) goto push_out;
         BLOCK(0x80110020, 5);
-        CALL(test_within_radius(mover, object, object->reach() + contact_margin), 0x80110034, 2);
+        CALL(range_test(mover, object, object->reach() + contact_margin), 0x80110034, 2);
         if (v0 == 0) {
             v0 = scratchpad;
             goto at_0x801101B8;

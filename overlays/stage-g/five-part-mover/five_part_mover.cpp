@@ -81,7 +81,7 @@ Answer five_part_mover_driver() {
                 }
                 a2 = entry->id();
                 slot = word(slot) + 4;
-                CALL(set_part_id(part, part_set_up_argument, a2), 0x8011B6D0, 5);
+                CALL(resident_80051B04(part, part_set_up_argument, a2), 0x8011B6D0, 5);
                 entry = word(entry) + PartDescription::size;
             } while (s32(index) < s32(self->part_count()));
         placed:

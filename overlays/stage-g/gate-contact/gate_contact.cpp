@@ -36,7 +36,7 @@ Answer touch_gate_object() {
         BLOCK(0x80110568, 5);
         range = object->reach();
         range = (range << 1) + range;  // three times the object's reach
-        CALL(test_within_radius(mover, object, range), 0x8011057C, 2);
+        CALL(range_test(mover, object, range), 0x8011057C, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80110584, 4);
         if (object_gate_byte != 0) goto push_out;

@@ -85,10 +85,10 @@ Answer value_lowering_object() {
                     a0 = self->part(0);
                     a2 = lowered_set_up_id;
                     self->state() = lowered;
-                    CALL(set_part_id(), 0x80117EC4, 2);
+                    CALL(resident_80051B04(), 0x80117EC4, 2);
                 } else {
                     BLOCK(0x80117ECC, 4);
-                    CALL(set_part_id(self->part(0), part_set_up_argument, waiting_set_up_id), 0x80117EDC, 2);
+                    CALL(resident_80051B04(self->part(0), part_set_up_argument, waiting_set_up_id), 0x80117EDC, 2);
                 }
             }
         }

@@ -112,8 +112,8 @@ Answer set_up_body() {
         CALL(resident_800519E0(self, value_16, resource_word_800ECFB0, block_801291D8), 0x80121CA4, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80121CAC, 8);
-        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_set_up_argument, part_set_up_id), 0x80121CCC,
-             8);
+        CALL(resident_80051B04(self->part()[self->second_part_count() - 1], part_set_up_argument, part_set_up_id),
+             0x80121CCC, 8);
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_g_class_table, rest_sequence), 0x80121CEC, 4);
         CALL(resident_80041718(self, set_up_call_a1, 0), 0x80121CFC, 28);

@@ -77,7 +77,7 @@ Answer claim_side_point() {
         claim_code = claim_code_73;
     push_out:
         JOIN(0x80111F0C, 5);
-        CALL(test_within_radius(record, object, object->reach()), 0x80111F20, 2);
+        CALL(range_test(record, object, object->reach()), 0x80111F20, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80111F28, 3);
         // The whole word, not its angle: the turn functions take it as it stands.

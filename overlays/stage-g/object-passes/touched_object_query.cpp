@@ -58,7 +58,7 @@ Answer find_touched_object() {
             reach = 2 * object->reach();
         test:
             JOIN(0x8011188C, 7);
-            CALL(test_within_radius(actor, object, reach), 0x801118A8, 2);
+            CALL(range_test(actor, object, reach), 0x801118A8, 2);
             if (v0 == 0) goto next_in_first_list;
             BLOCK(0x801118B0, 4);
             object->contact_mark() = first_mark;

@@ -11,7 +11,7 @@ namespace stage_g::placed_objects {
 struct PlacementEntry : ObjectParameters {
     static constexpr u32 size = 20;
     FIELD(u8, type_base, 1)  // plus the entry's index in its pass, less 128: the object's type byte
-    FIELD(u8, link_id, 3)    // the id passed to set_part_id for its link word, or no_link_id
+    FIELD(u8, link_id, 3)    // the id passed to resident_80051B04 for its link word, or no_link_id
     FIELD(s16, y, 6)
     FIELD(s16, heading, 0x0A)
     FIELD(u32, state_table, 0x0C)  // passed to resident_object_set_state_table

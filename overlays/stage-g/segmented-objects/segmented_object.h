@@ -36,7 +36,7 @@ inline constexpr s32 segment_set_up_argument = 12;
 
 /// Puts the segment's model back, which a hidden segment had lost.
 inline Call show(Ptr<SegmentRecord> segment) {
-    return set_part_id(segment, segment_set_up_argument, segment->model_index());
+    return resident_80051B04(segment, segment_set_up_argument, segment->model_index());
 }
 
 /// (object, segment): one step of the swing machine on the segment.

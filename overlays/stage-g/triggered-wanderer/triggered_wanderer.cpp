@@ -41,7 +41,7 @@ Answer run() {
         SELECT(life)
         WHEN(class_setting_up) {
             BLOCK(0x8011E4D4, 4);
-            CALL(set_part_id(self->part(set_up_part), part_set_up_argument, part_set_up_id), 0x8011E4E4, 8);
+            CALL(resident_80051B04(self->part(set_up_part), part_set_up_argument, part_set_up_id), 0x8011E4E4, 8);
             self->part(cleared_part)->word_40() = 0;
             CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CD0), 0x8011E504, 4);
             CALL(resident_80041718(self, 0, 0), 0x8011E514, 5);

@@ -173,7 +173,7 @@ Answer set_up_parts_body() {
             CALL(allocate_part_record(), 0x8012796C, 28);
             slot->part() = v0;
             place_unturned_part(slot->part(), placement);
-            CALL(set_part_id(slot->part(), part_set_up_argument, first_set_up_id + index), 0x801279DC, 5);
+            CALL(resident_80051B04(slot->part(), part_set_up_argument, first_set_up_id + index), 0x801279DC, 5);
             ++index;
             ++placement;
             slot += width<Ptr<Part>>;

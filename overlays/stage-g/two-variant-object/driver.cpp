@@ -292,8 +292,8 @@ Answer set_up_sequence_body() {
     ROUTINE(0x8011C9C8, 8) {
         frame.open();
         self = a0;
-        CALL(set_part_id(self->word_D0(), part_set_up_argument, word_D0_set_up_id), 0x8011C9E8, 4);
-        CALL(set_part_id(self->word_DC(), part_set_up_argument, word_DC_set_up_id), 0x8011C9F8, 6);
+        CALL(resident_80051B04(self->word_D0(), part_set_up_argument, word_D0_set_up_id), 0x8011C9E8, 4);
+        CALL(resident_80051B04(self->word_DC(), part_set_up_argument, word_DC_set_up_id), 0x8011C9F8, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, sequence_states), 0x8011CA10, 4);
         CALL(resident_80041718(self, 45, 0), 0x8011CA20, 4);
         self->heading() = 0xA00;

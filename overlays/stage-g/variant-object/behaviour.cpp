@@ -158,7 +158,7 @@ Answer variant_object_behaviour_body() {
             // Hands the linked record to resident_80051B04 once, when the progress byte reads 3.
             if (progress_800BFA03 == linked_first_stage) {
                 BLOCK(0x80114C70, 4);
-                CALL(set_part_id(self->linked(), set_up_argument, linked_second_set_up_id), 0x80114C80, 2);
+                CALL(resident_80051B04(self->linked(), set_up_argument, linked_second_set_up_id), 0x80114C80, 2);
                 progress_800BFA03 = linked_second_stage;
             }
             JOIN(0x80114C88, 2);

@@ -134,7 +134,7 @@ Answer watch_progress() {
         progress = area_number.address;  // the game reaches the progress byte from here
         if (progress_800BFA03 == linked_first_stage) {
             BLOCK(0x801150BC, 3);
-            CALL(set_part_id(self->linked(), set_up_argument, linked_second_set_up_id), 0x801150C8, 2);
+            CALL(resident_80051B04(self->linked(), set_up_argument, linked_second_set_up_id), 0x801150C8, 2);
             progress_800BFA03 = linked_second_stage;
         }
         JOIN(0x801150D0, 2);

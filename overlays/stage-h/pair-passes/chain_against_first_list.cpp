@@ -63,7 +63,7 @@ Answer pair_chain_with_list_zero(u8 met_kind) {
                 if ((object->flags() & reaction_e_flag) == 0) goto reaction_d;
             reaction_e:
                 BLOCK(0x8010A580, 4);
-                CALL(contact_response(chain, object), 0x8010A590, 2);
+                CALL(resident_8001E860(chain, object, 0, 0), 0x8010A590, 2);
                 goto reaction_answered;
             reaction_d_in_area:
                 BLOCK(0x8010A598, 1);

@@ -110,7 +110,7 @@ Answer touch_swing_point_body() {
         a0 = chain;
     call_8001E860_a0_set:
         JOIN(0x80109E94, 4);
-        CALL(contact_response(chain, object, reference, resident_8001E860_a3), 0x80109EA4, 2);
+        CALL(resident_8001E860(chain, object, reference, resident_8001E860_a3), 0x80109EA4, 2);
         v0 = scratchpad;
         end_walk();
     finish:

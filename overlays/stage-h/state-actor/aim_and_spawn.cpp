@@ -212,7 +212,7 @@ Answer aim_and_spawn() {
             if (state_actor_code == zero_count_code) goto code_sent;
             BLOCK(0x80111628, 4);
             state_actor_code = zero_count_code;
-            CALL(set_part_id(self->part_record(), part_id_second, zero_count_code), 0x80111638);
+            CALL(resident_80051B04(self->part_record(), part_id_second, zero_count_code), 0x80111638);
         code_sent:
             BLOCK(0x80111638, 2);
             v0 = wait_time;

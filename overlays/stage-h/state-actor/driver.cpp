@@ -193,7 +193,7 @@ Answer state_machine_driver_body() {
         if (s16(v1) == s16(v0)) goto code_set;
         BLOCK(0x801128CC, 4);
         scratchpad->code() = v0;
-        CALL(set_part_id(self->part_record(), a1, zero_count_code), 0x801128DC);
+        CALL(resident_80051B04(self->part_record(), a1, zero_count_code), 0x801128DC);
     code_set:
         BLOCK(0x801128DC, 1);
         a0 = self;

@@ -97,7 +97,7 @@ Answer behaviour() {
         a0 = slot->part();
         a2 = layout->part_id();
         ++layout;
-        CALL(set_part_id(a0.as<Record>(), part_id_second, a2), 0x80116D78, 6);
+        CALL(resident_80051B04(a0.as<Record>(), part_id_second, a2), 0x80116D78, 6);
         ++slot;
         if (s32(index) < s32(self->part_count())) goto take_part;
     fields:

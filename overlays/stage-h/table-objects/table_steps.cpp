@@ -54,7 +54,7 @@ Answer effect_then_change() {
         if (self->second_part_count() == 0) goto turn;
         do {
             BLOCK(0x80118318, 4);
-            CALL(set_part_id(self->part(s32(index)), part_id_second, index), 0x80118328, 5);
+            CALL(resident_80051B04(self->part(s32(index)), part_id_second, index), 0x80118328, 5);
             index = index + 1;
         } while (s32(index) < s32(self->second_part_count()));
     turn:

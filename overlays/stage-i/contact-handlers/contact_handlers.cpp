@@ -34,7 +34,7 @@ Answer meet_kind_8() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(test_within_radius(actor, object, object->reach() + look_margin), 0x80109804, 2);
+        CALL(range_test(actor, object, object->reach() + look_margin), 0x80109804, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010980C, 5);
         angle = contact_heading();
@@ -88,7 +88,7 @@ Answer meet_kind_75() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(test_within_radius(actor, object, object->reach() + look_margin), 0x80109994, 2);
+        CALL(range_test(actor, object, object->reach() + look_margin), 0x80109994, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
         angle = contact_heading();
@@ -134,7 +134,7 @@ Answer meet_kinds_14_and_15() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(test_within_radius(actor, object, object->reach()), 0x80109AF0, 2);
+        CALL(range_test(actor, object, object->reach()), 0x80109AF0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80109AF8, 3);
         // The whole word, not its angle: the turn functions take it as it stands.

@@ -47,10 +47,10 @@ void place_part() {
 /// The part is read before its list value.
 Call give_part_id() {
     const Ptr<Record> part = self->part(index);
-    return set_part_id(part, part_second, entry->part_id());
+    return resident_80051B04(part, part_second, entry->part_id());
 }
 
-Call change_part_id(int link) { return set_part_id(self->part(link), part_second, changed_part_id); }
+Call change_part_id(int link) { return resident_80051B04(self->part(link), part_second, changed_part_id); }
 
 bool next_part() {
     ++entry;

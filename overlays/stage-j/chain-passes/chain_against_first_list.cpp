@@ -70,7 +70,7 @@ Answer chain_against_first_list() {
                 if ((object->flags() & first_reaction_flag) == 0) goto second_reaction;
             first_reaction:
                 BLOCK(0x8010A360, 4);
-                CALL(contact_response(chain, object), 0x8010A370, 2);
+                CALL(resident_8001E860(chain, object, 0, 0), 0x8010A370, 2);
                 v0 = v0 & ReactionAnswer::goes_on;
                 goto reaction_answered;
             second_reaction_in_area:

@@ -1,6 +1,6 @@
 // The first step of a drive end's set-up: it fills the end's own fields and makes its two end parts, each placed and
-// handed to set_part_id with its entry of the end part table. Without two records left on the object stack the end
-// gives up at once.
+// handed to resident_80051B04 with its entry of the end part table. Without two records left on the object stack the
+// end gives up at once.
 #include "game/stage-j/drive.h"
 
 namespace stage_j::drive_end {
@@ -71,7 +71,7 @@ Answer set_up_end_parts() {
         }
         a2 = s32(entry->id());
         entry = entry + PartDescription::size;
-        CALL(set_part_id(a0.as<Record>(), set_up_argument, a2), 0x80114B04, 5);
+        CALL(resident_80051B04(a0.as<Record>(), set_up_argument, a2), 0x80114B04, 5);
         if (made < s32(self->part_count())) {
             slot_owner = slot_owner + 4;
             goto next_part;

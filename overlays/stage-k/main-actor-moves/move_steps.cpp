@@ -299,7 +299,7 @@ Answer jump() {
         JOIN(0x8010F0C0, 5);
         a0 = link->linked();
         ++link;
-        CALL(set_part_id(a0.as<Record>(), top_variant, index), 0x8010F0D4, 5);
+        CALL(resident_80051B04(a0.as<Record>(), top_variant, index), 0x8010F0D4, 5);
         index = index + 1;
         if (s32(index) < s32(actor->second_part_count())) goto next_part;
     parts_done:

@@ -61,7 +61,7 @@ Answer set_up() {
                 fresh->angle_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
-                CALL(set_part_id(fresh, part_id_second, description->id()), 0x80115444, 5);
+                CALL(resident_80051B04(fresh, part_id_second, description->id()), 0x80115444, 5);
                 ++description, links += 4;
             } while (s32(built) < s32(self->part_count()));
         }

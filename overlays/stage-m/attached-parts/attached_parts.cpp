@@ -69,7 +69,7 @@ Answer make_one_part_body() {
             owner->part(index)->scale_z() = full_size;
         }
         index = index + 1;
-        CALL(set_part_id(owner->part(index - 1), part_id_second, index), 0x801145CC, 6);
+        CALL(resident_80051B04(owner->part(index - 1), part_id_second, index), 0x801145CC, 6);
         owner->second_part_count() = index;
         owner->part_count() = index;
         CALL(resident_80074590(new_part_call, 0, 0), 0x801145E4, 2);

@@ -1,5 +1,5 @@
 // The records of the primary chain against list 0: a kind-79 entry goes to its contact routine, and a kind-102 entry
-// that is touched goes either to contact_response or to resident_8001DC9C; an answer without bit 0x80 ends the
+// that is touched goes either to resident_8001E860 or to resident_8001DC9C; an answer without bit 0x80 ends the
 // chain record's walk of the list.
 #include "game/contact.h"
 #include "game/progress.h"
@@ -9,13 +9,13 @@
 namespace stage_m::chain_passes {
 namespace {
 
-/// In this area an entry's own byte, not its flags, says whether chain records go to contact_response.
+/// In this area an entry's own byte, not its flags, says whether chain records go to resident_8001E860.
 constexpr int byte_rule_area = 14;
 constexpr int flag_bit_3 = 0x08;  // in an entry's flags, outside that area: set sends it there
 constexpr int react_argument = 1;
 
 struct ListZeroEntry : Actor {
-    FIELD(u8, byte_BF, 0xBF)  // in the byte rule's area: nonzero sends the record to contact_response
+    FIELD(u8, byte_BF, 0xBF)  // in the byte rule's area: nonzero sends the record to resident_8001E860
 };
 
 Answer pair_chain_with_list_zero() {
@@ -68,7 +68,7 @@ Answer pair_chain_with_list_zero() {
                     if ((entry_record->flags() & flag_bit_3) == 0) goto react;
                 respond:
                     BLOCK(0x8010AF98, 4);
-                    CALL(contact_response(chain, entry_record), 0x8010AFA8, 2);
+                    CALL(resident_8001E860(chain, entry_record, 0, 0), 0x8010AFA8, 2);
                     v0 = v0 & ReactionAnswer::goes_on;
                     goto answered;
                 react_in_area:

@@ -28,7 +28,7 @@ Answer countdown_step_call() {
         linked_word = self->part(0);
         count = self->countdown_5E();
         a2 = countdown_id_table[s32(count) - 1];
-        CALL(set_part_id(linked_word, id_call_constant, a2), 0x80117754, 4);
+        CALL(resident_80051B04(linked_word, id_call_constant, a2), 0x80117754, 4);
         CALL(resident_80074590(count_call, 0, 0), 0x80117764, 4);
         return frame.ret();
     }

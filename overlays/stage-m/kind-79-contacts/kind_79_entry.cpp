@@ -1,6 +1,6 @@
 // An entry of list 0 with a hit counter: a record that touches it counts a hit on that counter, and the entry notes
 // whether the contact came from the side that it names. The main actor (or the record of a list-0 walk) is also
-// pushed out of it; a record of the primary chain hands the pair to resident_8001DC9C or to contact_response.
+// pushed out of it; a record of the primary chain hands the pair to resident_8001DC9C or to resident_8001E860.
 #include "game/chain_record.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
@@ -24,7 +24,7 @@ struct HitEntry : Actor {
     struct Flags {
         enum : u8 { active = 1, used_up = 2, hit = 3 };
     };
-    static constexpr u8 takes_response = 0x02;  // a bit of +0: a chain record goes to contact_response
+    static constexpr u8 takes_response = 0x02;  // a bit of +0: a chain record goes to resident_8001E860
     struct MainState {
         enum : u8 { hit = 1, used_up = 2 };
     };
@@ -136,7 +136,7 @@ Answer chain_meets_kind_79_entry() {
         if (v0 == 0) goto finish;
         if ((entry->flags() & HitEntry::takes_response) == 0) goto react;
         BLOCK(0x8010A590, 4);
-        CALL(contact_response(record, entry), 0x8010A5A0, 2);
+        CALL(resident_8001E860(record, entry, 0, 0), 0x8010A5A0, 2);
         goto finish;
 
     react:

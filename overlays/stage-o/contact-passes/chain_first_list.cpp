@@ -80,7 +80,7 @@ Answer chain_against_first_list() {
                 if (!(listed->flags() & ListedRecord::select_bit)) goto react_for_type_103;
             selected:
                 BLOCK(0x8010B2F0, 4);
-                CALL(contact_response(chain, listed), 0x8010B300, 2);
+                CALL(resident_8001E860(chain, listed, 0, 0), 0x8010B300, 2);
                 goto answered;
             react_in_area:
                 BLOCK(0x8010B308, 1);

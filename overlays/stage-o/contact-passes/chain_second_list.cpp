@@ -91,7 +91,7 @@ Answer put_against_listed_record() {
         JOIN(0x8010AAE4, 3);
     second_call:
         JOIN(0x8010AAF0, 2);
-        CALL(contact_response(chain, listed, link, a3), 0x8010AAF8);
+        CALL(resident_8001E860(chain, listed, link, a3), 0x8010AAF8);
     finish:
         BLOCK(0x8010AAF8, 7);
         return frame.ret();

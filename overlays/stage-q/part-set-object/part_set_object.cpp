@@ -87,7 +87,7 @@ Answer run_object() {
         a2 = init_record->part_id();
         a0 = slots->part(0);
         ++init_record;
-        CALL(set_part_id(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
+        CALL(resident_80051B04(Ref<Part>{a0}, a1, a2), 0x8010A398, 5);
         slots = slots + 4;
         if (taken < self->part_count()) goto take_part;
         BLOCK(0x8010A3AC, 2);

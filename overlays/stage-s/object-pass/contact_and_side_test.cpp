@@ -34,7 +34,7 @@ Answer test_contact_and_side() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(test_within_radius(actor, object, object->reach() << 2), 0x801091AC, 2);
+        CALL(range_test(actor, object, object->reach() << 2), 0x801091AC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801091B4, 8);
         push_angle = u16(at<u16>(contact_angle.address)) + half_turn;

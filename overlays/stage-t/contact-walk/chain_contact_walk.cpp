@@ -94,7 +94,7 @@ Answer walk_primary_chain_contacts() {
                 goto answered;
             second_routine:
                 BLOCK(0x80109430, 5);
-                CALL(contact_response(chain, object), 0x80109444, 3);
+                CALL(resident_8001E860(chain, object, 0, 0), 0x80109444, 3);
                 object->contact_flag() = second_routine_used;
                 answer = answer & ReactionAnswer::goes_on;
             answered:

@@ -1,5 +1,5 @@
 // A contact handler of stage U's list walks: once two records have contact, the second's contact flag is set; when
-// contact_response answers bit 0x80, the second is also made inactive and put in state 2, 6. Either way the walk that
+// resident_8001E860 answers bit 0x80, the second is also made inactive and put in state 2, 6. Either way the walk that
 // called ends after the entry in hand.
 #include "game/chain_record.h"
 #include "game/object_walk.h"
@@ -8,7 +8,7 @@
 namespace stage_u::list_handlers {
 namespace {
 
-constexpr s32 response_256 = 256;  // contact_response's a3
+constexpr s32 response_256 = 256;  // resident_8001E860's a3
 
 /// In the contact flags: the first record's with bit 0x80 in the answer, the second's after any contact.
 constexpr u8 first_flag = 2, second_flag = 1;
@@ -29,7 +29,7 @@ Answer handle_contact() {
         CALL(test_actor_contact(first, second), 0x80109DB0, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DB8, 4);
-        CALL(contact_response(first, second, nullptr, response_256), 0x80109DC8, 3);
+        CALL(resident_8001E860(first, second, 0, response_256), 0x80109DC8, 3);
         if (!(answer & ReactionAnswer::goes_on)) goto mark;
         BLOCK(0x80109DD4, 6);
         first->contact_flag() = first_flag;

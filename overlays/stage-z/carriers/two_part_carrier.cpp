@@ -69,7 +69,7 @@ Answer build() {
                 part->half_3A() = held_4096;
                 part->half_3C() = held_4096;
                 a0 = part, a1 = part_a1, a2 = entry->word_4();
-                CALL(set_part_id(), 0x8012A008, 5);
+                CALL(resident_80051B04(), 0x8012A008, 5);
                 index = index + 1;
                 link = word(link) + 4;
                 entry = word(entry) + PartEntry::size;

@@ -37,7 +37,7 @@ Answer common_reaction(Ref<ChainRecord> record, Ref<Actor> other) {
         BLOCK(0x00, 5);
         if (other->flags() & bits_0x0A) {
             BLOCK(0x14, 4);
-            CALL(contact_response(record, other), 0x24, 2);
+            CALL(resident_8001E860(record, other, 0, 0), 0x24, 2);
         } else {
             BLOCK(0x2C, 4);
             CALL(react_to_contact(record, other, mode_1), 0x3C, 1);
@@ -59,7 +59,7 @@ Answer meet_kind_3(Ref<ChainRecord> record, Ref<LinkedObject> other) {
             CALL(react_to_contact(record, other, mode_5), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
-            CALL(contact_response(record, other, other->part(0), quarter_turn), 0x40, 10);
+            CALL(resident_8001E860(record, other, other->part(0), quarter_turn), 0x40, 10);
             other->byte_2B() = byte_2B_1;
             other->contact_direction_byte() = to_byte_angle(contact_angle);
             if (record->byte_5E()) {
@@ -90,7 +90,7 @@ Answer meet_kind_65(Ref<ChainRecord> record, Ref<Actor> other) {
         BLOCK(0x08, 4);
         if (progress_800BF873) {
             BLOCK(0x18, 4);
-            CALL(contact_response(record, other), 0x28, 2);
+            CALL(resident_8001E860(record, other, 0, 0), 0x28, 2);
         } else {
             BLOCK(0x30, 4);
             if (other->selector()) {
@@ -201,7 +201,7 @@ Answer meet_kind_47() {
             CALL(react_to_contact(record, other, mode_0), 0x8010E000, 3);
             other->step() = reaction_mark_2;
         }
-        CASE(0x8010E00C, 5) CALL(contact_response(record, other), 0x8010E020, 2);
+        CASE(0x8010E00C, 5) CALL(resident_8001E860(record, other, 0, 0), 0x8010E020, 2);
         CASE(0x8010E028, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E03C, 3);
             other->step() = reaction_mark_2;
@@ -223,11 +223,11 @@ Answer meet_kind_48() {
         CALL(test_actor_contact(record, other), 0x8010E070, 10);
         if (!answer) return done();
         if (progress_800BF873) {
-            CALL(contact_response(record, other), 0x8010E098, 4);
+            CALL(resident_8001E860(record, other, 0, 0), 0x8010E098, 4);
         } else if (is_kind_3_or_9(record)) {
             CALL(react_to_contact(record, other, mode_0), 0x8010E0CC, 4);
         } else {
-            CALL(contact_response(record, other), 0x8010E0E4, 5);
+            CALL(resident_8001E860(record, other, 0, 0), 0x8010E0E4, 5);
             other->byte_2B() = byte_2B_1;
         }
         stop_unless_goes_on();
@@ -363,7 +363,7 @@ Answer kind_47() {
             CALL(react_to_contact(record, other, mode_0), 0x8010EEAC, 3);
             other->step() = reaction_mark_2;
         }
-        CASE(0x8010EEB8, 5) CALL(contact_response(record, other), 0x8010EECC, 2);
+        CASE(0x8010EEB8, 5) CALL(resident_8001E860(record, other, 0, 0), 0x8010EECC, 2);
         CASE(0x8010EED4, 5) {
             CALL(react_to_contact(record, other, mode_0), 0x8010EEE8, 2);
             other->step() = reaction_mark_2;

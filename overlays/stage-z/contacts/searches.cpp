@@ -51,7 +51,7 @@ Answer search_first_list(Ref<MainActor> main, Entry entry) {
                 RUN(0x8010ADF4, 0x8010AE6C, find_range(range));
                 if (!passed()) goto next;
                 JOIN(0x8010AE7C, 2);
-                CALL(test_within_radius(main, object, range), 0x8010AE84, 2);
+                CALL(range_test(main, object, range), 0x8010AE84, 2);
                 if (!answer) goto next;
                 BLOCK(0x8010AE8C, 4);
                 end_walk();
@@ -75,7 +75,7 @@ Answer search_second_list(Ref<MainActor> main) {
         do {
             BLOCK(0x8010AEE4, 9);
             IF (take_active(entry, object), AND(0x8010AF08, 8, object->kind() == ListKind::kind_50)) {
-                CALL(test_within_radius(main, object, object->reach()), 0x8010AF28, 2);
+                CALL(range_test(main, object, object->reach()), 0x8010AF28, 2);
                 if (answer) {
                     BLOCK(0x8010AF30, 6);
                     found_object_ptr = object;

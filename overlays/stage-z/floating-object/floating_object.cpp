@@ -65,7 +65,7 @@ Answer step_third_part() {
         if (--self->timer() != 0) return done();
         BLOCK(0x3C, 8);
         a2 = phase_1_part_steps[self->step_index()];
-        CALL(set_part_id(self->part(stepped_part), part_id_a1, a2), 0x5C, 8);
+        CALL(resident_80051B04(self->part(stepped_part), part_id_a1, a2), 0x5C, 8);
         if (++self->step_index() == step_count) {
             BLOCK(0x7C, 5);
             self->step_index() = 0;
@@ -152,7 +152,7 @@ Answer run_travel() {
             if (now != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(now));
             JOIN(0x8012D1F8, 6);
             self->travel_done() = 1;
-            CALL(set_part_id(self->part(stepped_part), part_id_a1, travelling_model), 0x8012D210, 2);
+            CALL(resident_80051B04(self->part(stepped_part), part_id_a1, travelling_model), 0x8012D210, 2);
         }
         WHEN(touched) {
             BLOCK(0x8012D27C, 2);
@@ -242,7 +242,7 @@ Answer behave() {
                 a0 = link->part();
                 a1 = part_id_a1;
                 a2 = Cell<s16>{u32(setup) + 8};
-                CALL(set_part_id(), 0x8012D4B0, 8);
+                CALL(resident_80051B04(), 0x8012D4B0, 8);
                 link->part()->byte_3F() = part_byte_3F;
                 made = made + 1;
                 setup = setup + part_setup_size;

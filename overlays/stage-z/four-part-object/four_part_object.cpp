@@ -34,7 +34,7 @@ constexpr int value_550 = 550, value_200 = 200;
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call set_first_part_id(int id) { return set_part_id(self->part(0), set_up_argument, id); }
+Call set_first_part_id(int id) { return resident_80051B04(self->part(0), set_up_argument, id); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -73,7 +73,7 @@ Answer set_up() {
                     part->angle_0C() = 0;
                     a0 = part, a1 = set_up_argument, a2 = entry->id();
                 }
-                CALL(set_part_id(), 0x801281D4, 5);
+                CALL(resident_80051B04(), 0x801281D4, 5);
             } while (index < self->part_count());
         }
         BLOCK(0x801281E8, 2);

@@ -66,7 +66,7 @@ Answer make_part_body() {
             owner->part(index)->half_3A() = 0;
             owner->part(index)->half_3C() = full_value;
         }
-        CALL(set_part_id(owner->part(index), part_second, index + 1), 0x8012E418, 6);
+        CALL(resident_80051B04(owner->part(index), part_second, index + 1), 0x8012E418, 6);
         index = index + 1;
         owner->second_part_count() = index;
         owner->part_count() = index;

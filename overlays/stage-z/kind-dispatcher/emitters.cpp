@@ -78,7 +78,7 @@ Answer emit_for_a_phase() {
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
         CALL(spawn_effect_at(effect_21, word(self->position()), effect_value), 0x80131F3C, 4);
-        CALL(set_part_id(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
+        CALL(resident_80051B04(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
@@ -163,7 +163,7 @@ Answer emit_while_flagged() {
                     BLOCK(0x80131FD0, 5);
                     if (progress_800BFA11 >= first_id_progress) {
                         BLOCK(0x80131FE4, 3);
-                        CALL(set_part_id(self->part(0), set_up_argument, first_id), 0x80131FF0, 4);
+                        CALL(resident_80051B04(self->part(0), set_up_argument, first_id), 0x80131FF0, 4);
                         ++self->sub_state();
                     }
                 }

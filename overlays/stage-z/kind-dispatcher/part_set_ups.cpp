@@ -83,7 +83,7 @@ Call take_part() { return allocate_part_record(); }
 /// The part's id is read before its link.
 Call give_part_id() {
     const s16 id = entry->id();
-    return set_part_id(link->part(), part_argument, id);
+    return resident_80051B04(link->part(), part_argument, id);
 }
 
 /// Three parts from the first entries of the part table, at their offsets.

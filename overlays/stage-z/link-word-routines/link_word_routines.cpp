@@ -24,7 +24,7 @@ Answer hand_on_link_words() {
         link += 4;
         a2 = index;
         index = index + 1;
-        CALL(set_part_id(a0.as<Record>(), call_a1, a2), 0x801145D0, 3);
+        CALL(resident_80051B04(a0.as<Record>(), call_a1, a2), 0x801145D0, 3);
         v0 = 1;
         if (index < link_word_count) goto next_word;
         BLOCK(0x801145DC, 5);

@@ -43,7 +43,7 @@ Answer release_linked_parts_body() {
                 part = 0, slot = self;
                 do {
                     JOIN(0x80125840, 6);
-                    CALL(set_part_id(slot->part(), signal_value, part), 0x80125858, 3);
+                    CALL(resident_80051B04(slot->part(), signal_value, part), 0x80125858, 3);
                     ++slot;
                 } while (++part < linked_parts);
                 BLOCK(0x80125864, 19);

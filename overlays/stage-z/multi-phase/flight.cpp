@@ -25,7 +25,7 @@ Answer fly_body() {
         if (step == flight_set_up) {
             BLOCK(0x8011C7C0, 7);
             self->flag_bits() = self->flag_bits() & 0xBF;
-            CALL(set_part_id(self->part()[0], flight_part_second, flight_part_id), 0x8011C7DC, 5);
+            CALL(resident_80051B04(self->part()[0], flight_part_second, flight_part_id), 0x8011C7DC, 5);
             CALL(resident_80077C40(self, motion_table_80141E14, flight_entry), 0x8011C7F0, 5);
             CALL(resident_turn_direction(self->effect_countdown() << 4, self->heading(), 0), 0x8011C804, 2);
             if (v0 != 0) {

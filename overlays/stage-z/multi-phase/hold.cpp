@@ -19,7 +19,7 @@ Answer hold_body() {
         if (self->sub_state() != 0) goto out;
         BLOCK(0x8011CC3C, 6);
         self->flag_bits() = self->flag_bits() & 0xBF;
-        CALL(set_part_id(self->part()[0], hold_part_second, hold_part_id), 0x8011CC54, 5);
+        CALL(resident_80051B04(self->part()[0], hold_part_second, hold_part_id), 0x8011CC54, 5);
         CALL(resident_80077C40(self, motion_table_80141E14, hold_entry), 0x8011CC68, 10);
         self->part()[1]->half_38() = value_0x1000;
         self->part()[1]->half_3A() = value_0x1000;

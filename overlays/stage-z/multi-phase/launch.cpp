@@ -43,7 +43,7 @@ Answer end_launch(Ptr<MultiPhase> self) {
         self->motion_mode() = on_ground;
         self->phase_timer() = 1;
         self->flag_bits() = self->flag_bits() & 0xBF;
-        CALL(set_part_id(self->part()[0], launch_part_second, 0), 0x64, 5);
+        CALL(resident_80051B04(self->part()[0], launch_part_second, 0), 0x64, 5);
         CALL(resident_80077C40(self, motion_table_80141E14, 0), 0x78, 9);
         self->part()[1]->half_38() = value_0x1000;
         self->part()[1]->half_3A() = value_0x1000;
@@ -74,7 +74,7 @@ Answer launch_and_bounce_body() {
                 self->flag_bits() = self->flag_bits() | 0x40;
             }
             JOIN(0x8011C378, 3);
-            CALL(set_part_id(self->part()[0], launch_part_second, launch_part_id), 0x8011C384, 5);
+            CALL(resident_80051B04(self->part()[0], launch_part_second, launch_part_id), 0x8011C384, 5);
             CALL(resident_80077C40(self, motion_table_80141E14, launch_entry), 0x8011C398, 2);
             CALL(resident_8004766C(self), 0x8011C3A0, 2);
             CALL(resident_80049760(self), 0x8011C3A8, 4);

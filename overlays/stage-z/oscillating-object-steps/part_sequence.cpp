@@ -108,7 +108,7 @@ Answer four_phase_sequence_body() {
             if ((self->part_step_timer() = u16(self->part_step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CBE0, 8);
             a0 = self->part_record(), a1 = set_up_argument, a2 = phase_1_part_steps[self->step_index()];
-            CALL(set_part_id(), 0x8012CC00, 8);
+            CALL(resident_80051B04(), 0x8012CC00, 8);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index != steps) goto next_step;
             BLOCK(0x8012CC20, 16);
@@ -142,7 +142,7 @@ Answer four_phase_sequence_body() {
             if ((self->part_step_timer() = u16(self->part_step_timer() - 1)) != 0) goto exit;
             BLOCK(0x8012CD50, 8);
             a0 = self->part_record(), a1 = set_up_argument, a2 = phase_3_part_steps[self->step_index()];
-            CALL(set_part_id(), 0x8012CD70, 9);
+            CALL(resident_80051B04(), 0x8012CD70, 9);
             index = self->step_index() = s16(self->step_index() + 1);
             if (index == 1) {
                 BLOCK(0x8012CE08, 3);

@@ -89,7 +89,7 @@ Answer hand_over_parts() {
         }
         BLOCK(0x8011F55C, 7);
         index = self->part_to_hand_over();
-        CALL(set_part_id(self->part(index), part_id_a1, index), 0x8011F578, 4);
+        CALL(resident_80051B04(self->part(index), part_id_a1, index), 0x8011F578, 4);
         self->timer() = 0;
         --self->part_to_hand_over();
         return done();

@@ -57,7 +57,7 @@ Answer build_five_parts_body() {
             link->part() = part;
             part->parent_index() = -1;
             copy_part_entry(link->part(), entry);
-            CALL(set_part_id(link->part(), set_part_argument, part_id), 0x8012ED90, 5);
+            CALL(resident_80051B04(link->part(), set_part_argument, part_id), 0x8012ED90, 5);
             ++made;
             ++entry;
             ++link;

@@ -124,7 +124,7 @@ Answer run_gated_pulse_body() {
         JOIN(0x8012FE90, 5);
         if (progress_800BF9C6 < pulse_until_step) goto finish;
         BLOCK(0x8012FEA4, 3);
-        CALL(set_part_id(self->part(0), set_part_argument, pulsed_id), 0x8012FEB0, 7);
+        CALL(resident_80051B04(self->part(0), set_part_argument, pulsed_id), 0x8012FEB0, 7);
         {
             const u8 flags = self->flags_0D();
             const u8 was = self->state();

@@ -112,7 +112,7 @@ Answer run_staged_sequence_body() {
                 partner = self->part(i);
                 a2 = finished_part_ids[i];
             }
-            CALL(set_part_id(partner, set_part_argument, a2), 0x8012FAC8, 17);
+            CALL(resident_80051B04(partner, set_part_argument, a2), 0x8012FAC8, 17);
             self->part(lowered_group + self->part_index())->angle_0C() = lowered_angle_0C;
             if (++self->part_index() >= group_size) {
                 BLOCK(0x8012FB0C, 4);

@@ -69,7 +69,7 @@ Answer build_thirteen_parts_body() {
             link->part()->offset_x() = first_vector->x();
             link->part()->offset_y() = first_vector->y();
             link->part()->offset_z() = first_vector->z();
-            CALL(set_part_id(link->part(), set_part_argument, first_group_id), 0x8012F660, 14);
+            CALL(resident_80051B04(link->part(), set_part_argument, first_group_id), 0x8012F660, 14);
             self->part(second_group + index)->offset_x() = second_vector->x();
             v1 = group_size - 1 - index;
             v0 = (progress_800BF9C4 >> 4) + 2;
@@ -87,7 +87,8 @@ Answer build_thirteen_parts_body() {
             ++first_vector;
             self->part(second_group + index)->offset_z() = a0;
             ++link;
-            CALL(set_part_id(self->part(second_group + index), set_part_argument, second_group_id), 0x8012F6E4, 28);
+            CALL(resident_80051B04(self->part(second_group + index), set_part_argument, second_group_id), 0x8012F6E4,
+                 28);
             {
                 const Ptr<MatrixRow> vector{prop_part_vectors_8_11 + third_offset};
                 const int third = third_group + index;
@@ -101,14 +102,14 @@ Answer build_thirteen_parts_body() {
             }
             a2 = Cell<s16>{prop_part_ids_8_11 + id_offset};
             id_offset = id_offset + 2;
-            CALL(set_part_id(third_part, set_part_argument, a2), 0x8012F754, 3);
+            CALL(resident_80051B04(third_part, set_part_argument, a2), 0x8012F754, 3);
         } while (index < group_size);
 
         BLOCK(0x8012F760, 12);
         self->part(last_part)->offset_x() = -640;
         self->part(last_part)->offset_y() = -992;
         self->part(last_part)->offset_z() = 96;
-        CALL(set_part_id(self->part(last_part), set_part_argument, last_part_id), 0x8012F790, 1);
+        CALL(resident_80051B04(self->part(last_part), set_part_argument, last_part_id), 0x8012F790, 1);
         self->factors_7A()->z() = 0;
     finish:
         BLOCK(0x8012F794, 11);

@@ -103,7 +103,7 @@ Answer set_up() {
                 a0 = link->part();
                 a1 = part_second;
                 a2 = entry->part_id();
-                CALL(set_part_id(), 0x8012EA84, 6);
+                CALL(resident_80051B04(), 0x8012EA84, 6);
                 made = made + 1;
                 ++entry;
                 ++link;

@@ -27,7 +27,7 @@ Answer take_variant_82() {
             // The part is read for the call before the variant is stored in its delay slot.
             a0 = self->part(0), a1 = set_up_argument, a2 = variant_82_id;
             self->variant_flag() = variant_82;
-            CALL(set_part_id(), 0x80128008, 4);
+            CALL(resident_80051B04(), 0x80128008, 4);
             CALL(spawn_effect_at(change_effect, self->position().address, change_effect_value), 0x80128018, 1);
             answer = 1;
         }
@@ -57,7 +57,7 @@ Answer take_variant_81() {
         }
         BLOCK(0x80128078, 4);
         self->variant_flag() = variant_81;
-        CALL(set_part_id(self->part(0), set_up_argument, variant_81_id), 0x80128088, 1);
+        CALL(resident_80051B04(self->part(0), set_up_argument, variant_81_id), 0x80128088, 1);
         v0 = 1;
         goto done;
     keep:

@@ -42,7 +42,7 @@ Answer hit_response() {
                 a1 = set_up_argument, a2 = standing_part_id;
             set_part:
                 JOIN(0x8012AAE4, 2);
-                CALL(set_part_id(), 0x8012AAEC, 4);
+                CALL(resident_80051B04(), 0x8012AAEC, 4);
                 self->main_state() = BlockLife::active;
                 if (self->speed() != 0) {
                     BLOCK(0x8012AAFC, 3);

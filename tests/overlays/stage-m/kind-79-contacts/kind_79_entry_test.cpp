@@ -112,7 +112,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
           {{resident_80022F04, 1}, {resident_turn_direction, 1}}},
          {
              {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, chain, entry}}, only()},
-             {"an entry with bit 1 goes to contact_response alone",
+             {"an entry with bit 1 goes to resident_8001E860 alone",
               {flags, 3},
               {},
               {{resident_80022F04, chain, entry}, {resident_8001E860, chain, entry, 0, 0}},
