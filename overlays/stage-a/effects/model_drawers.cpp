@@ -15,7 +15,7 @@ Answer draw_fading_model() {
     ROUTINE(0x8011B4A8, 8) {
         frame.open();
         self = a0;
-        CALL(place_effect(self->position(), self->size_pair().address, self->rotation()), 0x8011B4C8, 14);
+        CALL(resident_800318A0(self->position(), self->size_pair().address, self->rotation()), 0x8011B4C8, 14);
         v1 = scratchpad;  // the draw parameter is stored from it
         t0 = 0, t1 = t0, t2 = t0;
         set_far_colour(t0, t1, t2);
@@ -52,7 +52,7 @@ Answer draw_fixed_model() {
         position->y() = v0;
         v0 = u16(self->z());
         position->z() = v0;
-        CALL(place_effect(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
+        CALL(resident_800318A0(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
         v0 = scratchpad;  // the draw parameter is stored from it
         parameter_word_90 = 0;
         CALL(draw_effect_model(fixed_model, depth_bias, self->byte_60()), 0x8011B6B0, 4);

@@ -247,12 +247,12 @@ Answer draw_following_models() {
         angles->z() = self->first_model_angle();
         position = word(self) + 0x2C;
         placement = following_placement;
-        CALL(place_effect(position.as<ShortVector>(), placement, angles.get()), 0x80113F14, 6);
+        CALL(resident_800318A0(position.as<ShortVector>(), placement, angles.get()), 0x80113F14, 6);
         CALL(draw_effect_model(first_following_model, actor_depth_bias), 0x80113F2C, 10);
         angles->x() = self->rotation()->x();
         angles->y() = self->rotation()->y();
         angles->z() = self->rotation()->z();
-        CALL(place_effect(position.as<ShortVector>(), placement, angles.get()), 0x80113F54, 6);
+        CALL(resident_800318A0(position.as<ShortVector>(), placement, angles.get()), 0x80113F54, 6);
         CALL(draw_effect_model(second_following_model, actor_depth_bias), 0x80113F6C, 6);
         return frame.ret();
     }
