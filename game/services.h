@@ -86,14 +86,16 @@ inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
     return resident_80041438(actor, heading, step);
 }
 inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
-inline Call vector_length_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
+/// (x difference, z difference): the distance, as the callers that name it say; the others call resident_800781E0.
+inline Call distance_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
 /// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.
-inline Call vector_length_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_800781E0(dx, dz, in_a2, in_a3); }
-/// (sum of the squares, ...): the length whose square the sum is. Some callers leave the first square in a1.
-inline constexpr Routine vector_length = resident_80077FB0;
+inline Call distance_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_800781E0(dx, dz, in_a2, in_a3); }
+/// (sum of the squares, ...): the distance whose square the sum is. Some callers leave the first square in a1.
+inline constexpr Routine distance_from_square = resident_80077FB0;
 /// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
 inline constexpr Routine query_ground_contact = resident_800455C0;
-inline Call vector_length_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
+/// (x, y and z differences): the distance, as the callers that name it say; the others call resident_80078240.
+inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
 
 // ---- effects, sound and drawing ----
 
@@ -175,8 +177,8 @@ inline Call play_sound() { return resident_80074590(); }
 inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
     return resident_80074590(sound, second, third, in_a3);
 }
-/// vector_length_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call vector_length_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
+/// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
+inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry
 /// panel's texts with it.
 inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {
