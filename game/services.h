@@ -77,6 +77,7 @@ inline Call start_sequence_table() { return resident_80040D68(); }
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
+/// resident_80049250, by the name of the callers whose texts test the ground with it; the others use its address.
 /// Zero while the actor is in the air. a2 is most often the height difference, +0x86 less +0x84.
 inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
     return resident_80049250(actor, in_a1, height_difference);

@@ -23,7 +23,7 @@ constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call probe_ground() { return resident_80049250(self, 0, ground_test_height(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {

@@ -17,7 +17,7 @@ constexpr int hop_height = 0x34800, hop_distance = 0x15400, fall_cap = 0x7FFF;
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
+Call probe_ground() { return resident_80049250(self, 0, ground_test_height(self)); }
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
