@@ -9,8 +9,9 @@ namespace effects {
 
 // ---- resident services ----
 
-/// Draws a model block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value
-/// of the caller's, often 0 or a byte or half of its record.
+/// resident_80027768, by the name of the callers whose texts draw with it; the others use its address. Draws a model
+/// block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value of the
+/// caller's, often 0 or a byte or half of its record.
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
     return resident_80027768(model, 0, depth_bias, in_a3);
 }
