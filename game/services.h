@@ -119,11 +119,13 @@ template <class At>
 Call spawn_effect_at(s32 effect, const At& position, s32 value, s32 in_a3) {
     return resident_8003116C(effect, position, value, in_a3);
 }
-/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's.
+/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's; callers whose texts
+/// tell of no effect use resident_800312D4.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 /// (effect, position, a2 value, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
+/// Callers whose texts tell of no effect use resident_80031220.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
 /// resident_80074590, by the name of the callers that play a sound with it; the other callers use the routine's
 /// address.
