@@ -9,7 +9,7 @@ namespace effects {
 
 // ---- resident services ----
 
-/// resident_80027768, by the name of the callers whose texts draw with it; the others use its address. Draws a model
+/// resident_80027768, by the name of the callers that draw with it; the other callers use its address. Draws a model
 /// block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value of the
 /// caller's, often 0 or a byte or half of its record.
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {

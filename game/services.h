@@ -77,7 +77,7 @@ inline Call start_sequence_table() { return resident_80040D68(); }
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
-/// resident_80049250, by the name of the callers whose texts test the ground with it; the others use its address.
+/// resident_80049250, by the name of the callers that test the ground with it; the other callers use its address.
 /// Zero while the actor is in the air. a2 is most often the height difference, +0x86 less +0x84.
 inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
     return resident_80049250(actor, in_a1, height_difference);
@@ -119,13 +119,13 @@ template <class At>
 Call spawn_effect_at(s32 effect, const At& position, s32 value, s32 in_a3) {
     return resident_8003116C(effect, position, value, in_a3);
 }
-/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's; callers whose texts
-/// tell of no effect use resident_800312D4.
+/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's, by the name of
+/// the callers that start an effect with it; the other callers use resident_800312D4.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 /// (effect, position, a2 value, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
-/// Callers whose texts tell of no effect use resident_80031220.
+/// The callers that start no effect with it use resident_80031220.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
 /// resident_80074590, by the name of the callers that play a sound with it; the other callers use the routine's
 /// address.
