@@ -9,13 +9,9 @@ namespace effects {
 
 // ---- resident services ----
 
-/// (position, four-byte vector, rotation): prepares the placement of the model or the point that is drawn next.
-template <class Scale, class Rotation>
-Call place_effect(Ptr<ShortVector> position, const Scale& scale, const Rotation& rotation) {
-    return resident_800318A0(position, scale, rotation);
-}
-/// Draws a model block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value
-/// of the caller's, often 0 or a byte or half of its record.
+/// resident_80027768, by the name of the callers that draw with it; the other callers use its address. Draws a model
+/// block with the level, fade or depth-cue factor in parameter_word_90: a2 is a depth offset, a3 a value of the
+/// caller's, often 0 or a byte or half of its record.
 inline Call draw_effect_model(Address model, s32 depth_bias = 0, s32 in_a3 = 0) {
     return resident_80027768(model, 0, depth_bias, in_a3);
 }
@@ -24,7 +20,7 @@ template <class Model, class InA1, class Bias, class InA3>
 Call draw_effect_model(const Model& model, const InA1& in_a1, const Bias& depth_bias, const InA3& in_a3) {
     return resident_80027768(model, in_a1, depth_bias, in_a3);
 }
-/// (position, level word or 4-byte block, rotation): place_effect's counterpart for the fixed models and glows.
+/// (position, level word or 4-byte block, rotation): resident_800318A0's counterpart for the fixed models and glows.
 inline constexpr Routine place_fixed_effect = resident_800321D8;
 
 /// DQA = 6 and DQB = 0, as the drawers of placed points set them.

@@ -77,6 +77,7 @@ inline Call start_sequence_table() { return resident_80040D68(); }
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
+/// resident_80049250, by the name of the callers that test the ground with it; the other callers use its address.
 /// Zero while the actor is in the air. a2 is most often the height difference, +0x86 less +0x84.
 inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
     return resident_80049250(actor, in_a1, height_difference);
@@ -86,14 +87,16 @@ inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {
     return resident_80041438(actor, heading, step);
 }
 inline Call heading_to_point(Address position, s32 x, s32 z) { return resident_800782B0(position, x, z); }
-inline Call vector_length_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
+/// (x difference, z difference): the distance, as the callers that name it say; the others call resident_800781E0.
+inline Call distance_2d(s32 dx, s32 dz) { return resident_800781E0(dx, dz); }
 /// The same, where the game's caller has values of its own in a2 and a3 that the routine is handed too.
-inline Call vector_length_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_800781E0(dx, dz, in_a2, in_a3); }
-/// (sum of the squares, ...): the length whose square the sum is. Some callers leave the first square in a1.
-inline constexpr Routine vector_length = resident_80077FB0;
+inline Call distance_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_800781E0(dx, dz, in_a2, in_a3); }
+/// (sum of the squares, ...): the distance whose square the sum is. Some callers leave the first square in a1.
+inline constexpr Routine distance_from_square = resident_80077FB0;
 /// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
 inline constexpr Routine query_ground_contact = resident_800455C0;
-inline Call vector_length_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
+/// (x, y and z differences): the distance, as the callers that name it say; the others call resident_80078240.
+inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
 
 // ---- effects, sound and drawing ----
 
@@ -116,11 +119,13 @@ template <class At>
 Call spawn_effect_at(s32 effect, const At& position, s32 value, s32 in_a3) {
     return resident_8003116C(effect, position, value, in_a3);
 }
-/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's.
+/// (effect, position, a2 value): spawn_effect_at for a position of 16.16 words, such as an actor's, by the name of
+/// the callers that start an effect with it; the other callers use resident_800312D4.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 /// (effect, position, a2 value, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
+/// The callers that start no effect with it use resident_80031220.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
 /// resident_80074590, by the name of the callers that play a sound with it; the other callers use the routine's
 /// address.
@@ -175,8 +180,8 @@ inline Call play_sound() { return resident_80074590(); }
 inline Call play_sound(s32 sound, s32 second, s32 third, s32 in_a3) {
     return resident_80074590(sound, second, third, in_a3);
 }
-/// vector_length_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
-inline Call vector_length_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
+/// distance_3d, where the game's caller has a value of its own in a3 that the routine is handed too.
+inline Call distance_3d(s32 dx, s32 dy, s32 dz, s32 in_a3) { return resident_80078240(dx, dy, dz, in_a3); }
 /// A second text drawer, of draw_text's arguments: the card screens draw their legends' labels and some of the entry
 /// panel's texts with it.
 inline Call draw_label_text(s32 x, s32 y, s32 style, Address text, s32 layer) {

@@ -36,7 +36,7 @@ template <class Face>
 Call measure_distance(Cursor<Face> face, int corner) {
     const s32 dx = face->x(corner) - ref_position->x();
     const s32 dy = face->y(corner) - ref_position->y();
-    return vector_length_3d(dx, dy, face->z(corner) - ref_position->z());
+    return resident_80078240(dx, dy, face->z(corner) - ref_position->z());
 }
 
 s32 measured_cue() { return v0 << 1; }

@@ -161,7 +161,7 @@ Answer draw() {
 Call measure_distance(Ptr<Actor> actor) {
     const s32 dx = actor->x() - ref_position->x();
     const s32 dz = actor->z() - ref_position->z();
-    return vector_length_3d(dx, actor->y() - ref_position->y(), dz);
+    return resident_80078240(dx, actor->y() - ref_position->y(), dz);
 }
 
 /// Takes a record that holds a poly block, and the ordering table. The depth-cued drawers take one factor for the

@@ -215,7 +215,7 @@ Answer draw_fixed_and_facing_models() {
         BLOCK(0x80117848, 8);
         default_scale = resident_800A1CD4;
         parameter_word_90 = params->level();
-        CALL(place_effect(position, default_scale, resident_rotation_vector), 0x80117868, 8);
+        CALL(resident_800318A0(position, default_scale, resident_rotation_vector), 0x80117868, 8);
         CALL(draw_effect_model(fixed_models[params->fixed_model_index()]), 0x80117888, 11);
         rotation->x() = 0;
         rotation->z() = 0;
@@ -231,7 +231,7 @@ Answer draw_fixed_and_facing_models() {
             const u16 y = position->y();
             position->y() = y + facing_lift - params->half_64();
         }
-        CALL(place_effect(position, default_scale, rotation), 0x801178DC, 8);
+        CALL(resident_800318A0(position, default_scale, rotation), 0x801178DC, 8);
         return leave_to_callee(draw_effect_model(facing_models[params->facing_model_index()]), 0x801178FC);
     }
 }

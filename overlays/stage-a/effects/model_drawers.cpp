@@ -15,7 +15,7 @@ Answer draw_fading_model() {
     ROUTINE(0x8011B4A8, 8) {
         frame.open();
         self = a0;
-        CALL(place_effect(self->position(), self->size_pair().address, self->rotation()), 0x8011B4C8, 14);
+        CALL(resident_800318A0(self->position(), self->size_pair().address, self->rotation()), 0x8011B4C8, 14);
         v1 = scratchpad;  // the draw parameter is stored from it
         t0 = 0, t1 = t0, t2 = t0;
         set_far_colour(t0, t1, t2);
@@ -24,7 +24,7 @@ Answer draw_fading_model() {
         a2 = self->depth_bias();
         parameter_word_90 = v0;
         a3 = self->phase();
-        CALL(draw_effect_model(a0, t0, a2, a3), 0x8011B500, 4);
+        CALL(resident_80027768(a0, t0, a2, a3), 0x8011B500, 4);
         return frame.ret();
     }
 }
@@ -52,10 +52,10 @@ Answer draw_fixed_model() {
         position->y() = v0;
         v0 = u16(self->z());
         position->z() = v0;
-        CALL(place_effect(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
+        CALL(resident_800318A0(position, resident_800A1CD4, self->rotation()), 0x8011B690, 8);
         v0 = scratchpad;  // the draw parameter is stored from it
         parameter_word_90 = 0;
-        CALL(draw_effect_model(fixed_model, depth_bias, self->byte_60()), 0x8011B6B0, 4);
+        CALL(resident_80027768(fixed_model, 0, depth_bias, self->byte_60()), 0x8011B6B0, 4);
         return frame.ret();
     }
 }
@@ -80,7 +80,7 @@ Answer draw_fourfold_model() {
             CALL(resident_80031AC4(self->position(), self->size_pair().address, self->rotation()), 0x8011B82C, 5);
             a0 = self->model();
             a2 = self->depth_bias();
-            CALL(draw_effect_model(a0, a2), 0x8011B840, 7);
+            CALL(resident_80027768(a0, 0, a2, 0), 0x8011B840, 7);
             v0 = u16(self->spin()) + quarter_turn;  // the whole sum stays in v0
             self->spin() = v0;
         } while (++quarter < 4);

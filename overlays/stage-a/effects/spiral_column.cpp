@@ -263,7 +263,7 @@ Answer draw_four_quarters(Address model) {
         index = 0;
         do {
             JOIN(0x00, 3);
-            CALL(place_effect(self->position(), scale, self->rotation()), 0x0C, 5);
+            CALL(resident_800318A0(self->position(), scale, self->rotation()), 0x0C, 5);
             CALL(draw_effect_model(model, self->depth_bias()), 0x20, 7);
             self->turning_angle() += quarter_turn;
         } while (++index < 4);

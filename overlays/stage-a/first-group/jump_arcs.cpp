@@ -86,7 +86,7 @@ Answer arc_after_wait() {
         BLOCK(0x801316C4, 7);
         JUMP(cases[step])
         CASE(0x801316E0, 4) {  // spawns the linked object
-            CALL(spawn_effect_at_point(linked_object, 0, -30), 0x801316F0, 2);
+            CALL(resident_80031220(linked_object, 0, -30), 0x801316F0, 2);
             if (effect) {
                 BLOCK(0x801316F8, 2);
                 effect->parent() = self;
@@ -172,7 +172,7 @@ Answer arc_then_rise() {
                 CALL(resident_80041718(self, argument_0, argument_a2), 0x80131B1C, 4);
                 CALL(play_arc_cue(), 0x80131B2C, 7);
                 self->y() += landing_offset;
-                CALL(spawn_effect_at_position(landing_effect, self->position(), -10), 0x80131B48, 7);
+                CALL(resident_800312D4(landing_effect, self->position(), -10), 0x80131B48, 7);
                 self->y() -= landing_offset;
                 ++self->step_byte();
             }

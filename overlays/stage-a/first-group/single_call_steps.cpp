@@ -55,7 +55,7 @@ Answer spawn_linked_object() {
     ROUTINE(0x80132754, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_effect_at_point(linked_object, 0, -30), 0x80132774, 2);
+        CALL(resident_80031220(linked_object, 0, -30), 0x80132774, 2);
         if (linked) {
             BLOCK(0x8013277C, 1);
             linked->parent() = self;

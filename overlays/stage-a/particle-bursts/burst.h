@@ -60,7 +60,7 @@ inline constexpr u32 spawn_param_table_bytes = 10 * SpawnParamEntry::size;
 /// Returns the burst, or 0.
 inline Call create_burst(Address point) {
     constexpr int burst_effect = 2324, depth_bias = -30;
-    return spawn_effect_at_point(burst_effect, point, depth_bias);
+    return resident_80031220(burst_effect, point, depth_bias);
 }
 
 inline void apply_entry(Ptr<SpawnParams> params, Ptr<SpawnParamEntry> entry, s32 count) {

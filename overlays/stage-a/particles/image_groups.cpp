@@ -64,7 +64,7 @@ constexpr Int image_index{s0}, hidden{v0};
 constexpr LocalRecord<ShortVector> point{16};
 constexpr Local<u32> images{40};
 
-Call place_point(Ptr<ShortVector> point) { return place_effect(point, resident_800A1CD4, self->rotation()); }
+Call place_point(Ptr<ShortVector> point) { return resident_800318A0(point, resident_800A1CD4, self->rotation()); }
 
 void start_sprites() {
     set_dqa_6_dqb_0();

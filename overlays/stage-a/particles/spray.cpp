@@ -106,7 +106,7 @@ Answer draw_spray() {
             particle->z() = source->z() + fixed_mul(distance, v0);
             a3 = mul(age, fall_speed);  // the height offset, which the placement finds in a3
             particle->y() = source->y() + a3;
-            CALL(place_effect(particle, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
+            CALL(resident_800318A0(particle, resident_800A1CD4, self->rotation()), 0x80119BF8, 4);
             load_point(particle);
             CALL(resident_800317CC(depth_bias), 0x80119C08, 2);
             if (!hidden) {

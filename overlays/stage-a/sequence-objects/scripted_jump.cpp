@@ -24,7 +24,7 @@ Answer effect_and_advance(int code, int second, int last_count) {
     SECTION(0) {
         CALL(resident_80074590(code, second, 0), 0x00, 7);
         self->y() += effect_offset;
-        CALL(spawn_effect_at_position(effect_id, self->position(), -10), 0x1C, last_count);
+        CALL(resident_800312D4(effect_id, self->position(), -10), 0x1C, last_count);
         self->y() -= effect_offset;
         ++self->step_byte();
         return done();

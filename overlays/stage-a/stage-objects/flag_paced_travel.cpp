@@ -95,7 +95,7 @@ Answer travel_worker() {
             if (progress_800BFA3A != travel_starts) goto finish;
             BLOCK(0x80122D68, 5);
             self->state() = travelling;
-            CALL(spawn_effect_at_point(spawned_id, nullptr, -30), 0x80122D7C, 4);
+            CALL(resident_80031220(spawned_id, nullptr, -30), 0x80122D7C, 4);
             if (effect) effect->parent() = self;
         }
         WHEN(travelling) {

@@ -32,7 +32,7 @@ void set_parameters() {
 Call measure_distance_to_ref_position() {
     const s32 dx = ref_position->x() - self->x(), dy = ref_position->y() - self->y(),
               dz = ref_position->z() - self->z();
-    return vector_length_3d(dx, dy, dz);
+    return resident_80078240(dx, dy, dz);
 }
 
 bool sequence_may_start() {

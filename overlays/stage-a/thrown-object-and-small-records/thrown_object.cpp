@@ -60,7 +60,7 @@ Answer fly(Move move) {
         JOIN(0x80116814, 24);
         move();
         CALL(resident_8004766C(self), 0x80116874, 4);
-        CALL(probe_for_ground(self, 0, ground_reach), 0x80116884, 3);
+        CALL(resident_80049250(self, 0, ground_reach), 0x80116884, 3);
         if (bounce_answer == 1) {
             BLOCK(0x80116890, 9);
             self->motion_y() = bounce_component;

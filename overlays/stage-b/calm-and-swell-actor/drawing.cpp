@@ -136,8 +136,8 @@ Answer draw_element_group() {
         index = 0;
         do {
             JOIN(0x8013B554, 4);
-            CALL(place_effect(places[index], dot_field->byte_triple().address, resident_rotation_vector), 0x8013B564,
-                 9);
+            CALL(resident_800318A0(places[index], dot_field->byte_triple().address, resident_rotation_vector),
+                 0x8013B564, 9);
             a3 = dot_field->element_phase();  // read before the call
             CALL(draw_effect_model(words[index], element_bias, a3), 0x8013B588, 4);
         } while (++index < element_count);
@@ -161,7 +161,7 @@ Answer draw_element_pair() {
         index = 0;
         do {
             JOIN(0x8013B658, 4);
-            CALL(place_effect(places[index], scale, resident_rotation_vector), 0x8013B668, 7);
+            CALL(resident_800318A0(places[index], scale, resident_rotation_vector), 0x8013B668, 7);
             CALL(draw_effect_model(data_address, 0, dot_field->element_phase()), 0x8013B684, 4);
         } while (++index < pair_count);
         return done();
@@ -207,7 +207,7 @@ Answer draw() {
             copy_unaligned(word(closing_scale), closing_scale_bytes, 4);
             copy_unaligned(word(closing_place), closing_place_data, ShortVector::size);
             set_far_colour_black();
-            CALL(place_effect(closing_place, closing_scale, resident_rotation_vector), 0x8013B718, 2);
+            CALL(resident_800318A0(closing_place, closing_scale, resident_rotation_vector), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
             CALL(draw_closing_element(dot_field->oscillator(0), first_closing_data, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);

@@ -30,7 +30,7 @@ constexpr u32 packed_bytes(u32 first, u32 second, u32 third) { return first | se
 /// Takes a twenty-first frame to reach black.
 inline constexpr s32 slow_fade = fixed_one / 20;
 
-/// Like place_effect, but the rotation has a fourth angle.
+/// Like resident_800318A0, but the rotation has a fourth angle.
 inline constexpr Routine model_set_up = resident_80031D24;
 
 /// The game's code clears the far colour from t0, t1 and t2 and stores the level from v0, with the scratchpad's base

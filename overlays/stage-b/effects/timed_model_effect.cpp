@@ -72,7 +72,7 @@ Answer draw_fixed_model() {
         frame.open();
         self = a0;
         set_fade(self->growth());
-        CALL(place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8013CF48, 6);
+        CALL(resident_800318A0(self->position(), resident_800A1CD4, self->rotation()), 0x8013CF48, 6);
         CALL(draw_effect_model(fixed_model, self->odd_frame_count(), self->depth_bias(), 0), 0x8013CF60, 4);
         return frame.ret();
     }

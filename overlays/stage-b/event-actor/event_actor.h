@@ -107,7 +107,7 @@ inline Answer contact_update(Ptr<EventActor> self, int sink, u32 last_count) {
         BLOCK(0x08, 4);
         if (!self->contact()) {
             BLOCK(0x18, 7);
-            CALL(probe_for_ground(self, 0, s16(self->half_86() - self->half_84())), 0x34, 4);
+            CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x34, 4);
             IF (self->contact() = found, AND(0x44, 3, found & bit_0)) {
                 BLOCK(0x50, 1);
                 self->contact() = found | bit_0x80;

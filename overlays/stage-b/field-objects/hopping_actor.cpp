@@ -86,7 +86,7 @@ Answer test_landing() {
         if (self->byte_29()) {
             landing_answer = landing;
         } else {
-            CALL(probe_for_ground(self, 0, 30), 0x80139B44);
+            CALL(resident_80049250(self, 0, 30), 0x80139B44);
         }
         BLOCK(0x80139B44, 3);
         if (landing_answer == landing_with_state_test && (scratch_1F8001A6 >> 8 & 0xF) == ending_state) {

@@ -46,7 +46,7 @@ Answer move_down() {
         if (self->state() != moving) return done();
         BLOCK(0x8013A9DC, 6);
         self->y() += step;
-        CALL(probe_for_ground(self, 0, 50), 0x8013A9F4, 5);
+        CALL(resident_80049250(self, 0, 50), 0x8013A9F4, 5);
         if (on_ground) ++self->state();
         return done();
     }

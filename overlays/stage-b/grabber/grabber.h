@@ -136,7 +136,7 @@ inline constexpr Routine place_main_actor{0x8012F56C}, count_presses{0x8012F634}
 inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, second range, added to the second)
 }  // namespace routine
 
-inline Call probe_below(Ptr<Grabber> self) { return probe_for_ground(self, 0, self->ground_reach()); }
+inline Call probe_below(Ptr<Grabber> self) { return resident_80049250(self, 0, self->ground_reach()); }
 
 inline bool is_enlarged(Ptr<Grabber> self) { return self->kind() == enlarged_variant; }
 /// While the progress byte 0x800BF9C8 is 0, the enlarged variant starts 316 higher and its height mark lies lower.

@@ -79,7 +79,7 @@ Answer test_contact(s16 (*depth)()) {
 
     SECTION(0x8012E190) {
         if (self->contact()) return done(true);
-        CALL(probe_for_ground(self, 0, depth()), 0x8012E190, 4);
+        CALL(resident_80049250(self, 0, depth()), 0x8012E190, 4);
         return done(ground == 1);
     }
 }

@@ -235,7 +235,7 @@ inline bool range_tests_blocked() { return main_actor->status() & MainStatus::bl
 
 inline Call measure_range(Ptr<Kind13Actor> self) {
     const s32 dx = self->x() - ref_position->x();
-    return vector_length_2d(dx, self->z() - ref_position->z());
+    return distance_2d(dx, self->z() - ref_position->z());
 }
 
 inline Range classify_range(s16 distance) {

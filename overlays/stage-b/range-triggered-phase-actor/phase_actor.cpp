@@ -35,7 +35,7 @@ Call measure_range() {
     reference_y = ref_position->y();
     const s32 own_y = self->y();
     const s32 reference_z = ref_position->z(), own_z = self->z();
-    return vector_length_3d(reference_x - own_x, reference_y - own_y, reference_z - own_z);
+    return resident_80078240(reference_x - own_x, reference_y - own_y, reference_z - own_z);
 }
 
 Answer set_up() {

@@ -59,7 +59,7 @@ Answer end_by_state() {
             CALL(resident_8004766C(self), 0x801357E8, 2);
             if (!v0) return done(false);
             BLOCK(0x801357F0, 8);
-            CALL(probe_for_ground(self, 0, depth_below_origin()), 0x80135810, 2);
+            CALL(resident_80049250(self, 0, depth_below_origin()), 0x80135810, 2);
             if (!v0) return done(true);
             BLOCK(0x80135818, 2);
             CALL(tally_step(self), 0x80135820, 2);

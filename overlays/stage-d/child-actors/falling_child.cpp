@@ -52,7 +52,7 @@ Answer fall() {
         a2 = self->fall_acceleration();
         self->vertical_speed() = u16(self->vertical_speed()) + a2;
         CALL(resident_8004766C(self, a1, a2), 0x80119308, 8);
-        CALL(probe_for_ground(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x80119328, 2);
+        CALL(resident_80049250(self, 0, s16(u16(self->height()) - u16(self->vertical_offset()))), 0x80119328, 2);
         if (v0 != 0) {
             BLOCK(0x80119330, 4);
             ++self->sub_state();

@@ -53,7 +53,7 @@ Answer move_step() {
         }
         BLOCK(0x80120590, 5);
         CALL(::resident_8004766C(self), 0x801205A4, 4);
-        CALL(probe_for_ground(self, 0, 200), 0x801205B4, 4);
+        CALL(resident_80049250(self, 0, 200), 0x801205B4, 4);
         if (flags & stop_after_second) {
             v0 = 0;
             goto finish;

@@ -89,7 +89,7 @@ Answer count_down() {
         CALL(::resident_8004766C(self), 0x801207B4, 3);
         if (self->byte_29()) return continue_at(first_set_up);
         BLOCK(0x801207C0, 4);
-        CALL(probe_for_ground(self, 0, 150), 0x801207D0, 2);
+        CALL(resident_80049250(self, 0, 150), 0x801207D0, 2);
         if (!v0) return continue_at(second_set_up);
         BLOCK(first_set_up, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801207EC, 5);
@@ -180,7 +180,7 @@ Answer count_down() {
         JOIN(0x8012099C, 3);
         if (self->byte_29()) return continue_at(after_byte_29_test);
         BLOCK(0x801209A8, 6);
-        CALL(probe_for_ground(self, 0, 150), 0x801209C0, 2);
+        CALL(resident_80049250(self, 0, 150), 0x801209C0, 2);
         if (!v0) return continue_at(closing_step);
         BLOCK(after_byte_29_test, 5);
         CALL(resident_80077CFC(self, param_table_d, 9, 4), 0x801209DC, 13);
@@ -197,7 +197,7 @@ Answer count_down() {
             self->angle_58() = -384;
         }
         JOIN(0x80120A28, 4);
-        CALL(probe_for_ground(self, 0, 100), 0x80120A38);
+        CALL(resident_80049250(self, 0, 100), 0x80120A38);
         BLOCK(0x80120A38, 3);
         if (self->step_call_hold() == 0) {
             BLOCK(0x80120A44, 3);

@@ -119,7 +119,7 @@ Answer hop() {
             a2 = self->pull();
             self->vertical_speed() = speed + a2;
             CALL(resident_8004766C(self, step, a2), 0x8012414C, 8);
-            CALL(probe_for_ground(self, 0, s16(self->height() - self->vertical_offset())), 0x8012416C, 2);
+            CALL(resident_80049250(self, 0, s16(self->height() - self->vertical_offset())), 0x8012416C, 2);
             if (v0 == 0) goto call_80077B5C;
             BLOCK(0x80124174, 3);
             CALL(resident_80074590(landing_call, 0, 0), 0x80124180, 4);

@@ -130,7 +130,7 @@ Answer behave() {
             a0 = s32(a2) - first->world_x();
             a1 = s32(v0) - first->world_z();
         }
-        CALL(vector_length_2d(a0, a1), 0x80133EF8, 4);
+        CALL(resident_800781E0(a0, a1), 0x80133EF8, 4);
         distance = v0;
         if (s32(distance) < near) goto zero_targets;
         BLOCK(0x80133F08, 3);

@@ -84,7 +84,7 @@ Answer hop_with_floor_test() {
         }
         JOIN(0x8011BD24, 2);
         CALL(resident_8004766C(self), 0x8011BD2C, 4);
-        CALL(probe_for_ground(self, 0, 20), 0x8011BD3C, 2);
+        CALL(resident_80049250(self, 0, 20), 0x8011BD3C, 2);
         if (answer == one) {
             BLOCK(0x8011BD44, 2);
             self->vertical_speed() = 0;

@@ -174,7 +174,7 @@ Answer draw_with_fixed_data() {
         self = a0;
         effects::set_far_colour_black();
         parameter_word_90 = self->word_50();
-        CALL(effects::place_effect(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
+        CALL(resident_800318A0(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
         CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->half_32(), 0), 0x8012EC68, 4);
         return frame.ret();
     }

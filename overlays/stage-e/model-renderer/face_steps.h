@@ -186,7 +186,7 @@ template <class Face>
 Call distance_from_reference(Ref<Face> face, int i) {
     const s32 dx = face->x(i) - ref_position->x();
     const s32 dy = face->y(i) - ref_position->y();
-    return vector_length_3d(dx, dy, face->z(i) - ref_position->z());
+    return resident_80078240(dx, dy, face->z(i) - ref_position->z());
 }
 
 /// Shading factors from the reference position, twice what the resident routine answers, into `factors`. The first

@@ -36,7 +36,7 @@ Call measure_distance_to_ref_position() {
     const s16 reference_y = ref_position->y();
     const s32 dy = reference_y - self->y();
     const s32 dz = ref_position->z() - self->z();
-    return vector_length_3d(dx, dy, dz, reference_y);
+    return resident_80078240(dx, dy, dz, reference_y);
 }
 
 Answer wait() {

@@ -40,8 +40,8 @@ Answer hand_off_stack_position() {
             scratchpad_bytes->byte_95() = middle_byte;
         }
         point->z() = self->z();
-        CALL(place_effect(point, scratchpad_bytes, self->rotation()), 0x8011514C, 6);
-        CALL(draw_effect_model(resident_8009FAE8, resident_80027768_a2), 0x80115164, 4);
+        CALL(resident_800318A0(point, scratchpad_bytes, self->rotation()), 0x8011514C, 6);
+        CALL(resident_80027768(resident_8009FAE8, 0, resident_80027768_a2, 0), 0x80115164, 4);
         return frame.ret();
     }
 }

@@ -184,7 +184,7 @@ Answer build_straight_rope_body() {
             world_point->x() = u16(line->end_a()->x()) + word(a0);
             world_point->y() = u16(line->end_a()->y()) + word(a1);
             world_point->z() = u16(line->end_a()->z()) + word(a2);
-            CALL(vector_length_3d(a0, a1, a2), 0x801180D0, 9);
+            CALL(resident_80078240(a0, a1, a2), 0x801180D0, 9);
             offset = pass << 2;
             s7 = screen_points.get(), s6 = texture_columns.get();
             a1 = word(s7) + offset;

@@ -11,7 +11,7 @@ using namespace effects;
 struct TwoModelObject : EffectActor {
     FIELD(u8, run_gate, 0x01)  // the run mark of its class, set on every call that runs
     FIELD(u8, with_second_model, 0x2B)
-    FIELD(u32, colour, 0x50)          // three colour bytes, then a 0; place_effect reads them
+    FIELD(u32, colour, 0x50)          // three colour bytes, then a 0; resident_800318A0 reads them
     FIELD(u32, parameter_word, 0x58)  // the draw copies it to parameter_word_90
     FIELD(u32, cycle_value, 0x5C)     // a3 of the draw's model calls
 };
@@ -123,12 +123,12 @@ Answer draw_two_models() {
         set_far_colour_black();
         parameter_word_90 = self->parameter_word();
         self->rotation()->y() = u16(self->rotation()->y()) + quarter_turn;
-        CALL(place_effect(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
+        CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x801277EC, 9);
         self->rotation()->y() = u16(self->rotation()->y()) - quarter_turn;
         CALL(draw_effect_model(first_model, model_bias, self->cycle_value()), 0x80127810, 4);
         if (self->with_second_model() == 0) goto leave;
         BLOCK(0x80127820, 3);
-        CALL(place_effect(Ptr<ShortVector>{u32(position)}, colour, angles), 0x8012782C, 6);
+        CALL(resident_800318A0(Ptr<ShortVector>{u32(position)}, colour, angles), 0x8012782C, 6);
         CALL(draw_effect_model(second_model, model_bias, self->cycle_value()), 0x80127844);
     leave:
         BLOCK(0x80127844, 7);

@@ -95,7 +95,7 @@ Answer keep_effects_running() {
         dx = point_x - u16(ref_position->x());
         a1 = s16(point_y - u16(ref_position->y()));
         dz = point_z - u16(ref_position->z());
-        CALL(vector_length_3d(dx, a1, dz), 0x8011352C, 3);
+        CALL(distance_3d(dx, a1, dz), 0x8011352C, 3);
         v0 = s32(v0) - near_distance;
         levels = s32(v0) >> 5;  // beyond the near distance the level falls by one for each 32 units
         if (s32(v0) < 0) {

@@ -56,7 +56,7 @@ Answer test_cone() {
         a0 = a1 + v0;
         v0 = mul(dz, dz);
         a0 = a0 + v0;
-        CALL(vector_length(a0), 0x80119BF8, 4);
+        CALL(distance_from_square(a0), 0x80119BF8, 4);
         distance = u16(v0);
         self->run_gate() = 0;
         if (distance < nearest) goto outside;

@@ -280,7 +280,7 @@ Answer draw() {
         store_unaligned(placement.address(), load_unaligned(Drawing::placement));
         CALL(resident_rand(), 0x801121F8, 6);
         parameter_word_90 = answer & second_param_mask;
-        CALL(place_effect(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
+        CALL(resident_800318A0(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
         CALL(draw_effect_model(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
 
     leave:

@@ -87,7 +87,7 @@ Answer draw_four_ways() {
         // ---- the first model, by the stage's vector ----
         do {
             JOIN(0x80112640, 5);
-            CALL(place_effect(self->position(), vectors[self->stage()], self->rotation()), 0x80112654, 8);
+            CALL(resident_800318A0(self->position(), vectors[self->stage()], self->rotation()), 0x80112654, 8);
             a0 = first_model;
             v0 = self->stage();
             a2 = self->depth_bias();
@@ -114,7 +114,7 @@ Answer draw_four_ways() {
         copy = 0;
         do {
             JOIN(0x8011270C, 3);
-            CALL(place_effect(self->position(), second_placement.address(), self->rotation()), 0x80112718, 5);
+            CALL(resident_800318A0(self->position(), second_placement.address(), self->rotation()), 0x80112718, 5);
             CALL(draw_effect_model(model, 0, self->depth_bias(), 0), 0x8011272C, 7);
             self->heading() += quarter_turn;
             copy = copy + 1;

@@ -53,7 +53,7 @@ Answer draw_facing_model() {
         along = s16(along) - view_position->z();
         CALL(resident_atan2(across, along), 0x80111634, 5);
         self->rotation()->y() = facing;
-        CALL(effects::place_effect(self->position(), vector, self->rotation()), 0x80111648, 5);
+        CALL(resident_800318A0(self->position(), vector, self->rotation()), 0x80111648, 5);
         CALL(effects::draw_effect_model(model, self->depth_bias()), 0x8011165C);
     done:
         BLOCK(0x8011165C, 5);

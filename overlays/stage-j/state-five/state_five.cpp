@@ -86,7 +86,7 @@ Answer turn_to_point_state() {
             call_point->y() = source->y();
             source = self->point_record();
             call_point->z() = source->z();
-            CALL(spawn_effect_at_point(point_call_a0, call_point, point_call_a2), 0x8010EBC4, 2);
+            CALL(resident_80031220(point_call_a0, call_point, point_call_a2), 0x8010EBC4, 2);
             goto finish;
         }
 

@@ -73,7 +73,7 @@ Answer draw_cluster(ClusterLook look) {
         place:
             JOIN(0x80111CB0, 6);
             turn->z() = v0;
-            CALL(place_effect(position.get(), vector_copy.address(), turn.get()), 0x80111CC8, 2);
+            CALL(resident_800318A0(position.get(), vector_copy.address(), turn.get()), 0x80111CC8, 2);
             if ((index & 3) == 0) goto first_model;
             BLOCK(0x80111CD0, 3);
             if ((index & 3) != 1) goto third_model;

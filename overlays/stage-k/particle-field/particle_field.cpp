@@ -50,7 +50,7 @@ Call measure_from_camera() {
     const s32 dx = offset_from_camera(point->x(), camera_state->x());
     const s32 dy = offset_from_camera(point->y(), camera_state->y());
     const s32 dz = offset_from_camera(point->z(), camera_state->z());
-    return vector_length_3d(dx, dy, dz);
+    return resident_80078240(dx, dy, dz);
 }
 
 /// a0: the field's actor.

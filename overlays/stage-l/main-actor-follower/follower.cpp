@@ -177,7 +177,7 @@ Answer output() {
     ROUTINE(0x801139EC, 8) {
         frame.open();
         follower = a0;
-        CALL(place_effect(follower->position(), follower->word_50().address, follower->rotation()), 0x80113A0C, 8);
+        CALL(resident_800318A0(follower->position(), follower->word_50().address, follower->rotation()), 0x80113A0C, 8);
         parameter_word_90 = follower->word_54();
         a0 = follower->resource();  // then half +0x32, then the animation step
         a2 = follower->depth_bias();

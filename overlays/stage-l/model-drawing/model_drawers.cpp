@@ -117,7 +117,7 @@ Answer draw_facing() {
         }
         CALL(resident_atan2(offset_x, offset_z), 0x8011150C, 5);
         self->angle_4A() = v0;
-        CALL(place_effect(self->position(), parameters.get(), self->rotation()), 0x80111520, 6);
+        CALL(resident_800318A0(self->position(), parameters.get(), self->rotation()), 0x80111520, 6);
         CALL(draw_effect_model(facing_model, self->depth_bias()), 0x80111538, 4);
         return frame.ret();
     }

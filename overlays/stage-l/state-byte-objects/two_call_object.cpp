@@ -39,8 +39,8 @@ Answer run_two_call_object() {
         BLOCK(0x8011379C, 9);
         self->word_48() = 0;
         self->word_4C() = 0;
-        CALL(spawn_effect_at_point(first_code, word(point), call_a2), 0x801137C0, 4);
-        CALL(spawn_effect_at_point(second_code, word(point), call_a2), 0x801137D0, 2);
+        CALL(resident_80031220(first_code, word(point), call_a2), 0x801137C0, 4);
+        CALL(resident_80031220(second_code, word(point), call_a2), 0x801137D0, 2);
         self->main_state() = one;
         self->runs_done() = 0;
     run:

@@ -92,7 +92,7 @@ Answer launch_and_fall() {
         if (self->step() != 0) goto after_calls;
         BLOCK(0x8010B9AC, 4);
         CALL(resident_80074590(first_set_up_call_a0, 0, 0), 0x8010B9BC, 4);
-        CALL(spawn_effect_at_position(set_up_call_a0, self + 0x2C, set_up_call_a2), 0x8010B9CC);
+        CALL(resident_800312D4(set_up_call_a0, self + 0x2C, set_up_call_a2), 0x8010B9CC);
     after_calls:
         BLOCK(0x8010B9CC, 8);
         progress_800BF809 = 0;

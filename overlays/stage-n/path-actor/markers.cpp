@@ -141,7 +141,7 @@ Answer touch_markers_body() {
         BLOCK(0x8010BA38, 9);
         if (path_element_table[marker->element_index()] != Ptr<PathElement>(element)) goto out_of_range;
         BLOCK(0x8010BA5C, 19);
-        CALL(vector_length(square_of_distance()), 0x8010BAA8, 5);
+        CALL(distance_from_square(square_of_distance()), 0x8010BAA8, 5);
         measure = v0 & 0xFFFF;
         if (lead->path_flags() & PathFlag::first_timing) goto in_measure;
         BLOCK(0x8010BABC, 1);

@@ -55,7 +55,7 @@ Answer draw_four_quarters(Address model) {
         index = 0;
         do {
             JOIN(0x00, 3);
-            CALL(place_effect(self->short_position(), tint, self->rotation()), 0x0C, 5);
+            CALL(resident_800318A0(self->short_position(), tint, self->rotation()), 0x0C, 5);
             CALL(draw_effect_model(model, self->draw_bias()), 0x20, 7);
             self->spin() += quarter_turn;
         } while (++index < 4);

@@ -203,7 +203,7 @@ Answer draw_jittered_model() {
         model = model_block;
         copy_unaligned(word(sp) + 16, tint_template, 4);  // copied into the frame and never read
         move_by_jitter();
-        CALL(place_effect(self->short_position(), self->levels().address, self->rotation()), 0x801384D0, 5);
+        CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x801384D0, 5);
         CALL(draw_effect_model(model_block, depth_bias, self->cycle_byte()), 0x801384E4, 5);
         return frame.ret();
     }

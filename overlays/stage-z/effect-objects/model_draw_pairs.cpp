@@ -61,7 +61,7 @@ Answer draw_placed_model() {
         self = a0;
         set_far_colour_black();
         parameter_word_90 = self->param_54();
-        CALL(place_effect(self->short_position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
+        CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x80139F1C, 6);
         CALL(draw_own_model(self), 0x80139F34, 4);
         return frame.ret();
     }
@@ -140,7 +140,7 @@ Answer draw_jittered_shared_model() {
         first_random = v0;
         CALL(resident_rand(), 0x8013A210, 28);
         write_random_bytes();
-        CALL(place_effect(self->short_position(), self->levels().address, self->rotation()), 0x8013A280, 5);
+        CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x8013A280, 5);
         CALL(draw_effect_model(shared_model, depth_bias, self->value_29()), 0x8013A294, 6);
         return frame.ret();
     }

@@ -31,7 +31,7 @@ Answer wait() {
             BLOCK(0x8011E978, 5);
             self->y() += 16;
             CALL(resident_8004766C(self), 0x8011E98C, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E9AC, 2);
+            CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E9AC, 2);
             if (answer_80049250 == one) {
                 BLOCK(0x8011E9B4, 4);
                 self->contact() |= set_by_contact_test;

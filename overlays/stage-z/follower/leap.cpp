@@ -158,7 +158,7 @@ Answer airborne_step() {
         if (!(self->contact() & skips_contact_test)) {
             BLOCK(0x8011E6B4, 2);
             CALL(resident_8004766C(self), 0x8011E6BC, 8);
-            CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E6DC, 2);
+            CALL(resident_80049250(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x8011E6DC, 2);
             if (answer_80049250 == one) {
                 BLOCK(0x8011E6E4, 4);
                 self->contact() |= set_by_contact_test;

@@ -112,7 +112,7 @@ Answer behave() {
             self->y() = u16(self->y()) + step_32;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The depth is taken to a halfword here, unlike the set-up's.
-            CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
+            CALL(resident_80049250(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
             if (Ptr<Actor> counter = self->variant_0_companion()) ++counter->byte_5E();

@@ -202,7 +202,7 @@ Answer airborne_set_up_step() {
         if (actor->step() == 0) {
             BLOCK(0x80110670, 4);
             CALL(resident_80074590(set_up_call, 0, 0), 0x80110680, 4);
-            CALL(spawn_effect_at_position(set_up_effect, actor->position(), -80), 0x80110690, 1);
+            CALL(resident_800312D4(set_up_effect, actor->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
         progress_800BF809 = false;

@@ -122,7 +122,7 @@ Call measure_distance(Ptr<Actor> actor) {
     const s32 dy = s32(a3) - ref_position->y();
     const s32 z = actor->z();
     const s32 dz = z - ref_position->z();
-    return vector_length_3d(dx, dy, dz);
+    return resident_80078240(dx, dy, dz);
 }
 
 /// Takes a mesh_record and the ordering table. While byte 0x800BF873 is set, the cue factor comes from its actor's

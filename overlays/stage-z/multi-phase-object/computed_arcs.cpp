@@ -23,7 +23,7 @@ constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {

@@ -16,7 +16,7 @@ constexpr int set_up_call = 139, set_up_call_third = -40;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
 Answer spin(Int step) {

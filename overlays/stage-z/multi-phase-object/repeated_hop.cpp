@@ -17,7 +17,7 @@ constexpr int y_speed_dividend = 0x34800, speed_dividend = 0x15400, descent_spee
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};

@@ -25,7 +25,7 @@ constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 constexpr Ref<DiveObject> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};

@@ -19,7 +19,7 @@ constexpr int run_y_step = 8;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call contact_probe() { return probe_for_ground(self, 0, contact_span(self)); }
+Call contact_probe() { return resident_80049250(self, 0, contact_span(self)); }
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};

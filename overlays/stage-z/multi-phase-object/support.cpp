@@ -28,7 +28,7 @@ Answer collision_test() {
         BLOCK(0x80126444, 4);
         if (self->heading_mode() == held_heading) {
             BLOCK(0x80126454, 7);
-            CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126470, 2);
+            CALL(resident_80049250(self, 0, contact_span(self)), 0x80126470, 2);
             if (answer) {
                 BLOCK(0x80126478, 1);
                 self->contact_bits() = 1;
@@ -61,7 +61,7 @@ Answer landing_test() {
         frame.open();
         self = a0;
         CALL(resident_8004766C(self), 0x801264E4, 8);
-        CALL(probe_for_ground(self, 0, contact_span(self)), 0x80126504, 7);
+        CALL(resident_80049250(self, 0, contact_span(self)), 0x80126504, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x80126520, 2);
             CALL(resident_80049674(self), 0x80126528, 5);

@@ -52,7 +52,7 @@ Answer move_step_body() {
             goto settle;
         }
         BLOCK(0x8011C0B4, 3);
-        CALL(probe_for_ground(self, 0, self->contact_height()), 0x8011C0C0, 4);
+        CALL(resident_80049250(self, 0, self->contact_height()), 0x8011C0C0, 4);
         contacts = v0;
         if (self->contact() == extra_contact) {
             BLOCK(0x8011C0D0, 3);
@@ -132,7 +132,7 @@ Answer test_support_body() {
         self->y() += y_step;
         JOIN(0x8011C224, 5);
         CALL(resident_8004766C(self), 0x8011C238, 4);
-        CALL(probe_for_ground(self, 0, self->contact_height()), 0x8011C248, 2);
+        CALL(resident_80049250(self, 0, self->contact_height()), 0x8011C248, 2);
         if (v0 == one) {
             v0 = 0;
             goto out;

@@ -28,7 +28,7 @@ Answer draw_trio() {
         pass = 0;
         do {
             JOIN(0x8013A58C, 4);
-            CALL(place_effect(fragment->position(), tint_block.cell().address, self->rotation()), 0x8013A59C, 3);
+            CALL(resident_800318A0(fragment->position(), tint_block.cell().address, self->rotation()), 0x8013A59C, 3);
             if (pass & 1) {
                 BLOCK(0x8013A5A8, 3);
                 model = self->middle_model();

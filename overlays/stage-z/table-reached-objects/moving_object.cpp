@@ -42,7 +42,7 @@ Answer fall() {
         y_step = mul(speed, self->y_step_factor());
         self->fine_y() += y_step;
         CALL(resident_8004766C(self), 0x801130FC, 4);
-        CALL(probe_for_ground(self, 0, probe_reach), 0x8011310C, 3);
+        CALL(resident_80049250(self, 0, probe_reach), 0x8011310C, 3);
         if (v0 == report) {
             BLOCK(0x80113118, 8);
             self->y_step_factor() = report_y_factor;
