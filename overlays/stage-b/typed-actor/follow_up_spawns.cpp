@@ -68,7 +68,7 @@ struct SpawnEntry : Record {
     static constexpr u32 size = 10;
     FIELD(s16, identifier, 2)
     FIELD(u8, variant, 4)
-    FIELD(s16, condition, 6)  // tested for 0
+    FIELD(s16, half_06, 6)  // tested for 0
     FIELD(s16, half_8, 8)
 };
 
@@ -78,7 +78,7 @@ struct SpawnedEntry : Actor {
     FIELD(s16, half_60, 0x60)
     FIELD(s16, half_62, 0x62)
     FIELD(s16, half_64, 0x64)
-    FIELD(s16, condition, 0x68)
+    FIELD(s16, half_68, 0x68)
 };
 
 /// Takes the parent and an entry's number. Answers whether the resident program allows the entry's identifier, even
@@ -88,7 +88,7 @@ Answer spawn_table_entry_body() {
     constexpr Ref<SpawnEntry> entry{s0};
     constexpr Ref<Actor> parent{s1};
     constexpr Ref<SpawnedEntry> spawned_entry{a0};
-    constexpr Int refused{v0}, condition{v1};
+    constexpr Int refused{v0}, half_68{v1};
 
     ROUTINE(0x8011F5FC, 14) {
         large_frame.open();
@@ -110,13 +110,13 @@ Answer spawn_table_entry_body() {
             spawned_entry->byte_2A() = parent->byte_2A();
             spawned_entry->identifier() = entry->identifier();
             spawned_entry->variant() = entry->variant();
-            spawned_entry->condition() = entry->condition();
-            condition = spawned_entry->condition();
+            spawned_entry->half_68() = entry->half_06();
+            half_68 = spawned_entry->half_68();
             spawned_entry->half_60() = entry->half_8();
-            PASS(0x8011F6D0, 2, condition == 0);
-            PASS(0x8011F6D8, 1, condition != 0);
+            PASS(0x8011F6D0, 2, half_68 == 0);
+            PASS(0x8011F6D8, 1, half_68 != 0);
             JOIN(0x8011F6DC, 3);
-            spawned_entry->half_62() = condition == 0 ? 1 : 4;
+            spawned_entry->half_62() = half_68 == 0 ? 1 : 4;
             spawned_entry->half_64() = 2;
         }
         JOIN(0x8011F6E8, 1);

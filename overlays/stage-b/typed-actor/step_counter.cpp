@@ -22,8 +22,8 @@ Answer advance_step_counter() {
     }
 }
 
-/// Answers the flags that it has given the record: 1 when its order number equals the step counter, else 5; 0 while
-/// the check is not enabled or the record is out of view.
+/// Answers the value that it has written to the record's +0: 1 when its order number equals the step counter, else 5;
+/// 0 while the check is not enabled or resident_8007778C answers 0.
 Answer check_order() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u8> order_table{0x80141410};

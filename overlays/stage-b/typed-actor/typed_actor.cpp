@@ -22,28 +22,28 @@ constexpr Ref<Actor> self{s0};
 // ---- finishing ----
 
 constexpr Frame finishing_frame{40, 32, s0, ra};
-constexpr LocalRecord<Position> spot{16};
+constexpr LocalRecord<Position> effect_vector{16};
 
 Call emit_start_effect(s32 offset) {
-    spot->z() = self->z() + offset;
-    return spawn_effect_at(effect_1286, word(spot), type_6_effect_value);
+    effect_vector->z() = self->z() + offset;
+    return spawn_effect_at(effect_1286, word(effect_vector), type_6_effect_value);
 }
 
-/// The pass count, read once for the test and the place of the periodic effect.
-constexpr Int pass{v0};
+/// m, the scratchpad u16 at 0x1F80017C, read once for the test and the place of the periodic effect.
+constexpr Int m{v0};
 
-u32 read_pass() {
-    pass = run_pass_count;
-    return pass;
+u32 read_m() {
+    m = scratch_1F80017C;
+    return m;
 }
 
 /// The periodic effect, at four places along z in turn.
 Call emit_periodic_effect(s32 spacing) {
-    const s32 place = u32(pass) / 4 % 4;
-    spot->x() = self->x();
-    spot->y() = self->y() - periodic_effect_height;
-    spot->z() = self->z() + place * spacing - 3 * spacing / 2;
-    return spawn_effect_at(effect_1284, word(spot), type_6_effect_value);
+    const s32 place = u32(m) / 4 % 4;
+    effect_vector->x() = self->x();
+    effect_vector->y() = self->y() - periodic_effect_height;
+    effect_vector->z() = self->z() + place * spacing - 3 * spacing / 2;
+    return spawn_effect_at(effect_1284, word(effect_vector), type_6_effect_value);
 }
 
 /// The resident_80074590 call and the effects. Answers whether it is to count the scale down; the last call, for the
@@ -64,12 +64,12 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             CALL(resident_80074590(finishing_call, 0, 0), 0x8011FAA8, 4);
             if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
-                spot->x() = self->x();
-                spot->y() = self->y();
+                effect_vector->x() = self->x();
+                effect_vector->y() = self->y();
                 CALL(emit_start_effect(0), 0x8011FAE0, 7);
                 CALL(emit_start_effect(-start_effect_spacing), 0x8011FAFC, 7);
-                spot->z() = self->z() + start_effect_spacing;
-                a1 = spot, a2 = type_6_effect_value;
+                effect_vector->z() = self->z() + start_effect_spacing;
+                a1 = effect_vector, a2 = type_6_effect_value;
             } else {
                 BLOCK(0x8011FB18, 2);
                 a1 = self->position(), a2 = -80;
@@ -77,7 +77,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
             JOIN(0x8011FB20, 2);
             CALL(spawn_effect_at(effect_1286, a1, a2), 0x8011FB28);
         }
-        IF (AT(0x8011FB28, 4, self->variant() == type_6), AND(0x8011FB38, 5, read_pass() % 4 == 0)) {
+        IF (AT(0x8011FB28, 4, self->variant() == type_6), AND(0x8011FB38, 5, read_m() % 4 == 0)) {
             BLOCK(0x8011FB4C, last_count);
             return leave_to_callee(emit_periodic_effect(periodic_effect_spread), 0x8011FB4C + 4 * last_count);
         }
@@ -252,21 +252,21 @@ void grow_84_86(s32 extra) {
 
 /// Counts its growth step up to 2 over two runs, and then grows by what the step counter reads (4 or 3).
 Answer type_8_growth() {
-    constexpr Int frames{v1}, count{v1}, scale{v0};
-    constexpr int waiting_frames = 2;
+    constexpr Int growth_step{v1}, count{v1}, scale{v0};
+    constexpr int growing_step = 2;
 
     SECTION(0x80120070) {
         BLOCK(0x80120070, 4);
-        frames = self->state();
-        if (frames != waiting_frames) {
-            IF (AT(0x80120080, 2, frames < waiting_frames), AND(0x80120088, 2, frames >= 0)) {
+        growth_step = self->state();
+        if (growth_step != growing_step) {
+            IF (AT(0x80120080, 2, growth_step < growing_step), AND(0x80120088, 2, growth_step >= 0)) {
                 BLOCK(0x80120090, 2);
-                self->state() = frames + 1;
+                self->state() = growth_step + 1;
             }
             return done();
         }
         BLOCK(0x80120098, 7);
-        self->state() = waiting_frames + 1;
+        self->state() = growing_step + 1;
         count = step_counter;
         if (count == 4) {
             BLOCK(0x801200B4, 9);
@@ -292,12 +292,12 @@ Answer active_state() {
             if (passed()) {
                 BLOCK(0x80120038, 2);
                 CALL(resident_8007703C(self), 0x80120040, 2);
-                goto judged;
+                goto range_call_made;
             }
         }
         BLOCK(0x80120048, 2);
         CALL(resident_8007778C(self), 0x80120050);
-    judged:
+    range_call_made:
         BLOCK(0x80120050, 4);
         if (!self->run_gate()) return done();
         BLOCK(0x80120060, 4);
@@ -315,14 +315,14 @@ Answer active_state() {
 
 Answer typed_actor() {
     constexpr Frame frame{32, 16, s0, ra, s1};
-    constexpr Int life{v1};
+    constexpr Int main_state{v1};
 
     ROUTINE(0x8011FD54, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8011FD78, 0x8011FDA4, section::pass_tree_of_four(life));
-        SELECT(life)
+        main_state = self->main_state();
+        RUN(0x8011FD78, 0x8011FDA4, section::pass_tree_of_four(main_state));
+        SELECT(main_state)
         WHEN(Life::set_up) RUN(0x8011FDAC, 0x8011FFAC, set_up());
         WHEN(Life::running) RUN(0x8011FFB4, 0x80120128, active_state());
         WHEN(Life::state_2) {

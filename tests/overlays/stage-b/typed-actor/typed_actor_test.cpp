@@ -51,8 +51,8 @@ TEST(TypedActor, SetUp) {
 }
 
 TEST(TypedActor, ActiveState) {
-    const auto type_6_at = [](int x, int z, int heading) {
-        return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {scratch_1F8000F2, heading}};
+    const auto type_6_at = [](int x, int z, int w) {
+        return Values{{variant, 6}, {mem.s16(0x1F800160), {x, 0, z}}, {scratch_1F8000F2, w}};
     };
     const Values type_8 = {{run_gate, 1}, {variant, 8}, {state, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
@@ -62,7 +62,7 @@ TEST(TypedActor, ActiveState) {
              {"type 6, x 5500", type_6_at(5500, 8999, 1023), {}, {resident_8007778C}},
              {"type 6, z 9000", type_6_at(5501, 9000, 1023), {}, {resident_8007778C}},
              {"type 6, window B", type_6_at(0, 14999, 1025), {}, {resident_8007703C}},
-             {"type 6, heading 1024", type_6_at(5501, 12001, 1024), {}, {resident_8007778C}},
+             {"type 6, w 1024", type_6_at(5501, 12001, 1024), {}, {resident_8007778C}},
              {"counts its growth step",
               {type_8, {state, 1}},
               {},
@@ -74,7 +74,7 @@ TEST(TypedActor, ActiveState) {
              {.name = "three",
               .given = {type_8, {step_counter, 3}},
               .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {scale_y, 5120}})},
-             {.name = "fewer", .given = type_8, .holds = only({{state, 3}, {scale_y, 4096}})},
+             {.name = "any other value", .given = type_8, .holds = only({{state, 3}, {scale_y, 4096}})},
              {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
              {"the narrow finish", {life, 2}, {}, {resident_8007778C, {finish_narrow_spread, self}}, only({flags, 2})},
              {"the wide finish", {life, {2, 5}}, {}, {resident_8007778C, {finish_wide_spread, self}}},
@@ -109,7 +109,7 @@ TEST(TypedActor, Finishes) {
               {},
               {{resident_8003116C, 1284, at(800, 30 + 192)}, resident_80051844},
               {scale_y, 257}},
-             {.name = "the pass count is read once for the periodic effect",
+             {.name = "m is read once for the periodic effect",
               .given = {type_6, {tick, 28}},
               .accesses = {etc, load(self.u8(3)), load(tick), load(self.u16(0x2E)), etc}},
              {.name = "more widely",
