@@ -153,7 +153,7 @@ Answer run_state() {
             vector->x() = companion_start_x;
             vector->y() = companion_start_y;
             vector->z() = companion_start_z;
-            CALL(spawn_effect_at(companion_argument, vector, 0), 0x8011FB7C, 3);
+            CALL(resident_8003116C(companion_argument, vector, 0), 0x8011FB7C, 3);
             link = v0;
             if (v0 == 0) goto no_companion;
             BLOCK(0x8011FB88, 13);

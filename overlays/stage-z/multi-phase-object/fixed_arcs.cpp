@@ -69,7 +69,7 @@ Answer spin(Int step) {
         self->sub_state() = 0;
         self->step() = 0;
         CALL(resident_80074590(landing_call, 0, phase_call_third), 0x174, 4);
-        return leave_to_callee(spawn_effect_at(landing_effect, self->position(), landing_effect_value), 0x184);
+        return leave_to_callee(resident_8003116C(landing_effect, self->position(), landing_effect_value), 0x184);
     }
 }
 

@@ -222,7 +222,7 @@ Answer flight_rebound_and_fall_body() {
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
             CALL(resident_80074590(landing_call, 0, phase_call_third), 0x80124FC0, 4);
-            CALL(spawn_effect_at(landing_effect, self->position(), landing_effect_value), epilogue_at);
+            CALL(resident_8003116C(landing_effect, self->position(), landing_effect_value), epilogue_at);
         }
         END_JUMP_WITH_WORD
 

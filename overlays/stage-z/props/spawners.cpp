@@ -85,7 +85,7 @@ Answer request_record_by_id_body() {
             record = v0;
         } else {
             BLOCK(0x80130AC4, 3);
-            CALL(spawn_effect_at(id, position, depth_bias), 0x80130AD0, 1);
+            CALL(resident_8003116C(id, position, depth_bias), 0x80130AD0, 1);
             record = v0;
         }
         JOIN(0x80130AD4, 2);
