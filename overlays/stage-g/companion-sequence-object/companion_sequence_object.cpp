@@ -203,8 +203,7 @@ Answer run_state() {
             main_actor->heading() = v0 & 0xFFF;
             camera_record->byte_76() = 1;
             self->timer() = byte_1FE_frames;
-            CALL(spawn_turned_effect(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4,
-                 3);
+            CALL(resident_800313A0(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4, 3);
             CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
             other = self->other_record();
             other->state() = other->state() + 1;

@@ -81,7 +81,7 @@ Answer request_record_by_id_body() {
         frame.open();
         if (position == 0) {
             BLOCK(0x80130AB4, 2);
-            CALL(spawn_effect(id, depth_bias), 0x80130ABC, 2);
+            CALL(resident_800310F4(id, depth_bias), 0x80130ABC, 2);
             record = v0;
         } else {
             BLOCK(0x80130AC4, 3);
