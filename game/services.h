@@ -24,8 +24,10 @@ inline constexpr Routine position_offset = resident_80070698;
 // ---- probes ----
 
 /// (actor, reach, height, direction): nonzero where a wall blocks the way.
+/// By the name of the callers that probe for a wall with it; the other callers use its address.
 inline constexpr Routine probe_wall = resident_80045CAC;
 /// (record, x, y, ground): 1 or 2 where a resting point was found below the point.
+/// By the name of the callers that look for a resting point with it; the other callers use its address.
 inline constexpr Routine probe_resting_point = resident_800492B0;
 
 // ---- held things ----
@@ -68,7 +70,8 @@ inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;
 
-/// Starts a sequence on the record: installs the sequence table at `table` and leaves +0x70 at 0.
+/// Starts a sequence on the record: installs the sequence table at `table` and leaves +0x70 at 0. By the name of the
+/// callers that start a sequence with resident_80040D68; the other callers use its address.
 inline Call start_sequence_table(Ptr<Record> actor, Address table) { return resident_80040D68(actor, table); }
 /// start_sequence_table with its arguments already placed.
 inline Call start_sequence_table() { return resident_80040D68(); }
@@ -94,6 +97,7 @@ inline Call distance_2d(s32 dx, s32 dz, s32 in_a2, s32 in_a3) { return resident_
 /// (sum of the squares, ...): the distance whose square the sum is. Some callers leave the first square in a1.
 inline constexpr Routine distance_from_square = resident_80077FB0;
 /// (actor, 0, height offset, direction): the low byte is nonzero where the actor meets the ground.
+/// By the name of the callers that test the ground with it; the other callers use its address.
 inline constexpr Routine query_ground_contact = resident_800455C0;
 /// (x, y and z differences): the distance, as the callers that name it say; the others call resident_80078240.
 inline Call distance_3d(s32 dx, s32 dy, s32 dz) { return resident_80078240(dx, dy, dz); }
@@ -106,7 +110,9 @@ inline constexpr Routine write_vram = resident_80081218;
 inline Call wait_for_transfer() { return resident_80080F6C(0); }
 
 /// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
+/// By the name of the callers that start an effect with it; the other callers use its address.
 inline constexpr Routine spawn_effect = resident_800310F4;
+/// By the name of the callers that start an effect with resident_8003116C; the other callers use its address.
 /// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; the value in a2 is
 /// most often 0 or a small negative number, an offset in some callers, the value for the new record's +0x50 in stage
 /// A's.
@@ -123,6 +129,7 @@ Call spawn_effect_at(s32 effect, const At& position, s32 value, s32 in_a3) {
 /// the callers that start an effect with it; the other callers use resident_800312D4.
 inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 /// (effect, position, a2 value, rotation): spawn_effect_at, turned by the rotation; the effect's record, or 0.
+/// By the name of the callers that start an effect with it; the other callers use its address.
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
 /// The callers that start no effect with it use resident_80031220.

@@ -65,7 +65,7 @@ Answer spawn_2327_record() {
         frame.open();
         v0 = position;  // held there while the arguments move up, and the call finds it
         radius = a2, fade_span = a3;
-        CALL(spawn_effect_at(record_id, v0, s16(depth_bias)), 0x8011B374, 2);
+        CALL(resident_8003116C(record_id, v0, s16(depth_bias)), 0x8011B374, 2);
         if (ring) {
             BLOCK(0x8011B37C, 2);
             ring->spread()->radius() = radius;

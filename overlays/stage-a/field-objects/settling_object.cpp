@@ -50,7 +50,7 @@ Answer spawn(SpawnerVariant spawner) {
             spawned->z() = source->z();
             spawned->zone() = source->zone();
             present_latch = true;
-            CALL(spawn_effect_at(effect, word(spawned->position()), -10), 0x8012E24C, 4);
+            CALL(resident_8003116C(effect, word(spawned->position()), -10), 0x8012E24C, 4);
             CALL(resident_80074590(55, 32, 0), 0x8012E25C, 1);
             v0 = true;
         } else {

@@ -184,16 +184,16 @@ Answer three_position_calls() {
         point->y() = y;
         z = u16(main_actor->z());
         point->z() = z;
-        CALL(spawn_effect_at(effect, word(point), bias), 0x8011E550, 9);
+        CALL(resident_8003116C(effect, word(point), bias), 0x8011E550, 9);
         left_x = u16(main_actor->x());  // both read before either is stored
         plain_y = u16(main_actor->y());
         left_x = left_x - side_distance;
         point->y() = plain_y;
         point->x() = left_x;
-        CALL(spawn_effect_at(effect, word(point), bias), 0x8011E574, 7);
+        CALL(resident_8003116C(effect, word(point), bias), 0x8011E574, 7);
         right_x = u16(main_actor->x()) + side_distance;
         point->x() = right_x;
-        CALL(spawn_effect_at(effect, word(point), bias), 0x8011E590, 2);
+        CALL(resident_8003116C(effect, word(point), bias), 0x8011E590, 2);
         return done();
     }
 }

@@ -34,7 +34,7 @@ constexpr Routine configure_parts_routine{0x8012022C}, step_sequence_routine{0x8
 
 constexpr int effect_8 = 8;
 
-Call spawn_effect_8(Ptr<ConfiguredObject> self) { return spawn_effect_at(effect_8, word(self->position()), -32); }
+Call spawn_effect_8(Ptr<ConfiguredObject> self) { return resident_8003116C(effect_8, word(self->position()), -32); }
 
 // ---- its two configurations ----
 

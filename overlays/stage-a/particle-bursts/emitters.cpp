@@ -272,7 +272,7 @@ constexpr Address spawn_1_point = 0x80109B58;
 constexpr Ref<TimedEmitter> self{s1};
 constexpr Int frame_count{s0};
 
-Call spawn_linked() { return spawn_effect(link_a0, link_a1); }
+Call spawn_linked() { return resident_800310F4(link_a0, link_a1); }
 
 Answer tend_linked() {
     constexpr Ref<EffectActor> linked{v1};

@@ -88,7 +88,7 @@ Answer run_active() {
         CALL(resident_8007778C(self), 0x8013DF10, 2);
         IF (test_answer, AND(0x8013DF18, 5, run_pass_count % effect_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
-            CALL(spawn_effect_at(effect_id, word(self->position()), effect_value), 0x8013DF38);
+            CALL(resident_8003116C(effect_id, word(self->position()), effect_value), 0x8013DF38);
         }
         BLOCK(0x8013DF38, 4);
         RUN(0x8013DF48, 0x8013DF90, hold_record());

@@ -167,7 +167,7 @@ Answer path_move() {
         }
         JOIN(0x80134AA4, 2);
         CALL(resident_8004766C(self), 0x80134AAC, 7);
-        CALL(probe_wall(self, 100, 0, direction), 0x80134AC8, 2);
+        CALL(resident_80045CAC(self, 100, 0, direction), 0x80134AC8, 2);
         if (!blocked) {
             BLOCK(0x80134AD0, 5);
             CALL(probe_bank(self, 300, 0, direction), 0x80134AE4, 2);
@@ -177,7 +177,7 @@ Answer path_move() {
             blocked = true;
         } else {
             BLOCK(0x80134AEC, 4);
-            CALL(probe_resting_point(self, 500, 140, direction), 0x80134AFC, 6);
+            CALL(resident_800492B0(self, 500, 140, direction), 0x80134AFC, 6);
             blocked = self->y() < ground_height - falling_drop;
         }
         JOIN(0x80134B18, 5);

@@ -92,7 +92,7 @@ Answer mark_effect(Ref<ScriptedActor> self, Ref<Actor> companion) {
 
     SECTION(0x80130DBC) {
         BLOCK(0x80130DBC, 4);
-        CALL(spawn_effect_at(effect_kind, word(companion->position()), -10), 0x80130DCC, 3);
+        CALL(resident_8003116C(effect_kind, word(companion->position()), -10), 0x80130DCC, 3);
         if (!(effect = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(resident_80074590(144, 17, 0), 0x80130DE4, 5);

@@ -58,7 +58,7 @@ Answer variant_0_phases(Ref<Actor> self, Int state) {
             CALL(resident_8007778C(self), 0x18, 6);
             if (!(progress_800BFA46 & variant_bit)) return done(false);
             BLOCK(0x30, 3);
-            CALL(start_sequence_table(self, variant_0_table), 0x3C, 6);
+            CALL(resident_80040D68(self, variant_0_table), 0x3C, 6);
             self->sequence_status() = sequence_status_2;
             ++self->state();
         }
@@ -87,7 +87,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int state, int last_count) {
         if (self->trigger_byte() != trigger_3) return done();
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);
-        CALL(start_sequence_table(self, common_table_800A3CF0), 0x40, last_count);
+        CALL(resident_80040D68(self, common_table_800A3CF0), 0x40, last_count);
         self->sequence_status() = sequence_status_2;
         self->sub_state() = first_table;
         self->state() = running_table;
@@ -112,7 +112,7 @@ Answer variant_1_phase_1(Ref<Actor> self) {
         if (step != first_table) return done(step == second_table);
         BLOCK(0x40, 5);
         self->code_byte() = second_table_choice;
-        CALL(start_sequence_table(self, second_table_address), 0x54, 4);
+        CALL(resident_80040D68(self, second_table_address), 0x54, 4);
         self->sequence_status() = sequence_status_2;
         self->sub_state() = second_table;
         return done(false);

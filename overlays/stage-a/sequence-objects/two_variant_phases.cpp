@@ -31,7 +31,7 @@ Answer variant_0_phase_0() {
             if (self->trigger_byte() == trigger_3) {
                 BLOCK(0x801303AC, 3);
                 CALL(resident_80042354(1, 2), 0x801303B8, 4);
-                CALL(start_sequence_table(self, variant_0_trigger_table), 0x801303C8, 4);
+                CALL(resident_80040D68(self, variant_0_trigger_table), 0x801303C8, 4);
                 self->sequence_status() = SequenceStatus::started;
                 self->state() = SequencePhase::trigger_sequence;
                 goto finish;
@@ -124,7 +124,7 @@ Answer variant_1_phase_0() {
         table = variant_1_trigger_table;
     start:
         JOIN(0x80130620, 2);
-        CALL(start_sequence_table(self, table), 0x80130628, 3);
+        CALL(resident_80040D68(self, table), 0x80130628, 3);
         self->sequence_status() = SequenceStatus::started;
         self->state() = SequencePhase::trigger_sequence;
     finish:

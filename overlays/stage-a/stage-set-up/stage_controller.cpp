@@ -37,7 +37,7 @@ Answer set_up_stage() {
         }
         JOIN(0x80115500, 2);
         CALL(grey_out_rectangles(), 0x80115508, 3);
-        CALL(spawn_effect(effect_0x901, 0), 0x80115514, 2);
+        CALL(resident_800310F4(effect_0x901, 0), 0x80115514, 2);
         CALL(step_row_upload_streams(reset_streams), 0x8011551C, 2);
         CALL(build_circle(), 0x80115524, 2);
         return done();

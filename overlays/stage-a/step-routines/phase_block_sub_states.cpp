@@ -30,7 +30,7 @@ Answer await_trigger() {
         if (self->trigger_code() == (result = trigger_value)) {
             BLOCK(0x8013CAE0, 2);
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
-            CALL(start_sequence_table(self, second_trigger_sequence), 0x8013CAF8, 3);
+            CALL(resident_80040D68(self, second_trigger_sequence), 0x8013CAF8, 3);
             self->byte_70() = block_started;
             self->state() = result = phase_block;
         }
@@ -47,7 +47,7 @@ Answer start_phase_block() {
         self = a0;
         if (self->block_status() == (result = block_ended)) {
             BLOCK(0x8013CB34, 7);
-            CALL(start_sequence_table(self, phase_blocks[self->phase_5E()]), 0x8013CB50, 4);
+            CALL(resident_80040D68(self, phase_blocks[self->phase_5E()]), 0x8013CB50, 4);
             self->state() = phase_advance;
             self->byte_70() = result = block_started;
         }

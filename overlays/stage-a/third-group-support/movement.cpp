@@ -78,7 +78,7 @@ Answer trail_effect_body() {
         self = a0;
         IF (self->run_gate(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
             BLOCK(0x801379F4, 3);
-            CALL(spawn_effect_at(effect_2319, self->position(), effect_value), 0x80137A00, 3);
+            CALL(resident_8003116C(effect_2319, self->position(), effect_value), 0x80137A00, 3);
             if ((trail = v0)) {
                 BLOCK(0x80137A0C, 8);
                 trail->y() = self->part_0()->y();

@@ -34,7 +34,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
         SELECT(self->sub_state())
         WHEN(step_0) {
             BLOCK(0x8013934C, 4);
-            CALL(start_sequence_table(self, step_0_table), 0x8013935C, 6);
+            CALL(resident_80040D68(self, step_0_table), 0x8013935C, 6);
             set_wait_byte_2(self);
             ++self->sub_state();
             return done();
@@ -48,7 +48,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
                 goto start_table;
             }
             if (progress_800BFA3A == 0) {
-                CALL(start_sequence_table(self, table_80146EE0), 0x801393A0, 2);
+                CALL(resident_80040D68(self, table_80146EE0), 0x801393A0, 2);
                 next_step = step_2;
                 goto table_started;
             }
@@ -67,7 +67,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
             sequence = progress_800BFADB ? table_80146F78 : common_table_800A3E38;
         start_table:
             JOIN(0x80139410, 3);
-            CALL(start_sequence_table(self, sequence), 0x8013941C, 1);
+            CALL(resident_80040D68(self, sequence), 0x8013941C, 1);
             next_step = step_3;
         table_started:
             JOIN(0x80139420, 4);
@@ -150,14 +150,14 @@ Answer run_step_2(Ref<VariantOneActor> self) {
         if (!passed()) RUN(0x80139660, 0x80139674, choose_by_progress_byte(self, 2, sequence));
         if (passed()) {
             BLOCK(0x80139680, 3);
-            CALL(start_sequence_table(self, sequence), 0x8013968C, 2);
+            CALL(resident_80040D68(self, sequence), 0x8013968C, 2);
         } else {
             BLOCK(0x80139694, 8);
             if ((progress_800BFA46 & low_four_bits) != low_four_bits) {
-                CALL(start_sequence_table(self, table_80147290), 0x801396B4, 2);
+                CALL(resident_80040D68(self, table_80147290), 0x801396B4, 2);
             } else {
                 BLOCK(0x801396BC, 3);
-                CALL(start_sequence_table(self, table_801472A8), 0x801396C8, 4);
+                CALL(resident_80040D68(self, table_801472A8), 0x801396C8, 4);
             }
             BLOCK(0x801396DC, 2);
             self->sub_state() = step_3;
@@ -176,7 +176,7 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
         SELECT(self->sub_state())
         WHEN(step_0) {
             BLOCK(0x80139588, 4);
-            CALL(start_sequence_table(self, step_0_table), 0x80139598, 4);
+            CALL(resident_80040D68(self, step_0_table), 0x80139598, 4);
             set_wait_byte_2(self);
             self->sub_state() = step_1;
         }
@@ -185,13 +185,13 @@ Answer run_variant_1_step(Ref<VariantOneActor> self) {
             progress = progress_800BF937;
             if (progress != 0 && progress != progress_done) {
                 BLOCK(0x801395D0, 5);
-                CALL(start_sequence_table(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
+                CALL(resident_80040D68(self, with_code(self, table_80146ED8, code_7)), 0x801395E4, 4);
                 set_wait_byte_2(self);
                 self->sub_state() = step_2;
                 return done();
             }
             BLOCK(0x801395F4, 6);
-            CALL(start_sequence_table(self, progress ? with_code(self, table_80146EC8, code_20) : table_80147108),
+            CALL(resident_80040D68(self, progress ? with_code(self, table_80146EC8, code_20) : table_80147108),
                  0x8013960C, 5);
             set_wait_byte_2(self);
             self->sub_state() = step_3;

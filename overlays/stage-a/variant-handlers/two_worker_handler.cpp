@@ -34,7 +34,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
         SELECT(self->sub_state())
         WHEN(phase_0) {
             BLOCK(0x8013C44C, 4);
-            CALL(start_sequence_table(self, table_80147C3C), 0x8013C45C, 4);
+            CALL(resident_80040D68(self, table_80147C3C), 0x8013C45C, 4);
             set_wait_byte_2(self);
             self->sub_state() = phase_1;
         }
@@ -51,7 +51,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 progress_800BFA36 = progress_1;
                 table = common_closing_sequence;
             }
-            CALL(start_sequence_table(self, table), 0x8013C4D4, 4);
+            CALL(resident_80040D68(self, table), 0x8013C4D4, 4);
             self->sub_state() = phase_2;
             set_wait_byte_2(self);
         }
@@ -136,7 +136,7 @@ Answer worker_1_body() {
                     BLOCK(0x8013C5F4, 20);
                     code = choose_code();
                     BLOCK(0x8013C668, 5);
-                    CALL(start_sequence_table(self, with_code(self, coded_table, code)), 0x8013C67C, 6);
+                    CALL(resident_80040D68(self, with_code(self, coded_table, code)), 0x8013C67C, 6);
                     {
                         const u8 phase = self->sub_state();
                         set_wait_byte_2(self);

@@ -185,7 +185,7 @@ Answer settle_body() {
 
 // ---- its life ----
 
-Call spawn_finish_effect() { return spawn_effect_at(finish_effect, word(self->position()), effect_value); }
+Call spawn_finish_effect() { return resident_8003116C(finish_effect, word(self->position()), effect_value); }
 
 /// Retirement: an actor of kind 1 for each of bits 0 to 4 of progress_800BFA0C that is still clear.
 Answer retire() {

@@ -91,7 +91,7 @@ inline Answer contact_probe(Ref<Catcher> self) {
         a1 = s16(self->speed() >= 0 ? +self->reach() : -self->reach());
         a2 = s16(height_span(self) - height_less);
         a3 = self->path_heading();
-        CALL(probe_wall(self, a1, a2, a3), 0x8012A94C, 6);
+        CALL(resident_80045CAC(self, a1, a2, a3), 0x8012A94C, 6);
         if (blocked) post_side_outcome(self);
         return done();
     }

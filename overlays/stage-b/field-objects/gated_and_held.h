@@ -17,8 +17,8 @@ inline Call set_up_with_80141AB7(Ptr<Actor> gated_and_held) {
 /// Its two effects. Starts with a call; RUN(first, first + 0x10, ...), ending in a block of `last_count`.
 inline Answer spawn_end_effects(Ptr<Position> position, u32 last_count) {
     SECTION(0) {
-        CALL(spawn_effect_at(0x504, word(position), effect_value), 0x00, 4);
-        CALL(spawn_effect_at(0x503, word(position), effect_value), 0x10, last_count);
+        CALL(resident_8003116C(0x504, word(position), effect_value), 0x00, 4);
+        CALL(resident_8003116C(0x503, word(position), effect_value), 0x10, last_count);
         return done();
     }
 }

@@ -217,7 +217,7 @@ Answer run_step() {
         self->pitch() -= pitch_step;
         CALL(resident_8004766C(self), 0x8012E270, 9);
         self->y() += self->motion_y();
-        CALL(probe_wall(self, self->contact_probe_reach(), 0, self->heading_copy()), 0x8012E294, 12);
+        CALL(resident_80045CAC(self, self->contact_probe_reach(), 0, self->heading_copy()), 0x8012E294, 12);
         ENTRY(0x8012E2BC, 2);
         SELECT(self->step())
         WHEN(airborne) {

@@ -52,7 +52,7 @@ Answer shared_state_step() {
         CALL(resident_8004766C(self), 0x80124A2C, 2);
         if (!on_path) goto finish;
         BLOCK(0x80124A34, 6);
-        CALL(probe_wall(self, contact_reach, contact_height, self->heading()), 0x80124A4C, 3);
+        CALL(resident_80045CAC(self, contact_reach, contact_height, self->heading()), 0x80124A4C, 3);
         if (contact == 1) {
             BLOCK(0x80124A58, 9);
             met = Met::contact;

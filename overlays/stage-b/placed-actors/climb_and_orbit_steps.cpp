@@ -178,13 +178,13 @@ Answer emit_effects_behind(u32 last_count) {
         CALL(resident_rand(), 0x801360AC, 13);
         a3 = behind(2);
         effect_point->z() = self->world_z() + a3 + 32 - (random & 63);
-        CALL(spawn_effect_at(effect_1297, word(effect_point), 0), 0x801360E0, 3);
+        CALL(resident_8003116C(effect_1297, word(effect_point), 0), 0x801360E0, 3);
         if (effect) {
             BLOCK(0x801360EC, 4);
             raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x801360FC, 3);
-        CALL(spawn_effect_at(effect_1298, word(effect_point), 0), 0x80136108, 3);
+        CALL(resident_8003116C(effect_1298, word(effect_point), 0), 0x80136108, 3);
         if (effect) {
             BLOCK(0x80136114, last_count);
             raise_spawn_flags_top_bit(effect);

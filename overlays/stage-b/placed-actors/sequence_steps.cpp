@@ -66,7 +66,7 @@ Answer emit_at_matrix_point() {
                 along = along_first_column(companion, 2);
                 point->z() = companion->z() + along;
             }
-            CALL(spawn_effect_at(effect_20, word(point), -50), 0x80135A2C, 3);
+            CALL(resident_8003116C(effect_20, word(point), -50), 0x80135A2C, 3);
             if (emitted) {
                 BLOCK(0x80135A38, 4);
                 raise_spawn_flags_top_bit(emitted);

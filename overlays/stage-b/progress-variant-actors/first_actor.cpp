@@ -47,7 +47,7 @@ Answer first_behaviour() {
 
 constexpr Ref<ProgressVariantActor> self{s0};
 
-Call install_variant_table() { return start_sequence_table(self, state_table_list[self->progress_variant()]); }
+Call install_variant_table() { return resident_80040D68(self, state_table_list[self->progress_variant()]); }
 
 Answer first_state_0() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -64,7 +64,7 @@ Answer first_state_0() {
                 self->state() = variant_table;
                 coupling_trigger = starts_second;
             } else {
-                CALL(start_sequence_table(self, common_trigger_sequence), 0x8013A040, 4);
+                CALL(resident_80040D68(self, common_trigger_sequence), 0x8013A040, 4);
                 self->state() = first_table;
             }
             mark_table_installed(self);

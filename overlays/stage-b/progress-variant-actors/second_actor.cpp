@@ -98,10 +98,10 @@ Answer second_state_0() {
             BLOCK(0x8013A540, 3);
             CALL(resident_80042354(1, 1), 0x8013A54C, 8);
             if (is_even_variant(self)) {
-                CALL(start_sequence_table(self, even_variant_table), 0x8013A580, 3);
+                CALL(resident_80040D68(self, even_variant_table), 0x8013A580, 3);
                 coupling_trigger = starts_first;
             } else {
-                CALL(start_sequence_table(self, common_trigger_sequence), 0x8013A56C, 2);
+                CALL(resident_80040D68(self, common_trigger_sequence), 0x8013A56C, 2);
             }
             JOIN(0x8013A58C, 4);
             enter_state_1();
@@ -110,7 +110,7 @@ Answer second_state_0() {
         BLOCK(0x8013A59C, 4);
         if (coupling_trigger == starts_second) {
             BLOCK(0x8013A5AC, 4);
-            CALL(start_sequence_table(self, even_variant_table), 0x8013A5BC, 5);
+            CALL(resident_80040D68(self, even_variant_table), 0x8013A5BC, 5);
             enter_state_1();
             coupling_trigger = starts_first;
         } else {

@@ -201,7 +201,7 @@ Answer run_ending_block() {
         }
         JOIN(0x80129D40, 2);
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
-        CALL(spawn_effect_at(effect_36, word(self->position()), -10), 0x80129D58, 16);
+        CALL(resident_8003116C(effect_36, word(self->position()), -10), 0x80129D58, 16);
         instance_counters += counter_unit(self->variant() & ~finished_mark);
         self->main_state() = Life::ending;
         return frame.ret(Life::ending);

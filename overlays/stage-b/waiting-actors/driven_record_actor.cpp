@@ -50,7 +50,7 @@ Answer start_sequence() {
         JOIN(0x801218A8, 5);
         RUN(0x801218BC, 0x801218BC, choose_effect());
         JOIN(0x801218C0, 3);
-        CALL(spawn_effect_at(effect, word(self->position()), effect_value), 0x801218CC, 10);
+        CALL(resident_8003116C(effect, word(self->position()), effect_value), 0x801218CC, 10);
         self->speed() = drive_speed;
         self->timer() = drive_frames;
         ++self->state();
@@ -93,7 +93,7 @@ Answer end_sequence() {
         end_point->z() = end_z;
         RUN(0x8012199C, 0x8012199C, choose_effect());
         JOIN(0x801219A0, 3);
-        CALL(spawn_effect_at(effect, word(end_point), effect_value), 0x801219AC, 6);
+        CALL(resident_8003116C(effect, word(end_point), effect_value), 0x801219AC, 6);
         s0 = area_number.address;
         progress = progress_800BF929;
         IF (progress > 0, AND(0x801219C4, 2, !(progress & step_2_bit))) {

@@ -84,7 +84,7 @@ Answer run() {
             BLOCK(0x80121414, 9);
             if ((main_actor->state_word() & state_and_sub_state) != trigger_state_pair) return done();
             BLOCK(0x80121438, 3);
-            CALL(test_actor_contact(main_actor, self), 0x80121444, 2);
+            CALL(resident_80022F04(main_actor, self), 0x80121444, 2);
             if (!touches) return done();
             BLOCK(0x8012144C, 2);
         }

@@ -52,7 +52,7 @@ Answer emit() {
         point->x() = self->link(self->second_part_count() - 1)->x() + effect_dx;
         point->y() = self->link(self->second_part_count() - 1)->y() + effect_dy;
         point->z() = self->link(self->second_part_count() - 1)->z() + effect_dz;
-        CALL(spawn_effect_at(head_effect, sp + 0x10, effect_value), 0x80137CC0, 2);
+        CALL(resident_8003116C(head_effect, sp + 0x10, effect_value), 0x80137CC0, 2);
         goto back;
 
     with_head:

@@ -69,7 +69,7 @@ Answer arc() {
         point->x() = part->x() + dx;
         point->y() = part->y() + arc_y;
         point->z() = part->z() - ((arc_z * s32(v0)) >> 12);
-        CALL(spawn_effect_at(0, point.get(), effect_value), 0x8012C390, 6);
+        CALL(resident_8003116C(0, point.get(), effect_value), 0x8012C390, 6);
         made->spawn_flags() = made->spawn_flags() | 0x80;  // the effect's record is used without a test
         point_count = point_count + 1;
         if (s32(point_count) < arc_points) goto next_point;

@@ -26,7 +26,7 @@ Answer touch_primary_chain() {
                     BLOCK(0x801141FC, 4);
                     if (object->byte_2B() == 0) {
                         BLOCK(0x8011420C, 2);
-                        CALL(test_actor_contact(object, record), 0x80114214, 2);
+                        CALL(resident_80022F04(object, record), 0x80114214, 2);
                         if (v0 != 0) {
                             BLOCK(0x8011421C, 4);
                             CALL(resident_turn_direction(0, at<s16>(contact_angle.address), 0), 0x8011422C, 2);

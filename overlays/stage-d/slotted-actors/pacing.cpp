@@ -80,7 +80,7 @@ Answer pacing_worker() {
         CALL(resident_rand(), 0x80124624, 3);
         if ((v0 & 0x3F) != 0) goto move_next_to_anchor;
         BLOCK(0x80124630, 3);
-        CALL(spawn_effect_at(end_effect, word(self->position()), end_effect_value), 0x8012463C);
+        CALL(resident_8003116C(end_effect, word(self->position()), end_effect_value), 0x8012463C);
     move_next_to_anchor:
         BLOCK(0x8012463C, 2);
         CALL(resident_rand(), 0x80124644, 17);

@@ -48,7 +48,7 @@ Answer kind_1_routine() {
         }
         JOIN(0x8011A8AC, 5);
         self->code_byte() = v0;
-        CALL(start_sequence_table(self, table_80148884), 0x8011A8C0, 7);
+        CALL(resident_80040D68(self, table_80148884), 0x8011A8C0, 7);
         self->signed_countdown() = 2;
         self->sub_state() = 0;
         ++self->state();

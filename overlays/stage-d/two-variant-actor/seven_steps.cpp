@@ -143,7 +143,7 @@ Answer seven_steps_body() {
                 point_x = v1.as<RampSource>()->low_x();
                 point_y = v1.as<RampSource>()->low_y();
                 point_z = v1.as<RampSource>()->low_z();
-                CALL(spawn_effect_at(ramp_effect, ramp_point.get(), 0), 0x8011D070);
+                CALL(resident_8003116C(ramp_effect, ramp_point.get(), 0), 0x8011D070);
             }
             BLOCK(0x8011D070, 7);
             if (--self->countdown() != 0) goto end;

@@ -142,7 +142,7 @@ Answer ten_phases_body() {
             if (--self->pause() != 0) goto end;
             BLOCK(0x8011BA8C, 6);
             ++self->state();
-            CALL(spawn_effect_at(flight_end_a0, block, flight_end_a2), 0x8011BAA4, 3);
+            CALL(resident_8003116C(flight_end_a0, block, flight_end_a2), 0x8011BAA4, 3);
             if (answer) {
                 BLOCK(0x8011BAB0, 4);
                 Ptr<Actor> { u32(v0) } -> spawn_flags() |= flight_end_bit;

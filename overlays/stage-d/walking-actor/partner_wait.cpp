@@ -135,7 +135,7 @@ Answer state_3_worker() {
             BLOCK(0x801271D0, 10);
             partner_bits = bits | (mask << 1);
             progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
-            CALL(spawn_effect_at(position_code, self + 0x2C, position_a2), 0x801271F8, 6);
+            CALL(resident_8003116C(position_code, self + 0x2C, position_a2), 0x801271F8, 6);
             self->count() = 2;
             ++self->sub_state();
             goto out;

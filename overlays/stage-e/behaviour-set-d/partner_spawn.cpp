@@ -19,7 +19,7 @@ Answer spawn_partner_body() {
     ROUTINE(0x8011DFEC, 8) {
         frame.open();
         self = a0;
-        CALL(spawn_effect_at(partner_kind, self->position(), 0), 0x8011E00C, 2);
+        CALL(resident_8003116C(partner_kind, self->position(), 0), 0x8011E00C, 2);
         if (partner == 0) goto done;
         BLOCK(0x8011E014, 4);
         partner->parent() = self;
@@ -48,7 +48,7 @@ Answer end_run_body() {
     make_records:
         JOIN(0x8011E068, 2);
         CALL(spawn_kind_6_or_7(self), 0x8011E070, 4);
-        CALL(spawn_effect_at(end_code, self->position(), end_argument), 0x8011E080, 13);
+        CALL(resident_8003116C(end_code, self->position(), end_argument), 0x8011E080, 13);
         {
             const u8 variant = self->variant() & ~inert;
             completion_counters = u8(completion_counters + (1u << ((2 * variant) & 31)));

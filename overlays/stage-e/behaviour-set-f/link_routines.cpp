@@ -21,7 +21,7 @@ Answer make_link() {
         v0 = self->link_mark();
         if (v0 != 0) goto finish;
         BLOCK(0x80122A5C, 3);
-        CALL(spawn_effect_at(a0, 0, 0), 0x80122A68, 2);
+        CALL(resident_8003116C(a0, 0, 0), 0x80122A68, 2);
         link = v0;
         if (v0 != 0) goto made;
         BLOCK(0x80122A70, 3);

@@ -180,7 +180,7 @@ Answer react_by_mode() {
         a3 = 1, a0 = record_a;
     resolve:
         JOIN(0x80110B9C, 2);
-        CALL(pass_on_contact_class(record_a, record_b, a2, a3), 0x80110BA4);
+        CALL(resident_8001FF7C(record_a, record_b, a2, a3), 0x80110BA4);
     out:
         BLOCK(0x80110BA4, 5);
         return frame.ret();

@@ -57,7 +57,7 @@ Answer first_stage() {
         if (v0 == 0) goto closing;
         BLOCK(0x8011EDB4, 2);
         CALL(resident_80042354(1, 1), 0x8011EDBC, 4);
-        CALL(start_sequence_table(self, state_table_8013687C), 0x8011EDCC, 4);
+        CALL(resident_80040D68(self, state_table_8013687C), 0x8011EDCC, 4);
         self->state_table_status() = sequence_status_2;
         self->state() = status_wait;
         goto closing;
@@ -87,7 +87,7 @@ Answer first_stage() {
         BLOCK(0x8011EE50, 1);
         self->code_byte() = p6_bit_0_set;
         JOIN(0x8011EE54, 4);
-        CALL(start_sequence_table(self, state_table_80136808), 0x8011EE64, 6);
+        CALL(resident_80040D68(self, state_table_80136808), 0x8011EE64, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
@@ -143,7 +143,7 @@ Answer second_stage() {
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF64, 2);
         CALL(resident_80042354(1, 1), 0x8011EF6C, 4);
-        CALL(start_sequence_table(self, state_table_8013694C), 0x8011EF7C, 6);
+        CALL(resident_80040D68(self, state_table_8013694C), 0x8011EF7C, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
@@ -167,7 +167,7 @@ Answer second_stage() {
         table = state_table_80136A1C;
     start:
         JOIN(0x8011EFF0, 4);
-        CALL(start_sequence_table(self, table), 0x8011F000, 6);
+        CALL(resident_80040D68(self, table), 0x8011F000, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto call_80077E7C;
@@ -258,7 +258,7 @@ Answer third_stage() {
         table = state_table_8013690C;
     start:
         JOIN(0x8011F1D4, 3);
-        CALL(start_sequence_table(self, table), 0x8011F1E0, 6);
+        CALL(resident_80040D68(self, table), 0x8011F1E0, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto closing;
@@ -266,7 +266,7 @@ Answer third_stage() {
         BLOCK(0x8011F1F8, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto call_80077E7C;
         BLOCK(0x8011F208, 4);
-        CALL(start_sequence_table(self, state_table_80136A7C), 0x8011F218, 6);
+        CALL(resident_80040D68(self, state_table_80136A7C), 0x8011F218, 6);
         self->state_table_status() = sequence_status_2;
         self->state() = self->state() + 1;
         goto call_80077E7C;

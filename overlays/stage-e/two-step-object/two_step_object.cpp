@@ -74,7 +74,7 @@ Answer two_step_object() {
         if (self->trigger_byte() != set_e_triggered) goto second_step;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
-        CALL(start_sequence_table(self, common_trigger_sequence), 0x8011EC38, 7);
+        CALL(resident_80040D68(self, common_trigger_sequence), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
             self->state_table_status() = sequence_status_2;
@@ -95,7 +95,7 @@ Answer two_step_object() {
         goto run;
     second:
         BLOCK(0x8011EC80, 4);
-        CALL(start_sequence_table(self, second_table), 0x8011EC90, 6);
+        CALL(resident_80040D68(self, second_table), 0x8011EC90, 6);
         {
             const u8 step_now = self->sub_state();
             self->state_table_status() = sequence_status_2;

@@ -118,7 +118,7 @@ Answer behave() {
             point->z() = self->z();
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
-        CALL(spawn_effect_at(id_55, word(point), id_55_a2), 0x8011D690, 6);
+        CALL(resident_8003116C(id_55, word(point), id_55_a2), 0x8011D690, 6);
         CALL(resident_80027144(self->part()[0]->word_40(), point, resident_80027144_a2, resident_80027144_a3),
              0x8011D6A8, 4);
         CALL(resident_80074590(id_12, 0, 0), 0x8011D6B8, 6);

@@ -34,7 +34,7 @@ Answer run_second() {
             if (story_step != leap_story_step) goto finish;
             BLOCK(0x80118C28, 3);
             CALL(resident_80074590(leap_call, leap_call_second, 0), 0x80118C34, 4);
-            CALL(spawn_effect_at(leap_effect, self->position(), leap_effect_value), 0x80118C44, 10);
+            CALL(resident_8003116C(leap_effect, self->position(), leap_effect_value), 0x80118C44, 10);
             self->z() = leap_start_z;
             self->half_58() = leap_roll;
             self->drop_speed() = leap_start_speed;

@@ -1,4 +1,4 @@
-// Sets an actor up in two steps: a table of overlay data is handed to start_sequence_table once a progress byte allows,
+// Sets an actor up in two steps: a table of overlay data is handed to resident_80040D68 once a progress byte allows,
 // and the set-up is over once resident_8007101C answers nonzero and the set-up status reads 255. Every call ends by
 // handing the actor to resident_80070E60 and resident_8004190C.
 #include "game/game.h"
@@ -30,7 +30,7 @@ Answer staged_set_up() {
         if (progress_800BF9D5 != 1) goto closing;  // the first step waits for it to read 1
         BLOCK(0x801153CC, 3);
         CALL(resident_80070F00(self, 0, 0), 0x801153D8, 4);
-        CALL(start_sequence_table(self, set_up_table), 0x801153E8, 4);
+        CALL(resident_80040D68(self, set_up_table), 0x801153E8, 4);
         step = self->sub_state();
         self->sequence_status() = sequence_status_2;
         goto advance;

@@ -88,7 +88,7 @@ Answer run_countdown() {
             end_point->x() = end_x;
             end_point->y() = end_y;
             end_point->z() = end_z;
-            CALL(spawn_effect_at(end_8003116C_a0, word(end_point), end_8003116C_a2), 0x80116B60, 4);
+            CALL(resident_8003116C(end_8003116C_a0, word(end_point), end_8003116C_a2), 0x80116B60, 4);
             CALL(resident_80074590(end_call, end_call_a1, 0), 0x80116B70);
         }
         END_JUMP

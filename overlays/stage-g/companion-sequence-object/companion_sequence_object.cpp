@@ -153,7 +153,7 @@ Answer run_state() {
             vector->x() = companion_start_x;
             vector->y() = companion_start_y;
             vector->z() = companion_start_z;
-            CALL(spawn_effect_at(companion_argument, vector, 0), 0x8011FB7C, 3);
+            CALL(resident_8003116C(companion_argument, vector, 0), 0x8011FB7C, 3);
             link = v0;
             if (v0 == 0) goto no_companion;
             BLOCK(0x8011FB88, 13);
@@ -203,8 +203,7 @@ Answer run_state() {
             main_actor->heading() = v0 & 0xFFF;
             camera_record->byte_76() = 1;
             self->timer() = byte_1FE_frames;
-            CALL(spawn_turned_effect(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4,
-                 3);
+            CALL(resident_800313A0(arrival_argument, self + 0x2C, arrival_argument_third, self + 0x54), 0x8011FCE4, 3);
             CALL(resident_80074810(arrival_code, 0), 0x8011FCF0, 10);
             other = self->other_record();
             other->state() = other->state() + 1;

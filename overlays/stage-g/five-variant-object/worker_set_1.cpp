@@ -297,7 +297,7 @@ Answer replace_object_body() {
         spot->x() = s16(v0);
         spot->z() = object->z();
         spot->y() = s16(u16(object->y()) - made_y_offset);
-        CALL(spawn_effect_at(made_id, word(spot), 0), 0x80118F70, 3);
+        CALL(resident_8003116C(made_id, word(spot), 0), 0x80118F70, 3);
         if (made == 0) goto count_runs;
         BLOCK(0x80118F7C, 4);
         actor_presets::raise_spawn_flags_top_bit(made);

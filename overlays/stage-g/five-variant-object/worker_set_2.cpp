@@ -167,7 +167,7 @@ Answer replace_with_made_record() {
         spot->x() = s16(u16(self->x()));
         spot->y() = s16(u16(self->y()) - made_rise);
         spot->z() = s16(u16(self->z()) - made_back);
-        CALL(spawn_effect_at(made_id, word(spot), made_bias), 0x80119288, 3);
+        CALL(resident_8003116C(made_id, word(spot), made_bias), 0x80119288, 3);
         if (made == 0) goto next_sub_state;
         BLOCK(0x80119294, 11);
         self->parent() = made;

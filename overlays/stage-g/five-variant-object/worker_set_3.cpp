@@ -178,7 +178,7 @@ Answer set_3_replacing() {
         if (running_counter & made_cadence) goto count_runs;
         BLOCK(0x801195D0, 3);
         CALL(resident_80074590(replace_call, 0, 0), 0x801195DC, 4);
-        CALL(spawn_effect_at(made_id, self + 0x2C, made_a2), 0x801195EC, 3);
+        CALL(resident_8003116C(made_id, self + 0x2C, made_a2), 0x801195EC, 3);
         if (made == 0) goto count_runs;
         BLOCK(0x801195F8, 4);
         actor_presets::raise_spawn_flags_top_bit(made);

@@ -55,7 +55,7 @@ Answer run_state() {
         BLOCK(0x8011F754, 2);
         self->flags() = flags_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
-        CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F76C, 7);
+        CALL(resident_80040D68(self, common_table_800A3D18), 0x8011F76C, 7);
         self->marker_byte() = Marker::handed;
         self->sub_state() = choose_table;
         self->state() = self->state() + 1;
@@ -99,7 +99,7 @@ Answer run_state() {
         END_JUMP_WITH_WORD
     start_table:
         JOIN(0x8011F868, 2);
-        CALL(start_sequence_table(self, Address(a1)), 0x8011F870, 7);
+        CALL(resident_80040D68(self, Address(a1)), 0x8011F870, 7);
         self->marker_byte() = Marker::handed;
         self->sub_state() = self->sub_state() + 1;
         goto tail;

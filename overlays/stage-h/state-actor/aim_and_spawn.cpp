@@ -100,7 +100,7 @@ inline Answer slide_and_probe(Ptr<StateActor> self, Int theta) {
             const s32 height = u16(self->height());
             a2 = s16(height - u16(self->vertical_offset()) + floor_probe_depth);
         }
-        CALL(query_ground_contact(self, 0, a2, s16(direction)), 0x168, 4);
+        CALL(resident_800455C0(self, 0, a2, s16(direction)), 0x168, 4);
         self->floor_flag() = v0;
         return done(u8(v0) != 0);
     }

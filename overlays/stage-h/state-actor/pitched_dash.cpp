@@ -103,7 +103,7 @@ Answer probe_floor() {
         a2 = u16(self->height());
         a3 = u16(self->vertical_offset());
         a2 = s16(a2 - a3 + probe_clearance);
-        CALL(query_ground_contact(self, 0, a2, s16(facing)), 0x80111F5C, 4);
+        CALL(resident_800455C0(self, 0, a2, s16(facing)), 0x80111F5C, 4);
         self->floor_flag() = u8(found);
         if (!u8(found)) return done();
         BLOCK(0x80111F6C, 4);

@@ -34,7 +34,7 @@ Answer effect_then_change() {
         if (step != starting_effect) goto not_done;
 
         BLOCK(0x80118294, 6);
-        CALL(spawn_effect_at(effect, self->position(), effect_value), 0x801182AC, 2);
+        CALL(resident_8003116C(effect, self->position(), effect_value), 0x801182AC, 2);
         made = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x801182B4, 4);

@@ -57,7 +57,7 @@ Answer chain_against_first_list() {
                 goto next_object;
             kind_101:
                 BLOCK(0x8010A30C, 3);
-                CALL(test_actor_contact(chain, object), 0x8010A318, 2);
+                CALL(resident_80022F04(chain, object), 0x8010A318, 2);
                 if (v0 == 0) goto next_object;
                 BLOCK(0x8010A320, 5);
                 if (area_number != byte_rule_area) goto by_flag;

@@ -62,8 +62,8 @@ Answer run_entry_sequence() {
             self->frame_update_flag() = 1;
             if (self->path_index() <= effects_after) goto frame_end;
             BLOCK(0x8010F844, 3);
-            CALL(spawn_effect(first_effect, effect_value), 0x8010F850, 3);
-            CALL(spawn_effect(second_effect, effect_value), 0x8010F85C, 2);
+            CALL(resident_800310F4(first_effect, effect_value), 0x8010F850, 3);
+            CALL(resident_800310F4(second_effect, effect_value), 0x8010F85C, 2);
             goto next_step;
         }
 

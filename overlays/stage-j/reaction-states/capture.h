@@ -103,7 +103,7 @@ inline Answer capture_reaction() {
             reacting->flags() = on_capture;
             reacting->byte_2A() = target->byte_2A();
             target->byte_2B() = u32(u16(target->half_140())) >> 4;
-            CALL(report_contact(target, reacting, 1), 0x8010DE24, 2);
+            CALL(resident_80022D08(target, reacting, 1, 1), 0x8010DE24, 2);
             if (v0 != 0) goto answer_nonzero;
             BLOCK(0x8010DE2C, 8);
             target->main_state() = accepted_main_state;

@@ -63,7 +63,7 @@ Answer play_long_lists() {
             CALL(set_camera_key(self, single_key), 0x801098CC, 9);
             self->cam_timer() = single_key_hold;
             self->cam_substep() += 1;
-            CALL(spawn_effect_at(resident_8003116C_a0, self + 0x08, 0), 0x801098F0, 2);
+            CALL(resident_8003116C(resident_8003116C_a0, self + 0x08, 0), 0x801098F0, 2);
             goto tail;
         }
         CASE(0x801098F8, 7) {

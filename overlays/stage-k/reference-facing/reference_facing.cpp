@@ -133,7 +133,7 @@ Answer face_reference() {
         if (area_section != section_4) goto face;
         BLOCK(0x8010F444, 7);
         main_actor->heading() = half_turn;  // 2048, with area_section 4 only
-        CALL(start_sequence_table(self, table_801163F8), 0x8010F460, 3);
+        CALL(resident_80040D68(self, table_801163F8), 0x8010F460, 3);
         self->state_table_marker() = sequence_status_2;
     face:
         JOIN(0x8010F46C, 5);

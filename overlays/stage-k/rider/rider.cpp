@@ -140,7 +140,7 @@ Answer set_up_standing() {
         main_actor->heading() = main_actor_standing_heading;
         set_placement_flags(self);
         CALL(resident_80041718(self, selection_3, 0), 0x8010E570, 4);
-        CALL(start_sequence_table(self, action_table), 0x8010E580, 6);
+        CALL(resident_80040D68(self, action_table), 0x8010E580, 6);
         v0 = sequence_status_2;
         self->action_marker() = v0;
         return frame.ret();
@@ -277,7 +277,7 @@ Answer rider() {
             main_actor->heading() = main_actor_standing_heading;
             set_placement_flags(self);
             CALL(resident_80041718(self, selection_3, 0), 0x8010E174, 4);
-            CALL(start_sequence_table(self, action_table), 0x8010E184, 2);
+            CALL(resident_80040D68(self, action_table), 0x8010E184, 2);
             v0 = sequence_status_2;
             self->action_marker() = v0;
             goto leave;

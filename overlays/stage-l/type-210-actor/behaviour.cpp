@@ -28,7 +28,7 @@ constexpr int end_code = 2, end_code_second = 15, end_code_third = 30;
 
 constexpr Ref<Type210Actor> self{s0};
 
-Call code_0xF01_call() { return spawn_turned_effect(call_code, self->position(), call_a2, self->rotation()); }
+Call code_0xF01_call() { return resident_800313A0(call_code, self->position(), call_a2, self->rotation()); }
 
 void end_life(EndCause cause) {
     self->flags() = ActorFlag::dealt_with;
@@ -50,7 +50,7 @@ Answer set_up() {
         self->half_80() = 50;
         self->half_84() = 50;
         self->flags_0B() = 0xFF;
-        CALL(spawn_effect(linked_record_code, linked_record_a1), 0x80117DA4, 2);
+        CALL(resident_800310F4(linked_record_code, linked_record_a1), 0x80117DA4, 2);
         if (linked) {
             BLOCK(0x80117DAC, 1);
             linked->parent() = self;

@@ -125,7 +125,7 @@ Answer set_up() {
         self->half_84() = half_84_for(size);
         CALL(resident_80041AC0(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
-        CALL(spawn_effect(companion_code, 0), 0x80117A88, 2);
+        CALL(resident_800310F4(companion_code, 0), 0x80117A88, 2);
         if (companion) {
             BLOCK(0x80117A90, 4);
             companion->parent() = self;
@@ -183,10 +183,10 @@ Answer test_blocking() {
         }
         BLOCK(0x80117BB8, 9);
         heading = s16(heading);
-        CALL(probe_wall(self, block_reach, low_block_height, heading), 0x80117BDC, 2);
+        CALL(resident_80045CAC(self, block_reach, low_block_height, heading), 0x80117BDC, 2);
         if (hit == 0) {
             BLOCK(0x80117BE4, 8);
-            CALL(probe_wall(self, block_reach, high_block_height, heading), 0x80117C04, 2);
+            CALL(resident_80045CAC(self, block_reach, high_block_height, heading), 0x80117C04, 2);
             if (hit == 0) return done();
         }
         BLOCK(0x80117C0C, 1);

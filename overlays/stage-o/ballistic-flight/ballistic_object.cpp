@@ -162,7 +162,7 @@ Answer run_ballistic_object() {
             JOIN(0x80118124, 1);
         }
         JOIN(0x80118128, 2);
-        CALL(spawn_effect_at(burst_effect, self + 0x2C, burst_effect_value), 0x80118130, 5);
+        CALL(resident_8003116C(burst_effect, self + 0x2C, burst_effect_value), 0x80118130, 5);
         self->main_state() = self->main_state() + 1;
         goto finish;
 

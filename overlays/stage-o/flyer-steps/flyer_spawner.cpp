@@ -39,7 +39,7 @@ Answer spawn_flyer() {
         flyer->y() = given_record->y();
         flyer->z() = given_record->z();
         flyer->byte_2A() = given_record->byte_2A();
-        CALL(spawn_effect_at(spawn_id, flyer + 0x2C, spawn_argument_2), 0x80117B50, 4);
+        CALL(resident_8003116C(spawn_id, flyer + 0x2C, spawn_argument_2), 0x80117B50, 4);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80117B60, 4);
         flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
         v0 = 1;

@@ -236,7 +236,7 @@ Answer burst() {
             if (self->run_gate()) {
                 BLOCK(0x801176EC, 4);
                 CALL(resident_80074590(burst_call, 0, 0), 0x801176FC, 4);
-                CALL(spawn_effect_at(burst_id, self + 0x2C, burst_argument_2), 0x8011770C, 2);
+                CALL(resident_8003116C(burst_id, self + 0x2C, burst_argument_2), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);
                 self->main_state() = ending;

@@ -68,7 +68,7 @@ Answer set_up_homing_object() {
         self->half_82() = half_82_value;
         self->depth() = half_84_value;
         self->height() = half_86_value;
-        CALL(spawn_effect(companion_argument, 0), 0x80118C0C, 2);
+        CALL(resident_800310F4(companion_argument, 0), 0x80118C0C, 2);
         self->companion_record() = v0;
         if (v0 == 0) goto leave;
 

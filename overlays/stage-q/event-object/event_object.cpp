@@ -230,7 +230,7 @@ Answer drive_event_object() {
         spawn_point->x() = self->x();
         spawn_point->y() = self->y();
         spawn_point->z() = self->z() - spawn_z_offset;
-        CALL(spawn_effect_at(event_spawn, word(spawn_point), event_spawn_a2), 0x8010B794, 3);
+        CALL(resident_8003116C(event_spawn, word(spawn_point), event_spawn_a2), 0x8010B794, 3);
         spawned_object_ptr_a = v0;
         goto started;
     choose_sequence:

@@ -136,7 +136,7 @@ Answer raise_then_spawn() {
         }
         BLOCK(0x8010BAAC, 6);
         ++self->step_byte();
-        CALL(spawn_effect_at(first_spawn_id, word(a1), 0), 0x8010BAC4, 4);
+        CALL(resident_8003116C(first_spawn_id, word(a1), 0), 0x8010BAC4, 4);
         spawned_object_ptr_b = v0;
         self->timer() = wait_frames;
         goto not_done;
@@ -185,7 +185,7 @@ Answer replace_and_hold_byte_76() {
         record_800E8008->byte_76() = 1;
         previous = spawned_object_ptr_b;
         if (spawned(previous)) previous->main_state() = Life::ending;
-        CALL(spawn_effect_at(second_spawn_id, word(self->position()), 0), 0x8010BB84, 5);
+        CALL(resident_8003116C(second_spawn_id, word(self->position()), 0), 0x8010BB84, 5);
         spawned_object_ptr_b = v0;
         CALL(resident_80074590(replace_call, replace_call_second, 0), 0x8010BB98, 3);
         self->timer() = hold_frames;

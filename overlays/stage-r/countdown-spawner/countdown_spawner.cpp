@@ -73,7 +73,7 @@ Answer count_down() {
             const s16 z = ref_position->z();
             effect_spot->z() = z;
         }
-        CALL(spawn_effect_at(odd_count_effect, word(effect_spot), odd_count_effect_value), 0x8010BA70);
+        CALL(resident_8003116C(odd_count_effect, word(effect_spot), odd_count_effect_value), 0x8010BA70);
 
     call_test:
         BLOCK(0x8010BA70, 17);

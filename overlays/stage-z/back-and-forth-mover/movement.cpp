@@ -91,7 +91,7 @@ Answer control_speed_body() {
                 effect_at->y() = y + height_offset(self);
             }
             effect_at->z() = u16(self->z());
-            CALL(spawn_effect_at(effect_id, effect_at->address, effect_value), 0x80113614, 2);
+            CALL(resident_8003116C(effect_id, effect_at->address, effect_value), 0x80113614, 2);
             if (effect != 0) {
                 BLOCK(0x8011361C, 5);
                 effect->spawn_flags() |= effect_mark;

@@ -112,7 +112,7 @@ Answer falling_object() {
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012B984, 15);
                 fall_and_aim();
-                CALL(query_ground_contact(), 0x8012B9C0, 3);
+                CALL(resident_800455C0(), 0x8012B9C0, 3);
                 if (answer == 1) {
                     BLOCK(0x8012B9CC, 2);
                     CALL(resident_80049674(self), 0x8012B9D4, 7);
@@ -177,7 +177,7 @@ Answer falling_object() {
             if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012BB0C, 15);
                 fall_and_aim();
-                CALL(query_ground_contact(), 0x8012BB48, 2);
+                CALL(resident_800455C0(), 0x8012BB48, 2);
                 if (answer == drop_in) {
                     BLOCK(0x8012BB50, 2);
                     CALL(resident_80049674(self), 0x8012BB58, 7);

@@ -113,7 +113,7 @@ Answer wait_at_stop() {
         if (self->state() == waiting) {
             BLOCK(0x8011DCD0, 10);
             self->heading() = waiting_heading;
-            CALL(start_sequence_table(self, stop_table + (route_count >> 4) * stop_entry_size), 0x8011DCF8, 7);
+            CALL(resident_80040D68(self, stop_table + (route_count >> 4) * stop_entry_size), 0x8011DCF8, 7);
             self->half_64() = half_64_value;
             self->half_66() = half_66_value;
             self->half_68() = half_68_value;
@@ -176,7 +176,7 @@ Answer follow_route() {
             BLOCK(0x8011DC38, 5);
             CALL(resident_80077CFC(self, stage_z_motion_table, route_landing_entry, 4), 0x8011DC4C, 6);
             self->y() = second_ledge_y;
-            CALL(start_sequence_table(self, ledge_stop), 0x8011DC64, 10);
+            CALL(resident_80040D68(self, ledge_stop), 0x8011DC64, 10);
             self->half_64() = half_64_value;
             self->half_66() = half_66_value;
             self->half_6A() = half_6A_value;

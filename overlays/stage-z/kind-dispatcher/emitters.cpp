@@ -58,14 +58,14 @@ Answer emit_for_a_phase() {
         if ((self->timer() & 7) == 0) {
             BLOCK(0x80131E88, 11);
             aim_above(point, rise_200);
-            CALL(spawn_effect_at(effect_1546, word(point), effect_value), 0x80131EB4, 1);
+            CALL(resident_8003116C(effect_1546, word(point), effect_value), 0x80131EB4, 1);
         }
         JOIN(0x80131EB8, 5);
         if ((frame_counter & 3) == 0) {
             BLOCK(0x80131ECC, 2);
             CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
             aim_above(point, rise_100);
-            CALL(spawn_effect_at(effect_3, word(point), effect_value), 0x80131F00);
+            CALL(resident_8003116C(effect_3, word(point), effect_value), 0x80131F00);
         }
         BLOCK(0x80131F00, 7);
         if (u16(--self->timer()) != 0) {
@@ -77,7 +77,7 @@ Answer emit_for_a_phase() {
         progress_800BFA11 = after_phase_progress;
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
-        CALL(spawn_effect_at(effect_21, word(self->position()), effect_value), 0x80131F3C, 4);
+        CALL(resident_8003116C(effect_21, word(self->position()), effect_value), 0x80131F3C, 4);
         CALL(resident_80051B04(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
@@ -132,12 +132,12 @@ Answer emit_by_flags() {
             if ((frame_counter & 3) != 0) return done();
             BLOCK(0x801320E8, 11);
             aim_above(point, rise_100);
-            CALL(spawn_effect_at(effect_3, word(point), effect_value), 0x80132114, 6);
+            CALL(resident_8003116C(effect_3, word(point), effect_value), 0x80132114, 6);
             point->y() = u16(self->y()) - rise_200;
             a0 = effect_1546;
         emit:
             JOIN(0x8013212C, 2);
-            return leave_to_callee(spawn_effect_at(word(a0), word(point), effect_value), 0x80132134);
+            return leave_to_callee(resident_8003116C(word(a0), word(point), effect_value), 0x80132134);
         }
         return done();
     }
@@ -220,7 +220,7 @@ Answer trigger_on_main_actor() {
                 if (entry_bits == progress_done) {
                     BLOCK(0x801321C4, 5);
                     self->state() = state_99;
-                    CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x801321D8, 7);
+                    CALL(resident_8003116C(effect_1556, word(self->position()), effect_1556_bias), 0x801321D8, 7);
                     take_effect();
                     goto finish;
                 }
@@ -233,7 +233,7 @@ Answer trigger_on_main_actor() {
             if (entry_bits == progress_done) {
                 BLOCK(0x80132210, 5);
                 self->state() = state_99;
-                CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x80132224, 9);
+                CALL(resident_8003116C(effect_1556, word(self->position()), effect_1556_bias), 0x80132224, 9);
                 take_effect();
                 CALL(resident_80074590(start_call, -30, 50), 0x80132248, 2);
             }

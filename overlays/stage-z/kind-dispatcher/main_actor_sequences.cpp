@@ -35,7 +35,7 @@ Answer lead_through_states_body() {
             ++self->state();
             progress_800BF841 = 0;
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x801319EC, 3);
-            CALL(spawn_effect(effect_1555, effect_1555_bias), 0x801319F8);
+            CALL(resident_800310F4(effect_1555, effect_1555_bias), 0x801319F8);
         }
         CASE(0x801319F8, 4) {
             if (actor->state() != 0) goto effect_call;
@@ -73,7 +73,7 @@ Answer lead_through_states_body() {
         JOIN(0x80131AE8, 5);
         if ((frame_counter & effect_frame_mask) == 0) {
             BLOCK(0x80131AFC, 2);
-            CALL(spawn_effect(effect_1555, effect_1555_bias), 0x80131B04);
+            CALL(resident_800310F4(effect_1555, effect_1555_bias), 0x80131B04);
         }
         BLOCK(0x80131B04, 5);
         return frame.ret();

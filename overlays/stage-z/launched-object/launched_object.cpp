@@ -190,8 +190,8 @@ Answer first_worker_body() {
     ROUTINE(0x801164D0, 10) {
         frame.open();
         position = self->position();
-        CALL(spawn_turned_effect(effect_1542, position, effect_value, self->rotation()), 0x801164F8, 4);
-        CALL(spawn_effect_at(effect_1543, position, effect_value), 0x80116508, 4);
+        CALL(resident_800313A0(effect_1542, position, effect_value, self->rotation()), 0x801164F8, 4);
+        CALL(resident_8003116C(effect_1543, position, effect_value), 0x80116508, 4);
         return frame.ret();
     }
 }
@@ -209,9 +209,9 @@ Answer second_worker_body() {
         fly(self);
         self->half_58() = s16(self->half_58() + half_turn);
         fly_on_z(self);
-        CALL(spawn_turned_effect(effect_1542, position, effect_value, self->rotation()), 0x8011658C, 7);
+        CALL(resident_800313A0(effect_1542, position, effect_value, self->rotation()), 0x8011658C, 7);
         self->half_58() = s16(self->half_58() - half_turn);
-        CALL(spawn_effect_at(effect_1543, position, effect_value), 0x801165A8, 5);
+        CALL(resident_8003116C(effect_1543, position, effect_value), 0x801165A8, 5);
         return frame.ret();
     }
 }
@@ -232,7 +232,7 @@ Answer third_worker_body() {
             effect = effect_1551;
         }
         JOIN(0x801165D8, 4);
-        CALL(spawn_effect_at(effect, a1, effect_value), 0x801165E8, 4);
+        CALL(resident_8003116C(effect, a1, effect_value), 0x801165E8, 4);
         return frame.ret();
     }
 }

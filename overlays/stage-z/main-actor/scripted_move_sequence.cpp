@@ -142,7 +142,7 @@ Answer await_progress_and_fade() {
             self->colour_19() = self->colour_18();
             if (frame_tick & 1) {
                 BLOCK(0x8010F688, 3);
-                CALL(spawn_effect_at(effect_0x604, self->position(), -50), 0x8010F694);
+                CALL(resident_8003116C(effect_0x604, self->position(), -50), 0x8010F694);
             }
         } else {
             mask |= fade_done;

@@ -222,7 +222,7 @@ Answer flight_rebound_and_fall_body() {
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
             CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x80124FC0, 4);
-            CALL(spawn_effect_at(ending_effect, self->position(), ending_effect_value), epilogue_at);
+            CALL(resident_8003116C(ending_effect, self->position(), ending_effect_value), epilogue_at);
         }
         END_JUMP_WITH_WORD
 

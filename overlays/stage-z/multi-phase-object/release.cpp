@@ -75,14 +75,14 @@ Answer release_linked_parts_body() {
                 self->sub_state() = 0;
                 ++self->state();
                 CALL(resident_80074590(value_16, value_3, 0), 0x801259B8, 4);
-                CALL(spawn_effect_at(ending_effect, self->position(), ending_effect_value), 0x801259C8, 1);
+                CALL(resident_8003116C(ending_effect, self->position(), ending_effect_value), 0x801259C8, 1);
             }
             return continue_at(common_end);
         }
         BLOCK(0x801258C0, 5);
         if (self->fall_timer() & 1) {
             BLOCK(0x801258D4, 3);
-            CALL(spawn_effect_at(effect_1548, self->position(), effect_value), 0x801258E0);
+            CALL(resident_8003116C(effect_1548, self->position(), effect_value), 0x801258E0);
         }
         BLOCK(0x801258E0, 7);
         if (--self->fall_timer() == 0) {

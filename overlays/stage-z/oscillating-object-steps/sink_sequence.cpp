@@ -79,7 +79,7 @@ Answer main_state_2_sequence() {
             self->frames_left() = pulse_frames;
             ++self->sub_state();
             point_from_part();
-            CALL(spawn_effect_at(id_1548, word(point), value_minus_50), 0x8012CF74, 4);
+            CALL(resident_8003116C(id_1548, word(point), value_minus_50), 0x8012CF74, 4);
             CALL(resident_80074590(pulse_call, 0, 0), 0x8012CF84);
         fall:
             BLOCK(0x8012CF84, 5);
@@ -105,7 +105,7 @@ Answer main_state_2_sequence() {
         call_8003116C:
             JOIN(0x8012D028, 16);
             point_from_part();
-            CALL(spawn_effect_at(id_1548, word(point), value_minus_50), 0x8012D068);
+            CALL(resident_8003116C(id_1548, word(point), value_minus_50), 0x8012D068);
         rise:
             BLOCK(0x8012D068, 5);
             self->factor() = self->factor() + factor_step;

@@ -99,7 +99,7 @@ Answer burst_then_wait() {
                 BLOCK(0x8011A6F8, 1);
                 do {
                     JOIN(0x8011A6FC, 2);
-                    CALL(spawn_effect(burst_effect, -20), 0x8011A704, 3);
+                    CALL(resident_800310F4(burst_effect, -20), 0x8011A704, 3);
                     if (v0 != 0) {
                         BLOCK(0x8011A710, 4);
                         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>(v0));

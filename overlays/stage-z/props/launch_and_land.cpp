@@ -65,7 +65,7 @@ Answer launch_and_land_body() {
         landing_spot->x() = self->x();
         landing_spot->y() = self->y() - effect_height;
         landing_spot->z() = self->z();
-        CALL(spawn_effect_at(landing_effect, word(landing_spot), landing_effect_value), 0x80130098, 8);
+        CALL(resident_8003116C(landing_effect, word(landing_spot), landing_effect_value), 0x80130098, 8);
         effect = v0;
         if (effect) raise_spawn_flags_top_bit(effect);
         CALL(resident_80074590(landing_call, 0, 0), 0x801300B8, 4);

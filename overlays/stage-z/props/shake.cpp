@@ -41,19 +41,19 @@ Answer shake_prop_body() {
         BLOCK(0x8012F854, 6);
         if (frame_bits_meet_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);
-        CALL(spawn_effect(first_effect, effect_value), 0x8012F874, 3);
+        CALL(resident_800310F4(first_effect, effect_value), 0x8012F874, 3);
         if (effect) {
             BLOCK(0x8012F880, 4);
             raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8012F890, 2);
-        CALL(spawn_effect(second_effect, effect_value), 0x8012F898, 3);
+        CALL(resident_800310F4(second_effect, effect_value), 0x8012F898, 3);
         if (effect) {
             BLOCK(0x8012F8A4, 4);
             raise_spawn_flags_top_bit(effect);
         }
         JOIN(0x8012F8B4, 2);
-        CALL(spawn_effect(third_effect, effect_value), 0x8012F8BC, 3);
+        CALL(resident_800310F4(third_effect, effect_value), 0x8012F8BC, 3);
         if (effect) {
             BLOCK(0x8012F8C8, 4);
             raise_spawn_flags_top_bit(effect);

@@ -81,11 +81,11 @@ Answer request_record_by_id_body() {
         frame.open();
         if (position == 0) {
             BLOCK(0x80130AB4, 2);
-            CALL(spawn_effect(id, depth_bias), 0x80130ABC, 2);
+            CALL(resident_800310F4(id, depth_bias), 0x80130ABC, 2);
             record = v0;
         } else {
             BLOCK(0x80130AC4, 3);
-            CALL(spawn_effect_at(id, position, depth_bias), 0x80130AD0, 1);
+            CALL(resident_8003116C(id, position, depth_bias), 0x80130AD0, 1);
             record = v0;
         }
         JOIN(0x80130AD4, 2);

@@ -28,7 +28,7 @@ Answer take_variant_82() {
             a0 = self->part(0), a1 = set_up_argument, a2 = variant_82_id;
             self->variant_flag() = variant_82;
             CALL(resident_80051B04(), 0x80128008, 4);
-            CALL(spawn_effect_at(change_effect, self->position().address, change_effect_value), 0x80128018, 1);
+            CALL(resident_8003116C(change_effect, self->position().address, change_effect_value), 0x80128018, 1);
             answer = 1;
         }
         JOIN(0x8012801C, 9);

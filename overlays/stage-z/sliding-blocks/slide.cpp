@@ -163,7 +163,7 @@ Answer slide_body() {
                 JOIN(0x8012A84C, 9);
                 a0 = self;
                 a3 = self->ground_reference();
-                CALL(probe_wall(), 0x8012A870, 4);
+                CALL(resident_80045CAC(), 0x8012A870, 4);
                 self->slide_flags() = self->slide_flags() | (answer << 3);
             }
             JOIN(0x8012A880, 4);

@@ -12,7 +12,7 @@ Answer request_marked_record() {
 
     ROUTINE(0x80139E2C, 5) {
         frame.open();
-        CALL(spawn_effect(requested_record, 0), 0x80139E40, 3);
+        CALL(resident_800310F4(requested_record, 0), 0x80139E40, 3);
         made = v0;
         if (word(made) != 0) {
             BLOCK(0x80139E4C, 4);

@@ -122,7 +122,7 @@ Answer scheduled_spawner() {
         JOIN(0x80138860, 4);
         if (piece < 0) goto done;
         BLOCK(0x80138870, 2);
-        CALL(spawn_effect(piece_record, made_argument), 0x80138878, 3);
+        CALL(resident_800310F4(piece_record, made_argument), 0x80138878, 3);
         if (word(made) == 0) goto done;
         BLOCK(0x80138884, 26);
         layout = piece_layout_table[piece];
@@ -175,7 +175,7 @@ u32 count_frame() {
     return u32(frame_number);
 }
 
-Call make_record(s32 kind) { return spawn_effect(kind, made_argument); }
+Call make_record(s32 kind) { return resident_800310F4(kind, made_argument); }
 void place_made_here() { place_made(made, self->position(), self->rotation()); }
 
 Answer burst_spawner() {

@@ -148,7 +148,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111E54, 3) {  // never spawns: starts an effect in its place
-            CALL(spawn_effect(value_600, 0), 0x80111E60, 2);
+            CALL(resident_800310F4(value_600, 0), 0x80111E60, 2);
             goto step_past;
         }
         CASE(0x80111E68, 10) {

@@ -36,7 +36,7 @@ Answer restore_first_form() {
             self->form() = 0;
             self->resource() = set_up_word;
             CALL(set_up_from_table(self, stage_z_model_table, first_form_entry), 0x8012DED4, 4);
-            CALL(spawn_effect_at(spawn_id, word(self->position()), spawn_value), 0x8012DEE4, 5);
+            CALL(resident_8003116C(spawn_id, word(self->position()), spawn_value), 0x8012DEE4, 5);
             self->half_84() = 40;
             self->flags_0D() = 0;
             self->half_86() = 80;
