@@ -1,5 +1,5 @@
 // The spin actor's recoil and launch states: a spinning jump whose spin runs down, a wait and a return to the spin
-// attack; and a straight flight along the heading until the resident program stops it.
+// attack; and a straight flight along the heading until resident_800495DC answers nonzero.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
@@ -278,13 +278,13 @@ void flight_step() {
 }
 
 Answer flight() {
-    constexpr int dir_y_step = 48, dir_y_limit = 4096, stop_reach = 128, sound_27 = 27;
+    constexpr int dir_y_step = 48, dir_y_limit = 4096, value_128 = 128, sound_27 = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
         flight_step();
         CALL(resident_8004766C(self), 0x80134E3C, 4);
-        CALL(resident_800495DC(self, stop_reach, 0), 0x80134E4C, 2);
+        CALL(resident_800495DC(self, value_128, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);
             if (self->run_gate()) {
