@@ -42,7 +42,7 @@ void place_kind_13_record(Ptr<Catcher> kind_13_record) {
 
 Call set_up_by_index(int index) { return resident_80051B70(self, set_up_argument, ids[index]); }
 
-Call drop_to_ground() {
+Call clear_2A_and_call_80041194() {
     self->byte_2A() = 0;
     return resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0);
 }
@@ -58,20 +58,20 @@ Answer set_up_variant() {
         CASE(0x8012BD98, 5) {
             CALL(set_up_by_index(2), 0x8012BDAC, 9);
             if (refused) return done(false);
-            CALL(drop_to_ground(), 0x8012BDD0, 2);
+            CALL(clear_2A_and_call_80041194(), 0x8012BDD0, 2);
         }
         CASE(0x8012BDD8, 5) {
             CALL(set_up_by_index(0), 0x8012BDEC, 9);
             if (refused) return done(false);
-            CALL(drop_to_ground(), 0x8012BE10, 2);
+            CALL(clear_2A_and_call_80041194(), 0x8012BE10, 2);
             CALL(resident_rand(), 0x8012BE18, 5);
-            self->timer() = (v0 & 31) + 30;
+            self->countdown() = (v0 & 31) + 30;
             self->id_sequence_position() = 0;
         }
         CASE(0x8012BE2C, 5) {
             CALL(set_up_by_index(0), 0x8012BE40, 11);
             if (refused) return done(false);
-            self->speed() = self->side_flag() ? -charge_speed : charge_speed;
+            self->speed() = self->direction() ? -approach_speed : approach_speed;
             self->byte_46() = 1;
         }
         CASE(0x8012BE6C, 5) {
@@ -84,7 +84,7 @@ Answer set_up_variant() {
     }
 }
 
-void start_running() {
+void end_set_up() {
     self->flags() = ActorFlag::active;
     ++self->main_state();
     self->ground_contact() = 0;
@@ -93,12 +93,12 @@ void start_running() {
     self->flag_byte() = 0;
     self->byte_BF() = false;
     self->spin_angle() = 0;
-    self->path_slope() = 0;
+    self->ground_value() = 0;
     self->pitch_angle() = 0;
     self->throttle_flag() = false;
     self->ground_step_speed() = 0;
     self->presses() = 0;
-    if (self->variant() != Variant::ride) reset_hold_distance(self);
+    if (self->variant() != Variant::variant_4) reset_hold_distance(self);
 }
 
 /// While bit 0x10 of the progress half 0x800BFE56 is set, a kind-13 actor takes the place of each catcher but variant
@@ -123,7 +123,7 @@ Answer set_up() {
         RUN(0x8012BD88, 0x8012BE80, set_up_variant());
         if (!passed()) return done();
         JOIN(0x8012BE8C, 23);
-        start_running();
+        end_set_up();
         return done();
     }
 }
@@ -132,8 +132,8 @@ Answer set_up() {
 
 bool call_134_is_due() {
     constexpr u32 period = 20;
-    const u32 pass = run_pass_count;
-    return pass == divide_unsigned_by<period>(pass) * period;
+    const u32 count = scratch_1F80017C;
+    return count == divide_unsigned_by<period>(count) * period;
 }
 
 /// A launch by d: the speed goes up by d, but to no more than 0, and the vertical speed becomes the speed less d.
@@ -141,7 +141,7 @@ void launch_by(int d, s16 speed) {
     ++self->state();
     self->speed() = min(s16(speed + d), 0);
     self->vertical_speed() = speed - d;
-    self->path_slope() = 0;
+    self->ground_value() = 0;
     self->byte_BF() = true;
 }
 
@@ -153,7 +153,7 @@ void launch_where_due() {
     }
     const s16 speed = self->speed();
     if (abs(speed) >= ramp_speed && is_between(z, ramp_first_z, ramp_last_z)
-        && self->path_slope() >= ramp_ground_value) {
+        && self->ground_value() >= ramp_ground_value) {
         launch_by(ramp_launch, speed);
     }
 }
@@ -186,7 +186,7 @@ void start_high_launch() {
     self->byte_BF() = true;
     ++record_800E8008->mode_byte();
     self->vertical_speed() = high_launch_speed;
-    self->side_flag() = true;
+    self->direction() = true;
     self->speed() = 0;
     self->state() = final_flight;
 }
@@ -229,12 +229,12 @@ Answer active_state() {
         BLOCK(0x8012BEE8, 12);
         self->run_gate() = false;
         SELECT(self->variant())
-        WHEN(0, 1, Variant::lying_in_wait) CALL(routine::grab(self), 0x8012BF2C, 2);
-        WHEN(Variant::charging) {
+        WHEN(0, 1, Variant::variant_2) CALL(routine::grab(self), 0x8012BF2C, 2);
+        WHEN(Variant::charge_and_hold) {
             BLOCK(0x8012BF34, 2);
             CALL(routine::charge(self), 0x8012BF3C, 2);
         }
-        WHEN(Variant::ride) RUN(0x8012BF44, 0x8012C2E8, ride());
+        WHEN(Variant::variant_4) RUN(0x8012BF44, 0x8012C2E8, ride());
         BLOCK(0x8012C2FC, 8);
         self->flag_byte() = 0;
         self->outcome() = 0;
@@ -261,7 +261,7 @@ void start_re_hold() {
     const s16 speed = main_actor->speed();
     const bool backward = speed ? speed < 0 : main_actor->side() != 0;
     self->speed() = backward ? -re_hold_speed : re_hold_speed;
-    self->side_flag() = backward;
+    self->direction() = backward;
     self->counter() = 0;
 }
 
@@ -279,7 +279,7 @@ Call hand_back() {
 /// The re-hold: holds the main actor again, and after 16 runs hands the catcher back to the active state.
 Answer re_hold() {
     SECTION(0x8012C3A4) {
-        self->heading() = self->path_heading();
+        self->heading() = self->angle();
         SELECT(self->sub_state())
         WHEN(starting) {
             BLOCK(0x8012C3A4, 32);
@@ -298,24 +298,24 @@ Answer re_hold() {
     }
 }
 
-/// The closing block: the turn, the effect, and a child unless the outcome was any-side or the variant has none; then
-/// the fade step.
+/// The closing block: the turn, the effect, and a child unless the outcome phase is in state 3 or the variant's low two
+/// bits are 0; then the fade step.
 Answer close() {
-    constexpr u8 with_child = 3;  // in the variant
+    constexpr u8 variant_bits = 3;
     constexpr Int step{v0};
 
     SECTION(0x8012C54C) {
         step = self->sub_state();
         if (step > going_on) return done();
         if (step == starting) {
-            CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->path_heading(), 0), 0x8012C54C, 14);
-            self->side_flag() = v0;
+            CALL(resident_turn_direction(from_byte_angle(self->byte_2B()), self->angle(), 0), 0x8012C54C, 14);
+            self->direction() = v0;
             ++self->sub_state();
             CALL(emit_effect_1286(self), 0x8012C584, 15);
-            if (self->state() == OutcomePhase::any_side || !(self->variant() & with_child)) {
+            if (self->state() == OutcomePhase::any_side || !(self->variant() & variant_bits)) {
                 CALL(resident_80074590(call_135, 0, 0), 0x8012C5E0);
             } else {
-                CALL(routine::spawn_state_machine_actor(self, self->side_flag(),
+                CALL(routine::spawn_state_machine_actor(self, self->direction(),
                                                         self->state() == OutcomePhase::side_matched),
                      0x8012C5D0, 4);
                 CALL(resident_80074590(call_132, 0, 0), 0x8012C5E0);

@@ -14,7 +14,7 @@ constexpr u16 ground_kind = 0x8F00, marked_ground = 0x8700;  // in scratch_1F800
 
 /// Spins the main actor by the angle when its side byte equals the catcher's direction, else by its negative.
 void spin_main_actor(Ptr<Catcher> self, s32 angle) {
-    main_actor->spin_angle() += main_actor->side() == self->side_flag() ? angle : -angle;
+    main_actor->spin_angle() += main_actor->side() == self->direction() ? angle : -angle;
 }
 
 /// Places the main actor at the hold distance from the catcher, by the pitch angle and the heading.
@@ -120,7 +120,7 @@ Answer come_down(Ref<Catcher> self, Int final_flight) {
         post_side_outcome(self);
         self->ground_contact() = landed | landing_bit;
         CALL(resident_80049674(self), 0x8012AE1C, 4);
-        self->path_slope() = scratch_1F8001A2;
+        self->ground_value() = scratch_1F8001A2;
         return done();
     }
 }

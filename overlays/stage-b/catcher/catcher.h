@@ -14,27 +14,35 @@ using namespace stage_b_assets;
 
 struct Catcher : PathActor {
     FIELD(u16, id_sequence_position, 0x0E)  // its place in id_sequence
+    FIELD(u8, landing_latch, 0x29)          // the ground-contact byte, as the fall step calls it
     FIELD(u8, byte_46, 0x46)                // its bit 0 goes, flipped, to the child
     FIELD(u8, flag_byte, 0x5E)              // `contact_bit`; cleared at the end of every active frame
     FIELD(u8, outcome, 0x5F)                // Outcome; likewise
-    FIELD(s16, pitch_angle, 0x64)           // of the held main actor's offset
+    FIELD(s16, angle, 0x60)                 // 4096 per turn
+    FIELD(s16, ground_value, 0x62)
+    FIELD(s16, slope_value, 0x62)  // the ground value, as the speed controls call it
+    FIELD(s16, pitch_angle, 0x64)  // of the held main actor's offset
     FIELD(s16, throttle_flag, 0x66)
+    FIELD(s16, speed_latch, 0x66)        // the throttle flag, as the speed controls call it
     FIELD(s16, ground_step_speed, 0x68)  // the vertical speed of the ground step
     FIELD(s16, hold_distance, 0x6A)      // from its centre to the main actor
     FIELD(u16, presses, 0x6C)            // quick presses in the high byte, frames since the last in the low
+    FIELD(s16, lower_height_term, 0x84)
+    FIELD(s16, upper_height_term, 0x86)
+    FIELD(u8, direction, 0xBE)  // 0 or 1; 0: positive speed
 };
 
 struct Variant {
     enum : u8 {
-        lying_in_wait = 2,  // runs the id sequence and the approach test, which makes it variant 3
-        charging,           // the charge-and-hold routine
-        ride,               // the behaviour routine's own states: ride, jump, high launch and final flight
+        variant_2 = 2,    // runs the id sequence and the approach test, which makes it variant 3
+        charge_and_hold,  // the charge-and-hold routine
+        variant_4,        // the behaviour routine's own states: ride, jump, high launch and final flight
     };
 };
 
 /// The states of the grab state machine, which variants 0 to 2 run.
 struct Grab {
-    enum : u8 { waiting, taking_over, holding, slowing_down };
+    enum : u8 { waiting, grabbing, holding, sliding_out };
 };
 
 /// The states that the outcome check starts the outcome phase in.
@@ -51,7 +59,7 @@ struct Outcome {
 };
 
 inline constexpr u8 contact_bit = 0x08;
-inline constexpr int charge_speed = 5376;
+inline constexpr int approach_speed = 5376;
 inline constexpr int effect_1282 = 1282, effect_1286 = 1286, effect_value = -50;
 
 inline constexpr Table<u8> ids{0x80141AB4};
@@ -69,13 +77,13 @@ inline constexpr Routine behave{0x8012BC40};
 inline s32 spin_rate(Ptr<Catcher> self) { return self->speed() >> 5; }
 inline void spin(Ptr<Catcher> self) { self->spin_angle() += spin_rate(self); }
 inline s16 height_span(Ptr<Catcher> self) {
-    const s16 height = self->height();
-    return height - self->vertical_offset();
+    const s16 height = self->upper_height_term();
+    return height - self->lower_height_term();
 }
 
 inline void reset_hold_distance(Ptr<Catcher> self) { self->hold_distance() = main_actor->reach() + self->reach(); }
 
-inline void post_side_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::side_code + self->side_flag(); }
+inline void post_side_outcome(Ptr<Catcher> self) { self->outcome() = Outcome::side_code + self->direction(); }
 
 /// The contact probe: a contact posts the side outcome.
 inline Answer contact_probe(Ref<Catcher> self) {
@@ -90,7 +98,7 @@ inline Answer contact_probe(Ref<Catcher> self) {
         // The reach, then the height, then the heading.
         a1 = s16(self->speed() >= 0 ? +self->reach() : -self->reach());
         a2 = s16(height_span(self) - height_less);
-        a3 = self->path_heading();
+        a3 = self->angle();
         CALL(resident_80045CAC(self, a1, a2, a3), 0x8012A94C, 6);
         if (blocked) post_side_outcome(self);
         return done();
@@ -115,7 +123,7 @@ inline Call emit_effect_1286(Ptr<Catcher> self) { return spawn_effect_below(self
 inline bool effect_is_due(Ptr<Catcher> self) {
     constexpr int fast = 6145;
     const int period = abs(self->speed()) < fast ? 16 : 4;
-    return (run_pass_count & (period - 1)) == 0;
+    return (scratch_1F80017C & (period - 1)) == 0;
 }
 
 inline Call send_id(Ptr<Catcher> self, int index) {
@@ -128,14 +136,14 @@ inline Call send_id(Ptr<Catcher> self, int index) {
 template <class Index>
 Answer run_id_sequence(Ref<Catcher> self) {
     SECTION(0x8012B08C) {
-        if (const s16 pause = self->timer()) {
-            self->timer() = pause - 1;
+        if (const s16 pause = self->countdown()) {
+            self->countdown() = pause - 1;
             return done();
         }
         CALL(send_id(self, id_sequence[Index(self->id_sequence_position())]), 0x8012B08C, 8);
         if ((self->id_sequence_position() = (self->id_sequence_position() + 1) & 15) == 0) {
             CALL(resident_rand(), 0x8012B0AC, 3);
-            self->timer() = (v0 & 63) + 10;
+            self->countdown() = (v0 & 63) + 10;
         }
         return done();
     }
@@ -168,13 +176,13 @@ inline void count_presses(Ptr<Catcher> self) {
 // ---- the end ----
 
 inline u8 angle_byte(Ptr<Catcher> self) {
-    const s32 turn = self->side_flag() ? 0 : half_turn;
-    return to_byte_angle(self->path_heading() + turn);
+    const s32 turn = self->direction() ? 0 : half_turn;
+    return to_byte_angle(self->angle() + turn);
 }
 
 inline bool outcome_applies(Ptr<Catcher> self) {
     const u8 outcome = self->outcome();
-    return outcome & Outcome::any_side || (outcome && (outcome & 1) == self->side_flag());
+    return outcome & Outcome::any_side || (outcome && (outcome & 1) == self->direction());
 }
 
 /// The outcome check: starts the outcome phase if this frame's outcome code fires, and answers whether it did.

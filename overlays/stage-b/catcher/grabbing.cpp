@@ -28,34 +28,34 @@ Answer approach_test() {
         if (main_actor->status() & MainStatus::blocks_range_tests) return done(false);
         CALL(range_test(main_actor, self, approach_radius), 0x8012B0D8, 10);
         if (!within || self->z() + approach_z_margin >= ref_position->z()) return done(false);
-        self->variant() = Variant::charging;
-        self->speed() = charge_speed;
+        self->variant() = Variant::charge_and_hold;
+        self->speed() = approach_speed;
         self->byte_46() = 1;
-        self->side_flag() = false;
+        self->direction() = false;
         CALL(send_id(self, 0), 0x8012B124, 2);
         return done(true);
     }
 }
 
 Answer wait_state() {
-    constexpr Int landed{v0};
+    constexpr Int contact{v0};
 
     SECTION(0x8012B004) {
         BLOCK(0x8012B004, 9);
         if (self->flag_byte() & contact_bit) {
-            enter(Grab::taking_over);
+            enter(Grab::grabbing);
             self->counter() = 0;
             reset_hold_distance(self);
             return done();
         }
-        if (self->variant() == Variant::lying_in_wait) {
+        if (self->variant() == Variant::variant_2) {
             RUN(0x8012B048, 0x8012B124, approach_test());
             if (passed()) return done();
         }
         BLOCK(0x8012B12C, 6);
         if (self->sub_state() == 0) {
             CALL(routine::ground_step(self), 0x8012B144, 2);
-            if (landed) {
+            if (contact) {
                 BLOCK(0x8012B14C, 1);
                 self->sub_state() = 1;
             }
@@ -97,8 +97,8 @@ Answer count_contact() {
         if (++self->counter() < take_over_frames) {
             if (self->flag_byte() & contact_bit) return done();
             self->counter() = 0;
-            self->state() = Grab::slowing_down;
-            self->side_flag() = self->speed() < 0;
+            self->state() = Grab::sliding_out;
+            self->direction() = self->speed() < 0;
             return done();
         }
         BLOCK(0x8012B3F8, 21);
@@ -107,7 +107,7 @@ Answer count_contact() {
         reset_hold_distance(self);
         take_over_main_actor(Caught::taken_over);
         JOIN(0x8012B44C, 6);
-        self->pitch_angle() = (self->side_flag() = self->speed() < 0) ? 0 : half_turn;
+        self->pitch_angle() = (self->direction() = self->speed() < 0) ? 0 : half_turn;
         return done();
     }
 }
@@ -126,7 +126,7 @@ Answer after_take_over() {
                 main_actor->state() = state_2;
                 main_actor->sub_state() = 0;
                 main_actor->step() = 0;
-                enter(Grab::slowing_down);
+                enter(Grab::sliding_out);
             }
         } else {
             enter(u8(word(state)) + 1);  // the state as the routine read it on entry
@@ -152,7 +152,7 @@ Answer before_hold_step() {
 
 void lower_speed() {
     const s32 speed = max(s16(abs(self->speed()) - slow_down_step), 0);
-    self->speed() = self->side_flag() ? -speed : speed;
+    self->speed() = self->direction() ? -speed : speed;
 }
 
 Answer slow_down() {
@@ -179,7 +179,7 @@ Answer grab() {
         s2 = main_actor, s3 = main_actor_page;
         SELECT(state = self->state())
         WHEN(Grab::waiting) RUN(0x8012B004, 0x8012B1D8, wait_state());
-        WHEN(Grab::taking_over) {
+        WHEN(Grab::grabbing) {
             if (self->sub_state() == 0) {
                 RUN(0x8012B1E0, 0x8012B44C, count_contact());
             } else {
@@ -191,7 +191,7 @@ Answer grab() {
             RUN(0x8012B550, 0x8012B5C4, before_hold_step());
             CALL(routine::hold(self), 0x8012B67C, 2);
         }
-        WHEN(Grab::slowing_down) RUN(0x8012B684, 0x8012B880, slow_down());
+        WHEN(Grab::sliding_out) RUN(0x8012B684, 0x8012B880, slow_down());
         JOIN(0x8012B898, 7);
         return frame.ret();
     }
@@ -200,9 +200,9 @@ Answer grab() {
 /// The speed has a floor but no ceiling.
 void speed_up() {
     const s16 speed = self->speed();
-    const s16 sloped = s16(speed + self->path_slope());
+    const s16 sloped = s16(speed + self->ground_value());
     self->speed() = sloped;
-    if (self->side_flag()) {
+    if (self->direction()) {
         const s16 faster = s16(sloped - charge_acceleration);
         self->speed() = faster;
         if (faster > -charge_floor) self->speed() = -charge_floor;

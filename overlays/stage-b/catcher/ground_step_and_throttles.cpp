@@ -1,4 +1,4 @@
-// The catcher's ground step and its two throttles: the ground value, the scratchpad's input halves and the direction.
+// The catcher's ground step and its two throttles: the slope value, the scratchpad's input halves and the direction.
 #include "game/stage-b/routines.h"
 #include "overlays/stage-b/catcher/catcher.h"
 
@@ -12,7 +12,7 @@ bool ground_is_marked() {
     return (scratch_1F8001A6 & surface_bits) == marked_surface;
 }
 
-/// Lands the catcher or lets it fall. Answers its ground-contact byte.
+/// Lands the catcher or lets it fall. Answers its landing latch.
 Answer ground_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr u8 on_ground = 1, landing_bit = 0x80;
@@ -24,8 +24,8 @@ Answer ground_step() {
     ROUTINE(0x8012A480, 8) {
         frame.open();
         self = a0;
-        a1 = 0;  // set for the probe, and left there when the ground-contact byte is set already
-        if (self->ground_contact()) goto rest;
+        a1 = 0;  // set for the probe, and left there when the landing latch is set already
+        if (self->landing_latch()) goto rest;
         BLOCK(0x8012A4A0, 9);
         {
             const u16 y = self->y();
@@ -33,20 +33,20 @@ Answer ground_step() {
             self->y() = y + y_step;
         }
         CALL(heading_probe(self, 0, span), 0x8012A4C4, 3);
-        self->ground_contact() = found;
+        self->landing_latch() = found;
         if (found) {
             BLOCK(0x8012A4D0, 17);
-            self->ground_contact() = found & on_ground;
+            self->landing_latch() = found & on_ground;
             if (ground_is_marked()) self->outcome() = Outcome::marked_ground;
-            landed = self->ground_contact();
+            landed = self->landing_latch();
             if (!landed) goto fall;
             BLOCK(0x8012A514, 3);
-            self->ground_contact() = landed | landing_bit;
+            self->landing_latch() = landed | landing_bit;
             CALL(resident_80049674(self), 0x8012A520, 4);
-            self->path_slope() = scratch_1F8001A2;
+            self->slope_value() = scratch_1F8001A2;
         }
         JOIN(0x8012A530, 4);
-        if (self->ground_contact()) {
+        if (self->landing_latch()) {
         rest:
             BLOCK(0x8012A540, 2);
             self->ground_step_speed() = 0;
@@ -58,7 +58,7 @@ Answer ground_step() {
             self->fine_y() += self->ground_step_speed() * 256;
         }
         JOIN(0x8012A584, 5);
-        return frame.ret(self->ground_contact());
+        return frame.ret(self->landing_latch());
     }
 }
 
@@ -81,17 +81,17 @@ int input_sign() {
 void change_speed(s32 change, int sense, SpeedRange range) {
     const s16 speed = self->speed() += change;
     if (sense * speed < range.slowest) {
-        self->speed() = self->throttle_flag() ? sense * range.slowest : speed + sense * range.creep;
+        self->speed() = self->speed_latch() ? sense * range.slowest : speed + sense * range.creep;
     } else if (sense * speed > range.fastest) {
         self->speed() = sense * range.fastest;
     }
 }
 
 void note_speed(SpeedRange range) {
-    if (abs(self->speed()) >= range.slowest) self->throttle_flag() = true;
+    if (abs(self->speed()) >= range.slowest) self->speed_latch() = true;
 }
 
-/// The ground value and the input halves only add to the speed in its direction.
+/// The slope value and the input halves only add to the speed in its direction.
 Answer throttle() {
     constexpr SpeedRange range{4096, 6144, 256};
     constexpr int button_step = 128;
@@ -99,13 +99,13 @@ Answer throttle() {
 
     ROUTINE(0x8012A598, 26) {
         {
-            const int sense = self->side_flag() ? -1 : 1;
-            const s16 ground_value = self->path_slope();
-            gain = sense * (ground_value + button_step * input_sign());
+            const int sense = self->direction() ? -1 : 1;
+            const s16 slope = self->slope_value();
+            gain = sense * (slope + button_step * input_sign());
             if (gain < 0) gain = 0;
         }
         BLOCK(0x8012A630, 20);
-        if (self->side_flag()) {
+        if (self->direction()) {
             change_speed(-gain, -1, range);
         } else {
             change_speed(gain, 1, range);
@@ -123,8 +123,8 @@ Answer throttle_variant_4() {
     constexpr Int mode{a1}, gain{a2};
 
     ROUTINE(0x8012A714, 10) {
-        if (const s16 ground_value = self->path_slope()) {
-            gain = ground_value >> 1;
+        if (const s16 slope = self->slope_value()) {
+            gain = slope >> 1;
         } else {
             gain = mode & bit_0 ? 0 : drift;
         }

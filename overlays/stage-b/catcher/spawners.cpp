@@ -6,7 +6,7 @@ namespace {
 
 /// The source record of the variant-3 spawner.
 struct SourceRecord : Actor {
-    FIELD(s16, path_heading, 0x60)
+    FIELD(s16, half_60, 0x60)
     FIELD(u8, byte_62, 0x62)  // bit 0 becomes the catcher's direction
 };
 
@@ -33,14 +33,14 @@ Answer spawn_variant_3_catcher() {
     ROUTINE(0x8012C658, 10) {
         frame.open();
         source = a0;
-        s1 = source->path_heading().address;
+        s1 = source->half_60().address;
         CALL(allocate(), 0x8012C680, 8);
         if (!made) return frame.ret(false);
         BLOCK(0x8012C6A0, 25);
-        place_at(source, Variant::charging, 100);
-        made->path_heading() = source->path_heading();
-        made->heading() = source->path_heading();
-        made->side_flag() = source->byte_62() & 1;
+        place_at(source, Variant::charge_and_hold, 100);
+        made->angle() = source->half_60();
+        made->heading() = source->half_60();
+        made->direction() = source->byte_62() & 1;
         CALL(spawn_effect_at(effect_1286, source->position(), effect_value), 0x8012C704, 7);
         return frame.ret(true);
     }
@@ -56,11 +56,11 @@ Answer spawn_variant_4_catcher() {
         CALL(allocate(), 0x8012C744, 7);
         if (!made) return frame.ret(false);
         BLOCK(0x8012C760, 27);
-        place_at(source, Variant::ride, 0);
+        place_at(source, Variant::variant_4, 0);
         made->hold_distance() = 0;
-        made->path_heading() = source->half_140();
+        made->angle() = source->half_140();
         made->heading() = source->half_140();
-        made->side_flag() = source->side();
+        made->direction() = source->side();
         return frame.ret(true);
     }
 }

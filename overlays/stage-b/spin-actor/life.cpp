@@ -152,7 +152,7 @@ Answer turn_about() {
         self->answer_76D68() = v0;
         if (self->sub_state() == 0) {
             BLOCK(0x80133D98, 6);
-            self->flags_1B() &= ~end_delay;
+            self->flags_1B() &= ~bit_0x40;
             CALL(set_parts(self, part_set_7), 0x80133DB0, 2);
             CALL(resident_80026100(8), 0x80133DB8, 4);
             CALL(play_sound(sound_147, 0, 0), 0x80133DC8, 4);
@@ -226,9 +226,9 @@ Answer behave() {
         WHEN(Life::ending) {
             BLOCK(0x80133E44, 5);
             flags_1B = self->flags_1B();
-            if (flags_1B & end_delay) {  // skips one call
+            if (flags_1B & bit_0x40) {  // skips one call
                 BLOCK(0x80133E58, 2);
-                self->flags_1B() = flags_1B & ~end_delay;
+                self->flags_1B() = flags_1B & ~bit_0x40;
             } else {
                 BLOCK(0x80133E60, 2);
                 CALL(resident_8007A624(self), 0x80133E68);

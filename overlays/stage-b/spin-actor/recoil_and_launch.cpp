@@ -1,5 +1,5 @@
 // The spin actor's recoil and launch states: a spinning jump whose spin runs down, a wait and a return to the spin
-// attack; and a straight flight along the heading until the resident program stops it.
+// attack; and a straight flight along the heading until resident_800495DC answers nonzero.
 #include "overlays/stage-b/spin-actor/spin_actor.h"
 
 namespace stage_b::spin_actor {
@@ -40,10 +40,10 @@ Answer set_up_recoil() {
             CALL(play_sound(sound_147, 0, 0), 0x80134A0C);
         }
         BLOCK(0x80134A0C, 4);
-        IF (self->flags() == extra_call_flags, AND(0x80134A1C, 5, !(self->flags_1B() & end_delay))) {
+        IF (self->flags() == extra_call_flags, AND(0x80134A1C, 5, !(self->flags_1B() & bit_0x40))) {
             BLOCK(0x80134A30, 4);
             CALL(resident_800331D8(self, self->part(1), -50, 0), 0x80134A40, 4);
-            self->flags_1B() |= end_delay;
+            self->flags_1B() |= bit_0x40;
         }
         JOIN(0x80134A50, 2);
         CALL(resident_80049760(self), 0x80134A58, 4);
@@ -174,7 +174,7 @@ Answer end_recoil() {
         self->sub_state() = attack_final_jump;
         self->step() = 0;
         self->flags_0D() = 0;
-        self->flags_1B() = flags & ~end_delay;
+        self->flags_1B() = flags & ~bit_0x40;
         CALL(copy_shape(self, shape_1), 0x80134C9C, 2);
         self->flags() = usual_flags;
         return done();
@@ -227,7 +227,7 @@ Answer launch() {
     SECTION(0x80134CE4) {
         BLOCK(0x80134CE4, 5);
         gate = self->run_gate();  // read before the effect flag is cleared
-        self->flags_1B() &= ~end_delay;
+        self->flags_1B() &= ~bit_0x40;
         if (gate) {
             BLOCK(0x80134CF8, 4);
             CALL(play_sound(sound_147, 0, 0), 0x80134D08);
@@ -278,13 +278,13 @@ void flight_step() {
 }
 
 Answer flight() {
-    constexpr int dir_y_step = 48, dir_y_limit = 4096, stop_reach = 128, sound_27 = 27;
+    constexpr int dir_y_step = 48, dir_y_limit = 4096, value_128 = 128, sound_27 = 27;
 
     SECTION(0x80134DD4) {
         BLOCK(0x80134DD4, 26);
         flight_step();
         CALL(resident_8004766C(self), 0x80134E3C, 4);
-        CALL(resident_800495DC(self, stop_reach, 0), 0x80134E4C, 2);
+        CALL(resident_800495DC(self, value_128, 0), 0x80134E4C, 2);
         if (v0) {
             BLOCK(0x80134E54, 4);
             if (self->run_gate()) {

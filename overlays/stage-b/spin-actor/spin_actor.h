@@ -63,7 +63,7 @@ enum Window { wide_window, narrow_window };
 enum Range { out_of_range, close_by, far_off };
 
 constexpr int lowest_z = 6653;     // the z limit
-constexpr int end_delay = 0x40;    // in flags_1B: main state 3 clears it and skips one call
+constexpr int bit_0x40 = 0x40;     // in flags_1B: in main state 3 a set bit suppresses one call, and is cleared
 constexpr int usual_flags = 0x11;  // with ActorFlag::immovable: 21
 constexpr int usual_gravity = 0x400, part_set_up_argument = 25, sound_147 = 147;
 

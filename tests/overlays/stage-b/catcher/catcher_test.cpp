@@ -17,10 +17,10 @@ constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590
                   resident_8007778C = 0x8007778C;
 
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
-constexpr Place contact = self.u8(0x29), z = self.s16(0x36), timer = self.s16(0x40), counter = self.s16(0x42);
+constexpr Place contact = self.u8(0x29), z = self.s16(0x36), countdown = self.s16(0x40), counter = self.s16(0x42);
 constexpr Place speed = self.s16(0x44), vertical_speed = self.s16(0x4A), spin_angle = self.s16(0x58),
                 flag_byte = self.u8(0x5E);
-constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), side_flag = self.u8(0xBE);
+constexpr Place outcome = self.u8(0x5F), distance = self.s16(0x6A), presses = self.u16(0x6C), direction = self.u8(0xBE);
 constexpr Place tick = mem.u16(0x1F80017C), pad_buttons = mem.u16(0x800E7E68), fade_value = part.u16(0x3A);
 
 Values at(Record actor, int x, int y, int depth) {
@@ -61,17 +61,17 @@ TEST(Catcher, SetsUpByVariant) {
                     {self.s16(0x80), {100, 200, 128, 256}},
                     {self.u8(0xBF), 0}})},
              {"no part", {variant, 1}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 52}}, {life, 0}},
-             {"lying in wait",
+             {"variant 2",
               {{variant, 2}, {self.u16(0xE), 7}},
               {resident_rand, 0x3F},
               {{resident_80051B70, self, 12, 50}, resident_80041194, resident_rand},
-              {{timer, 61}, {self.u16(0xE), 0}}},
-             {"charging",
-              {{variant, 3}, {side_flag, 1}},
+              {{countdown, 61}, {self.u16(0xE), 0}}},
+             {"variant 3",
+              {{variant, 3}, {direction, 1}},
               {},
               {{resident_80051B70, self, 12, 50}},
               {{speed, -5376}, {self.u8(0x46), 1}}},
-             {"ride",
+             {"variant 4",
               {variant, 4},
               {},
               {{resident_80051B70, self, 12, 53}},
@@ -155,7 +155,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
               {{state, 3},
                {vertical_speed, -30720},
                {speed, 0},
-               {side_flag, {1, 1}},
+               {direction, {1, 1}},
                {mem.u8(0x800BF821), 1},
                {mem.u8(0x800E800B), 1}}},
              {"final flight", {state, 3}, {}, {{airborne_step, self, 1}}},
@@ -184,7 +184,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                     {self.s16(0x64), 3072},
                     {distance, 150},
                     {speed, -512},
-                    {side_flag, 1},
+                    {direction, 1},
                     {counter, 1}})},
              {"still drawing in",
               {{sub_state, 1}, {counter, 15}, {tick, 20}},
@@ -210,7 +210,7 @@ TEST(Catcher, ReHoldsOrCloses) {
                {resident_8003116C, 1286, halves({any, 100, any, 200, any, 300}), -50},
                {spawn_state_machine_actor, self, 1, 1},
                {resident_80074590, 132}},
-              only({{state, {2, 1}}, {side_flag, 1}, {fade_value, 3840}})},
+              only({{state, {2, 1}}, {direction, 1}, {fade_value, 3840}})},
              {.name = "has none",
               .given = {{state, 2}, {variant, 4}},
               .calls = {resident_turn_direction, resident_8003116C, {resident_80074590, 135}},
@@ -252,7 +252,7 @@ TEST(Catcher, HoldsTheMainActor) {
               {{resident_80041A1C, self, 0}, resident_80041AC0, ground_step},
               {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {life, 0}}},
              {.name = "contact probe",
-              .given = {side_flag, 1},
+              .given = {direction, 1},
               .answers = {resident_80045CAC, 1},
               .holds = {outcome_fired,
                         {outcome, 3},
@@ -278,7 +278,7 @@ TEST(Catcher, ReadsItsSpinAndFallOnceWhereTheGameDoes) {
              {.name = "lands",
               .answers = {resident_80049250, 1},
               .accesses = {etc, resident_80049250, store(contact), store(contact, 1), load(mem.u16(0x1F8001A6)),
-                           load(contact), store(self.u8(0xBF), 0), load(side_flag), store(outcome),
+                           load(contact), store(self.u8(0xBF), 0), load(direction), store(outcome),
                            store(contact, 0x81), etc}},
          });
 }
@@ -342,9 +342,9 @@ TEST(Catcher, RunsItsAirborneStepUntilItLands) {
          });
 }
 
-TEST(Catcher, WaitsTakesOverAndSlowsDown) {
+TEST(Catcher, WaitsTakesOverAndSlidesOut) {
     constexpr Address resident_8002300C = 0x8002300C, resident_80055824 = 0x80055824;
-    const Values variant_2 = {{variant, 2}, {timer, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
+    const Values variant_2 = {{variant, 2}, {countdown, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
     const Calls per_actor_calls = {{resident_80041A1C, self, 0}, resident_80041AC0, resident_80045CAC, ground_step};
     play({"stage-b-01", grab, {self}, standing},
          {
@@ -360,20 +360,20 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {},
               only({{state, 1}, {counter, 0}, {distance, 140}})},
              {"ends the id sequence",
-              {variant_2, {timer, 0}, {self.u16(0xE), 15}, {main_actor.u16(0x17E), 0x200}},
+              {variant_2, {countdown, 0}, {self.u16(0xE), 15}, {main_actor.u16(0x17E), 0x200}},
               {resident_rand, 0x7F},
               {{resident_80051B04, part, 12, 51}, resident_rand},
-              only({{self.u16(0xE), 0}, {timer, 73}})},
+              only({{self.u16(0xE), 0}, {countdown, 73}})},
              {"not past the z margin",
               {variant_2, {z, 301}},
               {resident_8002300C, 1},
               {{resident_8002300C, main_actor, self, 900}},
-              only({timer, 4})},
+              only({countdown, 4})},
              {"charges",
-              {variant_2, {side_flag, 1}},
+              {variant_2, {direction, 1}},
               {resident_8002300C, 1},
               {resident_8002300C, {resident_80051B04, part, 12, 50}},
-              only({{timer, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {side_flag, 0}})},
+              only({{countdown, 4}, {variant, 3}, {speed, 5376}, {self.u8(0x46), 1}, {direction, 0}})},
              {"contact counted",
               {{state, 1}, {flag_byte, 8}, {counter, 29}, {main_actor.s16(0x44), 640}},
               {},
@@ -383,7 +383,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {{state, 1}, {main_actor.s16(0x44), -1}},
               {},
               per_actor_calls,
-              {{state, 3}, {counter, 0}, {side_flag, 1}}},
+              {{state, 3}, {counter, 0}, {direction, 1}}},
              {"contact probe in state 1",
               {{state, 1}, {counter, 30}},
               {resident_80045CAC, 1},
@@ -409,7 +409,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {resident_80055824, 1},
               {throttle, hold},
               {state, {2, 0}}},
-             {"freed by presses",
+             {"fifth quick press",
               {{state, 2}, {presses, 0x408}, {pad_buttons, 0x10}, {tick, 16}},
               {},
               {throttle, resident_8003116C, {hold, self, with({outcome, 2})}},
@@ -419,7 +419,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {},
               {throttle, hold},
               only({presses, 0})},
-             {"slows down", {{state, 3}, {speed, -300}}, {}, per_actor_calls, only({{speed, 44}, {spin_angle, 1}})},
+             {"sliding out", {{state, 3}, {speed, -300}}, {}, per_actor_calls, only({{speed, 44}, {spin_angle, 1}})},
              {"speed reaches 0",
               {{state, {3, 1}}, {speed, 256}},
               {},
@@ -446,26 +446,27 @@ TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
     play({"stage-b-01", charge, {self}, standing},
          {{.name = "speeds up",
            .given = {{speed, 5000}, {self.s16(0x62), 10}},
-           .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(side_flag), store(speed, 5074),
+           .accesses = {etc, load(speed), load(self.s16(0x62)), store(speed, 5010), load(direction), store(speed, 5074),
                         load(speed), etc}}});
 }
 
 TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
-    play(
-        {"stage-b-01", charge, {self}, standing},
-        {
-            {"starts",
-             {tick, 0},
-             {},
-             {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground_step, resident_8003116C},
-             only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
-            {.name = "ride", .given = {{speed, -4096}, {side_flag, 1}, {self.s16(0x62), -10}}, .holds = {speed, -4170}},
-            {.name = "other side", .given = {{speed, 4096}, {side_flag, 1}}, .holds = {speed, -4096}},
-            {.name = "contact probe",
-             .answers = {resident_80045CAC, 1},
-             .holds = {outcome_fired, {main_actor.u8(0), 0}}},
-            {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
-        });
+    play({"stage-b-01", charge, {self}, standing},
+         {
+             {"starts",
+              {tick, 0},
+              {},
+              {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground_step, resident_8003116C},
+              only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
+             {.name = "direction set",
+              .given = {{speed, -4096}, {direction, 1}, {self.s16(0x62), -10}},
+              .holds = {speed, -4170}},
+             {.name = "speed against the direction", .given = {{speed, 4096}, {direction, 1}}, .holds = {speed, -4096}},
+             {.name = "contact probe",
+              .answers = {resident_80045CAC, 1},
+              .holds = {outcome_fired, {main_actor.u8(0), 0}}},
+             {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
+         });
 }
 
 TEST(Catcher, IsSpawnedInAnothersPlace) {
@@ -475,7 +476,7 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
     play({"stage-b-01", 0x8012C658, {self}, source},
          {
              {"no record", {}, {}, {{resident_actor_alloc_alt, 1, 2, 0}}, only(), 0},
-             {"charging",
+             {"variant 3",
               {},
               {resident_actor_alloc_alt, child},
               {resident_actor_alloc_alt, {resident_8003116C, 1286, self + 0x2C, -50}},
@@ -490,7 +491,7 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
     play({"stage-b-01", 0x8012C724, {self}, source},
          {
              {"no record", {}, {}, {{resident_actor_alloc_alt, 1, 2, 0}}, only(), 0},
-             {"ride",
+             {"variant 4",
               {},
               {resident_actor_alloc_alt, child},
               {resident_actor_alloc_alt},
@@ -528,7 +529,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
               {},
               {},
               {{resident_80051B04, part, 12, 51}, resident_rand},
-              only({{self.u16(0xE), 0}, {timer, 10}})},
+              only({{self.u16(0xE), 0}, {countdown, 10}})},
              {"still", {a1, 1}, {}, {{resident_80051B04, part, 12, 50}}, only()},
              {.name = "the id before the part",
               .given = {a1, 1},
@@ -537,14 +538,14 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
     play({"stage-b-01", 0x8012C9E0, {self}, standing},
          {
              {"blocked",
-              {side_flag, 1},
+              {direction, 1},
               {resident_80045CAC, 1},
               {{resident_80045CAC, self, 100, 104, 0x120}},
               only({outcome, 3}),
               3},
              // The probe reads the reach, the two heights and then the heading.
              {.name = "in the game's order",
-              .given = {side_flag, 1},
+              .given = {direction, 1},
               .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
                            load(self.s16(0x84)), load(self.s16(0x60)), resident_80045CAC, etc}},
              {"decided", {outcome, 2}, {}, {}, only(), 2},
@@ -570,9 +571,9 @@ TEST(CatcherSteps, CountPressesAndConsumeTheSignal) {
     play({"stage-b-01", 0x8012CA80, {self}, standing},
          {
              {"none", {}, {}, {}, only(), 0},
-             {"other direction", {{outcome, 2}, {side_flag, 1}}, {}, {}, only(), 0},
+             {"other direction", {{outcome, 2}, {direction, 1}}, {}, {}, only(), 0},
              {"outcome_fired", {outcome, 2}, {}, {}, only({outcome_fired, {self.u8(0x2B), 0x92}}), 1},
-             {"marked", {{outcome, 0x80}, {side_flag, 1}}, {}, {}, only({outcome_fired, {state, 3}}), 1},
+             {"bit 0x80", {{outcome, 0x80}, {direction, 1}}, {}, {}, only({outcome_fired, {state, 3}}), 1},
          });
 }
 

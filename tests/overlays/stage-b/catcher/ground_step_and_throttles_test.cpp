@@ -4,33 +4,34 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place speed = self.s16(0x44), ground_value = self.s16(0x62), throttle_flag = self.s16(0x66),
+constexpr Place speed = self.s16(0x44), slope_value = self.s16(0x62), speed_latch = self.s16(0x66),
                 held = mem.u16(0x800ECF54);
 const Values buttons{mem.u16(0x1F80016C), {0x20, 0x80}};
 
 TEST(CatcherGroundStep, LandsOrFalls) {
     constexpr Address heading_probe = 0x801322A8, resident_80049674 = 0x80049674;
-    constexpr Place contact = self.u8(0x29), y = self.s16(0x32), vertical_speed = self.s16(0x68),
+    constexpr Place landing_latch = self.u8(0x29), y = self.s16(0x32), vertical_speed = self.s16(0x68),
                     ground_kind = mem.u16(0x1F8001A6);
     play({"stage-b-35",
           0x8012A480,
           {self},
           {{self.s16(0x84), {128, 300}}, {vertical_speed, 12000}, {mem.s16(0x1F8001A2), 7}}},
          {
-             {"on the ground", {contact, 0x81}, {}, {}, only({{vertical_speed, 0}, {a1, 0}}), 0x81},
+             {"on the ground", {landing_latch, 0x81}, {}, {}, only({{vertical_speed, 0}, {a1, 0}}), 0x81},
              {.name = "falls",
               .calls = {{heading_probe, self, 0, 172, with({y, 16})}},
               .holds = only({{vertical_speed, 12288}, {y, 64}}),
               .result = 0,
-              .accesses = {load(contact), load(y), load(self.s16(0x86)), load(self.s16(0x84)), store(y, 16),
+              .accesses = {load(landing_latch), load(y), load(self.s16(0x86)), load(self.s16(0x84)), store(y, 16),
                            heading_probe, etc}},
              {.name = "lands",
               .given = {ground_kind, 0x700},
               .answers = {heading_probe, 1},
               .calls = {heading_probe, resident_80049674},
-              .holds = only({{contact, 0x81}, {ground_value, 7}, {vertical_speed, 0}, {y, 16}}),
+              .holds = only({{landing_latch, 0x81}, {slope_value, 7}, {vertical_speed, 0}, {y, 16}}),
               .result = 0x81,
-              .accesses = {etc, load(ground_kind), load(contact, 1), store(contact, 0x81), resident_80049674, etc}},
+              .accesses = {etc, load(ground_kind), load(landing_latch, 1), store(landing_latch, 0x81),
+                           resident_80049674, etc}},
              {"marked ground",
               {{ground_kind, 0x8700}, {vertical_speed, 0}},
               {heading_probe, 2},
@@ -41,26 +42,26 @@ TEST(CatcherGroundStep, LandsOrFalls) {
 }
 
 TEST(CatcherThrottles, KeepItsSpeedInRange) {
-    constexpr Place side_flag = self.u8(0xBE);
+    constexpr Place direction = self.u8(0xBE);
     play({"stage-b-01", 0x8012A598, {self}, buttons},
          {
              {"slow start", {speed, 1000}, {}, {}, only({speed, 1256}), 1},
-             {"never again", {{speed, 1000}, {throttle_flag, 1}}, {}, {}, only({speed, 4096})},
-             {"side flag set", {{side_flag, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
-             {"no bit 0", {{speed, 6000}, {held, 0x80}}, {}, {}, only({throttle_flag, 1})},
-             {"both buttons", {{speed, 5000}, {ground_value, 10}, {held, 0xA0}}, {}, {}, {speed, 5138}},
+             {"never again", {{speed, 1000}, {speed_latch, 1}}, {}, {}, only({speed, 4096})},
+             {"direction set", {{direction, 1}, {held, 0x80}}, {}, {}, only({speed, -384})},
+             {"no bit 0", {{speed, 6000}, {held, 0x80}}, {}, {}, only({speed_latch, 1})},
+             {"both buttons", {{speed, 5000}, {slope_value, 10}, {held, 0xA0}}, {}, {}, {speed, 5138}},
              {"top speed",
-              {{side_flag, 1}, {speed, -6000}, {ground_value, -200}},
+              {{direction, 1}, {speed, -6000}, {slope_value, -200}},
               {},
               {},
-              {{speed, -6144}, {throttle_flag, 1}}},
+              {{speed, -6144}, {speed_latch, 1}}},
          });
     play({"stage-b-01", 0x8012A714, {self, 2}, buttons},
          {
-             {"the ride starts", {}, {}, {}, only({speed, -96}), 1},
-             {"bit 0 set", {{a1, 3}, {held, 0x20}, {speed, -9000}}, {}, {}, {{speed, -8936}, {throttle_flag, 1}}},
-             {"bit 1 clear", {{a1, 0}, {held, 0x20}, {ground_value, -7}, {speed, -9000}}, {}, {}, {speed, -9004}},
-             {"its least speed", {{ground_value, 400}, {speed, -8200}, {throttle_flag, 1}}, {}, {}, {speed, -8192}},
+             {"slow start", {}, {}, {}, only({speed, -96}), 1},
+             {"bit 0 set", {{a1, 3}, {held, 0x20}, {speed, -9000}}, {}, {}, {{speed, -8936}, {speed_latch, 1}}},
+             {"bit 1 clear", {{a1, 0}, {held, 0x20}, {slope_value, -7}, {speed, -9000}}, {}, {}, {speed, -9004}},
+             {"its least speed", {{slope_value, 400}, {speed, -8200}, {speed_latch, 1}}, {}, {}, {speed, -8192}},
              {"its top speed", {{held, 0x80}, {speed, -13200}}, {}, {}, {speed, -13312}},
          });
 }
