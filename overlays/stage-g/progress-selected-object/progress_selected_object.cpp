@@ -17,9 +17,9 @@ enum State : u8 { waiting, state_1 };
 /// The steps of state 1, on sub_state: each waits for the marker byte +0x70 to read 255.
 enum TableStep : u8 { choose_table, arm_countdown, count_down };
 
-constexpr u8 flag_3 = 3;                // the value of Actor::flag_byte that starts state 1
-constexpr u8 flags_3 = 3, flags_9 = 9;  // Actor::flags in state 1 and after it
-constexpr s16 countdown_armed = 16;     // +0x40 in step 1
+constexpr u8 flag_3 = 3;                            // the value of Actor::flag_byte that starts state 1
+constexpr u8 kind_active_3 = 3, kind_active_9 = 9;  // the kind/active byte into state 1, and as the countdown ends
+constexpr s16 countdown_armed = 16;                 // +0x40 in step 1
 constexpr s16 set_up_heading = 0x0C00;
 
 constexpr Table<u32> table_cases{0x80109750};
@@ -54,7 +54,7 @@ Answer run_state() {
         BLOCK(0x8011F744, 4);
         if (self->flag_byte() != flag_3) goto tail;
         BLOCK(0x8011F754, 2);
-        self->flags() = flags_3;
+        self->kind_active_byte() = kind_active_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x8011F76C, 7);
         self->marker_byte() = Marker::handed;
@@ -120,7 +120,7 @@ Answer run_state() {
         self->timer() = countdown;
         if (u16(countdown) != 0) goto tail;
         BLOCK(0x8011F8B4, 2);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->state() = waiting;
     tail:
         JOIN(0x8011F8BC, 2);

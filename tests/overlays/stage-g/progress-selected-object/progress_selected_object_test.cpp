@@ -8,8 +8,8 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, run_state = 0x8011F6EC,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
-constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags = self.u8(0), run_gate = self.u8(1),
-                flag_byte = self.u8(0x2B), marker = self.u8(0x70), countdown = self.u16(0x40),
+constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), kind_active = self.u8(0),
+                run_gate = self.u8(1), flag_byte = self.u8(0x2B), marker = self.u8(0x70), countdown = self.u16(0x40),
                 choice = mem.u8(0x800BF9F9), bits = mem.u8(0x800BFA01), gate = mem.u8(0x1F800137),
                 cases = mem.u32(0x80109750);
 
@@ -59,11 +59,11 @@ TEST(ProgressSelectedObject, WaitsForTheFlagAndHandsTheChosenTable) {
               {{flag_byte, 3}, {sub, 2}},
               {resident_8007778C, 1},
               {{resident_8007778C, self},
-               {resident_80042354, 1, 1, with({flags, 3})},
+               {resident_80042354, 1, 1, with({kind_active, 3})},
                {resident_80040D68, self, 0x800A3D18},
                {resident_80041098, self},
                {resident_8004190C, self}},
-              only({{flags, 3}, {marker, 2}, {sub, 0}, {state, 1}})},
+              only({{kind_active, 3}, {marker, 2}, {sub, 0}, {state, 1}})},
              {"state 1 waits for the marker", {{state, 1}, {marker, 2}}, {}, state_1_run, only({run_gate, 1})},
              {"bit 0 clear: table 0x8012B430, bit 0 set",
               {{state, 1}, {marker, 255}, {choice, 1}, {bits, 0xF4}},
@@ -127,7 +127,7 @@ TEST(ProgressSelectedObject, WaitsForTheFlagAndHandsTheChosenTable) {
               {{state, 1}, {marker, 255}, {sub, 2}, {countdown, 1}},
               {},
               state_1_run,
-              only({{run_gate, 1}, {countdown, 0}, {flags, 9}, {state, 0}})},
+              only({{run_gate, 1}, {countdown, 0}, {kind_active, 9}, {state, 0}})},
              {"a spent count wraps and goes on",
               {{state, 1}, {marker, 255}, {sub, 2}, {countdown, 0}},
               {},
