@@ -197,7 +197,7 @@ Answer run_multi_part() {
             } while (s32(index) < s32(s3));
             BLOCK(0x801159A0, 2);
             v0 = 1;
-            goto mark_and_update;
+            goto mark_and_call_800517F8;
         }
         CASE(0x801159A8, 3) {
             CALL(progress_sequence(self, self->part()[1]), 0x801159B4, 5);
@@ -213,7 +213,7 @@ Answer run_multi_part() {
     run_end:
         BLOCK(0x801159D4, 1);
         v0 = 1;
-    mark_and_update:
+    mark_and_call_800517F8:
         JOIN(0x801159D8, 3);
         self->run_gate() = v0;
         CALL(resident_800517F8(self), 0x801159E4, 2);
