@@ -12,7 +12,7 @@ constexpr u16 countdown_frames = 9, long_countdown_frames = 11;
 constexpr u8 first_kind = 4, last_kind = 16, long_first_path_kind = 0x10;
 
 /// The effect position vector: the whole units only, the fractions being what the stack holds.
-void place_effect(Ptr<Position> vector, Ptr<ActorSetActor> self) {
+void build_effect_vector(Ptr<Position> vector, Ptr<ActorSetActor> self) {
     vector->x() = self->x();
     vector->y() = self->y() + self->effect_height();
     vector->z() = self->z();
@@ -32,7 +32,7 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D6CC, 3);
         if (self->ground_contact() != GroundContact::wall_free_first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
-        place_effect(first_path_vector, self);
+        build_effect_vector(first_path_vector, self);
         CALL(spawn_effect_at(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);
         CALL(resident_80074590(first_path_code, 0, 0), 0x8010D724, 7);
         self->effect_timer() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
@@ -56,7 +56,7 @@ Answer time_contact_effect(Address actions) {
         CASE(0x8010D7C8, 4) {
             CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7D8, 15);
             self->effect_timer() = long_countdown_frames;
-            place_effect(action_3_vector, self);
+            build_effect_vector(action_3_vector, self);
             CALL(spawn_effect_at(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);
             if (v0 != 0) actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
         }
