@@ -57,6 +57,7 @@ struct MotionRecord : Record {
 /// Angles count 4096 to a turn, and y grows downward.
 struct Actor : Record {
     FIELD(u8, flags, 0x00)
+    FIELD(u8, kind_active_byte, 0x00)  // as stage G's object classes call it
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)
     FIELD(u8, visible, 0x01)     // the segmented surface: its visibility for the frame

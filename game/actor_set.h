@@ -116,6 +116,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, approach_z, 0x7E)      // subtracted from the partner's z
     FIELD(s16, target_z, 0x7E)        // of a guided move
     // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
+    FIELD(s16, effect_height, 0x84)  // the height added to the y integer half for the effect position
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
     FIELD(Ptr<PushLink>, push_link, 0xC0)  // on a pushed parent

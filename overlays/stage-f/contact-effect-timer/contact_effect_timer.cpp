@@ -6,24 +6,24 @@
 namespace stage_f::effect_timer {
 namespace {
 
-constexpr s32 first_path_effect = 8, first_path_bias = -80, third_action_effect = 0x35, third_action_bias = -90;
-constexpr s32 first_action_code = 0, second_action_code = 1, first_path_code = 2;  // the second also the third's
+constexpr s32 first_path_effect = 8, first_path_a2 = -80, action_3_effect = 0x35, action_3_a2 = -90;
+constexpr s32 action_1_code = 0, action_2_code = 1, first_path_code = 2;  // action 3 passes action 2's too
 constexpr u16 countdown_frames = 9, long_countdown_frames = 11;
 constexpr u8 first_kind = 4, last_kind = 16, long_first_path_kind = 0x10;
 
 /// The effect position vector: the whole units only, the fractions being what the stack holds.
-void place_effect(Ptr<Position> spot, Ptr<ActorSetActor> self) {
-    spot->x() = self->x();
-    spot->y() = self->y() + self->vertical_offset();
-    spot->z() = self->z();
+void build_effect_vector(Ptr<Position> vector, Ptr<ActorSetActor> self) {
+    vector->x() = self->x();
+    vector->y() = self->y() + self->effect_height();
+    vector->z() = self->z();
 }
 
-/// `actions`: the table of 13 code addresses, one per effect kind from 4 to 16.
+/// `actions`: the 13-entry table of code addresses, read for the kind byte +0x46 from 4 to 16.
 Answer time_contact_effect(Address actions) {
     constexpr Frame frame{56, 48, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Int kind_index{v0};
-    constexpr LocalRecord<Position> first_path_spot{16}, third_action_spot{32};
+    constexpr LocalRecord<Position> first_path_vector{16}, action_3_vector{32};
 
     ROUTINE(0x8010D6A8, 9) {
         frame.open();
@@ -32,8 +32,8 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D6CC, 3);
         if (self->ground_contact() != GroundContact::wall_free_first_path) goto by_kind;
         BLOCK(0x8010D6D8, 15);
-        place_effect(first_path_spot, self);
-        CALL(spawn_effect_at(first_path_effect, word(first_path_spot), first_path_bias), 0x8010D714, 4);
+        build_effect_vector(first_path_vector, self);
+        CALL(spawn_effect_at(first_path_effect, word(first_path_vector), first_path_a2), 0x8010D714, 4);
         CALL(resident_80074590(first_path_code, 0, 0), 0x8010D724, 7);
         self->effect_timer() = self->kind_46() == long_first_path_kind ? long_countdown_frames : countdown_frames;
         goto leave;
@@ -45,19 +45,19 @@ Answer time_contact_effect(Address actions) {
         BLOCK(0x8010D750, 6);
         JUMP(Table<u32>{actions}[kind_index])
         CASE(0x8010D770, 9) {
-            CALL(resident_80074590(first_action_code, self->effect_alternate() == 0 ? -3 : 5, 0), 0x8010D794, 7);
+            CALL(resident_80074590(action_1_code, self->effect_alternate() == 0 ? -3 : 5, 0), 0x8010D794, 7);
             self->effect_timer() = countdown_frames;
             self->effect_alternate() = 1 - self->effect_alternate();
         }
         CASE(0x8010D7B0, 4) {
-            CALL(resident_80074590(second_action_code, 0, 0), 0x8010D7C0, 2);
+            CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7C0, 2);
             self->effect_timer() = countdown_frames;
         }
         CASE(0x8010D7C8, 4) {
-            CALL(resident_80074590(second_action_code, 0, 0), 0x8010D7D8, 15);
+            CALL(resident_80074590(action_2_code, 0, 0), 0x8010D7D8, 15);
             self->effect_timer() = long_countdown_frames;
-            place_effect(third_action_spot, self);
-            CALL(spawn_effect_at(third_action_effect, word(third_action_spot), third_action_bias), 0x8010D814, 7);
+            build_effect_vector(action_3_vector, self);
+            CALL(spawn_effect_at(action_3_effect, word(action_3_vector), action_3_a2), 0x8010D814, 7);
             if (v0 != 0) actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
         }
         CASE(0x8010D834, 2) {

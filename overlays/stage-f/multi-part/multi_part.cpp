@@ -33,7 +33,7 @@ constexpr u8 call_variant = 6;
 
 constexpr s32 set_up_argument = 12;
 
-constexpr s16 quarter_turn_back = -1024, heading_b = -420, heading_c = -671, heading_d = 261;
+constexpr s16 heading_minus_1024 = -1024, heading_minus_420 = -420, heading_minus_671 = -671, heading_261 = 261;
 constexpr s32 resident_80074590_argument = 129, resident_80040C00_argument = 86;
 
 /// Allocates a child actor for the one given, or answers 0.
@@ -129,15 +129,15 @@ Answer run_multi_part() {
         BLOCK(0x801157B8, 8);
         JUMP_OUT(variant_setup_table[variant_index])
         CASE(0x801157D8, 3) {
-            self->heading() = quarter_turn_back;
+            self->heading() = heading_minus_1024;
             goto finish;
         }
         CASE(0x801157E4, 3) {
-            self->heading() = heading_b;
+            self->heading() = heading_minus_420;
             goto finish;
         }
         CASE(0x801157F0, 6) {
-            self->heading() = quarter_turn_back;
+            self->heading() = heading_minus_1024;
             CALL(resident_80074590(resident_80074590_argument, 0, 0), 0x80115808, 2);
             self->resident_80074590_answer() = v0;
             goto finish;
@@ -147,18 +147,18 @@ Answer run_multi_part() {
             goto finish;
         }
         CASE(0x80115818, 3) {
-            self->heading() = heading_c;
+            self->heading() = heading_minus_671;
             goto finish;
         }
         CASE(0x80115824, 4) {
-            self->heading() = heading_d;
+            self->heading() = heading_261;
             CALL(resident_80040C00(resident_80040C00_argument), 0x80115834, 4);
             self->byte_BF() = 1;
             self->byte_46() = 1;
             goto finish;
         }
         CASE(0x80115844, 6) {
-            self->heading() = quarter_turn_back;
+            self->heading() = heading_minus_1024;
             self->byte_BF() = 1;
             self->byte_46() = 0;
             goto finish;
@@ -197,7 +197,7 @@ Answer run_multi_part() {
             } while (s32(index) < s32(s3));
             BLOCK(0x801159A0, 2);
             v0 = 1;
-            goto mark_and_update;
+            goto mark_and_call_800517F8;
         }
         CASE(0x801159A8, 3) {
             CALL(progress_sequence(self, self->part()[1]), 0x801159B4, 5);
@@ -213,7 +213,7 @@ Answer run_multi_part() {
     run_end:
         BLOCK(0x801159D4, 1);
         v0 = 1;
-    mark_and_update:
+    mark_and_call_800517F8:
         JOIN(0x801159D8, 3);
         self->run_gate() = v0;
         CALL(resident_800517F8(self), 0x801159E4, 2);

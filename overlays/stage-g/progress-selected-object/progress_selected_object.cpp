@@ -1,5 +1,6 @@
-// An object of stage G that waits until its flag byte reads 3, then hands the common table and a second table that
-// the progress byte 0x800BF9F9 chooses to resident_80040D68, and counts down 16 frames before it can be asked again.
+// An object of stage G that waits until its flag byte reads 3, then hands the table 0x800A3D18 and a second table
+// that the progress byte 0x800BF9F9 chooses to resident_80040D68, arms a countdown of 16 and counts it down to the
+// return to state 0.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -16,9 +17,9 @@ enum State : u8 { waiting, state_1 };
 /// The steps of state 1, on sub_state: each waits for the marker byte +0x70 to read 255.
 enum TableStep : u8 { choose_table, arm_countdown, count_down };
 
-constexpr u8 flag_3 = 3;                // the value of Actor::flag_byte that starts state 1
-constexpr u8 flags_3 = 3, flags_9 = 9;  // Actor::flags in state 1 and after it
-constexpr s16 countdown_frames = 16;
+constexpr u8 flag_3 = 3;                            // the value of Actor::flag_byte that starts state 1
+constexpr u8 kind_active_3 = 3, kind_active_9 = 9;  // the kind/active byte into state 1, and as the countdown ends
+constexpr s16 countdown_armed = 16;                 // +0x40 in step 1
 constexpr s16 set_up_heading = 0x0C00;
 
 constexpr Table<u32> table_cases{0x80109750};
@@ -32,7 +33,7 @@ constexpr Routine run_state_routine{0x8011F6EC};
 Answer run_state() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int state{v1}, step{v1}, choice{v1}, word{v0}, count{v0}, bits{v0};
+    constexpr Int state{v1}, step{v1}, choice{v1}, word{v0}, sub_read{v0}, countdown{v0}, bits{v0};
 
     ROUTINE(0x8011F6EC, 7) {
         frame.open();
@@ -53,7 +54,7 @@ Answer run_state() {
         BLOCK(0x8011F744, 4);
         if (self->flag_byte() != flag_3) goto tail;
         BLOCK(0x8011F754, 2);
-        self->flags() = flags_3;
+        self->kind_active_byte() = kind_active_3;
         CALL(resident_80042354(1, 1), 0x8011F75C, 4);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x8011F76C, 7);
         self->marker_byte() = Marker::handed;
@@ -79,12 +80,12 @@ Answer run_state() {
         JUMP(word)
         CASE(0x8011F80C, 7) {
             bits = progress_800BFA01;
-            if (bits & 1) goto first_again;
+            if (bits & 1) goto bit_0_set;
             BLOCK(0x8011F828, 5);
             progress_800BFA01 = bits | 1;
             a1 = table_8012B430;
             goto start_table;
-        first_again:
+        bit_0_set:
             BLOCK(0x8011F83C, 4);
             a1 = table_8012B450;
             goto start_table;
@@ -106,20 +107,20 @@ Answer run_state() {
 
     arm:
         BLOCK(0x8011F7F0, 7);
-        count = self->sub_state();
-        self->timer() = countdown_frames;
-        self->sub_state() = count + 1;
+        sub_read = self->sub_state();
+        self->timer() = countdown_armed;
+        self->sub_state() = sub_read + 1;
         goto tail;
 
     later_steps:
         BLOCK(0x8011F88C, 3);
         if (step != count_down) goto tail;
         BLOCK(0x8011F898, 7);
-        count = u16(self->timer()) - 1;
-        self->timer() = count;
-        if (u16(count) != 0) goto tail;
+        countdown = u16(self->timer()) - 1;
+        self->timer() = countdown;
+        if (u16(countdown) != 0) goto tail;
         BLOCK(0x8011F8B4, 2);
-        self->flags() = flags_9;
+        self->kind_active_byte() = kind_active_9;
         self->state() = waiting;
     tail:
         JOIN(0x8011F8BC, 2);
@@ -160,10 +161,10 @@ Answer drive() {
     run:
         BLOCK(0x8011F974, 2);
         CALL(run_state_routine(self), 0x8011F97C, 4);
-        if (self->run_gate() == 0) goto settle;
+        if (self->run_gate() == 0) goto clear_flag_byte;
         BLOCK(0x8011F98C, 2);
         CALL(resident_800518FC(self), 0x8011F994);
-    settle:
+    clear_flag_byte:
         BLOCK(0x8011F994, 2);
         self->flag_byte() = 0;
         goto leave;

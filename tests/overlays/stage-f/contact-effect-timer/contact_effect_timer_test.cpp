@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect = record(1);
+constexpr Record self = record(0), result_record = record(1);
 constexpr Address time_contact_effect = 0x8010D6A8, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 constexpr Place ground_contact = self.u8(0x29), timer = self.u16(0x40), alternate = self.s16(0x42),
                 kind = self.u8(0x46);
@@ -17,7 +17,7 @@ const Values actions{{mem.u32(0x80109140),
                      {self.s16(0x36), 300},
                      {self.u16(0x84), 20},
                      {timer, 1}};
-const Argument at_the_feet = halves({any, 100, any, 70, any, 300});
+const Argument effect_position_vector = halves({any, 100, any, 70, any, 300});
 
 TEST(ContactEffectTimer, FiresWhenTheCountdownRunsOut) {
     play({"stage-f-01", time_contact_effect, {self}, actions},
@@ -27,15 +27,15 @@ TEST(ContactEffectTimer, FiresWhenTheCountdownRunsOut) {
              {"the first path, kind 0x10",
               {{ground_contact, 3}, {kind, 0x10}},
               {},
-              {{resident_8003116C, 8, at_the_feet, -80}, {resident_80074590, 2, 0, 0}},
+              {{resident_8003116C, 8, effect_position_vector, -80}, {resident_80074590, 2, 0, 0}},
               only({timer, 11})},
              {"the first path",
               {{ground_contact, 3}, {kind, 4}},
               {},
-              {{resident_8003116C, 8, at_the_feet, -80}, {resident_80074590, 2, 0, 0}},
+              {{resident_8003116C, 8, effect_position_vector, -80}, {resident_80074590, 2, 0, 0}},
               only({timer, 9})},
-             {"the first action", {kind, 4}, {}, {{resident_80074590, 0, -3, 0}}, only({{timer, 9}, {alternate, 1}})},
-             {"the first action, alternated",
+             {"action 1", {kind, 4}, {}, {{resident_80074590, 0, -3, 0}}, only({{timer, 9}, {alternate, 1}})},
+             {"action 1 with the alternation flag set",
               {{kind, 4}, {alternate, 1}},
               {},
               {{resident_80074590, 0, 5, 0}},
@@ -45,18 +45,18 @@ TEST(ContactEffectTimer, FiresWhenTheCountdownRunsOut) {
               {},
               {{resident_80074590, 0, 5, 0}},
               only({{timer, 9}, {alternate, -6}})},
-             {"the second action", {kind, 5}, {}, {{resident_80074590, 1, 0, 0}}, only({timer, 9})},
-             {"the third action",
+             {"action 2", {kind, 5}, {}, {{resident_80074590, 1, 0, 0}}, only({timer, 9})},
+             {"action 3",
               {kind, 6},
-              {resident_8003116C, effect},
-              {{resident_80074590, 1, 0, 0}, {resident_8003116C, 0x35, at_the_feet, -90}},
-              only({{timer, 11}, {effect.u8(0x28), 0x80}})},
-             {"the third action, no effect record",
+              {resident_8003116C, result_record},
+              {{resident_80074590, 1, 0, 0}, {resident_8003116C, 0x35, effect_position_vector, -90}},
+              only({{timer, 11}, {result_record.u8(0x28), 0x80}})},
+             {"action 3, resident_8003116C answering 0",
               {kind, 6},
               {resident_8003116C, 0},
               {{resident_80074590, 1, 0, 0}, resident_8003116C},
               only({timer, 11})},
-             {"the fourth action", {kind, 7}, {}, {}, only({timer, 9})},
+             {"action 4", {kind, 7}, {}, {}, only({timer, 9})},
              {"below the table", {kind, 3}, {}, {}, only({timer, 9})},
              {"above it", {kind, 17}, {}, {}, only({timer, 9})},
          });

@@ -137,13 +137,21 @@ TEST(MultiPart, RunEntries) {
               {},
               {{progress_sequence, self, part1}, resident_800517F8},
               only({self.u8(1), 1})},
-             {"variant 4 only marks and updates", {variant, 4}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
-             {"variant 0 only marks and updates", {variant, 0}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
+             {"variant 4 only sets +0x01 and calls resident_800517F8",
+              {variant, 4},
+              {},
+              {{resident_800517F8, self}},
+              only({self.u8(1), 1})},
+             {"variant 0 only sets +0x01 and calls resident_800517F8",
+              {variant, 0},
+              {},
+              {{resident_800517F8, self}},
+              only({self.u8(1), 1})},
              {.name = "a foreign word leaves to the host", .given = {variant, 5}, .calls = {}, .exit = 0x80139000},
          });
 }
 
-TEST(MultiPart, EndingAndIdle) {
+TEST(MultiPart, State3AndTheStatesThatDoNothing) {
     play({"stage-f-01", run_multi_part, {self}, {{state, 3}, {self.u32(0x60), 0x4444}}},
          {
              {"variant 6 hands the call's answer to resident_80074AF0",
