@@ -1,25 +1,35 @@
-// Actors that keep to a record linked to them: through the resident placement from an offset, by copying three of
-// its halves, or at the reference point.
+// Actors placed each call by a record linked to them through +0x10: by the halves that resident_80051D90 leaves for
+// an offset vector, by copying three of the record's halves, or at the reference point.
 #include "game/game.h"
 #include "game/stage_objects.h"
-#include "game/table_set_up_actor.h"
 
 namespace {
 
-enum State { setting_up, following };
+enum State { set_up, run };
 
 constexpr Ref<Actor> follower{s0};
 
-/// The record linked through +0x10, as the offset follower reads it.
-struct LinkedRecord : Actor {
+/// The record linked through +0x10, as the offset follower reads it; its kind is not fixed beyond these fields.
+struct LinkedRecord : Record {
     FIELD(s16, half_16, 0x16)  // 2: the follower's +0x00 becomes 2, else 1
     FIELD(u8, byte_3F, 0x3F)   // 0: the follower does nothing more
 };
 
-/// Placed by the resident program at an offset from the linked record, while that record's byte +0x3F is nonzero.
+/// The record linked through +0x10, as the copy follower reads it; its kind is not fixed beyond these halves.
+struct CopiedRecord : Record {
+    FIELD(s16, half_2C, 0x2C)
+    FIELD(s16, half_30, 0x30)
+    FIELD(s16, half_34, 0x34)
+};
+
+/// Placed by the three halves that resident_80051D90 leaves for the linked record and the offset vector at +0x88,
+/// while that record's byte +0x3F is nonzero.
 Answer follow_through_offset() {
-    struct OffsetFollower : table_set_up_actor::TableSetUpActor {
-        NESTED(ShortVector, offset, 0x88)
+    struct OffsetFollower : Actor {
+        FIELD(s8, byte_08, 0x08)
+        FIELD(u8, byte_47, 0x47)
+        FIELD(s16, half_5A, 0x5A)
+        NESTED(ShortVector, offset, 0x88)  // the offset vector
     };
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<OffsetFollower> self{s2};
@@ -33,10 +43,10 @@ Answer follow_through_offset() {
         self = a0;
         linked = self->parent();
         state = self->state();
-        if (state == setting_up) {
+        if (state == set_up) {
             BLOCK(0x80119388, 14);
-            self->state() = following;
-            self->flags_0B() = table_set_up_actor::set_up_16;
+            self->state() = run;
+            self->flags_0B() = 0x10;
             self->byte_47() = 1;
             self->half_5A() = 0x200;
             self->byte_08() = -4;
@@ -45,7 +55,7 @@ Answer follow_through_offset() {
             self->offset()->z() = 0;
         } else {
             BLOCK(0x80119378, 2);
-            if (state != following) {
+            if (state != run) {
                 BLOCK(0x80119380, 2);
                 goto back;
             }
@@ -62,7 +72,7 @@ Answer follow_through_offset() {
         JOIN(0x801193E4, 4);
         if (linked->byte_3F() == 0) goto back;
         BLOCK(0x801193F4, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x80119400, 6);
         s1 = scratchpad;
         a0 = linked;
@@ -77,36 +87,37 @@ Answer follow_through_offset() {
     }
 }
 
-/// Stands 20 above the linked record's point, and calls resident_80051844 when resident_8007778C answers nonzero.
+/// Copies the linked record's halves +0x2C, +0x30 minus 20 and +0x34 into its own, and calls resident_80051844 when
+/// resident_8007778C answers nonzero.
 Answer follow_by_copy() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<Part> linked{s1};
+    constexpr Ref<CopiedRecord> linked{s1};
     constexpr Int state{v1};
-    constexpr s16 rise = 20;
+    constexpr s16 y_minus = 20;
 
     ROUTINE(0x80119454, 9) {
         frame.open();
         follower = a0;
         linked = follower->parent();
         state = follower->state();
-        if (state == setting_up) {
+        if (state == set_up) {
             BLOCK(0x80119488, 11);
-            follower->state() = following;
+            follower->state() = run;
             follower->flags() = 1;
             follower->half_54() = 0xC00;
             follower->heading() = 0x200;
             CALL(resident_8004B354(follower, 1), 0x801194B4);
         } else {
             BLOCK(0x80119478, 2);
-            if (state != following) {
+            if (state != run) {
                 BLOCK(0x80119480, 2);
                 goto back;
             }
         }
         BLOCK(0x801194B4, 11);
-        follower->x() = linked->x();
-        follower->y() = linked->y() - rise;
-        follower->z() = linked->z();
+        follower->x() = linked->half_2C();
+        follower->y() = linked->half_30() - y_minus;
+        follower->z() = linked->half_34();
         CALL(resident_8007778C(follower), 0x801194E0, 2);
         if (v0 != 0) {
             BLOCK(0x801194E8, 2);
@@ -119,7 +130,7 @@ Answer follow_by_copy() {
     }
 }
 
-/// Placed at the reference point in state 2, and otherwise by a point that the linked record holds.
+/// Placed at the reference point in state 2, and otherwise by the linked record's halves +0 and +2.
 Answer follow_reference_point() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ShortVector> linked{s1};

@@ -26,9 +26,10 @@ TEST(OffsetFollower, SetsUpAndFollowsWhileTheLinkedByte3FIsSet) {
 }
 
 TEST(CopyFollower, CopiesItsLinkedRecordsHalves) {
-    const Values part{{self.u32(0x10), linked}, {linked.u16(0x2C), 1}, {linked.u16(0x30), 10}, {linked.u16(0x34), 3}};
+    const Values linked_halves{
+        {self.u32(0x10), linked}, {linked.u16(0x2C), 1}, {linked.u16(0x30), 10}, {linked.u16(0x34), 3}};
     const Values copied{{self.u16(0x2E), 1}, {self.u16(0x32), 0xFFF6}, {self.u16(0x36), 3}};
-    play({"stage-d-34", 0x80119454, {self}, part, {{resident_8007778C, 1}}},
+    play({"stage-d-34", 0x80119454, {self}, linked_halves, {{resident_8007778C, 1}}},
          {{"set up",
            {},
            {},
