@@ -858,7 +858,8 @@ inline constexpr Cell<u8> progress_800BFA2B{0x800BFA2B};
 /// Stage F's scripted sequence, which its variant, follower and four-variant actors step and wait on: 1 starts a sweep.
 inline constexpr Cell<u8> progress_800BFA2C{0x800BFA2C};
 inline constexpr Cell<u8> turning_actor_stage{0x800BFA2D};  // stage F: 1 once the turning actor has been met
-/// Stage F's six-routine actor: the routine that a newly set-up actor starts with; each hand-over records the next one.
+/// Stage F's large multi-state actor: the routine that a newly set-up actor starts with; each hand-over records the
+/// next one.
 inline constexpr Cell<u8> reached_routine{0x800BFA2E};
 /// Stage F's waypoint stage actor: a count that one callback raises, putting the actor at the last stage as it makes
 /// it 5, and that another moves from 5 to 6; the stage choice takes stage 5 while it is 0, else 6.

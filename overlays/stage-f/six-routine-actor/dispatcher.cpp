@@ -1,4 +1,4 @@
-// The six-routine actor's behaviour routine: it sets the actor up, in variant A or B, and from then on runs the
+// The large multi-state actor's behaviour routine: it sets the actor up, in variant A or B, and from then on runs the
 // routine whose index the actor holds, once per frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
@@ -21,7 +21,7 @@ constexpr u8 set_up_flags_0B = 0x80;
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Ref<LargeMultiStateActor> self{s0};
     constexpr Int life{v1}, routine{v1};
 
     ROUTINE(0x801258E4, 8) {

@@ -1,4 +1,4 @@
-// The six-routine actor's routine 1: after its introductory sequences it leaps up to a raised level, walks back
+// The large multi-state actor's routine 1: after its introductory sequences it leaps up to a raised level, walks back
 // and forth and hops there while it watches for the main actor inside a fixed box, leaps down when its event byte is
 // set, performs a jump, swing and somersault sequence that ends in a bobbing rest, and finally walks off and hands
 // itself to routine 2. On the raised level it keeps the shared position block up to date: the block of the
@@ -25,7 +25,7 @@ struct BlockRecord : Actor {
 };
 inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(progress_800BF864.address);
 
-struct MultiStateActor : SixRoutineActor {
+struct Routine1Actor : LargeMultiStateActor {
     FIELD(u8, byte_0C, 0x0C)  // its role is not known: 2 as the walk starts, 9 in the finale
     FIELD(u32, link, 0x10)    // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
@@ -83,7 +83,7 @@ constexpr u16 height_near_z = 0x24A0, height_span = 0x9FE;  // height_near_z .. 
 constexpr s32 height_length = 2558, raised_level = -0xD0C, block_y_offset = 0x8C;
 constexpr s16 walk_speed = 0xF00;
 constexpr s16 set_up_heading = 0xC00;
-constexpr u8 set_up_code = 49, climb_code = 25, walk_code = 29, hop_code = 30, drop_code = 31, apex_code = 97,
+constexpr u8 set_up_call_code = 49, climb_code = 25, walk_code = 29, hop_code = 30, jump_down_code = 31, apex_code = 97,
              rest_code = 32;
 constexpr u8 top_bits = 0xC0, bit_7 = 0x80, low_six_bits = 0x3F;
 
@@ -95,20 +95,20 @@ constexpr s32 box_width = 0x708, box_depth = 0xD48;
 s16 plus(s32 a, s32 b) { return s16(a + b); }
 
 /// V + A, V read first.
-s16 accelerated_speed(Ptr<MultiStateActor> self) {
+s16 accelerated_speed(Ptr<Routine1Actor> self) {
     const s32 speed = self->vertical_speed();
     return plus(speed, self->vertical_acceleration());
 }
 
 /// The y word moved by V, the word read first.
-void rise_by_speed(Ptr<MultiStateActor> self) {
+void rise_by_speed(Ptr<Routine1Actor> self) {
     const s32 y = self->fine_y();
     self->fine_y() = y + (s32(self->vertical_speed()) << 8);
 }
 
 /// The point call: the point (x, -0xA00, z) for resident_8002AE0C, while z lies in 0x2560..0x2DDE.
 Answer point_call(bool at_own_x) {
-    constexpr Ref<MultiStateActor> self{s1};
+    constexpr Ref<Routine1Actor> self{s1};
     constexpr LocalRecord<ShortVector> point{0x10};
 
     SECTION(0) {
@@ -124,7 +124,7 @@ Answer point_call(bool at_own_x) {
 /// The height-over-z rule, after a walking step: inside its z range the height follows z, and the shared position
 /// block gets the flag, the z and the y.
 Answer apply_height_over_z() {
-    constexpr Ref<MultiStateActor> self{s1};
+    constexpr Ref<Routine1Actor> self{s1};
     constexpr Ref<BlockRecord> block_record{s0};
 
     SECTION(0) {
@@ -147,7 +147,7 @@ Answer apply_height_over_z() {
 
 /// Adds the vertical speed to the height, after the acceleration and a cap that keeps the speed at or below `cap`.
 Answer airborne_step(s16 cap) {
-    constexpr Ref<MultiStateActor> self{s1};
+    constexpr Ref<Routine1Actor> self{s1};
 
     SECTION(0) {
         self->vertical_speed() = accelerated_speed(self);
@@ -180,7 +180,7 @@ Answer main_actor_in_box() {
 
 Answer routine_1() {
     constexpr Frame frame{48, 24, s0, s1, s2, s3, s4, ra};
-    constexpr Ref<MultiStateActor> self{s1};
+    constexpr Ref<Routine1Actor> self{s1};
     constexpr Ref<BlockRecord> block_record{s0};
     constexpr Ref<PositionBlock> block{s0};
     constexpr Int sub_state{v1}, step{v1}, next{v1};
@@ -197,7 +197,7 @@ Answer routine_1() {
             self->heading() = set_up_heading;
             self->came_down() = 0;
             self->set_up_code() = common_set_up_code;
-            CALL(resident_80041718(self, set_up_code, 0), 0x801239F8, 5);
+            CALL(resident_80041718(self, set_up_call_code, 0), 0x801239F8, 5);
             if (progress_800BF8DA != 1) goto settle;
             BLOCK(0x80123A0C, 2);
             CALL(spawn_carried_prop(self, 0), 0x80123A14, 1);
@@ -231,7 +231,7 @@ Answer routine_1() {
             CALL(wide_test(), 0x80123AD0, 2);
             if (v0 != 0) goto wide_test_nonzero;
             BLOCK(0x80123AD8, 6);
-            self->flags() = trigger_value;
+            self->flags() = flags_value_3;
             CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x80123AF0, 4);
             self->sequence_status() = sequence_status_2;
             self->byte_06() = 1;
@@ -589,7 +589,7 @@ Answer routine_1() {
             self->vertical_speed() = -0x1800;
             self->air_phase() = AirPhase::rising;
             self->vertical_acceleration() = 0x280;
-            CALL(resident_80041768(self, drop_code, 4), 0x801246FC, 4);
+            CALL(resident_80041768(self, jump_down_code, 4), 0x801246FC, 4);
             self->byte_06() = self->byte_06() + 1;
             goto common_exit;
 
@@ -793,7 +793,7 @@ Answer routine_1() {
         CALL(resident_8007778C(self), 0x80123A30, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
-        self->flags() = trigger_value;
+        self->flags() = flags_value_3;
         CALL(wide_choice(3), 0x80123A4C, 4);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x80123A5C, 3);
         self->sequence_status() = sequence_status_2;

@@ -1,4 +1,4 @@
-// The six-routine actor's routines 0 and 2. Both wait for the trigger, answer it with a reaction sequence and
+// The large multi-state actor's routines 0 and 2. Both wait for the trigger, answer it with a reaction sequence and
 // turn back; routine 0 leaves once a progress byte allows it, routine 2 once its reaction has taken its second form
 // or it finds progress_800BF9D8 at 10.
 #include "game/compare_tree.h"
@@ -31,7 +31,7 @@ constexpr s32 choice_3 = 3;
 
 Answer routine_0() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Ref<LargeMultiStateActor> self{s0};
     constexpr Int sub_state{v1}, step{v1};
 
     ROUTINE(0x80123774, 8) {
@@ -76,7 +76,7 @@ Answer routine_0() {
         BLOCK(0x8012383C, 4);
         if (self->flag_byte() != trigger_code) goto finish;
         BLOCK(0x8012384C, 3);
-        self->flags() = trigger_value;
+        self->flags() = flags_value_3;
         CALL(wide_choice(choice_3), 0x80123858, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80123868, 5);
         self->sequence_status() = sequence_status_2;
@@ -142,7 +142,7 @@ Answer routine_0() {
 
 Answer routine_2() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Ref<LargeMultiStateActor> self{s0};
     constexpr Int sub_state{v1}, step{v1};
 
     ROUTINE(0x80124F44, 8) {
@@ -191,7 +191,7 @@ Answer routine_2() {
         CALL(wide_test(), 0x80125064, 2);
         if (v0 != 0) goto second_form;
         BLOCK(0x8012506C, 4);
-        self->flags() = trigger_value;
+        self->flags() = flags_value_3;
         CALL(start_sequence_table(self, stage_f::sequence_8013F730), 0x8012507C, 2);
         self->sequence_status() = sequence_status_2;
         self->byte_06() = ReactionStep::turning_back;

@@ -1,4 +1,4 @@
-// The six-routine actor's routines 3, 4 and 5. Routines 3 and 4 stand at points of their own, answer the trigger
+// The large multi-state actor's routines 3, 4 and 5. Routines 3 and 4 stand at points of their own, answer the trigger
 // with a reaction and turn back, and leave when the progress allows it; routine 5 keeps the actor for good, standing or
 // walking inside an area and turning back to the heading that it had when it reacts.
 #include "game/compare_tree.h"
@@ -39,7 +39,7 @@ constexpr u8 routine_3_code_8DC_set = 26, routine_3_code = 24, routine_4_code = 
 
 Answer routine_3() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Ref<LargeMultiStateActor> self{s0};
     constexpr Int sub_state{v1};
 
     ROUTINE(0x80125184, 8) {
@@ -95,7 +95,7 @@ Answer routine_3() {
         CALL(wide_choice(choice_1), 0x801252BC, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x801252CC, 7);
         self->sequence_status() = sequence_status_2;
-        self->flags() = trigger_value;
+        self->flags() = flags_value_3;
         self->byte_06() = 0;
         self->byte_05() = self->byte_05() + 1;
         goto common_exit;
@@ -150,7 +150,7 @@ Answer routine_3() {
 
 Answer routine_4() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Ref<LargeMultiStateActor> self{s0};
     constexpr Int sub_state{v1};
 
     ROUTINE(0x80125400, 9) {
@@ -200,7 +200,7 @@ Answer routine_4() {
         CALL(wide_choice(choice_1), 0x80125508, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125518, 6);
         self->sequence_status() = sequence_status_2;
-        self->flags() = trigger_value;
+        self->flags() = flags_value_3;
         self->byte_06() = 0;
         self->byte_05() = self->byte_05() + 1;
         goto common_exit;
@@ -237,7 +237,7 @@ Answer routine_4() {
 
 Answer routine_5() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<SixRoutineActor> self{s0};
+    constexpr Ref<LargeMultiStateActor> self{s0};
     constexpr Int sub_state{v1}, step{v1}, flag_value{v1};
 
     ROUTINE(0x80125604, 8) {
@@ -290,7 +290,7 @@ Answer routine_5() {
         flag_value = self->flag_byte();
         if ((flag_value & hold_still) != 0) goto bit_02_set;
         BLOCK(0x8012571C, 5);
-        self->flags() = trigger_value;
+        self->flags() = flags_value_3;
         self->byte_06() = 0;
         self->byte_05() = Routine5SubState::walking;
         goto finish;
@@ -302,7 +302,7 @@ Answer routine_5() {
         CALL(resident_80042354(1, 1), 0x80125748, 4);
         CALL(start_sequence_table(self, common_table_800A3D18), 0x80125758, 4);
         self->sequence_status() = sequence_status_2;
-        self->flags() = trigger_value;
+        self->flags() = flags_value_3;
         self->byte_06() = 0;
         self->byte_05() = Routine5SubState::reacting;
         goto finish;

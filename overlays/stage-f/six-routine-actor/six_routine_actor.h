@@ -1,4 +1,4 @@
-// The six-routine actor of stage F: one record that plays six routines one after the other as the game's progress
+// The large multi-state actor of stage F: one record that plays six routines one after the other as the game's progress
 // advances. Each routine is a small state machine on its sub-state byte, and each of routines 0 to 4 hands the actor
 // to the next one.
 #pragma once
@@ -12,7 +12,7 @@
 
 namespace stage_f_six_routine_actor {
 
-struct SixRoutineActor : Actor {
+struct LargeMultiStateActor : Actor {
     FIELD(u8, byte_05, 0x05)        // its sub-state of the current routine
     FIELD(u8, byte_06, 0x06)        // its step inside a sub-state
     FIELD(u32, walk_area, 0x14)     // routine 5's area record
@@ -40,9 +40,9 @@ inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 inline constexpr u8 trigger_code = 3;                      // the value of the flag byte that the routines answer
 inline constexpr u8 common_set_up_code = 23;               // each routine's set-up code
 inline constexpr s32 turn_step = 256;                      // turning back after a reaction
-inline constexpr u8 trigger_value = 3, waiting_value = 9;  // values of the flags byte
+inline constexpr u8 flags_value_3 = 3, waiting_value = 9;  // values of the flags byte
 
-/// The steps of a reaction, on SixRoutineActor::byte_06.
+/// The steps of a reaction, on LargeMultiStateActor::byte_06.
 struct TurnStep {
     enum : u8 { reaction, turn_back };
 };
@@ -54,7 +54,7 @@ enum ReactionWay : u8 { reaction_not_due, reaction_turns_back, wide_test_nonzero
 /// The reaction of routines 3 and 4: runs the sequence frame; once the sequence has ended, the first
 /// step picks the sequence by wide_test's answer, and the second turns back. Blocks 4, 2, 4, 4,
 /// 2, 2, 2, 2, 2; last at 0x58.
-inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
+inline Answer react_when_sequence_ends(Ref<LargeMultiStateActor> self) {
     constexpr Int step{v1};
 
     SECTION(0) {
@@ -83,7 +83,7 @@ inline Answer react_when_sequence_ends(Ref<SixRoutineActor> self) {
 
 /// Turns the actor back to `heading` after a reaction, and once it faces it, lets it rest and wait again in
 /// `waiting_phase`; false while it still turns. Blocks 3, 2; last at 0x14.
-inline Answer turn_back_to(Ref<SixRoutineActor> self, s16 heading, u8 waiting_phase) {
+inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 heading, u8 waiting_phase) {
     SECTION(0) {
         BLOCK(0x00, 3);
         CALL(turn_actor_toward(self, heading, turn_step), 0x0C, 2);

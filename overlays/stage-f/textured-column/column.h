@@ -7,16 +7,16 @@
 namespace stage_f_textured_column {
 
 struct ColumnActor : Actor {
-    FIELD(u8, byte_47, 0x47)   // 3, for the resident program
-    FIELD(u16, half_50, 0x50)  // 512, for the resident program
+    FIELD(u8, byte_47, 0x47)   // 3 at set-up
+    FIELD(u16, half_50, 0x50)  // 512 at set-up
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
     TABLE(u16, texture_corner, 0x64)  // four u, v pairs: the segments' upper corners, then their lower ones
     FIELD(s16, column_width, 0x6C)
     FIELD(u16, half_6E, 0x6E)
-    FIELD(u16, half_78, 0x78)        // the part's offset_y, copied
-    TABLE(u16, cleared_words, 0x7A)  // three
-    TABLE(u16, table_values, 0x88)   // three, from the set-up table
+    FIELD(u16, half_78, 0x78)         // the part's offset_y, copied
+    TABLE(u16, cleared_halves, 0x7A)  // three
+    TABLE(u16, table_values, 0x88)    // three, from the set-up table
     FIELD(u8, byte_BF, 0xBF)
 };
 

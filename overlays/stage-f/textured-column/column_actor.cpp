@@ -60,9 +60,9 @@ Answer set_up() {
         self->byte_BF() = 0;
         self->column_width() = column_width;
         self->half_6E() = 0;
-        self->cleared_words()[1] = 0;
-        self->cleared_words()[2] = 0;
-        self->cleared_words()[0] = 0;
+        self->cleared_halves()[1] = 0;
+        self->cleared_halves()[2] = 0;
+        self->cleared_halves()[0] = 0;
         self->main_state() = state + 1;
         CALL(allocate_part_record(), 0x8011AED4, 83);
         self->part()[0] = v0;

@@ -1,5 +1,5 @@
-// The textured column's drawer: a short slanted cap at the column's height, then segments 80 units tall stacked
-// below it, each handed to the resident program as one textured quad built in the scratchpad.
+// The textured column's drawer: a short slanted cap at the column height H, then segments 80 units tall stacked
+// towards smaller y from H, each handed to the resident program as one textured quad built in the scratchpad.
 #include "game/draw.h"
 #include "game/packets.h"
 #include "game/vector.h"

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address grid_ground_probe = 0x80130F50, search_ground_height = 0x80130BA4, ground_query = 0x8012F1BC;
-constexpr Place memo = self.u8(0x29), y_half = self.u16(0x32), top = self.u16(0x84), height = self.u16(0x86),
+constexpr Place memo = self.u8(0x29), y_half = self.u16(0x32), half_84 = self.u16(0x84), half_86 = self.u16(0x86),
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4);
 
 Call queried(int offset_y) {
@@ -16,14 +16,14 @@ Call queried(int offset_y) {
 
 TEST(GroundProbe, AsksOnceAndRemembersGround) {
     const Values poisoned{{dx, 7}, {dz, 7}};
-    play({"stage-f-01", grid_ground_probe, {self}, Values{{top, 10}, {height, 30}} + poisoned},
+    play({"stage-f-01", grid_ground_probe, {self}, Values{{half_84, 10}, {half_86, 30}} + poisoned},
          {
              {"remembered: no query", {memo, 5}, {}, {}, only({memo, 5}), 5},
              {"ground found", {}, {ground_query, 1}, {queried(20)}, {{memo, 1}}, 1},
              {"an empty cell counts as ground", {}, {ground_query, 255}, {queried(20)}, {{memo, 1}}, 1},
              {"none", {}, {ground_query, 0}, {queried(20)}, {{memo, 0}}, 0},
-             {"a top beyond the height gives a negative offset",
-              {{top, 40}, {height, 30}},
+             {"+0x84 beyond +0x86 gives a negative dy",
+              {{half_84, 40}, {half_86, 30}},
               {ground_query, 0},
               {queried(-10)},
               {},
@@ -31,7 +31,7 @@ TEST(GroundProbe, AsksOnceAndRemembersGround) {
          });
     // Stage G's copy asks its own ground query, in each of its modules that share these routines.
     for (const char* module : {"stage-g-01", "stage-g-02", "stage-g-13"}) {
-        play({module, 0x8010A868, {self}, {{top, 10}, {height, 30}}},
+        play({module, 0x8010A868, {self}, {{half_84, 10}, {half_86, 30}}},
              {{"its own query", {}, {0x80125C5C, 1}, {{0x80125C5C, self + 0x2C, 0x1F8000C0, 0}}, {{memo, 1}}, 1}});
     }
 }

@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x
 
 const Values game_table{table, {0x80125A50, 0x80125A60, 0x80125A70, 0x80125A80, 0x80125A90, 0x80125AA0}};
 
-TEST(SixRoutineActor, SetsItselfUpInEitherVariant) {
+TEST(LargeMultiStateActor, SetsItselfUpInEitherVariant) {
     const Values data{{parts, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
     play({"stage-f-01", behave, {self}, data},
          {
@@ -54,7 +54,7 @@ TEST(SixRoutineActor, SetsItselfUpInEitherVariant) {
            {{self.u16(0x54), 0}, {self.u16(0x58), 0}}}});
 }
 
-TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
+TEST(LargeMultiStateActor, RunsTheRoutineThatItHasReached) {
     const auto running = [](int n) { return Values{{life, 1}, {index, n}, {flag_byte, 3}}; };
     play({"stage-f-01", behave, {self}, game_table},
          {

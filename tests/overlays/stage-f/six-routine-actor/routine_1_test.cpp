@@ -32,7 +32,7 @@ Call point_at(s32 px, s32 pz) { return {resident_8002AE0C, halves({px, -0xA00, p
 // The main actor inside the fixed box.
 const Values main_in_box{{main.u8(5), 2}, {main.u16(0x2E), 0x231C}, {main.u16(0x36), 0x22FB}};
 
-TEST(SixRoutineActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
+TEST(LargeMultiStateActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
     play({"stage-f-01", routine_1, {self}, tables + Values{{event_byte, 1}}},
          {
              {"set up with a child",
@@ -78,7 +78,7 @@ TEST(SixRoutineActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) 
          });
 }
 
-TEST(SixRoutineActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheRaisedLevel) {
+TEST(LargeMultiStateActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheRaisedLevel) {
     const Values done{status, 0xFF};
     play(
         {"stage-f-01", routine_1, {self}, tables},
@@ -138,7 +138,7 @@ TEST(SixRoutineActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheRaised
         });
 }
 
-TEST(SixRoutineActorRoutine1, ReadsInTheGamesOrder) {
+TEST(LargeMultiStateActorRoutine1, ReadsInTheGamesOrder) {
     play({"stage-f-01", routine_1, {self}, tables},
          {
              {.name = "the airborne step: V before A, then the y word before V",
@@ -156,7 +156,7 @@ TEST(SixRoutineActorRoutine1, ReadsInTheGamesOrder) {
          });
 }
 
-TEST(SixRoutineActorRoutine1, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
+TEST(LargeMultiStateActorRoutine1, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
     play(
         {"stage-f-01", routine_1, {self}, tables},
         {
@@ -256,7 +256,7 @@ TEST(SixRoutineActorRoutine1, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
         });
 }
 
-TEST(SixRoutineActorRoutine1, LeapsDownOrStartsItsFinale) {
+TEST(LargeMultiStateActorRoutine1, LeapsDownOrStartsItsFinale) {
     play({"stage-f-01", routine_1, {self}, tables},
          {
              {"the event byte set",
@@ -328,7 +328,7 @@ TEST(SixRoutineActorRoutine1, LeapsDownOrStartsItsFinale) {
 }
 
 // The finale's airborne steps, outside the point call's z range so that no point call is made.
-TEST(SixRoutineActorRoutine1, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
+TEST(LargeMultiStateActorRoutine1, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
     constexpr Place angle = self.s16(0x58), bob_base = self.s16(0x62);
     const Values away{{z, 0x2000}, {x, 0x2600}};
     play({"stage-f-01", routine_1, {self}, tables + Values{{mem.u32(0x800ECF90), 0x80210000}}},
@@ -388,7 +388,7 @@ TEST(SixRoutineActorRoutine1, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
          });
 }
 
-TEST(SixRoutineActorRoutine1, WalksOffAndHandsOver) {
+TEST(LargeMultiStateActorRoutine1, WalksOffAndHandsOver) {
     constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB);
     play({"stage-f-01", routine_1, {self}, tables},
          {

@@ -18,7 +18,7 @@ const Values finished{status, 0xFF};
 const Calls sequence_frame{
     {resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_80041098, self}};
 
-TEST(SixRoutineActor, Routine0WaitsReactsAndLeaves) {
+TEST(LargeMultiStateActor, Routine0WaitsReactsAndLeaves) {
     constexpr Address routine_0 = 0x80123774;
     play({"stage-f-01", routine_0, {self}},
          {
@@ -66,7 +66,7 @@ TEST(SixRoutineActor, Routine0WaitsReactsAndLeaves) {
          });
 }
 
-TEST(SixRoutineActor, Routine2ReactsUntilItsSecondForm) {
+TEST(LargeMultiStateActor, Routine2ReactsUntilItsSecondForm) {
     constexpr Address routine_2 = 0x80124F44;
     constexpr Place progress_800BF9D8 = mem.u8(0x800BF9D8), progress_800BF9EB = mem.u8(0x800BF9EB);
     play({"stage-f-01", routine_2, {self}},
@@ -136,7 +136,7 @@ TEST(SixRoutineActor, Routine2ReactsUntilItsSecondForm) {
          });
 }
 
-TEST(SixRoutineActor, Routine3WaitsForTwoProgressBytes) {
+TEST(LargeMultiStateActor, Routine3WaitsForTwoProgressBytes) {
     constexpr Address routine_3 = 0x80125184;
     constexpr Place progress_800BFA2C = mem.u8(0x800BFA2C), progress_800BF816 = mem.u8(0x800BF816),
                     progress_800BF817 = mem.u8(0x800BF817), progress_800BF8DC = mem.u8(0x800BF8DC);
@@ -214,7 +214,7 @@ TEST(SixRoutineActor, Routine3WaitsForTwoProgressBytes) {
          });
 }
 
-TEST(SixRoutineActor, Routine4LeavesWhenByte800BF8DBReads0xFF) {
+TEST(LargeMultiStateActor, Routine4LeavesWhenByte800BF8DBReads0xFF) {
     constexpr Address routine_4 = 0x80125400;
     constexpr Place progress_800BF8DB = mem.u8(0x800BF8DB);
     play({"stage-f-01", routine_4, {self}},
@@ -262,7 +262,7 @@ TEST(SixRoutineActor, Routine4LeavesWhenByte800BF8DBReads0xFF) {
          });
 }
 
-TEST(SixRoutineActor, Routine5StandsWalksAndReacts) {
+TEST(LargeMultiStateActor, Routine5StandsWalksAndReacts) {
     constexpr Address routine_5 = 0x80125604;
     constexpr Place gate = mem.u8(0x1F800137), progress_800BFE56 = mem.u16(0x800BFE56), area = mem.u8(0x80134CEC);
     play({"stage-f-01", routine_5, {self}, {{area, 3}}},
