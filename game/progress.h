@@ -515,7 +515,7 @@ inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-m
 /// Stage A's progress watch runs until it is 255; its part-built object driver, multi-kind actor and object handler
 /// with progress-driven sub-states compare it with 255 too.
 inline constexpr Cell<u8> progress_800BF922{0x800BF922};
-inline constexpr Cell<u8> extending_column_progress{0x800BF923};
+inline constexpr Cell<u8> progress_800BF923{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is 255; the phased flag object sets itself up and the bursting effect
 // runs freely once it is, and the progress-gated state-table object takes its first waiting table while it is 0.
 inline constexpr Cell<u8> progress_800BF924{0x800BF924};  // where its role is not known

@@ -133,7 +133,7 @@ Answer set_up() {
             RUN(0x80122B98, 0x80122C80, set_up_extended());
         } else {
             BLOCK(0x80122B64, 3);
-            CALL(resident_80051B04(self->part_0(), set_up_argument, start_id), 0x80122B70, 10);
+            CALL(resident_80051B04(self->part_0(), set_up_argument, normal_form_id), 0x80122B70, 10);
             self->part_1()->word_40() = 0;
             set_extents(self, 80, 80, 200, 200);
         }

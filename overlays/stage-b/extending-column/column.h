@@ -17,7 +17,7 @@ struct ExtendingColumn : Actor {
     FIELD(Ptr<Part>, part_1, 0xC4)
 };
 
-enum PartSetUpId { start_id = 46, part_0_id = 48, part_1_id };
+enum PartSetUpId { normal_form_id = 46, part_0_id = 48, part_1_id };
 
 inline constexpr u8 extended = 0x20;  // in progress_800BF9B4
 inline constexpr int extended_kind = 1, extended_reach = 48, extended_height = 4032;

@@ -145,11 +145,11 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     constexpr Address resident_80042728 = 0x80042728;
     Machine machine("stage-b-06");
     machine.given({built, position(self, 1, 2, 3), {part_0_scale, 4096}, {object_gate_byte, 2}});
-    int creaks = 0;
+    int sound_calls = 0;
     const auto run = [&](int frames) {
         while (frames--) {
             EXPECT_EQ(machine.call(extension, self), 0);
-            creaks += machine.count(resident_80074590);
+            sound_calls += machine.count(resident_80074590);
         }
     };
     run(1);
@@ -166,7 +166,7 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     EXPECT_THAT(machine, Called({{0x80040C00, 111}}));
     run(1);
     EXPECT_THAT(machine, Holds({{part_0_scale, 16512}, {part_1_y, -2048}, {object_gate_byte, 2}}));
-    EXPECT_EQ(creaks, 6);
+    EXPECT_EQ(sound_calls, 6);
     EXPECT_EQ(machine.answer(resident_80042728, 1).call(extension, self), 1);
     EXPECT_THAT(machine, Holds({extended_sizes, {object_gate_byte, 0}}));
 }

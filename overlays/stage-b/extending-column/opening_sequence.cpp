@@ -122,7 +122,7 @@ constexpr Ref<ExtendingColumn> self{s1};
 /// Leaves in `finished` whether the state table has played to its end.
 Answer trigger_steps() {
     enum Step { awaiting_main_actor, starting_table, playing_table };
-    constexpr Int step{s0}, is_near{v0}, is_free{v0};
+    constexpr Int step{s0}, is_near{v0}, confirmed{v0};
 
     SECTION(0x80122F2C) {
         step = self->step();
@@ -134,7 +134,7 @@ Answer trigger_steps() {
             if (!is_near) goto unfinished;
             BLOCK(0x80122F78, 2);
             CALL(resident_8005308C(), 0x80122F80, 2);
-            if (!is_free) goto unfinished;
+            if (!confirmed) goto unfinished;
             BLOCK(0x80122F88, 5);
             ++self->step();
             CALL(resident_80042354(1, 1), 0x80122F9C, 2);
@@ -171,7 +171,7 @@ Answer trigger_steps_routine() {
     }
 }
 
-/// The trigger steps while extending_column_progress is 0, and then the extension.
+/// The trigger steps while progress_800BF923 is 0, and then the extension.
 Answer opening_sequence() {
     enum Stage { choosing, triggering, extending };
     constexpr Int stage{v1};
@@ -184,7 +184,7 @@ Answer opening_sequence() {
         SELECT(stage)
         WHEN(choosing) {
             BLOCK(0x80122820, 4);
-            if (extending_column_progress == 0) {
+            if (progress_800BF923 == 0) {
                 BLOCK(0x80122830, 2);
                 self->sub_state() = triggering;
             } else {
