@@ -23,7 +23,7 @@ constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
 constexpr Int frames{a1}, height{a0}, rise{a2}, across{a3}, speed{v1};
 
-Call probe_ground() { return resident_80049250(self, 0, ground_test_height(self)); }
+Call call_80049250() { return resident_80049250(self, 0, ground_test_height(self)); }
 
 /// The frame count of an arc, from the level in the caller's block.
 Answer count_frames() {
@@ -55,7 +55,7 @@ Answer fall_to_ground() {
         }
         JOIN(0x34, 2);
         CALL(resident_8004766C(self), 0x3C, 8);
-        CALL(probe_ground(), 0x5C, 7);
+        CALL(call_80049250(), 0x5C, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0x78, 2);
             CALL(resident_80049674(self), 0x80, 5);

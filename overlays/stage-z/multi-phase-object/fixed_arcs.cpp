@@ -16,7 +16,7 @@ constexpr int set_up_call = 139, set_up_call_third = -40;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return resident_80049250(self, 0, ground_test_height(self)); }
+Call call_80049250() { return resident_80049250(self, 0, ground_test_height(self)); }
 
 /// Sub-states 1 and 2, the same in both arcs: the arc until the y speed turns positive, then the run to contact.
 Answer spin(Int step) {
@@ -43,7 +43,7 @@ Answer spin(Int step) {
         self->vertical_speed() = speed = rise + self->y_acceleration();
         self->fine_y() += rise * 256;
         CALL(resident_8004766C(self), 0x98, 8);
-        CALL(probe_ground(), 0xB8, 7);
+        CALL(call_80049250(), 0xB8, 7);
         if ((self->contact() |= answer) != 0) {
             BLOCK(0xD4, 2);
             CALL(resident_80049674(self), 0xDC, 5);

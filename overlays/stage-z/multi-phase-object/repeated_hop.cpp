@@ -17,7 +17,7 @@ constexpr int hop_height = 0x34800, hop_distance = 0x15400, fall_cap = 0x7FFF;
 constexpr Ref<Hopper> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return resident_80049250(self, 0, ground_test_height(self)); }
+Call call_80049250() { return resident_80049250(self, 0, ground_test_height(self)); }
 
 Answer repeated_hop_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -70,7 +70,7 @@ Answer repeated_hop_body() {
                 }
                 JOIN(0x80123F9C, 2);
                 CALL(resident_8004766C(self), 0x80123FA4, 8);
-                CALL(probe_ground(), 0x80123FC4, 7);
+                CALL(call_80049250(), 0x80123FC4, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123FE0, 2);
                     CALL(resident_80049674(self), 0x80123FE8, 5);

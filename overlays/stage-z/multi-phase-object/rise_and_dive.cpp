@@ -25,7 +25,7 @@ constexpr int grow_limit = 6145, shrink_floor = 4096, shrink_step = 256;
 constexpr Ref<DiveObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return resident_80049250(self, 0, ground_test_height(self)); }
+Call call_80049250() { return resident_80049250(self, 0, ground_test_height(self)); }
 
 Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
@@ -123,7 +123,7 @@ Answer rise_and_dive() {
                 }
                 JOIN(0x80123BD8, 2);
                 CALL(resident_8004766C(self), 0x80123BE0, 8);
-                CALL(probe_ground(), 0x80123C00, 7);
+                CALL(call_80049250(), 0x80123C00, 7);
                 if ((self->contact() |= answer) != 0) {
                     BLOCK(0x80123C1C, 2);
                     CALL(resident_80049674(self), 0x80123C24, 5);

@@ -19,7 +19,7 @@ constexpr int ground_pull = 8;
 constexpr Ref<PhaseObject> self{s0};
 constexpr Int answer{v0};
 
-Call probe_ground() { return resident_80049250(self, 0, ground_test_height(self)); }
+Call call_80049250() { return resident_80049250(self, 0, ground_test_height(self)); }
 
 Answer run_bounce_and_drop_body() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -82,7 +82,7 @@ Answer run_bounce_and_drop_body() {
             BLOCK(0x80123554, 5);
             self->y() += ground_pull;
             CALL(resident_8004766C(self), 0x80123568, 8);
-            CALL(probe_ground(), 0x80123588, 7);
+            CALL(call_80049250(), 0x80123588, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801235A4, 2);
                 CALL(resident_80049674(self), 0x801235AC, 5);
@@ -126,7 +126,7 @@ Answer run_bounce_and_drop_body() {
             BLOCK(0x801236B0, 4);
             self->y_acceleration() = drop_acceleration;
             CALL(resident_8004766C(self), 0x801236C0, 8);
-            CALL(probe_ground(), 0x801236E0, 7);
+            CALL(call_80049250(), 0x801236E0, 7);
             if (!(self->contact() |= answer)) goto call_80049760;
             BLOCK(0x801236FC, 2);
             CALL(resident_80049674(self), 0x80123704, 5);
@@ -144,7 +144,7 @@ Answer run_bounce_and_drop_body() {
             self->fine_y() = height + rise * 256;
             self->vertical_speed() = new_rise;
             CALL(resident_8004766C(self), 0x80123768, 8);
-            CALL(probe_ground(), 0x80123788, 7);
+            CALL(call_80049250(), 0x80123788, 7);
             if ((self->contact() |= answer) != 0) {
                 BLOCK(0x801237A4, 2);
                 CALL(resident_80049674(self), 0x801237AC, 5);
