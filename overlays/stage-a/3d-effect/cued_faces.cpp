@@ -33,7 +33,7 @@ Answer choose_depth_mode() {
 }
 
 template <class Face>
-Call measure_distance(Cursor<Face> face, int corner) {
+Call call_80078240(Cursor<Face> face, int corner) {
     const s32 dx = face->x(corner) - ref_position->x();
     const s32 dy = face->y(corner) - ref_position->y();
     return resident_80078240(dx, dy, face->z(corner) - ref_position->z());
@@ -113,11 +113,11 @@ Answer find_cues() {
             return done();
         }
         BLOCK(0x80129EB8, 13);
-        CALL(measure_distance(face, 0), 0x80129EEC, 14);
+        CALL(call_80078240(face, 0), 0x80129EEC, 14);
         cue[0] = measured_cue();
-        CALL(measure_distance(face, 1), 0x80129F24, 14);
+        CALL(call_80078240(face, 1), 0x80129F24, 14);
         cue[1] = measured_cue();
-        CALL(measure_distance(face, 2), 0x80129F5C, 4);
+        CALL(call_80078240(face, 2), 0x80129F5C, 4);
         cue[2] = measured_cue();
         RUN(0x80129F6C, 0x80129F6C, limit_cue(cue[0]));
         JOIN(0x80129F70, 2);
@@ -278,13 +278,13 @@ Answer find_cues() {
             return done();
         }
         BLOCK(0x8012A41C, 13);
-        CALL(measure_distance(face, 0), 0x8012A450, 14);
+        CALL(call_80078240(face, 0), 0x8012A450, 14);
         cue[0] = measured_cue();
-        CALL(measure_distance(face, 1), 0x8012A488, 14);
+        CALL(call_80078240(face, 1), 0x8012A488, 14);
         cue[1] = measured_cue();
-        CALL(measure_distance(face, 2), 0x8012A4C0, 14);
+        CALL(call_80078240(face, 2), 0x8012A4C0, 14);
         cue[2] = measured_cue();
-        CALL(measure_distance(face, 3), 0x8012A4F8, 4);
+        CALL(call_80078240(face, 3), 0x8012A4F8, 4);
         cue[3] = measured_cue();
         RUN(0x8012A508, 0x8012A508, limit_cue(cue[0]));
         JOIN(0x8012A50C, 2);

@@ -158,7 +158,7 @@ Answer draw() {
 
 }  // namespace part_model
 
-Call measure_distance(Ptr<Actor> actor) {
+Call call_80078240(Ptr<Actor> actor) {
     const s32 dx = actor->x() - ref_position->x();
     const s32 dz = actor->z() - ref_position->z();
     return resident_80078240(dx, actor->y() - ref_position->y(), dz);
@@ -180,7 +180,7 @@ Answer draw_model(ModelDrawers drawers) {
         frame.save_from(3);
         if (depth_cued) {
             BLOCK(0x8012AA10, 15);
-            CALL(measure_distance(draw_actor_ptr), 0x8012AA4C, 13);
+            CALL(call_80078240(draw_actor_ptr), 0x8012AA4C, 13);
             cue = distance << 1;
             set_far_colour(0, 0, 0);
             face_counts = model->face_counts();

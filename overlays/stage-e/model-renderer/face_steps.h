@@ -181,9 +181,9 @@ inline Answer wave_displacement(Ref<TriangleRecord> face, Ref<TrianglePacket> pa
     }
 }
 
-/// The distance of a corner from the reference position, its x difference read first, then y, then z.
+/// resident_80078240 on a corner's offset from the reference position, its x difference read first, then y, then z.
 template <class Face>
-Call distance_from_reference(Ref<Face> face, int i) {
+Call call_80078240(Ref<Face> face, int i) {
     const s32 dx = face->x(i) - ref_position->x();
     const s32 dy = face->y(i) - ref_position->y();
     return resident_80078240(dx, dy, face->z(i) - ref_position->z());
@@ -194,11 +194,11 @@ Call distance_from_reference(Ref<Face> face, int i) {
 /// where first is the first return.
 inline Answer reference_factors(Ref<TriangleRecord> face, const Int (&factors)[3]) {
     SECTION(0) {
-        CALL(distance_from_reference(face, 0), 0x00, 14);
+        CALL(call_80078240(face, 0), 0x00, 14);
         factors[0] = v0 << 1;
-        CALL(distance_from_reference(face, 1), 0x38, 14);
+        CALL(call_80078240(face, 1), 0x38, 14);
         factors[1] = v0 << 1;
-        CALL(distance_from_reference(face, 2), 0x70, 14);
+        CALL(call_80078240(face, 2), 0x70, 14);
         factors[2] = v0 << 1;
         return done();
     }
@@ -207,13 +207,13 @@ inline Answer reference_factors(Ref<TriangleRecord> face, const Int (&factors)[3
 /// The same for a quad's four corners: RUN(first, first + 0xA8, ...).
 inline Answer reference_factors(Ref<QuadRecord> face, const Int (&factors)[4]) {
     SECTION(0) {
-        CALL(distance_from_reference(face, 0), 0x00, 14);
+        CALL(call_80078240(face, 0), 0x00, 14);
         factors[0] = v0 << 1;
-        CALL(distance_from_reference(face, 1), 0x38, 14);
+        CALL(call_80078240(face, 1), 0x38, 14);
         factors[1] = v0 << 1;
-        CALL(distance_from_reference(face, 2), 0x70, 14);
+        CALL(call_80078240(face, 2), 0x70, 14);
         factors[2] = v0 << 1;
-        CALL(distance_from_reference(face, 3), 0xA8, 14);
+        CALL(call_80078240(face, 3), 0xA8, 14);
         factors[3] = v0 << 1;
         return done();
     }

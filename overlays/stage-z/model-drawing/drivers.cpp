@@ -115,7 +115,7 @@ Answer draw_listed_cells() {
 }  // namespace ground
 
 /// Each of the actor's halves is read before the reference's; its y is read once and left in a3.
-Call measure_distance(Ptr<Actor> actor) {
+Call call_80078240(Ptr<Actor> actor) {
     const s32 x = actor->x();
     const s32 dx = x - ref_position->x();
     a3 = actor->y();
@@ -143,7 +143,7 @@ Answer draw_model() {
         frame.save_from(3);
         if (flagged) {
             BLOCK(0x80136300, 15);
-            CALL(measure_distance(draw_actor_ptr), 0x8013633C, 13);
+            CALL(call_80078240(draw_actor_ptr), 0x8013633C, 13);
             cue = distance << 1;
             set_far_colour(0, 0, 0);
             face_counts = mesh->face_counts();
