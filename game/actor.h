@@ -68,7 +68,8 @@ struct Actor : Record {
     FIELD(u8, notify_byte, 0x01)
     FIELD(u8, kind, 0x02)  // the key of the contact walks
     FIELD(u8, variant, 0x03)
-    FIELD(u8, byte_03, 0x03)  // where a stage gives it no role
+    FIELD(u8, byte_03, 0x03)   // where a stage gives it no role
+    FIELD(u8, instance, 0x03)  // stage I's actors: the instance index
 
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)

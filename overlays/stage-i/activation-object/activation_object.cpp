@@ -1,5 +1,6 @@
 // An object that other code activates: it waits for its target record, for resident_80042728 and a button press, and
-// when the counter has reached its instance's threshold it spawns a child, waits for it, and marks its instance done.
+// when the counter has reached its instance's threshold it spawns a child, waits for it, and sets its instance's bit
+// in completed_instance_bits.
 #include "game/compare_tree.h"
 #include "game/input.h"
 #include "game/progress.h"
@@ -32,19 +33,20 @@ constexpr Table<u16> instance_heading{0x8011C758};
 constexpr Table<s16> target_id{0x8011C764};
 constexpr Table<u32> instance_threshold{0x8011C770};
 
-constexpr u8 all_instances_done = 0x1F;
+constexpr u8 bits_0x1F = 0x1F;
 
-constexpr s32 set_up_argument = 1, set_up_id = 24;
+constexpr s32 set_up_a1 = 1, set_up_a2 = 24;  // handed to resident_80051B70
 constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 350, set_up_86 = 350;
-constexpr s32 code_39 = 0x39, code_3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
+constexpr s32 value_0x39 = 0x39, value_0x3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
 constexpr s32 child_alloc_a1 = 0, child_alloc_a2 = 5, child_alloc_a3 = 4, child_instance_offset = 43;
 constexpr Routine child_behaviour = resident_8004C930;
-constexpr s32 mark_a2 = 0x800, first_mark = 0x18, second_mark = 8, mark_call_a0 = 12;
+constexpr s32 effect_a2 = 0x800, first_effect_a3 = 0x18, second_effect_a3 = 8, call_80074590_a0 = 12;
 
 constexpr Ref<ActivationObject> self{s0};
-constexpr LocalRecord<Position> mark_point{0x10};
+constexpr LocalRecord<Position> effect_vector{0x10};
 
-/// The y at which the child and the marks stand: half the object's s16 +0x84 above its y, halved toward zero.
+/// The y of the child's spawn point and of the effect vector: +0x32 minus (s16 +0x84 divided by 2, rounded toward
+/// zero).
 s32 spawn_y(Ptr<ActivationObject> object) {
     const s32 y = object->y();
     return y - s16(object->half_84()) / 2;
@@ -65,7 +67,7 @@ Answer activation_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801101A8, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801101B4, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801101B4, 2);
             if (v0 != 0) goto leave;
             BLOCK(0x801101BC, 22);
             self->half_80() = set_up_80;
@@ -124,7 +126,7 @@ Answer activation_object() {
         }
         BLOCK(0x801102C0, 5);
         self->state() = self->state() + 1;
-        CALL(resident_80040B48(code_39), 0x801102D4, 2);
+        CALL(resident_80040B48(value_0x39), 0x801102D4, 2);
         goto finish;
 
     step_1:
@@ -174,7 +176,7 @@ Answer activation_object() {
             child->y() = spawn_y(self);
             child->z() = self->z();
             child->spawn_flags() = child->spawn_flags() | 0x80;
-            child->variant() = self->instance() + child_instance_offset;
+            child->instance() = self->instance() + child_instance_offset;
         }
         JOIN(0x80110414, 2);
         self->held_record() = child;
@@ -190,27 +192,27 @@ Answer activation_object() {
         self->flags() = inactive;
         CALL(resident_80042310(), 0x80110454, 22);
         self->main_state() = Life::ending;
-        mark_point->x() = self->x();
-        mark_point->y() = spawn_y(self);
-        mark_point->z() = self->z();
-        CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, first_mark), 0x801104AC, 4);
-        CALL(resident_80074590(mark_call_a0, 0, 0), 0x801104BC, 6);
-        CALL(resident_80027144(self->linked()->word_40(), mark_point, mark_a2, second_mark), 0x801104D4, 4);
-        CALL(resident_80074590(mark_call_a0, 0, 0), 0x801104E4, 2);
-        CALL(resident_80040C00(code_39), 0x801104EC, 9);
+        effect_vector->x() = self->x();
+        effect_vector->y() = spawn_y(self);
+        effect_vector->z() = self->z();
+        CALL(resident_80027144(self->linked()->word_40(), effect_vector, effect_a2, first_effect_a3), 0x801104AC, 4);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801104BC, 6);
+        CALL(resident_80027144(self->linked()->word_40(), effect_vector, effect_a2, second_effect_a3), 0x801104D4, 4);
+        CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801104E4, 2);
+        CALL(resident_80040C00(value_0x39), 0x801104EC, 9);
         v1 = completed_instance_bits;
         a1 = progress_800BF8EE;
         v1 = v1 | 1 << (self->instance() & 31);
         completed_instance_bits = v1;
-        if (a1 != 0) goto all_done_test;
+        if (a1 != 0) goto bits_0x1F_test;
         BLOCK(0x80110510, 2);
-        CALL(resident_80040B48(code_3A), 0x80110518, 2);
+        CALL(resident_80040B48(value_0x3A), 0x80110518, 2);
         goto finish;
-    all_done_test:
+    bits_0x1F_test:
         BLOCK(0x80110520, 4);
-        if (u8(v1) != all_instances_done) goto finish;
+        if (u8(v1) != bits_0x1F) goto finish;
         BLOCK(0x80110530, 2);
-        CALL(resident_80040C00(code_3A), 0x80110538);
+        CALL(resident_80040C00(value_0x3A), 0x80110538);
 
     finish:
         BLOCK(0x80110538, 2);

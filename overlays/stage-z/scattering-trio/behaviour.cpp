@@ -6,9 +6,9 @@
 namespace trio {
 namespace {
 
-/// A shared block whose words at these offsets lead to the two models, from its start.
+/// The shared data block, whose words at these offsets are byte offsets from its start to the two model blocks.
 constexpr Cell<u32> shared_block = resource_ptr_table[12];
-constexpr u32 outer_model_offset = 0x150, middle_model_offset = 0x154;
+constexpr u32 fragments_0_2_model_offset = 0x150, fragment_1_model_offset = 0x154;
 
 constexpr s32 centre_x = 11266, centre_y = -12608, centre_z = 19563, spread_shift = 4;
 constexpr s32 jitter_centre = 0x4000, jitter_shift = 8, spin_shift = 8, pull = 6, frames = 20;
@@ -22,11 +22,11 @@ s32 jitter() { return (random - jitter_centre) >> jitter_shift; }
 
 void take_models() {
     block = shared_block;
-    self->outer_model() = word(block) + at<u32>(word(block) + outer_model_offset);
-    self->middle_model() = word(block) + at<u32>(word(block) + middle_model_offset);
+    self->fragments_0_2_model_block() = word(block) + at<u32>(word(block) + fragments_0_2_model_offset);
+    self->fragment_1_model_block() = word(block) + at<u32>(word(block) + fragment_1_model_offset);
 }
 
-/// The speeds turn y and z about: the rise comes from the depth, the depth from the height.
+/// The y speed is seeded from the z offset and the z speed from the y offset.
 void seed_fragment() {
     fragment->x() = self->x();
     fragment->y() = self->y();

@@ -1,5 +1,5 @@
-// Draws the trio: each fragment at its own place with the record's rotation, the outer ones with one model and the
-// middle one with the other.
+// Draws the trio in three passes: each hands a fragment entry, the tint block and the record's rotation to
+// resident_800318A0, then draws a model block address: +0x3C for fragments 0 and 2, +0x34 for fragment 1.
 #include "game/copy.h"
 #include "game/effects.h"
 #include "overlays/stage-z/scattering-trio/trio.h"
@@ -31,10 +31,10 @@ Answer draw_trio() {
             CALL(resident_800318A0(fragment->position(), tint_block.cell().address, self->rotation()), 0x8013A59C, 3);
             if (pass & 1) {
                 BLOCK(0x8013A5A8, 3);
-                model = self->middle_model();
+                model = self->fragment_1_model_block();
             } else {
                 BLOCK(0x8013A5B4, 1);
-                model = self->outer_model();
+                model = self->fragments_0_2_model_block();
             }
             JOIN(0x8013A5B8, 3);
             CALL(resident_8003F698(model, ot_base_ptr, 0), 0x8013A5C4, 4);

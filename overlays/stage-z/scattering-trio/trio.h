@@ -1,5 +1,5 @@
 // The scattering trio: one record that falls apart into three fragments, which fly off under a pull. Its behaviour
-// moves them and its drawer draws each with its own model.
+// moves them; its drawer draws fragments 0 and 2 with the model block at +0x3C and fragment 1 with the one at +0x34.
 #pragma once
 
 #include "game/game.h"
@@ -22,8 +22,8 @@ inline constexpr s32 fragment_count = 3;
 struct Trio : EffectActor {
     FIELD(u8, cleared_byte, 0x05)
     FIELD(u8, frames_left, 0x07)
-    FIELD(u32, middle_model, 0x34)  // fragment 1's
-    FIELD(u32, outer_model, 0x3C)   // fragments 0 and 2
+    FIELD(u32, fragment_1_model_block, 0x34)     // the model block address of fragment 1
+    FIELD(u32, fragments_0_2_model_block, 0x3C)  // the model block address of fragments 0 and 2
     FIELD(u16, rotation_x, 0x48)
     FIELD(u16, rotation_y, 0x4A)
     ARRAY(Fragment, fragments, 0x50)

@@ -18,10 +18,10 @@ const Values tables{{self.u8(3), 2},
                     {mem.u32(0x8011C770), {0, 0, 500}}};
 const Values running = tables + Values{{life, 1}, {kind, 1}};
 
-TEST(StageIActivationObject, TheSetUpWaitsForItsModel) {
+TEST(StageIActivationObject, ANonZeroAnswerPostponesTheSetUp) {
     play({holders, 0x8011014C, {self}, tables},
          {
-             {"set-up not done yet", {}, {0x80051B70, 1}, {{0x80051B70, self, 1, 24}}, only()},
+             {"resident_80051B70 answers non-zero", {}, {0x80051B70, 1}, {{0x80051B70, self, 1, 24}}, only()},
              {.name = "set up",
               .given = {activated, 5},
               .calls = {{0x80051B70, self, 1, 24}, {0x800517F8, self}},
@@ -47,7 +47,7 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               {},
               looked + Calls{{resident_80040B48, 0x39}},
               only({{step, 1}, {held, target}, {activated, 0}})},
-             {"activated, code 0x39 started",
+             {"activated, 0x800BF8ED non-zero",
               {{activated, 1}, {mem.u8(0x800BF8ED), 1}},
               {},
               looked,
@@ -98,7 +98,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
                                               {self.s16(0x84), 350},
                                               {self.u8(3), 2},
                                               {child.u8(0x28), 0x01}};
-    const Values released_target{{target.u8(4), 2}, {held, 0}};
+    const Values target_set_to_2{{target.u8(4), 2}, {held, 0}};
     const Values spawned{{child.u32(0x1C), 0x8004C930},
                          {child.u16(0x2E), 1000},
                          {child.u16(0x32), 2000 - 175},
@@ -114,19 +114,19 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
               {mem.u32(0x800BF874), 499},
               {},
               {resident_8007778C, {resident_80042310, with({{a0, 0x800C0000}, {a1, 2}})}},
-              only(released_target + Values{{kind, 2}, {step, 99}})},
+              only(target_set_to_2 + Values{{kind, 2}, {step, 99}})},
              {"at the threshold",
               {mem.u32(0x800BF874), 500},
               {},
               {resident_8007778C, {resident_actor_alloc, self, 0, 5, 4}},
               only(spawned)},
              {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {resident_8007778C, resident_actor_alloc}, spawned},
-             {"a negative +0x84 raises the child by half",
+             {"a negative +0x84 halved toward zero",
               {{mem.u32(0x800BF874), 500}, {self.s16(0x84), -3}},
               {},
               {resident_8007778C, resident_actor_alloc},
               {child.u16(0x32), 2001}},
-             {"a target already done stays",
+             {"a target whose +4 is 2 stays",
               {{mem.u32(0x800BF874), 500}, {target.u8(4), 2}},
               {},
               {resident_8007778C, resident_actor_alloc},
@@ -150,28 +150,32 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                                     {self.s16(0x84), 350},
                                     {self.u32(0xC0), linked},
                                     {linked.u32(0x40), 0x80150000}};
-    const Calls marks{resident_8007778C,
-                      {resident_80042310, with({a1, 2})},
-                      {resident_80027144, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
-                      {resident_80074590, 12, 0, 0},
-                      {resident_80027144, 0x80150000, any, 0x800, 8},
-                      {resident_80074590, 12, 0, 0},
-                      {resident_80040C00, 0x39}};
+    const Calls effect_calls{resident_8007778C,
+                             {resident_80042310, with({a1, 2})},
+                             {resident_80027144, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
+                             {resident_80074590, 12, 0, 0},
+                             {resident_80027144, 0x80150000, any, 0x800, 8},
+                             {resident_80074590, 12, 0, 0},
+                             {resident_80040C00, 0x39}};
     const Values finished{{kind, 2}, {life, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
              {"the child still runs", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
-             {"0x800BF8EE at 0: code 0x3A through resident_80040B48",
+             {"0x800BF8EE at 0: resident_80040B48 with 0x3A",
               {bits, 0x01},
               {},
-              marks + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
+              effect_calls + Calls{{resident_80040B48, 0x3A, with({a1, 0})}},
               only(finished + Values{bits, 0x05})},
-             {"the last instance",
+             {"0x800BFA23 reaches 0x1F",
               {{bits, 0x1B}, {progress_800BF8EE, 1}},
               {},
-              marks + Calls{{resident_80040C00, 0x3A, with({a1, 1})}},
+              effect_calls + Calls{{resident_80040C00, 0x3A, with({a1, 1})}},
               only(finished + Values{bits, 0x1F})},
-             {"not yet all", {{bits, 0x0B}, {progress_800BF8EE, 1}}, {}, marks, only(finished + Values{bits, 0x0F})},
+             {"0x800BFA23 short of 0x1F",
+              {{bits, 0x0B}, {progress_800BF8EE, 1}},
+              {},
+              effect_calls,
+              only(finished + Values{bits, 0x0F})},
          });
 }
 

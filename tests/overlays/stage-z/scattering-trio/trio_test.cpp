@@ -50,7 +50,7 @@ TEST(ScatteringTrio, FliesApartAndEnds) {
              {"keeps on after a wrap", {frames, 0}, {}, {resident_rand, resident_rand}, {{frames, 255}, {state, 1}}},
              {"ends", {frames, 1}, {}, {}, only({{frames, 0}, {state, 2}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 4}, {}, {}, only()},
+             {"state 4 returns", {state, 4}, {}, {}, only()},
          });
 }
 
