@@ -1,9 +1,9 @@
 // The large multi-state actor's behaviour routine: it sets the actor up, in variant A or B, and from then on runs the
 // routine whose index the actor holds, once per frame.
 #include "game/compare_tree.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 constexpr Table<u32> routine_table{0x80109A0C};
@@ -118,6 +118,6 @@ Answer behave() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_801258E4, stage_f_six_routine_actor::behave());
+BODY(stage_f, func_801258E4, stage_f_large_multi_state_actor::behave());

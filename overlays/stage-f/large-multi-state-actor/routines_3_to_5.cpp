@@ -4,9 +4,9 @@
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 struct Routine3SubState {
@@ -385,8 +385,8 @@ Answer routine_5() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_80125184, stage_f_six_routine_actor::routine_3());
-BODY(stage_f, func_80125400, stage_f_six_routine_actor::routine_4());
-BODY(stage_f, func_80125604, stage_f_six_routine_actor::routine_5());
+BODY(stage_f, func_80125184, stage_f_large_multi_state_actor::routine_3());
+BODY(stage_f, func_80125400, stage_f_large_multi_state_actor::routine_4());
+BODY(stage_f, func_80125604, stage_f_large_multi_state_actor::routine_5());

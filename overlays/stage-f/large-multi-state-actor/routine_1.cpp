@@ -6,9 +6,9 @@
 #include "game/main_actor.h"
 #include "game/mode.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 using stage_objects::RecordMode;
@@ -903,6 +903,6 @@ Answer routine_1() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_8012397C, stage_f_six_routine_actor::routine_1());
+BODY(stage_f, func_8012397C, stage_f_large_multi_state_actor::routine_1());

@@ -3,9 +3,9 @@
 // or it finds progress_800BF9D8 at 10.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 struct Routine0SubState {
@@ -251,7 +251,7 @@ Answer routine_2() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_80123774, stage_f_six_routine_actor::routine_0());
-BODY(stage_f, func_80124F44, stage_f_six_routine_actor::routine_2());
+BODY(stage_f, func_80123774, stage_f_large_multi_state_actor::routine_0());
+BODY(stage_f, func_80124F44, stage_f_large_multi_state_actor::routine_2());

@@ -10,7 +10,7 @@
 #include "game/services.h"
 #include "game/stage-f/support.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 
 struct LargeMultiStateActor : Actor {
     FIELD(u8, byte_05, 0x05)        // its sub-state of the current routine
@@ -95,4 +95,4 @@ inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 heading, u8 waiti
     }
 }
 
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
