@@ -59,7 +59,7 @@ Answer behave() {
             self->resource() = set_up_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
             self->flags_0B() = set_up_flags_0B;
-            self->flags() = waiting_value;
+            self->flags() = flags_value_9;
             self->half_58() = 0;
             self->rotation_x() = 0;
             self->routine() = reached_routine;
