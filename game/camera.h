@@ -82,9 +82,8 @@ struct Record800E8008 : Record {
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
     FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, ArrivalBits
     FIELD(u8, byte_66, 0x66)             // stages that give them no name; also set where a bound holds the view
-    // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
-    // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound
-    // moves the point's x or z, 3 once they place it
+    // stage B's follow routines: bit 0 once a depth bound is applied, bit 1 once the height snaps onto its target;
+    // stage E's scratch point routines: bit 0 once a bound moves the point's x or z, 3 once they place it
     FIELD(u8, flags_66, 0x66)
     FIELD(u16, set_up_half, 0x68)    // 0x800E8070
     FIELD(u16, timer, 0x68)          // stage G's camera

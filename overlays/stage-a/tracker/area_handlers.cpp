@@ -31,14 +31,14 @@ void open_routine() {
 
 /// Clears +0x72 and the follow case bit, and answers whether the main actor's +0x2A less the base has a case.
 bool find_case(const CaseTable& cases) {
-    tracker->follow_flags() = 0;
+    tracker->byte_72() = 0;
     tracker->flag_byte() &= ~follow_case_bit;
     return word(case_index = main->byte_2A() - cases.base) < cases.count;
 }
 
 void setting_case(s32 value) {
     constexpr int setting_flags = 64;
-    tracker->follow_flags() = setting_flags;
+    tracker->byte_72() = setting_flags;
     tracker->half_8C() = value;
 }
 
@@ -65,7 +65,7 @@ Answer make_target_call(int count) {
         CALL(target_call(target_call_a2), 0x00, 2);
         if (v0) {
             BLOCK(0x08, count);
-            tracker->flags_66() = target_mark;
+            tracker->byte_66() = Byte66::bits_0_and_1;
         }
         return done();
     }

@@ -9,9 +9,6 @@ namespace stage_a_tracker {
 inline constexpr u8 follow_case_bit =
     0x80;  // in Record800E8008::flag_byte: cleared on every run, set by every follow case
 
-/// In Record800E8008::flags_66: written when the target call answers nonzero, and at the end of every entry case.
-inline constexpr u8 target_mark = 3;
-
 inline constexpr Frame tracker_frame{48, 32, s0, s1, ra};
 /// V, the target vector on the handler's stack: only its integer halves are written.
 inline constexpr LocalRecord<Position> target_vector{16};

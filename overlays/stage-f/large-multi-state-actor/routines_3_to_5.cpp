@@ -4,9 +4,9 @@
 #include "game/compare_tree.h"
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 struct Routine3SubState {
@@ -58,7 +58,7 @@ Answer routine_3() {
         }
         WHEN(Routine3SubState::set_up) {
             BLOCK(0x801251D4, 11);
-            self->flags() = waiting_value;
+            self->flags() = flags_value_9;
             self->set_up_code() = common_set_up_code;
             self->spawn_flags() = self->spawn_flags() | spawn_flags_top_bit;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80125200, 12);
@@ -318,7 +318,7 @@ Answer routine_5() {
         if (object_gate_byte == 0) goto walk;
     stop:
         BLOCK(0x801257AC, 5);
-        self->flags() = waiting_value;
+        self->flags() = flags_value_9;
         CALL(resident_80041768(self, self->set_up_code(), 8), 0x801257C0, 2);
         self->byte_05() = Routine5SubState::standing;
         goto finish;
@@ -376,7 +376,7 @@ Answer routine_5() {
         CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_step), 0x801258BC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801258C4, 3);
-        self->flags() = waiting_value;
+        self->flags() = flags_value_9;
         self->byte_05() = Routine5SubState::standing;
     finish:
         JOIN(0x801258D0, 4);
@@ -385,8 +385,8 @@ Answer routine_5() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_80125184, stage_f_six_routine_actor::routine_3());
-BODY(stage_f, func_80125400, stage_f_six_routine_actor::routine_4());
-BODY(stage_f, func_80125604, stage_f_six_routine_actor::routine_5());
+BODY(stage_f, func_80125184, stage_f_large_multi_state_actor::routine_3());
+BODY(stage_f, func_80125400, stage_f_large_multi_state_actor::routine_4());
+BODY(stage_f, func_80125604, stage_f_large_multi_state_actor::routine_5());

@@ -10,7 +10,7 @@
 #include "game/services.h"
 #include "game/stage-f/support.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 
 struct LargeMultiStateActor : Actor {
     FIELD(u8, byte_05, 0x05)        // its sub-state of the current routine
@@ -40,7 +40,7 @@ inline constexpr Cell<u32> set_up_word = resource_ptr_table[14];
 inline constexpr u8 trigger_code = 3;                      // the value of the flag byte that the routines answer
 inline constexpr u8 common_set_up_code = 23;               // each routine's set-up code
 inline constexpr s32 turn_step = 256;                      // turning back after a reaction
-inline constexpr u8 flags_value_3 = 3, waiting_value = 9;  // values of the flags byte
+inline constexpr u8 flags_value_3 = 3, flags_value_9 = 9;  // values of the flags byte
 
 /// The steps of a reaction, on LargeMultiStateActor::byte_06.
 struct TurnStep {
@@ -89,10 +89,10 @@ inline Answer turn_back_to(Ref<LargeMultiStateActor> self, s16 heading, u8 waiti
         CALL(turn_actor_toward(self, heading, turn_step), 0x0C, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x14, 2);
-        self->flags() = waiting_value;
+        self->flags() = flags_value_9;
         self->byte_05() = waiting_phase;
         return done(true);
     }
 }
 
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor

@@ -6,9 +6,9 @@
 #include "game/main_actor.h"
 #include "game/mode.h"
 #include "game/stage_objects.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 using stage_objects::RecordMode;
@@ -193,7 +193,7 @@ Answer routine_1() {
         BLOCK(0x801239B0, 7);
         JUMP(sub_state_table[sub_state])
         CASE(0x801239CC, 11) {
-            self->flags() = waiting_value;
+            self->flags() = flags_value_9;
             self->heading() = set_up_heading;
             self->came_down() = 0;
             self->set_up_code() = common_set_up_code;
@@ -270,7 +270,7 @@ Answer routine_1() {
             CALL(turn_actor_toward(self, set_up_heading, 0x100), 0x80123B70, 2);
             if (v0 == 0) goto common_exit;
             BLOCK(0x80123B78, 5);
-            self->flags() = waiting_value;
+            self->flags() = flags_value_9;
             self->byte_05() = SubState::waiting;
             goto common_exit;
         }
@@ -614,7 +614,7 @@ Answer routine_1() {
             CALL(resident_80074590(0x88, 0, 0), 0x801247B0, 19);
             self->y() = -0xA90;
             self->x() = point_x;
-            self->flags() = waiting_value;
+            self->flags() = flags_value_9;
             self->byte_0C() = 9;
             self->vertical_speed() = -0x1C00;
             self->air_phase() = AirPhase::on_ground;
@@ -806,7 +806,7 @@ Answer routine_1() {
         CALL(resident_80041098(self), 0x80123C00, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto common_exit;
         BLOCK(0x80123C10, 9);
-        self->flags() = waiting_value;
+        self->flags() = flags_value_9;
         self->air_phase() = AirPhase::rising;
         self->vertical_speed() = -0x3800;
         self->vertical_acceleration() = 0x280;
@@ -903,6 +903,6 @@ Answer routine_1() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_8012397C, stage_f_six_routine_actor::routine_1());
+BODY(stage_f, func_8012397C, stage_f_large_multi_state_actor::routine_1());

@@ -1,9 +1,9 @@
 // The large multi-state actor's behaviour routine: it sets the actor up, in variant A or B, and from then on runs the
 // routine whose index the actor holds, once per frame.
 #include "game/compare_tree.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 constexpr Table<u32> routine_table{0x80109A0C};
@@ -59,7 +59,7 @@ Answer behave() {
             self->resource() = set_up_word;
             CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x801259E8, 14);
             self->flags_0B() = set_up_flags_0B;
-            self->flags() = waiting_value;
+            self->flags() = flags_value_9;
             self->half_58() = 0;
             self->rotation_x() = 0;
             self->routine() = reached_routine;
@@ -118,6 +118,6 @@ Answer behave() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_801258E4, stage_f_six_routine_actor::behave());
+BODY(stage_f, func_801258E4, stage_f_large_multi_state_actor::behave());

@@ -3,9 +3,9 @@
 // or it finds progress_800BF9D8 at 10.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
-#include "overlays/stage-f/six-routine-actor/six_routine_actor.h"
+#include "overlays/stage-f/large-multi-state-actor/large_multi_state_actor.h"
 
-namespace stage_f_six_routine_actor {
+namespace stage_f_large_multi_state_actor {
 namespace {
 
 struct Routine0SubState {
@@ -158,7 +158,7 @@ Answer routine_2() {
         }
         WHEN(Routine2SubState::set_up) {
             BLOCK(0x80124F90, 9);
-            self->flags() = waiting_value;
+            self->flags() = flags_value_9;
             self->set_up_code() = common_set_up_code;
             CALL(resident_80041718(self, common_set_up_code, 0), 0x80124FB4, 10);
             self->x() = routine_2_x;
@@ -226,7 +226,7 @@ Answer routine_2() {
         CALL(turn_actor_toward(self, routine_2_heading, turn_step), 0x8012511C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80125124, 3);
-        self->flags() = waiting_value;
+        self->flags() = flags_value_9;
         self->byte_05() = Routine2SubState::waiting;
         goto finish;
 
@@ -251,7 +251,7 @@ Answer routine_2() {
 }
 
 }  // namespace
-}  // namespace stage_f_six_routine_actor
+}  // namespace stage_f_large_multi_state_actor
 
-BODY(stage_f, func_80123774, stage_f_six_routine_actor::routine_0());
-BODY(stage_f, func_80124F44, stage_f_six_routine_actor::routine_2());
+BODY(stage_f, func_80123774, stage_f_large_multi_state_actor::routine_0());
+BODY(stage_f, func_80124F44, stage_f_large_multi_state_actor::routine_2());
