@@ -35,8 +35,7 @@ struct SwingingObject : TableSetUpActor {
 
 // The object's own steps.
 constexpr Routine test_selector{0x8012DFA0}, contact_step{0x8012DE08}, swing{0x8012D908}, bounce{0x8012DBA0},
-    place_on_arm{0x8012DD44}, restore_first_form{0x8012DE94}, restore_second_form{0x8012DF18},
-    restore_as_it_was{0x8012DF8C};
+    place_on_arm{0x8012DD44}, restore_to_form_0{0x8012DE94}, restore_to_form_1{0x8012DF18}, plain_restore{0x8012DF8C};
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
 constexpr Table<u16> rest_lengths{0x8013F230};
@@ -44,22 +43,22 @@ constexpr Table<u32> held_steps{0x80109E34};
 constexpr u32 held_step_count = 7;
 constexpr Address data_block = 0x8013F81C;
 
-constexpr s32 first_form_entry = 12, second_form_entry = 8;
-constexpr u8 second_form_byte_0B = 21;
+constexpr s32 form_0_entry = 12, form_1_entry = 8;
+constexpr u8 form_1_byte_0B = 21;
 constexpr s16 idle = -1;
 constexpr u8 flag_clear_mark = 240;
 
 constexpr Ref<SwingingObject> self{s0};
 
-void set_up_first_form() {
+void set_up_form_0() {
     self->flags_0B() = set_up_16;
     self->half_84() = 40;
     self->flags_0D() = 0;
     self->half_86() = 80;
 }
 
-void set_up_second_form() {
-    self->flags_0B() = second_form_byte_0B;
+void set_up_form_1() {
+    self->flags_0B() = form_1_byte_0B;
     self->half_84() = 100;
     self->half_86() = 140;
     self->data_cursor() = data_block;
@@ -115,14 +114,14 @@ Answer behave() {
             if (progress_800BF873 != 0) {
                 BLOCK(0x8012D6F4, 5);
                 self->form() = 0;
-                CALL(set_up_from_table(self, stage_z_model_table, first_form_entry), 0x8012D708, 8);
-                set_up_first_form();
+                CALL(set_up_from_table(self, stage_z_model_table, form_0_entry), 0x8012D708, 8);
+                set_up_form_0();
                 goto common;
             }
             BLOCK(0x8012D728, 5);
             self->form() = one;
-            CALL(set_up_from_table(self, stage_z_model_table, second_form_entry), 0x8012D73C, 13);
-            set_up_second_form();
+            CALL(set_up_from_table(self, stage_z_model_table, form_1_entry), 0x8012D73C, 13);
+            set_up_form_1();
         common:
             JOIN(0x8012D770, 15);
             set_up_common(one);
@@ -138,15 +137,15 @@ Answer behave() {
             BLOCK(0x8012D898, 7);
             JUMP(held_steps[selector])
             CASE(0x8012D8B4, 2) {
-                CALL(restore_first_form(self), 0x8012D8BC, 2);
+                CALL(restore_to_form_0(self), 0x8012D8BC, 2);
                 goto call_80077B5C;
             }
             CASE(0x8012D8C4, 2) {
-                CALL(restore_second_form(self), 0x8012D8CC, 2);
+                CALL(restore_to_form_1(self), 0x8012D8CC, 2);
                 goto call_80077B5C;
             }
             CASE(0x8012D8D4, 2) {
-                CALL(restore_as_it_was(self), 0x8012D8DC);
+                CALL(plain_restore(self), 0x8012D8DC);
             }
             ALSO(0x8012D8DC);
             END_JUMP

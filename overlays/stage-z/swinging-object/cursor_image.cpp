@@ -1,4 +1,4 @@
-// The image step that the swinging object's second form installs: it draws the frame that its cursor points at,
+// The image step that the swinging object's form 1 installs: it draws the frame that its cursor points at,
 // at the object's position with a random drawing parameter, and moves the cursor on, back to the first frame after the
 // last.
 #include "game/effects.h"
@@ -11,7 +11,7 @@ using namespace effects;
 
 /// The swinging object's record, as this step reads it.
 struct CursorImage : Actor {
-    FIELD(u8, form, 0x5E)  // the first form, 0, is not drawn here
+    FIELD(u8, form, 0x5E)  // form 0 is not drawn here
     FIELD(u32, data_cursor, 0x78)
 };
 
@@ -24,7 +24,7 @@ struct HeaderWord : Record {
 constexpr FrameTable image_sequence{0x8013F818};
 constexpr Address first_frame = image_sequence.frames();
 constexpr Ref<HeaderWord> header_word{s5};
-constexpr s32 point_depth_bias = -50, random_shift = 6, least_draw_param = 512;
+constexpr s32 projection_offset = -50, random_shift = 6, least_draw_param = 512;
 
 constexpr LocalRecord<ShortVector> point{16};
 
@@ -50,12 +50,16 @@ Answer draw_cursor_frame() {
         a2 = 0, a3 = 0, t0 = 0;
         set_far_colour(a2, a3, t0);
         CALL(resident_rand(), 0x8013A67C, 9);
-        parameter_word_90 = (random >> random_shift) + least_draw_param;
+        draw_param = (random >> random_shift) + least_draw_param;
         load_point(point);
-        CALL(resident_800317CC(point_depth_bias), 0x8013A6A0, 2);
+        CALL(resident_800317CC(projection_offset), 0x8013A6A0, 2);
         if (hidden != 0) goto finish;
         BLOCK(0x8013A6A8, 9);
-        set_scale_words(scale_word_84 << 1);
+        {
+            const s32 doubled = draw_scale_x << 1;
+            draw_scale_x = doubled;
+            draw_scale_y = doubled;
+        }
         CALL(draw_image(old_cursor, low_half | high_half << 16), 0x8013A6CC, 2);
         self->data_cursor() = next_frame;
         if (next_frame == 0) {

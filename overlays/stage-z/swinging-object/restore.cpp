@@ -12,7 +12,7 @@ struct Restored : table_set_up_actor::TableSetUpActor {
 };
 
 constexpr Cell<u32> set_up_word = resource_ptr_table[10];
-constexpr s32 first_form_entry = 12, second_form_entry = 8;
+constexpr s32 form_0_entry = 12, form_1_entry = 8;
 constexpr s32 spawn_id = 36, spawn_value = -10;
 
 template <class R>
@@ -22,7 +22,7 @@ void make_active(Ref<R> self, Int one) {
     self->held_selector() = 0;
 }
 
-Answer restore_first_form() {
+Answer restore_to_form_0() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Restored> self{s0};
     constexpr Int one{s1};
@@ -35,7 +35,7 @@ Answer restore_first_form() {
             BLOCK(0x8012DEB8, 7);
             self->form() = 0;
             self->resource() = set_up_word;
-            CALL(set_up_from_table(self, stage_z_model_table, first_form_entry), 0x8012DED4, 4);
+            CALL(set_up_from_table(self, stage_z_model_table, form_0_entry), 0x8012DED4, 4);
             CALL(resident_8003116C(spawn_id, word(self->position()), spawn_value), 0x8012DEE4, 5);
             self->half_84() = 40;
             self->flags_0D() = 0;
@@ -47,7 +47,7 @@ Answer restore_first_form() {
     }
 }
 
-Answer restore_second_form() {
+Answer restore_to_form_1() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Restored> self{s0};
     constexpr Int one{s1}, form{v1};
@@ -62,7 +62,7 @@ Answer restore_second_form() {
             BLOCK(0x8012DF44, 8);
             self->form() = one;
             self->resource() = set_up_word;
-            CALL(set_up_from_table(self, stage_z_model_table, second_form_entry), 0x8012DF64, 5);
+            CALL(set_up_from_table(self, stage_z_model_table, form_1_entry), 0x8012DF64, 5);
             self->half_84() = 100;
             self->flags_0D() = one;
             self->half_86() = 140;
@@ -72,7 +72,7 @@ Answer restore_second_form() {
     }
 }
 
-Answer restore_as_it_was() {
+Answer plain_restore() {
     constexpr Ref<Restored> self{a0};
 
     ROUTINE(0x8012DF8C, 5) {
@@ -85,6 +85,6 @@ Answer restore_as_it_was() {
 }  // namespace
 }  // namespace stage_z_swinging_object
 
-BODY(stage_z, func_8012DE94, stage_z_swinging_object::restore_first_form());
-BODY(stage_z, func_8012DF18, stage_z_swinging_object::restore_second_form());
-BODY(stage_z, func_8012DF8C, stage_z_swinging_object::restore_as_it_was());
+BODY(stage_z, func_8012DE94, stage_z_swinging_object::restore_to_form_0());
+BODY(stage_z, func_8012DF18, stage_z_swinging_object::restore_to_form_1());
+BODY(stage_z, func_8012DF8C, stage_z_swinging_object::plain_restore());

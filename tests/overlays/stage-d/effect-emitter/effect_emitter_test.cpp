@@ -7,7 +7,7 @@ constexpr Record self = record(0), made = record(1), other = record(2);
 constexpr Record companions[] = {record(3), record(4), record(5), record(6), record(7), record(8)};
 constexpr Address emitter = 0x801158E0, resident_8003116C = 0x8003116C, resident_800310F4 = 0x800310F4,
                   resident_rand = 0x8009A450;
-constexpr Place life = self.u8(4), frames = self.u8(5), delay = self.u16(0x0A), counter = mem.u8(0x800BF9E0);
+constexpr Place state = self.u8(4), frames = self.u8(5), delay = self.u16(0x0A), progress_800BF9E0 = mem.u8(0x800BF9E0);
 constexpr Record timeline{0x80146F0C};
 
 /// Entries of key, effect, a2 value and position.
@@ -39,7 +39,7 @@ TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
            // the effect before the a2 value
            .accesses = {etc, load(timeline.u16(2)), load(timeline.u16(4)), resident_8003116C, etc}},
           {"none made", {}, {{resident_8003116C, 0}}, {resident_8003116C, resident_8003116C}, only({frames, 4})},
-          {"progress byte at 28", {counter, 28}, {}, {}, only({frames, 4})},
+          {"progress byte at 28", {progress_800BF9E0, 28}, {}, {}, only({frames, 4})},
           {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frames, 4})}});
 }
 
@@ -54,8 +54,8 @@ TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
           {entries({}), {frames, 30}},
           {{resident_800310F4,
             {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
-         {{"at thirty", {}, {}, six, only({numbered, {life, 5}, {delay, 5}, {frames, 31}})},
-          {"late, and the timeline skipped", {{frames, 200}, {counter, 30}}, {}, six, {frames, 201}},
+         {{"at thirty", {}, {}, six, only({numbered, {state, 5}, {delay, 5}, {frames, 31}})},
+          {"late, and the timeline skipped", {{frames, 200}, {progress_800BF9E0, 30}}, {}, six, {frames, 201}},
           {"twenty-nine", {frames, 29}, {}, {}, only({frames, 30})},
           {"no record free",
            {},
@@ -64,14 +64,14 @@ TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
            only({{companions[0].u8(3), 1},
                  {companions[2].u8(3), 3},
                  {companions[5].u8(3), 6},
-                 {life, 5},
+                 {state, 5},
                  {delay, 5},
                  {frames, 31}})},
-          {"idle", {life, 5}, {}, {}, only()}});
+          {"idle", {state, 5}, {}, {}, only()}});
 }
 
 TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
-    const Values emitting{{life, 1}, {delay, 1}};
+    const Values emitting{{state, 1}, {delay, 1}};
     play({"stage-d-12", emitter, {self}, emitting, {{resident_rand, {0x1FF, 0x12, 0x7F, 0xF}}}},
          {{.name = "emits",
            .calls = {resident_rand,
@@ -89,13 +89,13 @@ TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
            {},
            {resident_rand, resident_rand, resident_rand, resident_8003116C, resident_rand},
            {delay, 9}},
-          {"done", {counter, 16}, {}, {}, only({life, 3})}});
+          {"done", {progress_800BF9E0, 16}, {}, {}, only({state, 3})}});
 }
 
 TEST(EffectEmitter, EndsOrIdles) {
-    play({"stage-d-12", emitter, {self}}, {{"ending", {life, 2}, {}, {{0x8007ADD0, self}}, only()},
-                                           {"ending too", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-                                           {"unknown", {life, 4}, {}, {}, only()}});
+    play({"stage-d-12", emitter, {self}}, {{"ending", {state, 2}, {}, {{0x8007ADD0, self}}, only()},
+                                           {"ending too", {state, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                           {"4 and up, idle", {state, 4}, {}, {}, only()}});
 }
 
 }  // namespace

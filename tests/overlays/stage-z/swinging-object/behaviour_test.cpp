@@ -27,12 +27,12 @@ TEST(SwingingObject, HangsFromItsAnchor) {
                         {self.s16(0x52), 0}};
     const Calls first{{resident_80077B38, self, 0x80140E40, 12}, {0x80048750, self}, {0x801339A4, self, 300, 300}};
     play({"stage-z-02", 0x8012D67C, {self}, placed},
-         {{"the first form",
+         {{"form 0",
            {byte_873, 1},
            {},
            first,
            only({common, {self.u8(0x0B), 16}, {self.s16(0x84), {40, 80}}, {self.u8(0x0D), 0}})},
-          {"the second form",
+          {"form 1",
            {},
            {},
            {{resident_80077B38, self, 0x80140E40, 8}, etc},
@@ -65,13 +65,9 @@ TEST(SwingingObject, RunsItsSteps) {
 TEST(SwingingObject, IsRestoredWhenHeld) {
     const Values table{{life, 2}, {mem.u32(0x80109E34), {0x8012D8B4, 0x8012D8C4, 0x8012D8D4, 0x8012D8DC, 0x80050000}}};
     play({"stage-z-02", 0x8012D67C, {self}, table},
-         {{"to the first form",
-           {selector, 0},
-           {},
-           {resident_8007778C, {0x8012DE94, self}, {resident_80077B5C, self}},
-           only()},
-          {"to the second", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, resident_80077B5C}, only()},
-          {"as it was", {selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, resident_80077B5C}, only()},
+         {{"to form 0", {selector, 0}, {}, {resident_8007778C, {0x8012DE94, self}, {resident_80077B5C, self}}, only()},
+          {"to form 1", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, resident_80077B5C}, only()},
+          {"plain restore", {selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, resident_80077B5C}, only()},
           {"not restored", {selector, 3}, {}, {resident_8007778C, resident_80077B5C}, only()},
           {"beyond the table", {selector, 7}, {}, {resident_8007778C, resident_80077B5C}, only()},
           {.name = "a foreign word",
