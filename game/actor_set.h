@@ -89,6 +89,7 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
+    FIELD(u8, type, 0x05)        // Actor::state, as stage G's timed type handlers call it
     FIELD(u8, variant_07, 0x07)  // Actor::step, as stage G's fixed-spot move calls it: the variant
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
@@ -141,7 +142,8 @@ struct ActorSetActor : Actor {
     FIELD(u8, input_flag, 0x165)       // the same, as stage G calls it
     FIELD(u8, button_flag, 0x165)      // the same, as stage I calls it
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, byte_16B, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
+    FIELD(u8, run_countdown, 0x167)  // the same, as stage G calls it
+    FIELD(u8, byte_16B, 0x16B)       // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits
