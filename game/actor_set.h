@@ -129,11 +129,13 @@ struct ActorSetActor : Actor {
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
     FIELD(u8, leap_phase, 0x145)       // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
+    FIELD(u8, byte_146, 0x146)         // the same, where a stage gives it no role
     FIELD(u8, input_direction, 0x147)  // InputDirection
     FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it
     FIELD(u8, walk_mode, 0x149)        // the same, as stage I's steered movement calls it
     FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
     FIELD(s8, input_strength, 0x14B)   // the same, as stage I's steered movement calls it
+    FIELD(s8, mode_byte_14B, 0x14B)    // the same, as stage G's timed type handlers call it
     FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame

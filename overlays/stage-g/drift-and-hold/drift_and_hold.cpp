@@ -32,7 +32,7 @@ Answer run_or_ending() {
         SELECT(step)
         WHEN(set_up_a) {
             BLOCK(0x8010BB14, 2);
-            self->phase() = 0;
+            self->byte_146() = 0;
             CALL(resident_80053D90(self), 0x8010BB1C, 2);
             CALL(resident_80054198(self), 0x8010BB24, 4);
             CALL(resident_object_change_state(self, set_up_a_state, state_mode), 0x8010BB34, 4);
@@ -56,7 +56,7 @@ Answer run_or_ending() {
         JOIN(0x8010BB68, 7);
         {
             const u8 direction = self->input_direction();
-            self->input_level() = 3;
+            self->mode_byte_14B() = 3;
             self->input_direction() = direction & InputDirection::angle;
         }
         CALL(stage_g::steer_with_turnaround(self), 0x8010BB84, 3);
@@ -115,7 +115,7 @@ Answer run_or_ending() {
     set_up_b_step:
         BLOCK(0x8010BCD0, 5);
         progress_800BF80E = 0;
-        self->phase() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010BCE4, 2);
         CALL(resident_80054198(self), 0x8010BCEC, 4);
         CALL(resident_object_change_state(self, set_up_b_state, state_mode), 0x8010BCFC, 4);

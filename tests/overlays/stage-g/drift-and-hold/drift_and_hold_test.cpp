@@ -12,7 +12,7 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
                 fall = self.s16(0x50), heading = self.u16(0x56), probe_offset_y = self.u16(0x62),
-                phase = self.u8(0x146), direction = self.u8(0x147), input_level = self.u8(0x14B),
+                byte_146 = self.u8(0x146), direction = self.u8(0x147), mode_byte_14B = self.u8(0x14B),
                 run_countdown = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
                 offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
@@ -26,7 +26,7 @@ TEST(StageGRunOrEnding, RunsAlongItsHeadingThenReturnsToType0) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
     const Values given{{speed, -16},      {heading, 0x400},   {probe_offset_y, 40}, {y, 100},
                        {direction, 0x93}, {run_countdown, 5}, {fine_z, 0x10000},    {progress_800BF80E, 7}};
-    const Values walked_on{{input_level, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
+    const Values walked_on{{mode_byte_14B, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
     play({"stage-g-01", run_or_ending, {self}, given},
          {
              {"set-up A, then its first run frame",
@@ -38,7 +38,7 @@ TEST(StageGRunOrEnding, RunsAlongItsHeadingThenReturnsToType0) {
                     {resident_80074590, 58, 0, 0}}
                   + walk + Calls{{probe_ground, self}, {time_contact_effect, self}},
               only(walked_on
-                   + Values{{phase, 0},
+                   + Values{{byte_146, 0},
                             {step, 0},
                             {timer, 7},
                             {alternate, 0},
@@ -96,13 +96,13 @@ TEST(StageGRunOrEnding, EndsThenGoesToMainState4) {
     play({"stage-g-01", run_or_ending, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
          {
              {"set-up B",
-              {{sub_state, 2}, {phase, 3}},
+              {{sub_state, 2}, {byte_146, 3}},
               {},
               {{0x80053D90, self},
                {0x80054198, self},
                {resident_object_change_state, self, 223, 4},
                {resident_80074590, 58, 0, 0}},
-              only({{progress_800BF80E, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
+              only({{progress_800BF80E, 0}, {byte_146, 0}, {timer, 30}, {sub_state, 3}})},
              {"ending", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
              {.name = "ending done",
               .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
