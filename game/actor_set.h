@@ -89,6 +89,7 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
+    FIELD(u8, type, 0x05)        // Actor::state, as stage G's timed type handlers call it
     FIELD(u8, variant_07, 0x07)  // Actor::step, as stage G's fixed-spot move calls it: the variant
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
@@ -129,11 +130,13 @@ struct ActorSetActor : Actor {
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
     FIELD(u8, leap_phase, 0x145)       // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
+    FIELD(u8, byte_146, 0x146)         // the same, where a stage gives it no role
     FIELD(u8, input_direction, 0x147)  // InputDirection
     FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it
     FIELD(u8, walk_mode, 0x149)        // the same, as stage I's steered movement calls it
     FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
     FIELD(s8, input_strength, 0x14B)   // the same, as stage I's steered movement calls it
+    FIELD(s8, mode_byte_14B, 0x14B)    // the same, as stage G's timed type handlers call it
     FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame
@@ -142,7 +145,8 @@ struct ActorSetActor : Actor {
     FIELD(u8, input_flag, 0x165)       // the same, as stage G calls it
     FIELD(u8, button_flag, 0x165)      // the same, as stage I calls it
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, byte_16B, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
+    FIELD(u8, run_countdown, 0x167)  // the same, as stage G calls it
+    FIELD(u8, byte_16B, 0x16B)       // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits

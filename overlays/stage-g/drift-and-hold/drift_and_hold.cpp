@@ -1,26 +1,26 @@
-// A timed state of stage G's object set with two sequences: a drift, in which the object is steered with its direction
-// input forced on and moves along its heading, kept out of walls and on the floor, before it returns to state 0; and a
-// hold that clears a progress byte and sets it again when it ends.
+// A timed type handler of stage G's object set, in four steps on the sub-state: set-up A; the run, in which the
+// object walks along its heading, is pushed out of walls and falls or stands on the floor until the run countdown is
+// over and its type and sub-state go back to 0; set-up B, which clears a progress byte; and the ending, which counts
+// 30 frames down, then sets that byte to 1 and switches the object to main state 4, type 32.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
 namespace stage_g::drift_and_hold {
 namespace {
 
-enum Step : u8 { drift_start, drifting, hold_start, holding };
+enum Step : u8 { set_up_a, run, set_up_b, ending };
 
-constexpr u8 drift_state = 224, hold_state = 223, state_mode = 4, drift_sound = 58;
-constexpr u8 drift_frames = 30;
-constexpr u16 hold_frames = 30, first_effect_countdown = 7;
-constexpr u8 held_state = ActorSetState::state_32;
-constexpr s16 y_raise = 10;  // added to the integer half of y on every drift frame, before the ground probe
+constexpr u8 set_up_a_state = 224, set_up_b_state = 223, state_mode = 4, set_up_sound = 58;
+constexpr u8 run_frames = 30;
+constexpr u16 ending_frames = 30, first_step_effect_timer = 7;
+constexpr s16 y_raise = 10;  // added to the integer half of y in every run frame, before the ground probe
 constexpr Fall fall{.landing_threshold = 7680};
 
-Answer drift_or_hold() {
+Answer run_or_ending() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Int one{s0}, along_x{s0}, step{v1};
-    constexpr Var<u8> frames_left{v0};
+    constexpr Var<u8> countdown{v0};
     constexpr Int fall_speed{v0};
 
     ROUTINE(0x8010BABC, 9) {
@@ -30,33 +30,33 @@ Answer drift_or_hold() {
         one = 1;
         RUN(0x8010BAE0, 0x8010BB0C, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(drift_start) {
+        WHEN(set_up_a) {
             BLOCK(0x8010BB14, 2);
-            self->phase() = 0;
+            self->byte_146() = 0;
             CALL(resident_80053D90(self), 0x8010BB1C, 2);
             CALL(resident_80054198(self), 0x8010BB24, 4);
-            CALL(resident_object_change_state(self, drift_state, state_mode), 0x8010BB34, 4);
-            CALL(play_sound(drift_sound, 0, 0), 0x8010BB44, 9);
+            CALL(resident_object_change_state(self, set_up_a_state, state_mode), 0x8010BB34, 4);
+            CALL(play_sound(set_up_sound, 0, 0), 0x8010BB44, 9);
             {
                 const u8 next = self->sub_state() + 1;
-                self->drift_frames() = drift_frames;
+                self->run_countdown() = run_frames;
                 self->step() = 0;
-                self->timer() = first_effect_countdown;  // the step effect counts it down
+                self->timer() = first_step_effect_timer;  // the step-effect timer of time_contact_effect
                 self->effect_alternate() = 0;
                 self->sub_state() = next;
             }
-            goto drift;
+            goto run_step;
         }
-        WHEN(drifting) goto drift;
-        WHEN(hold_start) goto start_hold;
-        WHEN(holding) goto hold;
+        WHEN(run) goto run_step;
+        WHEN(set_up_b) goto set_up_b_step;
+        WHEN(ending) goto ending_step;
         else goto leave;
 
-    drift:
+    run_step:
         JOIN(0x8010BB68, 7);
         {
             const u8 direction = self->input_direction();
-            self->input_level() = 3;
+            self->mode_byte_14B() = 3;
             self->input_direction() = direction & InputDirection::angle;
         }
         CALL(stage_g::steer_with_turnaround(self), 0x8010BB84, 3);
@@ -79,17 +79,17 @@ Answer drift_or_hold() {
         CALL(resident_80076D68(self), 0x8010BC0C, 5);
         self->y() = self->y() + y_raise;
         CALL(probe_ground(self), 0x8010BC20, 4);
-        if (self->contact() == 0) goto in_the_air;
+        if (self->contact() == 0) goto falling;
         BLOCK(0x8010BC30, 2);
         CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);
-        if (self->contact() == 0) goto in_the_air;
+        if (self->contact() == 0) goto falling;
         BLOCK(0x8010BC48, 5);
         if (self->fall_speed() <= fall.landing_threshold) goto at_0x8010BC68;
         BLOCK(0x8010BC5C, 3);
-        CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010BC68, 2);
+        CALL(resident_80074590(hard_landing_sound, 0, 0), 0x8010BC68, 2);
         self->fall_speed() = 0;
-        goto count_drift;
-    in_the_air:
+        goto run_countdown;
+    falling:
         BLOCK(0x8010BC70, 9);
         fall_speed = self->fall_speed() + fall.gravity;
         self->fall_speed() = fall_speed;
@@ -99,35 +99,35 @@ Answer drift_or_hold() {
         }
         JOIN(0x8010BC98, 5);
         self->fine_y() = self->fine_y() + (self->fall_speed() << 8);
-    count_drift:
+    run_countdown:
         JOIN(0x8010BCAC, 4);
-        frames_left = self->drift_frames();
-        if (frames_left != 0) goto drift_on;
+        countdown = self->run_countdown();
+        if (countdown != 0) goto count_down;
         BLOCK(0x8010BCBC, 3);
-        self->state() = 0;
+        self->type() = 0;
         self->sub_state() = 0;
         goto leave;
-    drift_on:
+    count_down:
         BLOCK(0x8010BCC8, 2);
-        self->drift_frames() = frames_left - 1;
+        self->run_countdown() = countdown - 1;
         goto leave;
 
-    start_hold:
+    set_up_b_step:
         BLOCK(0x8010BCD0, 5);
         progress_800BF80E = 0;
-        self->phase() = 0;
+        self->byte_146() = 0;
         CALL(resident_80053D90(self), 0x8010BCE4, 2);
         CALL(resident_80054198(self), 0x8010BCEC, 4);
-        CALL(resident_object_change_state(self, hold_state, state_mode), 0x8010BCFC, 4);
-        CALL(play_sound(drift_sound, 0, 0), 0x8010BD0C, 6);
+        CALL(resident_object_change_state(self, set_up_b_state, state_mode), 0x8010BCFC, 4);
+        CALL(play_sound(set_up_sound, 0, 0), 0x8010BD0C, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = hold_frames;
+            self->timer() = ending_frames;
             self->sub_state() = next;
         }
         goto leave;
 
-    hold:
+    ending_step:
         BLOCK(0x8010BD24, 2);
         CALL(resident_80076D68(self), 0x8010BD2C, 2);
         CALL(resident_800551C4(self), 0x8010BD34, 7);
@@ -135,7 +135,7 @@ Answer drift_or_hold() {
         BLOCK(0x8010BD50, 7);
         progress_800BF80E = one;
         self->main_state() = ActorSetMode::second_dispatcher;
-        self->state() = held_state;
+        self->type() = ActorSetState::state_32;
         self->sub_state() = 0;
         self->step() = 0;
     leave:
@@ -147,4 +147,4 @@ Answer drift_or_hold() {
 }  // namespace
 }  // namespace stage_g::drift_and_hold
 
-BODY(stage_g, func_8010BABC, stage_g::drift_and_hold::drift_or_hold());
+BODY(stage_g, func_8010BABC, stage_g::drift_and_hold::run_or_ending());

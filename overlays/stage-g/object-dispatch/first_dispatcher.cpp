@@ -103,7 +103,7 @@ Answer dispatch_held() {
             goto finish;
         }
         CASE(0x8010F1A0, 2) {
-            CALL(drift_or_hold(self), 0x8010F1A8, 2);
+            CALL(run_or_ending(self), 0x8010F1A8, 2);
             goto finish;
         }
         CASE(0x8010F1B0, 2) {

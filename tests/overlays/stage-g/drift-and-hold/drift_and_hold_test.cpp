@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drift_or_hold = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
+constexpr Address run_or_ending = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, steer_with_turnaround = 0x8010A8D0,
                   time_contact_effect = 0x8010AEC4, probe_ground = 0x8010B634, wall_push_out = 0x801258A4,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
@@ -12,8 +12,8 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
                 fall = self.s16(0x50), heading = self.u16(0x56), probe_offset_y = self.u16(0x62),
-                phase = self.u8(0x146), direction = self.u8(0x147), input_level = self.u8(0x14B),
-                drift = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
+                byte_146 = self.u8(0x146), direction = self.u8(0x147), mode_byte_14B = self.u8(0x14B),
+                run_countdown = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
                 offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
 const Answers landed{probe_ground, sets({contact, 0x81}, 0x81)};
@@ -22,14 +22,14 @@ const Calls walk{
     {steer_with_turnaround, self}, {0x80054E80, self, 0}, {resident_cos, 0x400}, {resident_sin, 0x400}, walked,
     {resident_80076D68, self}};
 
-TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
+TEST(StageGRunOrEnding, RunsAlongItsHeadingThenReturnsToType0) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
-    const Values given{{speed, -16},      {heading, 0x400}, {probe_offset_y, 40}, {y, 100},
-                       {direction, 0x93}, {drift, 5},       {fine_z, 0x10000},    {progress_800BF80E, 7}};
-    const Values walked_on{{input_level, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
-    play({"stage-g-01", drift_or_hold, {self}, given},
+    const Values given{{speed, -16},      {heading, 0x400},   {probe_offset_y, 40}, {y, 100},
+                       {direction, 0x93}, {run_countdown, 5}, {fine_z, 0x10000},    {progress_800BF80E, 7}};
+    const Values walked_on{{mode_byte_14B, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
+    play({"stage-g-01", run_or_ending, {self}, given},
          {
-             {"starts with its first frame",
+             {"set-up A, then its first run frame",
               {{self.u8(0x146), 3}, {step, 9}, {alternate, 1}, {timer, 99}},
               landed,
               Calls{{0x80053D90, self},
@@ -38,23 +38,23 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
                     {resident_80074590, 58, 0, 0}}
                   + walk + Calls{{probe_ground, self}, {time_contact_effect, self}},
               only(walked_on
-                   + Values{{phase, 0},
+                   + Values{{byte_146, 0},
                             {step, 0},
                             {timer, 7},
                             {alternate, 0},
                             {sub_state, 1},
-                            {drift, 29},
+                            {run_countdown, 29},
                             {contact, 0x81},
                             {offset_y, 40}})},
              {"falls",
               {{sub_state, 1}, {fall, 0x2800}},
               {},
               walk + Calls{probe_ground},
-              {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {drift, 4}}},
+              {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {run_countdown, 4}}},
              {.name = "heading 0: along x",
               .given = {{sub_state, 1}, {heading, 0}, {fine_x, 0x10000}},
               .holds = {{fine_x, 0xF000}, {fine_z, 0x10000}}},
-             {.name = "rising", .given = {{sub_state, 1}, {fall, -0x4000}}, .holds = {{fall, -0x3800}}},
+             {.name = "a negative speed", .given = {{sub_state, 1}, {fall, -0x4000}}, .holds = {{fall, -0x3800}}},
              {"lands hard",
               {{sub_state, 1}, {fall, 7681}},
               landed,
@@ -65,16 +65,16 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
               landed,
               {etc, probe_ground, time_contact_effect},
               {{fall, 0}}},
-             {.name = "done drifting",
-              .given = {{sub_state, 1}, {drift, 0}, {type, 5}},
+             {.name = "run countdown over",
+              .given = {{sub_state, 1}, {run_countdown, 0}, {type, 5}},
               .answers = landed,
-              .holds = {{type, 0}, {sub_state, 0}, {drift, 0}}},
+              .holds = {{type, 0}, {sub_state, 0}, {run_countdown, 0}}},
          });
 }
 
-TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
-    play({"stage-g-01", drift_or_hold, {self}, {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {drift, 5}}},
-         {{.name = "a drift frame",
+TEST(StageGRunOrEnding, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
+    play({"stage-g-01", run_or_ending, {self}, {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {run_countdown, 5}}},
+         {{.name = "a run frame",
            .answers = landed,
            .accesses = {etc,
                         {resident_sin, 0x400},
@@ -84,46 +84,46 @@ TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
                         load(fine_z),
                         store(fine_z),
                         etc,
-                        load(drift, 5),
-                        store(drift, 4)}},
+                        load(run_countdown, 5),
+                        store(run_countdown, 4)}},
           {.name = "a fall tests the speed it stores",
            .given = {fall, 0x1000},
            .accesses = {etc, probe_ground, load(contact), load(fall, 0x1000), store(fall, 0x1800), load(fine_y),
                         load(fall, 0x1800), store(fine_y), etc}}});
 }
 
-TEST(StageGDrift, HoldsThenGoesToMainState4) {
-    play({"stage-g-01", drift_or_hold, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
+TEST(StageGRunOrEnding, EndsThenGoesToMainState4) {
+    play({"stage-g-01", run_or_ending, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
          {
-             {"starts to hold",
-              {{sub_state, 2}, {phase, 3}},
+             {"set-up B",
+              {{sub_state, 2}, {byte_146, 3}},
               {},
               {{0x80053D90, self},
                {0x80054198, self},
                {resident_object_change_state, self, 223, 4},
                {resident_80074590, 58, 0, 0}},
-              only({{progress_800BF80E, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
-             {"holds", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
-             {.name = "done holding",
+              only({{progress_800BF80E, 0}, {byte_146, 0}, {timer, 30}, {sub_state, 3}})},
+             {"ending", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
+             {.name = "ending done",
               .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
               .calls = {resident_80076D68, 0x800551C4},
               .stores = {{timer, 0}, {progress_800BF80E, 1}, {main_state, 4}, {type, 32}, {sub_state, 0}, {step, 0}}},
-             {"holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {etc}, only({timer, 0xFFFF})},
+             {"ending from zero", {{sub_state, 3}, {timer, 0}}, {}, {etc}, only({timer, 0xFFFF})},
              {"beyond", {sub_state, 4}, {}, {}, only()},
          });
 }
 
-TEST(StageGDrift, StageG09EntersAfterTheSetUpSound) {
-    // The frame stands, the record in s1 and the constant 1 in s0: the rest of the set-up and the first drift frame.
+TEST(StageGRunOrEnding, StageG09EntersAfterTheSetUpSound) {
+    // The frame stands, the record in s1 and the constant 1 in s0: the rest of set-up A and the first run frame.
     play({"stage-g-09",
           0x8010BB44,
           {},
           {{s1, self}, {s0, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}, {heading, 0x400}, {probe_offset_y, 40}}},
-         {{.name = "the set-up's stores, then a drift frame",
+         {{.name = "set-up A's stores, then a run frame",
            .given = {{timer, 99}, {alternate, 1}, {step, 9}},
            .answers = landed,
            .calls = walk + Calls{{probe_ground, self}, {time_contact_effect, self}},
-           .holds = {{drift, 29}, {step, 0}, {timer, 7}, {alternate, 0}, {sub_state, 1}},
+           .holds = {{run_countdown, 29}, {step, 0}, {timer, 7}, {alternate, 0}, {sub_state, 1}},
            .exit = 0x80101234}});
 }
 

@@ -51,7 +51,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"resident step", 0x8010EF40, 0x8005F2F0},
         {"progress", 0x8010EF50, play_progress_sequence},
         {"waiting for ground", 0x8010EF88, 0x8010B8B8},
-        {"drifting", 0x8010EF98, 0x8010BABC},
+        {"run or ending", 0x8010EF98, 0x8010BABC},
         {"second resident step", 0x8010EFA8, 0x800624B4},
         {"third resident step", 0x8010EFB8, 0x80061A7C},
         {"approaching", 0x8010EFC8, approach_partner},
