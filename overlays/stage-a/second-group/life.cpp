@@ -76,7 +76,7 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int animation_status{v0}, state{v1};
+    constexpr Int result{v0}, state{v1};
 
     SECTION(0x8013292C) {
         BLOCK(0x8013292C, 2);
@@ -85,7 +85,7 @@ Answer run() {
         if (verdict() == waits) goto frame_end;
         BLOCK(0x80132970, 2);
         CALL(resident_80076D68(self), 0x80132978, 5);
-        self->driver_call_result() = animation_status;
+        self->driver_call_result() = result;
         state = self->state();
         if (state >= State::count) goto frame_end;
         BLOCK(0x8013298C, 7);
@@ -115,9 +115,10 @@ Answer run() {
     }
 }
 
-/// The second mode. When neither the spawner nor the link test ends the record, it takes the knock-away flight.
+/// The second mode. When neither the spawner nor resident_80080750 ends the record, the common tail stores 2 into
+/// `state` and calls the knock-away flight.
 Answer run_second_mode() {
-    constexpr Int action{v1}, linked{v0};
+    constexpr Int action{v1}, answer{v0};
     constexpr Var<s16> made{v0};
 
     SECTION(0x80132A74) {
@@ -142,7 +143,7 @@ Answer run_second_mode() {
         }
         CASE(0x80132B34, 4) {
             CALL(resident_80080750(self, self->part(0), 2), 0x80132B44, 2);
-            if (linked) {
+            if (answer) {
                 BLOCK(0x80132B4C, 2);
                 self->main_state() = Life::ending;
                 return done();
