@@ -6,10 +6,10 @@
 
 inline bool is_immovable(Ptr<Actor> mover) { return mover->flags() & ActorFlag::immovable; }
 
-inline void enter_state(Ptr<MainActor> player, s32 state, s32 sub_state = 0) {
-    player->state() = state;
-    player->sub_state() = sub_state;
-    player->step() = 0;
+inline void enter_state(Ptr<MainActor> main_actor_record, s32 state, s32 sub_state = 0) {
+    main_actor_record->state() = state;
+    main_actor_record->sub_state() = sub_state;
+    main_actor_record->step() = 0;
 }
 
 /// The resident contact test of the pair passes and of the contacts with the main actor: nonzero on a hit.

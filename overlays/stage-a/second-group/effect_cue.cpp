@@ -12,7 +12,7 @@ constexpr int effect_row = 9, trail_distance = 64, call_7 = 7, call_136 = 136;
 constexpr Routine spawn_fixed_effect_record{0x8011C0C0};
 
 constexpr Ref<SecondGroupObject> self{s1};
-constexpr Int size{s2}, kind{a2};
+constexpr Int spawn_value{s2}, kind{a2};
 constexpr Int call{a0}, second{a1}, third{a2};
 constexpr LocalRecord<Position> centre{16};
 constexpr LocalRecord<ShortVector> spot{32};
@@ -51,17 +51,17 @@ Answer leave_trail() {
         CALL(resident_sin(direction), 0x80134C44, 12);
         spot->y() = self->floor_height();
         spot->z() = self->z() - (sine * trail_distance >> 12);
-        return leave_to_callee(spawn_fixed_effect_record(10, spot, size, direction), 0x80134C74);
+        return leave_to_callee(spawn_fixed_effect_record(10, spot, spawn_value, direction), 0x80134C74);
     }
 }
 
-/// (actor, size, Cue)
+/// (actor, a value passed on to the effect spawners, Cue)
 Answer effect_cue_body() {
     constexpr Frame frame{56, 40, s0, s1, s2, ra};
 
     ROUTINE(0x80134B2C, 10) {
         frame.open();
-        self = a0, size = a1;
+        self = a0, spawn_value = a1;
         if (!self->run_gate()) goto finish;
         BLOCK(0x80134B54, 3);
         PASS(0x80134B60, 2, kind < Cue::cue_3);
@@ -73,7 +73,7 @@ Answer effect_cue_body() {
         WHEN(Cue::cue_0) {
             BLOCK(0x80134B8C, 10);
             put_at_floor_height(spot);
-            CALL(spawn_effect_record(effect_row, spot, size), 0x80134BB4, 4);
+            CALL(spawn_effect_record(effect_row, spot, spawn_value), 0x80134BB4, 4);
             call = call_7, second = 7, third = -40;
         }
         WHEN(Cue::cue_1, Cue::cue_2) {

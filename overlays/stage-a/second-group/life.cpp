@@ -7,8 +7,8 @@ using namespace second_group;
 
 namespace {
 
-constexpr int part_total = 15, set_up_word = 25, animation_slot = 26, action_count = 12;
-constexpr Address part_table = 0x801416E4;
+constexpr int set_up_a1 = 15, set_up_word = 25, resource_word = 26, action_count = 12;
+constexpr Address set_up_table = 0x801416E4;
 constexpr Table<u8> ground_codes{0x80146DDC};
 constexpr Table<u32> state_cases{0x8010A1D0}, action_cases{0x8010A200};
 
@@ -26,7 +26,7 @@ void start_running() {
     self->flags() = ActorFlag::active;
     self->suspend_countdown() = 0;
     self->byte_29() = 0;
-    self->turn_code() = 0;
+    self->one_frame_flags() = 0;
     self->dive_mark() = false;
     self->movement_mode() = Air::none;
     self->airborne_flag() = false;
@@ -54,10 +54,10 @@ Answer set_up() {
 
     SECTION(0x80132804) {
         BLOCK(0x80132804, 7);
-        CALL(resident_800519E0(self, part_total, resource_ptr_table[set_up_word], part_table), 0x80132820, 2);
+        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[set_up_word], set_up_table), 0x80132820, 2);
         if (refused) return done();
         BLOCK(0x80132828, 5);
-        self->resource() = resource_ptr_table[animation_slot];
+        self->resource() = resource_ptr_table[resource_word];
         CALL(set_part_1(self, Part1Id::id_16), 0x8013283C, 4);
         CALL(set_animation(self, Animation::animation_0, 0), 0x8013284C, 25);
         start_running();
@@ -76,7 +76,7 @@ Answer set_up() {
 }
 
 Answer run() {
-    constexpr Int animation_status{v0}, state{v1};
+    constexpr Int result{v0}, state{v1};
 
     SECTION(0x8013292C) {
         BLOCK(0x8013292C, 2);
@@ -85,7 +85,7 @@ Answer run() {
         if (verdict() == waits) goto frame_end;
         BLOCK(0x80132970, 2);
         CALL(resident_80076D68(self), 0x80132978, 5);
-        self->driver_call_result() = animation_status;
+        self->driver_call_result() = result;
         state = self->state();
         if (state >= State::count) goto frame_end;
         BLOCK(0x8013298C, 7);
@@ -110,15 +110,16 @@ Answer run() {
         }
         BLOCK(0x80132A68, 3);
         self->byte_29() = 0;
-        self->turn_code() = 0;
+        self->one_frame_flags() = 0;
         return done();
     }
 }
 
-/// The second mode. When neither the spawner nor the link test ends the record, it takes the knock-away flight.
+/// The second mode. When neither the spawner nor resident_80080750 ends the record, the common tail stores 2 into
+/// `state` and calls the knock-away flight.
 Answer run_second_mode() {
-    constexpr Int action{v1}, linked{v0};
-    constexpr Var<s16> replaced{v0};
+    constexpr Int action{v1}, answer{v0};
+    constexpr Var<s16> made{v0};
 
     SECTION(0x80132A74) {
         BLOCK(0x80132A74, 5);
@@ -135,14 +136,14 @@ Answer run_second_mode() {
         }
         CASE(0x80132B18, 2) {
             CALL(spawn_settling_object(self), 0x80132B20, 3);
-            if (!replaced) goto start_flight;
+            if (!made) goto start_flight;
             BLOCK(0x80132B2C, 2);
             self->main_state() = Life::ending;
             return done();
         }
         CASE(0x80132B34, 4) {
             CALL(resident_80080750(self, self->part(0), 2), 0x80132B44, 2);
-            if (linked) {
+            if (answer) {
                 BLOCK(0x80132B4C, 2);
                 self->main_state() = Life::ending;
                 return done();

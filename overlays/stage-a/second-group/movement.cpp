@@ -24,8 +24,6 @@ constexpr int falling_drop = 500, falling_speed = 0x1000, floor_step = 8;
 constexpr int highest_forward_fall = -6999, lowest_forward_fall = -5501;
 constexpr int bob_period = 64, half_period = 32;
 
-constexpr Routine probe_bank = resident_800468AC;
-
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 
 void fit_extents(Ptr<SecondGroupObject> self, s32 animation) {
@@ -170,7 +168,7 @@ Answer path_move() {
         CALL(resident_80045CAC(self, 100, 0, direction), 0x80134AC8, 2);
         if (!blocked) {
             BLOCK(0x80134AD0, 5);
-            CALL(probe_bank(self, 300, 0, direction), 0x80134AE4, 2);
+            CALL(resident_800468AC(self, 300, 0, direction), 0x80134AE4, 2);
         }
         if (blocked) {
             BLOCK(0x80134B14, 1);

@@ -10,12 +10,13 @@ namespace second_group {
 using namespace handler_group;
 
 struct SecondGroupObject : HandlerGroupActor {
-    FIELD(s16, near_countdown, 0x42)  // counted down while ref_position is within 600 of a dive
+    FIELD(s16, near_countdown, 0x42)  // the dive's: counted down on the swim's calls with ref_position within 600
     FIELD(u8, airborne_flag, 0x46)    // 0 standing, else airborne, in a knock-down
     FIELD(u8, re_hop, 0x47)           // 1 at ground code 28 above y -7500
     FIELD(s16, vertical_step, 0x50)
     FIELD(s16, leap_angle, 0x58)
     FIELD(u8, dive_mark, 0x5E)
+    FIELD(u8, one_frame_flags, 0x5F)  // cleared by the driver's end step; bits 0x02 and 0x01 feed the facing-side test
     FIELD(s16, aim_pose, 0x72)
     FIELD(s16, way_home, 0x78)  // 1 while it is on its way home
     FIELD(Ptr<Part>, part_1, 0xC4)
@@ -41,7 +42,7 @@ struct State {
 
 // The sub-states at which one handler may enter another.
 struct Watch {
-    enum : u8 { starting, settling, turning, choosing };
+    enum : u8 { starting, settling, turning, watching };
 };
 struct Rest {
     enum : u8 { animating, starting, watching, turning };
@@ -166,16 +167,17 @@ inline bool sink_step(Ptr<SecondGroupObject> self) {
     return y >= self->floor_height() + dive_offset;
 }
 
-/// ORs 1 into `stop` when a contact has pushed it from ahead: RUN(first, first, ...).
-inline Answer note_push(Ptr<SecondGroupObject> self, Int stop, u32 count) {
-    constexpr int pushed = 2;
-    constexpr Int code{v1};
+/// ORs the facing-side test into `stop`: 0 while bit 0x02 of the one-frame flags is clear, else (facing flag XOR bit 0
+/// of the flags) XOR 1: RUN(first, first, ...).
+inline Answer facing_side_test(Ptr<SecondGroupObject> self, Int stop, u32 count) {
+    constexpr int tested_bit = 0x02;
+    constexpr Int one_frame{v1};
 
     SECTION(0) {
-        code = self->turn_code();
-        if (code & pushed) {
+        one_frame = self->one_frame_flags();
+        if (one_frame & tested_bit) {
             BLOCK(0x00, count);
-            stop |= self->facing_flag() ^ (code & 1) ^ 1;
+            stop |= self->facing_flag() ^ (one_frame & 1) ^ 1;
         }
         return done();
     }

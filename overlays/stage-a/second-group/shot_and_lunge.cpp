@@ -121,7 +121,7 @@ Answer dash(Ref<SecondGroupObject> self) {
         if (fall_answer == fell) return done(false);
         BLOCK(0x8013352C, 2);
         CALL(update_path_direction(self), 0x80133534, 5);
-        RUN(0x80133548, 0x80133548, note_push(self, stop, 5));
+        RUN(0x80133548, 0x80133548, facing_side_test(self, stop, 5));
         JOIN(0x8013355C, 3);
         if (stop & 2) return done(false);
         BLOCK(0x80133568, 2);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int walk_speed = 0x0C00, diving_speed = 0x1800, braking_step = 0x0100, braking_time = 10;
 constexpr int slow_bob = 0, low_bob = 8;  // place_height's rate and shift
-constexpr int leaping_distance = 600, time_before_leap = 15;
+constexpr int near_distance = 600, near_countdown_start = 15;
 constexpr int waiting_time = 60, linked_effect = 0x904;
 
 constexpr Ref<SecondGroupObject> self{s0};
@@ -74,7 +74,7 @@ Answer walk() {
                 stop = true;
             } else {
                 BLOCK(0x80132E80, 5);
-                RUN(0x80132E94, 0x80132E94, note_push(self, stop, 4));
+                RUN(0x80132E94, 0x80132E94, facing_side_test(self, stop, 4));
             }
             RUN(0x80132EA4, 0x80132EE0, move_on(0));
             if (!passed()) goto finish;
@@ -93,13 +93,13 @@ Answer walk() {
     }
 }
 
-/// The dive's swim: the leap once the swim countdown runs out near ref_position; otherwise the surfacing handler when
-/// its time or its way ends.
+/// The dive's swim: state 8 once the near countdown, counted on the calls with ref_position within 600, runs out;
+/// otherwise the swim countdown, and state 9 when the stop flag is set.
 Answer run_swim() {
     SECTION(0x80133098) {
         BLOCK(0x80133098, 2);
         CALL(measure_range(self), 0x801330A0, 5);
-        IF (self->distance() <= leaping_distance, AND(0x801330B4, 7, --self->near_countdown() <= 0)) {
+        IF (self->distance() <= near_distance, AND(0x801330B4, 7, --self->near_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
             CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);
             self->way_home() = false;
@@ -113,7 +113,7 @@ Answer run_swim() {
             stop = true;
         } else {
             BLOCK(0x80133118, 5);
-            RUN(0x8013312C, 0x8013312C, note_push(self, stop, 5));
+            RUN(0x8013312C, 0x8013312C, facing_side_test(self, stop, 5));
         }
         RUN(0x80133140, 0x8013317C, move_on(dive_offset));
         if (passed()) {
@@ -151,7 +151,7 @@ Answer dive() {
             BLOCK(0x80133060, 9);
             self->y() = self->floor_height() + dive_offset;
             self->speed() = diving_speed;
-            self->near_countdown() = time_before_leap;
+            self->near_countdown() = near_countdown_start;
             CALL(set_animation(self, Animation::animation_4, 6), 0x80133084, 5);
             ++self->sub_state();
         }

@@ -9,9 +9,9 @@ namespace {
 constexpr int idle_time = 90, in_range_time = 75, action_time = 6;
 constexpr int homing_speed = 24;  // units that a dive covers in a frame
 
-// A row of moves for each range, and how long each lasts.
-constexpr Table<u8> moves{0x80146DE4}, move_times{0x80146E14};
-constexpr int moves_per_range = 16, leap_move = 15;
+// The choice table (the next handler state) and the timer table: a row of 16 for each distance band from 1 on.
+constexpr Table<u8> choice_table{0x80146DE4}, timer_table{0x80146E14};
+constexpr int columns = 16, override_column = 15;
 
 constexpr Frame small_frame{24, 16, s0, ra}, large_frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Int fall_answer{v0}, measured{v0}, half_turn_ended{v0};
@@ -67,9 +67,10 @@ Answer wait_for_band() {
     }
 }
 
-/// Keeps facing ref_position, and picks a move for the range, or gives up when there has been none for long.
-Answer choose_move(Ref<SecondGroupObject> self, Int range) {
-    constexpr Int must_turn_answer{v0}, random{v0}, move{a0}, time{v0};
+/// Sub-state 3 (watch): the facing test, then the next handler state and its timer by the distance band, or state 10
+/// after the idle countdown.
+Answer choose_state(Ref<SecondGroupObject> self, Int range) {
+    constexpr Int must_turn_answer{v0}, random{v0}, choice{a0}, time{v0};
 
     SECTION(0x80132CE4) {
         BLOCK(0x80132CE4, 2);
@@ -91,17 +92,17 @@ Answer choose_move(Ref<SecondGroupObject> self, Int range) {
             BLOCK(0x80132D34, 2);
             self->sub_state() = 0;
             CALL(resident_rand(), 0x80132D3C, 5);
-            move = random & (moves_per_range - 1);
+            choice = random & (columns - 1);
             IF (self->ground_code() == re_hop_ground_code, AND(0x80132D50, 4, !self->facing_flag()),
                 AND(0x80132D60, 5, self->y() <= re_hop_y)) {
                 BLOCK(0x80132D74, 3);
-                range = Range::near, move = leap_move;
+                range = Range::near, choice = override_column;
                 self->re_hop() = true;
             }
             JOIN(0x80132D80, 12);
-            move += (range - Range::far) * moves_per_range;
-            self->state() = moves[move];
-            time = move_times[move];
+            choice += (range - Range::far) * columns;
+            self->state() = choice_table[choice];
+            time = timer_table[choice];
         }
         JOIN(0x80132DB0, 2);
         self->timer() = time;
@@ -144,7 +145,7 @@ Answer watch() {
                 goto advance;
             }
             BLOCK(0x80132CB8, 2);
-            self->sub_state() = Watch::choosing;
+            self->sub_state() = Watch::watching;
         }
         WHEN(Watch::turning) {
             BLOCK(0x80132CC0, 2);
@@ -155,7 +156,7 @@ Answer watch() {
             JOIN(0x80132CD4, 4);
             ++self->sub_state();
         }
-        WHEN(Watch::choosing) RUN(0x80132CE4, 0x80132DB0, choose_move(self, range));
+        WHEN(Watch::watching) RUN(0x80132CE4, 0x80132DB0, choose_state(self, range));
     finish:
         JOIN(0x80132DB8, 7);
         return large_frame.ret();

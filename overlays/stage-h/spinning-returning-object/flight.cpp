@@ -7,7 +7,7 @@ namespace {
 
 constexpr u16 set_up_half_54 = 1024;
 
-/// Runs once a frame for every such record: the set-up, then the flight, then the end.
+/// Runs once a frame for every such record: the set-up, the run or the end, by the lifecycle byte.
 Answer drive() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
     constexpr Ref<SpinningObject> self{s0};
@@ -44,7 +44,7 @@ Answer drive() {
         self->main_state() = v0;
         self->heading_copy() = heading;
         self->heading() = 0;
-        self->flight_pitch() = 0;
+        self->pitch() = 0;
         self->half_66() = one;
         self->flags() = end_check_activity;
         self->half_54() = set_up_half_54;
@@ -55,7 +55,7 @@ Answer drive() {
     run:
         BLOCK(0x8010D8E0, 2);
         CALL(resident_8007778C(self), 0x8010D8E8, 2);
-        CALL(run_flight_state(self), 0x8010D8F0, 2);
+        CALL(state_routine(self), 0x8010D8F0, 2);
         CALL(resident_80051844(self), 0x8010D8F8, 2);
         goto leave_frame;
 
@@ -75,25 +75,25 @@ constexpr Ref<SpinningObject> self{s4};
 constexpr Ref<CurrentActor> current{s6};
 
 constexpr s16 hold_offset_y = -200;
-constexpr int hold_effect = 11, hold_effect_second = 3, hold_effect_third = 20;
+constexpr int hold_effect_a0 = 11, hold_effect_a1 = 3, hold_effect_a2 = 20;
 constexpr u16 turn_speed_step = 18, first_steering_step = 64;
-constexpr s16 steering_speed = 81;  // from this speed on the turn is over and the steering begins
+constexpr s16 second_raise_speed = 81;  // from this speed on the turn body raises the state byte once more
 constexpr u16 homing_speed_step = 50;
 constexpr s16 homing_top_speed = 420;
 constexpr u16 spin_step = 640;
 constexpr int height_share = 80;  // of each 100 of the pitch's sine goes into the height step
 
 void take_hold() {
-    const u8 state = self->flight_state();
+    const u8 state = self->state_byte();
     self->flags() = ActorFlag::active;
     self->half_54() = 0;
-    self->flight_state() = state + 1;
+    self->state_byte() = state + 1;
 }
 
 void release() {
-    const u8 state = self->flight_state();
+    const u8 state = self->state_byte();
     self->stop_step() = stop_begun;
-    self->flight_state() = state + 1;
+    self->state_byte() = state + 1;
     self->half_66() = 0;
 }
 
@@ -115,19 +115,20 @@ Answer hold_at_current_actor() {
         self->x() = placed_axis(current_afresh->coordinates()->origin_x(), scratch_rotated_vector->x());
         self->y() = placed_axis(current_afresh->coordinates()->origin_y(), scratch_rotated_vector->y());
         self->z() = placed_axis(current_afresh->coordinates()->origin_z(), scratch_rotated_vector->z());
-        CALL(resident_80074590(hold_effect, hold_effect_second, hold_effect_third), 0x8010CF24, 8);
+        CALL(resident_80074590(hold_effect_a0, hold_effect_a1, hold_effect_a2), 0x8010CF24, 8);
         take_hold();
         return leave_to_callee(check_contact(self), 0x8010CF44);
     }
 }
 
-/// The turn back: it speeds up, and once past 80 the next state steers it home.
+/// The turn body: it speeds up by 18 and, once the speed passes 80, raises the state byte once more; then the end
+/// check, and on into the steer step.
 Answer turn_back() {
     constexpr Int sum{v0}, variant{v1}, activity{v1}, tail{s0};
 
     SECTION(0x8010CFA4) {
         BLOCK(0x8010CFA4, 10);
-        ++self->flight_state();
+        ++self->state_byte();
         self->steering_step() = first_steering_step;
         if (self->contact_state() != ContactState::counting_down) goto speed_up;
         BLOCK(0x8010CFCC, 7);
@@ -141,13 +142,13 @@ Answer turn_back() {
         BLOCK(0x8010CFF0, 9);
         sum = self->speed() + turn_speed_step;
         self->speed() = sum;
-        if (s16(sum) < steering_speed) goto end_check;
+        if (s16(sum) < second_raise_speed) goto end_check;
         BLOCK(0x8010D014, 5);
         {
-            const u8 state = self->flight_state();  // read ahead of the stores, as the block's count has it
+            const u8 state = self->state_byte();  // read ahead of the stores, as the block's count has it
             self->contact_state() = ContactState::cut_short;
             self->timer() = 0;
-            self->flight_state() = state + 1;
+            self->state_byte() = state + 1;
         }
 
     end_check:
@@ -167,8 +168,8 @@ Answer turn_back() {
     }
 }
 
-/// The pitch that would carry the object straight to the current actor's anchor point, seen along the negated
-/// heading copy. Leaves the aim in v0.
+/// The aim toward the current actor's x, y and z (the translation halves of its coordinate record): the angle of dy
+/// over the distance along the negated heading copy. Leaves the aim in v0.
 Answer measure_aim() {
     constexpr Int dx{s3}, dy{s2}, dz{s1}, cosine{s0}, along{a1};
     constexpr Ref<FlightTail> tail{s0};
@@ -203,13 +204,13 @@ Answer steer() {
         RUN(0x8010D088, 0x8010D098, measure_aim());
         BLOCK(0x8010D0C0, 5);
         {
-            const s16 aim = s16(v0), pitch = s16(self->flight_pitch());
+            const s16 aim = s16(v0), pitch = s16(self->pitch());
             a2 = s16(self->steering_step());
             a1 = pitch;
             a0 = aim;
         }
         CALL(resident_angle_approach(a0, a1, a2), 0x8010D0D4, 7);
-        self->flight_pitch() = v0;
+        self->pitch() = v0;
         {
             const u16 step = self->steering_step();
             self->steering_step() = step + self->speed();
@@ -227,7 +228,7 @@ Answer home_in() {
         tail = self + FlightTail::offset;
         RUN(0x8010D128, 0x8010D138, measure_aim());
         BLOCK(0x8010D160, 9);
-        self->flight_pitch() = v0;
+        self->pitch() = v0;
         self->homing_flag() = 1;
         {
             const Ptr<CoordinateRecord> coordinates = current->coordinates();
@@ -253,14 +254,15 @@ Answer home_in() {
     }
 }
 
-/// Moves the object by its speed along its pitch, and spins it. The height step takes 80/100 of the pitch's sine;
-/// the rest goes along the direction factors, or along the homing heading once it homes in.
+/// Moves the object by its speed along its pitch, and spins it. The height step takes 80/100 of the pitch's sine; the
+/// horizontal step, (speed × cosine) >> 4, goes along the direction factors, or along the homing heading while the
+/// homing flag is set.
 Answer fly() {
     constexpr Int pitch{s0}, share{s0}, height_step{v1}, mirrored{v1};
 
     SECTION(0x8010D1D8) {
         BLOCK(0x8010D1D8, 5);
-        v0 = self->flight_state();
+        v0 = self->state_byte();
         if (u32(v0) < first_moving_state) return done();
         BLOCK(0x8010D1EC, 6);
         v0 = self->spin() + spin_step;
@@ -268,11 +270,11 @@ Answer fly() {
         self->spin() = v0;
         if (mirrored == 0) goto as_it_is;
         BLOCK(0x8010D204, 4);
-        v0 = mirror_pitch - self->flight_pitch();
+        v0 = mirror_pitch - self->pitch();
         goto height_step;
     as_it_is:
         BLOCK(0x8010D214, 1);
-        v0 = self->flight_pitch();
+        v0 = self->pitch();
     height_step:
         BLOCK(0x8010D218, 5);
         pitch = s16(v0);
@@ -328,7 +330,7 @@ Answer fly() {
 }
 
 /// Runs the state body that the table names, then, from the stop on, the flight step.
-Answer run_flight_state_body() {
+Answer state_routine_body() {
     constexpr Frame frame{48, 16, s4, s5, ra, s6, s3, s2, s1, s0};
     constexpr Int tail{s5}, state{a0};
 
@@ -347,10 +349,10 @@ Answer run_flight_state_body() {
         frame.open();
         self = a0;
         v0 = scratchpad;
-        state = self->flight_state();
+        state = self->state_byte();
         current = current_actor_ptr;
         tail = self + FlightTail::offset;
-        if (u32(state) >= flight_state_count) goto flight;
+        if (u32(state) >= state_table_entries) goto flight;
         BLOCK(0x8010CE64, 8);
         JUMP_OUT(spinning_object_state_table[state], v0)
         END_JUMP
@@ -358,7 +360,7 @@ Answer run_flight_state_body() {
         // The host comes back at the state body that the table names.
         BLOCK(0x8010CE84, 2);
         CALL(launch_spinning_object(self), 0x8010CE8C, 5);
-        ++self->flight_state();
+        ++self->state_byte();
         goto flight;
 
         RUN(0x8010CEA0, 0x8010CF24, hold_at_current_actor());
@@ -400,4 +402,4 @@ Answer run_flight_state_body() {
 }  // namespace stage_h::spinning_object
 
 BODY(stage_h, func_8010D830, stage_h::spinning_object::drive());
-BODY(stage_h, func_8010CE24, stage_h::spinning_object::run_flight_state_body());
+BODY(stage_h, func_8010CE24, stage_h::spinning_object::state_routine_body());

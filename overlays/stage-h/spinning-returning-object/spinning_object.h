@@ -10,15 +10,15 @@
 namespace stage_h::spinning_object {
 
 struct SpinningObject : Actor {
-    FIELD(u8, flight_state, 0x06)   // FlightState; the driver's lifecycle is main_state
-    FIELD(u8, stop_step, 0x07)      // StopStep, while flight_state is stopping
+    FIELD(u8, state_byte, 0x06)     // StateByte, of the state routine; the driver's lifecycle byte is main_state
+    FIELD(u8, stop_step, 0x07)      // StopStep, while state_byte is stopping
     FIELD(u8, contact_state, 0x2B)  // ContactState
     FIELD(u16, contact_countdown, 0x42)
     FIELD(u8, flight_flags, 0x46)  // FlightFlag; bits 1-2 pick the launch and the return pitch
     FIELD(u16, spin, 0x58)
     FIELD(u16, half_66, 0x66)  // 1 from the set-up, cleared by the release body
     FIELD(s16, heading_copy, 0x68)
-    FIELD(u16, flight_pitch, 0x6A)
+    FIELD(u16, pitch, 0x6A)
     FIELD(u16, steering_step, 0x70)
     FIELD(s16, homing_flag, 0x72)  // nonzero: it flies along homing_heading, not along motion_x and motion_z
     FIELD(s16, homing_heading, 0x74)
@@ -29,14 +29,14 @@ struct SpinningObject : Actor {
 struct FlightTail : Record {
     static constexpr s32 offset = 0x60;
     FIELD(s16, heading_copy, 0x08)
-    FIELD(u16, flight_pitch, 0x0A)
+    FIELD(u16, pitch, 0x0A)
     FIELD(u16, deceleration, 0x16)
 };
 
-/// Values of SpinningObject::flight_state, in the order in which the table's first five entries lead.
-enum FlightState : u8 { launching, held, released, stopping, turning };
-inline constexpr u8 flight_state_count = 8;
-/// From here on the flight step moves the object every frame.
+/// Values of SpinningObject::state_byte, in the order in which the table's first five entries lead.
+enum StateByte : u8 { launching, held, released, stopping, turning };
+inline constexpr u8 state_table_entries = 8;
+/// From this state on the flight step runs every frame after the state body.
 inline constexpr u8 first_moving_state = stopping;
 
 /// Values of SpinningObject::stop_step.
@@ -47,17 +47,17 @@ struct ContactState {
     enum : u8 { clear, counting_down, cut_short };
 };
 
-/// The activity byte of an object in free flight: after the set-up, and again after its arrival or a contact. The
-/// end checks hand such a record to the driver's end (1 while it is held).
+/// The activity byte after the set-up, and again at arrival or contact (1 while held). The end checks hand a record
+/// whose activity byte is 2 over to the driver's end state.
 inline constexpr u8 end_check_activity = 2;
 
-/// The variant whose contacts never end its flight.
+/// The variant for which the end checks do nothing.
 inline constexpr u8 no_end_check_variant = 3;
 
 inline constexpr Table<u32> spinning_object_state_table{0x80109004};
 
 // The kind's own routines, which reach each other through the host.
-inline constexpr Routine run_flight_state{0x8010CE24}, step_stop{0x8010CB8C}, check_contact{0x8010CD20};
+inline constexpr Routine state_routine{0x8010CE24}, step_stop{0x8010CB8C}, check_contact{0x8010CD20};
 
 /// Nonzero when the object touches something.
 inline Call touches_something(Ptr<Actor> object) { return resident_80069858(object, 0, 0); }

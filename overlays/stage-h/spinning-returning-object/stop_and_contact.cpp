@@ -4,7 +4,7 @@
 namespace stage_h::spinning_object {
 namespace {
 
-/// The second step of the stop lies in code that the host runs.
+/// Sub-state 2 of the stop lies in code that the host runs.
 constexpr Address handed_on_step = 0x8010CC08;
 constexpr u16 pitch_fall = 128;
 // The pitch on the way back, by bits 1-2 of the flight flags.
@@ -69,7 +69,7 @@ Answer step_stop_body() {
             const s16 speed = self->speed();
             self->speed() = speed - tail->deceleration();
         }
-        tail->flight_pitch() = tail->flight_pitch() - pitch_fall;
+        tail->pitch() = tail->pitch() - pitch_fall;
         if (self->contact_state() != one) goto test_end;
         BLOCK(0x8010CC68, 7);
         v0 = self->contact_countdown() - 1;
@@ -90,7 +90,7 @@ Answer step_stop_body() {
         pitch_choice = self->flight_flags() >> 1 & 3;
         self->speed() = 0;
         self->stop_step() = stop_begun;
-        ++self->flight_state();
+        ++self->state_byte();
         // The choice is always 0 to 3, so neither the final return nor the negative test below is ever taken.
         v0 = 2;
         {
@@ -118,16 +118,16 @@ Answer step_stop_body() {
         v0 = return_pitch_0_1;
         if (pitch_choice < 0) goto back_to_the_stop_body;
         BLOCK(0x8010CD00, 2);
-        tail->flight_pitch() = v0;
+        tail->pitch() = v0;
         return ret();
     pitch_0x980:
         BLOCK(0x8010CD08, 3);
         v0 = return_pitch_2;
-        tail->flight_pitch() = v0;
+        tail->pitch() = v0;
         return ret();
     pitch_0x700:
         BLOCK(0x8010CD14, 3);
-        tail->flight_pitch() = v0;
+        tail->pitch() = v0;
         return ret();
     }
 }

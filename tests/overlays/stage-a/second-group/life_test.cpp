@@ -86,8 +86,11 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
     constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
-    const Values cleared = {{byte_29, 0}, {push, 0}};
-    play({"stage-a", run_second_group, {self}, {parts, table, {main_state, 2}, {run_gate, 1}, {byte_29, 1}, {push, 2}}},
+    const Values cleared = {{byte_29, 0}, {one_frame_flags, 0}};
+    play({"stage-a",
+          run_second_group,
+          {self},
+          {parts, table, {main_state, 2}, {run_gate, 1}, {byte_29, 1}, {one_frame_flags, 2}}},
          {
              {"counts +0x2B down while held",
               {{main_state, 1}, {self.u8(0x2B), 3}, {progress_800BF809, 1}},
@@ -127,7 +130,7 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
              {"resident_80080750 answers nonzero",
               {state, 5},
               {resident_80080750, 1},
-              {{resident_80080750, self, body, 2}},
+              {{resident_80080750, self, link, 2}},
               only({main_state, 3})},
              {"resident_80080750 answers 0",
               {state, 5},
@@ -160,7 +163,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                {self.u8(0x2B), 5}},
               {},
               {{resident_80074590, 132, 0, 0},
-               {0x800331D8, self, body, -100, 0},
+               {0x800331D8, self, link, -100, 0},
                {resident_80051B04, part_1, 25, 15},
                {set_animation, self, 18, 0},
                0x80049760,

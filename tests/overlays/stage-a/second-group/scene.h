@@ -5,15 +5,15 @@
 
 namespace test::second_group {
 
-constexpr Record self = record(0), body = record(1), part_1 = record(2), effect = record(3), record_38 = record(4);
+constexpr Record self = record(0), link = record(1), part_1 = record(2), effect = record(3), record_38 = record(4);
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), main_state = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), marks = self.u8(0x1B), byte_29 = self.u8(0x29), ground_code = self.u8(0x2A),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40),
                 speed = self.s16(0x44), airborne_flag = self.u8(0x46), re_hop_flag = self.u8(0x47),
                 vertical_speed = self.s16(0x4A), heading = self.s16(0x56), dive_mark = self.u8(0x5E),
-                push = self.u8(0x5F), path = self.s16(0x60), turn = self.s16(0x6E), distance = self.s16(0x70),
-                pose = self.s16(0x72), value_74 = self.s16(0x74), way_home = self.s16(0x78),
+                one_frame_flags = self.u8(0x5F), path = self.s16(0x60), turn = self.s16(0x6E),
+                distance = self.s16(0x70), pose = self.s16(0x72), value_74 = self.s16(0x74), way_home = self.s16(0x78),
                 floor_height = self.s16(0x7A), facing_flag = self.u8(0xBE), airborne = self.u8(0xBF);
 constexpr Place ground_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
                 scratch_1F800207 = mem.u8(0x1F800207), tick = mem.u16(0x1F80017C);
@@ -27,7 +27,7 @@ constexpr Address resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590
                   resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768, resident_800315D4 = 0x800315D4,
                   resident_8007778C = 0x8007778C;
 
-inline const Values parts = {self.u32(0xC0), {body, part_1}};
+inline const Values parts = {self.u32(0xC0), {link, part_1}};
 
 inline Values in(int in_state, int in_sub_state) { return {{state, in_state}, {sub_state, in_sub_state}}; }
 

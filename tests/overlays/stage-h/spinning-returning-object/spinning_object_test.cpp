@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), actor = record(1), anchor = record(2), linked = record(3);
-constexpr Address drive = 0x8010D830, run_flight_state = 0x8010CE24, step_stop = 0x8010CB8C, check_contact = 0x8010CD20;
+constexpr Record self = record(0), actor = record(1), coordinates = record(2), linked = record(3);
+constexpr Address drive = 0x8010D830, state_routine = 0x8010CE24, step_stop = 0x8010CB8C, check_contact = 0x8010CD20;
 constexpr Address set_up_flying_object = 0x8010D394, launch_spinning_object = 0x8010CA3C,
                   is_back_at_current_actor = 0x8010C0A8;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
@@ -27,7 +27,7 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
               {},
               {{set_up_flying_object, self},
                {resident_8007778C, self},
-               {run_flight_state, self, with({life, 1})},
+               {state_routine, self, with({life, 1})},
                {resident_80051844, self}},
               {{life, 1},
                {self.u16(0x68), 0x321},
@@ -41,7 +41,7 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
              {"run",
               {life, 1},
               {},
-              {{resident_8007778C, self}, {run_flight_state, self}, {resident_80051844, self}},
+              {{resident_8007778C, self}, {state_routine, self}, {resident_80051844, self}},
               only()},
              {"end", {life, 2}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
              {"end again", {life, 3}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
@@ -54,22 +54,23 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
 
 const Values table{{mem.u32(0x80109004),
                     {0x8010CE84, 0x8010CEA0, 0x8010CF4C, 0x8010CF70, 0x8010CFA4, 0x8010D054, 0x8010D0F0, 0x8010D1D8}}};
-// The current actor's anchor stands at x 1000, y 500, z -300.
+// The translation halves of the current actor's coordinate record: x 1000, y 500, z -300.
 const Values family{
-    table, {mem.u32(0x1F80024C), actor}, {actor.u32(0xE4), anchor}, {anchor.s32(0x2C), {1000, 500, -300}}};
+    table, {mem.u32(0x1F80024C), actor}, {actor.u32(0xE4), coordinates}, {coordinates.s32(0x2C), {1000, 500, -300}}};
 // A still sine of the pitch and a cosine of 0 keep the flight step to the height and the spin.
 const Answers level{{math::sin, 0}, {math::cos, 0}};
 
 TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
     const Values scratch_rotated_vector{mem.s16(0x1F8000C8), {10, -200, 0x7FFF}};
-    play({"stage-h-01", run_flight_state, {self}, family, level},
+    play({"stage-h-01", state_routine, {self}, family, level},
          {
              // Before the stop the flight step returns at once, leaving the state byte in v0.
              {"launch, no flight yet", {state, 0}, {}, {{launch_spinning_object, self}}, only({state, 1}), 1},
              {"hold at the actor",
-              {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
+              {{state, 1}, {self.u16(0x54), 1024}, {coordinates.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
               {{resident_800844C0, sets(scratch_rotated_vector)}},
-              {{resident_800844C0, anchor + 0x18, 0x1F8000C0, 0x1F8000C8, with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
+              {{resident_800844C0, coordinates + 0x18, 0x1F8000C0, 0x1F8000C8,
+                with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
                {resident_80074590, 11, 3, 20},
                {check_contact, self}},
               only({{mem.s16(0x1F8000C0), {0, -200, 0}},
@@ -104,12 +105,12 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
 }
 
 TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
-    // The anchor lies 500 along the negated heading copy 0 and 200 below: the aim is atan2(200, 500).
+    // The current actor lies 500 along the negated heading copy 0 and 200 below: the aim is atan2(200, 500).
     const Values turning{{state, 4}, {self.s16(0x2E), 500}, {self.s16(0x32), 300}, {self.s16(0x36), -300}, {pitch, 40}};
     const Calls steered{
         {math::cos, 0}, {math::sin, 0}, {math::atan2, 200, 500}, {resident_angle_approach, 777, 40, 64}, etc};
     play({"stage-h-01",
-          run_flight_state,
+          state_routine,
           {self},
           {family, turning},
           {{math::atan2, 777}, {resident_angle_approach, 90}, {math::sin, 0}, {math::cos, 4096}}},
@@ -176,7 +177,7 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
 }
 
 TEST(SpinningObjectStates, TheTurnReadsItsStateBeforeItIsCutShort) {
-    play({"stage-h-01", run_flight_state, {self}, {family, {{state, 4}, {speed, 63}}}},
+    play({"stage-h-01", state_routine, {self}, {family, {{state, 4}, {speed, 63}}}},
          {{.name = "past 80",
            .accesses = {etc, store(speed, 81), load(state), store(contact_state, 2), store(counter, 0), store(state, 6),
                         etc}}});
@@ -190,7 +191,7 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
                       {resident_800782B0, self + 0x2C, 1000, -300},
                       {is_back_at_current_actor, self}};
     play({"stage-h-01",
-          run_flight_state,
+          state_routine,
           {self},
           {family, homing_in},
           {{math::atan2, 777}, {resident_800782B0, 1234}, {math::sin, 0}, {math::cos, {4096, 0}}}},
@@ -216,7 +217,7 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
 TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
     constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
     const Values flying{{state, 7}, {speed, 100}, {x, 0x10000}, {y, 0x20000}, {z, 0x30000}};
-    play({"stage-h-01", run_flight_state, {self}, {family, flying}},
+    play({"stage-h-01", state_routine, {self}, {family, flying}},
          {
              {"y grows by 80/100 of the sine",
               {pitch, 1024},
