@@ -20,9 +20,9 @@ inline constexpr s32 resident_met_kind = 8;
 /// The kind tables begin with kind 12.
 inline constexpr s32 first_tabled_kind = 12;
 
-/// For each state below 8, where the pass goes on: the first kind walk, the contact walks, or the pairings alone. A
-/// word of the table that is none of them leaves to the host. Stage Q's frame step has its own table at the same place
-/// of its image, with the blocks of that step.
+/// For each state below 8, where the pass goes on: the first kind walk, resident_80022760 with the contact walk and the
+/// second kind walk, or the pairings alone. A word of the table that is none of them leaves to the host. Stage Q's
+/// frame step has its own table at the same place of its image, with the blocks of that step.
 inline constexpr Table<u32> stage_step_table{0x80108FA0};
 inline constexpr Table<u32> state_jump_table = stage_step_table;  // stages T and U
 inline constexpr u32 tabled_states = 8;
