@@ -20,10 +20,11 @@ inline constexpr s32 resident_met_kind = 8;
 /// The kind tables begin with kind 12.
 inline constexpr s32 first_tabled_kind = 12;
 
-/// For each state below 8, where the pass goes on: the first kind walk, the contact walks, or the pairings alone. A
-/// word of the table that is none of them leaves to the host. Stage Q's frame step has its own table at the same place
-/// of its image, with the blocks of that step.
+/// For each state below 8, where the pass goes on: the first kind walk, resident_80022760 with the contact walk and the
+/// second kind walk, or the pairings alone. A word of the table that is none of them leaves to the host. Stage Q's
+/// frame step has its own table at the same place of its image, with the blocks of that step.
 inline constexpr Table<u32> stage_step_table{0x80108FA0};
+inline constexpr Table<u32> state_jump_table = stage_step_table;  // stages T and U
 inline constexpr u32 tabled_states = 8;
 
 /// How a stage's kind walks hand a record on: how many kinds from 12 its tables cover, and the resident routines that
@@ -40,8 +41,10 @@ struct KindWalks {
     Table<u32> first, second;
     KindCases cases;
 };
+/// Stages T and U's kind tables of kind walks A and B.
+inline constexpr Table<u32> kind_jump_table_a{0x80108FC0}, kind_jump_table_b{0x80109018};
 inline constexpr KindWalks kind_walks_of_r_and_s{{0x80108FC0}, {0x80109010}, kind_cases_of_r_and_s},
-    kind_walks_of_t_and_u{{0x80108FC0}, {0x80109018}, kind_cases_of_t_and_u};
+    kind_walks_of_t_and_u{kind_jump_table_a, kind_jump_table_b, kind_cases_of_t_and_u};
 
 inline constexpr Entry entry{s0};
 inline constexpr Ref<Actor> listed{a1};
@@ -118,10 +121,10 @@ inline Answer test_contacts(Ptr<Actor> actor, Routine side_test) {
 }
 
 /// Each record of the primary chain that is active and unmarked meets the active kind-8 records of the first list,
-/// through the resident routine with a reach of 256. `kind` holds 8 and `chain` the chain's head. The block before
+/// through resident_80021394 with a2 = 256. `kind` holds 8 and `chain` the chain's head. The block before
 /// the loop's head runs into it; RUN(head, head + 0x98, ...).
 inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
-    constexpr s32 chain_reach = 256;
+    constexpr s32 value_256 = 256;
 
     SECTION(0) {
         do {
@@ -135,7 +138,7 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
                 BLOCK(0x44, 9);
                 IF (take_active(entry, listed), AND(0x68, 4, listed->kind() == kind)) {
                     BLOCK(0x78, 3);
-                    CALL(resident_80021394(chain, listed, chain_reach), 0x84, 1);
+                    CALL(resident_80021394(chain, listed, value_256), 0x84, 1);
                 }
                 JOIN(0x88, 4);
             } while (object_pass_cursor != 0);
@@ -147,8 +150,8 @@ inline Answer pair_chain_with_list(Ref<Actor> chain, Int kind) {
 }
 
 /// The pass from the read of the main actor's state, which the frame step may have changed, to the end of the chain
-/// walk: the state picks the first kind walk, or the contact walks (the resident step, the contact walk and the
-/// second kind walk), or neither; the pairings with the chain follow in every case. `actor` is the main actor,
+/// walk: the state picks the first kind walk, or resident_80022760 with the contact walk and the second kind walk,
+/// or neither; the pairings with the chain follow in every case. `actor` is the main actor,
 /// `side_test` the stage's contact and side test and `walks` its kind tables. Its first test runs in the frame step's
 /// block; RUN(first, first + 0x340, ...).
 inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks walks = kind_walks_of_r_and_s) {
@@ -156,7 +159,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
     constexpr Int state{v1}, kind{s4};
 
     SECTION(0) {
-        if (u32(state = actor->flags()) >= tabled_states) goto contact_walks;
+        if (u32(state = actor->pass_state()) >= tabled_states) goto call_80022760;
         BLOCK(0x00, 7);
         JUMP(stage_step_table[state])
         CASE(0x1C, 5) {
@@ -173,7 +176,7 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
         ALSO(0x274);
         END_JUMP
 
-    contact_walks:
+    call_80022760:
         BLOCK(0xFC, 2);
         CALL(resident_80022760(actor), 0x104, 9);
         if (begin_walk(entry, lists_0)) RUN(0x128, 0x18C, test_contacts(actor, side_test));
@@ -202,9 +205,9 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
 /// holds the level whenever the stage's limit is on.
 enum class LevelRead { after_rising_test, before_rising_test };
 
-/// While the stage's limit is on and the main actor is not rising, it may not pass the level less its foot offset:
-/// at or beyond that, it is set there and the landing is reported, with the level left in a1. Its first test runs in
-/// the caller's block; RUN(first, first + 0x34, ...), and the report returns to first + 0x40.
+/// While the stage's limit is on and the main actor is not rising, it may not pass the level less its height offset:
+/// at or beyond that, its y is set there and resident_80022C78 is called with it, with the level left in a1. Its first
+/// test runs in the caller's block; RUN(first, first + 0x34, ...), and the report returns to first + 0x40.
 inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::after_rising_test) {
     constexpr Var<u16> level{a1};
     constexpr Var<s16> offset{v1};

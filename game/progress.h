@@ -435,7 +435,8 @@ inline constexpr Cell<u8> progress_800BF8F9{0x800BF8F9};
 /// pick that object's variant, and 0, 255 and the others the linked countdown object's code +0x7A. Once it reads 255
 /// the five-variant object's keys map to their later objects and the attendant-spawning object plays its third variant.
 inline constexpr Cell<u8> progress_800BF901{0x800BF901};
-inline constexpr Cell<u8> progress_800BF902{0x800BF902};  // stage D's kind-1 phase routine, its second branch
+inline constexpr Cell<u8> stage_g_counter_byte{0x800BF901};  // stage G's counter-variant object
+inline constexpr Cell<u8> progress_800BF902{0x800BF902};     // stage D's kind-1 phase routine, its second branch
 /// Stage G: at 255 the object class of driver 80122030, which checks a number, takes selector 3 at set-up and as its
 /// active phase ends.
 inline constexpr Cell<u8> progress_800BF905{0x800BF905};
@@ -787,8 +788,9 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each o
 /// Stage G: counted up by the five-variant class's third worker set; 2 sends the counter-variant object straight to its
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
-inline constexpr Cell<u8> item_bits{0x800BFA0C};          // bits 0-4: taken; bit 7: released
-inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B, which uses only its address
+inline constexpr Cell<u8> stage_g_trigger_byte{0x800BFA0B};  // stage G's counter-variant object
+inline constexpr Cell<u8> item_bits{0x800BFA0C};             // bits 0-4: taken; bit 7: released
+inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};     // the rest of stage B, which uses only its address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for

@@ -1,6 +1,6 @@
-// An object of stage G whose variant follows a progress count. On flag value 3 it plays a sequence and then the
-// sequence of its variant before it waits again, the first variant raising the count once; the trigger byte instead
-// plays its last sequence, after which the object ends.
+// An object of stage G whose variant follows the counter byte. On flag value 3 it starts a sequence and then the
+// sequence of its variant before it is back in state 0, variant 0 raising the counter byte once; the trigger byte
+// instead starts the trigger's sequence, after which the object ends.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
@@ -10,13 +10,13 @@ namespace {
 
 constexpr u8 sequence_started = 1;  // the marker that hands a sequence over and then waits on the condition byte
 
-enum State : u8 { waiting, first_playing, last_playing };
-/// Actor::variant_byte: which sequence the object plays second, from progress_800BF901 at set-up (below 2, up to
-/// 254, 255); the trigger gives the last, which ends the object.
+enum State : u8 { state_0, state_1, state_2 };
+/// Actor::variant_byte: which sequence the object plays second, from stage_g_counter_byte at set-up (below 2, up to
+/// 254, 255); the trigger gives variant 3, which ends the object.
 enum Variant : u8 { count_below_two, count_2_to_254, count_255, ending };
 
 constexpr u8 flag_value = 3;   // Actor::flag_byte, written outside this class
-constexpr u8 trigger_set = 2;  // progress_800BFA0B
+constexpr u8 trigger_set = 2;  // stage_g_trigger_byte
 constexpr Address flag_sequence{0x8012B504}, trigger_sequence{0x8012B5C8};
 constexpr Table<u32> variant_sequences{0x8012B5BC};
 constexpr Routine wait_for_flag{0x80120564}, start_variant_sequence{0x80120610}, finish_sequence{0x8012067C};
@@ -46,7 +46,7 @@ Answer drive() {
         BLOCK(0x80120444, 7);
         CALL(resident_object_set_state_table(self, stage_g_class_table, flag_sequence), 0x80120460, 4);
         CALL(resident_80041718(self, 0, 0), 0x80120470, 6);
-        count = progress_800BF901;
+        count = stage_g_counter_byte;
         if (count >= 2) goto later;
         BLOCK(0x80120488, 2);
         self->variant_byte() = count_below_two;
@@ -72,28 +72,28 @@ Answer drive() {
         CALL(resident_80041098(self), 0x801204CC, 2);
         CALL(resident_8004190C(self), 0x801204D4, 4);
         state = self->state();
-        if (state == first_playing) goto second_step;
+        if (state == state_1) goto state_1_handler;
         BLOCK(0x801204E4, 2);
-        if (state >= 2) goto above_first;
+        if (state >= 2) goto above_1;
         BLOCK(0x801204EC, 2);
-        if (state == waiting) goto wait_step;
+        if (state == state_0) goto state_0_handler;
         BLOCK(0x801204F4, 2);
         goto after_handler;
-    above_first:
+    above_1:
         BLOCK(0x801204FC, 2);
-        if (state == last_playing) goto finish_step;
+        if (state == state_2) goto state_2_handler;
         BLOCK(0x80120504, 2);
         goto after_handler;
 
-    wait_step:
+    state_0_handler:
         BLOCK(0x8012050C, 2);
         CALL(wait_for_flag(self), 0x80120514, 2);
         goto after_handler;
-    second_step:
+    state_1_handler:
         BLOCK(0x8012051C, 2);
         CALL(start_variant_sequence(self), 0x80120524, 2);
         goto after_handler;
-    finish_step:
+    state_2_handler:
         BLOCK(0x8012052C, 2);
         CALL(finish_sequence(self), 0x80120534);
     after_handler:
@@ -111,7 +111,8 @@ Answer drive() {
     }
 }
 
-/// Waits for flag value 3, which starts the first sequence, or for the trigger byte, which starts the last.
+/// Waits for flag value 3, which starts a sequence and leads to state 1, or for the trigger byte, which starts the
+/// trigger's sequence and leads to state 2.
 Answer wait_for_flag_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -124,18 +125,18 @@ Answer wait_for_flag_body() {
         self->marker_byte() = sequence_started;
         CALL(resident_80041768(self, 0, 8), 0x801205B0, 3);
         CALL(resident_80042354(1, 1), 0x801205BC, 3);
-        v0 = first_playing;
+        v0 = state_1;
         goto set_state;
 
     no_flag:
         BLOCK(0x801205C8, 5);
-        if (progress_800BFA0B != trigger_set) goto leave;
+        if (stage_g_trigger_byte != trigger_set) goto leave;
         BLOCK(0x801205DC, 3);
-        progress_800BFA0B = 0;
+        stage_g_trigger_byte = 0;
         CALL(start_sequence_table(self, trigger_sequence), 0x801205E8, 4);
         self->marker_byte() = sequence_started;
         self->variant_byte() = ending;
-        v0 = last_playing;
+        v0 = state_2;
     set_state:
         JOIN(0x801205F8, 1);
         self->state() = u8(v0);
@@ -145,7 +146,7 @@ Answer wait_for_flag_body() {
     }
 }
 
-/// Once the first sequence has played, starts the sequence of the variant.
+/// Once +0x71 reads 255, starts the sequence that the variant picks.
 Answer start_variant_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
 
@@ -157,15 +158,14 @@ Answer start_variant_sequence_body() {
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
         self->marker_byte() = sequence_started;
-        self->state() = last_playing;
+        self->state() = state_2;
     leave:
         JOIN(0x8012066C, 4);
         return frame.ret();
     }
 }
 
-/// Once the second sequence has played: back to waiting, the count raised by the first variant, or the end after the
-/// last sequence.
+/// At the next 255 in +0x71: back to state 0, the counter byte raised first by variant 0, or the end for variant 3.
 Answer finish_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int variant{v1};
@@ -184,7 +184,7 @@ Answer finish_sequence_body() {
 
     raise_count:
         BLOCK(0x801206BC, 10);
-        progress_800BF901 = progress_800BF901 + 1;
+        stage_g_counter_byte = stage_g_counter_byte + 1;
         self->variant_byte() = self->variant_byte() + 1;
         goto back_to_waiting;
 
@@ -196,7 +196,7 @@ Answer finish_sequence_body() {
     back_to_waiting:
         BLOCK(0x801206F0, 4);
         CALL(resident_80041768(self, 0, 4), 0x80120700, 2);
-        self->state() = waiting;
+        self->state() = state_0;
         self->sub_state() = 0;
     leave:
         JOIN(0x80120708, 4);

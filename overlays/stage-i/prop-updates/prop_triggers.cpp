@@ -15,12 +15,12 @@ enum TriggerState : u8 { requesting, awaiting_release, ended };
 constexpr u8 called_at_once = 1;
 
 /// The a0 that each routine hands to resident_8007E038, and the a1 of every call.
-constexpr s32 first_a0 = 50, second_a0 = 51, fourth_a0 = 52, fourth_flag_set_a0 = 53, lookup_a1 = 3;
-/// What the first two hand to resident_80074BF8 once the record has come.
-constexpr s32 first_code = 11, second_code = 12;
+constexpr s32 a0_50 = 50, a0_51 = 51, a0_52 = 52, a0_53 = 53, a1_3 = 3;
+/// What the two that call resident_80074BF8 hand it once the record has come.
+constexpr s32 a0_11 = 11, a0_12 = 12;
 constexpr s32 trigger_a0 = 132;
 
-Answer trigger_first() {
+Answer trigger_with_50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
@@ -29,17 +29,17 @@ Answer trigger_first() {
         self = a0;
         {
             const u8 state = self->state();
-            a0 = first_a0;
+            a0 = a0_50;
             if (state != requesting) goto finish;
         }
         BLOCK(0x80111E90, 2);
-        CALL(resident_8007E038(first_a0, lookup_a1), 0x80111E98, 2);
-        a0 = first_code;
+        CALL(resident_8007E038(a0_50, a1_3), 0x80111E98, 2);
+        a0 = a0_11;
         if (v0 == 0) goto finish;
         BLOCK(0x80111EA0, 7);
         self->state() = self->state() + 1;
         progress_800BF841 = 0;
-        CALL(resident_80074BF8(first_code), 0x80111EBC, 2);
+        CALL(resident_80074BF8(a0_11), 0x80111EBC, 2);
         CALL(resident_8004FB20(), 0x80111EC4);
     finish:
         BLOCK(0x80111EC4, 2);
@@ -49,8 +49,8 @@ Answer trigger_first() {
     }
 }
 
-/// Sets the linked record's +4 to 3 once progress_800BF80F is set.
-Answer end_linked_record(Ref<Actor> self, int tail) {
+/// Release: sets the linked record's +4 to 3 once progress_800BF80F is set.
+Answer release(Ref<Actor> self, int tail) {
     constexpr Ref<Actor> linked{v1};
 
     SECTION(0) {
@@ -63,7 +63,7 @@ Answer end_linked_record(Ref<Actor> self, int tail) {
     }
 }
 
-Answer trigger_second() {
+Answer trigger_with_51() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int state{v1};
@@ -77,21 +77,21 @@ Answer trigger_second() {
         BLOCK(0x80111F04, 2);
         if (s32(state) >= ended) goto finish;
         BLOCK(0x80111F0C, 2);
-        a0 = second_a0;
+        a0 = a0_51;
         if (state != requesting) goto finish;
         BLOCK(0x80111F14, 2);
-        CALL(resident_8007E038(second_a0, lookup_a1), 0x80111F1C, 2);
+        CALL(resident_8007E038(a0_51, a1_3), 0x80111F1C, 2);
         self->linked_record_14() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80111F24, 7);
         self->state() = self->state() + 1;
         progress_800BF841 = 0;
-        CALL(resident_80074BF8(second_code), 0x80111F40, 2);
+        CALL(resident_80074BF8(a0_12), 0x80111F40, 2);
         CALL(resident_8004FB20(), 0x80111F48, 2);
         goto finish;
     watch:
         BLOCK(0x80111F50, 5);
-        RUN(0x80111F64, 0x80111F64, end_linked_record(self, 4));
+        RUN(0x80111F64, 0x80111F64, release(self, 4));
     finish:
         JOIN(0x80111F74, 2);
         CALL(resident_800517F8(self), 0x80111F7C, 6);
@@ -128,7 +128,7 @@ Answer trigger_call_at_once() {
 Answer trigger_by_high_flag() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int flags{s1}, state{v1}, id{a0};
+    constexpr Int flags{s1}, state{v1}, chosen_a0{a0};
 
     ROUTINE(0x80111FE8, 9) {
         frame.open();
@@ -145,14 +145,14 @@ Answer trigger_by_high_flag() {
         flags = progress_flags;
         {
             const u32 raised = item_high_flag;
-            id = fourth_a0;
+            chosen_a0 = a0_52;
             if (raised == 0) goto request;
         }
         BLOCK(0x80112030, 1);
-        id = fourth_flag_set_a0;
+        chosen_a0 = a0_53;
     request:
         JOIN(0x80112034, 2);
-        CALL(resident_8007E038(id, lookup_a1), 0x8011203C, 2);
+        CALL(resident_8007E038(chosen_a0, a1_3), 0x8011203C, 2);
         self->linked_record_14() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80112044, 8);
@@ -164,7 +164,7 @@ Answer trigger_by_high_flag() {
         goto finish;
     watch:
         BLOCK(0x80112074, 5);
-        RUN(0x80112088, 0x80112088, end_linked_record(self, 4));
+        RUN(0x80112088, 0x80112088, release(self, 4));
     finish:
         JOIN(0x80112098, 2);
         CALL(resident_800517F8(self), 0x801120A0, 7);
@@ -178,7 +178,7 @@ Answer trigger_by_high_flag() {
 
 using namespace stage_i::prop_triggers;
 
-BODY(stage_i, func_80111E70, trigger_first());
-BODY(stage_i, func_80111EE4, trigger_second());
+BODY(stage_i, func_80111E70, trigger_with_50());
+BODY(stage_i, func_80111EE4, trigger_with_51());
 BODY(stage_i, func_80111F94, trigger_call_at_once());
 BODY(stage_i, func_80111FE8, trigger_by_high_flag());

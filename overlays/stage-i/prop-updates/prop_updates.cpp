@@ -1,7 +1,8 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
 // does: a height follower that counts down and then waits for resident_80072F14, one that moves in y and z from event
-// step 7 until step 8, two that follow their parent's parts until the event step ends them with a resident call, and
-// one that counts down from event step 3 while it steps z back and repeats its cue call.
+// step 7 until step 8, a follower that makes the follower call with its parent's words +0xD8 and +0xCC, two that make
+// it until the event step reaches their threshold, and one that counts down from event step 3 while it steps z back
+// and repeats its cue call.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -13,8 +14,8 @@ namespace {
 
 /// The parent whose words +0xD8 and +0xCC the follower call hands on.
 struct PropParent : Actor {
-    FIELD(u32, second_part, 0xCC)
-    FIELD(u32, first_part, 0xD8)
+    FIELD(u32, word_CC, 0xCC)
+    FIELD(u32, word_D8, 0xD8)
 };
 
 // ---- the height follower ----
@@ -185,10 +186,10 @@ Answer update_step_7_mover() {
     }
 }
 
-// ---- the followers of the parent's parts ----
+// ---- the followers ----
 
 /// The follower call with the parent's words +0xD8 and +0xCC, then +1 set.
-Answer place_on_parent(int tail) {
+Answer follower_call(int tail) {
     constexpr LocalTable<u32> fifth_argument{16};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -196,10 +197,10 @@ Answer place_on_parent(int tail) {
     SECTION(0x14) {
         fifth_argument[0] = 0;
         {
-            const u32 first = parent->first_part();
-            a2 = first;
-            const u32 second = parent->second_part();
-            a3 = second;
+            const u32 d8 = parent->word_D8();
+            a2 = d8;
+            const u32 cc = parent->word_CC();
+            a3 = cc;
         }
         CALL(resident_8004BD64(self, 0, a2, a3, 0), 0x14, tail);
         self->run_gate() = 1;
@@ -218,7 +219,7 @@ Answer update_follower() {
         frame.open();
         self = a0;
         parent = self->parent();
-        RUN(0x8011240C, 0x8011240C, place_on_parent(12));
+        RUN(0x8011240C, 0x8011240C, follower_call(12));
         {
             const u16 y = self->y();
             self->y() = y - follow_offset;
@@ -231,7 +232,7 @@ Answer update_follower() {
     }
 }
 
-Answer update_gated_follower(u8 release_at, s32 code) {
+Answer update_gated_follower(u8 threshold, s32 code) {
     constexpr Frame frame{32, 24, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Ref<PropParent> parent{v1};
@@ -243,7 +244,7 @@ Answer update_gated_follower(u8 release_at, s32 code) {
             self = a0;
             parent = self->parent();
             a0 = self;
-            if (step < release_at) goto follow;
+            if (step < threshold) goto follow;
         }
         BLOCK(0x80112500, 3);
         CALL(resident_8004D4C4(code, 1), 0x8011250C, 2);
@@ -252,7 +253,7 @@ Answer update_gated_follower(u8 release_at, s32 code) {
         goto epilogue;
     follow:
         BLOCK(0x80112520, 5);
-        RUN(0x80112534, 0x80112534, place_on_parent(2));
+        RUN(0x80112534, 0x80112534, follower_call(2));
     epilogue:
         JOIN(0x8011253C, 4);
         return frame.ret();

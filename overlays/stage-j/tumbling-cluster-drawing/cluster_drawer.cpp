@@ -7,6 +7,9 @@
 namespace stage_j::tumbling_cluster_drawing {
 namespace {
 
+/// Stage M's four-byte parameter, in its overlay data.
+constexpr Address burst_draw_param = 0x801091CC;
+
 using namespace effects;
 
 using tumbling_cluster::Cluster, tumbling_cluster::Piece, tumbling_cluster::piece_count;
@@ -16,19 +19,19 @@ constexpr s32 phase_shift = 4, height_shift = 10;
 
 /// What differs between the copies: the four-byte vector handed to resident_800318A0, and how far the spread
 /// is scaled down.
-struct ClusterLook {
+struct DrawerCopy {
     Address vector;
     s32 spread_shift;
 };
 
 /// a0: the effect.
-Answer draw_cluster(ClusterLook look) {
+Answer draw_cluster(DrawerCopy copy) {
     constexpr Frame frame{72, 40, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Local<u32> vector_copy{16};
-    constexpr LocalRecord<ShortVector> position{24}, turn{32};
+    constexpr LocalRecord<ShortVector> position{24}, rotation{32};
     constexpr Ref<Cluster> self{s2};
     constexpr Cursor<Piece> piece{s3};
-    constexpr Int index{s4}, ring_angle{s5}, upper{s6}, across{s0}, along{s1}, sine{v0}, cosine{v0};
+    constexpr Int index{s4}, ring_angle{s5}, upper{s6}, cx{s0}, sz{s1}, sine{v0}, cosine{v0};
 
     STORES(0x80111B6C, 0x80111B74, 0x80111B7C, 0x80111B84, 0x80111B90, 0x80111B94, 0x80111B98, 0x80111B9C, 0x80111BB0,
            0x80111BB4, 0x80111C20, 0x80111C38, 0x80111C58, 0x80111C74, 0x80111C84, 0x80111C9C, 0x80111CA8, 0x80111CB4);
@@ -36,22 +39,22 @@ Answer draw_cluster(ClusterLook look) {
         frame.open();
         self = a0;
         upper = ordering_table_page;
-        store_unaligned(vector_copy.address(), load_unaligned(look.vector));
+        store_unaligned(vector_copy.address(), load_unaligned(copy.vector));
         index = 0;
         piece = self->pieces()[0];
         ring_angle = self->rotation()->z();  // the ring starts at the third angle
         do {
             JOIN(0x80111BBC, 4);
             CALL(resident_cos(ring_angle), 0x80111BCC, 6);
-            across = mul(piece->spread(), cosine);
+            cx = mul(piece->spread(), cosine);
             CALL(resident_sin(ring_angle), 0x80111BE4, 22);
-            along = mul(piece->spread(), sine);
+            sz = mul(piece->spread(), sine);
             {
                 const s32 phase = piece->age() << phase_shift;
                 const s32 x = self->x();
-                position->x() = x + (mul(phase, across) >> look.spread_shift);
+                position->x() = x + (mul(phase, cx) >> copy.spread_shift);
                 const s32 z = self->z();
-                position->z() = z + (mul(phase, along) >> look.spread_shift);
+                position->z() = z + (mul(phase, sz) >> copy.spread_shift);
                 a0 = phase;
             }
             CALL(resident_sin(a0), 0x80111C3C, 11);
@@ -61,19 +64,19 @@ Answer draw_cluster(ClusterLook look) {
             }
             if ((index & 1) == 0) goto turned_as_given;
             BLOCK(0x80111C68, 11);
-            turn->x() = -self->rotation()->x();
-            turn->y() = -self->rotation()->y();
+            rotation->x() = -self->rotation()->x();
+            rotation->y() = -self->rotation()->y();
             v0 = -self->rotation()->z();
             goto place;
         turned_as_given:
             BLOCK(0x80111C94, 7);
-            turn->x() = self->rotation()->x();
-            turn->y() = self->rotation()->y();
+            rotation->x() = self->rotation()->x();
+            rotation->y() = self->rotation()->y();
             v0 = self->rotation()->z();
         place:
             JOIN(0x80111CB0, 6);
-            turn->z() = v0;
-            CALL(resident_800318A0(position.get(), vector_copy.address(), turn.get()), 0x80111CC8, 2);
+            rotation->z() = v0;
+            CALL(resident_800318A0(position.get(), vector_copy.address(), rotation.get()), 0x80111CC8, 2);
             if ((index & 3) == 0) goto first_model;
             BLOCK(0x80111CD0, 3);
             if ((index & 3) != 1) goto third_model;
@@ -104,4 +107,5 @@ Answer draw_cluster(ClusterLook look) {
 }  // namespace stage_j::tumbling_cluster_drawing
 
 BODY(stage_j, func_80111B68, stage_j::tumbling_cluster_drawing::draw_cluster({vector_template, 22}));
-BODY(stage_m, func_8011159C, stage_j::tumbling_cluster_drawing::draw_cluster({0x801091CC, 20}));
+BODY(stage_m, func_8011159C,
+     stage_j::tumbling_cluster_drawing::draw_cluster({stage_j::tumbling_cluster_drawing::burst_draw_param, 20}));

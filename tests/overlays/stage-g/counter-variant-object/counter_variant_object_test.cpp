@@ -16,46 +16,47 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), f
 TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
     const Calls per_run = {
         {resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}, {resident_8004190C, self}};
-    play(
-        {"stage-g-01", 0x801203F0, {self}, {{life, 1}, {flag_byte, 3}}},
-        {
-            {"set-up, the count at 0",
-             {life, 0},
-             {},
-             {{resident_object_set_state_table, self, 0x80139240, 0x8012B504}, {resident_80041718, self, 0, 0}},
-             only({{variant, 0}, {life, 1}})},
-            {.name = "the count at 1", .given = {{life, 0}, {counter, 1}}, .holds = only({{variant, 0}, {life, 1}})},
-            {.name = "after two", .given = {{life, 0}, {counter, 2}}, .holds = only({{variant, 1}, {life, 1}})},
-            {.name = "after 254", .given = {{life, 0}, {counter, 254}}, .holds = only({{variant, 1}, {life, 1}})},
-            {.name = "the last", .given = {{life, 0}, {counter, 255}}, .holds = only({{variant, 2}, {life, 1}})},
-            {"waiting",
-             {state, 0},
-             {},
-             per_run + Calls{{wait_for_flag, self}, {resident_800518FC, self}},
-             only({{self.u8(1), 1}, {flag_byte, 0}})},
-            {"the first sequence",
-             {state, 1},
-             {},
-             per_run + Calls{{start_variant_sequence, self}, resident_800518FC},
-             {flag_byte, 0}},
-            {"the second", {state, 2}, {}, per_run + Calls{{finish_sequence, self}, resident_800518FC}, {flag_byte, 0}},
-            {"another state runs no handler", {state, 3}, {}, per_run + Calls{resident_800518FC}, {flag_byte, 0}},
-            {"idle", {life, 2}, {}, {}, only()},
-            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-            {"above that, idle", {life, 4}, {}, {}, only()},
-        });
+    play({"stage-g-01", 0x801203F0, {self}, {{life, 1}, {flag_byte, 3}}},
+         {
+             {"set-up, the counter byte at 0",
+              {life, 0},
+              {},
+              {{resident_object_set_state_table, self, 0x80139240, 0x8012B504}, {resident_80041718, self, 0, 0}},
+              only({{variant, 0}, {life, 1}})},
+             {.name = "the counter byte at 1",
+              .given = {{life, 0}, {counter, 1}},
+              .holds = only({{variant, 0}, {life, 1}})},
+             {.name = "after two", .given = {{life, 0}, {counter, 2}}, .holds = only({{variant, 1}, {life, 1}})},
+             {.name = "after 254", .given = {{life, 0}, {counter, 254}}, .holds = only({{variant, 1}, {life, 1}})},
+             {.name = "at 255", .given = {{life, 0}, {counter, 255}}, .holds = only({{variant, 2}, {life, 1}})},
+             {"state 0",
+              {state, 0},
+              {},
+              per_run + Calls{{wait_for_flag, self}, {resident_800518FC, self}},
+              only({{self.u8(1), 1}, {flag_byte, 0}})},
+             {"state 1",
+              {state, 1},
+              {},
+              per_run + Calls{{start_variant_sequence, self}, resident_800518FC},
+              {flag_byte, 0}},
+             {"state 2", {state, 2}, {}, per_run + Calls{{finish_sequence, self}, resident_800518FC}, {flag_byte, 0}},
+             {"another state runs no handler", {state, 3}, {}, per_run + Calls{resident_800518FC}, {flag_byte, 0}},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"above that, idle", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(CounterVariantObject, WaitsForTheFlagValueOrTheTriggerByte) {
     play({"stage-g-01", 0x80120564, {self}, {}}, {
-                                                     {"flag_value: the first sequence, the trigger byte left",
+                                                     {"flag value 3: state 1, the trigger byte left",
                                                       {{flag_byte, 3}, {trigger, 2}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B504},
                                                        {resident_80041768, self, 0, 8, with({marker, 1})},
                                                        {resident_80042354, 1, 1}},
                                                       only({{marker, 1}, {state, 1}})},
-                                                     {"the trigger byte: the last sequence",
+                                                     {"the trigger byte: variant 3 and state 2",
                                                       {{flag_byte, 2}, {trigger, 2}, {variant, 1}},
                                                       {},
                                                       {{resident_80040D68, self, 0x8012B5C8, with({trigger, 0})}},
@@ -68,7 +69,7 @@ TEST(CounterVariantObject, StartsTheSequenceOfItsVariant) {
     const Values sequence_table = {mem.u32(0x8012B5BC), {0x80130000, 0x80130100, 0x80130200}};
     play({"stage-g-01", 0x80120610, {self}, sequence_table + Values{condition, 255}},
          {
-             {"the first still plays", {condition, 254}, {}, {}, only()},
+             {"the condition byte not yet 255", {condition, 254}, {}, {}, only()},
              {"variant 2's sequence",
               {variant, 2},
               {},
@@ -80,11 +81,11 @@ TEST(CounterVariantObject, StartsTheSequenceOfItsVariant) {
          });
 }
 
-TEST(CounterVariantObject, EndsTheSecondSequenceByVariant) {
+TEST(CounterVariantObject, EndsStateTwoByVariant) {
     play({"stage-g-01", 0x8012067C, {self}, {{condition, 255}, {state, 2}, {sub_state, 5}, {counter, 7}}},
          {
-             {"the second still plays", {condition, 0}, {}, {}, only()},
-             {"the first variant raises the count once",
+             {"the condition byte not yet 255", {condition, 0}, {}, {}, only()},
+             {"variant 0 raises the counter byte once",
               {variant, 0},
               {},
               {{resident_80041768, self, 0, 4}},
@@ -94,7 +95,7 @@ TEST(CounterVariantObject, EndsTheSecondSequenceByVariant) {
               {},
               {{resident_80041768, self, 0, 4}},
               only({{state, 0}, {sub_state, 0}})},
-             {"after the last sequence the object ends", {variant, 3}, {}, {}, only({life, 3})},
+             {"variant 3 ends the object", {variant, 3}, {}, {}, only({life, 3})},
          });
 }
 

@@ -8,14 +8,14 @@ constexpr Address resident_8007E038 = 0x8007E038, resident_80074BF8 = 0x80074BF8
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_80072EFC = 0x80072EFC,
                   resident_80072F14 = 0x80072F14, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
-constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
+constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), linked_record = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
 constexpr Place event_step = mem.u8(0x800BFA28), progress_871 = mem.u8(0x800BF871), progress_80F = mem.u8(0x800BF80F),
                 progress_800BF841 = mem.u8(0x800BF841), high_flag = mem.u32(0x800BF854);
 
-const Values at_rest{{progress_800BF841, 5}, {companion, 0xEEEEEEEE}};
+const Values at_rest{{progress_800BF841, 5}, {linked_record, 0xEEEEEEEE}};
 
-TEST(PropTriggers, FirstTriggerStartsOnceItsRecordComes) {
+TEST(PropTriggers, TriggerWith50StartsOnceItsRecordComes) {
     play({"stage-i-01", 0x80111E70, {self}, at_rest},
          {
              {"the record comes",
@@ -46,9 +46,13 @@ TEST(PropTriggers, CallsAtOnce) {
 
 // The two that keep their linked record end it once progress_800BF80F is set.
 const Rows watching{
-    {"progress_800BF80F is 0", {{state, 1}, {companion, linked}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+    {"progress_800BF80F is 0",
+     {{state, 1}, {linked_record, linked}},
+     {},
+     {{resident_800517F8, self}},
+     only({run_gate, 1})},
     {"progress_800BF80F is set",
-     {{state, 1}, {companion, linked}, {progress_80F, 1}},
+     {{state, 1}, {linked_record, linked}, {progress_80F, 1}},
      {},
      {{resident_800517F8, self}},
      only({{state, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
@@ -60,19 +64,19 @@ const Rows watching{
      only({run_gate, 1})},
 };
 
-TEST(PropTriggers, SecondTriggerKeepsItsRecord) {
+TEST(PropTriggers, TriggerWith51KeepsItsRecord) {
     play({"stage-i-01", 0x80111EE4, {self}, at_rest},
          {
              {"the record comes",
               {},
               {resident_8007E038, linked},
               {{resident_8007E038, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {resident_800517F8, self}},
-              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
+              only({{linked_record, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
              {"no record yet: its 0 is kept",
               {},
               {resident_8007E038, 0},
               {{resident_8007E038, 51, 3}, {resident_800517F8, self}},
-              only({{companion, 0}, {run_gate, 1}})},
+              only({{linked_record, 0}, {run_gate, 1}})},
          });
     play({"stage-i-01", 0x80111EE4, {self}}, watching);
 }
@@ -85,13 +89,13 @@ TEST(PropTriggers, A0ByItemHighFlag) {
              {},
              {resident_8007E038, linked},
              {{resident_8007E038, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {resident_800517F8, self}},
-             only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
+             only({{linked_record, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
             {"item_high_flag set", {high_flag, 0x100}, {resident_8007E038, linked}, {{resident_8007E038, 53, 3}, etc}},
             {"no record yet",
              {},
              {resident_8007E038, 0},
              {{resident_8007E038, 52, 3}, {resident_800517F8, self}},
-             only({{companion, 0}, {run_gate, 1}})},
+             only({{linked_record, 0}, {run_gate, 1}})},
         });
     play({"stage-i-02", 0x80111FE8, {self}}, watching);
 }

@@ -9,7 +9,7 @@ constexpr Place ot = mem.u32(0x800ED8C8);
 constexpr u32 first = 0x80120100, second = 0x80120200, third = 0x80120300, table = 0x80100000;
 
 /// Every sine and cosine answers 4096, so that a piece's offsets are its own bytes shifted.
-const Answers full_turns{{math::sin, 4096}, {math::cos, 4096}};
+const Answers answers_4096{{math::sin, 4096}, {math::cos, 4096}};
 
 Values cluster(s16 ring_start) {
     return {{self.s16(0x2C), {1000, 2000, 3000}},
@@ -44,7 +44,7 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
                          halves({100 * sign, -200 * sign, ring * sign})},
                         {resident_8003F698, model, table, 0}};
     }
-    play({"stage-j-01", draw_cluster, {self}, cluster(ring) + pieces, full_turns},
+    play({"stage-j-01", draw_cluster, {self}, cluster(ring) + pieces, answers_4096},
          {{"the ring", {}, {}, calls, only()}});
 }
 
@@ -69,7 +69,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
 }
 
 TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
-    play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, full_turns},
+    play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, answers_4096},
          {{"no first model", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
 }
 

@@ -36,21 +36,21 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
     const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
                          + listed(list_0, {second}) + active(second, 8);
     const Calls first_walk = kind_calls({first}, false);
-    const Calls contact_walks = Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})},
-                                      {resident_800205CC, actor, second, with({{ra, 0x8010987C}})}}
-                                + kind_calls({first}, true);
+    const Calls step_5 = Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})},
+                               {resident_800205CC, actor, second, with({{ra, 0x8010987C}})}}
+                         + kind_calls({first}, true);
     play({"stage-r", run_object_pass, {}, given},
          {
              {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{object_pass_cursor, 0}}},
-             {"the contact walks", {state, 1}, {}, frame_step + contact_walks + pairings},
+             {"step 5", {state, 1}, {}, frame_step + step_5 + pairings},
              {"the pairings alone",
               {{state, 2}, {object_pass_cursor, 0x55}},
               {},
               frame_step + pairings,
               {{object_pass_cursor, 0x55}}},
              {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
-             {"state 8 takes the contact walks", {state, 8}, {}, frame_step + contact_walks + pairings},
-             {"and so does 255", {state, 255}, {}, frame_step + contact_walks + pairings},
+             {"state 8 takes step 5", {state, 8}, {}, frame_step + step_5 + pairings},
+             {"and so does 255", {state, 255}, {}, frame_step + step_5 + pairings},
              {"no kind walk while a record is held", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
              {"but the contact walk",
               {{state, 1}, {held, 0x80000000}},
@@ -230,7 +230,7 @@ TEST(StageRObjectPass, TheEntriesGoOnFromTheTableWords) {
     play({"stage-r", 0x80109710, {}, frame_open},
          {
              {.name = "the first kind walk", .calls = kind_calls({first}, false) + pairings, .exit = back},
-             {.name = "the contact walks",
+             {.name = "step 5",
               .calls = Calls{resident_80022760} + kind_calls({first}, true) + pairings,
               .exit = back,
               .start = 0x801097F0},

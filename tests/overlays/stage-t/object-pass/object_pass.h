@@ -57,13 +57,13 @@ inline void play_state_rows(const PassCopy& pass) {
     const Values given = pass.step_table({0x8010971C, 0x801097FC, 0x80109974, nowhere, 0x801097E0}) + pass.kind_tables()
                          + listed(list_1, {first}) + active(first, 12) + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = pass.kind_calls({first}, false), frame_step = pass.frame_step(), pairings = pass.pairings();
-    const Calls contact_walks = Calls{{resident_80022760, main_record, with({{ra, pass.at(0x80109804)}})},
-                                      {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
-                                + pass.kind_calls({first}, true);
+    const Calls default_path = Calls{{resident_80022760, main_record, with({{ra, pass.at(0x80109804)}})},
+                                     {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
+                               + pass.kind_calls({first}, true);
     play(pass.scene(given),
          {
              {"kind walk A", {state, 0}, {}, frame_step + walk_a + pairings, {{object_pass_cursor, 0}}},
-             {"the default path", {state, 1}, {}, frame_step + contact_walks + pairings},
+             {"the default path", {state, 1}, {}, frame_step + default_path + pairings},
              {"the common tail alone",
               {{state, 2}, {object_pass_cursor, 0x55}},
               {},
@@ -72,8 +72,8 @@ inline void play_state_rows(const PassCopy& pass) {
              {.name = "a foreign word", .given = {state, 3}, .calls = frame_step, .exit = nowhere},
              // Through the host, which comes back at walk A's continuation test: with no entry left, the tail.
              {"walk A's continuation test", {{state, 4}, {object_pass_cursor, 0}}, {}, frame_step + pairings},
-             {"state 8 takes the default path", {state, 8}, {}, frame_step + contact_walks + pairings},
-             {"and so does 255", {state, 255}, {}, frame_step + contact_walks + pairings},
+             {"state 8 takes the default path", {state, 8}, {}, frame_step + default_path + pairings},
+             {"and so does 255", {state, 255}, {}, frame_step + default_path + pairings},
              {"no walk A while a record is held", {{state, 0}, {held, 2}}, {}, frame_step + pairings},
              {"but the contact walk, without walk B",
               {{state, 1}, {held, 0x80000000}},
