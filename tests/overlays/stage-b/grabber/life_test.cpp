@@ -315,7 +315,7 @@ TEST(GrabberSecondPhase, IsLaunchedOrHeld) {
                {set_ranges, self, -1, 20, 60},
                resident_80076D68},
               only({{flags_1B, 1}, {hold_mark, 0}, {sub_state, 1}})},
-             {"no motion step", {{sub_state, 2}, {self.s16(0x78), 1}}, {}, {}, only()},
+             {"+0x78 set", {{sub_state, 2}, {self.s16(0x78), 1}}, {}, {}, only()},
          });
 }
 
