@@ -20,6 +20,7 @@ struct Grabber : PathActor {
     FIELD(s16, rate, 0x52)  // the side speed in the fall; the pitch rate of the swoop
     FIELD(s16, pitch, 0x58)
     FIELD(u8, hold_mark, 0x5E)
+    FIELD(u8, pitch_offset_selector, 0x5E)  // the hold mark, as the aim calls it
     FIELD(u8, contact_signal, 0x5F)
     FIELD(s16, contact_probe_reach, 0x64)  // a1 of the contact probes
     FIELD(s16, ground_reach, 0x66)
