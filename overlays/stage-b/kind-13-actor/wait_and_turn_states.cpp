@@ -250,7 +250,7 @@ Answer turn_around() {
         JOIN(0x801265B8, 6);
         if (!self->motion_record()->half_04()) goto settle;
         BLOCK(0x801265D0, 18);
-        self->facing_half() ^= FlagHalf::mirrored;
+        self->flag_halfword() ^= FlagHalf::mirrored;
         self->heading() += half_turn;
         RUN(0x80126618, 0x80126618, start_motion(self, Motion::motion_13, 0));
         JOIN(0x8012664C, 21);
