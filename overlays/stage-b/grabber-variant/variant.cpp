@@ -49,9 +49,9 @@ Answer run_active() {
     SECTION(0x80132088) {
         BLOCK(0x80132088, 2);
         CALL(resident_80076D68(self), 0x80132090, 13);
-        self->motion_result() = v0;
+        self->answer_76D68() = v0;
         advance_sequence_phase(self);
-        if (self->motion_result() == phase_reset) {
+        if (self->answer_76D68() == phase_reset) {
             BLOCK(0x801320C4, 1);
             self->sequence_phase() = 0;
         }

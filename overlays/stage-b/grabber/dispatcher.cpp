@@ -49,9 +49,9 @@ Answer run_active(Ref<Grabber> self) {
         }
         if (frame_gated()) return done(false);
         CALL(resident_80076D68(self), 0x8012CCF0, 26);
-        self->motion_result() = v0;
+        self->answer_76D68() = v0;
         advance_sequence_phase(self);
-        if (self->motion_result() == phase_reset) self->sequence_phase() = 0;
+        if (self->answer_76D68() == phase_reset) self->sequence_phase() = 0;
         if ((state = self->state()) < active_case_count) {
             JUMP(active_cases[state])
             CASE(0x8012CD58, 2) CALL(wait_behaviour(self), 0x8012CD60, 2);

@@ -20,6 +20,7 @@ struct Grabber : PathActor {
     FIELD(s16, rate, 0x52)  // the side speed in the fall; the pitch rate of the swoop
     FIELD(s16, pitch, 0x58)
     FIELD(u8, hold_mark, 0x5E)
+    FIELD(u8, pitch_offset_selector, 0x5E)  // the hold mark, as the aim calls it
     FIELD(u8, contact_signal, 0x5F)
     FIELD(s16, contact_probe_reach, 0x64)  // a1 of the contact probes
     FIELD(s16, ground_reach, 0x66)
@@ -31,9 +32,9 @@ struct Grabber : PathActor {
     FIELD(s16, half_72, 0x72)          // in the second variant, whose set-up clears it
     FIELD(s16, zone_window_low, 0x74)  // the zone window for scratchpad byte 0x1F800207
     FIELD(s16, zone_window_high, 0x76)
-    FIELD(s16, skip_motion_step, 0x78)  // nonzero: the hold state makes no motion step
+    FIELD(s16, half_78, 0x78)  // nonzero: the hold state does not call resident_80076D68
     FIELD(s16, sequence, 0x7A)
-    FIELD(s16, motion_result, 0x7C)
+    FIELD(s16, answer_76D68, 0x7C)  // resident_80076D68's answer in the current run
     FIELD(s16, last_id, 0x7E)
     FIELD(Ptr<Part>, part_2, 0xC8)
 };
@@ -109,7 +110,7 @@ inline constexpr u8 end_held =
     0x40;  // in flags_1B: set once resident_800331D8 has been called; the end then waits a frame
 inline constexpr int part_count = 16, resource_word_slot = 22;
 inline constexpr int active_case_count = 5, second_phase_case_count = 12;
-inline constexpr int phase_reset = 1;  // in motion_result
+inline constexpr int phase_reset = 1;  // in answer_76D68
 inline constexpr u8 value_2A = 17;     // the patrol writes it into +0x2A before the spawn placement
 inline constexpr int upward = -256, downward = 256;
 inline constexpr int mark_drop = 400, start_speed = 1536, speed_cap = 5120, wait_frames = 30;

@@ -5,7 +5,7 @@ namespace stage_b::grabber {
 namespace {
 
 constexpr int band_above = 240, band_below = 1000, test_radius = 1280, near_radius = 640;
-constexpr int stop_short = 100, reaction_height = 230, pitch_rate = 32;
+constexpr int offset_100 = 100, offset_230 = 230, pitch_rate = 32;
 constexpr int hold_height = 220, arrival_radius = 50, presses_to_free = 3;
 
 constexpr Frame four_saved{32, 16, s0, s1, s2, ra};
@@ -77,7 +77,7 @@ Answer set_up_reaction() {
     ROUTINE(0x8012E9EC, 14) {
         frame.open();
         self = a0;
-        if (is_enlarged(self) && self->y() + reaction_height < ref_position->y()) {
+        if (is_enlarged(self) && self->y() + offset_230 < ref_position->y()) {
             CALL(resident_rand(), 0x8012EA34, 6);
             if (v0 & 1) {
                 RUN(0x8012EA4C, 0x8012EA80, set_marked_reaction(self));
@@ -107,7 +107,7 @@ Answer aim() {
     ROUTINE(0x8012EC48, 28) {
         frame.open();
         self = a0;
-        drop = u16(ref_position->y()) - u16(self->y()) - stop_short;
+        drop = u16(ref_position->y()) - u16(self->y()) - offset_100;
         dz = ref_position->z() - self->z();
         dx = ref_position->x() - self->x();
         CALL(resident_atan2(dz, dx), 0x8012ECB8, 6);
@@ -123,7 +123,7 @@ Answer aim() {
         BLOCK(0x8012ED34, 6);
         CALL(resident_isqrt(mul(s16(drop), s16(drop)) + squared_run), 0x8012ED4C, 12);
         self->timer() = v0;
-        drop += stop_short - (self->hold_mark() == HoldMark::none ? 0 : reaction_height);
+        drop += offset_100 - (self->pitch_offset_selector() == 0 ? 0 : offset_230);
         CALL(resident_atan2(s16(drop), s16(run)), 0x8012ED7C, 4);
         self->target_pitch() = v0;
         RUN(0x8012ED8C, 0x8012EDD0, set_direction(self, self->target_heading()));

@@ -53,7 +53,7 @@ Answer hand_back(Ref<Grabber> self) {
         enter(self, State::swooping, Swoop::returning);
         self->main_state() = Life::running;
         self->flags_0D() = 0;
-        self->skip_motion_step() = false;
+        self->half_78() = false;
         self->step() = 0;
         self->flags_1B() &= ~end_held;
         self->timer() = self->y() - self->height_mark();
@@ -383,7 +383,7 @@ Answer hold_state() {
             ++self->sub_state();
         }
         JOIN(0x8012F270, 4);
-        if (!self->skip_motion_step()) {
+        if (!self->half_78()) {
             BLOCK(0x8012F280, 2);
             CALL(resident_80076D68(self), 0x8012F288);
         }

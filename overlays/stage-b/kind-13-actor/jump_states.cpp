@@ -79,9 +79,9 @@ void at_landing() {
 Answer end_bounce() {
     SECTION(0) {
         CALL(routine::shared_state_step(self), 0x00, 12);
-        if (--self->counter() != -1 && !self->landed()) return done(false);
+        if (--self->counter() != -1 && !self->landing_latch()) return done(false);
         BLOCK(0x30, 4);
-        if (self->landed()) {
+        if (self->landing_latch()) {
             BLOCK(0x40, 19);
             CALL(effect_call(self), 0x8C);
         }
@@ -92,14 +92,14 @@ Answer end_bounce() {
 
 // ---- the first jump ----
 
-/// The heading test: brings the facing bit of facing_half into line with it and answers the set-up speed.
+/// The heading test: brings the facing bit of flag_halfword into line with it and answers the set-up speed.
 s32 heading_test() {
     const u16 heading = self->heading();
     const s32 d = (heading - self->reference_heading()) & angle_mask;
     const bool away = is_between(d, quarter_turn + 1, 3 * quarter_turn - 1);
-    const u16 facing_half = self->facing_half();
-    if (away == bool(facing_half & FlagHalf::mirrored)) return set_up_speed;
-    self->facing_half() = facing_half ^ FlagHalf::mirrored;
+    const u16 flag_halfword = self->flag_halfword();
+    if (away == bool(flag_halfword & FlagHalf::mirrored)) return set_up_speed;
+    self->flag_halfword() = flag_halfword ^ FlagHalf::mirrored;
     return -set_up_speed;
 }
 
@@ -155,7 +155,7 @@ Answer phase_until_landing() {
         CALL(flight_sine(), 0x80125378, 7);
         turn_angle_58(v0);
         CALL(routine::shared_state_step(self), 0x80125394, 4);
-        if (!self->landed()) return done();
+        if (!self->landing_latch()) return done();
         BLOCK(0x801253A4, 34);
         self->vertical_speed_50() = 0;
         self->vertical_speed_50() = -14;
@@ -249,7 +249,7 @@ Answer second_jump() {
             CALL(flight_sine(), 0x8012594C, 3);
             self->half_58() = 0;
             CALL(routine::shared_state_step(self), 0x80125958, 4);
-            if (!self->landed()) goto finish;
+            if (!self->landing_latch()) goto finish;
             BLOCK(0x80125968, 34);
             self->counter() = 14;
             self->vertical_speed_50() = 0;

@@ -15,8 +15,8 @@ using stage_b_assets::area_bits_0x10;
 
 struct Kind13Actor : Actor {
     FIELD(u8, flags_1B, 0x1B)
-    FIELD(u8, landed, 0x29)              // for this frame only
-    FIELD(u8, spin_time, 0x2B)           // while it is running
+    FIELD(u8, landing_latch, 0x29)       // for this frame only
+    FIELD(u8, spin_countdown, 0x2B)      // while it is running
     FIELD(u8, direction_byte, 0x2B)      // in the second mode; 256 to the turn
     FIELD(u8, facing_request, 0x46)      // from its spawner, until the set-up
     FIELD(u8, current_motion, 0x46)      // from then on
@@ -24,7 +24,7 @@ struct Kind13Actor : Actor {
     FIELD(s16, vertical_speed_50, 0x50)  // whole units
     FIELD(u8, contact_side, 0x5F)        // ContactSide; for this frame only
     FIELD(s16, reference_heading, 0x60)
-    FIELD(u16, facing_half, 0x62)  // bit 0: the facing bit
+    FIELD(u16, flag_halfword, 0x62)  // bit 0: the facing bit
     FIELD(s8, far_wait_countdown, 0x64)
     FIELD(u8, variant_copy, 0x66)
     FIELD(u8, step_event, 0x67)  // StepEvent; for this frame only
@@ -33,7 +33,7 @@ struct Kind13Actor : Actor {
     FIELD(u32, saved_word, 0x6C)
     FIELD(s8, blink_countdown, 0x70)
     FIELD(u8, kept_motion, 0x71)
-    TABLE(u16, motion_marks, 0x7C)       // two; every motion start clears them
+    TABLE(u16, halves_7C, 0x7C)          // two; every motion start clears them
     FIELD(Ptr<Part>, gate_record, 0xFC)  // a further record whose word +0x40 gates several states
 };
 
@@ -178,9 +178,9 @@ inline bool gate_word_set(Ptr<Kind13Actor> self) { return self->gate_record()->w
 
 // ---- facing and moving ----
 
-inline bool is_mirrored(Ptr<Kind13Actor> self) { return self->facing_half() & FlagHalf::mirrored; }
+inline bool is_mirrored(Ptr<Kind13Actor> self) { return self->flag_halfword() & FlagHalf::mirrored; }
 inline void set_mirrored(Ptr<Kind13Actor> self, bool mirrored) {
-    self->facing_half() = (self->facing_half() & ~FlagHalf::mirrored) | mirrored;
+    self->flag_halfword() = (self->flag_halfword() & ~FlagHalf::mirrored) | mirrored;
 }
 
 /// More than a quarter turn apart.
@@ -262,10 +262,10 @@ inline void fit_to_motion(Ptr<Kind13Actor> self, s32 motion = Motion::motion_0) 
     } else {
         set_extents(self, 80, 160, 140, 240);
     }
-    self->motion_marks(0) = 0;
-    self->motion_marks(1) = 0;
-    self->facing_half() =
-        (self->facing_half() & ~FlagHalf::motion_9) | (motion == Motion::motion_9 ? FlagHalf::motion_9 : 0);
+    self->halves_7C(0) = 0;
+    self->halves_7C(1) = 0;
+    self->flag_halfword() =
+        (self->flag_halfword() & ~FlagHalf::motion_9) | (motion == Motion::motion_9 ? FlagHalf::motion_9 : 0);
 }
 
 /// Starts a motion, a constant or a view, unless it is playing. Its only block is the call's return, of 13.
@@ -316,9 +316,9 @@ inline Call effect_call(Ptr<Kind13Actor> self) {
     return spawn_effect_at(area_bits_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
 }
 
-/// Raises flags_0B's top bit while landed is set, and clears bits 6 and 7 while it is not.
-inline void set_flags_0B_by_landed(Ptr<Kind13Actor> self) {
-    if (self->landed()) {
+/// Raises flags_0B's top bit while landing_latch is set, and clears bits 6 and 7 while it is not.
+inline void set_flags_0B_by_landing_latch(Ptr<Kind13Actor> self) {
+    if (self->landing_latch()) {
         raise_flags_0B_top_bit(self);
     } else {
         clear_flags_0B_top_bits(self);

@@ -52,7 +52,7 @@ void stand_on_path() {
     self->half_58() = scratch_1F8001A2;
     self->reference_heading() = ground_heading;
     self->far_wait_countdown() = 0;
-    self->facing_half() = 0;
+    self->flag_halfword() = 0;
     self->flags() = ActorFlag::active;
     self->contact_side() = ContactSide::none;
     self->flags_1B() &= ~end_held;
@@ -100,8 +100,8 @@ void take_shape() {
     self->forward_speed() = 0;
     self->vertical_speed_50() = 0;
     self->height() = 240;
-    self->motion_marks(0) = 0;
-    self->motion_marks(1) = 0;
+    self->halves_7C(0) = 0;
+    self->halves_7C(1) = 0;
     self->saved_word() = self->gate_record()->word_40();
 }
 
@@ -175,7 +175,7 @@ Answer blink() {
             CALL(left & 1 ? resident_80077E20(self, 128, 128, 255) : resident_80077E20(self, 32, 48, 128), 0x80124474);
         }
         BLOCK(0x80124474, 2);
-        self->spin_time() = 0;
+        self->spin_countdown() = 0;
         return done();
     }
 }
@@ -219,10 +219,10 @@ Answer act() {
         BLOCK(0x8012459C, 2);
         CALL(resident_80076D68(self), 0x801245A4, 2);
         CALL(resident_800518FC(self), 0x801245AC, 13);
-        set_flags_0B_by_landed(self);
+        set_flags_0B_by_landing_latch(self);
     clear_step_bytes:
         JOIN(0x801245E0, 3);
-        self->landed() = false;
+        self->landing_latch() = false;
         self->contact_side() = ContactSide::none;
         self->step_event() = StepEvent::none;
         return done();
@@ -240,10 +240,10 @@ Answer run() {
             RUN(0x80124410, 0x80124474, blink());
         } else {
             BLOCK(0x8012447C, 4);
-            spins_left = self->spin_time();
+            spins_left = self->spin_countdown();
             if (spins_left) {
                 BLOCK(0x8012448C, 13);
-                self->spin_time() = spins_left - 1;
+                self->spin_countdown() = spins_left - 1;
                 self->heading() += run_pass_count & 1 ? spin_step : -spin_step;
                 RUN(0x801244CC, 0x801244DC, zone_gated_call());
                 return done(false);

@@ -17,7 +17,7 @@ Answer look_for_ground(Ref<Kind13Actor> self, Int met) {
             BLOCK(0x80124AC0, 9);
             self->ground_result_68() = scratch_1F8001A6;
             self->ground_result_6A() = ground_height;
-            self->landed() = true;
+            self->landing_latch() = true;
             CALL(resident_80049674(self), 0x80124AE4, 14);
             self->reference_heading() = ground_heading;
             met |= Met::landing;
@@ -59,7 +59,7 @@ Answer shared_state_step() {
             self->contact_side() = is_mirrored(self) ? ContactSide::side_2 : ContactSide::side_3;
         }
         JOIN(0x80124A7C, 4);
-        if (self->landed()) {
+        if (self->landing_latch()) {
             BLOCK(0x80124A8C, 2);
             CALL(resident_80049760(self), 0x80124A94, 3);
             self->reference_heading() = ground_heading;

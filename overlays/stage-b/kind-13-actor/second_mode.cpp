@@ -106,7 +106,7 @@ Answer knock_out() {
             set_mirrored(self, !turn_answer);
             self->forward_speed() = launch_speed;
             self->vertical_speed_50() = launch_vertical_speed;
-            self->landed() = false;
+            self->landing_latch() = false;
             self->sub_state() = knock_out_1;
             return done(true);
         }
@@ -115,7 +115,7 @@ Answer knock_out() {
             CALL(routine::travel_step(self), 0x8012491C, 10);
             self->y() += self->vertical_speed_50();
             self->half_58() += angle_step;
-            if (!self->landed()) {
+            if (!self->landing_latch()) {
                 BLOCK(0x80124944, 4);
                 CALL(resident_800495DC(self, 50, 100), 0x80124954, 2);
                 if (!probe_answer) {
@@ -173,10 +173,10 @@ Answer second_mode() {
         if (test_answer) {
             BLOCK(0x801249B0, 2);
             CALL(resident_800518FC(self), 0x801249B8, 13);
-            set_flags_0B_by_landed(self);
+            set_flags_0B_by_landing_latch(self);
         }
         JOIN(0x801249EC, 1);
-        self->landed() = false;
+        self->landing_latch() = false;
     finish:
         JOIN(0x801249F0, 6);
         return frame.ret();

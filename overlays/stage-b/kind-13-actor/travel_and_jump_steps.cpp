@@ -75,7 +75,7 @@ Answer start_block() {
         CALL(routine::shared_state_step(self), 0x80126B28, 6);
         if (!self->motion_record()->half_04()) return done();
         BLOCK(0x80126B40, 21);
-        self->facing_half() ^= FlagHalf::mirrored;
+        self->flag_halfword() ^= FlagHalf::mirrored;
         self->forward_speed() = 0;
         self->heading() += half_turn;
         self->half_58() = -self->half_58();
@@ -188,7 +188,7 @@ Answer jump_sequence() {
             fall();
             if (contact_side_test(self)) outcome = Outcome::side_contact;
             CALL(routine::shared_state_step(self), 0x80126DD4, 4);
-            if (!self->landed()) goto move;
+            if (!self->landing_latch()) goto move;
             RUN(0x80126DE4, 0x80126EA8, land());
             CALL(routine::shared_state_step(self), 0x80126EC0);
         }

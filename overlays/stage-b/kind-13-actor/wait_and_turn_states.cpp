@@ -9,9 +9,9 @@ constexpr Ref<Kind13Actor> self{s0};
 
 // ---- the random wait ----
 
-enum PatrolStep { starting, setting_out, walking };
+enum WaitSubPhase { sub_phase_0, sub_phase_1, sub_phase_2 };
 
-Answer set_out() {
+Answer start_wait() {
     constexpr Table<u8> durations{0x801418D4};
 
     SECTION(0x80125F2C) {
@@ -33,19 +33,19 @@ Answer set_out() {
 }
 
 /// With bit 0x10 of 0x800BFE56 set, the forward speed is the linked record's status halfword; else 2048.
-void set_pace() {
+void set_forward_speed() {
     constexpr int speed_2048 = 2048;
 
     if (!area_bits_0x10()) {
         self->forward_speed() = speed_2048;
         return;
     }
-    const u16 pace = self->motion_record()->half_04();
-    self->forward_speed() = pace;
-    if (pace & 1) self->step_event() = StepEvent::status_bit_0;
+    const u16 status = self->motion_record()->half_04();
+    self->forward_speed() = status;
+    if (status & 1) self->step_event() = StepEvent::status_bit_0;
 }
 
-Answer walk(Int end) {
+Answer count_down(Int end) {
     constexpr Var<s16> distance{v0};
 
     SECTION(0x80126030) {
@@ -62,13 +62,13 @@ Answer walk(Int end) {
             return done();
         }
         BLOCK(0x801260A8, 32);
-        set_pace();
+        set_forward_speed();
         travel(self);
         return done();
     }
 }
 
-/// Walks for a random time. Answers a WaitEnd.
+/// Counts a random wait down while it travels. Answers a WaitEnd.
 Answer random_wait() {
     constexpr Frame frame{56, 32, s0, s2, s3, ra, s1};
     constexpr Int end{s2}, step{v1}, met{v0};
@@ -80,16 +80,16 @@ Answer random_wait() {
         s1 = s3 = own_fields(self);
         step = self->step();
         RUN(0x80125EFC, 0x80125F20, section::pass_tree_of_three(step));
-        if (step > walking) goto settle;
-        if (step == walking) goto walk_on;
-        if (step == starting) {
+        if (step > sub_phase_2) goto tail_only;
+        if (step == sub_phase_2) goto at_sub_phase_2;
+        if (step == sub_phase_0) {
             BLOCK(0x80125F28, 1);
-            self->step() = setting_out;
+            self->step() = sub_phase_1;
         }
-        RUN(0x80125F2C, 0x80126018, set_out());
-    walk_on:
-        RUN(0x80126030, 0x801261A4, walk(end));
-    settle:
+        RUN(0x80125F2C, 0x80126018, start_wait());
+    at_sub_phase_2:
+        RUN(0x80126030, 0x801261A4, count_down(end));
+    tail_only:
         JOIN(0x80126200, 5);
         CALL(common_tail(self), 0x80126214, 3);
         if (met & Met::contact) {
@@ -248,9 +248,9 @@ Answer turn_around() {
             ++self->step();
         }
         JOIN(0x801265B8, 6);
-        if (!self->motion_record()->half_04()) goto settle;
+        if (!self->motion_record()->half_04()) goto frame_end;
         BLOCK(0x801265D0, 18);
-        self->facing_half() ^= FlagHalf::mirrored;
+        self->flag_halfword() ^= FlagHalf::mirrored;
         self->heading() += half_turn;
         RUN(0x80126618, 0x80126618, start_motion(self, Motion::motion_13, 0));
         JOIN(0x8012664C, 21);
@@ -268,7 +268,7 @@ Answer turn_around() {
             self->step() = 0;
             over = true;
         }
-    settle:
+    frame_end:
         JOIN(0x801266E0, 5);
         CALL(common_tail(self), 0x801266F4, 9);
         return frame.ret(over);

@@ -145,10 +145,10 @@ TEST(GrabberBehaviours, Patrols) {
               {sub_state, {1, 1}},
               {turn_about, 1},
               {turn_about},
-              {{side_flag, 1}, {speed, -3072}, {sub_state, {2, 0}}}},
-             {"no need to", {sub_state, 1}, {turn_about, 2}, {turn_about}, {{side_flag, 0}, {speed, 3072}}},
+              {{side, 1}, {speed, -3072}, {sub_state, {2, 0}}}},
+             {"no need to", {sub_state, 1}, {turn_about, 2}, {turn_about}, {{side, 0}, {speed, 3072}}},
              {"moves",
-              {running, {side_flag, 1}},
+              {running, {side, 1}},
               {},
               {{move, self, 1}, {resident_8004954C, self, 200, 0}},
               {{heading, 0x200}, {timer, 0}, {sub_state, 2}}},
@@ -161,7 +161,7 @@ TEST(GrabberBehaviours, Patrols) {
               {resident_8004954C, 1},
               {move, resident_8004954C, {start_sequence, self, 10, 8}},
               {{timer, 30}, {sub_state, 3}}},
-             {"home", {home_again, {side_flag, 1}}, {}, {move}, {{state, {3, 0}}, {aim_flag, 0}}},
+             {"home", {home_again, {side, 1}}, {}, {move}, {{state, {3, 0}}, {aim_flag, 0}}},
              {"home the wrong way", home_again, {}, {move}, {{state, {2, 4}}, {target, 0x200}}},
              {"hands back",
               {{sub_state, 3}, {timer, 1}},
@@ -173,7 +173,7 @@ TEST(GrabberBehaviours, Patrols) {
               {reference_point_test, 1},
               {start_sequence, reference_point_test},
               swooping},
-             {"turns to descend", {sub_state, 4}, {turn_about, 2}, {turn_about}, {{state, {3, 0}}, {side_flag, 1}}},
+             {"turns to descend", {sub_state, 4}, {turn_about, 2}, {turn_about}, {{state, {3, 0}}, {side, 1}}},
          });
 }
 
@@ -249,13 +249,13 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
 }
 
 TEST(GrabberMovement, TurnsAboutInSixteenFrames) {
-    for (const int side : {0, 1}) {
+    for (const int value : {0, 1}) {
         Machine machine("stage-b-01");
-        machine.given({{heading, 100}, {side_flag, side}}).answer(resident_turn_direction, 1);
+        machine.given({{heading, 100}, {side, value}}).answer(resident_turn_direction, 1);
         EXPECT_EQ(machine.call(turn_about, self), 2);
         machine.answer(resident_turn_direction, 0);
         for (int frames = 1; frames <= 16; ++frames) EXPECT_EQ(machine.call(turn_about, self), frames / 16);
-        EXPECT_THAT(machine, Holds({heading, side ? -1948 : 2148}));
+        EXPECT_THAT(machine, Holds({heading, value ? -1948 : 2148}));
     }
 }
 

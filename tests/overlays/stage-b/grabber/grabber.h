@@ -23,7 +23,7 @@ inline constexpr Place run_gate = self.u8(1), kind = self.u8(2), life = self.u8(
                        turn_rate = self.s16(0x50), rate = self.s16(0x52), heading = self.s16(0x56),
                        pitch = self.s16(0x58), hold_mark = self.u8(0x5E), reach = self.s16(0x66),
                        target_pitch = self.s16(0x6A), target = self.s16(0x6C), aim_flag = self.s16(0x6E),
-                       height_mark = self.s16(0x70), swoop_at_once = self.s16(0x72), side_flag = self.u8(0xBE);
+                       height_mark = self.s16(0x70), swoop_at_once = self.s16(0x72), side = self.u8(0xBE);
 inline constexpr Place reference_heading = mem.s16(0x1F8001A0), zone = mem.u8(0x1F800207),
                        status = main_actor.u16(0x17E);
 

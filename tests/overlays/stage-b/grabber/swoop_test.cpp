@@ -21,7 +21,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
              {},
              {turn_about, 1},
              {turn_about},
-             only({{side_flag, 1}, {timer, 240}, {direction_y, -256}, {speed, 3072}, {sub_state, {1, 0}}})},
+             only({{side, 1}, {timer, 240}, {direction_y, -256}, {speed, 3072}, {sub_state, {1, 0}}})},
             {"lifts", {sub_state, 1}, {}, {sway_step, {vertical_step, self, 0x2800}}, only()},
             {"aims",
              {{sub_state, 1}, enlarged},
@@ -32,7 +32,7 @@ TEST(GrabberSwoop, LiftsAndDives) {
              {sub_state, 2},
              {turn_about, 1},
              {sway_step, turn_about, set_up_reaction},
-             only({{side_flag, 1}, {sub_state, {4, 0}}, {speed, 0x2000}})},
+             only({{side, 1}, {sub_state, {4, 0}}, {speed, 0x2000}})},
             {"pauses",
              {sub_state, 2},
              {turn_about, 2},
@@ -277,17 +277,17 @@ TEST(GrabberCarry, HoldsTheMainActorUntilThreePresses) {
          });
     play({"stage-b-01", place_main_actor, {self}, {placed, {heading, 1024}}},
          {
-             {.name = "side flag set", .given = {side_flag, 1}, .holds = only(at(main_actor, 1000, -1780, 3064))},
-             {.name = "main actor reversed",
+             {.name = "side set", .given = {side, 1}, .holds = only(at(main_actor, 1000, -1780, 3064))},
+             {.name = "main actor +0x147 set",
               .given = {main_actor.u8(0x147), 1},
               .holds = at(main_actor, 1000, -1780, 3064)},
              {.name = "both",
-              .given = {{side_flag, 1}, {main_actor.u8(0x147), 1}},
+              .given = {{side, 1}, {main_actor.u8(0x147), 1}},
               .holds = at(main_actor, 1000, -1780, 3000)},
          });
     play({"stage-b-01", count_presses, {self}, {{counter, 2}, {mem.u16(0x1F800170), {0x8000, 0x4000, 0x2000}}}},
          {
-             {"run button", {mem.u16(0x800E7E68), 0x8000}, {}, {}, only(), 0},
+             {"a button outside the mask", {mem.u16(0x800E7E68), 0x8000}, {}, {}, only(), 0},
              {"third press", {mem.u16(0x800E7E68), 0x4000}, {}, {}, only({counter, 3}), 1},
          });
 }

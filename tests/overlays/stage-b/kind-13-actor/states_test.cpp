@@ -133,7 +133,7 @@ TEST(Kind13Actor, LaunchSequenceSpawnsOnTheStatus) {
              {"with the gate word 0", {gate_word, 0}, {}, {}, {states, 0xE01}},
              {"status halfword 0", {sub, 2}, {}, {{play_timed_motion, self, 3, 7720}}, only()},
              {"mirrored, no record",
-              {{sub, 2}, {status, 1}, {facing_half, 1}},
+              {{sub, 2}, {status, 1}, {flag_halfword, 1}},
               {},
               {play_timed_motion,
                {spawn_projectile, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
