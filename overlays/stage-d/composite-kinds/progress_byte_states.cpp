@@ -8,11 +8,11 @@ namespace {
 
 constexpr u32 state_count = 12;
 constexpr Table<u32> state_blocks{0x80109D20};
-// The values that it waits for in command_byte; with entry_mode below 2, the start value also marks the actor.
-constexpr u8 start_value = 2, run_value = 3, short_run_value = 7, skip_value = 8, return_value = 9;
-constexpr u8 waiting_state = 3, counted_state = 6, returning_state = 9;
-constexpr s16 start_delay = 25, run_pause = 24;
-constexpr u8 marked_draw_mode = 200;
+// The values that it waits for in command_byte; with entry_mode below 2, command 3 also marks the actor.
+constexpr u8 command_2 = 2, command_3 = 3, command_7 = 7, command_8 = 8, command_9 = 9;
+constexpr u8 waiting_state = 3, counted_state = 6, state_9 = 9;
+constexpr s16 count_end = 25, countdown_start = 24;
+constexpr u8 value_200 = 200;
 
 /// The fields of the actor that this routine gives a meaning.
 struct ProgressByteActor : CompositeActor {};
@@ -39,14 +39,14 @@ Answer progress_byte_states() {
             goto epilogue;
         }
         CASE(0x8012C740, 4) {
-            if (command_byte != start_value) goto epilogue;
+            if (command_byte != command_2) goto epilogue;
             BLOCK(0x8012C750, 4);
             self->calls() = 0;
             advance();
             goto epilogue;
         }
         CASE(0x8012C760, 8) {
-            if (++self->calls() < start_delay) goto epilogue;
+            if (++self->calls() < count_end) goto epilogue;
             BLOCK(0x8012C780, 3);
             CALL(resident_80073194(self, given), 0x8012C78C, 2);
             if (v0 == 0) goto epilogue;
@@ -56,28 +56,28 @@ Answer progress_byte_states() {
         }
         CASE(0x8012C79C, 6) {
             v1 = command_byte;
-            if (v1 == short_run_value) goto short_run;
+            if (v1 == command_7) goto command_7_taken;
             BLOCK(0x8012C7B4, 2);
-            if (v1 == skip_value) goto skip;
+            if (v1 == command_8) goto command_8_taken;
             BLOCK(0x8012C7BC, 3);
-            if (v1 != run_value) goto epilogue;
+            if (v1 != command_3) goto epilogue;
             BLOCK(0x8012C7C8, 8);
             advance();
             if (entry_mode >= 2) goto epilogue;
             BLOCK(0x8012C7E8, 8);
             self->flags_0D() = self->flags_0D() | 4;
-            self->part(1)->byte_3F() = marked_draw_mode;
+            self->part(1)->byte_3F() = value_200;
             goto epilogue;
-        short_run:
+        command_7_taken:
             BLOCK(0x8012C808, 6);
             command_byte = 0;
             self->state() = counted_state;
             a0 = 23;
             goto call;
-        skip:
+        command_8_taken:
             BLOCK(0x8012C820, 6);
             command_byte = 0;
-            self->state() = returning_state;
+            self->state() = state_9;
             a0 = 23;
             goto call;
         }
@@ -92,7 +92,7 @@ Answer progress_byte_states() {
             CALL(resident_8007302C(self, given), 0x8012C858, 2);
             if (v0 == 0) goto epilogue;
             BLOCK(0x8012C860, 3);
-            self->calls() = run_pause;
+            self->calls() = countdown_start;
             advance();
             goto epilogue;
         }
@@ -110,7 +110,7 @@ Answer progress_byte_states() {
             goto epilogue;
         }
         CASE(0x8012C8A8, 5) {
-            if (command_byte != return_value) goto epilogue;
+            if (command_byte != command_9) goto epilogue;
             BLOCK(0x8012C8BC, 7);
             command_byte = 0;
             ENTRY(0x8012C8C0, 6);
