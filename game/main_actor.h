@@ -36,8 +36,9 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(u8, pass_state, 0x00)   // 0x800E7E80  stage L: the state byte that the object pass switches on
-    FIELD(u8, phase_index, 0x00)  // stage M
+    FIELD(u8, pass_state, 0x00)         // 0x800E7E80  stage L: the state byte that the object pass switches on
+    FIELD(u8, phase_index, 0x00)        // stage M
+    FIELD(u8, object_pass_state, 0x00)  // stage F's per-frame pass: the state, an index of object_pass_state_table
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)

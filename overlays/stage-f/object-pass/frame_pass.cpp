@@ -19,10 +19,11 @@ constexpr int kind_0 = 0, kind_4 = 4, kind_5 = 5;
 constexpr Routine meet_third_list{0x8010C940}, meet_first_list{0x8010C584}, meet_second_list{0x8010C6F4},
     dispatch_contacts{0x8010CBB8}, stage_trigger{0x8010A7FC};
 
-// The stage trigger's two tests: with progress_800BF816 set, progress_800BF817 = 12 and one code in the actor's +0x6A;
-// with it clear, another code and x short of a line. Each writes its own value into the outcome.
-constexpr int trigger_progress = 12, trigger_z_limit = 17000, first_code = 8205, first_outcome_value = 2048;
-constexpr int second_code = 8192, x_limit = 4347, second_outcome_value = 1552;
+// The stage trigger's two tests: with progress_800BF816 set, progress_800BF817 = 12 and the code 8205 in the actor's
+// +0x6A; with it clear, progress_800BF873 clear, the code 8192 and x below 4347. Each writes its own value into the
+// outcome.
+constexpr int trigger_progress = 12, trigger_z_limit = 17000, code_with_800BF816 = 8205, outcome_with_800BF816 = 2048;
+constexpr int code_without_800BF816 = 8192, x_limit = 4347, outcome_without_800BF816 = 1552;
 constexpr int scratch_1F800236_value = 1;
 
 Answer run_object_pass() {
@@ -36,7 +37,7 @@ Answer run_object_pass() {
         frame.open();
         actor = main_actor, s1 = scratchpad;
         CALL(resident_8002288C(main_actor), 0x8010CDB0, 4);
-        if (u32(state = actor->flags()) >= listed_states) goto objects;
+        if (u32(state = actor->object_pass_state()) >= listed_states) goto objects;
         BLOCK(0x8010CDC0, 8);
         JUMP(object_pass_state_table[state])
         CASE(0x8010CDE0, 2) {
@@ -102,29 +103,29 @@ Answer run_stage_trigger() {
     ROUTINE(0x8010A7FC, 9) {
         frame.open();
         s0 = progress_flags;
-        if (!progress_800BF816) goto second_test;
+        if (!progress_800BF816) goto progress_800BF816_clear;
         BLOCK(0x8010A820, 4);
         if (progress_800BF817 != trigger_progress) goto finish;
         BLOCK(0x8010A830, 5);
-        // At that progress_800BF817 the actor is held short of z 17000 whether or not the trigger fires.
+        // A z of 17001 or more becomes 17000, whether or not the trigger fires.
         if (actor->z() > trigger_z_limit) {
             BLOCK(0x8010A844, 1);
             actor->z() = trigger_z_limit;
         }
         JOIN(0x8010A848, 4);
-        if (actor->ground_attribute() != first_code) goto finish;
+        if (actor->half_6A() != code_with_800BF816) goto finish;
         BLOCK(0x8010A858, 2);
         CALL(resident_80054198(actor), 0x8010A860, 2);
-        outcome_value = first_outcome_value;
+        outcome_value = outcome_with_800BF816;
         goto outcome;
-    second_test:
+    progress_800BF816_clear:
         BLOCK(0x8010A868, 4);
         if (progress_800BF873) goto finish;
         BLOCK(0x8010A878, 4);
-        if (actor->ground_attribute() != second_code) goto finish;
+        if (actor->half_6A() != code_without_800BF816) goto finish;
         BLOCK(0x8010A888, 5);
         if (actor->x() >= x_limit) goto finish;
-        outcome_value = second_outcome_value;
+        outcome_value = outcome_without_800BF816;
     outcome:
         BLOCK(0x8010A89C, 9);
         scratch_1F800236 = scratch_1F800236_value;

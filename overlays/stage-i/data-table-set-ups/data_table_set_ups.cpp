@@ -1,6 +1,6 @@
 // The two routines that hand tables of the overlay's data to resident routines: a range of the 32-byte records at
-// setup_record_base, picked by a selector and an entry of that selector's range table, and two fixed tables with the
-// current set-up half.
+// setup_record_base, picked by a selector and an index into that selector's range table, and two fixed tables with the
+// s16 at 0x800BED82.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -8,8 +8,8 @@
 namespace stage_i::data_table_set_ups {
 namespace {
 
-/// What one case of the selector table sets.
-struct RecordRange {
+/// What one case block sets.
+struct CaseSetting {
     Address range_table;
     s32 code;
 };
@@ -18,17 +18,17 @@ constexpr Table<u32> selector_table{0x8010951C};
 constexpr u32 selector_count = 5;
 constexpr u32 record_size = 32;
 
-constexpr Int range_table{v1}, code{a0}, entry{a1}, selector{v1};
+constexpr Int range_table{v1}, code{a0}, index{a1}, selector{v1};
 
-void choose(RecordRange range) {
-    range_table = range.range_table;
-    code = range.code;
+void choose(CaseSetting setting) {
+    range_table = setting.range_table;
+    code = setting.code;
 }
 
-/// a0: the selector, a1: the entry of its range table, both taken as halves; only the selector is checked.
+/// a0: the selector, a1: the index into its range table, both taken as halves; only the selector is checked.
 Answer set_up_record_range() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<RecordRun> run{a1};
+    constexpr Ref<RecordRun> entry{a1};
     constexpr Int start{a1}, end{a2};
 
     ROUTINE(0x801173D4, 6) {
@@ -61,10 +61,10 @@ Answer set_up_record_range() {
 
         request:
             JOIN(0x80117458, 18);
-            run = range_table + RecordRun::size * s16(entry);
+            entry = range_table + RecordRun::size * s16(index);
             {
-                u32 first = run->first();
-                u32 extra = run->further();
+                u32 first = entry->first();
+                u32 extra = entry->further();
                 start = setup_record_base + record_size * first;
                 end = start + record_size * (extra + 1);
             }
@@ -75,19 +75,20 @@ Answer set_up_record_range() {
     }
 }
 
-/// The two tables and their codes; the third argument of both calls.
-constexpr Address first_table = 0x8011D5D0, second_table = 0x8011D774;
-constexpr s32 first_code = 12, second_code = 11, value_16 = 16;
+/// The two fixed tables, and the third argument of both calls.
+constexpr Address table_8011D5D0 = 0x8011D5D0, table_8011D774 = 0x8011D774;
+constexpr s32 value_16 = 16;
 
-/// No arguments; the set-up half is read again for the second table, so that what the first call changed reaches it.
+/// No arguments; the s16 at 0x800BED82 is read again for the second call, so that what the first call changed reaches
+/// it.
 Answer set_up_fixed_tables() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801174B0, 10) {
         frame.open();
-        s0 = setup_arg_page;  // kept as the base of the set-up half
-        CALL(resident_80075448(first_code, first_table, value_16, setup_arg_half), 0x801174D8, 6);
-        CALL(resident_80075448(second_code, second_table, value_16, setup_arg_half), 0x801174F0, 4);
+        s0 = setup_arg_page;  // the base from which 0x800BED82 is read
+        CALL(resident_80075448(12, table_8011D5D0, value_16, setup_arg_half), 0x801174D8, 6);
+        CALL(resident_80075448(11, table_8011D774, value_16, setup_arg_half), 0x801174F0, 4);
         return frame.ret();
     }
 }

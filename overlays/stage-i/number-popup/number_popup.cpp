@@ -1,6 +1,6 @@
-// A number that shows for a while at a point of the stage: it rises and falls back along y, follows in x and z the
-// shift that the stage's mover leaves each frame, and is drawn centred on its projected point, a glyph a character.
-// The spawner starts one at every tenth count.
+// A number that shows for a fixed time at a point of the stage: the point goes out and comes back along y, follows in
+// x and z the frame shift that another stage routine leaves in the scratchpad, and the characters are drawn centred on
+// the projected point, a glyph a character. The spawner starts one for a value that is a multiple of 10.
 #include "game/game.h"
 #include "game/glyphs.h"
 #include "game/resources.h"
@@ -12,6 +12,7 @@ namespace stage_i::number_popup {
 namespace {
 
 struct NumberPopup : Actor {
+    FIELD(u8, lifecycle, 0x04)
     FIELD(u8, popup_phase, 0x05)  // 0 until the popup's own set-up has run, then 1
     FIELD(s16, popup_char_count, 0x0E)
     FIELD(u16, glyph_x, 0x2E)  // where the glyph's position call left it
@@ -24,10 +25,11 @@ struct NumberPopup : Actor {
     FIELD(u16, popup_glyph_attribute, 0x5C)
     FIELD(u8, popup_frame_count, 0x5E)
     FIELD(u8, popup_centre_offset, 0x5F)
-    TABLE(u16, cleared_words, 0x60)  // 16 of them, not read here
-    FIELD(u16, half_82, 0x82)        // not read here
+    TABLE(u16, half_60, 0x60)  // 16 of them, not read here
+    FIELD(u16, half_82, 0x82)  // not read here
 };
 
+enum Lifecycle : u8 { set_up, running, inert, release };
 enum Phase : u8 { set_up_pending, set_up_done };
 
 /// A 16.16 point, of which only the whole halves are read.
@@ -45,11 +47,9 @@ struct TextByte : Record {
 constexpr u16 lifetime_frames = 32;
 constexpr s16 starting_speed = -48, speed_gain = 3;
 constexpr u16 half_82_value = 8;
-constexpr int cleared_word_count = 16;
+constexpr int cleared_half_count = 16;
 constexpr u16 glyph_attribute_value = 0x7C7E;
 constexpr s32 popup_alloc_a0 = 0, popup_alloc_a2 = 3, popup_alloc_a3 = 42;
-
-/// (value, text): writes the value's characters and answers their number.
 
 constexpr Routine popup_frame{0x80112FF8}, popup_behaviour{0x80113338};
 
@@ -64,7 +64,7 @@ Answer popup_frame_body() {
     constexpr LocalRecord<ProjectedPoint> projected_xy{40};
     constexpr Int index{s0}, base_y{s3}, base_x{s4}, resource{s5}, glyph_entries{s6};
     constexpr Cursor<TextByte> character{s2};
-    constexpr Int phase{v1}, word{v1}, lifetime{v0}, entry{v0};
+    constexpr Int phase{v1}, half_index{v1}, lifetime{v0}, entry{v0};
     constexpr Var<u16> speed{a2};  // as read before this frame's gain; the projection finds it in a2
 
     ROUTINE(0x80112FF8, 14) {
@@ -80,12 +80,12 @@ Answer popup_frame_body() {
     set_up:
         BLOCK(0x80113040, 3);
         self->popup_phase() = set_up_done;
-        word = 0;
+        half_index = 0;
         do {
             JOIN(0x8011304C, 6);
-            self->cleared_words(word) = 0;
-            word = word + 1;
-        } while (s32(word) < cleared_word_count);
+            self->half_60(half_index) = 0;
+            half_index = half_index + 1;
+        } while (s32(half_index) < cleared_half_count);
         BLOCK(0x80113064, 14);
         self->popup_vertical_speed() = starting_speed;
         self->half_82() = half_82_value;
@@ -118,7 +118,7 @@ Answer popup_frame_body() {
         self->popup_lifetime() = lifetime;
         if (lifetime != 0) goto lifetime_left;
         BLOCK(0x801130F8, 2);
-        self->main_state() = Life::ending;
+        self->lifecycle() = release;
         goto finish;
 
     lifetime_left:
@@ -140,7 +140,7 @@ Answer popup_frame_body() {
             const s32 step_z = divide(shift_z, divisor);
             self->popup_position()->z() = self->popup_position()->z() + step_z;
         }
-        goto climb;
+        goto move_y;
 
     whole_shift:
         BLOCK(0x801131D4, 8);
@@ -151,14 +151,14 @@ Answer popup_frame_body() {
             self->popup_position()->z() = self->popup_position()->z() + shift_z;
         }
 
-    climb:
+    move_y:
         BLOCK(0x801131F4, 11);
         self->popup_position()->y() = self->popup_position()->y() + s16(speed);
         self->popup_vertical_speed() = s16(speed) + speed_gain;
         CALL(project_with_view(self->popup_position(), projected_xy, speed), 0x80113220, 19);
         glyph_params->first() = 0;
         glyph_params->projection_low_byte() = v0;
-        glyph_params->palette() = self->popup_glyph_attribute();
+        glyph_params->glyph_attribute() = self->popup_glyph_attribute();
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
         {
@@ -205,35 +205,35 @@ Answer popup_frame_body() {
     }
 }
 
-/// a0: the popup. Runs it through its life; the resident program calls it every frame.
+/// a0: the popup. Switches on its lifecycle; the resident program runs it through the record's behaviour address.
 Answer popup_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{s0};
+    constexpr Int lifecycle{s0};
 
     ROUTINE(0x80113338, 9) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        if (life == Life::running) goto running;
+        lifecycle = self->lifecycle();
+        if (lifecycle == running) goto running;
         BLOCK(0x8011335C, 2);
-        if (life >= 2) goto at_least_two;
+        if (lifecycle >= 2) goto at_least_two;
         BLOCK(0x80113364, 2);
-        if (life != Life::set_up) goto finish;
+        if (lifecycle != set_up) goto finish;
         BLOCK(0x8011336C, 5);
-        self->main_state() = Life::running;
+        self->lifecycle() = running;
         self->popup_lifetime() = lifetime_frames;
         goto finish;
 
     at_least_two:
         BLOCK(0x80113380, 3);
-        if (life == Life::ending) goto release;
+        if (lifecycle == release) goto release;
         BLOCK(0x8011338C, 2);
         goto finish;
 
     running:
         BLOCK(0x80113394, 3);
         CALL(popup_frame(self), 0x801133A0, 2);
-        self->run_gate() = life;  // the 1 read at entry, also when the frame has just released the popup
+        self->byte_01() = lifecycle;  // the 1 read at entry, also when the frame has just set the lifecycle to 3
         goto finish;
 
     release:
@@ -245,7 +245,7 @@ Answer popup_behaviour_body() {
     }
 }
 
-/// a0: a 16.16 point, a1: a count. At every tenth count, a popup at the point that shows it.
+/// a0: a 16.16 point, a1: a value. For a multiple of 10, a popup at the point that shows the value.
 Answer spawn_popup() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<NumberPopup> popup{s0};

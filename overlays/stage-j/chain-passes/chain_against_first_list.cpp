@@ -46,12 +46,12 @@ Answer chain_against_first_list() {
                 if (!take_active(entry, object)) goto next_object;
                 BLOCK(0x8010A2D4, 4);
                 kind = object->kind();
-                if (kind == FirstListKind::kind_75) goto hand_on;
+                if (kind == FirstListKind::kind_75) goto kind_75;
                 BLOCK(0x8010A2E4, 2);
                 if (kind == FirstListKind::kind_101) goto kind_101;
                 BLOCK(0x8010A2EC, 2);
                 goto next_object;
-            hand_on:
+            kind_75:
                 BLOCK(0x8010A2F4, 4);
                 CALL(resident_800216B4(chain, object, hand_on_argument), 0x8010A304, 2);
                 goto next_object;

@@ -13,7 +13,7 @@ constexpr Routine relate_records{0x80109314};
 /// Kind of an outer record that kind-100 records meet.
 constexpr u8 kind_101 = 101;
 /// Written into the +0x5E of an outer record that resident_800240FC switched for a kind-24 record.
-constexpr u8 selector_value = 1;
+constexpr u8 byte_5E_value = 1;
 
 Answer first_list_against_second() {
     constexpr Frame frame{48, 16, s3, ra, s5, s4, s2, s1, s0};
@@ -69,7 +69,7 @@ Answer first_list_against_second() {
                     CALL(test_actor_hit(outer, inner), 0x8010A048, 2);
                     if (v0 == 0) goto next_inner;
                     BLOCK(0x8010A050, 5);
-                    outer->byte_5E() = selector_value;
+                    outer->byte_5E() = byte_5E_value;
                     outer->flags() = PairedFlags::flags_10;
                 }
                 WHEN(SecondListKind::kind_100) {

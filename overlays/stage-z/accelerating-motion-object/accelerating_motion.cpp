@@ -7,19 +7,19 @@
 namespace {
 
 struct AcceleratingObject : Actor {
-    FIELD(s16, rate_step, 0x50)
+    FIELD(u16, rate_step, 0x50)
 };
 
-enum Step { setting_up, moving };
+enum SubState { setting_up, moving };
 
-constexpr int first_rate_step = 2048, rate_cap = 12288;
+constexpr int set_up_rate_step = 2048, rate_cap = 12288;
 
 constexpr Ref<AcceleratingObject> self{s0};
 
 /// Answers 1 on the call on which the motion ends.
 Answer accelerate() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int step{v1}, answer{v0}, new_rate{v1};
+    constexpr Int sub_state{v1}, answer{v0}, new_rate{v1};
 
     ROUTINE(0x801146E8, 5) {
         frame.open();
@@ -35,18 +35,18 @@ Answer accelerate() {
             BLOCK(0x80114730, 2);
         }
         BLOCK(0x80114740, 4);
-        if ((step = self->sub_state()) == setting_up) {
+        if ((sub_state = self->sub_state()) == setting_up) {
             BLOCK(0x80114758, 5);
             self->sub_state() = moving;
             CALL(resident_8004766C(self), 0x8011476C, 2);
             CALL(resident_80048750(self), 0x80114774, 7);
             self->rate_4A() = 0;
-            self->rate_step() = first_rate_step;
+            self->rate_step() = set_up_rate_step;
             self->heading() = u16(scratch_1F8001A0);
             goto move_on;
         }
         BLOCK(0x80114750, 2);
-        if (step != moving) goto tail;
+        if (sub_state != moving) goto tail;
     move_on:
         BLOCK(0x80114790, 12);
         {

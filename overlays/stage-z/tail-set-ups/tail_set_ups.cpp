@@ -1,48 +1,49 @@
-// The two routines at the overlay's tail that hand its data to resident set-ups: a range of the shared 32-byte
-// records, picked by a kind and an entry, and two fixed tables with the current set-up half.
+// The two routines at the overlay's tail that hand addresses in its data to resident set-up routines: a range of
+// 32-byte blocks from `range_base_ptr`, picked by a selector and an entry index, and two fixed addresses in overlay
+// data with `setup_arg_half`.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
 
 namespace {
 
-constexpr Table<u32> range_cases{0x8010A2E4};
-constexpr u32 range_kinds = 18, record_size = 32;
+constexpr Table<u32> jump_table{0x8010A2E4};
+constexpr u32 range_table_count = 18, block_size = 32;
 
-constexpr Int kind{v1}, ranges{v0}, set_up_kind{a3}, record_offset{a2}, entry_index{a1};
-constexpr Ref<RecordRun> range{v1};
+constexpr Int selector{v1}, range_table{v0}, case_k{a3}, block_offset{a2}, entry_index{a1};
+constexpr Ref<RecordRun> entry{v1};
 
-void choose(Address table, s32 set_up, s32 offset) {
-    ranges = table;
-    set_up_kind = set_up;
-    record_offset = offset;
+void choose(Address table, s32 k, s32 offset) {
+    range_table = table;
+    case_k = k;
+    block_offset = offset;
 }
 
 void find_range() {
     a0 = 0x1F800000;
-    range = (s32(word(entry_index) << 16) >> 14) + ranges;
+    entry = (s32(word(entry_index) << 16) >> 14) + range_table;
     a1 = range_base_ptr;
-    a0 = set_up_kind;
-    v0 = range->first();
+    a0 = case_k;
+    v0 = entry->first();
     a3 = 0;
-    a1 = word(a1) + word(v0) * record_size;
-    v0 = word(record_offset) * record_size;
-    a2 = range->further();
+    a1 = word(a1) + word(v0) * block_size;
+    v0 = word(block_offset) * block_size;
+    a2 = entry->further();
     a1 = word(a1) + word(v0);
-    a2 = (word(a2) + 1) * record_size + word(a1);
+    a2 = (word(a2) + 1) * block_size + word(a1);
 }
 
-Answer set_up_record_range() {
+Answer set_up_block_range() {
     constexpr Frame frame{24, 16, ra};
 
     ROUTINE(0x8013AA50, 6) {
         frame.open();
         a0 = word(a0) << 16;
-        kind = s32(word(a0)) >> 16;
-        v0 = u32(kind) < range_kinds;
+        selector = s32(word(a0)) >> 16;
+        v0 = u32(selector) < range_table_count;
         if (v0 == 0) goto done;
         BLOCK(0x8013AA68, 8);
-        JUMP_OUT(range_cases[kind])
+        JUMP_OUT(jump_table[selector])
         CASE(0x8013AA88, 5) {
             choose(0x801407C0, 3, 0);
         }
@@ -107,10 +108,10 @@ Answer set_up_record_range() {
     }
 }
 
-constexpr Address first_table = 0x801406AC, second_table = 0x80140508;
-constexpr s32 first_kind = 11, second_kind = 12, table_count = 16;
+constexpr Address data_801406AC = 0x801406AC, data_80140508 = 0x80140508;
+constexpr s32 count = 16;
 
-Answer set_up_two_tables() {
+Answer set_up_two_addresses() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8013AC40, 10) {
@@ -118,13 +119,13 @@ Answer set_up_two_tables() {
         s0 = setup_arg_page;
         a3 = setup_arg_half;  // read between the two saves
         frame.save_from(1);
-        CALL(resident_80075448(first_kind, first_table, table_count, a3), 0x8013AC68, 6);
-        CALL(resident_80075448(second_kind, second_table, table_count, setup_arg_half), 0x8013AC80, 4);
+        CALL(resident_80075448(11, data_801406AC, count, a3), 0x8013AC68, 6);
+        CALL(resident_80075448(12, data_80140508, count, setup_arg_half), 0x8013AC80, 4);
         return frame.ret();
     }
 }
 
 }  // namespace
 
-BODY(stage_z, func_8013AA50, set_up_record_range());
-BODY(stage_z, func_8013AC40, set_up_two_tables());
+BODY(stage_z, func_8013AA50, set_up_block_range());
+BODY(stage_z, func_8013AC40, set_up_two_addresses());

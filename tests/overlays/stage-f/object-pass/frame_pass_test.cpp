@@ -31,7 +31,7 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
              {"from the first list", {state, 1}, {}, {resident_8002288C, {meet_first_list, actor}, meet_second_list}},
              {"the second list alone", {state, 2}, {}, {resident_8002288C, {meet_second_list, actor}}},
              {"none", {state, 3}, {}, {resident_8002288C}},
-             {"a state above the table", {state, 0xFF}, {}, {resident_8002288C}},
+             {"state 0xFF", {state, 0xFF}, {}, {resident_8002288C}},
          });
 }
 
@@ -105,7 +105,7 @@ TEST(ObjectPass, TheStageTrigger) {
           {{first.u16(0x6A), 8192}, {first.s16(0x2E), 4346}, {first.s16(0x36), 20000}}},
          {
              {"with progress_800BF816 clear", {}, {}, {}, only(fired + Values{{outcome_value, 1552}})},
-             {"at the line", {first.s16(0x2E), 4347}, {}, {}, only()},
+             {"x 4347", {first.s16(0x2E), 4347}, {}, {}, only()},
              {"another code", {first.u16(0x6A), 8205}, {}, {}, only()},
              {"progress_800BF873 set", {progress_800BF873, 1}, {}, {}, only()},
          });

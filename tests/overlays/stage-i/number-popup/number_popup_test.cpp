@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), point = record(2);
+constexpr Record self = record(0), new_record = record(1), point = record(2);
 constexpr Record locals = frame(80);
 constexpr Address popup_frame = 0x80112FF8, popup_behaviour = 0x80113338, spawn_popup = 0x801133C4;
 constexpr Address resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_80079634 = 0x80079634,
@@ -11,34 +11,34 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072
                   resident_80071C48 = 0x80071C48, resident_80071CF4 = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
                   resident_8007E1B8 = 0x8007E1B8;
 constexpr Word view_matrix = 0x1F8000F8;
-constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), lifetime = self.u16(0x40),
+constexpr Place lifecycle = self.u8(4), phase = self.u8(5), char_count = self.s16(0x0E), lifetime = self.u16(0x40),
                 divisor = self.s16(0x42), x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58),
                 speed = self.s16(0x5A), frames = self.u8(0x5E), centre = self.u8(0x5F);
 constexpr Place shift_x = mem.s16(0x1F80026C), shift_z = mem.s16(0x1F800270);
 
-TEST(NumberPopup, LifeCycle) {
+TEST(NumberPopup, Lifecycle) {
     play({"stage-i-01", popup_behaviour, {self}},
          {
              {.name = "set-up: lifetime only, not drawn",
-              .given = {life, 0},
+              .given = {lifecycle, 0},
               .calls = {},
-              .holds = only({{life, 1}, {lifetime, 32}})},
-             {.name = "running: one frame, then the gate set",
-              .given = {life, 1},
+              .holds = only({{lifecycle, 1}, {lifetime, 32}})},
+             {.name = "running: one frame, then +1 set",
+              .given = {lifecycle, 1},
               .calls = {{popup_frame, self}},
               .holds = only({self.u8(1), 1})},
-             {.name = "frame that ends it still sets the gate",
-              .given = {life, 1},
-              .answers = {popup_frame, sets({life, 3})},
-              .holds = only({{self.u8(1), 1}, {life, 3}})},
-             {"inert", {life, 2}, {}, {}, only()},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
+             {.name = "a frame that sets the lifecycle to 3 still sets +1",
+              .given = {lifecycle, 1},
+              .answers = {popup_frame, sets({lifecycle, 3})},
+              .holds = only({{self.u8(1), 1}, {lifecycle, 3}})},
+             {"inert", {lifecycle, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 4", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
 /// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the character
-/// lookup answers 5 + i, so character i is drawn with image word 0xA000 + i.
+/// lookup answers 5 + i, so character i is drawn with glyph_table entry 0xA000 + i.
 Machine& drawing(Machine& m) {
     m.answer(resident_8003F7A0, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
     static int placed = 0;
@@ -54,14 +54,15 @@ Machine& drawing(Machine& m) {
     return m;
 }
 
-const Values images{{mem.u32(0x80017334 + 4 * 110), {0xA000, 0xA001, 0xA002}}, {mem.u32(0x800ECF58), 0x7000}};
+const Values glyph_table_and_resource{{mem.u32(0x80017334 + 4 * 110), {0xA000, 0xA001, 0xA002}},
+                                      {mem.u32(0x800ECF58), 0x7000}};
 
 TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
     Machine m("stage-i-01");
-    m.given(images + fill(self + 0x60, 0x24, 0xEE));
-    m.given({{life, 1},
+    m.given(glyph_table_and_resource + fill(self + 0x60, 0x24, 0xEE));
+    m.given({{lifecycle, 1},
              {phase, 0},
-             {count, 3},
+             {char_count, 3},
              {self.u8(0x44), {'1', '2', '3'}},
              {x, 10},
              {y, 20},
@@ -83,7 +84,7 @@ TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
                           {x, -10},
                           {y, 20 - 48},
                           {z, 36}}));
-    // The set-up in its order, then the frame: its counters, the drift in x and z, the climb.
+    // The set-up in its order, then the frame: its counters, the drift in x and z, the y step.
     EXPECT_THAT(m, Stored({{phase, 1},
                            {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                            {speed, -48},
@@ -117,7 +118,7 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
     for (const auto& [n, offset] : counts) {
         SCOPED_TRACE(n);
         Machine m("stage-i-01");
-        m.given(images).given({{life, 1}, {phase, 0}, {count, n}, {lifetime, 32}});
+        m.given(glyph_table_and_resource).given({{lifecycle, 1}, {phase, 0}, {char_count, n}, {lifetime, 32}});
         drawing(m);
         m.call(popup_frame, self);
         EXPECT_THAT(m, Holds({centre, offset}));
@@ -128,12 +129,12 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
 }
 
 TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
-    const Values showing{{life, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
-                         {y, 0},    {z, 100},   {shift_x, -20}, {shift_z, 30}};
+    const Values showing{{lifecycle, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
+                         {y, 0},         {z, 100},   {shift_x, -20}, {shift_z, 30}};
     play(
         {"stage-i-01", popup_frame, {self}, showing, {resident_8003F7A0, 0}},
         {
-            {.name = "frame 16: still rising, whole shift",
+            {.name = "frame 16: speed below 0, whole shift",
              .given = {{frames, 15}, {divisor, 7}, {speed, -3}},
              .calls = {{resident_80084660}, {resident_80084690}, {resident_8003F7A0, self + 0x54, locals + 40, 0xFFFD}},
              .holds = {{frames, 16}, {divisor, 8}, {x, 80}, {y, -3}, {z, 130}, {speed, 0}}},
@@ -151,40 +152,44 @@ TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
 }
 
 TEST(NumberPopup, LifetimeEndAndForeignPhase) {
-    play({"stage-i-01", popup_frame, {self}, {{life, 1}, {frames, 4}}},
+    play({"stage-i-01", popup_frame, {self}, {{lifecycle, 1}, {frames, 4}}},
          {
-             {.name = "lifetime runs out: released, nothing drawn",
+             {.name = "lifetime runs out: lifecycle 3, nothing drawn",
               .given = {{phase, 1}, {lifetime, 1}, {divisor, 2}},
               .calls = {},
-              .holds = only({{frames, 5}, {lifetime, 0}, {life, 3}})},
+              .holds = only({{frames, 5}, {lifetime, 0}, {lifecycle, 3}})},
              {.name = "phase 2: nothing", .given = {{phase, 2}, {lifetime, 1}}, .calls = {}, .holds = only()},
          });
 }
 
-TEST(NumberPopup, SpawnerStartsOneAtEveryTenthCount) {
+TEST(NumberPopup, SpawnerStartsOneForAMultipleOfTen) {
     const Values at{point.u32(0), {0xFFFF1111, 0x00222222, 0x0033FFFF}};
-    const Values made{{child.u32(0x1C), popup_behaviour},
-                      {child.u16(0x5C), 0x7C7E},
-                      {child.u16(0x0E), 2},
-                      {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}};
+    const Values made{{new_record.u32(0x1C), popup_behaviour},
+                      {new_record.u16(0x5C), 0x7C7E},
+                      {new_record.u16(0x0E), 2},
+                      {new_record.u16(0x54), {0xFFFF, 0x0022, 0x0033}}};
     for (const s32 value : {10, 0, -20}) {
         SCOPED_TRACE(value);
-        play({"stage-i-01", spawn_popup, {point, value}, at, {{resident_actor_alloc, child}, {resident_80079634, 2}}},
+        play({"stage-i-01",
+              spawn_popup,
+              {point, value},
+              at,
+              {{resident_actor_alloc, new_record}, {resident_80079634, 2}}},
              {{.name = "multiple of ten",
-               .calls = {{resident_actor_alloc, 0, 0, 3, 42}, {resident_80079634, Word(value), child + 0x44}},
+               .calls = {{resident_actor_alloc, 0, 0, 3, 42}, {resident_80079634, Word(value), new_record + 0x44}},
                .holds = only(made),
-               .stores = {{child.u32(0x1C), popup_behaviour},
-                          {child.u16(0x5C), 0x7C7E},
-                          {child.u16(0x0E), 2},
-                          {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}}}});
+               .stores = {{new_record.u32(0x1C), popup_behaviour},
+                          {new_record.u16(0x5C), 0x7C7E},
+                          {new_record.u16(0x0E), 2},
+                          {new_record.u16(0x54), {0xFFFF, 0x0022, 0x0033}}}}});
     }
     for (const s32 value : {15, -7, 999}) {
         SCOPED_TRACE(value);
-        play({"stage-i-01", spawn_popup, {point, value}, at, {resident_actor_alloc, child}},
+        play({"stage-i-01", spawn_popup, {point, value}, at, {resident_actor_alloc, new_record}},
              {{.name = "not a multiple of ten", .calls = {}, .holds = only()}});
     }
     play({"stage-i-01", spawn_popup, {point, 30}, at, {resident_actor_alloc, 0}},
-         {{.name = "no record", .calls = {{resident_actor_alloc, 0, 0, 3, 42}}, .holds = only()}});
+         {{.name = "the allocation returns 0", .calls = {{resident_actor_alloc, 0, 0, 3, 42}}, .holds = only()}});
 }
 
 }  // namespace

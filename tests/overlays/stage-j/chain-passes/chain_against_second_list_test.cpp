@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), link = record(4),
-                 list = record(9);
+constexpr Record chain_record = record(0), next_chain_record = record(1), object = record(2), other = record(3),
+                 link = record(4), list = record(9);
 constexpr Record main_actor_record{0x800E7E80};
 constexpr Address chain_against_second_list = 0x8010A3D8, resident_800216B4 = 0x800216B4,
                   resident_80020F7C = 0x80020F7C;
@@ -20,7 +20,7 @@ const Values chain{{mem.u32(0x800F2738), chain_record},
                    {object.u32(0xC0), link}};
 
 TEST(StageJChainAgainstSecondList, ObjectsReachTheSecondHandOverWithTheirLink) {
-    // The chain record's kind orders the two exclusions; either order keeps the same objects out.
+    // The chain record's byte +2 orders the two exclusions; either order keeps the same objects out.
     const Rows rows{
         {"kind 23 is handed over",
          {},
@@ -64,12 +64,12 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
              {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
              {"a marked or inactive chain_record is passed over, its link followed",
               {{chain_record.u8(0x2B), 1},
-               {chain_record.u32(0x24), second},
-               {second.u8(0), 1},
-               {second.u32(0x24), other},
+               {chain_record.u32(0x24), next_chain_record},
+               {next_chain_record.u8(0), 1},
+               {next_chain_record.u32(0x24), other},
                {other.u8(0), 0}},
               {},
-              {{resident_80020F7C, second, object}}},
+              {{resident_80020F7C, next_chain_record, object}}},
              {"every object of the list",
               {{count, 2}, {other.u8(0), 1}, {other.u8(2), 18}},
               {},
@@ -80,9 +80,13 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
              {"a hand-over that clears the count ends the walk",
-              {{count, 2}, {other.u8(0), 1}, {other.u8(2), 23}, {chain_record.u32(0x24), second}, {second.u8(0), 1}},
+              {{count, 2},
+               {other.u8(0), 1},
+               {other.u8(2), 23},
+               {chain_record.u32(0x24), next_chain_record},
+               {next_chain_record.u8(0), 1}},
               {resident_80020F7C, [](Machine& m) { m.set(cursor, 0); }},
-              {{resident_80020F7C, chain_record, object}, {resident_80020F7C, second, object}}},
+              {{resident_80020F7C, chain_record, object}, {resident_80020F7C, next_chain_record, object}}},
          });
 }
 
