@@ -237,12 +237,14 @@ struct Actor : Record {
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F calls it: the phase byte of the step routines
+    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off: the routine's own state
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, byte_79, 0x79)            // where its role is not known
     FIELD(u8, code_byte, 0x7A)          // the code that a step stores before it starts the next sequence
     FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences: the sequence selector
     FIELD(u8, result_byte, 0x7A)        // stage F's response actors: the result byte
+    FIELD(u8, byte_7A, 0x7A)            // where its role is not known
     // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
     // ends.
     FIELD(u8, rest_value, 0x7B)   // stage B: the rest value

@@ -1,4 +1,4 @@
-// The life of the five-part mover: its set-up, and the slide and bounces of its variant-0 worker.
+// The life of the five-part mover: its driver and set-up, and the slide and bounces of its variant-0 worker.
 #include "overlays/stage-g/five-part-mover/five_part_mover.h"
 
 #include "game/camera.h"
@@ -11,15 +11,15 @@ namespace {
 
 constexpr u8 part_set_up_argument = 12;
 constexpr s16 half_80_value = 300, half_82_value = 600, half_84_value = 180, half_86_value = 360;
-constexpr s16 hold_back_frames = 60, slide_speed = 0x5000;
+constexpr s16 wait_frames = 60, slide_speed = 0x5000;
 constexpr s16 first_vertical_speed_gain = 0x380, vertical_speed_gain_step = 3584;
-constexpr u8 bounce_total = 4;                             // the slide, then three bounces
-constexpr u8 byte_1EC_at_start = 8, byte_1EC_at_rest = 7;  // main_actor +0x1EC
-constexpr u8 main_actor_flag_value = 2;
+constexpr u8 bounce_total = 4;                                   // the slide, then three bounces
+constexpr u8 byte_1EC_at_start = 8, byte_1EC_after_bounces = 7;  // main_actor +0x1EC
+constexpr u8 stage_state_2 = 2;  // main_actor's stage state byte when variant 1 is triggered
 constexpr u8 table_installed = 2;
 
 constexpr Array<PartDescription> part_table{0x8012A160};
-constexpr u32 moving_states = 0x8012A194;
+constexpr u32 state_table = 0x8012A194;
 constexpr Routine variant_0_worker{0x8011AC40}, move_out_together{0x8011AEF0}, move_back_together{0x8011B1FC};
 
 Answer five_part_mover_driver() {
@@ -97,7 +97,7 @@ Answer five_part_mover_driver() {
             self->angle_54() = 0;
             if (variant == 0) {
                 BLOCK(0x8011B734, 2);
-                x_half = far_x_half;
+                x_half = x_half_14500;
                 goto place_x;
             }
             BLOCK(0x8011B720, 3);
@@ -106,10 +106,10 @@ Answer five_part_mover_driver() {
                 goto finish;
             }
             BLOCK(0x8011B73C, 4);
-            x_half = rest_x_half;
-            if (progress_800BF871 == second_sequence_section) {
+            x_half = stop_x_half;
+            if (progress_800BF871 == second_sequence_start) {
                 BLOCK(0x8011B74C, 5);
-                self->x() = far_x_half;
+                self->x() = x_half_14500;
                 self->state() = moving_back;
                 goto place_y;
             }
@@ -119,7 +119,7 @@ Answer five_part_mover_driver() {
         place_y:
             JOIN(0x8011B764, 5);
             self->y() = bounce_level_half;
-            self->z() = rest_z_half;
+            self->z() = z_half_11650;
             goto finish;
         }
         WHEN(Life::running) {
@@ -147,11 +147,11 @@ Answer five_part_mover_driver() {
                 if (self->trigger_byte() == 0) goto tail;
                 BLOCK(0x8011B800, 8);
                 self->trigger_byte() = 0;
-                main_actor->flags() = main_actor_flag_value;
-                CALL(resident_object_set_state_table(self, 0, moving_states), 0x8011B820, 6);
+                main_actor->stage_state() = stage_state_2;
+                CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B820, 6);
                 {
                     const u8 next = self->state() + 1;
-                    self->step_handshake() = table_installed;
+                    self->byte_70() = table_installed;
                     self->sub_state() = 0;
                     self->state() = next;
                 }
@@ -187,12 +187,13 @@ Answer five_part_mover_driver() {
     }
 }
 
-/// The first variant: waits for its start, holds back, slides in and bounces to rest, then becomes variant 1.
+/// Variant 0: waits for its start and 60 frames, slides along -x to x 11264 and bounces three times on y -3390, then
+/// waits for the gate to become variant 1.
 Answer variant_0_worker_body() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<FivePartMover> self{s0}, slot{a2};
     constexpr Ref<Record800E8008> main_actor_base{s2};  // reaches main_actor +0x1EC and +0x1C2 as +0x64 and +0x3A
-    constexpr Int one{s1}, state{v1}, bounce{v1}, index{a1}, rest{a0};
+    constexpr Int one{s1}, state{v1}, bounce{v1}, index{a1}, stop{a0};
     constexpr Ref<Part> part{a0};
 
     STORES(0x8011AC44, 0x8011AC50, 0x8011AC54, 0x8011AC58, 0x8011ACBC, 0x8011ACC8, 0x8011ACD0, 0x8011ACD4, 0x8011ACE0,
@@ -209,13 +210,13 @@ Answer variant_0_worker_body() {
         SELECT(state)
         WHEN(awaiting_start) {
             BLOCK(0x8011ACA4, 4);
-            if (progress_800BFA03 != first_variant_start) goto finish;
+            if (progress_800BFA03 != variant_0_start) goto finish;
             BLOCK(0x8011ACB4, 3);
-            main_actor_base->mode() = byte_1EC_at_start;
+            main_actor_base->byte_64() = byte_1EC_at_start;
             CALL(resident_8006CBA8(self->position()), 0x8011ACC0, 9);
             {
                 const u8 next = self->state() + 1;
-                self->timer() = hold_back_frames;
+                self->timer() = wait_frames;
                 self->speed_48() = slide_speed;
                 self->sub_state() = 0;
                 self->state() = next;
@@ -244,7 +245,7 @@ Answer variant_0_worker_body() {
                 goto bouncing;
             }
             BLOCK(0x8011AD38, 2);
-            rest = rest_x;
+            stop = stop_x;
             if (bounce == 0) goto slide;
             BLOCK(0x8011AD40, 2);
             goto turn_parts;
@@ -254,20 +255,20 @@ Answer variant_0_worker_body() {
                 const s16 speed = self->speed_48();
                 self->fine_x() = v1 = self->fine_x() - s32(speed) * 256;
             }
-            if (s32(rest) < s32(v1)) goto turn_parts;
+            if (s32(stop) < s32(v1)) goto turn_parts;
             BLOCK(0x8011AD78, 11);
             progress_800BFA03 = slide_done;
             self->vertical_speed() = bounce_speed;
             {
                 const u8 next = self->sub_state() + 1;
-                self->fine_x() = rest_x;
+                self->fine_x() = stop_x;
                 self->vertical_speed_gain_50() = first_vertical_speed_gain;
                 self->sub_state() = next;
             }
             goto turn_parts;
         first_bounce:
             BLOCK(0x8011ADA4, 5);
-            self->angle_58() = (u16(self->y()) + bounce_angle_offset) * 2;
+            self->angle_58() = (u16(self->y()) + minus_bounce_level) * 2;
         bouncing:
             JOIN(0x8011ADB8, 14);
             {
@@ -289,7 +290,7 @@ Answer variant_0_worker_body() {
                 if (u8(next) < bounce_total) goto turn_parts;
             }
             BLOCK(0x8011AE34, 8);
-            main_actor_base->mode() = byte_1EC_at_rest;
+            main_actor_base->byte_64() = byte_1EC_after_bounces;
             progress_800BFA03 = bounces_done;
             {
                 const u8 next = self->state() + 1;
@@ -297,7 +298,7 @@ Answer variant_0_worker_body() {
                 self->state() = next;
             }
         turn_parts:
-            // main_actor +0x1C2 takes the object's x half; every part but the first turns against the slide.
+            // main_actor +0x1C2 takes the object's x half; parts 1 on turn by -(+0x48 >> 3).
             JOIN(0x8011AE54, 8);
             main_actor_base->point_38()->x() = u16(self->x());
             index = 1;

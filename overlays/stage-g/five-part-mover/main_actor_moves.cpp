@@ -1,5 +1,5 @@
-// The two workers of the five-part mover that move the object and main_actor together: out along +x after main_actor's
-// arc onto it, and back along -x, with main_actor moved off on an arc at the end.
+// The two workers of the five-part mover that move the object and main_actor together: along +x after main_actor's
+// arc, and along -x, with main_actor moved off on an arc at the end.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -9,7 +9,8 @@
 namespace stage_g::five_part_mover {
 namespace {
 
-constexpr u8 taken_over_state = 0x21;
+constexpr u8 taken_over_state = 0x21;  // main_actor +5 when the workers take it over
+constexpr u8 byte_70_awaited = 0xFF;
 constexpr u8 call_54DAC_25 = 25, call_54DAC_a2 = 4, call_54DAC_a2_8 = 8,
              call_54DAC_2 = 2;  // resident_80054DAC's a1, a2
 constexpr s16 arc_speed = -12800, first_vertical_speed_gain = 0x380;
@@ -19,19 +20,20 @@ constexpr s16 arc_step = 12, off_step = 16;
 constexpr s16 move_acceleration = 0xC0, top_speed = 0x4000, top_off_speed = 0x3000;
 constexpr s16 least_part_turn = 256;
 constexpr s16 gate_x = 0x32C8;  // 13000: past it the move out sets the gate byte and the progress values
-constexpr u8 gate_value = 2, byte_839_value = 1;
+constexpr u8 byte_80F_value = 2, byte_839_value = 1;
 constexpr u16 half_83A_value = 0x400;
 constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
 constexpr u8 wrap_code = 0x89, landing_code = 3, stop_code = 0x32, bounce_code = 0x2F;
 constexpr s16 stop_code_second = -6, stop_code_third = 0x37, bounce_code_second = -14;
-constexpr u8 main_actor_flags_2 = 2, main_actor_flags_3 = 3;
-constexpr u8 bounces_done = 5;  // the step whose frames can end the move back
+constexpr u8 stage_state_2 = 2, stage_state_3 = 3;  // main_actor's stage state byte
+constexpr u8 last_step = 5;                         // only this step can end the sequence
 
 constexpr Table<u32> landing_words{0x801096DC};  // four, of which a random one is taken
 constexpr LocalTable<u32> words{0x10};
-constexpr Table<u32> move_back_steps{0x801096EC};
+constexpr Table<u32> step_table{0x801096EC};  // six words, indexed by +6
 
-/// Out along +x: main_actor moves on an arc onto the object, which then speeds away along +x with it.
+/// Along +x: main_actor moves on an arc along +x down to its level, then the object accelerates along +x and
+/// main_actor's x follows the object's.
 Answer move_out_together() {
     constexpr Frame frame{48, 32, s0, s1, ra, s2};
     constexpr Ref<FivePartMover> self{s0};
@@ -54,10 +56,10 @@ Answer move_out_together() {
         RUN(0x8011AF1C, 0x8011AF48, section::pass_wide_tree_of_four(sub_state));
         SELECT(sub_state)
         WHEN(0) {
-            // Waits for the state table to run out, then sends main_actor on its arc.
+            // Waits until +0x70 reads 0xFF, then takes main_actor over for its arc.
             BLOCK(0x8011AF50, 4);
             a0 = main;
-            if (self->step_handshake() != SequenceStatus::finished) goto step_table;
+            if (self->byte_70() != byte_70_awaited) goto each_frame;
             BLOCK(0x8011AF60, 3);
             CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011AF6C, 10);
             main->state() = taken_over_state;
@@ -68,13 +70,13 @@ Answer move_out_together() {
                 self->vertical_speed_gain_50() = first_vertical_speed_gain;
                 self->sub_state() = next;
             }
-        step_table:
+        each_frame:
             JOIN(0x8011AF94, 2);
             CALL(resident_80041098(self), 0x8011AF9C, 2);
             goto finish;
         }
         WHEN(1) {
-            // main_actor's arc along +x, until it comes down onto the object's level.
+            // main_actor's arc along +x, until, while falling, its y half is at least -3410 less its +0x84.
             BLOCK(0x8011AFA4, 9);
             {
                 const s16 x = u16(main->x()) + arc_step;
@@ -127,7 +129,7 @@ Answer move_out_together() {
             // Past x 13000: the gate bytes, byte 0x800BF839 and halfword 0x800BF83A.
             scratch_1F800236 = sub_state;
             object_gate_byte = sub_state;
-            progress_800BF80F = gate_value;
+            progress_800BF80F = byte_80F_value;
             progress_800BF839 = byte_839_value;
             progress_800BF83A = half_83A_value;
             self->sub_state() = self->sub_state() + 1;
@@ -157,8 +159,8 @@ Answer move_out_together() {
             BLOCK(0x8011B160, 1);
             turn = least_part_turn;
         }
-        // Every part but the first turns with the speed; the second is kept within a turn, with a call of
-        // resident_80074590 as it passes.
+        // Parts 1 on turn by the speed; part 1's +0xC at 4096 or more is masked to 0xFFF, with a call of
+        // resident_80074590.
         JOIN(0x8011B164, 5);
         index = 1;
         if (!(u32(self->part_count()) > 1)) goto wrap;
@@ -189,8 +191,8 @@ Answer move_out_together() {
     }
 }
 
-/// Back along -x: main_actor is placed on the object far out, the object drives in along -x and stops with a
-/// bounce, and main_actor moves off on an arc down to its level.
+/// Along -x: main_actor is placed on the object at x 14500, the object drives along -x to x 11264 and stops with a
+/// bounce, and main_actor moves off along -x to x 10750 on an arc down to its level.
 Answer move_back_together() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<FivePartMover> self{s1};
@@ -213,13 +215,13 @@ Answer move_back_together() {
         main = main_actor;
         if (u32(step) >= 6) goto finish;
         BLOCK(0x8011B22C, 7);
-        JUMP(move_back_steps[step])
+        JUMP(step_table[step])
         CASE(0x8011B248, 23) {
-            // main_actor is placed on the object, far out and facing in.
+            // main_actor is placed on the object at x 14500, heading 0x800.
             const s16 value_84 = main->half_84();
-            main->flags() = main_actor_flags_2;
-            main->x() = far_x_half;
-            main->z() = rest_z_half;
+            main->stage_state() = stage_state_2;
+            main->x() = x_half_14500;
+            main->z() = z_half_11650;
             main->heading() = 0x800;
             main->state() = taken_over_state;
             main->sub_state() = 0;
@@ -247,7 +249,7 @@ Answer move_back_together() {
                 BLOCK(0x8011B2EC, 1);
                 turn = least_part_turn;
             }
-            // Every part but the first turns against the drive; the second is kept within a turn, with a call of
+            // Parts 1 on turn by minus the speed; part 1's +0xC below -4095 is masked to 0xFFF, with a call of
             // resident_80074590.
             JOIN(0x8011B2F0, 5);
             index = 1;
@@ -276,9 +278,9 @@ Answer move_back_together() {
                 self->fine_x() = self->fine_x() - s32(speed) * 256;
             }
             a0 = main;
-            if (self->x() >= rest_x_half + 1) goto follow;
+            if (self->x() >= stop_x_half + 1) goto follow;
             BLOCK(0x8011B388, 3);
-            // At the rest point: main_actor's resident_80054DAC call, and the object stops with a bounce.
+            // At x half 0x2C00 or less: main_actor's resident_80054DAC call, and the object stops with a bounce.
             CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011B394, 8);
             held = stopping_acceleration;
             self->speed_48() = stopping_speed;
@@ -286,7 +288,7 @@ Answer move_back_together() {
             CALL(resident_80074590(stop_code, stop_code_second, stop_code_third), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
-                self->fine_x() = rest_x;
+                self->fine_x() = stop_x;
                 self->vertical_speed() = bounce_speed;
                 self->vertical_speed_gain_50() = stopping_acceleration;
                 self->sub_state() = next;
@@ -299,7 +301,7 @@ Answer move_back_together() {
         CASE(0x8011B3E0, 10) {
             // The first frame of the bounce sets the angle +0x58 from its height; the parts go on turning while it
             // bounces.
-            self->angle_58() = (u16(self->y()) + bounce_angle_offset) * 2;
+            self->angle_58() = (u16(self->y()) + minus_bounce_level) * 2;
             ENTRY(0x8011B3F4, 5);
             index = 1;
             slot = word(self) + 4;
@@ -381,7 +383,7 @@ Answer move_back_together() {
         arrived = arrived + 1;
     landed:
         JOIN(0x8011B544, 4);
-        if (self->sub_state() != bounces_done) goto finish;
+        if (self->sub_state() != last_step) goto finish;
         BLOCK(0x8011B554, 2);
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
@@ -393,7 +395,7 @@ Answer move_back_together() {
             main->y() = off_level - value_84;
         }
         self->trigger_byte() = 0;
-        main->flags() = main_actor_flags_3;
+        main->stage_state() = stage_state_3;
         progress_800BF871 = 0;
         object_gate_byte = 0;
         self->state() = awaiting_trigger;

@@ -19,7 +19,7 @@ struct Stop {
 };
 
 constexpr s16 walk_speed = 3584;
-constexpr int turn_rate = 256, call_a2 = 8;
+constexpr int call_41438_a2 = 256, call_41768_a2 = 8;
 constexpr int start_index = 6, start_index_for_1_to_3 = 7;  // the second for stop indices 1 to 3
 
 Answer wander() {
@@ -117,7 +117,7 @@ Answer wander() {
 
     turn:
         BLOCK(0x8011D13C, 5);
-        CALL(turn_actor_toward(self, self->direction() << 7, turn_rate), 0x8011D150, 2);
+        CALL(turn_actor_toward(self, self->direction() << 7, call_41438_a2), 0x8011D150, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D158, 6);
         index = start_index;
@@ -126,7 +126,7 @@ Answer wander() {
         index = start_index_for_1_to_3;
     start_walk:
         JOIN(0x8011D174, 4);
-        CALL(resident_80041768(self, index, call_a2), 0x8011D184, 6);
+        CALL(resident_80041768(self, index, call_41768_a2), 0x8011D184, 6);
         self->speed() = walk_speed;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
@@ -149,7 +149,7 @@ Answer wander() {
         self->timer() = v0 = u16(self->timer()) - 1;
         if (s16(v0) > 0) goto step;
         BLOCK(0x8011D20C, 3);
-        CALL(resident_80041768(self, self->stop_index(), call_a2), 0x8011D218, 2);
+        CALL(resident_80041768(self, self->stop_index(), call_41768_a2), 0x8011D218, 2);
         CALL(resident_rand(), 0x8011D220, 4);
         self->timer() = v0 & 0x1F;
         self->sub_state() = pausing;
@@ -176,7 +176,7 @@ Answer wander() {
         CALL(grid_ground_probe(self), 0x8011D324, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011D32C, 3);
-        CALL(resident_80041768(self, self->stop_index(), call_a2), 0x8011D338, 2);
+        CALL(resident_80041768(self, self->stop_index(), call_41768_a2), 0x8011D338, 2);
         CALL(resident_rand(), 0x8011D340, 5);
         self->timer() = v0 & 0x3F;
         self->sub_state() = pausing;

@@ -1,6 +1,6 @@
 // An object of stage G that, once resident_8007778C answers nonzero and its flag byte reads exactly 3, calls
 // resident_80042354 and hands a table in resident data to resident_80040D68, then, each step waiting for the marker
-// byte to read 255, hands a table of its own to resident_80040D68, arms a countdown of 16 and counts it down before it
+// byte to read 255, hands a second table to resident_80040D68, arms a countdown of 16 and counts it down before it
 // waits again. At set-up it hands one of its link words to resident_80051B04; +0x7A is picked by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -12,21 +12,21 @@ namespace {
 
 enum State : u8 { waiting, state_1 };
 /// Actor::sub_state in `state_1`.
-enum Step : u8 { hand_own_table, arm_countdown, count_down };
+enum Step : u8 { hand_second_table, arm_countdown, count_down };
 
 struct LinkedCountdownObject : Actor {
     FIELD(u8, link_number, 0x09)  // which link word, counting from 1, the set-up hands to resident_80051B04
     FIELD(u16, countdown, 0x40)
 };
 
-constexpr u8 flag_value = 3;                              // Actor::flag_byte, written outside the class
-constexpr u8 state_1_flags = 3, countdown_end_flags = 9;  // Actor::flags
+constexpr u8 flag_value = 3;  // Actor::flag_byte, written outside the class
+constexpr u8 kind_active_in_state_1 = 3, kind_active_at_countdown_end = 9;
 constexpr s32 link_call_a1 = 27, link_call_a2 = 4;
-constexpr u8 set_up_code = 9, set_up_code_at_255 = 10;   // Actor::code_byte at set-up, by progress_800BF8BE
-constexpr u8 step_0_code = 11, step_0_code_at_255 = 12;  // and in step 0, by progress_800BF901
+constexpr u8 byte_7A_at_set_up = 9, byte_7A_at_set_up_255 = 10;   // at set-up, by progress_800BF8BE
+constexpr u8 byte_7A_in_step_0 = 11, byte_7A_in_step_0_255 = 12;  // and in step 0, by progress_800BF901
 constexpr u16 countdown_length = 16;
 constexpr s16 set_up_heading = 0x0400;
-constexpr Address own_table{0x8012B4E0};
+constexpr Address second_table{0x8012B4E0};
 constexpr Routine handler{0x80120144};
 
 constexpr Ref<LinkedCountdownObject> self{s0};
@@ -55,13 +55,13 @@ Answer drive() {
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3D18), 0x80120344, 8);
         CALL(resident_80051B04(self->part(s32(self->link_number()) - 1), link_call_a1, link_call_a2), 0x80120364, 4);
         CALL(resident_80041718(self, 1, 0), 0x80120374, 5);
-        v0 = set_up_code;
-        if (progress_800BF8BE != progress_done) goto code_chosen;
+        v0 = byte_7A_at_set_up;
+        if (progress_800BF8BE != progress_done) goto byte_7A_chosen;
         BLOCK(0x80120388, 1);
-        v0 = set_up_code_at_255;
-    code_chosen:
+        v0 = byte_7A_at_set_up_255;
+    byte_7A_chosen:
         JOIN(0x8012038C, 9);
-        self->code_byte() = u8(v0);
+        self->byte_7A() = u8(v0);
         self->byte_7B() = 1;
         self->heading() = set_up_heading;
         self->main_state() = self->main_state() + 1;
@@ -87,8 +87,8 @@ Answer drive() {
     }
 }
 
-/// Waits for resident_8007778C to answer nonzero with the flag byte at exactly 3, then hands on the resident table at
-/// 0x800A3D18, its own table and the countdown.
+/// Waits for resident_8007778C to answer nonzero with the flag byte at exactly 3 and hands the table at 0x800A3D18 to
+/// resident_80040D68, then steps through the second table, the countdown's arming and the countdown.
 Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, step{v1}, progress_value{v1}, left{v0};
@@ -113,13 +113,13 @@ Answer handler_body() {
         BLOCK(0x801201A4, 5);
         if (self->flag_byte() != flag_value) goto tail;
         BLOCK(0x801201B8, 2);
-        self->flags() = state_1_flags;
+        self->kind_active_byte() = kind_active_in_state_1;
         CALL(resident_80042354(1, 1), 0x801201C0, 4);
         CALL(resident_80040D68(self, common_table_800A3D18), 0x801201D0, 7);
         {
             const u8 next = self->state() + 1;
             self->marker_byte() = Marker::handed;
-            self->sub_state() = hand_own_table;
+            self->sub_state() = hand_second_table;
             self->state() = next;
         }
         goto tail;
@@ -145,16 +145,16 @@ Answer handler_body() {
         progress_value = progress_800BF901;
         if (progress_value == 0) goto hand_table;
         BLOCK(0x80120248, 2);
-        v0 = step_0_code;
-        if (progress_value != progress_done) goto code_chosen;
+        v0 = byte_7A_in_step_0;
+        if (progress_value != progress_done) goto byte_7A_chosen;
         BLOCK(0x80120250, 1);
-        v0 = step_0_code_at_255;
-    code_chosen:
+        v0 = byte_7A_in_step_0_255;
+    byte_7A_chosen:
         JOIN(0x80120254, 3);
-        self->code_byte() = u8(v0);
+        self->byte_7A() = u8(v0);
     hand_table:
         JOIN(0x80120260, 5);
-        CALL(resident_80040D68(self, own_table), 0x80120274, 5);
+        CALL(resident_80040D68(self, second_table), 0x80120274, 5);
         {
             const u8 next = self->sub_state() + 1;
             self->marker_byte() = Marker::handed;
@@ -177,7 +177,7 @@ Answer handler_body() {
         self->countdown() = u16(left);
         if (left != 0) goto tail;
         BLOCK(0x801202B8, 2);
-        self->flags() = countdown_end_flags;
+        self->kind_active_byte() = kind_active_at_countdown_end;
         self->state() = waiting;
     tail:
         JOIN(0x801202C0, 2);

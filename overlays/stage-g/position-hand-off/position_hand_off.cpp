@@ -1,32 +1,34 @@
-// A routine of stage G reached through a handler table: hands the object a point level with the record at 0x1F800214
-// once, and then answers whether that record's variant byte has come down to 0.
+// A routine of stage G reached through a handler table: once, it builds a position from x 9380 and the y and z of the
+// record at 0x1F800214 and hands it with the object to resident_80070F00; later it reports whether that record's byte
+// +3 is 0.
 #include "game/game.h"
 #include "game/services.h"
 
 namespace stage_g::position_hand_off {
 namespace {
 
-enum Step : u8 { handing_off, waiting };
+/// Actor::routine_state.
+enum State : u8 { hand_off_not_made, hand_off_made };
 
 constexpr s16 hand_off_x = 9380;
 constexpr s32 call_80070F00_a1 = 1, call_800708B4_a0 = 3;
 
-/// Answers 0 on the frame of the hand-off and while it waits, 1 once the second record's variant byte reads 0.
+/// Answers 0 after the hand-off and while the second record's +3 is nonzero, 1 once it is 0.
 Answer hand_off_and_wait() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> second{v1};
     constexpr LocalRecord<Position> point{16};
-    constexpr Int step{v0};
+    constexpr Int state{v0};
 
     ROUTINE(0x80122A28, 9) {
         frame.open();
         self = a0;
-        step = self->step_byte();
+        state = self->routine_state();
         second = scratch_actor_ptr;
-        if (step == handing_off) goto hand_off;
+        if (state == hand_off_not_made) goto hand_off;
         BLOCK(0x80122A4C, 2);
-        if (step == waiting) goto wait;
+        if (state == hand_off_made) goto poll;
         BLOCK(0x80122A54, 2);
         v0 = 0;
         goto leave;
@@ -39,13 +41,13 @@ Answer hand_off_and_wait() {
         point->z() = second->z();
         CALL(resident_80070F00(self, call_80070F00_a1, point), 0x80122A84, 2);
         CALL(resident_800708B4(call_800708B4_a0), 0x80122A8C, 5);
-        self->step_byte() = u8(self->step_byte() + 1);
+        self->routine_state() = u8(self->routine_state() + 1);
         v0 = 0;
         goto leave;
 
-    wait:
+    poll:
         BLOCK(0x80122AA0, 4);
-        v0 = second->variant();
+        v0 = second->byte_03();
         if (v0 == 0) {
             v0 = 1;
             goto leave;

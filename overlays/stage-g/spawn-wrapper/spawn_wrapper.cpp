@@ -1,5 +1,5 @@
-// The spawn wrapper: it spawns a record of kind 29 and clears progress byte 0x800BF9EB; stage G runs it from its
-// tables.
+// The spawn wrapper: it spawns a record of kind 29 with variant 0 and clears progress byte 0x800BF9EB. It is reached
+// through tables in overlay data or from the resident program.
 #include "game/progress.h"
 #include "runtime/blocks.h"
 

@@ -10,9 +10,9 @@ constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1F
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
-                handshake = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
+                byte_70 = self.u8(0x70), actor_state = actor.u8(0), actor_x = actor.s16(0x2E),
                 actor_y = actor.s32(0x30), actor_y_half = actor.s16(0x32), actor_half_84 = actor.s16(0x84),
-                gate = mem.u8(0x1F800137), section = mem.u8(0x800BF871);
+                gate = mem.u8(0x1F800137), byte_871 = mem.u8(0x800BF871);
 
 const Values linked{{self.u32(0xC0), {p0, p1, p2, p3, p4}}, {self.u8(8), 5}};
 Values parts_at(s32 roll) {
@@ -23,9 +23,9 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
     const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {actor_half_84, 10}};
     play({"stage-g-01", move_out_together, {self}, given},
          {
-             {"waits for the state table", {handshake, 2}, {}, {{resident_80041098, self}}, only()},
+             {"waits for +0x70 to read 0xFF", {byte_70, 2}, {}, {{resident_80041098, self}}, only()},
              {"main_actor moves on its arc",
-              {handshake, 0xFF},
+              {byte_70, 0xFF},
               {},
               {{resident_80054DAC, actor, 25, 4}, {resident_80041098, self}},
               only({{actor.u8(5), 0x21}, {actor.u8(6), 0}, {y_speed, -12800}, {y_accel, 0x380}, {sub_state, 1}})},
@@ -39,7 +39,7 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
               {},
               {},
               only({{actor_x, 112}, {y_speed, 0x100}, {actor_y, (-3500 << 16) + 0x10000}})},
-             {"lands on the object",
+             {"reaches its level while falling",
               {{sub_state, 1}, {actor_x, 11000}, {y_speed, 0}, {actor_y, -3420 << 16}, {p1.u16(0xC), 0x1234}},
               {resident_rand, 6},
               {{resident_80074590, 3, 0, 0, with({a3, 0x44})}, resident_rand, {resident_80054DAC, actor, 0x33, 8}},
@@ -54,7 +54,7 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
               {},
               {},
               only(parts_at(256) + Values{{speed, 0x1C0}, {x, 0x10000000 + 0x1C000}, {actor_x, 0x1001}})},
-             {"past 13000 it leaves the area",
+             {"past x 13000 it sets the gate byte and the progress values",
               {{sub_state, 2}, {x, 13000 << 16}, {speed, 0x1000}},
               {},
               {},
@@ -67,7 +67,7 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
                             {sub_state, 3},
                             {x, (13000 << 16) + 0x100000},
                             {actor_x, 13000 + 16}})},
-             {"top speed, and the first part wraps with a call of resident_80074590",
+             {"top speed, and part 1 wraps with a call of resident_80074590",
               {{sub_state, 3}, {speed, 0x3FF0}, {accel, 0xC0}, {p1.s16(0xC), 4000}},
               {},
               {{resident_80074590, 0x89, 0, 0}},
@@ -76,7 +76,7 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
          });
 }
 
-TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
+TEST(StageGFivePartMoverMoves, MoveBackMovesTheMainActorOff) {
     const Values given =
         linked
         + Values{{mem.u32(0x801096EC), {0x8011B248, 0x8011B2A4, 0x8011B3E0, 0x8011B3F4, 0x8011B440, 0x8011B4B4}},
@@ -100,7 +100,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
                     {speed, 0},
                     {accel, 0xC0},
                     {sub_state, 1}})},
-             {"drives in, the first part wrapping below -4095",
+             {"drives along -x, part 1 wrapping below -4095",
               {{sub_state, 1}, {speed, 0x100}, {accel, 0xC0}, {x, 0x30000000}, {p1.s16(0xC), -4000}},
               {},
               {{resident_80074590, 0x89, 0, 0}},
@@ -109,7 +109,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
                             {speed, 0x1C0},
                             {x, 0x30000000 - 0x1C000},
                             {actor_x, 0x2FFE}})},
-             {"stops at the rest point",
+             {"stops at x 11264",
               {{sub_state, 1}, {speed, 0x100}, {accel, -0xC0}, {x, 0x2C010000}},
               {},
               {{resident_80054DAC, actor, 25, 4}, {resident_80074590, 0x32, -6, 0x37}},
@@ -133,12 +133,12 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
               {},
               {},
               {{angle_58, 7}, {p4.s16(0xC), 0x100}}},
-             {"lands exactly on the floor",
+             {"y of exactly -3390.0 bounces",
               stepping + Values{{sub_state, 4}, {y, s32(0xF2C20000)}, {y_speed, 0}, {y_accel, 0}, {angle_58, 5}},
               {},
               {{resident_80074590, 0x2F, -14, 0}},
               {{angle_58, 0}, {y, s32(0xF2C20000)}, {y_speed, -10240}, {y_accel, 4 * 3584}, {sub_state, 5}}},
-             {"at the level before x is home it keeps falling",
+             {"at the level before x reaches 10750 it keeps falling",
               {{sub_state, 5}, {actor_x, 11000}, {speed, 0x100}, {accel, 0x10}, {actor_y, -3000 << 16}},
               {},
               {},
@@ -151,7 +151,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
                {actor_y, -3000 << 16},
                {trigger_byte, 1},
                {state, 2},
-               {section, 8},
+               {byte_871, 8},
                {gate, 2}},
               {},
               {{resident_80074590, 3, 0, 0}, {resident_80054DAC, actor, 2, 4}},
@@ -160,11 +160,11 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
                {actor_y_half, -3210},
                {trigger_byte, 0},
                {actor_state, 3},
-               {section, 0},
+               {byte_871, 0},
                {gate, 0},
                {state, 0},
                {sub_state, 5}}},
-             {"home in an earlier step does not end it",
+             {"x at 10750 in an earlier step does not end it",
               {{sub_state, 4}, {actor_x, 10760}, {actor_y, -3000 << 16}, {y, 0xF0000000}},
               {},
               {},

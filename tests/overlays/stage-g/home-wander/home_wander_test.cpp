@@ -21,7 +21,7 @@ const Values at_home{{self.u32(0x14), home},
                      {x, 1000},
                      {z, 2000}};
 
-TEST(StageGHomeWander, HeldStillDoesNothing) {
+TEST(StageGHomeWander, FlagBit1GateByteOrLaterPhaseDoesNothing) {
     play({"stage-g-01", wander, {self}, at_home + Values{{phase, 0}}},
          {
              {"bit 1 of the flag byte", {flag, 2}, {}, {}, only()},
