@@ -1,6 +1,6 @@
 // The range-triggered phase actor: once set up it waits for ref_position to come within range, then runs one of its
-// three phase routines, chosen by its phase byte, every frame. The row-upload, set-up and phase routines are the same
-// routines as stage A's.
+// three phase routines, chosen by its phase byte, every frame. The set-up and phase routines are the same routines as
+// stage A's.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/three_part_object.h"
@@ -15,8 +15,8 @@ enum Phase { phase_0, phase_1, phase_2 };
 constexpr int trigger_range = 1000, blocking_main_actor_state = 6;
 constexpr Address table_80141590 = 0x80141590, table_801415B0 = 0x801415B0;
 
-constexpr Routine row_upload{0x80123B90}, set_up_routine{0x801231E0}, phase_0_routine{0x8012333C},
-    phase_1_routine{0x80123584}, phase_2_routine{0x8012379C};
+constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, swing_sequence{0x8012333C},
+    pull_sequence{0x80123584}, main_actor_state_sequence{0x8012379C};
 
 constexpr Ref<ThreePartObject> self{s1};
 
@@ -49,12 +49,12 @@ Answer set_up() {
         WHEN(first_frame, running_set_up) {
             if (state == first_frame) {
                 BLOCK(0x80123D48, 2);
-                CALL(row_upload(false), 0x80123D50, 13);
+                CALL(step_colour_stream(false), 0x80123D50, 13);
                 set_fixed_fields();
                 ++self->state();
             }
             JOIN(0x80123D84, 4);
-            CALL(set_up_routine(self, table_80141590), 0x80123D94, 2);
+            CALL(check_activation(self, table_80141590), 0x80123D94, 2);
         }
         WHEN(waiting_for_range) {
             BLOCK(0x80123D9C, 12);
@@ -80,7 +80,7 @@ Answer run() {
         CALL(resident_8007778C(self), 0x80123E20, 2);
         if (test_answer) {
             BLOCK(0x80123E28, 2);
-            CALL(row_upload(true), 0x80123E30, 2);
+            CALL(step_colour_stream(true), 0x80123E30, 2);
             CALL(resident_80051844(self), 0x80123E38);
         }
         BLOCK(0x80123E38, 4);
@@ -89,15 +89,15 @@ Answer run() {
         SELECT(phase)
         WHEN(phase_0) {
             BLOCK(0x80123E74, 2);
-            CALL(phase_0_routine(self), 0x80123E7C, 2);
+            CALL(swing_sequence(self), 0x80123E7C, 2);
         }
         WHEN(phase_1) {
             BLOCK(0x80123E84, 2);
-            CALL(phase_1_routine(self), 0x80123E8C, 2);
+            CALL(pull_sequence(self), 0x80123E8C, 2);
         }
         WHEN(phase_2) {
             BLOCK(0x80123E94, 3);
-            CALL(phase_2_routine(self, table_801415B0), 0x80123EA0, 2);
+            CALL(main_actor_state_sequence(self, table_801415B0), 0x80123EA0, 2);
         }
         self->contact() = 0;
         return done();

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
-    constexpr Address row_upload = 0x80123B90, set_up_routine = 0x801231E0, resident_80078240 = 0x80078240;
+    constexpr Address step_colour_stream = 0x80123B90, check_activation = 0x801231E0, resident_80078240 = 0x80078240;
     constexpr Place phase = self.u8(0x5E);
     const Values waiting = {{state, 2}, {phase, 7}};
     play({"stage-b-03", 0x80123CB0, {self}, {position(self, 1, 2, 3), {mem.s16(0x1F800160), {10, -20, 30}}}},
@@ -12,9 +12,9 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
              {"set-up",
               {},
               {},
-              {{row_upload, 0}, {set_up_routine, self, 0x80141590}},
+              {{step_colour_stream, 0}, {check_activation, self, 0x80141590}},
               only({{state, 1}, {self.u8(0xBF), 208}, {self.u16(0x78), {41, 4, 1024, 26}}})},
-             {"the set-up routine", {state, 1}, {}, {set_up_routine}, only()},
+             {"the activation check", {state, 1}, {}, {check_activation}, only()},
              {"an answer of 1000",
               waiting,
               {resident_80078240, 1000},
@@ -27,7 +27,7 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
              {"phase 0",
               {life, 1},
               {resident_8007778C, 1},
-              {resident_8007778C, {row_upload, 1}, {resident_80051844, self}, {0x8012333C, self}}},
+              {resident_8007778C, {step_colour_stream, 1}, {resident_80051844, self}, {0x8012333C, self}}},
              {"phase 1",
               {{life, 1}, {phase, 1}, {contact, 1}},
               {},
