@@ -11,7 +11,7 @@ namespace {
 struct Projectile : Actor {
     FIELD(s16, flight_timer, 0x40)
     FIELD(s16, phase_angle, 0x42)      // of the arc variant
-    NESTED(MatrixRow, velocity, 0x4E)  // 8.8
+    NESTED(MatrixRow, velocity, 0x4E)  // added to the position shifted left by 8
 };
 
 constexpr int arc_flight = 1;  // the variant; all others fly straight
@@ -25,8 +25,8 @@ constexpr s32 end_effect = 1283, end_effect_a2 = -30;
 
 constexpr Routine projectile_behaviour{0x8013DFE4}, arc_step_routine{0x8013DECC};
 
-void set_rotation(Ptr<Actor> actor, s32 rotation_x) {
-    actor->rotation_x() = rotation_x;
+void set_halves_54_to_58(Ptr<Actor> actor, s32 half_54) {
+    actor->half_54() = half_54;
     actor->heading() = 0;
     actor->half_58() = 0;
 }
@@ -40,7 +40,7 @@ void end_flight(Ptr<Projectile> self) {
 
 void set_up_flight(Ptr<Projectile> self) {
     self->flight_timer() = flight_steps;
-    set_rotation(self, quarter_turn);
+    set_halves_54_to_58(self, 1024);
     self->state() = counting_down;
 }
 
@@ -124,7 +124,7 @@ Answer fly_straight() {
 
 void swing_and_move(s32 sine) {
     const s32 swing = s16((sine + fixed_one) >> 1);
-    self->rotation_x() = swing >> 5;
+    self->half_54() = swing >> 5;
     self->half_58() = 5 * swing >> 2;
     self->fine_y() += (self->velocity()->y() += velocity_y_step) << 8;
 }
@@ -148,7 +148,7 @@ Answer arc_step() {
                 BLOCK(0x8013DF14, 10);
                 self->velocity()->y() = arc_y_velocity;
                 self->phase_angle() = -quarter_turn;
-                set_rotation(self, 0);
+                set_halves_54_to_58(self, 0);
                 self->state() = rising;
                 self->flags() |= arc_flag;
             }
@@ -173,12 +173,12 @@ Answer arc_step() {
 // ---- its life ----
 
 void set_up() {
-    self->reach() = 56;
+    self->half_80() = 56;
     self->half_82() = 112;
-    self->vertical_offset() = 140;
+    self->half_84() = 140;
     self->flags() = ActorFlag::active;
     self->byte_29() = 0;
-    self->height() = 240;
+    self->half_86() = 240;
     self->main_state() = Life::running;
     self->state() = 0;
 }
@@ -198,7 +198,7 @@ Answer fly() {
         }
         JOIN(0x8013E150, 2);
         CALL(resident_8004766C(self), 0x8013E158, 4);
-        CALL(resident_800495DC(self, self->reach(), 0), 0x8013E168, 2);
+        CALL(resident_800495DC(self, self->half_80(), 0), 0x8013E168, 2);
         if (answered) {
             BLOCK(0x8013E170, 3);
             end_flight(self);

@@ -1,6 +1,6 @@
 // The range-triggered phase actor: once set up it waits for ref_position to come within range, then runs one of its
-// three phase routines, chosen by its phase byte, every frame. The set-up and phase routines are those of stage A's
-// three-part object.
+// three phase routines, chosen by its phase byte, every frame. The set-up and phase routines are the same routines as
+// stage A's.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/three_part_object.h"
@@ -12,8 +12,8 @@ using namespace stage_objects;
 enum SetUpState { first_frame, running_set_up, waiting_for_range };
 enum Phase { phase_0, phase_1, phase_2 };
 
-constexpr int trigger_range = 1000, blocking_main_actor_flags = 6;
-constexpr Address first_table = 0x80141590, second_table = 0x801415B0;
+constexpr int trigger_range = 1000, blocking_main_actor_state = 6;
+constexpr Address table_80141590 = 0x80141590, table_801415B0 = 0x801415B0;
 
 constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, swing_sequence{0x8012333C},
     pull_sequence{0x80123584}, main_actor_state_sequence{0x8012379C};
@@ -21,9 +21,9 @@ constexpr Routine step_colour_stream{0x80123B90}, check_activation{0x801231E0}, 
 constexpr Ref<ThreePartObject> self{s1};
 
 void set_fixed_fields() {
-    self->request_byte() = 208;
+    self->byte_BF() = 208;
     self->listed_id() = 26;
-    self->part_0_heading() = quarter_turn;
+    self->half_7C() = 1024;
     self->half_7A() = 4;
     self->half_78() = 41;
 }
@@ -54,13 +54,13 @@ Answer set_up() {
                 ++self->state();
             }
             JOIN(0x80123D84, 4);
-            CALL(check_activation(self, first_table), 0x80123D94, 2);
+            CALL(check_activation(self, table_80141590), 0x80123D94, 2);
         }
         WHEN(waiting_for_range) {
             BLOCK(0x80123D9C, 12);
             CALL(measure_range(), 0x80123DCC, 3);
             IF (range <= trigger_range, AND(0x80123DD8, 4, !scratchpad_gate),
-                AND(0x80123DE8, 4, main_actor->flags() != blocking_main_actor_flags),
+                AND(0x80123DE8, 4, main_actor->flags() != blocking_main_actor_state),
                 AND(0x80123DF8, 4, !progress_800BF80D)) {
                 BLOCK(0x80123E08, 4);
                 self->main_state() = Life::running;
@@ -97,7 +97,7 @@ Answer run() {
         }
         WHEN(phase_2) {
             BLOCK(0x80123E94, 3);
-            CALL(main_actor_state_sequence(self, second_table), 0x80123EA0, 2);
+            CALL(main_actor_state_sequence(self, table_801415B0), 0x80123EA0, 2);
         }
         self->contact() = 0;
         return done();

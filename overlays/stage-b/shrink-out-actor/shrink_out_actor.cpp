@@ -1,4 +1,5 @@
-// An actor that answers a flag byte while it runs, and in state 2 shrinks out with effects around it.
+// An actor that answers a flag byte while it runs, and in state 2 shrinks out, calling resident_8003116C at points
+// around it.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -9,12 +10,12 @@ using namespace stage_objects;
 
 constexpr int set_up_id_29 = 29, answer_code = 21, first_step_zone = 16, last_step_zone = 21;
 constexpr int shrink_out_started = 0x80;  // in event_actor_flags
-constexpr int call_149 = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
+constexpr int call_149 = 149, value_1283 = 1283, value_64 = 64, scale_step = 128, least_scale = 512;
 
 constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
 
-/// Two or three effects around it.
-Answer emit_effects(Ref<Actor> self) {
+/// Two or three resident_8003116C calls at points around it.
+Answer call_at_points(Ref<Actor> self) {
     constexpr LocalRecord<Position> spot{16};
     constexpr Int made{s0}, wanted{s2}, random{v0};
 
@@ -29,21 +30,21 @@ Answer emit_effects(Ref<Actor> self) {
             spot->fine_x() = self->fine_x();
             spot->fine_y() = self->fine_y();
             spot->fine_z() = self->fine_z();
-            CALL(position_offset(effect_spread), 0x80121DA0, 6);
+            CALL(position_offset(value_64), 0x80121DA0, 6);
             spot->x() += random;
             ++made;
-            CALL(position_offset(effect_spread), 0x80121DB8, 5);
+            CALL(position_offset(value_64), 0x80121DB8, 5);
             spot->y() += random;
-            CALL(position_offset(effect_spread), 0x80121DCC, 7);
+            CALL(position_offset(value_64), 0x80121DCC, 7);
             spot->z() += random;
-            CALL(spawn_effect_at(effect_1283, word(spot), effect_value), 0x80121DE8, 3);
+            CALL(spawn_effect_at(value_1283, word(spot), effect_value), 0x80121DE8, 3);
         } while (made < wanted);
         return done();
     }
 }
 
 Answer shrink_out_body() {
-    enum Step { starting, shrinking };
+    enum Step { start, running };
     constexpr Frame frame{56, 32, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int step{v1};
@@ -52,10 +53,10 @@ Answer shrink_out_body() {
         frame.open();
         self = a0;
         step = self->sub_state();
-        PASS(0x80121CF4, 2, step != starting);
-        PASS(0x80121CFC, 2, step > shrinking);
+        PASS(0x80121CF4, 2, step != start);
+        PASS(0x80121CFC, 2, step > running);
         SELECT(step)
-        WHEN(starting) {
+        WHEN(start) {
             BLOCK(0x80121D04, 6);
             self->flags() = ActorFlag::dealt_with;
             CALL(resident_80074590(call_149, 15, 0), 0x80121D1C, 3);
@@ -63,9 +64,9 @@ Answer shrink_out_body() {
             event_actor_flags |= shrink_out_started;
             ++self->sub_state();
         }
-        WHEN(shrinking) {
+        WHEN(running) {
             BLOCK(0x80121D54, 5);
-            if (run_pass_count % 4 == 0) RUN(0x80121D68, 0x80121DE8, emit_effects(self));
+            if (run_pass_count % 4 == 0) RUN(0x80121D68, 0x80121DE8, call_at_points(self));
             BLOCK(0x80121DF4, 8);
             if (u16(self->scale_x() -= scale_step) <= least_scale) {
                 BLOCK(0x80121E14, 1);
@@ -83,13 +84,13 @@ constexpr Ref<Actor> self{s0};
 
 void finish_set_up() {
     self->part(0)->offset_x() = -232;
-    self->reach() = 250;
+    self->half_80() = 250;
     self->half_82() = 500;
-    self->vertical_offset() = 1250;
+    self->half_84() = 1250;
     self->byte_2B() = 0;
     self->byte_29() = 0;
     self->flags() = ActorFlag::active;
-    self->height() = 1400;
+    self->half_86() = 1400;
     ++self->main_state();
 }
 
@@ -120,7 +121,7 @@ Answer running_step() {
 
 Answer shrink_out_actor() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, no_part_free{v0};
+    constexpr Int life{v1}, set_up_answer{v0};
 
     ROUTINE(0x80121E44, 9) {
         frame.open();
@@ -131,7 +132,7 @@ Answer shrink_out_actor() {
         WHEN(Life::set_up) {
             BLOCK(0x80121E9C, 3);
             CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_29), 0x80121EA8, 2);
-            if (!no_part_free) {
+            if (!set_up_answer) {
                 BLOCK(0x80121EB0, 18);
                 finish_set_up();
             }

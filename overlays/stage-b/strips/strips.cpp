@@ -1,4 +1,4 @@
-// Draws a flat textured strip at each record linked to an owner: a column of equal quads and a shorter one.
+// Draws a textured strip at each record linked to an owner: a column of equal quads closed by one remainder quad.
 #include "game/draw.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int corner_count = 4;
 constexpr LocalRecord<FlatTexturedQuadPacket> quad_template{0x10};
 constexpr LocalArray<ShortVector> quad_vertices{0x38};
 
-/// The first quad is the one at the strip's far end.
+/// The first quad spans y from length - step to length.
 void prepare_first_quad(Ptr<StripOwner> owner, s32 width, s32 length, s32 step) {
     const s32 half_width = width / 2;
     for (int i = 0; i < corner_count; ++i) quad_vertices[i]->x() = i % 2 ? half_width : -half_width;
@@ -134,7 +134,7 @@ Answer draw_strips(Routine draw_one) {
 
 Answer set_default_strip() {
     constexpr Ref<StripOwner> owner{a0};
-    constexpr u16 corner_uvs[corner_count] = {0x90C0, 0x90C7, 0x9FC0, 0x9FC7};  // 8 by 16 texels
+    constexpr u16 corner_uvs[corner_count] = {0x90C0, 0x90C7, 0x9FC0, 0x9FC7};  // u 192 and 199, v 144 and 159
 
     ROUTINE(0x8013DE84, 18) {
         owner->tex_page() = 13;

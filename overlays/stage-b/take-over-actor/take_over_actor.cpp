@@ -1,5 +1,6 @@
 // The take-over actor: once bit 0x200 of 0x800BF89E is set and both its and the main actor's contact flags are set, it
-// takes the main actor over, turns it half a turn about and pushes it, faster and faster.
+// takes the main actor over, hands resident_80041438 the angle half a turn from its +0x140, and moves it for 24 frames
+// against its +0x48 and +0x4C factors with a growing speed.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 
@@ -7,11 +8,11 @@ namespace {
 
 using namespace stage_objects;
 
-constexpr int bit_200 = 0x200, take_over_event = 124, working_variant = 0;
-constexpr int turn_step = 256, push_frames = 24, push_acceleration = 512, push_limit = 8192;
+constexpr int bit_200 = 0x200, value_124 = 124, sequence_variant = 0;
+constexpr int value_256 = 256, push_frames = 24, push_acceleration = 512, push_limit = 8192;
 constexpr u16 code_602 = 0x0602;
 
-constexpr Table<u32> state_table{0x80109ECC};
+constexpr Table<u32> sequence_table{0x80109ECC};
 constexpr Routine contact_sequence{0x8011E988};
 
 constexpr Ref<Actor> self{s0};
@@ -30,7 +31,7 @@ Answer await_main_actor() {
             CALL(change_main_actor_state(2, 0), 0x8011EA5C);
         }
         BLOCK(0x8011EA5C, 2);
-        CALL(resident_80040B48(take_over_event), 0x8011EA64, 2);
+        CALL(resident_80040B48(value_124), 0x8011EA64, 2);
         return done();
     }
 }
@@ -76,7 +77,7 @@ Answer push_and_poll() {
 
 Answer contact_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int state{v1}, has_turned{v0};
+    constexpr Int state{v1}, answer{v0};
     constexpr int state_count = 5;
 
     ROUTINE(0x8011E988, 13) {
@@ -85,21 +86,21 @@ Answer contact_sequence_body() {
         state = self->state();
         if (state >= state_count) goto finish;
         BLOCK(0x8011E9BC, 7);
-        JUMP(state_table[state])
+        JUMP(sequence_table[state])
         CASE(0x8011E9D8, 4) RUN(0x8011E9E8, 0x8011EA64, await_main_actor());
         CASE(0x8011EA6C, 16) {
             ++self->state();
             record_800E8008->byte_64() = record_mode_1;
             record_800E8008->half_6E() = 128;
-            record_800E8008->half_70() = -eighth_turn;
+            record_800E8008->half_70() = -512;
             record_800E8008->half_6C() = 5 * resident_801003F8;
             CALL(resident_8006CBA8(self->position()), 0x8011EAAC, 2);
         }
         CASE(0x8011EAB4, 4) {
             if (record_800E8008->byte_66() != Byte66::bits_0_and_1) goto finish;
             BLOCK(0x8011EAC4, 6);
-            CALL(turn_actor_toward(main_actor, s16(main_actor->angle_140() + half_turn), turn_step), 0x8011EADC, 2);
-            if (!has_turned) goto finish;
+            CALL(turn_actor_toward(main_actor, s16(main_actor->angle_140() + half_turn), value_256), 0x8011EADC, 2);
+            if (!answer) goto finish;
             BLOCK(0x8011EAE4, 6);
             self->timer() = push_frames;
             self->speed() = 0;
@@ -128,7 +129,7 @@ Answer take_over_actor() {
             BLOCK(0x8011EC2C, 4);
             self->main_state() = Life::running;
             self->flags() = ActorFlag::active;
-            if (self->variant() == working_variant) {
+            if (self->variant() == sequence_variant) {
                 BLOCK(0x8011EC3C, 8);
                 set_extents(self, 64, 128, 200, 400);
             }
@@ -138,7 +139,7 @@ Answer take_over_actor() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011EC70, 4);
-            if (self->variant() == working_variant) {
+            if (self->variant() == sequence_variant) {
                 BLOCK(0x8011EC80, 2);
                 CALL(contact_sequence(self), 0x8011EC88);
             }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int value_45 = 45, set_up_id_47 = 47, value_20 = 20;
-constexpr int first_spawn_state = 2, last_spawn_state = 3;
+constexpr int first_finish_state = 2, last_finish_state = 3;
 
 constexpr Routine spawn_kind_18{0x8011B79C};
 
@@ -19,15 +19,15 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id_47), 0x80131E6C, 2);
         if (v0) return done();
         BLOCK(0x80131E74, 13);
-        self->reach() = 60;
+        self->half_80() = 60;
         self->half_82() = 120;
         self->flags() = ActorFlag::active;
-        self->vertical_offset() = 160;
-        self->height() = 160;
+        self->half_84() = 160;
+        self->half_86() = 160;
         self->byte_29() = 0;
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         CALL(resident_800517F8(self), 0x80131EA8, 5);
         ++self->main_state();
         return done();
@@ -43,7 +43,7 @@ Answer finishing_mode() {
         CALL(resident_80077E7C(self), 0x80131ED8, 2);
         CALL(resident_800517F8(self), 0x80131EE0, 4);
         state = self->state();
-        IF (AT(0x80131EF0, 2, state < first_spawn_state), OR(0x80131EF8, 2, state > last_spawn_state)) return done();
+        IF (AT(0x80131EF0, 2, state < first_finish_state), OR(0x80131EF8, 2, state > last_finish_state)) return done();
         BLOCK(0x80131F00, 4);
         if (main_actor->flag_6E()) {
             BLOCK(0x80131F10, 2);

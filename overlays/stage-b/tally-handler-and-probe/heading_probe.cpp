@@ -7,8 +7,6 @@ namespace {
 enum Outcome { test_failed, y_corrected, attribute_7 };
 constexpr int attribute_mask = 0x0F00, attribute_bits_7 = 0x0700;
 
-constexpr Routine first_probe_test = resident_800498C8, second_probe_test = resident_80045724;
-
 /// (actor, distance along its heading, offset in y): an Outcome.
 Answer heading_probe() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -30,10 +28,10 @@ Answer heading_probe() {
         probe_y = self->y() + dy;
         probe_z = self->z() + dz;
         probe_x = self->x() + dx;
-        CALL(first_probe_test(self), 0x80132338, 2);
+        CALL(resident_800498C8(self), 0x80132338, 2);
         if (!v0) goto failed;
         BLOCK(0x80132340, 2);
-        CALL(second_probe_test(), 0x80132348, 2);
+        CALL(resident_80045724(), 0x80132348, 2);
         if (!v0) {
         failed:
             BLOCK(0x80132384, 1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum EndingState { tally_at_once = 2, spinning = 3 };
+enum SubState { tally_at_once = 2, spin_and_move = 3 };
 constexpr int set_up_id = 6, spin_step = 0x200, y_step = 32;
 
 constexpr Routine tally_step{0x80135864}, spawn_kind_207_actor{0x8013AA98};
@@ -16,7 +16,7 @@ constexpr Routine tally_step{0x80135864}, spawn_kind_207_actor{0x8013AA98};
 constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<Actor> self{s0};
 
-s16 depth_below_origin() { return self->height() - self->vertical_offset(); }
+s16 range_argument() { return self->half_86() - self->half_84(); }
 
 Answer set_up() {
     SECTION(0x801356F0) {
@@ -32,13 +32,13 @@ Answer set_up() {
         self->byte_29() = 0;
         self->byte_2A() = 0;
         ++self->main_state();
-        CALL(resident_80041194(self, depth_below_origin(), 0, 0), 0x80135774, 2);
+        CALL(resident_80041194(self, range_argument(), 0, 0), 0x80135774, 2);
         return done();
     }
 }
 
 /// Passes when resident_8007778C and resident_800517F8 are still to be called.
-Answer end_by_state() {
+Answer main_state_2() {
     constexpr Int state{s1};
 
     SECTION(0x80135790) {
@@ -46,20 +46,20 @@ Answer end_by_state() {
         state = self->state();
         PASS(0x801357A0, 2, state != tally_at_once);
         PASS(0x801357A8, 2, state > tally_at_once);
-        PASS(0x801357B0, 2, state > spinning);
+        PASS(0x801357B0, 2, state > spin_and_move);
         SELECT(state)
         WHEN(tally_at_once) {
             BLOCK(0x801357B8, 2);
             CALL(tally_step(self), 0x801357C0, 3);
         }
-        WHEN(spinning) {
+        WHEN(spin_and_move) {
             BLOCK(0x801357CC, 7);
             self->spin_angle() += spin_step;
             self->y() += y_step;
             CALL(resident_8004766C(self), 0x801357E8, 2);
             if (!v0) return done(false);
             BLOCK(0x801357F0, 8);
-            CALL(resident_80049250(self, 0, depth_below_origin()), 0x80135810, 2);
+            CALL(resident_80049250(self, 0, range_argument()), 0x80135810, 2);
             if (!v0) return done(true);
             BLOCK(0x80135818, 2);
             CALL(tally_step(self), 0x80135820, 2);
@@ -90,7 +90,7 @@ Answer tally_actor() {
             goto gated_call;
         }
         WHEN(Life::state_2) {
-            RUN(0x80135790, 0x80135820, end_by_state());
+            RUN(0x80135790, 0x80135820, main_state_2());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);
             CALL(resident_8007778C(self), 0x80135830);
@@ -113,19 +113,19 @@ Answer tally_actor() {
 
 /// Answers the new tally, or 0 when the follow-up actor could not be allocated.
 Answer tally_step_body() {
-    constexpr int call = 12, second_call_y_offset = 100;
-    constexpr s16 first_fourth_argument = 0x0018, second_fourth_argument = s16(0x8018);
+    constexpr int value_12 = 12, tally_y_step = 100;
+    constexpr s16 value_0x18 = 0x0018, value_0x8018 = s16(0x8018);
     constexpr Ref<Position> position{s1};
 
     ROUTINE(0x80135864, 12) {
         frame.open();
         self = a0;
         position = self->position();
-        CALL(resident_80027144(self->part(0)->word_40(), position, 0x700, first_fourth_argument), 0x80135894, 4);
-        CALL(resident_80074590(call, 0, 0), 0x801358A4, 9);
-        self->y() += second_call_y_offset;
-        CALL(resident_80027144(self->part(0)->word_40(), position, 0x800, second_fourth_argument), 0x801358C8, 4);
-        CALL(resident_80074590(call, 0, 0), 0x801358D8, 2);
+        CALL(resident_80027144(self->part(0)->word_40(), position, 0x700, value_0x18), 0x80135894, 4);
+        CALL(resident_80074590(value_12, 0, 0), 0x801358A4, 9);
+        self->y() += tally_y_step;
+        CALL(resident_80027144(self->part(0)->word_40(), position, 0x800, value_0x8018), 0x801358C8, 4);
+        CALL(resident_80074590(value_12, 0, 0), 0x801358D8, 2);
         CALL(spawn_kind_207_actor(self), 0x801358E0, 2);
         if (v0) {
             BLOCK(0x801358E8, 5);

@@ -23,7 +23,7 @@ TEST(Projectile, FliesStraightForThirtySteps) {
                  .stores = {{flight_timer, 30}, {self.s16(0x54), {1024, 0, 0}}, {state, 1}, {flight_timer, 29}, moved}},
                 {.name = "last step", .given = {{state, 1}, {flight_timer, 1}}, .stores = {{flight_timer, 0}, moved}},
                 {.name = "runs out", .given = {state, 1}, .stores = {{flight_timer, -1}, ended}},
-                {.name = "unknown state", .given = {state, 2}, .stores = {}},
+                {.name = "state 2", .given = {state, 2}, .stores = {}},
             });
     }
 }
@@ -50,7 +50,7 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
               {},
               {resident_80051B70, resident_8004766C, resident_800495DC, zone_group_test},
               {flight_timer, 29}},
-             {"arc variant, the zone group test answers",
+             {"arc variant, func_80116B48 answers",
               {self.u8(3), 1},
               {zone_group_test, 1},
               {{arc_step, self}, flight, {zone_group_test, self}, {resident_800517F8, self}},
@@ -96,7 +96,7 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
               {resident_sin, 4096},
               {{resident_sin, 34}},
               {{y, 1024 * 256}, {swing, {128, 0, 5120}}}},
-             {"unknown state", {state, 3}, {}, {}, only()},
+             {"state 3", {state, 3}, {}, {}, only()},
          });
 }
 

@@ -21,7 +21,7 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
               {{resident_80078240, 9, -22, 27}},
               only({{life, {1, 0}}, {phase, 0}})},
              {"an answer of 1001", waiting, {resident_80078240, 1001}, {resident_80078240}, only()},
-             {.name = "gate byte 0x1F80027A set", .given = {waiting, {mem.u8(0x1F80027A), 1}}, .holds = only()},
+             {.name = "byte 0x1F80027A set", .given = {waiting, {mem.u8(0x1F80027A), 1}}, .holds = only()},
              {.name = "main actor +0 is 6", .given = {waiting, {main_actor_record.u8(0), 6}}, .holds = only()},
              {.name = "byte 0x800BF80D set", .given = {waiting, {mem.u8(0x800BF80D), 1}}, .holds = only()},
              {"phase 0",

@@ -19,7 +19,7 @@ TEST(RecordRuns, ComeFromNineTables) {
     for (u32 selector = 0; const auto& [table, case_value, offset] : cases) {
         const Address start = records + 32 * (offset + 0x8005);
         play({"stage-b-01", select_run, {selector++, 2}, {tables, {mem.u16(table + 8), {0x8005, 3}}}},
-             {{"third entry", {}, {}, {{resident_overlay_setup, case_value, start, start + 128, 0}}}});
+             {{"entry 2", {}, {}, {{resident_overlay_setup, case_value, start, start + 128, 0}}}});
     }
 }
 

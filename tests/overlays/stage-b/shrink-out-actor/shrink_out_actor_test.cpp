@@ -14,7 +14,7 @@ TEST(ShrinkOutActor, States) {
               {},
               {{resident_80051B70, self, 12, 29}},
               only({{part.s16(0), -232}, {sizes, {250, 500, 1250, 1400}}, {flags, 1}, {life, 1}})},
-             {"no part", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"a nonzero answer", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"flag answered",
               {{flag_2B, 1}, {run_gate, 1}},
               {},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record owner = record(0), link = record(1), second = record(2);
+constexpr Record owner = record(0), link_0 = record(1), link_1 = record(2);
 constexpr Address resident_8003B320 = 0x8003B320, draw_strip = 0x8013DBC0;
 
 TEST(Strip, HasDefaults) {
@@ -17,11 +17,11 @@ Call quad(s32 from, s32 to, s32 left = -20) {
 }
 
 TEST(Strip, IsCutIntoQuads) {
-    constexpr Place strip_length = link.u16(0x3A), strip_width = owner.s16(0x6C), strip_step = owner.s16(0x6E);
+    constexpr Place strip_length = link_0.u16(0x3A), strip_width = owner.s16(0x6C), strip_step = owner.s16(0x6E);
     play(
         {"stage-b-01",
          draw_strip,
-         {owner, link},
+         {owner, link_0},
          {{owner.u16(0x60), {1, 2, 3, 4, 5, 6, 41, 120, -7}}, {strip_length, 300}}},
         {
             {"with a remainder", {}, {}, {quad(180, 300), quad(60, 180), quad(0, 60)}},
@@ -52,19 +52,19 @@ TEST(Strip, IsDrawnForEachLink) {
                      {drawer, owner, one}};
     };
     const Values given = {{owner.u8(8), 2},
-                          {owner.u32(0xC0), {link, second}},
-                          {link.s32(0x2C), {0x10005, 6, 7}},
-                          {second.s32(0x2C), {-9, -8, -7}},
+                          {owner.u32(0xC0), {link_0, link_1}},
+                          {link_0.s32(0x2C), {0x10005, 6, 7}},
+                          {link_1.s32(0x2C), {-9, -8, -7}},
                           {mem.s32(0x1F80010C), {100, 200, 300}}};
     const Answers rotated = {resident_80084220, sets({behind(a1).s32(0), {1, 2, 3}})};
     play({"stage-b-01", 0x8013DD58, {owner}, given, rotated},
          {
              {"none", {owner.u8(8), 0}, {}, {}, only(), 0},
-             {"two", {}, {}, {draws(link, draw_strip, 5), draws(second, draw_strip, -9)}},
-             {"the count shrinks", {}, {draw_strip, sets({owner.u8(8), 1})}, draws(link, draw_strip, 5)},
+             {"two", {}, {}, {draws(link_0, draw_strip, 5), draws(link_1, draw_strip, -9)}},
+             {"the count shrinks", {}, {draw_strip, sets({owner.u8(8), 1})}, draws(link_0, draw_strip, 5)},
          });
     play({"stage-d-41", 0x801295B4, {owner}, given, rotated},
-         {{"stage D", {}, {}, {draws(link, 0x8012A2D8, 5), draws(second, 0x8012A2D8, -9)}}});
+         {{"stage D", {}, {}, {draws(link_0, 0x8012A2D8, 5), draws(link_1, 0x8012A2D8, -9)}}});
 }
 
 }  // namespace

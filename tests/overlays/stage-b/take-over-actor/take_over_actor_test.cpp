@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
+TEST(TakeOverActor, OnlyVariant0RunsTheSequence) {
     constexpr Address contact_sequence = 0x8011E988;
     play({"stage-b-13", 0x8011EBD8, {self}, {contact, 1}},
          {
@@ -12,9 +12,9 @@ TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
               {},
               {{0x8004766C, self}},
               only({{life, 1}, {flags, 1}, {contact, 0}, {sizes, {64, 128, 200, 400}}})},
-             {.name = "another's set-up", .given = {variant, 1}, .holds = {sizes, 0}},
+             {.name = "variant 1's set-up", .given = {variant, 1}, .holds = {sizes, 0}},
              {"runs", {life, 1}, {}, {{contact_sequence, self}, resident_8007778C}, only({contact, 0})},
-             {"another runs", {variant, {1, 1}}, {}, {resident_8007778C}},
+             {"variant 1 runs", {variant, {1, 1}}, {}, {resident_8007778C}},
          });
 }
 
@@ -42,7 +42,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               {{resident_8006CBA8, self + 0x2C}},
               only({{state, 2}, {main_actor_record.u8(0x1EC), 1}, {main_actor_record.s16(0x1F4), {1750, 128, -512}}})},
              {"waits for 3 in +0x1EE", {{state, 2}, {main_actor_record.u8(0x1EE), 1}}, {}, {}},
-             {"turned",
+             {"resident_80041438 answers",
               {{state, 2}, {speed, 9}, {main_actor_record.u8(0x1EE), 3}, {main_actor_record.u16(0x140), 0x7900}},
               {resident_80041438, 1},
               {{resident_80041438, main_actor_record, -0x7F00, 256}},
@@ -52,7 +52,7 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
               {},
               {},
               only({{timer, 0}, {speed, 8192}, {main_actor_record.s32(0x2C), {-23040, 0, 15360}}})},
-             {.name = "at top speed", .given = {moving, {speed, 8192}}, .holds = {speed, 8192}},
+             {.name = "at a speed of 8192", .given = {moving, {speed, 8192}}, .holds = {speed, 8192}},
              {.name = "moves the main actor: each cell is read once, the direction before the speed",
               .given = {moving, {speed, 7680}},
               .accesses = {etc, load(timer), store(timer, 0), load(main_actor_record.s16(0x48)), load(speed),

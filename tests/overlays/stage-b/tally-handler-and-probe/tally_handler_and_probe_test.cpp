@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
-                extents = self.u16(0x80);
+                halves_80 = self.u16(0x80);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 
@@ -20,7 +20,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
            {{resident_80051B70, self, 12, 47}, resident_800517F8},
            only({{flags, 1},
                  {life, 1},
-                 {extents, {60, 120, 160, 160}},
+                 {halves_80, {60, 120, 160, 160}},
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
           {"idle", {life, 1}, {}, {{resident_8007778C, self}}, only()},
@@ -36,7 +36,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
 
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
     constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
-    const Values spinning = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
+    const Values spin_and_move = {{life, {2, 3}}, {halves_80, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
          {{"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
           {"set up",
@@ -49,18 +49,22 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
                  {self.u8(0x0D), 5},
                  {self.u8(0x29), {0, 0}},
                  {part.u8(0x3F), 12},
-                 {extents, {127, 254, 190, 276}}})},
+                 {halves_80, {127, 254, 190, 276}}})},
           {"run gate set", {{life, 1}, {run_gate, 1}}, {}, {{0x80121C70, self}, resident_800517F8}},
           {"run gate clear", {life, 1}, {0x80121C70, 1}, {0x80121C70}},
           {"state 2", {life, {2, 2}}, {}, {{tally_step, self}}, only({life, 3})},
-          {"the first test answers 0", spinning, {}, {resident_8004766C}, only({{self.u16(0x58), 0x200}, {y, 32}})},
-          {"the second test answers 0",
-           spinning,
+          {"resident_8004766C answers 0",
+           spin_and_move,
+           {},
+           {resident_8004766C},
+           only({{self.u16(0x58), 0x200}, {y, 32}})},
+          {"resident_80049250 answers 0",
+           spin_and_move,
            {{resident_8004766C, 1}, {resident_8007778C, 1}},
            {resident_8004766C, {resident_80049250, self, 0, 86}, resident_8007778C, resident_800517F8},
            {life, 2}},
           {"both tests answer nonzero",
-           spinning,
+           spin_and_move,
            {{resident_8004766C, 1}, {resident_80049250, 1}},
            {resident_8004766C, resident_80049250, tally_step},
            {life, 3}},
@@ -96,8 +100,8 @@ TEST(HeadingProbe, CorrectsTheHeightOrReportsItsOutcome) {
            only({point, {y, 195}}),
            1},
           {"bits 8 to 11 of 0x1F8001A6 at 7", {mem.u16(0x1F8001A6), 0x87FF}, {}, {etc}, only(point), 2},
-          {"first test fails", {}, {resident_800498C8, 0}, {etc, resident_800498C8}, only(point), 0},
-          {"second test fails", {}, {resident_80045724, 0}, {etc}, only(point), 0}});
+          {"resident_800498C8 answers 0", {}, {resident_800498C8, 0}, {etc, resident_800498C8}, only(point), 0},
+          {"resident_80045724 answers 0", {}, {resident_80045724, 0}, {etc}, only(point), 0}});
 }
 
 }  // namespace
