@@ -29,8 +29,8 @@ struct MultiPartObject : Actor {
 };
 
 constexpr Ref<MultiPartObject> self{s2};
-constexpr Cursor<TurnedPartDescription> entry{
-    s0};  // a part entry: h0 its +0x06, h1-h6 its offset and angles, h7 its model number
+/// A part entry of the list: h0 for the part's +0x06, h1-h6 for its offset and angles, h7 its model number.
+constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<MultiPartObject> slot{s1};  // self moved on by four bytes a part, so that its part 0 is part i
 constexpr Int index{s3};
 
