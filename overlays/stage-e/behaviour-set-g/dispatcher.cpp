@@ -19,13 +19,14 @@ struct Placement : Record {
 
 constexpr Table<u8> set_up_bytes{0x801374C4}, group_bytes{0x801374D4};
 constexpr Array<Placement> placements{0x801374E4};
-constexpr Table<u32> set_up_table{0x80109C30}, step_table{0x80109C70};
+constexpr Table<u32> set_up_table{0x80109C30}, run_table{0x80109C70};
 constexpr u32 variant_count = 16;
 constexpr s32 set_up_argument = 12, value_12 = 12;  // a1 of resident_80051B70 and of resident_80051B04
 
 constexpr Routine phased_worker{0x801244E4}, y_step_with_spawn{0x8012464C}, table_driven_worker{0x801247C8},
-    first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8}, bit_set_worker{0x80124F14},
-    bit_clear_worker{0x801250B8}, first_transition{0x80125214}, second_transition{0x80125304}, mode_worker{0x801256EC};
+    swing_worker_80124A38{0x80124A38}, swing_worker_80124CF8{0x80124CF8}, bit_set_worker{0x80124F14},
+    bit_clear_worker{0x801250B8}, transition_80125214{0x80125214}, transition_80125304{0x80125304},
+    mode_worker{0x801256EC};
 
 constexpr s16 set_up_rest_y = -6600;
 constexpr u8 value_80125B38 = 75, value_80125B6C = 76, value_80125CA8 = 72;  // a2 of resident_80051B04 there
@@ -294,10 +295,10 @@ Answer run_80125F50() {
 
     SECTION(0x80125F60) {
         mode = self->mode_byte();
-        if (mode == swing_80124A38_mode) goto first_swing;
+        if (mode == swing_80124A38_mode) goto swing_80124A38;
         RUN(0x80125F60, 0x80125F80, section::pass_short_tree_of_three(mode));
         if (mode == progress_wait_mode) goto progress_wait;
-        if (mode == swing_80124CF8_mode) goto second_swing;
+        if (mode == swing_80124CF8_mode) goto swing_80124CF8;
         return done();
     progress_wait:
         BLOCK(0x80125F88, 4);
@@ -330,14 +331,14 @@ Answer run_80125F50() {
         BLOCK(0x80126010, 2);
         self->byte_01() = 0;
         return done();
-    first_swing:
+    swing_80124A38:
         BLOCK(0x80126018, 2);
-        CALL(first_swing_worker(self), 0x80126020, 2);
+        CALL(swing_worker_80124A38(self), 0x80126020, 2);
         a0 = self;
         goto tail_call;
-    second_swing:
+    swing_80124CF8:
         BLOCK(0x80126028, 2);
-        CALL(second_swing_worker(self), 0x80126030, 1);
+        CALL(swing_worker_80124CF8(self), 0x80126030, 1);
         a0 = self;
     tail_call:
         JOIN(0x80126034, 2);
@@ -368,7 +369,7 @@ Answer run() {
         v0 = 0x80110000;
         if (u32(variant) >= variant_count) return done();
         BLOCK(0x80125D40, 7);
-        JUMP(step_table[u32(variant)], v0)
+        JUMP(run_table[u32(variant)], v0)
         CASE(0x80125D5C, 5) RUN(0x80125D70, 0x80125E30, run_80125D5C());
         CASE(0x80125E38, 2) {
             CALL(phased_worker(self), 0x80125E40, 2);
@@ -420,10 +421,10 @@ Answer run() {
             CALL(bit_clear_worker(self), 0x801260D4, 2);
         }
         CASE(0x801260DC, 2) {
-            CALL(first_transition(self), 0x801260E4, 2);
+            CALL(transition_80125214(self), 0x801260E4, 2);
         }
         CASE(0x801260EC, 2) {
-            CALL(second_transition(self), 0x801260F4, 2);
+            CALL(transition_80125304(self), 0x801260F4, 2);
         }
         CASE(0x801260FC, 2) {
             return leave_to_callee(mode_worker(self), 0x80126104);

@@ -8,15 +8,15 @@ namespace stage_e_set_g {
 namespace {
 
 enum Mode : u8 { mode_watch, mode_countdown, mode_sequence };
-enum WatchState : u8 { watch_waiting, watch_after_call };
+enum WatchState : u8 { watch_state_0, watch_state_1 };
 enum CountdownStep : u8 { countdown_calls, countdown_counts };
 
-constexpr u8 countdown_starts = 2, countdown_done = 3;  // stages of progress_800BFA3E
-constexpr s32 mode_worker_tail_value = 133, watch_call_id = 52;
+constexpr u8 progress_for_mode_1 = 2, progress_at_countdown_end = 3;  // of progress_800BFA3E
+constexpr s32 mode_worker_tail_value = 133, call_8004ED94_a0 = 52;
 constexpr s32 countdown_frames = 30;
-constexpr s32 call_80031470_a0 = 1, call_80031470_a2 = -16, countdown_call = 45, call_80051B04_a2 = 72, value_12 = 12;
-constexpr u8 sequence_value = 32, value_after_sequence = 31;  // of progress_800BF871
-constexpr u16 mode_worker_code = 0x900;
+constexpr s32 call_80031470_a0 = 1, call_80031470_a2 = -16, call_80074590_a0 = 45, call_80051B04_a2 = 72, value_12 = 12;
+constexpr u8 compared_800BF871 = 32, set_800BF871 = 31;  // of progress_800BF871
+constexpr u16 completion_halfword = 0x900;               // of progress_800BF83A
 
 /// The integer halves of the local record of the three resident_80031470 calls, one after the other.
 struct CallPoint {
@@ -24,8 +24,8 @@ struct CallPoint {
 };
 constexpr CallPoint call_points[] = {{19500, -2028, 7520}, {19656, -2243, 7575}, {19490, -2211, 7379}};
 
-/// Mode 1 takes 31 frames: the three resident_80031470 calls, resident_80074590 and resident_80051B04 on the link
-/// +0xC0 in the first, then a count from 30. Nonzero in the frame in which the count runs out.
+/// Mode 1: sub-state 0 makes the three resident_80031470 calls, resident_80074590 and resident_80051B04 on the link
+/// +0xC0 once and sets the countdown to 30; sub-state 1 counts down. Nonzero on the call that takes it from 0 to -1.
 Answer mode_1_countdown_body() {
     constexpr Frame frame{56, 40, s1, ra, s0};
     constexpr Ref<SetGActor> self{s1};
@@ -59,7 +59,7 @@ Answer mode_1_countdown_body() {
         local_point->y() = call_points[2].y;
         local_point->z() = call_points[2].z;
         CALL(resident_80031470(call_80031470_a0, word(local_point), call_80031470_a2, s0), 0x801254D4, 4);
-        CALL(resident_80074590(countdown_call, -24, -40), 0x801254E4, 4);
+        CALL(resident_80074590(call_80074590_a0, -24, -40), 0x801254E4, 4);
         CALL(resident_80051B04(self->link(), value_12, call_80051B04_a2), 0x801254F4, 3);
         v0 = countdown_frames;
         self->countdown() = countdown_frames;
@@ -71,7 +71,7 @@ Answer mode_1_countdown_body() {
         left = s16(--self->countdown());
         if (left != -1) goto not_yet;
         BLOCK(0x80125520, 4);
-        progress_800BFA3E = countdown_done;
+        progress_800BFA3E = progress_at_countdown_end;
         v0 = 1;
         goto finish;
 
@@ -86,10 +86,11 @@ Answer mode_1_countdown_body() {
 
 constexpr Table<u32> sequence_handlers{0x80109C18};
 constexpr u32 sequence_handler_count = 5;
-enum SequenceStep : u8 { sequence_start, sequence_wait = 3 };
+enum SequenceStep : u8 { sequence_state_3 = 3 };
 
-/// The sequence of mode 2, five handlers that +5 picks through the table: a check of progress_800BF871, a countdown,
-/// waits on resident_80072F14, the flag gate and resident_80072E60, the last one ending in the completion writes.
+/// The sequence of mode 2, five handlers that +5 picks through the table: a test of progress_800BF871, a countdown,
+/// waits on resident_80072F14, the flag gate and resident_80072E60, the last one ending in the writes of the progress
+/// record.
 Answer mode_2_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -106,10 +107,10 @@ Answer mode_2_sequence_body() {
         JUMP(sequence_handlers[u32(step)], v0)
         CASE(0x8012558C, 5) {
             v1 = progress_800BF871;
-            v0 = sequence_wait;
-            if (v1 != sequence_value) {
+            v0 = sequence_state_3;
+            if (v1 != compared_800BF871) {
                 BLOCK(0x801255D4, 2);
-                self->state() = sequence_wait;
+                self->state() = sequence_state_3;
                 goto finish;
             }
             BLOCK(0x801255A0, 11);
@@ -134,7 +135,7 @@ Answer mode_2_sequence_body() {
             BLOCK(0x80125620, 8);
             self->flags() = 1;
             ++self->state();
-            progress_800BF871 = value_after_sequence;
+            progress_800BF871 = set_800BF871;
             goto finish;
         }
         CASE(0x80125640, 4) {
@@ -155,7 +156,7 @@ Answer mode_2_sequence_body() {
             scratch_1F800236 = 0;
             progress_800BF839 = completion_flag;
             progress_800BF80F = 2;
-            progress_800BF83A = mode_worker_code;
+            progress_800BF83A = completion_halfword;
         }
         END_JUMP
 
@@ -189,16 +190,16 @@ Answer mode_worker() {
         BLOCK(0x80125734, 6);
         watch_state = self->state();
         {
-            const bool counts = progress_800BFA3E >= countdown_starts;
+            const bool counts = progress_800BFA3E >= progress_for_mode_1;
             v0 = mode_countdown;
             if (counts) goto change_mode;
         }
         BLOCK(0x8012574C, 2);
-        if (watch_state == watch_after_call) goto watch_sub_state_1;
+        if (watch_state == watch_state_1) goto watch_sub_state_1;
         BLOCK(0x80125754, 4);
         if (watch_state >= 2) goto at_0x8012576C;
         BLOCK(0x80125764, 2);
-        if (watch_state == watch_waiting) goto flag_gate_test;
+        if (watch_state == watch_state_0) goto flag_gate_test;
         BLOCK(0x8012576C, 2);
         goto tail_call;
     flag_gate_test:
@@ -206,8 +207,8 @@ Answer mode_worker() {
         RUN(0x80125784, 0x80125794, flag_gate(self));
         if (!passed()) goto tail_call;
         BLOCK(0x801257A4, 4);
-        self->state() = watch_after_call;
-        CALL(resident_8004ED94(watch_call_id, 65), 0x801257B4, 4);
+        self->state() = watch_state_1;
+        CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x801257B4, 4);
         CALL(resident_80074590_25(15), 0x801257C4, 2);
         goto tail_call;
     watch_sub_state_1:
@@ -219,7 +220,7 @@ Answer mode_worker() {
             if (bit_0 != self->byte_5F()) goto tail_call;
         }
         BLOCK(0x801257F0, 2);
-        self->state() = watch_waiting;
+        self->state() = watch_state_0;
         goto tail_call;
 
     countdown:

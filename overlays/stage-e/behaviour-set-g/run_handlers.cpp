@@ -5,7 +5,7 @@
 namespace stage_e_set_g {
 namespace {
 
-constexpr Routine y_step_with_spawn{0x8012464C}, first_swing_worker{0x80124A38}, second_swing_worker{0x80124CF8};
+constexpr Routine y_step_with_spawn{0x8012464C}, swing_worker_80124A38{0x80124A38}, swing_worker_80124CF8{0x80124CF8};
 
 /// Run handler 80125D5C: it waits for the group bytes to match while main_actor's +5 is 0, passes in one frame, waits
 /// for resident_80073328 to answer, and waits for the group bytes to differ.
@@ -247,7 +247,7 @@ Answer run_handler_80125F1C() {
 }
 
 /// Run handler 80125F50, by the mode: in mode 0 it waits on progress_800BF916 and calls resident_80074590 meanwhile;
-/// then its first or its second swing worker runs. Mode 0 clears its +1.
+/// then swing worker func_80124A38 or func_80124CF8 runs. Mode 0 clears its +1.
 Answer run_handler_80125F50() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetGActor> self{s0};
@@ -257,10 +257,10 @@ Answer run_handler_80125F50() {
         frame.open();
         self = a0;
         mode = self->mode_byte();
-        if (mode == swing_80124A38_mode) goto first_swing;
+        if (mode == swing_80124A38_mode) goto swing_80124A38;
         RUN(0x80126518, 0x8012653C, section::pass_tree_of_three(mode));
         if (mode == progress_wait_mode) goto progress_wait;
-        if (mode == swing_80124CF8_mode) goto second_swing;
+        if (mode == swing_80124CF8_mode) goto swing_80124CF8;
         goto finish;
 
     progress_wait:
@@ -296,14 +296,14 @@ Answer run_handler_80125F50() {
         self->byte_01() = 0;
         goto finish;
 
-    first_swing:
+    swing_80124A38:
         BLOCK(0x801265D4, 2);
-        CALL(first_swing_worker(self), 0x801265DC, 2);
+        CALL(swing_worker_80124A38(self), 0x801265DC, 2);
         a0 = self;
         goto tail_call;
-    second_swing:
+    swing_80124CF8:
         BLOCK(0x801265E4, 2);
-        CALL(second_swing_worker(self), 0x801265EC, 1);
+        CALL(swing_worker_80124CF8(self), 0x801265EC, 1);
         a0 = self;
     tail_call:
         JOIN(0x801265F0, 2);

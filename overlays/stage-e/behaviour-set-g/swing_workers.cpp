@@ -1,25 +1,25 @@
 // The swing workers of behaviour set G, built from the same three pieces: the flag gate, the swing step and the
-// completion writes. The first swings once progress_800BF916 is 3 or more and at its limit gives the main actor its
-// states; the second starts when progress_800BF871 is 6 and, past the gate, swings to a limit and makes the completion
-// writes.
+// completion writes. func_80124A38 swings once progress_800BF916 is 3 or more and at its limit gives the main actor
+// its states; func_80124CF8 starts when progress_800BF871 is 6 and, past the gate, swings to a limit and makes the
+// completion writes.
 #include "overlays/stage-e/behaviour-set-g/set_g.h"
 
 namespace stage_e_set_g {
 namespace {
 
-enum FirstState : u8 { first_gate_or_swing, first_sub_state_wait, first_completion, first_done };
-/// The sub-state wait of the first worker's state 1, on +6.
+enum State80124A38 : u8 { gate_or_swing_80124A38, sub_state_wait_80124A38, completion_80124A38, done_80124A38 };
+/// The sub-state wait of state 1 of func_80124A38, on +6.
 enum SubStateWait : u8 { wait_call, wait_flag_clear };
-enum SecondState : u8 { second_start, second_call_wait, second_gate, second_swing };
+enum State80124CF8 : u8 { start_80124CF8, call_wait_80124CF8, gate_80124CF8, swing_80124CF8 };
 
-constexpr s32 wait_call_id = 66;
-constexpr u8 starting_value = 6, value_after_call = 1;  // of progress_800BF871
-constexpr u8 gate_bit = 4;                              // in flags_0D
-constexpr u8 link_byte_3F = 208;                        // of the linked record, once past the gate
+constexpr s32 call_8004ED94_a0 = 66;
+constexpr u8 compared_800BF871 = 6, set_800BF871 = 1;  // of progress_800BF871
+constexpr u8 gate_bit = 4;                             // in flags_0D
+constexpr u8 link_byte_3F = 208;                       // of the linked record, once past the gate
 
 /// Swings once progress_800BF916 is 3 or more: the swing to a limit gives the main actor its states, the next call
 /// makes the completion writes. Below 3, the flag gate starts the sub-state wait, which calls resident_8004ED94 once.
-Answer first_swing_worker() {
+Answer swing_worker_80124A38() {
     constexpr Frame frame{32, 16, s0, s2, ra, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Ref<MainActor> main{s2};
@@ -37,11 +37,11 @@ Answer first_swing_worker() {
         state = self->state();
         a0 = 1;
         main = main_actor;
-        if (state == first_sub_state_wait) goto sub_state_wait;
+        if (state == sub_state_wait_80124A38) goto sub_state_wait;
         RUN(0x80124A64, 0x80124A8C, section::pass_long_tree_of_three(state));
         v0 = 3;
-        if (state == first_gate_or_swing) goto state_0;
-        if (state == first_completion) goto completion;
+        if (state == gate_or_swing_80124A38) goto state_0;
+        if (state == completion_80124A38) goto completion;
         goto finish;
 
     state_0:
@@ -81,7 +81,7 @@ Answer first_swing_worker() {
     sub_state_wait:
         BLOCK(0x80124B34, 4);
         wait_step = self->sub_state();
-        a0 = wait_call_id;
+        a0 = call_8004ED94_a0;
         if (wait_step == wait_flag_clear) goto wait_for_flag_clear;
         BLOCK(0x80124B44, 2);
         {
@@ -95,7 +95,7 @@ Answer first_swing_worker() {
         BLOCK(0x80124B54, 3);
         a1 = 65;
         self->sub_state() = u8(v1);
-        CALL(resident_8004ED94(wait_call_id, 65), 0x80124B60, 4);
+        CALL(resident_8004ED94(call_8004ED94_a0, 65), 0x80124B60, 4);
         CALL(resident_80074590_25(15), 0x80124B70, 3);
         v0 = 0x1F800000;
         object_gate_byte = 0;
@@ -125,7 +125,7 @@ Answer first_swing_worker() {
         JOIN(0x80124BB0, 2);
         if (done != 0) {
             BLOCK(0x80124BB8, 2);
-            self->state() = first_gate_or_swing;
+            self->state() = gate_or_swing_80124A38;
             goto finish;
         }
         BLOCK(0x80124BC0, 5);
@@ -180,10 +180,10 @@ Answer first_swing_worker() {
             CALL(make_periodic_call(), 0x80124C84);
         }
         BLOCK(0x80124C84, 2);
-        v0 = first_completion;
+        v0 = completion_80124A38;
         if (limited == 0) goto finish;
         BLOCK(0x80124C8C, 12);
-        self->state() = first_completion;
+        self->state() = completion_80124A38;
         self->flags() = 2;
         v0 = countdown_start;
         self->countdown() = countdown_start;
@@ -212,7 +212,7 @@ Answer first_swing_worker() {
 
 /// Starts when progress_800BF871 is 6 (with the offset preset past the limit), waits for resident_80072F14 to answer,
 /// passes the flag gate, and swings to a limit, which makes the completion writes.
-Answer second_swing_worker() {
+Answer swing_worker_80124CF8() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<SetGActor> self{s0};
     constexpr Int state{v1}, limited{s1}, one{s2}, direction{v0}, swing{v0}, outside{v1}, pass_bits{v1}, byte_871{v1};
@@ -227,21 +227,21 @@ Answer second_swing_worker() {
         state = self->state();
         one = 1;
         a0 = main_actor;
-        if (state == second_call_wait) goto call_wait;
+        if (state == call_wait_80124CF8) goto call_wait;
         RUN(0x80124D24, 0x80124D54, section::pass_long_tree_of_four(state));
         v0 = 3;
-        if (state == second_start) goto start;
-        if (state == second_gate) goto gate;
-        if (state == second_swing) goto swing_step;
+        if (state == start_80124CF8) goto start;
+        if (state == gate_80124CF8) goto gate;
+        if (state == swing_80124CF8) goto swing_step;
         goto finish;
 
     start:
         BLOCK(0x80124D5C, 4);
         byte_871 = progress_800BF871;
-        v0 = second_gate;
-        if (byte_871 != starting_value) {
+        v0 = gate_80124CF8;
+        if (byte_871 != compared_800BF871) {
             BLOCK(0x80124D8C, 2);
-            self->state() = second_gate;
+            self->state() = gate_80124CF8;
             goto finish;
         }
         BLOCK(0x80124D6C, 6);
@@ -262,16 +262,16 @@ Answer second_swing_worker() {
         self->flags() = u8(one);
         self->state() = u8(v0 + 1);
         v0 = progress_page;
-        progress_800BF871 = value_after_call;
+        progress_800BF871 = set_800BF871;
         goto finish;
 
     gate:
         BLOCK(0x80124DC0, 4);
         RUN(0x80124DD0, 0x80124DE0, flag_gate(self));
-        v0 = second_swing;
+        v0 = swing_80124CF8;
         if (!passed()) goto finish;
         BLOCK(0x80124DF0, 10);
-        self->state() = second_swing;
+        self->state() = swing_80124CF8;
         v0 = 0x1F800000;
         object_gate_byte = u8(v1);
         {
@@ -353,5 +353,5 @@ Answer second_swing_worker() {
 }  // namespace
 }  // namespace stage_e_set_g
 
-BODY(stage_e, func_80124A38, stage_e_set_g::first_swing_worker());
-BODY(stage_e, func_80124CF8, stage_e_set_g::second_swing_worker());
+BODY(stage_e, func_80124A38, stage_e_set_g::swing_worker_80124A38());
+BODY(stage_e, func_80124CF8, stage_e_set_g::swing_worker_80124CF8());

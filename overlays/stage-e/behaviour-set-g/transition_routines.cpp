@@ -22,12 +22,12 @@ void arm_request(Ptr<SetGActor> actor, u8 flags) {
     progress_800BF83A = actor->value_for_800BF83A() | request_bit;
 }
 
-constexpr Address first_request_entry = 0x801252A0, second_request_entry = 0x80125380;
-constexpr Address first_transition_return = 0x80125238, second_transition_return = 0x80125324;
+constexpr Address fragment_801252A0 = 0x801252A0, fragment_80125380 = 0x80125380;
+constexpr Address return_80125238 = 0x80125238, return_80125324 = 0x80125324;
 
 /// Byte 0x800BF871 equal to +0x7C: +0 = 2 and sub-state 1, which waits for the group bytes to differ; then sub-state 2
 /// waits for them to match with the main actor's +5 at 0.
-Answer first_transition() {
+Answer transition_80125214() {
     constexpr Ref<SetGActor> self{a2};
     constexpr Int state{a1}, one{a0}, low{v0};
 
@@ -50,7 +50,7 @@ Answer first_transition() {
         {
             const bool is_ready = state == v0;
             v0 = main_actor_page;
-            if (is_ready) return leave(first_request_entry);
+            if (is_ready) return leave(fragment_801252A0);
         }
         BLOCK(0x8012524C, 2);
         return ret();
@@ -87,12 +87,12 @@ Answer first_transition() {
         BLOCK(0x80125294, 3);
         self->state() = transition_wait;
         self->flags() = u8(v0);
-        return jump_to(first_transition_return);
+        return jump_to(return_80125238);
     }
 }
 
-/// The request of the first transition: the group bytes match and the main actor's +5 is 0.
-Answer first_transition_request() {
+/// The request of func_80125214: the group bytes match and the main actor's +5 is 0.
+Answer request_fragment_801252A0() {
     constexpr Ref<SetGActor> self{a2};
 
     ROUTINE(0x801252A0, 6) {
@@ -100,7 +100,7 @@ Answer first_transition_request() {
         v0 = self->group_byte();
         if (v0 != v1) goto finish;
         BLOCK(0x801252B8, 4);
-        if (main_actor->state() != 0) return leave(first_transition_return);
+        if (main_actor->state() != 0) return leave(return_80125238);
         BLOCK(0x801252C8, 13);
         arm_request(self, u8(a1));
     finish:
@@ -111,7 +111,7 @@ Answer first_transition_request() {
 
 /// Byte 0x800BF871 equal to +0x7C: sub-state 1, which waits for byte 0x800BF80F to be 0; otherwise straight to
 /// sub-state 2.
-Answer second_transition() {
+Answer transition_80125304() {
     constexpr Ref<SetGActor> self{a0};
     constexpr Int state{a1}, one{a2}, low{v0};
 
@@ -133,7 +133,7 @@ Answer second_transition() {
         {
             const bool is_ready = state == v0;
             v0 = main_actor_page;
-            if (is_ready) return leave(second_request_entry);
+            if (is_ready) return leave(fragment_80125380);
         }
         BLOCK(0x80125338, 2);
         return ret();
@@ -166,17 +166,17 @@ Answer second_transition() {
         }
         BLOCK(0x80125378, 2);
         self->state() = u8(one);
-        return jump_to(second_transition_return);
+        return jump_to(return_80125324);
     }
 }
 
-/// The request of the second transition: +0x17B clear, bytes 0x800BF80D and 0x800BF839 clear, and both +0x29 set.
-Answer second_transition_request() {
+/// The request of func_80125304: +0x17B clear, bytes 0x800BF80D and 0x800BF839 clear, and both +0x29 set.
+Answer request_fragment_80125380() {
     constexpr Ref<SetGActor> self{a0};
 
     ROUTINE(0x80125380, 5) {
         v1 = main_actor->byte_17B();
-        if (v1 != 0) return leave(second_transition_return);
+        if (v1 != 0) return leave(return_80125324);
         BLOCK(0x80125394, 5);
         if (progress_800BF80D != 0) goto finish;
         BLOCK(0x801253A8, 4);
@@ -184,7 +184,7 @@ Answer second_transition_request() {
         BLOCK(0x801253B8, 4);
         if (!self->flag_29()) goto finish;
         BLOCK(0x801253C8, 4);
-        if (!main_actor->flag_29()) return leave(second_transition_return);
+        if (!main_actor->flag_29()) return leave(return_80125324);
         BLOCK(0x801253D8, 11);
         arm_request(self, u8(a1));
     finish:
@@ -196,7 +196,7 @@ Answer second_transition_request() {
 }  // namespace
 }  // namespace stage_e_set_g
 
-BODY(stage_e, func_80125214, stage_e_set_g::first_transition());
-BODY(stage_e, func_801252A0, stage_e_set_g::first_transition_request());
-BODY(stage_e, func_80125304, stage_e_set_g::second_transition());
-BODY(stage_e, func_80125380, stage_e_set_g::second_transition_request());
+BODY(stage_e, func_80125214, stage_e_set_g::transition_80125214());
+BODY(stage_e, func_801252A0, stage_e_set_g::request_fragment_801252A0());
+BODY(stage_e, func_80125304, stage_e_set_g::transition_80125304());
+BODY(stage_e, func_80125380, stage_e_set_g::request_fragment_80125380());

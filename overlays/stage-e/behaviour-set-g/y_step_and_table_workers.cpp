@@ -11,10 +11,10 @@ namespace {
 enum YStepState : u8 { y_stepping, spawning, counting_down };
 
 constexpr s32 y_decrement = 10, step_1F6 = 7, step_1C6 = 11;
-constexpr s32 y_step_call = 139, resident_80040C00_argument = 11, countdown_frames = 16;
+constexpr s32 y_step_80074590_a0 = 139, resident_80040C00_argument = 11, countdown_frames = 16;
 
-/// It takes 10 a call off its y, and 7 and 11 off the main actor's halfwords +0x1C6 and +0x1F6 (reached from
-/// 0x800E8008 as +0x3E and +0x6E), until y is below its rest value; then it spawns a second actor, and 16 calls later
+/// It takes 10 a call off its y, 7 off the main actor's halfword +0x1F6 and 11 off its +0x1C6 (reached from 0x800E8008
+/// as +0x6E and +0x3E), until y is below its rest value; then it spawns a second actor, and 16 calls later
 /// it hands the actor to mode 2.
 Answer y_step_with_spawn() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -46,7 +46,7 @@ Answer y_step_with_spawn() {
         }
         below = self->y() < self->rest_y();
         rest = u16(self->rest_y());
-        a0 = y_step_call;
+        a0 = y_step_80074590_a0;
         if (!below) goto finish;
         BLOCK(0x801246E4, 8);
         a1 = 0;
@@ -54,7 +54,7 @@ Answer y_step_with_spawn() {
         self->y() = rest;
         ++self->state();
         record_800E8008->byte_76() = u8(t0);
-        CALL(resident_80074590(y_step_call, 0, 0), 0x80124704, 2);
+        CALL(resident_80074590(y_step_80074590_a0, 0, 0), 0x80124704, 2);
         goto finish;
 
     call_80040C00:
@@ -98,7 +98,8 @@ Answer y_step_with_spawn() {
 constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 table_state_count = 6;
 constexpr s16 matched_z = 15380, unmatched_z = 15233;  // matched: byte 0x800BF816 set, 0x800BF817 its variant
-constexpr s32 resident_80040B48_argument = 86, call_80074590_a0 = 154, first_8004ED94_a0 = 79, second_8004ED94_a0 = 81;
+constexpr s32 resident_80040B48_argument = 86, call_80074590_a0 = 154, state_801248D8_8004ED94_a0 = 79,
+              sub_state_0_8004ED94_a0 = 81;
 
 /// States of the main actor that this worker gives it, by bits 0 and 1 of its +0x174.
 enum GivenState : u8 { given_for_bit_0 = 56, given_for_bit_1 = 57 };
@@ -187,7 +188,7 @@ Answer table_driven_worker() {
             self->flag_29() = 1;
             self->state() = u8(v0 + 1);
             CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801248FC, 3);
-            CALL(resident_8004ED94(first_8004ED94_a0, 65), 0x80124908);
+            CALL(resident_8004ED94(state_801248D8_8004ED94_a0, 65), 0x80124908);
         }
         ALSO(0x80124908);
         CASE(0x80124920, 5) {
@@ -203,10 +204,10 @@ Answer table_driven_worker() {
             BLOCK(0x80124958, 2);
             if (v1 != 0) goto other_sub_state;
             BLOCK(0x80124968, 4);
-            a0 = second_8004ED94_a0;
+            a0 = sub_state_0_8004ED94_a0;
             a1 = 65;
             self->sub_state() = 1;
-            CALL(resident_8004ED94(second_8004ED94_a0, 65), 0x80124978, 4);
+            CALL(resident_8004ED94(sub_state_0_8004ED94_a0, 65), 0x80124978, 4);
             CALL(resident_80074590_25(15), 0x80124988, 3);
             v0 = 0x1F800000;
             object_gate_byte = 0;

@@ -11,7 +11,7 @@ enum Phase : u8 { starting, cycling, ending };
 
 constexpr Table<u16> cycle_table{0x8013610C};  // eight entries of three halves
 constexpr s32 entry_index_mask = 7, rounds = 4;
-constexpr s32 cycle_id = 147;
+constexpr s32 resident_80074590_id = 147;
 constexpr s32 effect_id = 36, effect_a2 = -50, effect_spacing = 200;
 constexpr s32 resident_80040C00_argument = 9, resident_80040B48_argument = 10;
 
@@ -54,7 +54,7 @@ Answer play_plain_cycle() {
             self->sub_state() = cycling;
             self->countdown() = rounds;
             self->cycle_index() = 0;
-            CALL(resident_80074590(cycle_id, 0, 0), 0x8011B2D0);
+            CALL(resident_80074590(resident_80074590_id, 0, 0), 0x8011B2D0);
         }
         WHEN(ending) {
             BLOCK(0x8011B398, 5);
@@ -124,7 +124,7 @@ Answer play_cycle_with_effects() {
             self->variant_flag() = one;
             self->countdown() = rounds;
             self->cycle_index() = 0;
-            CALL(resident_80074590(cycle_id, 0, 0), 0x8011B7D0, 2);
+            CALL(resident_80074590(resident_80074590_id, 0, 0), 0x8011B7D0, 2);
             CALL(resident_80040C00(resident_80040C00_argument), 0x8011B7D8, 2);
             CALL(resident_80040B48(resident_80040B48_argument), 0x8011B7E0, 4);
             ended = self->effect();

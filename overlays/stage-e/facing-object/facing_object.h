@@ -33,7 +33,7 @@ struct FacingObject : Actor {
     FIELD(u8, side, 0x46)        // the side of its last finished turn
     FIELD(u8, variant_flag, 0x5E)
     FIELD(s16, reference_angle, 0x60)
-    FIELD(s16, turn_rate, 0x92)
+    FIELD(s16, turn_step, 0x92)
     FIELD(s16, turn_target, 0x96)
     FIELD(u8, watched_side, 0xBE)  // the side last seen while watching
     FIELD(Ptr<SubRecord>, sub_record, 0xC0)

@@ -7,12 +7,11 @@
 namespace stage_e::facing_object {
 namespace {
 
-enum HandOver : u8 { hand_over_start, hand_over_advance, hand_over_record };
 enum Arc : u8 { arc_start, arc_moving };
 
 constexpr Table<u32> hand_over_steps{0x801099E0};
 constexpr s32 hand_over_steps_count = 5;
-constexpr s32 hand_over_id = 44, first_hand_over_id = 146, second_hand_over_id = 128;
+constexpr s32 resident_80051B04_id = 44, id_146 = 146, id_128 = 128;
 constexpr s32 eighth_step_argument = 10, slots_to_complete = 8;
 constexpr s16 arc_start_speed = -32, speed_growth = 3, angle_step = 256;
 
@@ -58,14 +57,14 @@ Answer hand_over() {
         BLOCK(0x8011B418, 7);
         JUMP(hand_over_steps[u32(step_index)])
         CASE(0x8011B434, 4) {
-            CALL(resident_80051B04(self->sub_record(), a1_80051B04, hand_over_id), 0x8011B444, 6);
+            CALL(resident_80051B04(self->sub_record(), a1_80051B04, resident_80051B04_id), 0x8011B444, 6);
             marker = self->marker();
             if (marker) marker->hand_over() = 1;
             CALL(spawn_size_cycle_actor(0, self->slot()), 0x8011B45C, 6);
             marker = self->marker();
             if (marker) marker->linked_record() = v0;
-            CALL(resident_80074590(first_hand_over_id, 0, 0), 0x8011B474, 4);
-            CALL(resident_80074590(second_hand_over_id, 0, 0), 0x8011B484, 4);
+            CALL(resident_80074590(id_146, 0, 0), 0x8011B474, 4);
+            CALL(resident_80074590(id_128, 0, 0), 0x8011B484, 4);
             if (self->slot() != companion_slot) goto advance;
             BLOCK(0x8011B494, 4);
             companion = self->second_companion();

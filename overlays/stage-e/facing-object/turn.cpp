@@ -6,7 +6,7 @@
 namespace stage_e::facing_object {
 namespace {
 
-constexpr s32 turn_step = 128;
+constexpr s32 turn_step_size = 128;
 constexpr s32 band_width = 100, first_band = 13, variant_offset = 25;
 
 constexpr Int id{a2};
@@ -111,16 +111,16 @@ Answer facing_turn() {
         self->turn_target() = (u16(self->heading()) + half_turn) & 4095;
         if (self->side() == 0) {
             BLOCK(0x8011B0A4, 3);
-            self->turn_rate() = turn_step;
+            self->turn_step() = turn_step_size;
             goto band;
         }
         BLOCK(0x8011B0B0, 3);
-        self->turn_rate() = -turn_step;
+        self->turn_step() = -turn_step_size;
         goto band;
     turn_round:
         BLOCK(0x8011B0BC, 8);
         v0 = u16(self->heading());
-        v0 = (v0 + u16(self->turn_rate())) & 4095;
+        v0 = (v0 + u16(self->turn_step())) & 4095;
         self->heading() = u16(v0);
         if (s16(v0) != self->turn_target()) goto band;
         BLOCK(0x8011B0DC, 3);

@@ -8,9 +8,9 @@ namespace stage_e_multi_part {
 namespace {
 
 constexpr int variant_count = 6;
-constexpr int part_code = 12;
+constexpr int resident_80051B04_a1 = 12;
 constexpr u8 part_0_byte_3F = 16;
-constexpr int built_flag = 0x04;  // in the draw flags, once the parts are made
+constexpr int bit_0x04 = 0x04;  // of flags_0D, set once the parts are made
 constexpr s16 finishing_offset_y = 650, finishing_heading = 3072;
 constexpr int resident_80040C00_argument = 86;
 
@@ -23,22 +23,14 @@ constexpr Table<u32> part_lists{0x80135B0C}, finishing_steps{0x8010975C}, frame_
 constexpr Array<PartCount> part_counts{0x80135B24};
 constexpr Routine progress_sequence{0x80113554};
 
-/// How the part list gives a part: its +0x06, its offset and angles, and its model number.
-struct PartEntry : Record {
-    static constexpr u32 size = 16;
-    FIELD(s16, parent_index, 0)
-    NESTED(ShortVector, offset, 2)
-    NESTED(ShortVector, rotation, 8)
-    FIELD(s16, model, 14)
-};
-
 struct MultiPartObject : Actor {
-    FIELD(u8, finish_mark, 0x46)  // 1 or 0, by the finishing steps
-    FIELD(u8, finish_flag, 0xBF)  // set to 1 by three of the finishing steps
+    FIELD(u8, byte_46, 0x46)  // 1 or 0, by the finishing steps
+    FIELD(u8, byte_BF, 0xBF)  // set to 1 by three of the finishing steps
 };
 
 constexpr Ref<MultiPartObject> self{s2};
-constexpr Cursor<PartEntry> entry{s0};
+/// A part entry of the list: h0 for the part's +0x06, h1-h6 for its offset and angles, h7 its model number.
+constexpr Cursor<TurnedPartDescription> entry{s0};
 constexpr Ref<MultiPartObject> slot{s1};  // self moved on by four bytes a part, so that its part 0 is part i
 constexpr Int index{s3};
 
@@ -79,19 +71,19 @@ Answer run_multi_part() {
                 part->angle_08() = entry->rotation()->x();
                 part->angle_0A() = entry->rotation()->y();
                 part->angle_0C() = entry->rotation()->z();
-                CALL(resident_80051B04(part, part_code, entry->model()), 0x80113888, 6);
+                CALL(resident_80051B04(part, resident_80051B04_a1, entry->model()), 0x80113888, 6);
                 ++entry;
             } while (++index < s32(self->part_count()));
         parts_made:
             BLOCK(0x801138A0, 9);
-            self->flags_0D() |= built_flag;
+            self->flags_0D() |= bit_0x04;
             self->part(0)->byte_3F() = part_0_byte_3F;
             if (u32(variant = self->variant()) >= variant_count) goto finish;
             BLOCK(0x801138C4, 8);
             JUMP(finishing_steps[variant])
             CASE(0x801138E4, 5) {
-                self->finish_mark() = 1;
-                self->finish_flag() = 1;
+                self->byte_46() = 1;
+                self->byte_BF() = 1;
                 self->byte_5E() = 0;
                 goto finish;
             }
@@ -100,14 +92,14 @@ Answer run_multi_part() {
                 goto finish;
             }
             CASE(0x80113908, 5) {
-                self->finish_mark() = 1;
-                self->finish_flag() = 1;
+                self->byte_46() = 1;
+                self->byte_BF() = 1;
                 CALL(resident_80040C00(resident_80040C00_argument), 0x8011391C, 2);
                 goto finish;
             }
             CASE(0x80113924, 7) {
-                self->finish_flag() = 1;
-                self->finish_mark() = 0;
+                self->byte_BF() = 1;
+                self->byte_46() = 0;
                 self->heading() = finishing_heading;
                 goto finish;
             }
@@ -123,7 +115,7 @@ Answer run_multi_part() {
             if (u32(variant = self->variant()) >= variant_count) goto call_800517F8;
             BLOCK(0x80113958, 5);
             JUMP(frame_steps[variant])
-            CASE(0x8011396C, 3) {  // the third part takes the second's +0x0A
+            CASE(0x8011396C, 3) {  // part 2 takes part 1's +0x0A
                 CALL(progress_sequence(self, self->part(1)), 0x80113978, 5);
                 self->part(2)->angle_0A() = self->part(1)->angle_0A();
                 goto call_800517F8;

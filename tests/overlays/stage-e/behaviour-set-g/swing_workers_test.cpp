@@ -3,7 +3,8 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address first_swing_worker = 0x80124A38, second_swing_worker = 0x80124CF8, periodic_call = resident_80074590;
+constexpr Address swing_worker_80124A38 = 0x80124A38, swing_worker_80124CF8 = 0x80124CF8,
+                  periodic_call = resident_80074590;
 constexpr Place countdown = self.s16(0x40);
 
 /// The swing offset stays within -768..768 of the base heading; the limit is reached only past it.
@@ -20,23 +21,26 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
          {{periodic_call, 13, -29, 0}},
          {state, 3}},
     };
-    play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, {base_heading, 1000}, {scratch_1F80017C, 1}}}, rows);
+    play({"stage-e-07", swing_worker_80124CF8, {self}, {{state, 3}, {base_heading, 1000}, {scratch_1F80017C, 1}}},
+         rows);
 }
 
 // The heading reads the base heading and the swing before the counter at 0x1F80017C that times the call of
-// resident_80074590, and leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the second worker
-// sets v1 to 1, the first v0 to 2, on the way out).
+// resident_80074590, and leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (func_80124CF8
+// sets v1 to 1, func_80124A38 v0 to 2, on the way out).
 TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
     const Accesses turn = {etc, load(base_heading), load(swing), load(scratch_1F80017C), store(heading), etc};
     const Values turning = {{direction, 2}, {base_heading, 1000}, {swing, -116}, {scratch_1F80017C, 0x23}};
-    play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, turning}},
-         {{.name = "second", .accesses = turn}, {.name = "second leaves", .holds = {{v0, 0x10374}, {a0, 0xFF8C}}}});
-    play({"stage-e-07", first_swing_worker, {self}, {{state, 0}, {mem.u8(0x800BF916), 3}, turning}},
-         {{.name = "first", .accesses = turn}, {.name = "first leaves", .holds = {{v0, 2}, {v1, 3}, {a0, 0xFF8C}}}});
+    play({"stage-e-07", swing_worker_80124CF8, {self}, {{state, 3}, turning}},
+         {{.name = "func_80124CF8", .accesses = turn},
+          {.name = "func_80124CF8 leaves", .holds = {{v0, 0x10374}, {a0, 0xFF8C}}}});
+    play({"stage-e-07", swing_worker_80124A38, {self}, {{state, 0}, {mem.u8(0x800BF916), 3}, turning}},
+         {{.name = "func_80124A38", .accesses = turn},
+          {.name = "func_80124A38 leaves", .holds = {{v0, 2}, {v1, 3}, {a0, 0xFF8C}}}});
 }
 
-TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWrites) {
-    play({"stage-e-07", second_swing_worker, {self}},
+TEST(SetGSwingWorkers, Worker80124CF8StartsOnProgressValue6AndEndsWithTheCompletionWrites) {
+    play({"stage-e-07", swing_worker_80124CF8, {self}},
          {
              {"progress_800BF871 is 6",
               {byte_800BF871, 6},
@@ -68,8 +72,8 @@ TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWr
          });
 }
 
-TEST(SetGSwingWorkers, TheFirstWaitsUntilTheProgressByteIsThree) {
-    play({"stage-e-07", first_swing_worker, {self}, {{scratch_1F80017C, 1}}},
+TEST(SetGSwingWorkers, Worker80124A38WaitsUntilTheProgressByteIsThree) {
+    play({"stage-e-07", swing_worker_80124A38, {self}, {{scratch_1F80017C, 1}}},
          {
              {"the flag gate holds, progress below 3", both_29_set, {}, {}, only({{state, 1}, {gate, 2}})},
              {"the flag gate is closed", {}, {}, {}, only()},

@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address first_transition = 0x80125214, second_transition = 0x80125304;
+constexpr Address transition_80125214 = 0x80125214, transition_80125304 = 0x80125304;
 
 /// The request, as both transitions arm it: the actor's +0x7A OR 0x100 is written over a first 0x100.
 const Values requested = {{progress_800BF83A, 0x70E}, {state, 3}, {flags, 2}, {progress_800BF839, 3},
@@ -16,7 +16,7 @@ const Values request_stores = {{state, 3},
                                {gate, 2},
                                {progress_800BF83A, 0x70E}};
 
-TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
+TEST(SetGTransitionRoutines, Transition80125214WaitsOnTheGroupBytes) {
     const Rows rows = {
         {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({{state, 1}, {flags, 2}})},
         {"+0x7C differs in its high byte",
@@ -35,11 +35,11 @@ TEST(SetGTransitionRoutines, TheFirstWaitsOnTheGroupBytes) {
         {"requested", {state, 3}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
-        play({modules, first_transition, {self}, {{value_for_800BF83A, 0x60E}}}, rows);
+        play({modules, transition_80125214, {self}, {{value_for_800BF83A, 0x60E}}}, rows);
     }
 }
 
-TEST(SetGTransitionRoutines, TheSecondWaitsOnItsFiveTests) {
+TEST(SetGTransitionRoutines, Transition80125304WaitsOnItsFiveTests) {
     const Values ready = {{state, 2}, both_29_set};
     const Rows rows = {
         {"+0x7C matches", {{match_for_800BF871, 7}, {byte_800BF871, 7}}, {}, {}, only({state, 1})},
@@ -54,7 +54,7 @@ TEST(SetGTransitionRoutines, TheSecondWaitsOnItsFiveTests) {
         {"the main actor's +0x29 clear", {ready, {main_flag_29, 0}}, {}, {}, only()},
     };
     for (const char* modules : {"stage-e-01", "stage-e-07"}) {
-        play({modules, second_transition, {self}, {{value_for_800BF83A, 0x60E}}}, rows);
+        play({modules, transition_80125304, {self}, {{value_for_800BF83A, 0x60E}}}, rows);
     }
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), list = record(1), first = record(2), second = record(3), third = record(4);
+constexpr Record self = record(0), list = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4);
 constexpr Address run_multi_part = 0x80113710, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   progress_sequence = 0x80113554;
 constexpr Place state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);
@@ -19,24 +19,24 @@ constexpr Place finishing = mem.u32(0x8010975C + 8), frame_step = mem.u32(0x8010
 TEST(MultiPartObject, BuildsItsPartsFromTheList) {
     const Values made = {{self.u8(8), {2, 2}},
                          {state, 1},
-                         {self.u32(0xC0), {first, second}},
-                         {first.s16(0), {2, 3, 4, 1, 5, 6, 7}},
-                         {second.s16(0), {12, 13, 14, 11, 15, 16, 17}},
+                         {self.u32(0xC0), {part_0, part_1}},
+                         {part_0.s16(0), {2, 3, 4, 1, 5, 6, 7}},
+                         {part_1.s16(0), {12, 13, 14, 11, 15, 16, 17}},
                          {self.u8(0x0D), 4},
-                         {first.u8(0x3F), 16}};
+                         {part_0.u8(0x3F), 16}};
     play({"stage-e-02",
           run_multi_part,
           {self},
           {variant_two, {object_stack_count, 2}, {finishing, 0x801139B8}},
-          {resident_8007AAE8, {first, second}}},
+          {resident_8007AAE8, {part_0, part_1}}},
          {
              {"with enough parts free",
               {},
               {},
               {resident_8007AAE8,
-               {resident_80051B04, first, 12, -10},
+               {resident_80051B04, part_0, 12, -10},
                resident_8007AAE8,
-               {resident_80051B04, second, 12, 20}},
+               {resident_80051B04, part_1, 12, 20}},
               made},
              {"with one too few", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"finishing A",
@@ -44,7 +44,7 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
               {},
               {etc},
               {made, {self.u8(0x46), 1}, {self.u8(0xBF), 1}, {self.u8(0x5E), 0}}},
-             {"finishing B", {finishing, 0x801138F8}, {}, {etc}, {{first.s16(2), 650}}},
+             {"finishing B", {finishing, 0x801138F8}, {}, {etc}, {{part_0.s16(2), 650}}},
              {"finishing C",
               {finishing, 0x80113908},
               {},
@@ -59,19 +59,19 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
 }
 
 TEST(MultiPartObject, RunsItsVariantsStep) {
-    const Values parts = {{state, 1}, {variant, 2}, {self.u32(0xC0), {first, second, third}}, {second.s16(0x0A), 99}};
+    const Values parts = {{state, 1}, {variant, 2}, {self.u32(0xC0), {part_0, part_1, part_2}}, {part_1.s16(0x0A), 99}};
     const Calls byte_01_calls = {{0x800517F8, self, with({self.u8(1), 1})}};
     play({"stage-e-02", run_multi_part, {self}, parts},
          {
              {"F",
               {frame_step, 0x8011396C},
-              {{progress_sequence, sets({second.s16(0x0A), 77})}},
-              {{progress_sequence, self, second}, byte_01_calls},
-              {{third.s16(0x0A), 77}}},
+              {{progress_sequence, sets({part_1.s16(0x0A), 77})}},
+              {{progress_sequence, self, part_1}, byte_01_calls},
+              {{part_2.s16(0x0A), 77}}},
              {"G",
               {frame_step, 0x8011398C},
               {},
-              {{progress_sequence, self, second}, byte_01_calls},
+              {{progress_sequence, self, part_1}, byte_01_calls},
               only({self.u8(1), 1})},
              {"H", {frame_step, 0x80113998}, {}, byte_01_calls, only({self.u8(1), 1})},
              {"a variant beyond the tables", {variant, 6}, {}, byte_01_calls, only({self.u8(1), 1})},
