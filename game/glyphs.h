@@ -16,6 +16,7 @@ struct GlyphAttributes : Record {
     FIELD(u8, first, 0)
     FIELD(u8, projection_low_byte, 1)
     FIELD(u16, glyph_attribute, 2)
+    FIELD(u16, palette, 2)  // stage K's number label: the palette value
 };
 
 /// Where it goes: what the drawer takes in a0.
