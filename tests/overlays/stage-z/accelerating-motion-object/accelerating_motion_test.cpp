@@ -18,7 +18,7 @@ TEST(AcceleratingMotion, MovesUntilTheEndTestAnswers) {
           {self},
           {scratchpad_and_end_test_halves, {area, 3}, {areas, 0x08}},
           {{push_if_in_current_zone, 1}}},
-         {{.name = "sets up and makes its first sub_state",
+         {{.name = "sets up and makes its first motion step",
            .calls = {{resident_8007778C, self},
                      {push_contact_actor, self},
                      {resident_8004766C, self, with({sub_state, 1})},
