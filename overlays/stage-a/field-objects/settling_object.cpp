@@ -24,7 +24,7 @@ enum State { y_decreasing, y_increasing, resting, stopped_short };
 enum RetireWatch { watching, counting_down };
 
 constexpr SpawnerVariant own_variant{{0x8012DA44}, 0x20};
-constexpr int kind = 86, variant = 5, taken_code = 68, effect = 48;
+constexpr int kind = 86, variant = 5, taken_code = 68, value_48 = 48;
 constexpr int y_step = 10, bob_step = 64, bob_shift = 7, retire_count = 90;
 constexpr Routine motion_worker{0x8012D8F4};
 
@@ -50,7 +50,7 @@ Answer spawn(SpawnerVariant spawner) {
             spawned->z() = source->z();
             spawned->zone() = source->zone();
             present_latch = true;
-            CALL(resident_8003116C(effect, word(spawned->position()), -10), 0x8012E24C, 4);
+            CALL(resident_8003116C(value_48, word(spawned->position()), -10), 0x8012E24C, 4);
             CALL(resident_80074590(55, 32, 0), 0x8012E25C, 1);
             v0 = true;
         } else {

@@ -16,7 +16,7 @@ enum Argument { argument_0 = 0, argument_1 = 1, argument_11 = 11 };  // resident
 
 constexpr int argument_a2 = 8, arc_acceleration = 416, speed_factor = 3072, vertical_speed_cap = 14336;
 constexpr int y_step = 16, wait_calls = 30, aim_start_x = 13745, aim_start_z = 5708;
-constexpr int linked_object = 2326, landing_effect = 2314, landing_offset = 70;
+constexpr int linked_object = 2326, value_2314 = 2314, landing_offset = 70;
 constexpr Spot near_landing{handler_1_spot.x, rise_start_y, handler_1_spot.z};
 
 constexpr Ref<ArcObject> self{s0};
@@ -76,7 +76,7 @@ Answer arc_after_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x8010A178};
     constexpr int step_count = 5, initial_vertical_speed = -10240;
-    constexpr Ref<EffectActor> effect{v0};
+    constexpr Ref<EffectActor> linked{v0};
 
     ROUTINE(0x8013169C, 10) {
         frame.open();
@@ -87,9 +87,9 @@ Answer arc_after_wait() {
         JUMP(cases[step])
         CASE(0x801316E0, 4) {  // spawns the linked object
             CALL(resident_80031220(linked_object, 0, -30), 0x801316F0, 2);
-            if (effect) {
+            if (linked) {
                 BLOCK(0x801316F8, 2);
-                effect->parent() = self;
+                linked->parent() = self;
             }
         }
         CASE(0x80131700, 9) {  // moves y to -8452
@@ -172,7 +172,7 @@ Answer arc_then_rise() {
                 CALL(resident_80041718(self, argument_0, argument_a2), 0x80131B1C, 4);
                 CALL(play_arc_cue(), 0x80131B2C, 7);
                 self->y() += landing_offset;
-                CALL(resident_800312D4(landing_effect, self->position(), -10), 0x80131B48, 7);
+                CALL(resident_800312D4(value_2314, self->position(), -10), 0x80131B48, 7);
                 self->y() -= landing_offset;
                 ++self->step_byte();
             }

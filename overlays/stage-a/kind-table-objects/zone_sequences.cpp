@@ -160,7 +160,7 @@ Answer zone_event_sequence() {
 
 /// One above the main actor, and one at either side of it.
 Answer three_position_calls() {
-    constexpr int effect = 8, bias = -30, side_distance = 60, plain_height = 140, bit_04_height = 80;
+    constexpr int call_a0 = 8, call_a2 = -30, side_distance = 60, plain_height = 140, bit_04_height = 80;
     constexpr LocalRecord<Position> point{16};
     // The halves are read unsigned; the calls find the last of them, or the sum made from it, in v0 and v1.
     constexpr Int y{v0}, bit_04{v1}, z{v0}, left_x{v0}, plain_y{v1}, right_x{v0};
@@ -184,16 +184,16 @@ Answer three_position_calls() {
         point->y() = y;
         z = u16(main_actor->z());
         point->z() = z;
-        CALL(resident_8003116C(effect, word(point), bias), 0x8011E550, 9);
+        CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E550, 9);
         left_x = u16(main_actor->x());  // both read before either is stored
         plain_y = u16(main_actor->y());
         left_x = left_x - side_distance;
         point->y() = plain_y;
         point->x() = left_x;
-        CALL(resident_8003116C(effect, word(point), bias), 0x8011E574, 7);
+        CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E574, 7);
         right_x = u16(main_actor->x()) + side_distance;
         point->x() = right_x;
-        CALL(resident_8003116C(effect, word(point), bias), 0x8011E590, 2);
+        CALL(resident_8003116C(call_a0, word(point), call_a2), 0x8011E590, 2);
         return done();
     }
 }

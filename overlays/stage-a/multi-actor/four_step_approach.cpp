@@ -29,7 +29,7 @@ Answer periodic_call() {
         if (run_pass_count % call_period) return done();
         BLOCK(0x801278BC, 6);
         self->y() -= call_height;
-        CALL(spawn_effect_at(record_id, self->position(), -20), 0x801278D4, 5);
+        CALL(resident_8003116C(record_id, self->position(), -20), 0x801278D4, 5);
         self->y() += call_height;
         return done();
     }

@@ -32,9 +32,9 @@ constexpr Address stage_a_part_table = 0x80145400;
 
 constexpr Routine configure_parts_routine{0x8012022C}, step_sequence_routine{0x80120338};
 
-constexpr int effect_8 = 8;
+constexpr int value_8 = 8;
 
-Call spawn_effect_8(Ptr<ConfiguredObject> self) { return resident_8003116C(effect_8, word(self->position()), -32); }
+Call call_8003116C(Ptr<ConfiguredObject> self) { return resident_8003116C(value_8, word(self->position()), -32); }
 
 // ---- its two configurations ----
 
@@ -200,7 +200,7 @@ Answer step_sequence(Table<u32> states) {
         }
         CASE(0x801203E8, 4) {
             touch = self->contact();
-            waited_for = contact_2, a0 = effect_8;  // readied for the wait's exit and the spawn_effect_8
+            waited_for = contact_2, a0 = value_8;  // readied for the wait's exit and the call of resident_8003116C
             if (touch != contact_2) goto finish;
             BLOCK(0x801203F8, 7);
             {
@@ -208,7 +208,7 @@ Answer step_sequence(Table<u32> states) {
                 self->pulse_angle() = 0;
                 self->state() = step + 1;
             }
-            CALL(spawn_effect_8(self), 0x80120414, 2);
+            CALL(call_8003116C(self), 0x80120414, 2);
             goto finish;
         }
         CASE(0x8012041C, 7) {
@@ -247,7 +247,7 @@ Answer step_sequence(Table<u32> states) {
             decayed = u16(self->swing_amplitude()) - swing_decay;
             self->state() = next_state;
             self->swing_amplitude() = decayed;
-            CALL(spawn_effect_8(self), 0x8012057C, 2);
+            CALL(call_8003116C(self), 0x8012057C, 2);
             goto finish;
         }
         CASE(0x80120584, 6) {

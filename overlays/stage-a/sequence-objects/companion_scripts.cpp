@@ -15,7 +15,7 @@ struct ScriptedActor : Actor {
 
 enum CompanionState { companion_state_0, companion_state_1, companion_state_2 };  // its +0x05
 
-constexpr int first_code = 16, second_code = 17, companion_entry = 6, effect_kind = 2330;
+constexpr int first_code = 16, second_code = 17, companion_entry = 6, value_2330 = 2330;
 constexpr int main_argument_2 = 2, main_argument_207 = 207, main_argument_190 = 190;  // a1 of resident_800440E4
 constexpr int actor_argument_0 = 0, actor_argument_7 = 7, actor_argument_9 = 9;       // a1 of resident_80041718
 constexpr int y_travel = 120, y_step = 4, wait_calls = 21;
@@ -87,17 +87,17 @@ Answer companion_script() {
 
 // ---- the companion's move ----
 
-Answer mark_effect(Ref<ScriptedActor> self, Ref<Actor> companion) {
-    constexpr Ref<EffectActor> effect{s1};
+Answer call_8003116C(Ref<ScriptedActor> self, Ref<Actor> companion) {
+    constexpr Ref<EffectActor> record{s1};
 
     SECTION(0x80130DBC) {
         BLOCK(0x80130DBC, 4);
-        CALL(resident_8003116C(effect_kind, word(companion->position()), -10), 0x80130DCC, 3);
-        if (!(effect = v0)) return done();
+        CALL(resident_8003116C(value_2330, word(companion->position()), -10), 0x80130DCC, 3);
+        if (!(record = v0)) return done();
         BLOCK(0x80130DD8, 3);
         CALL(resident_80074590(144, 17, 0), 0x80130DE4, 5);
         CALL(set_up_from_table(companion, stage_a_entry_table, companion_entry), 0x80130DF8, 6);
-        effect->spawn_flags() |= 0x80;
+        record->spawn_flags() |= 0x80;
         self->timer() = 0;
         return done();
     }
@@ -157,7 +157,7 @@ Answer companion_move_script() {
         }
         CASE(0x80130D98, 9) {
             if (++self->timer() < wait_calls) goto not_yet;
-            RUN(0x80130DBC, 0x80130DF8, mark_effect(self, companion));
+            RUN(0x80130DBC, 0x80130DF8, call_8003116C(self, companion));
         }
         CASE(0x80130E10, 9) {
             if (++self->timer() < wait_calls) goto not_yet;

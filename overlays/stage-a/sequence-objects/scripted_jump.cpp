@@ -14,18 +14,19 @@ struct JumpingActor : Actor {
 constexpr int step_count = 5, begun_bit = 0x10;  // in progress_800BFA3F
 constexpr int launch_y = -4080, middle_y = -3668, landing_y = -3468, landing_x = 11883, landing_z = 5992;
 constexpr int climb_speed = 4, horizontal_speed = 3072, speed_limit = 10240, acceleration = 416, least_climb = 16;
-constexpr int launch_argument = 11, landing_argument = 0, effect_id = 2314, effect_offset = 70;
+constexpr int launch_argument = 11, landing_argument = 0, value_2314 = 2314, y_offset = 70;
 constexpr Table<u32> steps{0x8010A0D8};
 
 constexpr Ref<JumpingActor> self{s0};
 
-/// Calls the effect 70 below the actor's y, and moves on a step. Starts with a call: RUN(first, first + 0x1C, ...).
-Answer effect_and_advance(int code, int second, int last_count) {
+/// Calls resident_80074590 and, with the y offset 70, resident_800312D4, and moves on a step. Starts with a call:
+/// RUN(first, first + 0x1C, ...).
+Answer calls_and_advance(int code, int second, int last_count) {
     SECTION(0) {
         CALL(resident_80074590(code, second, 0), 0x00, 7);
-        self->y() += effect_offset;
-        CALL(resident_800312D4(effect_id, self->position(), -10), 0x1C, last_count);
-        self->y() -= effect_offset;
+        self->y() += y_offset;
+        CALL(resident_800312D4(value_2314, self->position(), -10), 0x1C, last_count);
+        self->y() -= y_offset;
         ++self->step_byte();
         return done();
     }
@@ -48,7 +49,7 @@ Answer launch() {
         self->speed() = horizontal_speed;
         self->y() = launch_y;
         CALL(resident_80041718(self, launch_argument, 8), 0x801309B8, 4);
-        RUN(0x801309C8, 0x801309E4, effect_and_advance(2, 3, 7));
+        RUN(0x801309C8, 0x801309E4, calls_and_advance(2, 3, 7));
         return done();
     }
 }
@@ -124,7 +125,7 @@ Answer scripted_jump() {
         CASE(0x80130A00, 5) {  // above the middle level
             if (self->y() >= middle_y) {
                 BLOCK(0x80130A14, 3);
-                RUN(0x80130A20, 0x80130A3C, effect_and_advance(7, 2, 6));
+                RUN(0x80130A20, 0x80130A3C, calls_and_advance(7, 2, 6));
             }
             JOIN(0x80130A54, 19);
             RUN(0x80130AA0, 0x80130B2C, flight());

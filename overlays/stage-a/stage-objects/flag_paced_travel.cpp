@@ -81,7 +81,7 @@ Answer final_arrangement() {
 Answer travel_worker() {
     constexpr int spawned_id = 2322;
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Ref<EffectActor> effect{v0};
+    constexpr Ref<EffectActor> record{v0};
     constexpr Ref<Actor> child{v0};
 
     ROUTINE(0x80122CC0, 6) {
@@ -96,7 +96,7 @@ Answer travel_worker() {
             BLOCK(0x80122D68, 5);
             self->state() = travelling;
             CALL(resident_80031220(spawned_id, nullptr, -30), 0x80122D7C, 4);
-            if (effect) effect->parent() = self;
+            if (record) record->parent() = self;
         }
         WHEN(travelling) {
             BLOCK(0x80122D8C, 10);

@@ -58,7 +58,7 @@ Answer back_to_state_1() {
 /// Sets the object's progress bit, and makes the calls at the offset point, half its offset above it, and at its own
 /// position.
 Answer set_bit_and_call() {
-    constexpr int effect_id = 55, call_a2 = 1792, call_a3 = 8;
+    constexpr int value_55 = 55, call_a2 = 1792, call_a3 = 8;
     constexpr LocalRecord<Position> offset_point{16};
     constexpr Var<s16> offset_84{v0};
 
@@ -73,7 +73,7 @@ Answer set_bit_and_call() {
         offset_point->y() = self->y() - offset_84 / 2;
         offset_point->z() = self->z();
         CALL(resident_8006CBA8(offset_point), 0x80125CE4, 4);
-        CALL(resident_8003116C(effect_id, word(offset_point), -32), 0x80125CF4, 6);
+        CALL(resident_8003116C(value_55, word(offset_point), -32), 0x80125CF4, 6);
         CALL(resident_80027144(self->part(0)->word_40(), offset_point, call_a2, call_a3), 0x80125D0C, 4);
         CALL(resident_call_12(), 0x80125D1C, 6);
         CALL(resident_80027144(self->part(0)->word_40(), self->position(), call_a2, call_a3), 0x80125D34, 4);

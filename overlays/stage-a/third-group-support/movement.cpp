@@ -68,7 +68,7 @@ struct TrailEffectRecord : EffectActor {
 };
 
 Answer trail_effect_body() {
-    constexpr int effect_2319 = 2319, ahead = 120;
+    constexpr int value_2319 = 2319, ahead = 120;
     constexpr Ref<ThirdGroupObject> self{s1};
     constexpr Ref<TrailEffectRecord> trail{s0};
     constexpr Int cosine{v0}, sine{v0};
@@ -78,7 +78,7 @@ Answer trail_effect_body() {
         self = a0;
         IF (self->run_gate(), AND(0x801379DC, 6, run_pass_count % 8 == 0)) {
             BLOCK(0x801379F4, 3);
-            CALL(resident_8003116C(effect_2319, self->position(), effect_value), 0x80137A00, 3);
+            CALL(resident_8003116C(value_2319, self->position(), effect_value), 0x80137A00, 3);
             if ((trail = v0)) {
                 BLOCK(0x80137A0C, 8);
                 trail->y() = self->part_0()->y();

@@ -1,12 +1,12 @@
 // The area-gated actor: gated at its set-up by its area's progress bit, it finishes by setting a progress flag, giving
-// two effects and spawning a follow-up actor in its place.
+// making the two end calls and spawning a follow-up actor in its place.
 #include "overlays/stage-b/field-objects/gated_and_held.h"
 
 namespace stage_b::gated_and_held {
 namespace {
 
-constexpr int finish_bit = 0x02;                          // in progress_800BF9B4
-constexpr int follow_up_kind = 55, first_effect = 0x504;  // the first of the spawn_end_effects
+constexpr int finish_bit = 0x02;                         // in progress_800BF9B4
+constexpr int follow_up_kind = 55, value_0x504 = 0x504;  // the first of the end_calls
 constexpr Routine driven_record_actor{0x80121A58};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -37,7 +37,7 @@ Answer run_finish() {
         progress_800BF9B4 |= finish_bit;
         self->main_state() = Life::ending;
         position = self->position();
-        RUN(0x2C, 0x3C, spawn_end_effects(position, 5));
+        RUN(0x2C, 0x3C, end_calls(position, 5));
         CALL(resident_actor_alloc(0, 0, 4, follow_up_kind), 0x50, 2);
         if (!follow_up) return done();
         BLOCK(0x58, 12);
@@ -88,7 +88,7 @@ Answer finish_step() {
     ROUTINE(0x8013939C, 9) {
         frame.open();
         self = a0;
-        a0 = first_effect;  // set before the gate is read, so an actor that still waits returns with it
+        a0 = value_0x504;  // set before the gate is read, so an actor that still waits returns with it
         RUN(0x801393C0, 0x80139418, run_finish());
         JOIN(0x80139448, 5);
         return frame.ret();

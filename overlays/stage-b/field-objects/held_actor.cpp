@@ -160,7 +160,7 @@ Answer held_behaviour_body() {
             CALL(zone_group_test(self), 0x8013893C, 4);
             if (test_answer) CALL(resident_800518FC(self), 0x8013894C);
             BLOCK(0x8013894C, 5);
-            RUN(0x80138960, 0x80138970, spawn_end_effects(self->position(), 3));
+            RUN(0x80138960, 0x80138970, end_calls(self->position(), 3));
             self->main_state() = Life::ending;
         }
         WHEN(Life::ending) {

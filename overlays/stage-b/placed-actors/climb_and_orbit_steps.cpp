@@ -159,35 +159,35 @@ constexpr int departure_climb_step = 344, departure_climb_limit = 20480, end_y =
 constexpr int call_56 = 56, call_period = 16;
 
 constexpr Ref<PlacedActor3> self{s1};
-constexpr LocalRecord<Position> effect_point{16};
+constexpr LocalRecord<Position> call_point{16};
 
 /// From the record's origin along its matrix's first column, negated and shifted right by 4, on one of the world's
 /// axes.
 s32 behind(int axis) { return -self->matrix()->element(axis, 0) >> 4; }
 
-/// The last block, which only runs for a second effect, has `last_count` instructions.
-Answer emit_effects_behind(u32 last_count) {
-    constexpr int effect_1297 = 1297, effect_1298 = 1298;
-    constexpr Ref<Actor> effect{v0};
+/// The last block, which only runs when the second call answers a record, has `last_count` instructions.
+Answer call_8003116C_twice(u32 last_count) {
+    constexpr int value_1297 = 1297, value_1298 = 1298;
+    constexpr Ref<Actor> answered{v0};
     constexpr Int random{v0};
 
     SECTION(0x80136088) {
-        effect_point->x() = self->world_x() + behind(0);
+        call_point->x() = self->world_x() + behind(0);
         CALL(resident_rand(), 0x80136088, 9);
-        effect_point->y() = self->world_y() + behind(1) + (random & 31);
+        call_point->y() = self->world_y() + behind(1) + (random & 31);
         CALL(resident_rand(), 0x801360AC, 13);
         a3 = behind(2);
-        effect_point->z() = self->world_z() + a3 + 32 - (random & 63);
-        CALL(resident_8003116C(effect_1297, word(effect_point), 0), 0x801360E0, 3);
-        if (effect) {
+        call_point->z() = self->world_z() + a3 + 32 - (random & 63);
+        CALL(resident_8003116C(value_1297, word(call_point), 0), 0x801360E0, 3);
+        if (answered) {
             BLOCK(0x801360EC, 4);
-            raise_spawn_flags_top_bit(effect);
+            raise_spawn_flags_top_bit(answered);
         }
         JOIN(0x801360FC, 3);
-        CALL(resident_8003116C(effect_1298, word(effect_point), 0), 0x80136108, 3);
-        if (effect) {
+        CALL(resident_8003116C(value_1298, word(call_point), 0), 0x80136108, 3);
+        if (answered) {
             BLOCK(0x80136114, last_count);
-            raise_spawn_flags_top_bit(effect);
+            raise_spawn_flags_top_bit(answered);
         }
         return done();
     }
@@ -230,7 +230,7 @@ Answer orbit() {
         }
         JOIN(0x80136024, 25);
         carry_attached(self);
-        RUN(0x80136088, 0x80136114, emit_effects_behind(5));
+        RUN(0x80136088, 0x80136114, call_8003116C_twice(5));
         return done();
     }
 }
@@ -265,7 +265,7 @@ Answer depart() {
         self->heading() -= 32;
         self->second_angle() -= 24;
         carry_attached(self);
-        RUN(0x80136248, 0x801362D4, emit_effects_behind(4));
+        RUN(0x80136248, 0x801362D4, call_8003116C_twice(4));
         JOIN(0x801362E4, 5);
         if (self->y() > end_y) {
             BLOCK(0x80136308, 1);

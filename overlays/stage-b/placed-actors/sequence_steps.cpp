@@ -23,11 +23,11 @@ Answer copy_byte_72_to_47() {
 /// 100 units along the first column of the companion record's matrix, on one of the world's axes.
 s32 along_first_column(Ptr<Part> companion, int axis) { return companion->matrix()->element(axis, 0) * 25 >> 10; }
 
-/// Starts motion 17, emits an effect at the matrix point once +0x38's record allows, then waits for +0x79 and for
+/// Starts motion 17, emits the id 20 at the matrix point once +0x38's record allows, then waits for +0x79 and for
 /// the sequence stage byte.
 Answer emit_at_matrix_point() {
     enum Phase { starting, emitting, awaiting_flag, awaiting_stage };
-    constexpr int motion_17 = 17, motion_1 = 1, effect_20 = 20, call_50 = 50;
+    constexpr int motion_17 = 17, motion_1 = 1, id_20 = 20, call_50 = 50;
     constexpr Frame frame{40, 32, s0, ra};
     constexpr LocalRecord<Position> point{16};
     constexpr Ref<PlacedActor3> self{s0};
@@ -66,7 +66,7 @@ Answer emit_at_matrix_point() {
                 along = along_first_column(companion, 2);
                 point->z() = companion->z() + along;
             }
-            CALL(resident_8003116C(effect_20, word(point), -50), 0x80135A2C, 3);
+            CALL(resident_8003116C(id_20, word(point), -50), 0x80135A2C, 3);
             if (emitted) {
                 BLOCK(0x80135A38, 4);
                 raise_spawn_flags_top_bit(emitted);

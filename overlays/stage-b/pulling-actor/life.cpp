@@ -185,7 +185,7 @@ Answer behave() {
 Answer run_ending_block() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Routine spawn_typed_actor{0x80119004};
-    constexpr int effect_36 = 36;
+    constexpr int value_36 = 36;
 
     constexpr Ref<Target> target{v1};
 
@@ -201,7 +201,7 @@ Answer run_ending_block() {
         }
         JOIN(0x80129D40, 2);
         CALL(spawn_typed_actor(self), 0x80129D48, 4);
-        CALL(resident_8003116C(effect_36, word(self->position()), -10), 0x80129D58, 16);
+        CALL(resident_8003116C(value_36, word(self->position()), -10), 0x80129D58, 16);
         instance_counters += counter_unit(self->variant() & ~finished_mark);
         self->main_state() = Life::ending;
         return frame.ret(Life::ending);

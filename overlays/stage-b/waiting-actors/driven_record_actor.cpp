@@ -1,5 +1,5 @@
-// The driven-record actor: a three-step sequence drives the record at +0x10 along, with an effect at the start and one
-// at a fixed point at the end; the first time with the first-time actions.
+// The driven-record actor: a three-step sequence drives the record at +0x10 along, with a call of resident_8003116C at
+// the start and one at a fixed point at the end; the first time with the first-time actions.
 #include "game/compare_tree.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -12,28 +12,28 @@ enum Step { starting, driving, ending };
 
 constexpr int first_time_done = 0x04;  // in progress_800BF9B4
 constexpr int step_2_bit = 0x08;       // in progress_800BF929
-constexpr int effect_1284 = 1284, effect_0 = 0, drive_speed = 7168, drive_frames = 20;
+constexpr int value_1284 = 1284, value_0 = 0, drive_speed = 7168, drive_frames = 20;
 constexpr int end_x = 4032, end_y = -10120, end_z = 11600;
 
 constexpr Routine run_sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
 
 constexpr Ref<Actor> self{s1}, driven{s0};
 constexpr LocalRecord<Position> end_point{16};
-constexpr Int effect{a0};
+constexpr Int first_argument{a0};
 
 /// RUN(first, first, ...)
-Answer choose_effect() {
+Answer choose_first_argument() {
     SECTION(0) {
-        effect = effect_0;
+        first_argument = value_0;
         if (!stage_b_assets::area_bits_0x10()) {
             BLOCK(0, 1);
-            effect = effect_1284;
+            first_argument = value_1284;
         }
         return done();
     }
 }
 
-/// Step 0: the first-time actions, until they are done once, and the effect at the start.
+/// Step 0: the first-time actions, until they are done once, and the call of resident_8003116C at the start.
 Answer start_sequence() {
     SECTION(0x80121850) {
         BLOCK(0x80121850, 6);
@@ -48,9 +48,9 @@ Answer start_sequence() {
             record_800E8008->half_6C() = -camera_distance;
         }
         JOIN(0x801218A8, 5);
-        RUN(0x801218BC, 0x801218BC, choose_effect());
+        RUN(0x801218BC, 0x801218BC, choose_first_argument());
         JOIN(0x801218C0, 3);
-        CALL(resident_8003116C(effect, word(self->position()), effect_value), 0x801218CC, 10);
+        CALL(resident_8003116C(first_argument, word(self->position()), effect_value), 0x801218CC, 10);
         self->speed() = drive_speed;
         self->timer() = drive_frames;
         ++self->state();
@@ -81,8 +81,8 @@ Answer drive() {
     }
 }
 
-/// Step 2: the effect at a fixed point, then by byte 0x800BF929 and bit 0x04 of 0x800BF9B4 one of resident_80042354,
-/// hand_to_8004C0E4 or resident_8006E1E4.
+/// Step 2: the call of resident_8003116C at a fixed point, then by byte 0x800BF929 and bit 0x04 of 0x800BF9B4 one of
+/// resident_80042354, hand_to_8004C0E4 or resident_8006E1E4.
 Answer end_sequence() {
     constexpr Var<s8> progress{v1};
 
@@ -91,9 +91,9 @@ Answer end_sequence() {
         end_point->x() = end_x;
         end_point->y() = end_y;
         end_point->z() = end_z;
-        RUN(0x8012199C, 0x8012199C, choose_effect());
+        RUN(0x8012199C, 0x8012199C, choose_first_argument());
         JOIN(0x801219A0, 3);
-        CALL(resident_8003116C(effect, word(end_point), effect_value), 0x801219AC, 6);
+        CALL(resident_8003116C(first_argument, word(end_point), effect_value), 0x801219AC, 6);
         s0 = area_number.address;
         progress = progress_800BF929;
         IF (progress > 0, AND(0x801219C4, 2, !(progress & step_2_bit))) {

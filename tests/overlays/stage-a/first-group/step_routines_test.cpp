@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect = record(1), main_actor_record{0x800E7E80};
+constexpr Record self = record(0), linked = record(1), main_actor_record{0x800E7E80};
 constexpr Address resident_80031220 = 0x80031220, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(0x78), timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), vertical_speed = self.s16(0x4A), argument = self.u16(0x72);
@@ -24,9 +24,9 @@ TEST(JumpArcSteps, AfterAWait) {
          {
              {"spawns the linked object",
               {},
-              {resident_80031220, effect},
+              {resident_80031220, linked},
               {{resident_80031220, 2326, 0, -30}},
-              only({{step, 1}, {effect.u32(0x10), self}}),
+              only({{step, 1}, {linked.u32(0x10), self}}),
               0},
              {"none spawned", {}, {}, {resident_80031220}, only({step, 1}), 0},
              {"moves along y", {{step, 1}, {y, -8469}}, {}, {}, only({y, -8453}), 0},
@@ -169,9 +169,9 @@ TEST(FirstGroupSteps, StepsOfOneCall) {
          {
              {"spawns a linked object",
               {},
-              {resident_80031220, effect},
+              {resident_80031220, linked},
               {{resident_80031220, 2329, 0, -30}},
-              only({effect.u32(0x10), self}),
+              only({linked.u32(0x10), self}),
               1},
              {"none spawned", {}, {}, {resident_80031220}, only(), 1},
              {.name = "flag clear", .result = 2, .start = 0x80132468},

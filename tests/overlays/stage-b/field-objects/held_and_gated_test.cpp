@@ -13,7 +13,7 @@ constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = sel
                 target_scale = self.s16(0x60), sizes = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
-const Calls end_effects = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
+const Calls end_calls = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
 const Values anchors = {{parent.u32(0xD8), first_anchor},
                         {parent.u32(0xE4), second_anchor},
                         {first_anchor.s32(0x2C), {-3, 500, 10}},
@@ -68,9 +68,9 @@ TEST(HeldActor, GrowsMovesAndEnds) {
              {"ends while held",
               {life, 2},
               {zone_group_test, 1},
-              {zone_group_test, resident_800518FC, end_effects},
+              {zone_group_test, resident_800518FC, end_calls},
               only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
-             {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_group_test, end_effects}, only({life, 3})},
+             {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_group_test, end_calls}, only({life, 3})},
          });
     const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {sizes, 125}},
                  risen = {{y, -2}, {vertical_speed, 384}};
@@ -139,16 +139,15 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
-                 {"no room", {}, {}, {end_effects, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
+                 {"no room", {}, {}, {end_calls, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
                  {"follow-up spawned",
                   {},
                   {resident_actor_alloc, child},
-                  {end_effects, resident_actor_alloc},
+                  {end_calls, resident_actor_alloc},
                   only({ended, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
              });
     }
-    play({"stage-b-01", 0x8013939C, {self}, {self.u8(6), 1}},
-         {{"waits with the effect at hand", {}, {}, {}, {a0, 0x504}}});
+    play({"stage-b-01", 0x8013939C, {self}, {self.u8(6), 1}}, {{"waits with 0x504 in a0", {}, {}, {}, {a0, 0x504}}});
 }
 
 }  // namespace
