@@ -237,7 +237,7 @@ struct Actor : Record {
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F calls it: the phase byte of the step routines
-    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off: the routine's own state
+    FIELD(u8, routine_state, 0x78)     // stage G's position hand-off and flag copy: the routine's own state
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, byte_79, 0x79)            // where its role is not known

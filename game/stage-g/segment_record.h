@@ -1,7 +1,8 @@
-// The segments of stage G's segmented objects: part records that the resident program hands out, one for each entry
-// of the object's segment list, whose addresses the object keeps in its part table.
+// Stage G's segmented objects and their segments: part records that the resident program hands out, one for each
+// entry of the object's segment list, whose addresses the object keeps in its part table.
 #pragma once
 
+#include "game/actor.h"
 #include "game/part.h"
 
 /// A segment. Its type picks the contact handler and the part routine that the object passes run on it; the object
@@ -18,4 +19,18 @@ struct SegmentRecord : Part {
 struct SegmentSlot : Record {
     static constexpr u32 size = 4;
     FIELD(Ptr<SegmentRecord>, segment, 0xC0)
+};
+
+/// A segmented object: it keeps the addresses of its segments' records in its part table.
+struct SegmentedObject : Actor {
+    FIELD(u8, swing_state, 0x05)
+    FIELD(u8, visibility_step, 0x06)
+    FIELD(u8, segment_count, 0x08)      // Actor::part_count
+    FIELD(u16, swing_limit_mark, 0x40)  // 12 once a swing out has reached its limit; nothing of the class reads it
+    FIELD(u8, swing_direction, 0x46)    // 0: the offset grows, 1: it shrinks, else the segment does not swing
+    FIELD(s16, swing_offset, 0x50)      // from the rest angle, at most a quarter turn either way
+    FIELD(s16, rest_angle, 0x5A)
+    TABLE(u16, half_88, 0x88)  // three, cleared where the last variant makes its resident_80077C40 call
+    FIELD(u8, swing_side, 0xBF)
+    TABLE(Ptr<SegmentRecord>, segment, 0xC0)  // segment 0 is never touched again after the set-up
 };

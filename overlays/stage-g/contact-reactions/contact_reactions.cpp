@@ -2,21 +2,21 @@
 // the other record on contact, one claims it as the target ahead of the record, and one walks the segments of a
 // segmented object with the contact handler of each segment's type. The flow controller also enters the claim past
 // its first tests, with the scratchpad's page in v0 and whatever frame its caller has.
-#include "game/main_actor.h"
+#include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/stage-g/passes.h"
+#include "game/stage-g/segment_record.h"
 #include "game/stage-g/target_claim.h"
 
 namespace stage_g::contact_reactions {
 namespace {
 
-struct SegmentedObject : Actor {
-    FIELD(u8, segment_count, 0x08)
-};
-
 /// The contact handler of each segment type, as blocks of the walk below.
 constexpr Table<u32> segment_handlers{0x801093AC};
+
+/// Bits of the record's flag word +0x17E: 0x200 ends the mark before its test, and either bit ends the claim.
+constexpr u16 flag_bit_0x200 = 0x200, flag_bits_0x8200 = 0x8200;
 
 /// What the other record becomes on contact, in its flag byte and its main state. v0 answers it whether or not the
 /// two touched.
@@ -26,13 +26,13 @@ static_assert(marked == ActorFlag::dealt_with && marked == Life::state_2);
 /// Marks the other record when the resident test says that the two touch.
 Answer mark_on_contact() {
     constexpr Frame frame{24, 16, ra, s0};
-    constexpr Ref<MainActor> record{a0};
+    constexpr Ref<ActorSetActor> record{a0};
     constexpr Ref<Actor> other{s0};
 
     ROUTINE(0x8011281C, 7) {
         frame.open();
         other = a1;
-        if ((v0 = u16(record->flag_word()) & MainStatus::stops_contacts) != 0) goto finish;
+        if ((v0 = u16(record->flag_word()) & flag_bit_0x200) != 0) goto finish;
         BLOCK(0x80112838, 3);
         CALL(test_actor_contact(record, other), 0x80112844, 2);
         // The test's delay slot sets the answer on both ways.
@@ -66,7 +66,7 @@ Answer claim_ahead() {
         if (v0 == 0) goto finish;
         BLOCK(0x8011288C, 5);
         v0 = scratchpad;
-        if (u16(record->flag_word()) & MainStatus::blocks_range_tests) goto finish;
+        if (u16(record->flag_word()) & flag_bits_0x8200) goto finish;
         BLOCK(0x801128A0, 6);
         v0 = at<u16>(contact_angle.address);
         angle = v0 & angle_mask;
@@ -109,7 +109,7 @@ Answer claim_ahead() {
 /// walk's. Types without a handler are passed over, and the count is read again after every segment.
 Answer meet_segments() {
     constexpr Frame frame{40, 16, s2, s1, ra, s4, s3, s0};
-    constexpr Ref<MainActor> record{s2};
+    constexpr Ref<ActorSetActor> record{s2};
     constexpr Ref<SegmentedObject> object{s1};
     constexpr Int index{s0}, table{s4};
     constexpr Cursor<SegmentSlot> slot{s3};

@@ -15,7 +15,8 @@ struct WaitingObject : Actor {
     FIELD(u16, half_76, 0x76)  // copied to scratch_1F8001C6
 };
 
-enum : u8 { copying, waiting };
+/// Values of Actor::routine_state.
+enum : u8 { first_call, waiting };
 
 constexpr u16 wait_bit = 0x0001, wait_calls = 16;
 
@@ -26,9 +27,9 @@ Answer copy_and_wait() {
 
     ROUTINE(0x80126C94, 5) {
         self = a0;
-        state = self->step_byte();
+        state = self->routine_state();
         v0 = 1;
-        if (state == copying) goto copy;
+        if (state == first_call) goto copy;
         BLOCK(0x80126CA8, 2);
         v0 = 0;
         if (state == waiting) goto count_down;
@@ -48,9 +49,9 @@ Answer copy_and_wait() {
 
     start_wait:
         BLOCK(0x80126CE4, 6);
-        v0 = self->step_byte();
+        v0 = self->routine_state();
         self->wait_countdown() = wait_calls;
-        self->step_byte() = u8(v0 + 1);
+        self->routine_state() = u8(v0 + 1);
         goto not_yet;
 
     count_down:

@@ -1,5 +1,5 @@
-// Makes stage G's record that holds a linked record while a link request is posted. Stage F's spawner of the same
-// record clears v0 in a block of two instructions; this one takes one, so the two are written apart.
+// Stage G's record spawner: it makes a record that runs link_request_actor, marks it and returns it. Stage F's spawner
+// of the same record clears v0 in a block of two instructions; this one takes one, so the two are written apart.
 #include "game/game.h"
 
 namespace stage_g::link_request_spawner {

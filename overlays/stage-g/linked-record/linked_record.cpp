@@ -1,5 +1,5 @@
-// The record that one of stage G's objects has made for an id and keeps in linked_record_ptr: found again for the
-// number that an object holds and marked, or put down at a fixed spot.
+// The record kept in linked_record_ptr, which one of stage G's object classes fills from resident_8006FB0C: looked up
+// for the number that an object holds and marked found, or placed at x 8900, y -2800, z 7870.
 #include "game/services.h"
 #include "game/stage-g/objects.h"
 
@@ -14,7 +14,7 @@ struct NumberedObject : Actor {
 constexpr u8 found_mark = 0x01, found_selector = 2;
 constexpr s16 spot_x = 8900, spot_y = -2800, spot_z = 7870;
 
-/// Puts the linked record down at the spot, 1 when there is one and 0 when not. The placement is a body of its own,
+/// Places the linked record at the spot, 1 when there is one and 0 when not. The placement is a body of its own,
 /// reached by a jump out with its state value already in v0; it answers with that value.
 Answer place() {
     constexpr Ref<LinkedRecord> linked{a0};
@@ -22,11 +22,11 @@ Answer place() {
     ROUTINE(0x801221A8, 5) {
         linked = linked_record_ptr;
         v0 = 1;
-        if (linked != 0) goto put_down;
+        if (linked != 0) goto placement;
         BLOCK(0x801221BC, 2);
         return ret(0);
 
-    put_down:
+    placement:
         BLOCK(0x801221C4, 10);
         v1 = v0;
         linked->state() = u8(v1);

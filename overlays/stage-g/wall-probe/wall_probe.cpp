@@ -19,10 +19,10 @@ Answer probe_wall_ahead() {
         CALL(resident_cos(self->heading()), 0x8010A814, 15);
         probe_offset->x() = mul(v0, self->reach()) >> 12;
         {
-            const u16 bottom = u16(self->height());
-            const u16 offset = u16(self->vertical_offset());
+            const u16 height_86 = u16(self->height());
+            const u16 height_84 = u16(self->vertical_offset());
             probe_offset->z() = ahead_z;
-            probe_offset->y() = bottom - offset;
+            probe_offset->y() = height_86 - height_84;
         }
         CALL(wall_push_out(word(self->position()), probe_offset), 0x8010A850, 6);
         v0 = v0 != 0 ? 1 : 0;

@@ -46,7 +46,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
              {"flag bit 0x8000", {flag_word, 0x8000}, {resident_8002300C, 1}, met, only(), 0x1F800000},
              {"claimed already", {claim_word, 0x1000}, {resident_8002300C, 1}, met, only(), 0xFA00},
              {"the gate set", {gate_byte, 3}, {resident_8002300C, 1}, met, only(), 3},
-             {"the other left out", {other.u8(0), 3}, {resident_8002300C, 1}, met, only(), 2},
+             {"bit 1 of the other's byte +0 set", {other.u8(0), 3}, {resident_8002300C, 1}, met, only(), 2},
              {"state 31, its parent",
               {{self.u8(5), 31}, {self.u32(0x10), other}},
               {resident_8002300C, 1},
@@ -121,7 +121,7 @@ TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
               {},
               0},
              {"the byte 0x1F80027A set", {mem.u8(0x1F80027A), 4}, {}, {}, only(), 4},
-             {"the record at an edge", {self.u8(0), 7}, {}, {}, only(), 7},
+             {"the record's byte +0 at 7", {self.u8(0), 7}, {}, {}, only(), 7},
              {"no segments", {other.u8(8), 0}, {}, {}, only(), 0},
          });
 }

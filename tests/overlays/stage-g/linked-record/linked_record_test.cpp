@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), old = record(2);
 constexpr Address resident_8006FB0C = 0x8006FB0C;
 constexpr Place linked_record_ptr = mem.u32(0x800BF844);
 
-TEST(LinkedRecord, IsPutDownAtItsSpot) {
+TEST(LinkedRecord, IsPlacedAtItsSpot) {
     const Values spot{{linked.u8(5), 1},
                       {linked.u16(0x2E), 8900},
                       {linked.u16(0x32), 0xF510},

@@ -6,15 +6,16 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address probe_wall_ahead = 0x8010A7D8, wall_push_out = 0x801258A4, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
-constexpr Place heading = self.u16(0x56), reach = self.s16(0x80), top = self.u16(0x84), bottom = self.u16(0x86),
-                offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
+constexpr Place heading = self.u16(0x56), reach = self.s16(0x80), height_84 = self.u16(0x84),
+                height_86 = self.u16(0x86), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
+                offset_z = mem.s16(0x1F8000C4);
 
 Call pushed(int dx, int dy, int dz) {
     return {wall_push_out, self + 0x2C, 0x1F8000C0, with({{offset_x, dx}, {offset_y, dy}, {offset_z, dz}})};
 }
 
 TEST(StageGWallProbe, PushesThePointAheadOutOfWalls) {
-    const Values given{{reach, 100}, {top, 30}, {bottom, 10}};
+    const Values given{{reach, 100}, {height_84, 30}, {height_86, 10}};
     play({"stage-g-01", probe_wall_ahead, {self}, given},
          {
              {"ahead along +x",
@@ -48,7 +49,7 @@ TEST(StageGWallProbe, PushesThePointAheadOutOfWalls) {
 
 TEST(StageGWallProbe, StageG13EntersAfterTheSine) {
     // The frame stands and the record is in s0; a sine of 1.0 at a reach of 100 puts the point at z -100.
-    play({"stage-g-13", 0x8010A7D8, {}, {{reach, 100}, {top, 30}, {bottom, 10}, {heading, 0x400}}},
+    play({"stage-g-13", 0x8010A7D8, {}, {{reach, 100}, {height_84, 30}, {height_86, 10}, {heading, 0x400}}},
          {{.name = "from the sine",
            .given = {{v0, 0x1000}, {s0, self}, {stack.u32(24), 0x80101234}},
            .answers = {wall_push_out, 1},
