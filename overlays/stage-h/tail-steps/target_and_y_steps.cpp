@@ -13,14 +13,14 @@ namespace {
 using namespace stage_objects;
 using state_actor::first_table_area;
 
-/// Values of the actor's `step_byte`: any other value makes the steps do nothing.
+/// Values of the actor's `step_byte`, the step flag: any other value makes the steps do nothing.
 struct StepFlag {
     enum : u8 { not_started = 0, running = 1 };
 };
 
 /// The effect that moves with the actor.
 struct StepEffect : Record {
-    FIELD(u8, life, 0x04)      // 2 ends it
+    FIELD(u8, state, 0x04)     // 2 ends it
     FIELD(u16, half_2E, 0x2E)  // takes the actor's y at each step
 };
 
@@ -29,11 +29,11 @@ struct StepActor : Actor {
 };
 
 /// The target point's y is the actor's y plus this.
-constexpr s16 target_height = 1200;
+constexpr s16 target_y_offset = 1200;
 constexpr s16 y_step = 16;
 /// The steps end this far short of the target point's y.
 constexpr s16 end_short_of_target = 240;
-constexpr u8 effect_ended = 2;
+constexpr u8 effect_end_state = 2;
 constexpr s32 end_call_a0 = 55, end_call_a1 = 22;
 
 /// a0: the actor; a1 and a2 go on to resident_8006E1C0. 1 once main_actor's byte +0x1EE is 3, else 0.
@@ -51,7 +51,7 @@ Answer publish_target_point() {
         self->step_byte() = v0;
         CALL(resident_8006E1C0(record_mode_8, a1, a2), 0x8011A228, 10);
         record_800E8008->point_38()->x() = u16(self->x());
-        record_800E8008->point_38()->y() = u16(self->y()) + target_height;
+        record_800E8008->point_38()->y() = u16(self->y()) + target_y_offset;
         record_800E8008->point_38()->z() = u16(self->z());
         v0 = 0;
         goto back;
@@ -117,13 +117,13 @@ Answer end_step_effect(bool state_left_in_v0) {
 
     ROUTINE(0x8011A328, 9) {
         frame.open();
-        if (state_left_in_v0) v0 = effect_ended;
+        if (state_left_in_v0) v0 = effect_end_state;
         effect = self->effect();
         // The call's arguments are set first: the state is stored in the call's delay slot.
         a0 = end_call_a0;
         a1 = end_call_a1;
         a2 = 0;
-        effect->life() = effect_ended;
+        effect->state() = effect_end_state;
         CALL(resident_80074590(a0, a1, a2), 0x8011A34C, 4);
         return frame.ret(1);
     }

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Address publish_target_point = 0x8011A1EC, step_with_effect = 0x8011A27C, end_step_effect = 0x8011A328,
-                  set_up_record_range = 0x8011A35C, set_up_table_with_half = 0x8011A428;
+                  set_up_record_range = 0x8011A35C, pass_fixed_address = 0x8011A428;
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
-constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
+constexpr Place step_flag = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
 constexpr Place target_x = mem.u16(0x800E8042), target_y = mem.u16(0x800E8046), target_z = mem.u16(0x800E804A),
                 byte_1EE = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
 
@@ -18,14 +18,14 @@ const Rows target_rows{
     {"first call starts resident_8006E1C0, even when byte +0x1EE is 3",
      {{self.u16(0x2E), 100}, {actor_y, 0xFFF0}, {self.u16(0x36), 300}, {byte_1EE, 3}},
      {},
-     {{resident_8006E1C0, 8, 0x11, 0x22, with({step, 1})}},
-     only({{step, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}),  // the y sum wraps in 16 bits
+     {{resident_8006E1C0, 8, 0x11, 0x22, with({step_flag, 1})}},
+     only({{step_flag, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}),  // the y sum wraps in 16 bits
      0,
-     {{step, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}},
-    {"waits for byte +0x1EE to be 3", {{step, 1}, {byte_1EE, 2}}, {}, {}, only(), 0},
-    {"byte +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
-    {"another flag does nothing", {{step, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
-    {"nor does the last", {{step, 255}, {byte_1EE, 3}}, {}, {}, only(), 0},
+     {{step_flag, 1}, {target_x, 100}, {target_y, 1184}, {target_z, 300}}},
+    {"waits for byte +0x1EE to be 3", {{step_flag, 1}, {byte_1EE, 2}}, {}, {}, only(), 0},
+    {"byte +0x1EE is 3", {{step_flag, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
+    {"another flag does nothing", {{step_flag, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
+    {"nor does the last", {{step_flag, 255}, {byte_1EE, 3}}, {}, {}, only(), 0},
 };
 
 TEST(TailSteps, TargetPoint) { play({"stage-h-01", publish_target_point, {self, 0x11, 0x22}}, target_rows); }
@@ -37,11 +37,11 @@ TEST(TailSteps, YStepStartsTheAreasEffect) {
          {{"first call",
            {},
            {resident_8003116C, effect},
-           {{resident_8003116C, 77, self + 0x2C, -50, with({step, 1})}},
-           only({{step, 1}, {effect_link, effect}}),
+           {{resident_8003116C, 77, self + 0x2C, -50, with({step_flag, 1})}},
+           only({{step_flag, 1}, {effect_link, effect}}),
            0,
-           {{step, 1}, {effect_link, effect}}},
-          {"another flag does nothing", {step, 2}, {}, {}, only(), 0}});
+           {{step_flag, 1}, {effect_link, effect}}},
+          {"another flag does nothing", {step_flag, 2}, {}, {}, only(), 0}});
 }
 
 Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
@@ -52,7 +52,7 @@ Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
 
 TEST(TailSteps, YStepMovesActorAndEffect) {
     // It ends once the moved y is no more than 240 short of the target point, compared signed.
-    play({"stage-h-01", step_with_effect, {self}, {{step, 1}, {effect_link, effect}}},
+    play({"stage-h-01", step_with_effect, {self}, {{step_flag, 1}, {effect_link, effect}}},
          {
              stepped("below the end", 100, 357, 0),
              stepped("the move reaches the end", 100, 356, 1),
@@ -79,8 +79,8 @@ TEST(TailSteps, EndOfTheYSteps) {
 constexpr Address records = 0x80150000;
 
 /// a0 and a1 as given, and the entry that they pick, which holds {first 5, last 2}.
-Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 first_record) {
-    const Address start = records + 32 * first_record;
+Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 base_record_index) {
+    const Address start = records + 32 * base_record_index;
     return {name,
             {{a0, selector}, {a1, index}, {mem.u32(0x1F80021C), records}, {mem.u16(entry), {5, 2}}},
             {},
@@ -92,7 +92,7 @@ TEST(TailSteps, RangeSetUp) {
     play({"stage-h-01", set_up_record_range, {}},
          {
              range("selector 1", 1, 2, 0x80129734 + 8, 31, 456 + 5),
-             range("selector 0, a negative entry", 0, 0xFFFF, 0x8012971C - 4, 3, 5),
+             range("selector 0, a negative index", 0, 0xFFFF, 0x8012971C - 4, 3, 5),
              range("selector 3", 3, 0, 0x8012976C, 10, 951 + 5),
              range("only the low halves count", 0x10001, 0x30002, 0x80129734 + 8, 31, 456 + 5),
              // The entry's halves are unsigned.
@@ -119,12 +119,12 @@ TEST(TailSteps, RangeSetUpOfNoSelector) {
          });
 }
 
-TEST(TailSteps, TableSetUp) {
-    play({"stage-h-01", set_up_table_with_half, {}}, {{"hands on the set-up half",
-                                                       {mem.s16(0x800BED82), -3},
-                                                       {},
-                                                       {{resident_80075448, 10, 0x80129134, 16, -3}},
-                                                       only()}});
+TEST(TailSteps, FixedAddress) {
+    play({"stage-h-01", pass_fixed_address, {}}, {{"hands on the s16 at 0x800BED82",
+                                                   {mem.s16(0x800BED82), -3},
+                                                   {},
+                                                   {{resident_80075448, 10, 0x80129134, 16, -3}},
+                                                   only()}});
 }
 
 TEST(TailSteps, TwinsInOtherOverlays) {
@@ -142,7 +142,7 @@ TEST(TailSteps, TwinsInOtherOverlays) {
                {},
                {resident_8003116C, effect},
                {{resident_8003116C, 9, self + 0x2C, -50}},
-               only({{step, 1}, {effect_link, effect}}),
+               only({{step_flag, 1}, {effect_link, effect}}),
                0}});
     }
 }
