@@ -1,4 +1,4 @@
-// The record of a springy object: it pulses at rest, squashes and stretches when pressed, sways and hops.
+// The record of a springy object: it pulses at rest, squashes while it is pressed, sways and hops.
 #pragma once
 
 #include "game/game.h"
@@ -28,12 +28,12 @@ struct Springy : Actor {
     FIELD(s16, sway_acceleration, 0x52)   // stage A
     FIELD(s16, swing_acceleration, 0x52)  // stage Z
     FIELD(u8, rebound, 0x5E)              // a Strength that a contact asks for
-    FIELD(u8, strong_sway, 0x5F)          // from the start of a strong sway until its limit falls to strong_sway_ends
-    FIELD(u8, byte_5F, 0x5F)              // where its role is not known
-    FIELD(s16, size, 0x62)
-    // stage D's indexed actor: its variant, 1 full size, 0 small; the drawn part's scale heads for rest_scale_x and
-    // rest_scale_y.
-    FIELD(s16, form, 0x62)          // stage D's indexed actor
+    // stage A: the strong-sway flag, 1 from the start of a sway until its limit falls to 160 or less
+    FIELD(u8, strong_sway, 0x5F)
+    FIELD(u8, byte_5F, 0x5F)       // where its role is not known
+    FIELD(s16, size_factor, 0x62)  // of the oscillation: its step is the factor times 32, plus 48
+    // stage D's indexed actor: the form flag, 1 with the targets 0x1000 and 0x1000, 0 with 0xC00 and 0x999
+    FIELD(s16, form, 0x62)
     FIELD(s16, variant_flag, 0x62)  // stage Z's second object: 1 in variant 82, 0 in variant 81
     FIELD(s16, rest_scale_x, 0x64)
     FIELD(s16, half_64, 0x64)       // where its role is not known
@@ -41,7 +41,7 @@ struct Springy : Actor {
     FIELD(s16, rest_scale_y, 0x66)
     FIELD(s16, half_66, 0x66)        // where its role is not known
     FIELD(s16, second_target, 0x66)  // stage D's indexed actor: and of its second value
-    FIELD(s16, releasing, 0x6C)      // the oscillation will end at rest, not held down
+    FIELD(s16, releasing, 0x6C)      // the oscillation's cycle kind: 0 a press cycle, 1 a release cycle
     FIELD(s16, half_6C, 0x6C)        // where its role is not known
     FIELD(s16, centre, 0x74)         // of the oscillating y scale
     FIELD(s16, sway_stage, 0x76)     // stage A

@@ -147,7 +147,7 @@ Answer linked_scale_behaviour() {
 void start_at_rest(Ptr<Springy> self) {
     {
         const Ptr<DrawnPart> drawn_part = self->drawn_part();
-        self->size() = 1;
+        self->size_factor() = 1;
         drawn_part->scale_x() = fixed_one;
     }
     self->drawn_part()->scale_y() = fixed_one;

@@ -92,7 +92,7 @@ Answer start_oscillation(StrengthInA1 a1_after) {
            0x8011CC14, 0x8011CC28, 0x8011CC34, 0x8011CC38, 0x8011CC44);
     ROUTINE(0x8011CB58, 11) {
         take_arguments(a1_after);
-        set_steps(oscillator->size() * 32 + 48);
+        set_steps(oscillator->size_factor() * 32 + 48);
         RUN(0x8011CB84, 0x8011CC10, set_bounds());
         return ret();
     }

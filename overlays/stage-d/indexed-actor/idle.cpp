@@ -62,7 +62,7 @@ Answer rest() {
         CALL(start_oscillation(self, springy::press), 0x80132A68, 4);
         self->state() = oscillating;
         self->sub_state() = 0;
-        self->releasing() = 0;
+        self->half_6C() = 0;
     back:
         JOIN(0x80132A78, 4);
         return frame.ret();

@@ -44,14 +44,14 @@ void start_running() {
     const u8 state = self->main_state();
     const Ptr<DrawnPart> linked = self->linked_record();
     self->parent_78_set() = 0;
-    self->releasing() = 0;
+    self->half_6C() = 0;
     self->sway_stage() = springy::sway_idle;
     self->hop_mode() = springy::hop_none;
     self->pulse_index() = 0;
     self->trigger_flag_29() = 0;
     self->sway_request() = 0;
     self->rebound() = 0;
-    self->strong_sway() = 0;
+    self->byte_5F() = 0;
     self->main_state() = state + 1;
     linked->first_value_copy() = linked->first_value();
 }
