@@ -170,13 +170,16 @@ struct Actor : Record {
     FIELD(s16, speed, 0x44)
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
-    FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
-    FIELD(s16, half_4A, 0x4A)         // where its role is not known
-    FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object: the factor of the y step
-    FIELD(s16, rate_4A, 0x4A)         // stage Z's accelerating motion object: the rate
-    FIELD(s16, motion_y, 0x4A)        // stage D's turning segment: the y of the direction along the segment
-    FIELD(s16, launch_measure, 0x4A)  // stage A's vertical motion routine: the launch measure
+    FIELD(s16, direction_x, 0x48)         // stage A's thrown bouncing object: the direction x
+    FIELD(s16, vertical_speed, 0x4A)      // 8.8; negative is upward
+    FIELD(s16, half_4A, 0x4A)             // where its role is not known
+    FIELD(s16, y_step_factor, 0x4A)       // stage Z's table-reached moving object: the factor of the y step
+    FIELD(s16, rate_4A, 0x4A)             // stage Z's accelerating motion object: the rate
+    FIELD(s16, motion_y, 0x4A)            // stage D's turning segment: the y of the direction along the segment
+    FIELD(s16, launch_measure, 0x4A)      // stage A's vertical motion routine: the launch measure
+    FIELD(s16, vertical_component, 0x4A)  // stage A's thrown bouncing object: the vertical component
     FIELD(s16, motion_z, 0x4C)
+    FIELD(s16, direction_z, 0x4C)  // stage A's thrown bouncing object: the direction z
 
     NESTED(ShortVector, rotation, 0x54)
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it

@@ -577,6 +577,7 @@ inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 /// The fourth: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
 /// lists and an object handler's set-up read them.
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
+inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};    // where its role is not known
 inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
 /// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
 /// variant 1.

@@ -13,7 +13,7 @@ constexpr int scrolls = 4;
 constexpr Cell<s16> texture_scroll_offset{0x80145A6E};
 
 constexpr Int first_record{a0}, ordering_table{a1}, record_count{a2}, remaining{t9};
-constexpr Int last_z{t4}, packed{t5}, flags{t6}, depth{t1};
+constexpr Int z2_word{t4}, packed{t5}, flags{t6}, depth{t1};
 
 // ---- triangles ----
 
@@ -22,11 +22,11 @@ constexpr Cursor<TrianglePacket> triangle_packet{t8};
 
 /// Vertex 0's texture coordinates take the offset twice, vertex 1's once and vertex 2's not at all.
 void scroll_triangle() {
-    const Cell<u16> first = triangle_packet->vertex(0)->uv(), second = triangle_packet->vertex(1)->uv();
-    const s32 offset = texture_scroll_offset, first_uv = first, second_uv = second;
-    first = first_uv + offset;
-    second = second_uv + offset;
-    first += offset;
+    const Cell<u16> uv0 = triangle_packet->vertex(0)->uv(), uv1 = triangle_packet->vertex(1)->uv();
+    const s32 offset = texture_scroll_offset, uv0_read = uv0, uv1_read = uv1;
+    uv0 = uv0_read + offset;
+    uv1 = uv1_read + offset;
+    uv0 += offset;
 }
 
 Answer draw_triangle() {
@@ -34,8 +34,8 @@ Answer draw_triangle() {
     constexpr Int xy0{t1}, xy1{t2}, xy2{t3}, texture0{t1}, texture1{t2}, colour0{t4}, projection{v1}, area{v1};
 
     SECTION(0x80141028) {
-        load_three_corners(triangle.get(), triangle->z2_uv2(), last_z);
-        packet->vertex(2)->texture() = word(last_z) >> 16;
+        load_three_corners(triangle.get(), triangle->z2_uv2(), z2_word);
+        packet->vertex(2)->texture() = word(z2_word) >> 16;
         gte::run(gte::RTPT);
         texture0 = triangle->texture0();
         texture1 = triangle->texture1();
@@ -113,7 +113,7 @@ Answer draw_quad() {
     constexpr Cursor<QuadPacket> packet = quad_packet;
 
     SECTION(0x80141234) {
-        RUN(0x80141234, 0x80141250, section::facing_quad(quad, packet, packed, last_z));
+        RUN(0x80141234, 0x80141250, section::facing_quad(quad, packet, packed, z2_word));
         if (!passed()) return done();
 
         BLOCK(0x801412D4, 5);

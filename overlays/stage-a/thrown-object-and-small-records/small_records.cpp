@@ -1,5 +1,5 @@
-// Three small record handlers: the set-up, the state handler that marks the record active only while the scratchpad
-// byte 0x1F800207 is 26, and the one that asks resident_80040B48 about id 137 and then releases the record.
+// Three small record handlers: the set-up, the handler that sets byte +0 to 1 when the scratchpad byte 0x1F800207 is 26
+// and to 2 otherwise, and the one that asks resident_80040B48 about id 137 and then sets the state byte +4 to 3.
 #include "game/stage-a/routines.h"
 #include "game/stage-b/assets.h"
 #include "game/stage_objects.h"
@@ -11,7 +11,7 @@ struct SmallRecord : stage_b_assets::TableSetUpActor {
 };
 
 constexpr int value_26 = 26, value_163 = 163, table_argument = 3, id_137 = 137;
-constexpr int bit_0x80 = 0x80;  // of fourth_counted_byte
+constexpr int bit_0x80 = 0x80;  // of progress_800BF93D
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<SmallRecord> self{s0};
@@ -28,7 +28,7 @@ Answer ask_about_137() {
             BLOCK(0x8011663C, 2);
             CALL(resident_8004A3D4(self), 0x80116644, 7);
             v1 = area_number.address;  // the base that the flag byte is stored through
-            fourth_counted_byte |= bit_0x80;
+            progress_800BF93D |= bit_0x80;
         }
         JOIN(0x80116660, 5);
         self->main_state() = Life::ending;

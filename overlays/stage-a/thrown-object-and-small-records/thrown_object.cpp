@@ -5,10 +5,10 @@
 
 namespace {
 
-enum State { launching, rising, falling, bounced, at_rest };
+enum State { launching, rising, bouncing_2, bouncing_3, at_rest };
 
 constexpr int launch_height = 160, launch_speed = 4096, launch_component = -512, bounce_component = -256;
-constexpr int pull = 48, vertical_limit = 4096, ground_reach = 50;
+constexpr int pull = 48, vertical_limit = 4096, contact_argument = 50;
 
 constexpr Ref<Actor> self{s0}, parent{a0};
 
@@ -16,9 +16,9 @@ using Move = void (*)();
 
 void subtract_x_and_z_products() {
     const s32 speed = self->speed();
-    const s32 dx = mul(speed, self->motion_x());
-    const s32 dz = mul(speed, self->motion_z());
-    const s32 dy = mul(speed, self->motion_y());
+    const s32 dx = mul(speed, self->direction_x());
+    const s32 dz = mul(speed, self->direction_z());
+    const s32 dy = mul(speed, self->vertical_component());
     a1 = dy, a2 = dz;  // and resident_8004766C finds them there
     self->fine_x() -= dx;
     self->fine_z() -= dz;
@@ -27,9 +27,9 @@ void subtract_x_and_z_products() {
 
 void add_all_products() {
     const s32 speed = self->speed();
-    const s32 dx = mul(speed, self->motion_x());
-    const s32 dy = mul(speed, self->motion_y());
-    const s32 dz = mul(speed, self->motion_z());
+    const s32 dx = mul(speed, self->direction_x());
+    const s32 dy = mul(speed, self->vertical_component());
+    const s32 dz = mul(speed, self->direction_z());
     a1 = dz, a2 = dy;  // and resident_8004766C finds them there
     self->fine_x() += dx;
     self->fine_y() += dy;
@@ -45,7 +45,7 @@ Answer launch() {
         CALL(resident_8004766C(self), 0x801167C8, 2);
         CALL(resident_80049760(self), 0x801167D0, 9);
         const u8 launched = self->state() + 1;
-        self->motion_y() = launch_component;
+        self->vertical_component() = launch_component;
         self->speed() = launch_speed;
         self->byte_29() = 0;
         self->state() = launched;
@@ -60,10 +60,10 @@ Answer fly(Move move) {
         JOIN(0x80116814, 24);
         move();
         CALL(resident_8004766C(self), 0x80116874, 4);
-        CALL(resident_80049250(self, 0, ground_reach), 0x80116884, 3);
+        CALL(resident_80049250(self, 0, contact_argument), 0x80116884, 3);
         if (bounce_answer == 1) {
             BLOCK(0x80116890, 9);
-            self->motion_y() = bounce_component;
+            self->vertical_component() = bounce_component;
             {
                 // Both are read before the state is stored; the halved speed goes in the jump's delay slot.
                 const u8 bounced = self->state() + 1;
@@ -74,9 +74,9 @@ Answer fly(Move move) {
             return done();
         }
         BLOCK(0x801168B4, 9);
-        if ((self->motion_y() += pull) > vertical_limit) {
+        if ((self->vertical_component() += pull) > vertical_limit) {
             BLOCK(0x801168D8, 1);
-            self->motion_y() = vertical_limit;
+            self->vertical_component() = vertical_limit;
         }
         return done();
     }
@@ -100,10 +100,10 @@ Answer thrown_object(Move move) {
         PASS(0x8011678C, 2, state > rising);
         SELECT(state)
         WHEN(launching) RUN(0x8011679C, 0x801167D0, launch());
-        WHEN(rising, falling, bounced) {
+        WHEN(rising, bouncing_2, bouncing_3) {
             if (state == rising) {
                 BLOCK(0x801167F4, 4);
-                if (self->motion_y() >= 0) {
+                if (self->vertical_component() >= 0) {
                     BLOCK(0x80116804, 4);
                     // The state is read before the flags are stored.
                     const u8 falling_now = self->state() + 1;

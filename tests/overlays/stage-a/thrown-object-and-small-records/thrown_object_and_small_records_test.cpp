@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
 constexpr Place state = self.u8(5), speed = self.s16(0x44), vertical_component = self.s16(0x4A);
 
-TEST(SmallRecords, AreSetUpMarkedByTheScratchByteAndReleased) {
+TEST(SmallRecords, AreSetUpAndWriteByte0ByTheScratchByteAndState3AfterId137) {
     constexpr Address ask_about_137 = 0x8011661C, mark_by_byte_207 = 0x80116704, resident_80040B48 = 0x80040B48;
     constexpr Place progress = mem.u8(0x800BF93D), scratch_1F800207 = mem.u8(0x1F800207);
     play({"stage-a", ask_about_137, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
@@ -60,7 +60,7 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
          {resident_8004766C, {resident_80049250, self, 0, 50}, resident_8007778C},
          {{state, 1}, {self.u8(0), 0}, {vertical_component, 47}, {self.s32(0x30), -2}}},
         {"starts to fall", {state, 1}, {}, {etc}, {{state, 2}, {self.u8(0), 1}, {vertical_component, 48}}},
-        {"at its fastest",
+        {"held at 4096",
          {{state, 2}, {vertical_component, 4049}},
          {resident_80049250, 2},
          {etc},
@@ -76,14 +76,16 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
     play({"stage-b-01", 0x801193D4, {self}, flying}, rows);
 
     const Values falling{flying, {state, 2}, {vertical_component, 7}};
-    play({"stage-a", 0x80116750, {self}, falling}, {{.name = "backward", .holds = {self.s32(0x2C), {-6, 14, -10}}}});
-    play({"stage-b-10", 0x801193D4, {self}, falling}, {
-                                                          {.name = "forward", .holds = {self.s32(0x2C), {6, 14, 10}}},
-                                                          {.name = "entered in flight",
-                                                           .given = {s0, self},
-                                                           .holds = {self.s32(0x2C), {6, 14, 10}},
-                                                           .start = 0x80119418},
-                                                      });
+    play({"stage-a", 0x80116750, {self}, falling},
+         {{.name = "x and z products subtracted", .holds = {self.s32(0x2C), {-6, 14, -10}}}});
+    play({"stage-b-10", 0x801193D4, {self}, falling},
+         {
+             {.name = "all products added", .holds = {self.s32(0x2C), {6, 14, 10}}},
+             {.name = "entered in flight",
+              .given = {s0, self},
+              .holds = {self.s32(0x2C), {6, 14, 10}},
+              .start = 0x80119418},
+         });
 }
 
 // Overlay A moves along x, z and y, overlay B along x, y and z: each store keeps its own instruction.
