@@ -25,7 +25,7 @@ struct Bob {
     s32 angle_step, amplitude;
 };
 
-constexpr Bob trigger_bob{512, 32}, wobble_bob{256, 64}, first_settle{-256, 96}, second_settle{-256, 64};
+constexpr Bob trigger_bob{512, 32}, wobble_bob{256, 64}, settle_step_0{-256, 96}, settle_step_1{-256, 64};
 
 constexpr int set_up_id = 36, retirement_spawns = 5, handler_count = 7, last_frame = 6;
 constexpr int value_0x50C = 0x50C, argument_108 = 108, spawned_kind = 1;
@@ -157,19 +157,19 @@ Answer wobble() {
 
 /// Two reverse wobbles, then back to main state 1.
 Answer settle_body() {
-    enum { first_wobble, second_wobble, back };
+    enum { reverse_wobble_0, reverse_wobble_1, back };
 
     ROUTINE(0x80138B74, 11) {
         step_frame.open();
         self = a0;
         SELECT(self->sub_state())
-        WHEN(first_wobble) {
+        WHEN(reverse_wobble_0) {
             BLOCK(0x80138BC0, 11);
-            RUN(0x80138BF4, 0x80138BF4, bob_once(first_settle));
+            RUN(0x80138BF4, 0x80138BF4, bob_once(settle_step_0));
         }
-        WHEN(second_wobble) {
+        WHEN(reverse_wobble_1) {
             BLOCK(0x80138C14, 11);
-            RUN(0x80138C48, 0x80138C48, bob_once(second_settle));
+            RUN(0x80138C48, 0x80138C48, bob_once(settle_step_1));
         }
         WHEN(back) {
             BLOCK(0x80138C60, 4);
@@ -220,11 +220,11 @@ Answer set_up() {
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80138D44, 2);
         if (v0) return done();
         BLOCK(0x80138D4C, 12);
-        self->reach() = 100;
+        self->half_80() = 100;
         self->half_82() = 100;
-        self->vertical_offset() = 110;
+        self->half_84() = 110;
         self->flags() = ActorFlag::active;
-        self->height() = 220;
+        self->half_86() = 220;
         ++self->main_state();
         CALL(resident_8004766C(self), 0x80138D7C, 2);
         CALL(resident_80048750(self), 0x80138D84, 9);

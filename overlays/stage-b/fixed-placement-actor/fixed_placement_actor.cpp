@@ -12,7 +12,7 @@ struct FixedPlacementActor : Actor {
     FIELD(s16, half_66, 0x66)
     FIELD(s16, half_68, 0x68)
     FIELD(u16, half_6A, 0x6A)
-    FIELD(Ptr<Part>, linked_part, 0xC4)  // the origin of variant 0's effect
+    FIELD(Ptr<Part>, linked_record, 0xC4)  // the origin of variant 0's effect
 };
 
 enum Variant { variant_0, variant_1 };
@@ -24,7 +24,7 @@ constexpr u8 reaction_event = 3;         // in the event byte
 constexpr u8 first_reaction_bit = 0x08;  // in event_actor_flags
 constexpr int placement_z = 5230;
 
-constexpr Address set_up_table = 0x8013FD44;
+constexpr Address table_8013FD44 = 0x8013FD44, sequence_800A3D90 = 0x800A3D90;
 constexpr Address sequence_8014192C = 0x8014192C, sequence_8014193C = 0x8014193C, sequence_80141984 = 0x80141984,
                   sequence_8014199C = 0x8014199C, sequence_80141A84 = 0x80141A84, sequence_80141A8C = 0x80141A8C,
                   sequence_80141A94 = 0x80141A94;
@@ -68,7 +68,7 @@ Answer waiting_step() {
             CALL(resident_80043108(self), 0x80129EE0, 2);
             if (!answer) return done();
             BLOCK(0x80129EE8, 4);
-            CALL(resident_80041768(self, self->rest_value(), 4), 0x80129EF8, 2);
+            CALL(resident_80041768(self, self->byte_7B(), 4), 0x80129EF8, 2);
             CALL(resident_rand(), 0x80129F00, 10);
             self->timer() = (v0 & 31) + 60;
             self->sub_state() = event_actor_flags & first_reaction_bit ? self->sub_state() + 1 : waiting_step_3;
@@ -144,7 +144,8 @@ Answer run_reaction_step() {
     }
 }
 
-/// Every 20 to 51 frames, an effect in front of its linked part. Only the whole parts of the point are written.
+/// Every 20 to 51 frames, effect 1290 at a point 70 units along its heading from its linked record. Only the whole
+/// parts of the point are written.
 Answer emit_effect() {
     constexpr int effect_1290 = 1290, distance = 70;
     constexpr LocalRecord<Position> point{16};
@@ -156,10 +157,10 @@ Answer emit_effect() {
             return done();
         }
         CALL(resident_cos(self->heading()), 0x8012A0C8, 18);
-        point->x() = self->linked_part()->x() + (s32(distance * word(v0)) >> 12);
-        point->y() = self->linked_part()->y();
+        point->x() = self->linked_record()->x() + (s32(distance * word(v0)) >> 12);
+        point->y() = self->linked_record()->y();
         CALL(resident_sin(self->heading()), 0x8012A110, 14);
-        point->z() = self->linked_part()->z() - (s32(distance * word(v0)) >> 12);
+        point->z() = self->linked_record()->z() - (s32(distance * word(v0)) >> 12);
         CALL(spawn_effect_at(effect_1290, word(point), -10), 0x8012A148, 2);
         CALL(resident_rand(), 0x8012A150, 4);
         self->effect_countdown() = (v0 & 31) + 20;
@@ -181,7 +182,7 @@ Answer variant_0_active_step_body() {
             s1 = reaction_event;
             IF (test_answer, AND(0x80129DDC, 4, self->event() == reaction_event)) {
                 BLOCK(0x80129DEC, 4);
-                CALL(resident_80041768(self, self->rest_value(), 4), 0x80129DFC, 3);
+                CALL(resident_80041768(self, self->byte_7B(), 4), 0x80129DFC, 3);
                 CALL(resident_80042354(1, 1), 0x80129E08, 4);
                 CALL(start_sequence_table(self, sequence_8014192C), 0x80129E18, 6);
                 begin_reaction();
@@ -214,17 +215,17 @@ void stand_at(s32 x, s32 y, s32 z) {
 }
 
 Answer set_up() {
-    constexpr int part_total = 15;
-    constexpr Cell<u32> set_up_word = resource_ptr_table[30], data_word = resource_ptr_table[resource_slot];
+    constexpr int value_15 = 15;
+    constexpr Cell<u32> word_800ECFD0 = resource_ptr_table[30], word_800ECF90 = resource_ptr_table[resource_slot];
     constexpr Int refused{v0}, variant{v1};
 
     SECTION(0x8012A1DC) {
         BLOCK(0x8012A1DC, 7);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, part_total, set_up_word, set_up_table), 0x8012A1F8, 2);
+        CALL(resident_800519E0(self, value_15, word_800ECFD0, table_8013FD44), 0x8012A1F8, 2);
         if (refused) return done();
         BLOCK(0x8012A200, 7);
-        self->resource() = data_word;
+        self->resource() = word_800ECF90;
         CALL(resident_object_set_state_table(self, table_80144404, common_table_800A3D18), 0x8012A21C, 20);
         variant = self->variant();
         self->flags_0B() = flags_0B_bit_6;
@@ -233,30 +234,30 @@ Answer set_up() {
         self->event() = 0;
         self->byte_29() = 0;
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if (variant == variant_0) {
             BLOCK(0x8012A274, 18);
             self->zone() = 15;
-            self->rest_value() = 15;
+            self->byte_7B() = 15;
             stand_at(3718, -8912, placement_z);
             self->heading() = event_actor_flags & first_reaction_bit ? half_turn : 0;
             self->effect_countdown() = 0;
         } else if (variant == variant_1) {
             BLOCK(0x8012A2C4, 10);
             stand_at(2527, -11332, 11994);
-            self->rest_value() = 0;
+            self->byte_7B() = 0;
             self->zone() = 25;
             self->heading() = 0;
         }
         JOIN(0x8012A2EC, 4);
-        CALL(resident_80041718(self, self->rest_value(), 0), 0x8012A2FC, 5);
+        CALL(resident_80041718(self, self->byte_7B(), 0), 0x8012A2FC, 5);
         ++self->main_state();
         return done();
     }
 }
 
 Answer variant_1_active_step() {
-    constexpr u8 usual_code = 14, code_at_255 = 15;
+    constexpr u8 code_14 = 14, code_15 = 15;
     constexpr Int gate{v0};  // 2 in the frame in which the reaction starts
 
     SECTION(0x8012A340) {
@@ -268,7 +269,7 @@ Answer variant_1_active_step() {
             if (!test_answer || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
-            CALL(start_sequence_table(self, second_trigger_sequence), 0x8012A398, 6);
+            CALL(start_sequence_table(self, sequence_800A3D90), 0x8012A398, 6);
             begin_reaction();
             gate = 2;
         }
@@ -286,7 +287,7 @@ Answer variant_1_active_step() {
             return done();
         }
         BLOCK(0x8012A3E4, 10);
-        self->code_byte() = progress_800BF8E3 == progress_done ? code_at_255 : usual_code;
+        self->code_byte() = progress_800BF8E3 == progress_done ? code_15 : code_14;
         CALL(start_sequence_table(self, sequence_80141A94), 0x8012A40C, 6);
         {
             const u8 step = self->sub_state();

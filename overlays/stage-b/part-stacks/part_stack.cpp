@@ -38,8 +38,8 @@ struct ReleaseRegisters {
 };
 
 constexpr int full_stack = 4, most_pieces = 6, pause_frames = 3;
-constexpr int link_argument = 133, release_argument = 45;       // for resident_80074590
-constexpr int pace_offset = 90, first_following_sub_state = 2;  // of the main actor's counter and state 0
+constexpr int link_argument = 133, release_argument = 45;        // for resident_80074590
+constexpr int pace_offset = 90, least_main_actor_sub_state = 2;  // of the main actor's counter and state 0
 
 constexpr Array<PartParameters> part_parameters{0x8014128C};
 constexpr Routine part_step{0x801195AC}, spawned_stack{0x80119B34};
@@ -240,7 +240,7 @@ Answer build_on_main_actor() {
 
     check_main_actor:
         JOIN(0x801198FC, 4);
-        IF (followed->state() != 0, OR(0x8011990C, 5, followed->sub_state() < first_following_sub_state)) {
+        IF (followed->state() != 0, OR(0x8011990C, 5, followed->sub_state() < least_main_actor_sub_state)) {
             BLOCK(0x80119920, 3);
             // A stack that has just been refused a part must not be released: it would give a null part back.
             if (self->main_state() == Life::ending) return done();
@@ -265,7 +265,7 @@ Answer main_actor_stack() {
         SELECT(life)
         WHEN(Life::set_up) {
             IF (AT(0x8011973C, 4, followed->state() == 0),
-                AND(0x8011974C, 5, followed->sub_state() >= first_following_sub_state)) {
+                AND(0x8011974C, 5, followed->sub_state() >= least_main_actor_sub_state)) {
                 BLOCK(0x80119760, 6);
                 CALL(begin_stack(), 0x80119778, 6);
                 count_first_part();

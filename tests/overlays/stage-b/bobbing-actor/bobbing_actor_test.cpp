@@ -67,12 +67,16 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
               {
                   {"waiting", {}, {}, {}, only()},
                   {"triggered", {trigger, 1}, {}, {}, {{state, 1}, {bob_count, 2}}},
-                  {"first bob ends",
+                  {"a bob ends with the count at 2",
                    {{state, 1}, {bob_count, 2}, {bob_angle, 3584}},
                    {},
                    {{math::sin, 0}},
                    only({{bob_count, 1}, {bob_angle, 0}, {y, 983}})},
-                  {"second bob ends", {{state, 1}, {bob_count, 1}, {bob_angle, 3584}}, {}, {math::sin}, {state, 0}},
+                  {"a bob ends with the count at 1",
+                   {{state, 1}, {bob_count, 1}, {bob_angle, 3584}},
+                   {},
+                   {math::sin},
+                   {state, 0}},
               });
     play_both({life, 2}, 0x80139058,
               {

@@ -44,8 +44,8 @@ TEST(PartStack, BuildsOnTheMainActor) {
     play({"stage-b-01", main_actor_stack, {self}, {two_parts, {sub_state, 2}}},
          {
              {.name = "sets up", .given = {life, 0}, .calls = {{part_step, self, 0}}, .stores = first_part},
-             {"main actor not in its sub-state yet", {{life, 0}, {sub_state, 1}}, {}, {}, only({life, 3})},
-             {"in another state", {{life, 0}, {main_actor.u8(5), 2}}, {}, {}, only({life, 3})},
+             {"main actor +6 at 1", {{life, 0}, {sub_state, 1}}, {}, {}, only({life, 3})},
+             {"main actor +5 at 2", {{life, 0}, {main_actor.u8(5), 2}}, {}, {}, only({life, 3})},
              {"grows and follows",
               {{counter, 99},
                {main_actor.u8(1), 1},
@@ -71,7 +71,7 @@ TEST(PartStack, BuildsOnTheMainActor) {
               {},
               {resident_80051844},
               only({{factor, 4096}, {self.u8(5), {2, 0}}})},
-             {"main actor leaves its sub-state",
+             {"main actor +6 below 2",
               {{state, 2}, {sub_state, 1}},
               {},
               {resident_80051844},
@@ -181,7 +181,7 @@ TEST(PartStack, IsSpawned) {
                          {self.u16(0x2E), 1},
                          {self.u16(0x32), 2},
                          {self.u16(0x36), 3}}},
-             {.name = "no room", .result = 0x80120000, .stores = {}},
+             {.name = "no record", .result = 0x80120000, .stores = {}},
          });
 }
 
