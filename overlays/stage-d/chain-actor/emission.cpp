@@ -1,5 +1,5 @@
-// What the chain actor sends out from its last part: a call of resident_80074590, and either an effect near the part (a
-// plain chain) or a turn for the head and a new actor of kind 14 that starts from the head.
+// What the chain actor sends out from its last part: a call of resident_80074590, and either the id 259 with a point
+// near the part (a plain chain) or a turn for the head and a new actor of kind 14 that starts from the head.
 #include "overlays/stage-d/chain-actor/chain_actor.h"
 
 namespace stage_d::chain_actor {
@@ -20,9 +20,9 @@ struct NewActor : Actor {
 };
 
 constexpr Routine leaping_child{0x801234A4};
-constexpr s32 emission_call = 140, head_effect = 259, effect_value = -10, attack_a0 = 35;
+constexpr s32 emission_call = 140, id_259 = 259, id_a2 = -10, attack_a0 = 35;
 constexpr s32 child_kind = 14, child_a1 = 2, child_a2 = 2;
-constexpr s16 effect_dx = 40, effect_dy = -50, effect_dz = -50, child_dy = -140;
+constexpr s16 point_dx = 40, point_dy = -50, point_dz = -50, child_dy = -140;
 constexpr s16 turn = 24;
 constexpr u8 turn_left = 255, turn_right = 1, no_turn = 0, still_from = 12;
 constexpr s16 first_attack = 3;
@@ -49,10 +49,10 @@ Answer emit() {
         BLOCK(0x80137C2C, 3);
         if (self->scale_gate() == 0) goto back;
         BLOCK(0x80137C38, 34);
-        point->x() = self->link(self->second_part_count() - 1)->x() + effect_dx;
-        point->y() = self->link(self->second_part_count() - 1)->y() + effect_dy;
-        point->z() = self->link(self->second_part_count() - 1)->z() + effect_dz;
-        CALL(resident_8003116C(head_effect, sp + 0x10, effect_value), 0x80137CC0, 2);
+        point->x() = self->link(self->second_part_count() - 1)->x() + point_dx;
+        point->y() = self->link(self->second_part_count() - 1)->y() + point_dy;
+        point->z() = self->link(self->second_part_count() - 1)->z() + point_dz;
+        CALL(resident_8003116C(id_259, sp + 0x10, id_a2), 0x80137CC0, 2);
         goto back;
 
     with_head:

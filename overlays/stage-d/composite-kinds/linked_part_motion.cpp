@@ -1,6 +1,6 @@
 // The linked-part motion of the kind-2 composite actor: in step with the sequence byte it sets its inner parts high,
-// lets them fall one after another up to their limits, makes each rebound and swing twice with five effects on an arc,
-// and signals the main actor while parts are moving.
+// lets them fall one after another up to their limits, makes each rebound and swing twice with calls of
+// resident_8003116C at five points on an arc, and signals the main actor while parts are moving.
 #include "overlays/stage-d/composite-kinds/composite_kinds.h"
 
 namespace stage_d::composite_kinds {
@@ -54,7 +54,8 @@ Ptr<FallingPart> part_at(s32 i) { return self->part(i).as<FallingPart>(); }
 bool inside_row(s32 i) { return i < s32(self->part_count()) - 2; }
 void advance() { ++self->sub_state(); }
 
-/// Five effects on an arc before the part, from a quarter turn on. The motion holds two copies.
+/// Calls resident_8003116C at five points on an arc about the part, from a quarter turn on. The motion holds two
+/// copies.
 Answer arc() {
     SECTION(0x8012C308) {
         BLOCK(0x8012C308, 1);
@@ -70,7 +71,7 @@ Answer arc() {
         point->y() = part->y() + arc_y;
         point->z() = part->z() - ((arc_z * s32(v0)) >> 12);
         CALL(resident_8003116C(0, point.get(), effect_value), 0x8012C390, 6);
-        made->spawn_flags() = made->spawn_flags() | 0x80;  // the effect's record is used without a test
+        made->spawn_flags() = made->spawn_flags() | 0x80;  // the answered record is used without a test
         point_count = point_count + 1;
         if (s32(point_count) < arc_points) goto next_point;
         return done();

@@ -8,7 +8,7 @@ namespace stage_d::slotted_actors {
 namespace {
 
 constexpr s32 landing_call = 143;
-constexpr s32 waiting_effect = 8, waiting_effect_value = -80, set_up_effect = 263, set_up_effect_value = -10;
+constexpr s32 waiting_effect = 8, waiting_effect_value = -80, value_263 = 263, value_263_a2 = -10;
 constexpr s16 clamp_reach = 64;
 constexpr s32 side_step = 0x80000;  // eight whole units a frame along x
 
@@ -60,7 +60,7 @@ Answer first_hop_worker() {
         RUN(0x80124728, 0x80124754, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(HopAlongZ::set_up) {
-            a0 = set_up_effect;
+            a0 = value_263;
             BLOCK(0x8012475C, 12);
             self->state() = HopAlongZ::waiting;
             self->flags() = 1;
@@ -68,7 +68,7 @@ Answer first_hop_worker() {
             self->half_5A() = 0;
             self->landing_toggle() = 0;
             self->hop_phase() = self->slot() & 3;
-            CALL(spawn_effect_at(a0, word(self->position()), set_up_effect_value, 1), 0x8012478C, 17);
+            CALL(spawn_effect_at(a0, word(self->position()), value_263_a2, 1), 0x8012478C, 17);
             place_beside(self, parent, offset_table);
             CALL(set_up_from_table(self, stage_d_entry_table, 4), 0x801247D0);
             goto waiting;

@@ -17,7 +17,7 @@ struct HopPhase {
 };
 
 constexpr s16 high_hop_speed = -5120, high_hop_pull = 384, low_hop_speed = -3072, low_hop_pull = 512;
-constexpr s32 landing_call = 143, landing_effect = 8, landing_effect_value = -10;
+constexpr s32 landing_call = 143, landing_a0 = 8, landing_a2 = -10;
 
 Answer parent_attached_worker() {
     constexpr Frame frame{32, 16, s2, ra, s1, s0};
@@ -123,7 +123,7 @@ Answer hop() {
             if (v0 == 0) goto call_80077B5C;
             BLOCK(0x80124174, 3);
             CALL(resident_80074590(landing_call, 0, 0), 0x80124180, 4);
-            CALL(spawn_effect_at(landing_effect, word(self->position()), landing_effect_value), 0x80124190, 4);
+            CALL(resident_8003116C(landing_a0, word(self->position()), landing_a2), 0x80124190, 4);
             self->state() = one;
             self->heading() += 2048;
             goto call_80077B5C;

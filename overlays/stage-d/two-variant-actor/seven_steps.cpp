@@ -9,7 +9,7 @@ namespace {
 
 constexpr Table<u32> steps{0x80109938};
 constexpr u32 step_count = 7;
-constexpr int tick_calls = 5, ramp_effect = 14;
+constexpr int tick_calls = 5, value_14 = 14;
 constexpr u8 full_colour = 127, ramp_bit = 0x02;  // in flags_0D
 constexpr u8 started = 2;                         // in action_status
 
@@ -143,7 +143,7 @@ Answer seven_steps_body() {
                 point_x = v1.as<RampSource>()->low_x();
                 point_y = v1.as<RampSource>()->low_y();
                 point_z = v1.as<RampSource>()->low_z();
-                CALL(resident_8003116C(ramp_effect, ramp_point.get(), 0), 0x8011D070);
+                CALL(resident_8003116C(value_14, ramp_point.get(), 0), 0x8011D070);
             }
             BLOCK(0x8011D070, 7);
             if (--self->countdown() != 0) goto end;

@@ -66,7 +66,7 @@ Answer phase_1_sequence() {
                 point->y() = u16(self->y()) + offset->dy();
                 point->z() = u16(self->z()) - point_depth;
             }
-            CALL(spawn_effect_at(point_code, point.get().address, code_argument), 0x80124314, 9);
+            CALL(resident_8003116C(point_code, point.get().address, code_argument), 0x80124314, 9);
             {
                 const s16 emitted = s16(self->counter() + 1);
                 self->counter() = emitted;
@@ -87,7 +87,7 @@ Answer phase_1_sequence() {
             step = self->sequence_state();
             self->first_speed() = first_start_speed;
             self->sequence_state() = step + 1;
-            CALL(spawn_effect(state_2_code, code_argument), 0x80124380, 4);
+            CALL(resident_800310F4(state_2_code, code_argument), 0x80124380, 4);
             CALL(resident_80074590(state_2_call, 0, 0), 0x80124390, 2);
             goto leave;
         }

@@ -9,7 +9,7 @@ namespace {
 enum Step : u8 { wait_for_story, leap, pause_and_aim, glide };
 
 constexpr u8 leap_story_step = 8;
-constexpr int leap_call = 130, leap_call_second = 15, leap_effect = 1, leap_effect_value = -20;
+constexpr int leap_call = 130, leap_call_second = 15, leap_a0 = 1, leap_a2 = -20;
 constexpr s16 leap_start_z = 11960, leap_start_speed = -6144, leap_speed_cap = 6144, leap_gain = 896;
 constexpr u16 leap_turn = 128, leap_roll = 1024;
 constexpr s16 drift_x_below = 5953, drift_x_step = 2;
@@ -34,7 +34,7 @@ Answer run_second() {
             if (story_step != leap_story_step) goto finish;
             BLOCK(0x80118C28, 3);
             CALL(resident_80074590(leap_call, leap_call_second, 0), 0x80118C34, 4);
-            CALL(resident_8003116C(leap_effect, self->position(), leap_effect_value), 0x80118C44, 10);
+            CALL(resident_8003116C(leap_a0, self->position(), leap_a2), 0x80118C44, 10);
             self->z() = leap_start_z;
             self->half_58() = leap_roll;
             self->drop_speed() = leap_start_speed;

@@ -21,14 +21,14 @@ constexpr s32 narrow_mask = 7, wide_mask = 15;
 
 // Its calls of resident_8003116C: the raised effect at its own position, whose y is 250 higher for the call, and the
 // others at fixed points; and the calls of resident_80027144 that mark each stage change for its three part_records.
-constexpr int raised_effect_code = 2049, point_effect = 2052, effect_value = -20, raised_lift = 250;
+constexpr int raised_effect_code = 2049, value_2052 = 2052, call_a2 = -20, raised_lift = 250;
 constexpr s32 mark_a2 = 2048, middle_mark_a2 = 3072, mark_a3 = 8;
 
 // The rise: rise_speed starts at -5120 and gains 384 a frame until it is no longer negative; then it gains 160 a
 // frame until y reaches -3750.
 constexpr s16 rise_speed_start = -5120, first_rise_step = 384, second_rise_step = 160, rise_end_y = -3750;
 
-/// The stack words that hold the points of the effects and the part marks: whole units in the high halves.
+/// The stack words that hold the points of the 2052 calls and the part marks: whole units in the high halves.
 constexpr LocalRecord<Position> first_point{16}, second_point{32}, third_point{48}, fourth_point{64}, mark_point{80};
 
 void set_point(LocalRecord<Position> point, s16 x, s16 y, s16 z) {
@@ -112,43 +112,43 @@ Answer run_counter_driven_update() {
     raised_effect_call:
         JOIN(0x80115D3C, 6);
         self->y() = v0 = u16(self->y()) + raised_lift;
-        CALL(spawn_effect_at(raised_effect_code, word(self->position()), effect_value), 0x80115D54, 5);
+        CALL(spawn_effect_at(raised_effect_code, word(self->position()), call_a2), 0x80115D54, 5);
         self->y() = u16(self->y()) - raised_lift;
         goto jitter_step;
     progress_3:
         BLOCK(0x80115D68, 4);
         progress_800BFA29 = 3;
         goto jitter_step;
-    first_point_effect:
+    first_point_a0:
         BLOCK(0x80115D78, 1);
-        a0 = point_effect;
+        a0 = value_2052;
     first_point_call:
         JOIN(0x80115D7C, 9);
         set_point(first_point, 5450, -3900, 13452);
-        CALL(spawn_effect_at(point_effect, word(first_point), effect_value), 0x80115DA0, 2);
+        CALL(resident_8003116C(value_2052, word(first_point), call_a2), 0x80115DA0, 2);
         goto jitter_step;
     progress_4:
         BLOCK(0x80115DA8, 4);
         progress_800BFA29 = 4;
         goto jitter_step;
-    second_point_effect:
+    second_point_a0:
         BLOCK(0x80115DB8, 1);
-        a0 = point_effect;
+        a0 = value_2052;
     second_point_call:
         JOIN(0x80115DBC, 9);
         set_point(second_point, 5320, -4330, 13480);
-        CALL(spawn_effect_at(point_effect, word(second_point), effect_value), 0x80115DE0, 2);
+        CALL(resident_8003116C(value_2052, word(second_point), call_a2), 0x80115DE0, 2);
         goto jitter_step;
     progress_5:
         BLOCK(0x80115DE8, 3);
         progress_800BFA29 = 5;
         goto jitter_step;
-    two_point_effects:
+    two_point_calls:
         BLOCK(0x80115DF4, 10);
         set_point(third_point, 5320, -4330, 13480);
-        CALL(spawn_effect_at(point_effect, word(third_point), effect_value), 0x80115E1C, 10);
+        CALL(resident_8003116C(value_2052, word(third_point), call_a2), 0x80115E1C, 10);
         set_point(fourth_point, 5325, -3356, 13404);
-        CALL(spawn_effect_at(point_effect, word(fourth_point), effect_value), 0x80115E44, 2);
+        CALL(resident_8003116C(value_2052, word(fourth_point), call_a2), 0x80115E44, 2);
         goto jitter_step;
     progress_6:
         BLOCK(0x80115E4C, 3);
@@ -206,13 +206,13 @@ Answer run_counter_driven_update() {
         WHEN(224, 276) goto raised_effect;
         WHEN(152) goto raised_effect_call;
         WHEN(150) goto progress_3;
-        WHEN(155, 170) goto first_point_effect;
+        WHEN(155, 170) goto first_point_a0;
         WHEN(185) goto first_point_call;
         WHEN(205) goto progress_4;
-        WHEN(200) goto second_point_effect;
+        WHEN(200) goto second_point_a0;
         WHEN(220) goto second_point_call;
         WHEN(225) goto progress_5;
-        WHEN(235, 245) goto two_point_effects;
+        WHEN(235, 245) goto two_point_calls;
         WHEN(289) goto progress_6;
         WHEN(250, 270, 315, 325) goto marks;
         WHEN(344) goto progress_7;

@@ -6,20 +6,20 @@
 namespace stage_h::table_objects {
 namespace {
 
-/// Values of Actor::step_byte for the effect step.
-enum EffectStep : u8 { starting_effect, counting };
+/// Values of Actor::step_byte for the step of func_80118264.
+enum Step : u8 { step_0, counting };
 
-constexpr s32 effect = 4101, effect_value = -10;
-constexpr s32 effect_call_a0 = 132, effect_call_a1 = 24;
+constexpr s32 value_4101 = 4101, value_4101_a2 = -10;
+constexpr s32 call_74590_a0 = 132, call_74590_a1 = 24;
 constexpr s16 frames_before_change = 10;
 constexpr s32 part_id_second = 20;
 constexpr s16 changed_heading = 1550;
 constexpr s32 changed_a1 = 6;  // of resident_80041718
 
-/// Starts an effect at the record's position, with a call of resident_80074590, keeps the effect as the record's
-/// parent, then after ten frames hands each linked model record to resident_80051B04 with 20 and its index, turns the
-/// record and changes its motion.
-Answer effect_then_change() {
+/// Calls resident_8003116C at the record's position and, once that answers a record, resident_80074590, and keeps the
+/// answered record as the record's parent; then after ten frames hands each linked model record to resident_80051B04
+/// with 20 and its index, turns the record and changes its motion.
+Answer call_then_change() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
     constexpr Int step{v1}, made{s1}, index{s1};
@@ -31,14 +31,14 @@ Answer effect_then_change() {
         step = self->step_byte();
         if (step == counting) goto count;
         BLOCK(0x8011828C, 2);
-        if (step != starting_effect) goto not_done;
+        if (step != step_0) goto not_done;
 
         BLOCK(0x80118294, 6);
-        CALL(resident_8003116C(effect, self->position(), effect_value), 0x801182AC, 2);
+        CALL(resident_8003116C(value_4101, self->position(), value_4101_a2), 0x801182AC, 2);
         made = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x801182B4, 4);
-        CALL(resident_80074590(effect_call_a0, effect_call_a1, 0), 0x801182C4, 8);
+        CALL(resident_80074590(call_74590_a0, call_74590_a1, 0), 0x801182C4, 8);
         self->parent() = made;
         self->timer() = 0;
         self->step_byte() = self->step_byte() + 1;
@@ -84,5 +84,5 @@ Answer lower_step_flag() {
 }  // namespace
 }  // namespace stage_h::table_objects
 
-BODY(stage_h, func_80118264, stage_h::table_objects::effect_then_change());
+BODY(stage_h, func_80118264, stage_h::table_objects::call_then_change());
 BODY(stage_h, func_801183B8, stage_h::table_objects::lower_step_flag());

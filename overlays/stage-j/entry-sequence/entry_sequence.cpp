@@ -24,12 +24,12 @@ constexpr Table<u32> steps{0x80109184};
 constexpr u32 step_count = 5;
 
 /// Steps of the path part, in `sub_state`.
-enum PathStep : u8 { awaiting_effects, spinning, facing_reference, awaiting_wait_count, hand_back };
+enum PathStep : u8 { awaiting_index, spinning, facing_reference, awaiting_wait_count, hand_back };
 
-/// The path indices past which the effects start and the spin ends.
-constexpr s16 effects_after = 250, spin_until = 299;
+/// The path indices past which the two resident_800310F4 calls are made and the spin ends.
+constexpr s16 calls_after = 250, spin_until = 299;
 constexpr u16 spin_step = 256;
-constexpr int first_effect = 2819, second_effect = 2820, effect_value = 0, turn_step = 128;
+constexpr int value_2819 = 2819, value_2820 = 2820, call_a1 = 0, turn_step = 128;
 constexpr s8 wait_count_start = 2;
 
 /// a0: the state machine actor.
@@ -57,13 +57,13 @@ Answer run_entry_sequence() {
         BLOCK(0x8010F814, 7);
         JUMP(steps[step])
 
-        // Once the path is far enough on, start the two effects.
+        // Once the path index passes 250, the two resident_800310F4 calls.
         CASE(0x8010F830, 5) {
             self->frame_update_flag() = 1;
-            if (self->path_index() <= effects_after) goto frame_end;
+            if (self->path_index() <= calls_after) goto frame_end;
             BLOCK(0x8010F844, 3);
-            CALL(resident_800310F4(first_effect, effect_value), 0x8010F850, 3);
-            CALL(resident_800310F4(second_effect, effect_value), 0x8010F85C, 2);
+            CALL(resident_800310F4(value_2819, call_a1), 0x8010F850, 3);
+            CALL(resident_800310F4(value_2820, call_a1), 0x8010F85C, 2);
             goto next_step;
         }
 

@@ -18,8 +18,8 @@ struct SpawnedPlacement : Record {
     FIELD(s16, vector_z, 0xC)
 };
 
-/// What resident_800310F4 is handed: the kind, and a second argument whose use lies with the resident program.
-constexpr s32 spawned_kind = 1024, spawned_argument = -40;
+/// What resident_800310F4 is handed; their use lies with the resident program.
+constexpr s32 value_1024 = 1024, call_a1 = -40;
 constexpr s32 first_axis_offset = -110;  // 192 (as 3 >> 6) along the second axis, the side along the third
 /// The vector's three random terms: along the node's column 0, taken off its y, and along its column 2 about 0.
 constexpr s32 column_0_base = 768, y_term_base = 0x3E00, y_term_factor = 13, column_2_centre = 64;
@@ -58,7 +58,7 @@ Answer spawn_beside() {
         s1 = a0 + 0x98;
         v1 = self->current_node();
         s3 = v1 + 16;
-        CALL(spawn_effect(spawned_kind, spawned_argument), 0x8010C6B4, 3);
+        CALL(resident_800310F4(value_1024, call_a1), 0x8010C6B4, 3);
         spawned = answer;
         if (answer == 0) goto leave;
         BLOCK(0x8010C6C0, 4);

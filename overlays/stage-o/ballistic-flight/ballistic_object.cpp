@@ -19,7 +19,7 @@ struct FlightPhase {
 
 constexpr s16 burst_fall_speed = 129;  // the first phase bursts from this downward speed on
 constexpr u16 spin_step = 0x111;
-constexpr s32 burst_effect = 0xD02, burst_effect_value = -20;
+constexpr s32 burst_a0 = 0xD02, burst_a2 = -20;
 constexpr u16 touch_down_refuses_spawn = 0x8000;  // bit of scratch_1F8001A6 at a touch-down
 
 constexpr Ref<BallisticObject> self{s1};
@@ -162,7 +162,7 @@ Answer run_ballistic_object() {
             JOIN(0x80118124, 1);
         }
         JOIN(0x80118128, 2);
-        CALL(resident_8003116C(burst_effect, self + 0x2C, burst_effect_value), 0x80118130, 5);
+        CALL(resident_8003116C(burst_a0, self + 0x2C, burst_a2), 0x80118130, 5);
         self->main_state() = self->main_state() + 1;
         goto finish;
 

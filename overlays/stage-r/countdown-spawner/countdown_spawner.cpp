@@ -1,5 +1,6 @@
 // The countdown spawner: a step routine that, on its first call, spawns variant 3 of the four-variant actor, then
-// counts 60 calls down with effects on the way, and reports the step done on the call on which the count passes zero.
+// counts 60 calls down with resident calls on the way, and reports the step done on the call on which the count passes
+// zero.
 #include "game/services.h"
 #include "game/stage-r/routines.h"
 
@@ -15,8 +16,8 @@ constexpr u16 countdown_length = 60;
 constexpr u16 passed_zero = 0xFFFF;
 
 constexpr s32 end_call_a0 = 88;
-constexpr s32 odd_count_effect = 44, odd_count_effect_value = -32;
-constexpr s16 effect_height_above_ref = 200;
+constexpr s32 odd_count_a0 = 44, odd_count_a2 = -32;
+constexpr s16 below_ref_y = 200;
 constexpr s32 count_call = 56, count_call_second = 30;
 
 /// a0: the record, which the spawned actor also gets as its allocator's a0. Answers 1 on the call on which the count
@@ -26,7 +27,7 @@ Answer count_down() {
     constexpr Ref<Actor> self{s0};
     constexpr Ref<Actor> spawned{v0};
     constexpr Int progress{v1}, count{v0};
-    constexpr LocalRecord<Position> effect_spot{16};
+    constexpr LocalRecord<Position> odd_count_point{16};
 
     ROUTINE(0x8010B98C, 8) {
         frame.open();
@@ -67,13 +68,13 @@ Answer count_down() {
         {
             // Only the whole halves are written; the fractions keep what the stack held.
             const s16 x = ref_position->x();
-            effect_spot->x() = x;
+            odd_count_point->x() = x;
             const s16 y = ref_position->y();
-            effect_spot->y() = s16(y - effect_height_above_ref);
+            odd_count_point->y() = s16(y - below_ref_y);
             const s16 z = ref_position->z();
-            effect_spot->z() = z;
+            odd_count_point->z() = z;
         }
-        CALL(resident_8003116C(odd_count_effect, word(effect_spot), odd_count_effect_value), 0x8010BA70);
+        CALL(resident_8003116C(odd_count_a0, word(odd_count_point), odd_count_a2), 0x8010BA70);
 
     call_test:
         BLOCK(0x8010BA70, 17);

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), p2 = record(3), p3 = record(4), effect = record(8);
+constexpr Record self = record(0), p2 = record(3), p3 = record(4), answered = record(8);
 constexpr Place step = self.u8(6), fall_reach = self.s16(0x40), counter = self.u16(0x42), moved = self.u8(0x2B),
                 sequence = mem.u8(0x800BF9DE), signal = mem.u8(0x800E807E);
 constexpr Address entries = 0x80149F90, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
@@ -55,14 +55,14 @@ TEST(LinkedPartMotion, Steps) {
               {p2.s16(8), {5, 6, 7}},
               {p2.s16(0x10), {2, 16, 64, 0}},
               {self.u16(0x62), 31}}},
-            {"a first landing makes effects on an arc and signals",
+            {"a first landing calls on an arc and signals",
              at(3)
                  + Values{{fall_reach, 2},
                           {p2.s16(2), 95},
                           {p2.s16(0x12), 10},
                           {p2.s16(0x2C), 1000},
                           {self.u16(0x62), 31}},
-             {resident_8003116C, effect},
+             {resident_8003116C, answered},
              {{resident_80074590, 133, -10, 27},
               etc,
               {resident_8003116C, 0, halves({any, 1000, any, 90, any, -300}), -100},
@@ -74,7 +74,7 @@ TEST(LinkedPartMotion, Steps) {
               {signal, 1},
               {self.s16(0x60), 1},
               {moved, 0},
-              {effect.u8(0x28), 0x80}}},
+              {answered.u8(0x28), 0x80}}},
             {"the first swing turns back at -64",
              at(3)
                  + Values{{fall_reach, 2}, {p2.s16(2), 100}, {p2.s16(0x14), -32}, {p2.s16(0x16), 1}, {p2.u16(0xC), 10}},
@@ -111,7 +111,7 @@ TEST(LinkedPartMotion, ReadsInTurn) {
     play({"stage-d-03", 0x8012BF34, {self}, row},
          {{.name = "lands",
            .given = at(3) + Values{{fall_reach, 2}, {p2.s16(2), 95}, {p2.s16(0x12), 10}, {self.u16(0x62), 31}},
-           .answers = {resident_8003116C, effect},
+           .answers = {resident_8003116C, answered},
            .accesses = {etc, store(p2.u16(0x12)), load(mem.u16(entries + 32 + 4)), load(p2.u16(2)),
                         store(p2.u16(2), 100), load(p2.u16(0x16)), resident_80074590, etc, load(counter),
                         store(counter), load(self.u16(0x62)), etc}}});

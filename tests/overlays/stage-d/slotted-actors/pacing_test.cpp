@@ -54,7 +54,7 @@ TEST(SlottedActors, Pacing) {
                     {phase, 0},
                     {step, 0},
                     {self.s16(0x36), -300}})},
-             {"an x offset of 80, no effect call",
+             {"an x offset of 80, no call of resident_8003116C",
               {progress, 14},
               {resident_rand, {1, 3}},
               {resident_8007778C, resident_rand, resident_rand},

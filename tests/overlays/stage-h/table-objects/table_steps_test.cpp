@@ -3,25 +3,25 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect = record(1), first = record(2), second = record(3);
+constexpr Record self = record(0), answered = record(1), first = record(2), second = record(3);
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
                   resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(0x78), counter = self.u16(0x40), parts = self.u8(9);
 
-TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
+TEST(CallThenChange, KeepsTheRecordOnceOneIsAnswered) {
     play({"stage-h-01", 0x80118264, {self}, {counter, 7}},
          {
-             {"no effect yet", {}, {}, {{resident_8003116C, 4101, self + 0x2C, -10}}, only(), 0},
-             {.name = "effect made",
-              .answers = {resident_8003116C, effect},
+             {"no record yet", {}, {}, {{resident_8003116C, 4101, self + 0x2C, -10}}, only(), 0},
+             {.name = "a record answered",
+              .answers = {resident_8003116C, answered},
               .calls = {resident_8003116C, {resident_80074590, 132, 24, 0, with({{self.u32(0x10), 0}, {counter, 7}})}},
               .result = 0,
-              .stores = {{self.u32(0x10), effect}, {counter, 0}, {step, 1}}},
+              .stores = {{self.u32(0x10), answered}, {counter, 0}, {step, 1}}},
              {"past the last step", {step, 2}, {}, {}, only(), 0},
          });
 }
 
-TEST(EffectStep, ChangesTheLinkedModelRecordsAfterTenFrames) {
+TEST(CallThenChange, ChangesTheLinkedModelRecordsAfterTenFrames) {
     const Values linked{{step, 1}, {parts, 2}, {self.u32(0xC0), {first, second}}};
     play({"stage-h-01", 0x80118264, {self}, linked},
          {

@@ -13,24 +13,21 @@ constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5),
 constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
                 count = mem.u8(0x1F80025A), progress_800BF809 = mem.u8(0x800BF809);
 
-const Calls burst_effect{{resident_8003116C, 0xD02, object + 0x2C, -20}};
+const Calls burst_call{{resident_8003116C, 0xD02, object + 0x2C, -20}};
 
 TEST(BallisticObject, RunsEachLifeState) {
-    play({"stage-o-06", 0x80117DF8, {object}},
-         {
-             {"set-up", {state, 0}, {}, {{set_up_ballistic_object, object}}, only()},
-             {"end, on every run", {state, 3}, {}, {{resident_8007A624, object}}, only()},
-             {"beyond the states", {state, 4}, {}, {}, only()},
-             {"far beyond", {state, 0xFF}, {}, {}, only()},
-             {"burst with a flyer",
-              {{state, 2}, {count, 3}},
-              {},
-              {{spawn_flyer, object}, burst_effect},
-              only({state, 3})},
-             {"burst with four live", {{state, 2}, {count, 4}}, {}, burst_effect, only({state, 3})},
-             {"burst counts unsigned", {{state, 2}, {count, 0x80}}, {}, burst_effect, only({state, 3})},
-             {"burst without spawn", {{state, 2}, {no_spawn, 1}}, {}, burst_effect, only({state, 3})},
-         });
+    play(
+        {"stage-o-06", 0x80117DF8, {object}},
+        {
+            {"set-up", {state, 0}, {}, {{set_up_ballistic_object, object}}, only()},
+            {"end, on every run", {state, 3}, {}, {{resident_8007A624, object}}, only()},
+            {"beyond the states", {state, 4}, {}, {}, only()},
+            {"far beyond", {state, 0xFF}, {}, {}, only()},
+            {"burst with a flyer", {{state, 2}, {count, 3}}, {}, {{spawn_flyer, object}, burst_call}, only({state, 3})},
+            {"burst with four live", {{state, 2}, {count, 4}}, {}, burst_call, only({state, 3})},
+            {"burst counts unsigned", {{state, 2}, {count, 0x80}}, {}, burst_call, only({state, 3})},
+            {"burst without spawn", {{state, 2}, {no_spawn, 1}}, {}, burst_call, only({state, 3})},
+        });
 }
 
 TEST(BallisticObject, FlightGatesAndSpin) {

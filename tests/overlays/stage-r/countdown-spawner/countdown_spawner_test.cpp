@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1);
-constexpr Record effect_spot = frame(40) + 16;
+constexpr Record odd_count_point = frame(40) + 16;
 constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B2E8 = 0x8004B2E8;
 
 const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
-const Call odd_effect{resident_8003116C, 44, effect_spot, -32};
+const Call odd_count_call{resident_8003116C, 44, odd_count_point, -32};
 const Call count_call{resident_80074590, 56, 30, 0};
 
 TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
@@ -19,7 +19,7 @@ TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
              {"spawned",
               {},
               {resident_actor_alloc, spawned},
-              {{resident_actor_alloc, self, 0, 3, 16}, odd_effect},
+              {{resident_actor_alloc, self, 0, 3, 16}, odd_count_call},
               only({{progress, 1}, {count, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
               0,
               // The step and the count are set before the allocation, the behaviour word before the variant.
@@ -27,17 +27,17 @@ TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
              {"no actor",
               {},
               {resident_actor_alloc, 0},
-              {{resident_actor_alloc, self, 0, 3, 16}, odd_effect},
+              {{resident_actor_alloc, self, 0, 3, 16}, odd_count_call},
               only({{progress, 1}, {count, 59}}),
               0},
          });
 }
 
-TEST(StageRCountdownSpawner, OddCountsPlaceAnEffectAboveTheReferencePoint) {
+TEST(StageRCountdownSpawner, OddCountsCallAt200LessThanTheReferenceY) {
     // Only the whole halves of the vector are written: the fractions keep what the stack held.
-    play({"stage-r", 0x8010B98C, {self}, {ref_position, fill(effect_spot, 12, 0xEE), {progress, 1}, {count, 60}}},
+    play({"stage-r", 0x8010B98C, {self}, {ref_position, fill(odd_count_point, 12, 0xEE), {progress, 1}, {count, 60}}},
          {
-             {"the spot",
+             {"the point",
               {},
               {},
               {{resident_8003116C, 44, halves({0xEEEE, 300, 0xEEEE, -100, 0xEEEE, -400}), -32}},
@@ -55,14 +55,14 @@ TEST(StageRCountdownSpawner, CountsDownAndReportsWhenTheCountPassesZero) {
         {"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 1}}},
         {
             {"even, no multiple of 20", {count, 3}, {}, {}, only({count, 2}), 0},
-            {"odd", {count, 2}, {}, {odd_effect}, only({count, 1}), 0},
+            {"odd", {count, 2}, {}, {odd_count_call}, only({count, 1}), 0},
             {"a multiple of 20", {count, 41}, {}, {count_call}, only({count, 40}), 0},
             {"zero is one", {count, 1}, {}, {count_call}, only({count, 0}), 0},
             {"passing zero", {count, 0}, {}, {{resident_8004D4C4, 88, 1}, resident_8004B2E8}, only({count, 0xFFFF}), 1},
             {"on below zero", {count, 0xFFFF}, {}, {}, only({count, 0xFFFE}), 0},
-            {"odd below zero", {count, 0xFFEE}, {}, {odd_effect}, only({count, 0xFFED}), 0},
+            {"odd below zero", {count, 0xFFEE}, {}, {odd_count_call}, only({count, 0xFFED}), 0},
             {"-20 as a signed half", {count, 0xFFED}, {}, {count_call}, only({count, 0xFFEC}), 0},
-            {"the lowest half wraps", {count, 0x8000}, {}, {odd_effect}, only({count, 0x7FFF}), 0},
+            {"the lowest half wraps", {count, 0x8000}, {}, {odd_count_call}, only({count, 0x7FFF}), 0},
         });
 }
 
@@ -77,15 +77,15 @@ TEST(StageRCountdownSpawner, AFullRunIsSixtyOneCalls) {
     Machine machine("stage-r");
     const Record record = machine.record(), actor = machine.record();
     machine.answer(resident_actor_alloc, actor);
-    int effects = 0, calls_80074590 = 0;
+    int calls_8003116C = 0, calls_80074590 = 0;
     for (int call = 1; call <= 61; ++call) {
         SCOPED_TRACE(call);
         EXPECT_EQ(machine.call(0x8010B98C, record), call == 61 ? 1 : 0);
-        effects += machine.count(resident_8003116C);
+        calls_8003116C += machine.count(resident_8003116C);
         calls_80074590 += machine.count(resident_80074590);
         EXPECT_EQ(machine.count(resident_8004D4C4), call == 61 ? 1 : 0);
     }
-    EXPECT_EQ(effects, 30);
+    EXPECT_EQ(calls_8003116C, 30);
     EXPECT_EQ(calls_80074590, 3);
     EXPECT_EQ(machine[record.u16(0x40)], 0xFFFFu);
     EXPECT_EQ(machine[record.u8(0x78)], 1u);
