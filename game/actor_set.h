@@ -149,6 +149,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_16B, 0x16B)       // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
+    FIELD(u16, half_172, 0x172)        // where its role is not known
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
