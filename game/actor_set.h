@@ -110,12 +110,15 @@ struct ActorSetActor : Actor {
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
-    FIELD(s16, approach_x, 0x7A)      // beside the partner
-    FIELD(s16, target_heading, 0x7A)  // of a scripted turn
-    FIELD(s16, target_x, 0x7A)        // whole units, of a guided move
-    FIELD(s16, goal_heading, 0x7C)    // toward the current target, 12 bits
-    FIELD(s16, approach_z, 0x7E)      // subtracted from the partner's z
-    FIELD(s16, target_z, 0x7E)        // of a guided move
+    FIELD(s16, approach_x, 0x7A)       // beside the partner
+    FIELD(s16, target_heading, 0x7A)   // of a scripted turn
+    FIELD(s16, target_x, 0x7A)         // whole units, of a guided move
+    FIELD(s16, half_7A, 0x7A)          // where its role is not known
+    FIELD(s16, goal_heading, 0x7C)     // toward the current target, 12 bits
+    FIELD(s16, slide_direction, 0x7C)  // stage G's backward slide: the slide direction
+    FIELD(s16, approach_z, 0x7E)       // subtracted from the partner's z
+    FIELD(s16, target_z, 0x7E)         // of a guided move
+    FIELD(s16, half_7E, 0x7E)          // where its role is not known
     // Actor::top is added to y for the effect positions; with Actor::height it is the target point test's window.
     FIELD(s16, effect_height, 0x84)  // the height added to the y integer half for the effect position
     FIELD(s16, turnaround_count, 0x96)
@@ -149,6 +152,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_16B, 0x16B)       // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
+    FIELD(u16, half_172, 0x172)        // where its role is not known
     FIELD(u8, byte_174, 0x174)         // ActorSetByte174; stage F's flag bits
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads

@@ -1,5 +1,6 @@
-// The backward slide type: the object slides along the direction in its direction byte, slowing each frame, while it
-// turns to face the way it came from; when the slide has run out it stands and goes back to type 0.
+// The backward slide type: the object slides along the direction in its direction byte, 256 slower each run, while its
+// heading turns toward the opposite direction; when the speed runs out it starts the state (2, 7), and the run after
+// returns it to type 0.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -8,11 +9,12 @@ namespace {
 
 enum SubState : u8 { start, slide, end };
 
-constexpr s32 slide_call = 35;
-constexpr u8 slide_state = 87, slide_mode = 0, rest_state = 2, rest_mode = 7;
+constexpr s32 call_74590_a0 = 35;
+constexpr u8 slide_state = 87, slide_mode = 0, stop_state = 2, stop_mode = 7;
+constexpr u8 type_0 = 0;
 constexpr s16 start_speed = 4096, slow_down = 256;
 constexpr s32 turn_step = 128;
-constexpr u8 kept_flags = 3;  // of Actor::flags, once the slide is over
+constexpr u8 kept_bits = 3;  // of the kind/active byte, at the end
 
 Answer slide_backward() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -27,22 +29,22 @@ Answer slide_backward() {
         SELECT(step)
         WHEN(start) {
             BLOCK(0x8010EA80, 3);
-            CALL(resident_80074590(slide_call, 0, 0), 0x8010EA8C, 4);
+            CALL(resident_80074590(call_74590_a0, 0, 0), 0x8010EA8C, 4);
             CALL(resident_object_change_state(self, slide_state, slide_mode), 0x8010EA9C, 9);
             self->speed() = start_speed;
-            self->goal_heading() = u16(self->direction_byte()) << 4;  // 256 steps a turn become 4096
+            self->slide_direction() = u16(self->direction_byte()) << 4;  // 256 steps a turn become 4096
             self->sub_state() = self->sub_state() + 1;
         }
         WHEN(slide) {
             BLOCK(0x8010EAC0, 2);
             CALL(resident_80076D68(self), 0x8010EAC8, 7);
-            CALL(resident_angle_approach(s16(u16(self->goal_heading()) + half_turn), self->heading(), turn_step),
+            CALL(resident_angle_approach(s16(u16(self->slide_direction()) + half_turn), self->heading(), turn_step),
                  0x8010EAE4, 3);
             self->heading() = v0;
-            CALL(resident_cos(self->goal_heading()), 0x8010EAF0, 7);
+            CALL(resident_cos(self->slide_direction()), 0x8010EAF0, 7);
             product = mul(v0, self->speed());
             along_x = product >> 4;
-            CALL(resident_sin(self->goal_heading()), 0x8010EB0C, 16);
+            CALL(resident_sin(self->slide_direction()), 0x8010EB0C, 16);
             {
                 const s32 along_z = mul(v0, self->speed()) >> 4;  // at the speed from before this frame's loss
                 speed = self->speed() - slow_down;
@@ -54,18 +56,18 @@ Answer slide_backward() {
             BLOCK(0x8010EB4C, 8);
             self->speed() = 0;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010EB6C, 2);
+            CALL(resident_object_change_state(self, stop_state, stop_mode), 0x8010EB6C, 2);
             goto leave;
         }
         WHEN(end) {
             BLOCK(0x8010EB74, 2);
             CALL(resident_80076D68(self), 0x8010EB7C, 6);
             {
-                const u8 flags = self->flags();
-                self->state() = ActorSetState::standing;
+                const u8 kind_active = self->kind_active_byte();
+                self->type() = type_0;
                 self->sub_state() = 0;
                 self->step() = 0;
-                self->flags() = flags & kept_flags;
+                self->kind_active_byte() = kind_active & kept_bits;
             }
         }
 

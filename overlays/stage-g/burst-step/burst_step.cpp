@@ -1,6 +1,6 @@
-// A sequence step routine that waits for the half at +4 of the record at +0x38, holds main_actor's byte +0x1FE at 1
-// while it makes bursts of resident_8003116C calls about a fixed point for 25 runs, and then waits for the
-// sequence-step byte to move on.
+// A sequence step routine that waits for the half at +4 of the record at +0x38, sets main_actor's byte +0x1FE, makes
+// bursts of resident_8003116C calls about a fixed point for 25 runs, clears the byte, and then waits for the
+// sequence-step byte to read 4.
 #include "game/camera.h"
 #include "game/progress.h"
 #include "game/resident.h"
@@ -30,7 +30,7 @@ constexpr u8 sequence_step_written = 3, sequence_step_awaited = 4;  // of the se
 constexpr s32 start_call = 128, start_call_second = -8, start_call_third = 30;
 constexpr s32 burst_call_a0 = 0, burst_call_a2 = -30;
 
-/// The scatter of one axis: the square of a random byte over 256, so most offsets are small.
+/// The scatter of one axis: the square of a random byte over 256.
 s32 squared_scatter(u32 random, Int divisor) { return divide(mul(s32(random & 0xFF), s32(random & 0xFF)), divisor); }
 
 Answer step() {

@@ -7,19 +7,19 @@
 namespace stage_g::gate_contact {
 namespace {
 
-/// The parent record of a mover of `parent_way_type`: the parent way sets the gate byte only when its code is 2.
+/// The parent record of a mover of type 2: the type-2 way sets the gate byte only when its byte +0x08 is 2.
 struct GateParent : Actor {
-    FIELD(u8, gate_code, 0x08)
+    FIELD(u8, byte_08, 0x08)
 };
 
-// The two ways of setting the gate byte: a mover of a type below `parent_way_type` marks the object; one of that type
-// whose parent holds the code 2 takes a sub-state and two fixed values instead.
-// counter_steps_done in counter_steps closes the marking way; progress_800BF8C0 done closes the parent way.
+// The two ways of setting the gate byte: a mover of type 0 or 1 marks the object's byte +0x29; one of type 2 whose
+// parent's byte +0x08 is 2 takes a sub-state and two fixed values instead. Bit 0x80 of counter_steps blocks the
+// type-0/1 way; progress_800BF8C0 at 0xFF blocks the type-2 way.
 
-constexpr u8 parent_way_type = 2;
+constexpr u8 type_2 = 2;
 constexpr s32 x_window = 150;
-constexpr u8 parent_way_sub_state = 1;
-constexpr s16 parent_way_target_x = 0x230C, parent_way_target_z = 0x2B4E;
+constexpr u8 type_2_way_sub_state = 1;
+constexpr s16 type_2_way_half_7A = 0x230C, type_2_way_half_7E = 0x2B4E;
 
 Answer touch_gate_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -43,27 +43,27 @@ Answer touch_gate_object() {
         BLOCK(0x80110594, 9);
         if (u16(u16(mover->x()) - u16(object->x()) + x_window) > 2 * x_window) goto push_out;
         BLOCK(0x801105B8, 5);
-        if (mover->state() >= parent_way_type) goto parent_way;
+        if (mover->type() >= type_2) goto type_2_way;
         BLOCK(0x801105CC, 5);
         if (counter_steps & counter_steps_done) goto push_out;
         BLOCK(0x801105E0, 5);
         object_gate_byte = object_gate_2;
         goto mark_object;
 
-    parent_way:
+    type_2_way:
         BLOCK(0x801105F4, 5);
         if (progress_800BF8C0 == progress_done) goto push_out;
         BLOCK(0x80110608, 2);
-        if (mover->state() != parent_way_type) goto push_out;
+        if (mover->type() != type_2) goto push_out;
         BLOCK(0x80110610, 6);
         parent = mover->parent();
-        code = parent->gate_code();
+        code = parent->byte_08();
         if (code != object_gate_2) goto push_out;
         BLOCK(0x80110628, 7);
-        mover->sub_state() = parent_way_sub_state;
-        mover->target_x() = parent_way_target_x;
+        mover->sub_state() = type_2_way_sub_state;
+        mover->half_7A() = type_2_way_half_7A;
         object_gate_byte = code;
-        mover->target_z() = parent_way_target_z;
+        mover->half_7E() = type_2_way_half_7E;
         goto push_out;
 
     mark_object:

@@ -1,6 +1,6 @@
 // A cycle of eight passes of the handled object: each time a signal comes up, the object at handled_object_ptr is put
 // into main state 2, a resident routine is called and, until the eighth pass, another object is made in its place;
-// then the signal is awaited down again.
+// then the signal is awaited at 0 again.
 #include "game/actor.h"
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -22,12 +22,12 @@ struct Exchanger : Actor {
 
 /// Actor::sub_state.
 struct Step {
-    enum : u8 { starting, awaiting_signal, awaiting_quiet };
+    enum : u8 { starting, awaiting_signal, awaiting_zero };
 };
 
 constexpr u16 pass_count = 8;
-constexpr u8 pass_main_state = 2;             // Actor::main_state that a pass gives the handled object
-constexpr u8 first_mode = 1, other_mode = 4;  // Actor::mode_byte of the object made in its place
+constexpr u8 pass_main_state = 2;                       // Actor::main_state that a pass gives the handled object
+constexpr u8 mode_at_signal_1 = 1, mode_otherwise = 4;  // Actor::mode_byte of the object made in its place
 constexpr s32 pass_call = 8, pass_call_second = 6, pass_call_third = -30;
 
 /// One frame of the cycle. Answers 1 on the frame on which the eighth pass ends.
@@ -47,7 +47,7 @@ Answer exchange() {
         RUN(0x8011C834, 0x8011C854, section::pass_short_tree_of_three(step));
         SELECT(step)
         WHEN(Step::starting) goto start;
-        WHEN(Step::awaiting_quiet) goto await_quiet;
+        WHEN(Step::awaiting_zero) goto await_zero;
         else goto answer_no;
 
     start:
@@ -84,17 +84,17 @@ Answer exchange() {
         handled_object_ptr = made;
         if (made == 0) goto answer_no;
         BLOCK(0x8011C8F0, 6);
-        v1 = other_mode;
+        v1 = mode_otherwise;
         if (self->signal_source()->signal() != 1) goto other;
         BLOCK(0x8011C908, 2);
-        made->mode_byte() = first_mode;
+        made->mode_byte() = mode_at_signal_1;
         goto answer_no;
     other:
         BLOCK(0x8011C910, 2);
         made->mode_byte() = u8(v1);
         goto answer_no;
 
-    await_quiet:
+    await_zero:
         BLOCK(0x8011C918, 6);
         v0 = Step::awaiting_signal;
         if (self->signal_source()->signal() != 0) goto answer_no;

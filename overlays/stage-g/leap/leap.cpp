@@ -1,5 +1,6 @@
-// The leap type: the object jumps along the x axis, turning to face the way it leaps, rises and falls under its own
-// gravity until the ground probe finds a floor, and goes back to type 0; a hard landing calls resident_80074590.
+// The leap type: the object leaps along the x axis, turning its heading toward the way it leaps, rises and falls under
+// gravity on its own vertical speed until the ground probe reports contact, then calls resident_80074590 and goes back
+// to type 0.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -18,6 +19,8 @@ constexpr s16 gravity = 864, fall_limit = 11776;
 constexpr s16 facing_minus_x = 2048, facing_plus_x = 0;
 constexpr s32 turn_step = 128;
 constexpr u8 leap_state = 99, leap_mode = 6;
+constexpr s32 landing_call_a0 = 3;
+constexpr u8 type_0 = 0;
 
 /// The leap's speeds move x and y; z stays.
 void move_by_leap(Ptr<ActorSetActor> self) {
@@ -86,10 +89,10 @@ Answer leap() {
             CALL(probe_ground(self), 0x8010E39C, 2);
             if (v0 == 0) goto leave;
             BLOCK(0x8010E3A4, 3);
-            CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E3B0, 4);
+            CALL(resident_80074590(landing_call_a0, 0, 0), 0x8010E3B0, 4);
             self->leap_phase() = landed;
             self->speed() = 0;
-            self->state() = ActorSetState::standing;
+            self->type() = type_0;
             self->sub_state() = 0;
         }
 

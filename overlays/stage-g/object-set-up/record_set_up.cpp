@@ -1,5 +1,6 @@
-// The set-up of a record of stage G's object set as it enters: it spawns the link request, takes its heading from
-// scratchpad byte 0x1F800236 and progress byte 0x800BF871, takes its first state and is given a follower.
+// The record set-up of stage G's object set: it runs the record spawner, takes its heading from scratchpad byte
+// 0x1F800236 and progress byte 0x800BF871, changes its object state to (2, 0), and installs follow_parent in the record
+// that resident_8003315C answers, if any.
 #include "game/actor_set.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -9,18 +10,18 @@ namespace stage_g::object_set_up {
 namespace {
 
 /// With scratch_1F800236 at 5 the heading follows progress_800BF871; otherwise progress_800BF871 at 8 sets
-/// object_gate_byte to 2 with the record held.
+/// object_gate_byte to 2 and the main state to 4.
 constexpr u8 byte_236_value_5 = 5, byte_871_value_1 = 1, byte_871_value_8 = 8;
 constexpr u16 heading_3072 = 3072, heading_1024 = 1024, heading_2048 = 2048;
-constexpr u8 held_main_state = ActorSetMode::second_dispatcher;
-constexpr s32 first_state = 2, first_mode = 0;
+constexpr u8 main_state_4 = ActorSetMode::second_dispatcher;
+constexpr s32 object_state = 2, object_state_a2 = 0;
 
 constexpr Routine spawn_link_request_actor{0x8010A6E8}, follow_parent{0x8010CFAC};
 
 Answer set_up_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
-    constexpr Ref<Actor> follower{v1};
+    constexpr Ref<Actor> returned{v1};
     constexpr Var<u16> heading{v0};
     constexpr Int byte_236{v1};
 
@@ -42,25 +43,25 @@ Answer set_up_record() {
         if (progress_800BF871 != byte_871_value_8) goto at_0x8010FA5C;
         BLOCK(0x8010FA44, 6);
         object_gate_byte = object_gate_2;
-        self->main_state() = held_main_state;
+        self->main_state() = main_state_4;
         heading = heading_2048;
         self->heading() = s16(heading);
-        goto take_first_state;
+        goto change_state;
         BLOCK(0x8010FA5C, 1);
         heading = heading_3072;
     store_heading:
         JOIN(0x8010FA60, 1);
         self->heading() = s16(heading);
-    take_first_state:
+    change_state:
         JOIN(0x8010FA64, 6);
         self->cleared_58() = 0;
-        self->turnaround_heading() = 0;
-        CALL(resident_object_change_state(self, first_state, first_mode), 0x8010FA7C, 2);
+        self->half_172() = 0;
+        CALL(resident_object_change_state(self, object_state, object_state_a2), 0x8010FA7C, 2);
         CALL(resident_8003315C(self), 0x8010FA84, 3);
-        follower = v0;
-        if (word(follower) == 0) goto finish;
+        returned = v0;
+        if (word(returned) == 0) goto finish;
         BLOCK(0x8010FA90, 2);
-        follower->behaviour() = follow_parent;
+        returned->behaviour() = follow_parent;
     finish:
         JOIN(0x8010FA98, 6);
         v0 = scratchpad;

@@ -19,9 +19,9 @@ struct Partner : Actor {
 /// The record that a step routine runs with.
 using StepOwner = ClassObject;
 
-enum Step : u8 { making_partner, facing };
+enum Step : u8 { making_partner, turning_partner };
 
-constexpr s32 partner_kind = 23;
+constexpr s32 creation_a1 = 23;  // resident_8006FB0C's a1
 constexpr u16 value_60 = 96, value_62 = 120;
 constexpr u8 value_5E = 1, creation_bit = 0x01;
 constexpr s32 step_58 = 400, limit_58 = 3072;
@@ -39,17 +39,17 @@ Answer make_and_face() {
         frame.open();
         self = a0;
         v0 = self->step_byte();
-        v1 = facing;
+        v1 = turning_partner;
         if (v0 == making_partner) goto make;
         BLOCK(0x80121700, 2);
-        if (v0 == v1) goto face;
+        if (v0 == v1) goto turn;
         BLOCK(0x80121708, 2);
         goto not_done;
 
         // A failed making publishes 0 too, and tries again on the next run.
     make:
         BLOCK(0x80121710, 3);
-        CALL(look_up_record(self, partner_kind), 0x8012171C, 7);
+        CALL(look_up_record(self, creation_a1), 0x8012171C, 7);
         self->partner() = v0;
         partner_word = v0;
         partner = self->partner();
@@ -59,13 +59,13 @@ Answer make_and_face() {
         partner->half_62() = value_62;
         {
             const u8 flags = partner->byte_5F();
-            partner->variant_byte() = value_5E;
+            partner->byte_5E() = value_5E;
             partner->byte_5F() = u8(flags | creation_bit);
         }
         self->step_byte() = u8(self->step_byte() + 1);
         goto not_done;
 
-    face:
+    turn:
         BLOCK(0x8012176C, 8);
         partner = self->partner();
         partner->heading() = s16((0 - u32(u16(scratch_1F8000F2))) & heading_mask);

@@ -1,5 +1,5 @@
 // The range scan of a part: whether a point of it lies within the reach of the first listed object of one kind, whose
-// partner state it then sets to 1. Only the first listed object of that kind decides; those after it are not visited.
+// byte +0x2B it then sets to 1. Only the first listed object of that kind decides; those after it are not visited.
 #include "game/contact.h"
 #include "game/object_lists.h"
 #include "game/scratchpad.h"
@@ -53,7 +53,7 @@ Answer scan_for_reach() {
             if (!in_contact_window(rise, lead, entry->vertical_span() + vertical_margins)) goto out_of_reach;
         }
         BLOCK(0x8010FE48, 3);
-        entry->partner_state() = flags;
+        entry->byte_2B() = flags;
         v0 = 1;
         goto finish;
     passed_over:

@@ -1,6 +1,6 @@
-// The spawn-and-wait type: the object starts a companion record at its own place, changes its state for thirteen
-// frames, sets its parent's byte +0x2B, waits three frames more and goes back to type 0. Its phase byte tells the
-// companion, which follows the main actor's, where the action stands.
+// The spawn-and-wait type: the object starts a companion record at its own place, starts its state (153, 5), waits 13
+// runs, sets its parent's byte +0x2B, waits 3 runs more and goes back to type 0 with the state (2, 6). Its byte +0x146
+// carries the phase (1, 2, 0); the companion's behaviour routine follows byte +0x146 of main_actor.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
@@ -11,7 +11,8 @@ enum SubState : u8 { spawn, first_wait, second_wait };
 
 constexpr u32 companion_behaviour = 0x8010B458;
 constexpr u8 companion_kind = 7;
-constexpr u8 action_state = 153, action_mode = 5, rest_state = 2, rest_mode = 6;
+constexpr u8 action_state = 153, action_mode = 5, final_state = 2, final_mode = 6;
+constexpr u8 type_0 = 0;
 constexpr u16 first_wait_frames = 13, second_wait_frames = 3;
 
 /// Puts the companion where the object stands, facing its way, with its behaviour routine.
@@ -65,10 +66,10 @@ Answer spawn_and_wait() {
             if (--self->timer() != 0) goto leave;
             BLOCK(0x8010DBB0, 7);
             self->phase() = ActionPhase::over;
-            self->state() = ActorSetState::standing;
+            self->type() = type_0;
             self->sub_state() = 0;
             self->step() = 0;
-            CALL(resident_object_change_state(self, rest_state, rest_mode), 0x8010DBCC);
+            CALL(resident_object_change_state(self, final_state, final_mode), 0x8010DBCC);
         }
 
     leave:

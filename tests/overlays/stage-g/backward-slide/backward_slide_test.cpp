@@ -7,9 +7,9 @@ constexpr Record self = record(0);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
                   resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
-constexpr Place flags = self.u8(0), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
+constexpr Place kind_active = self.u8(0), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 direction = self.u8(0x2B), x = self.s32(0x2C), z = self.s32(0x34), speed = self.s16(0x44),
-                heading = self.s16(0x56), slide_heading = self.u16(0x7C);
+                heading = self.s16(0x56), slide_direction = self.u16(0x7C);
 
 TEST(BackwardSlide, TestsTheSpeedThatItStores) {
     play({"stage-g-01", 0x8010EA30, {self}, {{sub_state, 1}, {speed, 4096}}},
@@ -25,9 +25,9 @@ TEST(BackwardSlide, StartsSlidesAndStops) {
               {{sub_state, 0}, {direction, 0x40}},
               {},
               {{resident_80074590, 35, 0, 0}, {resident_object_change_state, self, 87, 0}},
-              only({{speed, 4096}, {slide_heading, 0x400}, {sub_state, 1}})},
+              only({{speed, 4096}, {slide_direction, 0x400}, {sub_state, 1}})},
              {"slides at the speed it had, facing back, with the x product in a3 for the sine",
-              {{sub_state, 1}, {speed, 4096}, {slide_heading, 0x400}, {heading, 7}, {x, 0x10000}, {z, 0x20000}},
+              {{sub_state, 1}, {speed, 4096}, {slide_direction, 0x400}, {heading, 7}, {x, 0x10000}, {z, 0x20000}},
               {{resident_angle_approach, 99}, {resident_cos, 100}, {resident_sin, -200}},
               {resident_80076D68,
                {resident_angle_approach, 0xC00, 7, 128},
@@ -35,7 +35,7 @@ TEST(BackwardSlide, StartsSlidesAndStops) {
                {resident_sin, 0x400, any, any, 100 * 4096}},
               only({{heading, 99}, {speed, 3840}, {x, 0x10000 + 100 * 4096 / 16}, {z, 0x20000 + 200 * 4096 / 16}})},
              {"the turn target is not cut to 12 bits",
-              {{sub_state, 1}, {speed, 256}, {slide_heading, 4080}},
+              {{sub_state, 1}, {speed, 256}, {slide_direction, 4080}},
               {},
               {resident_80076D68, {resident_angle_approach, 6128, any, 128}, etc},
               {}},
@@ -53,11 +53,11 @@ TEST(BackwardSlide, StartsSlidesAndStops) {
                resident_sin,
                {resident_object_change_state, self, 2, 7}},
               only({{heading, any}, {speed, 0}, {sub_state, 2}})},
-             {"hands back with the low two flag bits",
-              {{sub_state, 2}, {flags, 0x83}, {step, 5}},
+             {"back to type 0 with the low two bits of byte +0",
+              {{sub_state, 2}, {kind_active, 0x83}, {step, 5}},
               {},
               {resident_80076D68},
-              only({{type, 0}, {sub_state, 0}, {step, 0}, {flags, 3}})},
+              only({{type, 0}, {sub_state, 0}, {step, 0}, {kind_active, 3}})},
              {"a later sub-state does nothing", {sub_state, 3}, {}, {}, only()},
          });
 }

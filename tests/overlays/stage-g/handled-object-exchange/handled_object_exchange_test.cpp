@@ -12,13 +12,13 @@ TEST(HandledObjectExchange, EightPassesEachSetTheObjectsStateAndMakeAnother) {
     play({"stage-g-01 stage-g-02", 0x8011C810, {self}, {{self.u32(0x38), source}, {handled_object_ptr, held}}},
          {
              {"starts the cycle and awaits the signal", {left, 3}, {}, {}, only({{left, 8}, {step, 1}}), 0},
-             {"a pass: the object gets state 2 and one of the first mode is made",
+             {"a pass: the object gets main state 2 and one with mode byte 1 is made",
               {{step, 1}, {left, 8}, {signal, 1}},
               {resident_8006FDE8, made},
               {{resident_80074590, 8, 6, -30}, {resident_8006FDE8, self, 0}},
               only({{held.u8(4), 2}, {left, 7}, {step, 2}, {handled_object_ptr, made}, {made.u8(0x5E), 1}}),
               0},
-             {"any other signal gives the other mode",
+             {"any other signal gives mode byte 4",
               {{step, 1}, {left, 8}, {signal, 2}},
               {resident_8006FDE8, made},
               {resident_80074590, resident_8006FDE8},
@@ -48,9 +48,9 @@ TEST(HandledObjectExchange, EightPassesEachSetTheObjectsStateAndMakeAnother) {
               {resident_80074590, resident_8006FDE8},
               {{left, 0xFFFF}, {step, 2}},
               0},
-             {"awaits the signal down", {{step, 2}, {signal, 1}}, {}, {}, only(), 0},
+             {"awaits the signal at 0", {{step, 2}, {signal, 1}}, {}, {}, only(), 0},
              {"then the next pass", {step, 2}, {}, {}, only({step, 1}), 0},
-             {"no fourth step", {{step, 3}, {signal, 1}}, {}, {}, only(), 0},
+             {"a sub-state of 3 does nothing", {{step, 3}, {signal, 1}}, {}, {}, only(), 0},
          });
 }
 

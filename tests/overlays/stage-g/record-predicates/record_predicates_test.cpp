@@ -33,7 +33,7 @@ TEST(StageGRecordPredicates, Half60Values) {
     }
 }
 
-TEST(StageGRecordPredicates, ThirdVariant) {
+TEST(StageGRecordPredicates, Variant3With123) {
     play({"stage-g-01 stage-g-02", 0x8011A0D8, {self}, {variant, 3}},
          {
              {"123 whatever +0x62 holds", {{half_60, 123}, {half_62, 5}}, {}, {}, only(), 3},
