@@ -65,16 +65,18 @@ inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// 0x800BF817, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
 /// it. For stage A's objects it is the kind selection flag.
 inline constexpr Cell<u8> progress_800BF816{0x800BF816};
-inline constexpr Cell<u8> entry_flag{0x800BF816};  // stage A: byte 0x800BF816
-inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
+inline constexpr Cell<u8> entry_flag{0x800BF816};           // stage A: byte 0x800BF816
+inline constexpr Cell<u8> kind_selection_flag{0x800BF816};  // stage A's kind-table objects
+inline constexpr Cell<u8> start_flag{0x800BF816};           // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
 /// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it, and the limits of stages B, D and
 /// Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and placement list 7. For
 /// stage A's objects the kind that is selected while its entry flag is set. Stages A and Z call it the entry byte; the
 /// others give it the roles beside it, or none.
-inline constexpr Cell<u8> entry_byte{0x800BF817};  // stages A and Z
-inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
+inline constexpr Cell<u8> entry_byte{0x800BF817};     // stages A and Z
+inline constexpr Cell<u8> selected_kind{0x800BF817};  // stage A's kind-table objects
+inline constexpr Cell<u8> entry_mode{0x800BF817};     // stage D
 /// Stage B's progress set-ups and follow step, stage F's area director, sound emitters and sub-kind actor.
 inline constexpr Cell<u8> step_number{0x800BF817};
 inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main actor set-ups and bounds
@@ -182,6 +184,7 @@ inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where only its addr
 /// mode level, which its three-phase event writes; stage I: its stage hand-over writes 1 or 2.
 inline constexpr Cell<s32> progress_800BF850{0x800BF850};
 inline constexpr Cell<s32> zone_active{0x800BF850};   // stage A's reach zone: nonzero makes the zone active
+inline constexpr Cell<s32> start_marker{0x800BF850};  // stage A's kind-2 workers: 1 after a start
 inline constexpr Cell<s32> step_counter{0x800BF850};  // stage B: the stage-wide step counter, one more a record
 /// A bit for each slot whose object has been made
 inline constexpr Cell<s32> slot_done_word{0x800BF850};    // stage E's slot marker

@@ -231,7 +231,7 @@ Answer await_mutual_contact() {
         WHEN(ContactTrigger::awaiting_contact) {
             // The last two tests ready the page of progress_flags and the started state in v0, which a failed test
             // returns with.
-            // The first two tests and the held events leave their bytes in v0.
+            // The first two tests and the 0x800BF80D test leave their bytes in v0.
             IF (AT(0x5C, 4, (v0 = self->contact(), v0 != 0)), AND(0x6C, 4, (v0 = main_actor->contact(), v0 != 0)),
                 AND(0x7C, 4, (v0 = progress_page, !main_actor->byte_17B()))) {
                 s2 = progress_flags;

@@ -116,7 +116,7 @@ Answer handshake_sequence() {
             if (!answered) goto stepped;
             BLOCK(0x8011D574, 4);
             a0 = self;
-            if (!entry_flag) goto stepped;
+            if (!kind_selection_flag) goto stepped;
             BLOCK(0x8011D584, 5);
             v0 = self->sub_state() + 1;  // the call finds it
             self->sub_state() = v0;
@@ -261,7 +261,7 @@ Answer claim_handshake() {
         JUMP(Cell<u32>{u32(v1)}, v0)
         CASE(0x8011E208, 5) RUN(0x8011E21C, 0x8011E288, claim_in_zone());
         CASE(0x8011E290, 5) {
-            v0 = entry_flag;
+            v0 = kind_selection_flag;
             if (!v0) goto finish;
             BLOCK(0x8011E2A4, 5);
             v0 = self->sub_state() + 1;

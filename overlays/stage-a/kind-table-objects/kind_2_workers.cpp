@@ -1,5 +1,6 @@
 // The workers of kind 2: the first variant's handshake by claims with its shake-and-burst, and the second variant's
-// handshake by own starts. The object that starts a half raises progress_800BF850, and the other follows its steps.
+// handshake by own starts. The object that starts a half sets the start marker 0x800BF850 to 1, and the other follows
+// its steps.
 #include "game/compare_tree.h"
 #include "overlays/stage-a/kind-table-objects/kind_table_object.h"
 
@@ -12,7 +13,7 @@ constexpr int last_step = 6;
 constexpr Int step{v1}, extent_b_step{v0}, answered{v0}, finished{v0}, handshake{v1};
 
 void start_own_half(Ptr<KindTableObject> object) {
-    progress_800BF850 = true;
+    start_marker = true;
     object->own_half() = true;
 }
 
@@ -28,11 +29,11 @@ void flip(Ptr<KindTableObject> object) {
 Answer follow_other_start(Ref<KindTableObject> self) {
     SECTION(0) {
         BLOCK(0x00, 5);
-        v1 = progress_flags;  // the signal is addressed from it
-        if (!progress_800BF850) return done(false);
+        v1 = progress_flags;  // the start marker is addressed from it
+        if (!start_marker) return done(false);
         BLOCK(0x14, 6);
         ++self->sub_state();
-        progress_800BF850 = false;
+        start_marker = false;
         return done(true);
     }
 }
@@ -129,10 +130,10 @@ Answer first_variant_handshake() {
         }
         CASE(0x8011D878, 4) {  // both variants wait alike
             if (self->own_half()) {
-                IF (AT(0x8011D888, 4, !entry_flag)) goto waiting;
+                IF (AT(0x8011D888, 4, !kind_selection_flag)) goto waiting;
                 BLOCK(0x8011D898, 2);
             } else {
-                IF (AT(0x8011D8A0, 4, !entry_flag)) goto waiting;
+                IF (AT(0x8011D8A0, 4, !kind_selection_flag)) goto waiting;
                 BLOCK(0x8011D8B0, 2);
             }
             goto advance;
@@ -206,7 +207,7 @@ Answer own_start_first_half(Ref<KindTableObject> self) {
         v0 = (s1 - v0) << 4;
         published_sequence_parameter = v0;
         v0 = self->kind_byte();
-        entry_byte = v0;
+        selected_kind = v0;
         CALL(own_start(self), 0x8011DB60, 5);
         start_own_half(self);
         self->contact() = true;
@@ -241,13 +242,13 @@ Answer await_resident_answer(Ref<KindTableObject> self) {
             if (!answered) return done(false);
             BLOCK(0x8011DB94, 4);
             a0 = self;  // readied in the delay slot
-            if (!entry_flag) return done(false);
+            if (!kind_selection_flag) return done(false);
             BLOCK(0x8011DBA4, 3);
             next_step = self->sub_state() + 1;
         } else {
             BLOCK(0x8011DBB0, 4);
             a0 = self;
-            if (!entry_flag) return done(false);
+            if (!kind_selection_flag) return done(false);
             BLOCK(0x8011DBC0, 4);
             next_step = self->sub_state() + 1;
             v1 = value_1024;  // the call finds it

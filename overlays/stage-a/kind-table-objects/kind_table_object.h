@@ -9,7 +9,9 @@ namespace kind_table_objects {
 enum ActivationPhase { awaiting_activation, activated };
 enum PartRaisingPhase { raising_phase, trigger_phase };
 
-inline constexpr int kind_count = 14, set_up_argument = 12, value_1024 = 1024, two_parts = 2;
+inline constexpr int kind_count = 14, set_up_argument = 12, value_1024 = 1024;
+/// An object_stack_count of this or more lets the set-up apply the part values.
+inline constexpr int needed_stack_count = 2;
 inline constexpr int shake_start_value = 5;  // of progress_800BFA3A: the shake starts once it is 5 or more
 inline constexpr int gate_value = 2;         // what a claim writes into object_gate_byte
 inline constexpr int extent_b_shift = 800;   // added to the extent-B pair at the first flip, taken off at the second
@@ -22,7 +24,7 @@ inline constexpr Address case_tables_page = 0x80110000;
 // ---- small steps ----
 
 inline bool main_actor_state_0() { return main_actor->state() == 0; }
-inline bool kind_is_selected(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
+inline bool kind_is_selected(Ptr<KindTableObject> object) { return selected_kind == object->kind_byte(); }
 /// Writes (1 - the sequence parameter) << 4 into 0x800BF81F, from the parameter as it was read.
 inline void publish_sequence_parameter_as_read(u8 parameter) { published_sequence_parameter = (1 - parameter) << 4; }
 /// The same from the object, at the opening: the parameter passes through v0 and the result stays there, with the flag
@@ -43,7 +45,7 @@ inline void flip_sequence_parameter(Ptr<KindTableObject> object) {
 inline u8 select_kind_and_read_gate(Ptr<KindTableObject> object) {
     v0 = object->kind_byte();
     const u8 gate = object_gate_byte;
-    entry_byte = v0;
+    selected_kind = v0;
     return gate;
 }
 
@@ -55,7 +57,7 @@ inline void publish_claim(Ptr<KindTableObject> object, u8 handshake) {
 }
 inline void announce_claim(Ptr<KindTableObject> object, u8 handshake) {
     publish_claim(object, handshake);
-    entry_byte = object->kind_byte();
+    selected_kind = object->kind_byte();
 }
 /// The same, answering the gate byte as select_kind_and_read_gate does.
 inline u8 announce_claim_and_read_gate(Ptr<KindTableObject> object, u8 handshake) {
@@ -166,8 +168,8 @@ inline Answer place_in_depth(Ref<KindTableObject> self, s32 shift, u32 last_coun
     constexpr Int z{v0}, selected{v1}, kind{v0};
 
     SECTION(0) {
-        flag = entry_flag;
-        IF (flag, AND(0x00, 5, (selected = entry_byte, kind = self->kind_byte(), selected == kind))) {
+        flag = kind_selection_flag;
+        IF (flag, AND(0x00, 5, (selected = selected_kind, kind = self->kind_byte(), selected == kind))) {
             BLOCK(0x14, 3);
             z = self->home_z() + shift;
         } else {

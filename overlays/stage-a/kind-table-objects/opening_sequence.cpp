@@ -78,7 +78,7 @@ Answer kind_set_up() {
         v0 = object_stack_count;
         frame.open();
         object = a0;
-        v0 = v0 < two_parts;  // the test's answer stays in v0 for the calls
+        v0 = v0 < needed_stack_count;  // the test's answer stays in v0 for the calls
         if (v0) {
             BLOCK(0x801200CC, 3);
             v0 = Life::ending;

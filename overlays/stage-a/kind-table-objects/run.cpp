@@ -33,7 +33,7 @@ Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
     constexpr Int x{v0}, z{v1};
 
     SECTION(0) {
-        IF (entry_flag, AND(0x00, 5, kind_is_selected(self))) {
+        IF (kind_selection_flag, AND(0x00, 5, kind_is_selected(self))) {
             BLOCK(0x14, 5);
             x = u16(self->home_x()) + shift.x;  // the sums are not cut to halves until they are stored
             z = u16(self->home_z()) + shift.z;
@@ -150,9 +150,9 @@ Answer run_activation_and_fixed_placing(Ref<KindTableObject> self) {
         WHEN(activated) {
             BLOCK(0x44, 5);
             v1 = progress_flags;  // the selection test's base, then the selected kind, stay for the step
-            if (entry_flag) {
+            if (kind_selection_flag) {
                 BLOCK(0x58, 5);
-                if ((v1 = entry_byte, u32(v1) == self->kind_byte())) {
+                if ((v1 = selected_kind, u32(v1) == self->kind_byte())) {
                     BLOCK(0x6C, 3);
                     self->x() = selected_place.x;
                     z = selected_place.z;
@@ -407,11 +407,11 @@ Answer run(Ref<KindTableObject> self) {
         BLOCK(0x8011F7B0, 6);
         // The progress base and the flag stay in v1 and v0, then the selected kind and the object's.
         v1 = progress_flags;
-        v0 = entry_flag;
+        v0 = kind_selection_flag;
         if (!v0) {
             BLOCK(0x8011F7EC, 2);
             CALL(resident_8007778C(self), 0x8011F7F4);
-        } else IF (AT(0x8011F7C8, 5, (v1 = entry_byte, v0 = self->kind_byte(), u32(v1) == u32(v0)))) {
+        } else IF (AT(0x8011F7C8, 5, (v1 = selected_kind, v0 = self->kind_byte(), u32(v1) == u32(v0)))) {
             BLOCK(0x8011F7DC, 2);
             CALL(resident_80077EBC(self), 0x8011F7E4, 2);
         }

@@ -31,7 +31,8 @@ void remember_home(Ptr<KindTableObject> object) {
     object->home_z() = object->z();
 }
 
-void clear_claim_call(Ptr<KindTableObject> object) {
+/// The head that the set-up cases of the selected kinds share.
+void case_head(Ptr<KindTableObject> object) {
     object->byte_46() = 1;
     object->claim_call() = false;
     object->part_count() = 0;
@@ -40,13 +41,13 @@ void clear_claim_call(Ptr<KindTableObject> object) {
 /// The selection flag, read into v0 from the progress base that waits in v1.
 bool selection_on() {
     v1 = progress_flags;
-    v0 = entry_flag;
+    v0 = kind_selection_flag;
     return v0 != 0;
 }
 
 /// Whether the object's kind is the selected one; the selected kind stays in v1 and the object's in v0.
 bool kind_selected_kept(Ptr<KindTableObject> object) {
-    v1 = entry_byte;
+    v1 = selected_kind;
     v0 = object->kind_byte();
     return u32(v1) == u32(v0);
 }
@@ -58,17 +59,17 @@ bool kind_selected_readying_2(Ptr<KindTableObject> object) {
     return selected;
 }
 
-/// Whether fewer than two part records are free; the main state 3 is readied in v0 in the test's delay slot, so that
-/// the calls of the other way find it too.
-bool too_few_parts_readying_release() {
+/// Whether object_stack_count is 1 or less; the main state 3 is readied in v0 in the test's delay slot, so that the
+/// calls of the other way find it too.
+bool stack_count_short_readying_state_3() {
     v0 = object_stack_count;
-    const bool few = v0 < two_parts;
+    const bool few = v0 < needed_stack_count;
     v0 = Life::ending;
     return few;
 }
 
 /// For an object that is set up while its kind is selected.
-Call resume_selected_kind(Ptr<KindTableObject> object, int state) {
+Call set_up_selected_kind(Ptr<KindTableObject> object, int state) {
     object->main_state() = Life::running;
     object->state() = state;
     object->sub_state() = selected_sub_state;
@@ -76,7 +77,7 @@ Call resume_selected_kind(Ptr<KindTableObject> object, int state) {
 }
 
 /// Kind 102 is the second variant of kind 2: it becomes kind 2 with variant half 99.
-Answer tell_pair_apart(Ref<KindTableObject> self) {
+Answer rewrite_kind_102(Ref<KindTableObject> self) {
     constexpr Int kind{v1};
 
     SECTION(0x8011F1C0) {
@@ -169,7 +170,7 @@ Answer set_part_0_under_flag_873(Ref<KindTableObject> self, int id) {
 Answer set_up_activation_kind(Ref<KindTableObject> self) {
     SECTION(0x8011F5AC) {
         a1 = 1;  // stays for the call
-        clear_claim_call(self);
+        case_head(self);
         v1 = progress_800BF8E2;
         v0 = ActorFlag::dealt_with;  // in the test's delay slot
         if (u32(v1) != progress_done) {
@@ -180,9 +181,9 @@ Answer set_up_activation_kind(Ref<KindTableObject> self) {
         }
         BLOCK(0x8011F5B8, 7);
         self->phase() = activated;
-        IF (entry_flag, AND(0x8011F5D4, 5, kind_selected_readying_2(self))) {
+        IF (kind_selection_flag, AND(0x8011F5D4, 5, kind_selected_readying_2(self))) {
             BLOCK(0x8011F5E8, 5);
-            CALL(resume_selected_kind(self, 0), 0x8011F5FC, 2);
+            CALL(set_up_selected_kind(self, 0), 0x8011F5FC, 2);
         }
         return done();
     }
@@ -237,20 +238,20 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
         ALSO(0x8011F4C0);
         CASE(0x8011F4C8, 10) {
             a1 = 1;  // stays for the calls
-            clear_claim_call(self);
+            case_head(self);
             IF (selection_on(), AND(0x8011F4F0, 5, (a0 = s0, kind_selected_kept(self)))) {
                 BLOCK(0x8011F504, 5);
-                CALL(resume_selected_kind(self, 0), 0x8011F518);
+                CALL(set_up_selected_kind(self, 0), 0x8011F518);
             }
             BLOCK(0x8011F518, 5);
             remember_home(self);
         }
         CASE(0x8011F52C, 10) {
             a1 = 1;  // stays for the calls
-            clear_claim_call(self);
+            case_head(self);
             IF (selection_on(), AND(0x8011F554, 5, (a0 = s0, kind_selected_kept(self)))) {
                 BLOCK(0x8011F568, 5);
-                CALL(resume_selected_kind(self, ZoneStates::stepping), 0x8011F57C);
+                CALL(set_up_selected_kind(self, ZoneStates::stepping), 0x8011F57C);
             }
             BLOCK(0x8011F57C, 3);
             self->home_z() = self->z();
@@ -262,7 +263,7 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
             RUN(0x8011F624, 0x8011F630, set_part_0_under_flag_873(self, 112));
         }
         CASE(0x8011F638, 6) {
-            if (too_few_parts_readying_release()) {
+            if (stack_count_short_readying_state_3()) {
                 BLOCK(0x8011F650, 2);
                 self->main_state() = v0;
             } else {
@@ -281,9 +282,9 @@ Answer set_up(Ref<KindTableObject> self) {
     constexpr Int not_ready{v0}, zone{v1}, kind{a0}, kind_byte{v1};
 
     SECTION(0x8011F1C0) {
-        RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
+        RUN(0x8011F1C0, 0x8011F1E0, rewrite_kind_102(self));
         JOIN(0x8011F1E8, 8);
-        kind_byte = self->kind_byte();  // read again, after the pair is told apart
+        kind_byte = self->kind_byte();  // read again, after the kind rewrite
         CALL(resident_80051B70(self, set_up_argument, set_up_ids[kind_byte]), 0x8011F208, 2);
         if (not_ready) return done();
         BLOCK(0x8011F210, 14);

@@ -13,7 +13,7 @@ constexpr int gate_area = 14;   // the area in which the object's byte +0xBF may
 constexpr int hand_over_gate_flags = 0x18, mode_2_gate_flags = 0x0A;
 constexpr int mode_2_flags = 3;
 
-/// The object at the touching distance from the record along contact_angle, x - cos and z + sin.
+/// The object at the placing distance from the record along contact_angle, x - cos and z + sin.
 void place_along_contact(Ptr<Actor> record, Ptr<Actor> object, s32 cosine_part, s32 sine_product) {
     object->x() = u16(record->x()) - cosine_part;
     object->z() = u16(record->z()) + (sine_product >> 12);

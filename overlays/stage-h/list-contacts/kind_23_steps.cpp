@@ -24,12 +24,12 @@ Answer meet_listed_object(Routine contact_from_reference) {
         v0 = ListedObject::reference_contact;
         if (v1 != v0) goto other_sub_kind;
         BLOCK(0x8010AE3C, 3);
-        a2 = object->part(0);
+        a2 = object->reference_record();
         CALL(contact_from_reference(), 0x8010AE48, 2);
         goto finish;
     other_sub_kind:
         BLOCK(0x8010AE50, 3);
-        a2 = object->part(0);
+        a2 = object->reference_record();
         CALL(resident_8001F650(), 0x8010AE5C);
     finish:
         BLOCK(0x8010AE5C, 4);
@@ -53,16 +53,16 @@ Answer meet_unless_sub_kind_2() {
         BLOCK(0x8010AE84, 4);
         v0 = self->kind();
         {
-            const bool any_kind = v0 != 0;
+            const bool kind_nonzero = v0 != 0;
             v0 = main_actor_page;
-            if (any_kind) goto call_80020F7C;
+            if (kind_nonzero) goto call_80020F7C;
         }
         BLOCK(0x8010AE94, 4);
         v0 = main_actor->record_158();
         if (a1 == v0) goto finish;
     call_80020F7C:
         BLOCK(0x8010AEA4, 3);
-        a2 = object->part(0);
+        a2 = object->reference_record();
         a3 = resident_80020F7C_a3;
         CALL(resident_80020F7C(), 0x8010AEB0);
     finish:

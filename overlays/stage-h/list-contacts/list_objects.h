@@ -1,4 +1,4 @@
-// The objects of the first two lists as the stage's contact routines see them.
+// The objects of lists 0 and 1 as the stage's contact routines see them.
 #pragma once
 
 #include "game/contact_steps.h"
@@ -17,14 +17,14 @@ namespace stage_h::list_contacts {
 /// The direction of the contact as the turn tests read it: its low half alone.
 inline constexpr Cell<u16> contact_angle_low{contact_angle.address};
 
-/// An object record of kind 106, of the first list.
+/// An object record of kind 106, of list 0.
 struct Kind106Record : Actor {
     FIELD(s16, half_60, 0x60)  // passed to resident_turn_direction with the contact angle plus half a turn
     FIELD(u8, byte_BF, 0xBF)   // in area 14: nonzero diverts contact mode 1 to the placing outcome
 };
 
-/// An object of the second list.
-struct SecondListRecord : ListedRecord {
+/// An object of list 1.
+struct ListOneRecord : ListedRecord {
     static constexpr u8 kind_4 = 4;  // the low-side outcome stores 30 into +0x46 of one of this kind
 };
 

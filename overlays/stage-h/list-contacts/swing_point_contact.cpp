@@ -24,29 +24,29 @@ inline s32 push_term(s32 factor, s32 reach) { return s32(u32(mul(factor, reach))
 
 /// Sets the swing point's y from the cosine of the swing angle in v0, and answers whether the record's height window,
 /// narrowed by its offset, meets the object's. Leaves dy, the low side's height correction and the high side's.
-bool within_window(Ptr<MainActor> record, Ptr<SecondListRecord> object, Ptr<SwingReference> reference, s32 offset,
-                   Int point_y, Int dy, Int low, Int correction) {
-    const s32 reference_y = u16(reference->y());  // point_y's register held the reference until now
-    point_y = reference_y + along_swing_arm(v0);
-    dy = u16(record->y()) - point_y;
-    const s32 record_offset = u16(record->vertical_offset()), object_top = u16(object->vertical_offset());
-    const s32 record_height = record->height(), object_height = object->height();
-    low = (record_offset - offset) + object_top;
-    correction = (u16(object_height) - object_top) + (u16(record_height) - record_offset) - offset;
-    return record_height - 2 * offset + object_height >= u16(low + dy);
+bool within_window(Ptr<MainActor> record, Ptr<ListOneRecord> object, Ptr<SwingReference> reference, s32 offset, Int py,
+                   Int dy, Int low, Int correction) {
+    const s32 reference_y = u16(reference->y());  // py's register held the reference until now
+    py = reference_y + along_swing_arm(v0);
+    dy = u16(record->y()) - py;
+    const s32 record_offset = u16(record->vertical_offset()), object_offset = u16(object->vertical_offset());
+    const s32 record_extent = record->height(), object_extent = object->height();
+    low = (record_offset - offset) + object_offset;
+    correction = (u16(object_extent) - object_offset) + (u16(record_extent) - record_offset) - offset;
+    const s32 top = record_extent - 2 * offset + object_extent;
+    return top >= u16(low + dy);
 }
 
 /// a0: the record, a1: the object, a2: its reference record. Answers 0 for no contact, else a SwingPointResult.
 Answer meet_swing_point_body() {
     constexpr Frame frame{64, 0x18, s2, s5, ra, fp, s7, s6, s4, s3, s1, s0};
     constexpr Ref<MainActor> record{s2};
-    constexpr Ref<SecondListRecord> object{s3};
+    constexpr Ref<ListOneRecord> object{s3};
     constexpr Ref<SwingReference> reference{s5};
-    constexpr Int offset{s0}, cx{s1}, height_correction{s1}, swing_x{fp}, point_y{s5}, dx{s6}, dz{s4}, angle{s4},
-        distance{s7};
-    constexpr Int arm_r{s0}, x_term{s6}, z_term{s4}, heading{s4};
+    constexpr Int offset{s0}, cx{s1}, height_correction{s1}, px{fp}, py{s5}, dx{s6}, dz{s4}, angle{s4}, distance{s7};
+    constexpr Int h{s0}, x_term{s6}, z_term{s4}, heading{s4};
     constexpr Int dy{t0}, low{t1}, correction{t2};
-    constexpr Local<u16> swing_z{0x10};
+    constexpr Local<u16> pz{0x10};
 
     STORES(0x80109EDC, 0x80109EE4, 0x80109EEC, 0x80109EF0, 0x80109EF4, 0x80109EF8, 0x80109EFC, 0x80109F00, 0x80109F04,
            0x80109F08, 0x80109FA4, 0x8010A190, 0x8010A1A0, 0x8010A1A8, 0x8010A200, 0x8010A224, 0x8010A264, 0x8010A274,
@@ -56,17 +56,17 @@ Answer meet_swing_point_body() {
         record = a0, reference = a2;
         object = a1;
         CALL(resident_sin(reference->swing_angle()), 0x80109F18, 8);
-        arm_r = along_swing_arm(v0);
+        h = along_swing_arm(v0);
         CALL(resident_cos(object->heading()), 0x80109F38, 7);
-        arm_r = s16(arm_r);
-        cx = fixed_mul(v0, arm_r);
+        h = s16(h);
+        cx = fixed_mul(v0, h);
         CALL(resident_sin(object->heading()), 0x80109F54, 25);
-        swing_x = u16(reference->x()) - cx;
-        dx = u16(record->x()) - swing_x;
+        px = u16(reference->x()) - cx;
+        dx = u16(record->x()) - px;
         {
-            const s32 sine_part = fixed_mul(v0, arm_r);
+            const s32 sine_part = fixed_mul(v0, h);
             const s32 z = u16(reference->z()) + sine_part;
-            swing_z = z;
+            pz = z;
             dz = u16(record->z()) - z;
         }
         CALL(measure_distance(dx, dz), 0x80109FB8, 8);
@@ -88,7 +88,7 @@ Answer meet_swing_point_body() {
     offset_set:
         JOIN(0x80109FFC, 3);
         CALL(resident_cos(reference->swing_angle()), 0x8010A008, 27);
-        if (!within_window(record, object, reference, offset, point_y, dy, low, correction)) {
+        if (!within_window(record, object, reference, offset, py, dy, low, correction)) {
             BLOCK(0x8010A074, 2);
             v0 = 0;
             goto finish;
@@ -112,7 +112,7 @@ Answer meet_swing_point_body() {
         BLOCK(0x8010A0D4, 9);
         {
             const s32 object_reach = object->reach();
-            if (object_reach + record->reach() - side_margin >= s16(distance)) goto in_height;
+            if (object_reach + record->reach() - side_margin >= s16(distance)) goto height_outcomes;
         }
 
         // The side push, along the object's heading or against it.
@@ -136,15 +136,15 @@ Answer meet_swing_point_body() {
         JOIN(0x8010A164, 3);
         CALL(resident_sin(heading), 0x8010A170, 15);
         z_term = push_term(v0, reach_sum(record, object));
-        record->x() = x_term + swing_x;
-        record->z() = u16(swing_z) - z_term;
+        record->x() = x_term + px;
+        record->z() = u16(pz) - z_term;
         record->speed() = 0;
         v0 = SwingPointResult::pushed_sideways;
         goto finish;
 
-    in_height:
+    height_outcomes:
         BLOCK(0x8010A1AC, 2);
-        v0 = height_correction + point_y;
+        v0 = height_correction + py;
         if (s16(height_correction) > 0) goto high_side;
         BLOCK(0x8010A1B4, 5);
         if (byte_145_bit_0(record)) {
@@ -153,7 +153,7 @@ Answer meet_swing_point_body() {
         }
         BLOCK(0x8010A1C8, 2);
         CALL(resident_80022C78(record, a1), 0x8010A1D0, 4);
-        v0 = height_correction + point_y;
+        v0 = height_correction + py;
         if (record->byte_78() != 0) goto byte_78_set;
         BLOCK(0x8010A1E0, 5);
         CALL(resident_turn_direction(s16(angle), object->heading(), 0), 0x8010A1F4, 2);
@@ -169,12 +169,12 @@ Answer meet_swing_point_body() {
         record->code_16A() = v0;
         CALL(resident_80054E24(record, 0, 0), 0x8010A214, 4);
         v0 = kind_4_byte_46;
-        if (object->kind() != SecondListRecord::kind_4) goto kind_checked;
+        if (object->kind() != ListOneRecord::kind_4) goto kind_checked;
         BLOCK(0x8010A224, 1);
         object->byte_46() = v0;
     kind_checked:
         JOIN(0x8010A228, 4);
-        v0 = height_correction + point_y;
+        v0 = height_correction + py;
         if (record->state() == state_15) goto height_set;
         BLOCK(0x8010A238, 4);
         offset = small_low_offset;
@@ -183,7 +183,7 @@ Answer meet_swing_point_body() {
         offset = full_low_offset;
     low_offset_set:
         JOIN(0x8010A24C, 5);
-        v0 = point_y - (u16(object->vertical_offset()) + offset);
+        v0 = py - (u16(object->vertical_offset()) + offset);
         goto height_set;
     byte_78_set:
         BLOCK(0x8010A260, 1);
@@ -214,7 +214,7 @@ Answer meet_swing_point_body() {
 /// a0: the record, a1: the object; the object's reference record is found here. Answers as meet_swing_point.
 Answer meet_swing_point_of() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Ref<SecondListRecord> object{a1};
+    constexpr Ref<ListOneRecord> object{a1};
 
     STORES(0x8010AEC4);
     ROUTINE(0x8010AEC0, 5) {

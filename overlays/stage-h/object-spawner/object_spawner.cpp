@@ -1,4 +1,5 @@
-// The spawner of stage H's driven objects: a record beside its parent, whose behaviour routine the variant picks.
+// The spawner that makes an object record of kind 211 beside a parent record, with the behaviour routine that
+// spawn_routine_table gives for the variant.
 #include "game/actor.h"
 #include "game/services.h"
 

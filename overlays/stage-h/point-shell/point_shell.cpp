@@ -1,5 +1,5 @@
-// The point shell: a fixed pseudo-random cloud of 32 points on spheres about the origin, each with a colour word,
-// which the dot cloud drawer projects around its actor. The generator starts from the same seed on every call, so the
+// The point shell: a fixed pseudo-random set of 32 points on spheres about the origin, each with a colour word,
+// which the point drawer reads. The generator starts from the same seed on every call, so the
 // tables come out the same each time.
 #include "game/stage-h/point_shell.h"
 
@@ -17,7 +17,7 @@ Answer fill_point_shell() {
     constexpr Int generator{s4}, factor{s6}, point_number{fp};
     constexpr Cursor<ShortVector> point{s7, s5, 4};
     constexpr Int point_z{s5};  // the point's z half, which the cursor keeps four bytes on
-    constexpr Int radius{s0}, across{s0}, first_angle{s1}, x{s1}, second_angle{s2}, y{s3};
+    constexpr Int radius{s0}, t{s0}, first_angle{s1}, x{s1}, second_angle{s2}, y{s3};
 
     ROUTINE(0x80113330, 22) {
         frame.open();
@@ -47,12 +47,12 @@ Answer fill_point_shell() {
             y = s32(a1) >> 12;
             CALL(resident_cos(first_angle), 0x801133FC, 5);
             a1 = mul(v0, radius);
-            across = s32(a1) >> 12;
+            t = s32(a1) >> 12;
             CALL(resident_sin(second_angle), 0x80113410, 5);
-            a1 = mul(v0, across);
+            a1 = mul(v0, t);
             x = s32(a1) >> 12;
             CALL(resident_cos(second_angle), 0x80113424, 14);
-            a1 = mul(v0, across);
+            a1 = mul(v0, t);
             colour_cursor = colour_cursor + 4;
             point->x() = x;
             point->y() = y;

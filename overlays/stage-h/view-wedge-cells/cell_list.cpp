@@ -1,5 +1,5 @@
 // Lists the world-grid cells that lie in a wedge opening from the scratchpad point P around the negated view
-// heading: a plain triangle of P and two far points, neither set back behind P nor moved by any other angle.
+// heading: the triangle of P and two points 32000 world units away, 606 angle units either side of it.
 #include "game/cell_list.h"
 
 #include "game/game.h"

@@ -3,10 +3,10 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place progress_800BF80D = mem.s8(0x800BF80D), boundary_request = mem.u8(0x800BF839);
+constexpr Place progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839);
 
 Values transition_to(int number) {
-    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {boundary_request, 1}, {mem.u16(0x800BF83A), number}};
+    return {{mem.u8(0x1F800236), 1}, {transition, 2}, {progress_800BF839, 1}, {mem.u16(0x800BF83A), number}};
 }
 
 TEST(ZoneEventSequence, ChoosesByCondition) {
@@ -34,14 +34,14 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
               only({{state, 3}, {contact, 1}, {published_sequence_parameter, 16}}),
               7},
              {"the action's call finds the parameter's sum and the sequence parameter",
-              {{state, 2}, {object_parameter, 3}},
+              {{state, 2}, {sequence_parameter, 3}},
               {},
               {{resident_8004ED94, 80, 65, 0x800C0000, with({{v0, -32}, {v1, 3}})}, etc},
               only({{state, 3}, {contact, 1}, {published_sequence_parameter, 0xE0}})},
              {"the action ends", {state, 3}, {resident_80073328, 1}, {etc}, only({state, 7})},
              {"the flag comes", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6}), 6},
              {"the release",
-              {{state, 6}, {gate, 2}, {object_parameter, 1}},
+              {{state, 6}, {gate, 2}, {sequence_parameter, 1}},
               {},
               {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 0}},
               only({{state, 7}, {main_actor_record.u8(4), {4, 36, 0}}, {gate, 0}, {published_sequence_parameter, 16}})},
@@ -52,16 +52,16 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
               {{state, 7}, {a0, 81}},
               7},
              {.name = "the release, in the order of its instructions",
-              .given = {{state, 6}, {gate, 2}, {object_parameter, 1}, {progress_800BF873, 1}},
+              .given = {{state, 6}, {gate, 2}, {sequence_parameter, 1}, {progress_800BF873, 1}},
               .holds = Values{v1, 16},
-              .accesses = {etc, store(main_actor_record.u8(6), 0), load(object_parameter), store(gate, 0),
+              .accesses = {etc, store(main_actor_record.u8(6), 0), load(sequence_parameter), store(gate, 0),
                            store(published_sequence_parameter, 16)}},
              {"left the zone", {{state, 7}, {zone, 1}}, {}, {}, only({state, 0})},
              {"past the table", {state, 8}, {}, {}, only(), 0x80110000},
              // The state and the sequence parameter +0x5F are each read before the store that comes before theirs.
              {.name = "the action starts, in the order of its instructions",
               .given = {state, 2},
-              .accesses = {load(state), etc, load(state), store(contact, 1), load(object_parameter), store(state, 3),
+              .accesses = {load(state), etc, load(state), store(contact, 1), load(sequence_parameter), store(state, 3),
                            store(published_sequence_parameter, 16), resident_8004ED94, etc}},
          });
 }
@@ -83,7 +83,7 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
               only({{state, 1}, {gate, 2}, {self.s16(0x36), 500}})},
              {"bit 0x04 of +0x174", {byte_174, 4}, {}, {position_call(1000, 1920), etc}},
              {"through in one frame",
-              {{state, 1}, {entry_flag, 1}},
+              {{state, 1}, {kind_selection_flag, 1}},
               {resident_80073328, 1},
               {resident_80073328},
               only({{state, 3}, {contact, 1}, {published_sequence_parameter, 16}, {self.s16(0x36), 428}}),
@@ -92,7 +92,7 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
              // The resident step finds the parameter's sum and the flags' page; the position calls find the last half
              // read, or the sum made from it, and the tested bit of +0x174.
              {"the step finds the sequence parameter",
-              {{state, 1}, {entry_flag, 1}, {object_parameter, 3}},
+              {{state, 1}, {kind_selection_flag, 1}, {sequence_parameter, 3}},
               {},
               {{resident_80073328, self, 1, with({{v0, -32}, {v1, 0x800C0000}})}},
               only({{state, 2}, {contact, 1}, {published_sequence_parameter, 0xE0}, {self.s16(0x36), 428}})},
@@ -115,9 +115,9 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
                            {0x8003116C, 8},
                            etc}},
              {.name = "the sequence parameter before the contact",
-              .given = {{state, 1}, {entry_flag, 1}},
+              .given = {{state, 1}, {kind_selection_flag, 1}},
               .answers = {resident_80073328, 1},
-              .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1),
+              .accesses = {etc, store(state, 2), load(sequence_parameter), store(contact, 1),
                            store(published_sequence_parameter, 16), etc}},
          });
 }
@@ -153,12 +153,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
               {},
               {},
               only({state, {0, 0}})},
-             {"while events are held",
-              {touched, with_area_bit, {progress_800BF80D, -1}},
-              {},
-              {},
-              only({v1, 0x800BF808}),
-              -1u},
+             {"0x800BF80D set", {touched, with_area_bit, {progress_800BF80D, -1}}, {}, {}, only({v1, 0x800BF808}), -1u},
              {"with the area bit: the claim",
               {touched, with_area_bit},
               {},
@@ -185,16 +180,16 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
                   {},
                   only({{state, 1}, {flags, 2}, {v1, 1}, {a0, main_actor_record}}),
                   1},
-                 {"ready at once", {}, {}, {}, only({{state, 2}, {flags, 1}})},
+                 {"0x800BF80F already 0", {}, {}, {}, only({{state, 2}, {flags, 1}})},
                  {"main actor contact clear", {touched, {main_actor_contact, 0}}, {}, {}, only()},
                  {"main actor +0x17B set", {touched, {main_actor_byte_17B, 1}}, {}, {}, only(), 0x800C0000},
-                 {"while events are held", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
-                 {"leaving already", {touched, {boundary_request, 1}}, {}, {}, only(), 3},
+                 {"0x800BF80D set", {touched, {progress_800BF80D, -1}}, {}, {}, only()},
+                 {"0x800BF839 set", {touched, {progress_800BF839, 1}}, {}, {}, only(), 3},
              });
     play({"stage-a", 0x8011EBA8, {self}, {touched, {gate, 5}}},
          {
              // The call finds the gate byte as it was read, and the scratchpad's base.
-             {"leaves",
+             {"the transition",
               {},
               {},
               {{resident_80054198, main_actor_record, with({{v0, 5}, {v1, 0x1F800000}})}},
@@ -205,12 +200,12 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
               {},
               {{resident_80054198, main_actor_record, with({{gate, 2}, {v0, 0}, {v1, 0x1F800000}})}}},
              // It returns with the choice bits as it read them.
-             {.name = "over the part-raising object, with other choices",
+             {.name = "the pass-through trigger, with other bits of 0x800BF9DB",
               .given = {mem.u8(0x800BF9DB), 4},
               .calls = {{resident_80054198, main_actor_record, with({v0, 3})}},
               .holds = {{mem.u8(0x800BF9DB), 5}, {v0, 4}},
               .start = 0x8011F030},
-             {.name = "over the part-raising object",
+             {.name = "the pass-through trigger",
               .calls = {{resident_80054198, main_actor_record}},
               .holds = only(
                   {{state, 3}, {flags, 2}, {gate, 2}, transition_to(10), {mem.u8(0x800BF9DB), 1}, {a0, 0x800BF870}}),
@@ -235,7 +230,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
                         etc}}});
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
-             {{.name = "ready at once",
+             {{.name = "0x800BF80F already 0",
                .accesses = {etc, load(transition), load(state), store(flags, 1), store(state, 2), etc}}});
     const Values raising_table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
     play({"stage-a", 0x8011EE7C, {self}, {raising_table, parts, {bursts_left, 1}}},
@@ -247,9 +242,9 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
            .accesses = {etc, store(bursts_left, 0), load(state), store(self.s16(0x4E), 0), store(state, 2), etc}}});
     const Values walk_table{mem.u32(0x80109BDC),
                             {0x8011DAF0, 0x8011DB74, 0x8011DBE0, 0x8011DC44, 0x8011DCF4, 0x8011DD50, 0x8011DE00}};
-    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {entry_flag, 1}}},
+    play({"stage-a", 0x8011DAA4, {self}, {walk_table, {step, 1}, {kind_selection_flag, 1}}},
          {{.name = "a follower writes +0x50",
-           .accesses = {etc, load(entry_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
+           .accesses = {etc, load(kind_selection_flag), load(step), store(self.s16(0x50)), store(step), etc}}});
     play(
         {"stage-a", 0x8011DE38, {self}, {parts, {state, 2}}},
         {{.name = "bursts",
@@ -360,7 +355,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
          {
              {"held", {}, {}, {}, only({v1, 5}), 0},
              {"bit 0x80 set", {progress, 0x80}, {}, {}, only({{state, 1}, {bursts_left, 5}})},
-             {"between bursts", {{state, 1}, {tick, 4}}, {}, {}, only({a0, self}), 4},
+             {"between bursts", {{state, 1}, {pacing_counter, 4}}, {}, {}, only({a0, self}), 4},
              {"bursts with rule 0 end",
               {state, 1},
               {},
@@ -383,7 +378,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
                            store(raised, -1032), load(self.u32(0xC0)), load(raised), store(raised, -1024),
                            store(bursts_left, 5), etc}},
              {"bursts with rule 1 end",
-              {{state, 3}, {tick, 4}},
+              {{state, 3}, {pacing_counter, 4}},
               {},
               {{effect_burst, self, 1}},
               {{state, 4}, {progress, 0x40}, {v1, 0x40}}},

@@ -14,7 +14,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), byte_46 = self.u8(0x46), part_count = self.u8(8);
 constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
 
-const Values at_entry_byte_2{{entry_flag, 1}, {entry_byte, 2}};
+const Values kind_2_selected{{kind_selection_flag, 1}, {selected_kind, 2}};
 Values set_up_case(Address block) { return {mem.u32(0x80109C8C + 8), block}; }
 
 TEST(KindTableObject, TakesItsValuesFromTheTables) {
@@ -36,7 +36,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                     {self.u8(0x28), 0x80},
                     {zone, 7},
                     {self.s16(0x60), {700, -20, 0, 0}},
-                    {object_parameter, 1},
+                    {sequence_parameter, 1},
                     {self.s16(0x80), {-2, -5, 100, 201}},
                     {self.u16(0x5A), 9},
                     {claim_call_flag, 1},
@@ -46,7 +46,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {},
               {etc},
               {self.s16(0x60), {0, 0, 50}}},
-             {"the second of the pair, with no part free",
+             {"kind 102 while resident_80051B70 answers nonzero",
               {kind_byte, 102},
               {resident_80051B70, 1},
               {etc},
@@ -62,7 +62,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
 
 TEST(KindTableObject, IsSetUpByKind) {
     const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
-        bare{{byte_46, 1}, {claim_call_flag, 0}, {part_count, 0}};
+        case_head{{byte_46, 1}, {claim_call_flag, 0}, {part_count, 0}};
     play(
         {.modules = "stage-a",
          .start = kind_table_object,
@@ -70,7 +70,7 @@ TEST(KindTableObject, IsSetUpByKind) {
          .given = {parts, {kind_byte, 2}, {x, 300}, {z, 400}, {part_count, 1}, {byte_46, 9}, {first_part.u32(0x40), 5}},
          .ignore = {resident_80051B70}},
         {
-            {.name = "shifting",
+            {.name = "the home position",
              .given = set_up_case(0x8011F3C8),
              .holds = {home, {byte_46, 1}},
              // the heading before the kind, and the position before the stores of its case
@@ -87,7 +87,7 @@ TEST(KindTableObject, IsSetUpByKind) {
              {},
              {},
              {{first_part.u32(0x40), 0}, {claim_call_flag, 0}, {state, 3}}},
-            {.name = "its twin",
+            {.name = "kind 102",
              .given = {set_up_case(0x8011F3E4), {kind_byte, 102}},
              .calls = {{resident_80051B04, first_part, 12, 25}},
              .holds = {{zone, 9}, {self.s16(0x60), {0x2C77 - 300, -192, 0x166D - 400}}},
@@ -103,26 +103,30 @@ TEST(KindTableObject, IsSetUpByKind) {
              {},
              {{resident_80051B04, first_part, 12, 112}},
              {byte_46, 1}},
-            {"bare", set_up_case(0x8011F4B4), {}, {}, bare},
-            {"approach mode 9 only",
+            {"case 8011F4B4", set_up_case(0x8011F4B4), {}, {}, case_head},
+            {"case 8011F4C0 clears +0x08 only",
              set_up_case(0x8011F4C0),
              {},
              {},
              {{byte_46, 9}, {claim_call_flag, 1}, {part_count, 0}}},
-            {"entry byte 2",
-             {set_up_case(0x8011F4C8), at_entry_byte_2},
+            {"kind 2 selected",
+             {set_up_case(0x8011F4C8), kind_2_selected},
              {},
              {{resident_80072EFC, self}},
-             {bare, home, {state, {0, 2}}}},
-            {"another entry byte", {set_up_case(0x8011F4C8), {entry_flag, 1}}, {}, {}, {home, {step, 0}}},
-            {"a zone object at entry byte 2",
-             {set_up_case(0x8011F52C), at_entry_byte_2},
+             {case_head, home, {state, {0, 2}}}},
+            {"another kind selected", {set_up_case(0x8011F4C8), {kind_selection_flag, 1}}, {}, {}, {home, {step, 0}}},
+            {"case 8011F52C, kind 2 selected",
+             {set_up_case(0x8011F52C), kind_2_selected},
              {},
              {resident_80072EFC},
-             {bare, {state, {2, 2}}, {self.u16(0x88), 0}, {self.u16(0x8C), 400}}},
-            {"the blocked corner", {set_up_case(0x8011F588), at_entry_byte_2}, {}, {}, {{flags, 2}, {phase, 0}}},
-            {"the cleared corner",
-             {set_up_case(0x8011F588), at_entry_byte_2, {progress_8E2, 255}},
+             {case_head, {state, {2, 2}}, {self.u16(0x88), 0}, {self.u16(0x8C), 400}}},
+            {"case 8011F588, 0x800BF8E2 not 255",
+             {set_up_case(0x8011F588), kind_2_selected},
+             {},
+             {},
+             {{flags, 2}, {phase, 0}}},
+            {"case 8011F588, 0x800BF8E2 at 255",
+             {set_up_case(0x8011F588), kind_2_selected, {progress_8E2, 255}},
              {},
              {resident_80072EFC},
              {{phase, 1}, {step, 2}}},
@@ -136,7 +140,7 @@ TEST(KindTableObject, IsSetUpByKind) {
               {first_part.u8(0x3F), 16},
               {self.u16(0x56), 295},
               {self.u16(0x80), {48, 96, 576, 576}}}},
-            {"the part-raising object, down",
+            {"the part-raising object, bit 0x80 of 0x800BFA44 set",
              {set_up_case(0x8011F738), {mem.u8(0x800BFA44), 0x80}},
              {},
              {},
@@ -173,7 +177,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
          // the first part's address before the state's store
          .accesses = {etc, load(self.u32(0xC0)), store(self.u8(5), 99), store(self.u8(0), 2), load(first_part.u16(0)),
                       etc}},
-        {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{main_state, 3}, {first_part.u8(0x3F), 0}}, 3},
+        {"object_stack_count 1", {mem.s16(0x800ED098), 1}, {}, {etc}, {{main_state, 3}, {first_part.u8(0x3F), 0}}, 3},
     };
     play({"stage-a", kind_table_object, {self}, given}, rows);
     play({"stage-a", 0x801200AC, {self}, given}, rows);
@@ -194,16 +198,16 @@ Values run_case(Address block) { return {{main_state, 1}, {kind_byte, 2}, {mem.u
 TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
     play({"stage-a", kind_table_object, {self}, {run_case(0x8011FA10), {contact, 1}}},
          {
-             {"entry flag clear",
+             {"kind selection off",
               {self.u8(1), 1},
               {},
               {{resident_8007778C, self}, {0x8011DFA4, self}, {resident_800517F8, self}},
               only({contact, 0})},
-             {"entry byte 2",
-              {at_entry_byte_2, run_case(0x8011FA54)},
+             {"kind 2 selected",
+              {kind_2_selected, run_case(0x8011FA54)},
               {},
               {{resident_80077EBC, self}, {0x8011E1BC, self}}},
-             {"another entry byte", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
+             {"another kind selected", {{kind_selection_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
              {"the contact sequence", run_case(0x8011FBA0), {}, {resident_8007778C, {0x8011E608, self}}},
              {"the contact trigger", run_case(0x8011FBF8), {}, {resident_8007778C, {0x8011EBA8, self}}},
              {"the two-part object, 0x1F800207 neither 6 nor 12",
@@ -231,21 +235,22 @@ void play_kind(Address block, Address routine, Rows rows) {
 }
 
 TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
-    play_kind(0x8011F824, 0x8011FC88,
-              {
-                  {"entry flag clear", {entry_byte, 2}, {}, {{resident_80073328, self}}, only({{x, 0xFFF0}, {z, 500}})},
-                  {"entry byte 2", at_entry_byte_2, {}, {resident_80073328}, only({{x, 0x153}, {z, 678}})},
-              });
+    play_kind(
+        0x8011F824, 0x8011FC88,
+        {
+            {"kind selection off", {selected_kind, 2}, {}, {{resident_80073328, self}}, only({{x, 0xFFF0}, {z, 500}})},
+            {"kind 2 selected", kind_2_selected, {}, {resident_80073328}, only({{x, 0x153}, {z, 678}})},
+        });
     play_kind(0x8011F884, 0x8011FCF4,
               {{"second offset",
-                at_entry_byte_2,
+                kind_2_selected,
                 {},
                 {resident_80073328, {resident_800735F4, self, 125}},
                 {{x, 0xFFF0 - 84}, {z, 671}}}});
     play_kind(0x8011FA64, 0x8011FF10,
               {
                   {"z offset, selected",
-                   {at_entry_byte_2, {byte_174, 4}},
+                   {kind_2_selected, {byte_174, 4}},
                    {},
                    {resident_80073328, {resident_800735F4, self, 132}},
                    only({z, 756})},
@@ -261,7 +266,7 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
                    {},
                    {resident_80073328, {resident_800735F4, self, 130}},
                    only({{x, 0x31E0}, {z, 0x1A36}})},
-                  {"fixed place, selected", {{phase, 1}, at_entry_byte_2}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
+                  {"fixed place, selected", {{phase, 1}, kind_2_selected}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
               });
 }
 
@@ -282,21 +287,21 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
               .given = {main_actor_record.u8(5), 1},
               .holds = {v1, 0x1F800000},
               .result = 1},
-             {.name = "fixed place, selected", .holds = {v1, 0x1F800000}, .result = 2},
+             {.name = "in the zone", .holds = {v1, 0x1F800000}, .result = 2},
              {.name = "left the zone", .given = {{state, 3}, {zone, 1}}, .holds = {{v1, 0}, {a0, 3}}, .result = 1},
              {.name = "past the states", .given = {state, 4}, .holds = {a0, 4}, .result = 3},
          });
 }
 
 // The driver's tail reads the tail flag into v0, and leaves it there when it makes no call.
-TEST(KindTableObject, ItsTailLeavesTheRunGate) {
+TEST(KindTableObject, ItsTailLeavesTheTailFlag) {
     play({.modules = "stage-a",
           .start = kind_table_object,
           .arguments = {self},
           .given = {run_case(0x8011F934)},
           .ignore = {resident_8007778C}},
          {
-             {.name = "fixed place, selected", .holds = {v1, 0x1F800000}, .result = 0},
+             {.name = "case 8011F934 in the zone", .holds = {v1, 0x1F800000}, .result = 0},
              {.name = "awaiting activation",
               .given = {run_case(0x8011FAEC)},
               .holds = {{v1, 0}, {a0, 0x800BF870}},
@@ -306,7 +311,7 @@ TEST(KindTableObject, ItsTailLeavesTheRunGate) {
 
 // What the dispatch, the set-up and the run's head and cases leave in the registers, at the exits and for the calls.
 TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
-    const Values corner = {set_up_case(0x8011F588), at_entry_byte_2};
+    const Values case_8011F588 = {set_up_case(0x8011F588), kind_2_selected};
     play({.modules = "stage-a",
           .start = kind_table_object,
           .arguments = {self},
@@ -322,7 +327,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = set_up_case(0x8011F47C),
               .calls = {{resident_80051B70, self, 12, with({{v0, 102}, {v1, 2}})}},
               .holds = {{v0, 0x80109C8C}, {v1, 1}}},
-             {.name = "the second of the pair",
+             {.name = "kind 102",
               .given = {kind_byte, 102},
               .answers = {resident_80051B70, 1},
               .calls = {{resident_80051B70, self, 12, with({{v0, 99}, {v1, 2}})}},
@@ -351,15 +356,15 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .holds = {a1, 12},
               .result = 0},
              {.name = "selected",
-              .given = {set_up_case(0x8011F4C8), at_entry_byte_2},
+              .given = {set_up_case(0x8011F4C8), kind_2_selected},
               .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "awaiting activation",
-              .given = {corner, {progress_8E2, 0x7F}},
+              .given = {case_8011F588, {progress_8E2, 0x7F}},
               .calls = {resident_80051B70},
               .holds = {{v1, 0x7F}, {a1, 1}},
               .result = 2},
-             {.name = "a selected corner",
-              .given = {corner, {progress_8E2, 255}},
+             {.name = "case 8011F588, 0x800BF8E2 at 255",
+              .given = {case_8011F588, {progress_8E2, 255}},
               .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "two parts",
               .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
@@ -369,16 +374,16 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .given = run_case(0x8011FA10),
               .calls = {{resident_8007778C, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
              {.name = "run, selected",
-              .given = {run_case(0x8011FA54), at_entry_byte_2},
+              .given = {run_case(0x8011FA54), kind_2_selected},
               .calls = {{resident_80077EBC, with({{v0, 2}, {v1, 2}})}, etc}},
-             {.name = "the zone sequence stepping",
+             {.name = "case 8011F934 in state 2",
               .given = {run_case(0x8011F934), {state, 2}},
               .calls = {resident_8007778C, {resident_80073328, self, with({v0, 3})}}},
              // The masked bit of +0x174 stays in v0, and the scratchpad's base or the second zone value too.
-             {.name = "the z offset kind, bit 0x04 of +0x174",
+             {.name = "case 8011FA20, bit 0x04 of +0x174",
               .given = {run_case(0x8011FA20), {byte_174, 6}},
               .calls = {resident_8007778C, {resident_80073328, self, with({v0, 4})}, resident_800735F4}},
-             {.name = "a small kind",
+             {.name = "case 8011FA20, bit 0x04 of +0x174 clear",
               .given = {run_case(0x8011FA20), {byte_174, 3}},
               .answers = {resident_8007778C, 1},
               .calls = {resident_8007778C, {resident_800735F4, self, 103, with({v0, 0})}}},
@@ -411,27 +416,30 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
 // The variant half read for the choice, the progress base of the selection test and the published sequence parameter
 // stay in the registers for the calls that follow, in the driver's cases and in the kinds' own routines alike.
 TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
-    play_kind(
-        0x8011F8F0, 0x8011FD74,
-        {
-            {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
-            {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, resident_800735F4}},
-        });
-    play_kind(0x8011FA64, 0x8011FF10,
+    play_kind(0x8011F8F0, 0x8011FD74,
               {
-                  {"not moved", {byte_174, 3}, {}, {{resident_800735F4, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
-                  {"shifted at entry byte 2",
-                   {at_entry_byte_2, {byte_174, 4}},
+                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
+                  {"variant half nonzero",
+                   {self.s16(0x66), -2},
                    {},
-                   {{resident_80073328, self, with({{v0, 4}, {v1, 2}})}, resident_800735F4}},
+                   {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, resident_800735F4}},
               });
+    play_kind(
+        0x8011FA64, 0x8011FF10,
+        {
+            {"not selected", {byte_174, 3}, {}, {{resident_800735F4, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
+            {"kind 2 selected",
+             {kind_2_selected, {byte_174, 4}},
+             {},
+             {{resident_80073328, self, with({{v0, 4}, {v1, 2}})}, resident_800735F4}},
+        });
     // The sums are 32 bits wide in the registers; only the stores are cut to halves.
     play_kind(
         0x8011F824, 0x8011FC88,
-        {{"placed past the end", at_entry_byte_2, {}, {{resident_80073328, self, with({{v0, 0x10153}, {v1, 678}})}}}});
+        {{"placed past the end", kind_2_selected, {}, {{resident_80073328, self, with({{v0, 0x10153}, {v1, 678}})}}}});
     play_kind(0x8011F884, 0x8011FCF4,
               {{"placed back",
-                at_entry_byte_2,
+                kind_2_selected,
                 {},
                 {{resident_80073328, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, resident_800735F4}}});
     play_kind(0x8011FAEC, 0x8011FF9C,
@@ -441,14 +449,14 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
                    {},
                    {{resident_80073328, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, resident_800735F4}},
                   {"fixed place, selected",
-                   {{phase, 1}, at_entry_byte_2},
+                   {{phase, 1}, kind_2_selected},
                    {},
                    {{resident_80073328, self, with({{v0, 0x1CA4}, {v1, 2}})}, resident_800735F4}},
               });
     play_kind(0x8011F934, 0x8011FDD0,
               {
                   {"publishes sequence parameter 2",
-                   {{state, 1}, {object_parameter, 2}},
+                   {{state, 1}, {sequence_parameter, 2}},
                    {},
                    {{resident_80073328, self, with({{v0, 0xFFFFFFF0}, {v1, 0x800C0000}})}}},
               });
@@ -457,7 +465,7 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
     const auto marks = [](Address routine) {
         Machine machine("stage-a");
-        machine.given({at_entry_byte_2, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({resident_800735F4});
+        machine.given({kind_2_selected, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({resident_800735F4});
         machine.call(routine, self);
         std::vector<Address> marks;
         for (const ScriptedHost::Write& write : machine.host().writes)
@@ -473,7 +481,7 @@ TEST(KindTableObject, ChoosesItsWorkers) {
         0x8011F8F0, 0x8011FD74,
         {
             {"the shake-and-burst", {}, {}, {{0x8011DE38, self}, {0x8011D798, self}, {resident_800735F4, self, 126}}},
-            {"its twin", {self.u16(0x66), 99}, {}, {{0x8011DAA4, self}, resident_800735F4}},
+            {"variant half 99", {self.u16(0x66), 99}, {}, {{0x8011DAA4, self}, resident_800735F4}},
         });
     play_kind(0x8011FA20, 0x8011FECC,
               {
@@ -482,29 +490,29 @@ TEST(KindTableObject, ChoosesItsWorkers) {
               });
     play_kind(0x8011FC08, 0x801201C4,
               {
-                  {"the part-raising object, up", {}, {}, {{0x8011EE7C, self}}, only({self.u8(1), 1})},
-                  {"down", {phase, 1}, {}, {{0x8011F030, self}}},
+                  {"phase 0: the part-raising sequence", {}, {}, {{0x8011EE7C, self}}, only({self.u8(1), 1})},
+                  {"phase 1: the pass-through trigger", {phase, 1}, {}, {{0x8011F030, self}}},
                   {"neither", {phase, 2}, {}, {}, {self.u8(1), 1}},
               });
 }
 
-TEST(KindTableObject, OpensOnceForEachEntryIntoItsZone) {
+TEST(KindTableObject, RunsItsSequenceOnceForEachEntryIntoItsZone) {
     play_kind(0x8011F934, 0x8011FDD0,
               {
                   {"elsewhere", {zone, 1}, {}, {}, only()},
                   {"main actor state 1", {main_actor_record.u8(5), 1}, {}, {}, only()},
-                  {"fixed place, selected", {}, {}, {}, only({{state, 1}, {gate, 2}})},
-                  {"opening",
+                  {"in the zone", {}, {}, {}, only({{state, 1}, {gate, 2}})},
+                  {"state 1",
                    {state, 1},
                    {},
                    {{resident_80073328, self, main_actor_record, 1, with({contact, 1})}},
                    {{state, 2}, {published_sequence_parameter, 16}}},
-                  {"over",
+                  {"the step answers nonzero",
                    {state, 2},
                    {resident_80073328, 1},
                    {{resident_80073328, self, main_actor_record, 1}, etc},
                    only({state, 3})},
-                  {"still there", {state, 3}, {}, {}, only()},
+                  {"still in the zone", {state, 3}, {}, {}, only()},
                   {"left the zone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},
               });
 }

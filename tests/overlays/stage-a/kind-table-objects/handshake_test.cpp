@@ -6,14 +6,14 @@
 namespace test::kind_table_object {
 namespace {
 
-constexpr Place progress_800BF850 = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
+constexpr Place start_marker = mem.u32(0x800BF850), own_half = self.s16(0x68), half_extent_b = self.s16(0x84);
 
-const Values first_flipped{{flags, 1}, {step, 3}, {object_parameter, 1}, {half_extent_b, {800, 800}}};
-const Values second_flipped{{flags, 1}, {object_parameter, 1}, {half_extent_b, {-800, -800}}};
-const Values first_claimed{{flags, 2},      {step, 1}, {handshake, 1}, {published_sequence_parameter, 16},
-                           {entry_byte, 7}, {gate, 2}};
+const Values first_flipped{{flags, 1}, {step, 3}, {sequence_parameter, 1}, {half_extent_b, {800, 800}}};
+const Values second_flipped{{flags, 1}, {sequence_parameter, 1}, {half_extent_b, {-800, -800}}};
+const Values first_claimed{{flags, 2},         {step, 1}, {handshake, 1}, {published_sequence_parameter, 16},
+                           {selected_kind, 7}, {gate, 2}};
 const Values second_claimed{{flags, 2}, {step, 4}, {handshake, 3}, {gate, 2}};
-const Values starts_own_half{{progress_800BF850, 1}, {own_half, 1}};
+const Values starts_own_half{{start_marker, 1}, {own_half, 1}};
 
 const Scene either_way{
     "stage-a",
@@ -65,7 +65,7 @@ TEST(Handshake, EveryObjectWaitsForTheAnswerAndTheTransitionByte) {
 }
 
 // A claim reads the step (and the first part) before its stores; a flip reads the step before the flags and the
-// sequence parameter before storing the step (a pair's other object after it, storing the lead between), and both
+// sequence parameter before storing the step (the kind-2 workers after it, storing +0x68 between), and both
 // halves of the extent-B pair before either.
 TEST(Handshake, PassesInTheOrderOfItsInstructions) {
     constexpr Place extent_b = self.s16(0x86);
@@ -74,44 +74,45 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
     for (const Scene& scene : {either_way, claim_only})
         play(scene, {{.name = "first flip",
                       .given = first_flip,
-                      .accesses = {etc, load(step), store(flags, 1), load(object_parameter), store(step, 3),
-                                   store(object_parameter, 1), extent_b_pair}}});
+                      .accesses = {etc, load(step), store(flags, 1), load(sequence_parameter), store(step, 3),
+                                   store(sequence_parameter, 1), extent_b_pair}}});
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene, {{.name = "first flip, of a pair",
+        play(scene, {{.name = "first flip, of a kind-2 worker",
                       .given = first_flip,
-                      .accesses = {etc, load(step), store(flags, 1), store(step, 3), load(object_parameter),
-                                   store(own_half, 0), store(object_parameter, 1), extent_b_pair}}});
+                      .accesses = {etc, load(step), store(flags, 1), store(step, 3), load(sequence_parameter),
+                                   store(own_half, 0), store(sequence_parameter, 1), extent_b_pair}}});
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
                        .accesses = {etc, load(step), load(claim_call_flag), store(flags, 2), store(step, 1), etc}},
                       {.name = "second flip",
                        .given = {step, 5},
                        .answers = {resident_80072F14, 1},
-                       .accesses = {etc, resident_80072F14, load(object_parameter), store(flags, 1), store(step, 0),
-                                    store(object_parameter, 1), extent_b_pair}}});
-    // A pair's follower whose second flip completes on the first call reads the sequence parameter before it marks the
+                       .accesses = {etc, resident_80072F14, load(sequence_parameter), store(flags, 1), store(step, 0),
+                                    store(sequence_parameter, 1), extent_b_pair}}});
+    // A follower whose second flip completes on the first call reads the sequence parameter before it marks the
     // first part.
-    play(second_variant, {{.name = "second flip on the first call",
-                           .given = {step, 5},
-                           .answers = {resident_80072F14, 1},
-                           .accesses = {etc, resident_80072F14, load(object_parameter), store(claim_call_flag, 1),
-                                        store(flags, 1), store(step, 0), store(object_parameter, 1), extent_b_pair}}});
+    play(second_variant,
+         {{.name = "second flip on the first call",
+           .given = {step, 5},
+           .answers = {resident_80072F14, 1},
+           .accesses = {etc, resident_80072F14, load(sequence_parameter), store(claim_call_flag, 1), store(flags, 1),
+                        store(step, 0), store(sequence_parameter, 1), extent_b_pair}}});
     play(claim_only, {{.name = "claims first",
                        .given = {flag_181, 1},
                        .accesses = {etc, load(step), store(flags, 2), store(step, 1), resident_80054198, etc}}});
 }
 
 // A claim tells the stage of it with the sequence parameter read before the handshake byte is stored, and the gate byte
-// before the entry byte, whose store waits in the gate test's delay slot; a claim on the second half reads the gate
+// before the selected kind, whose store waits in the gate test's delay slot; a claim on the second half reads the gate
 // before the handshake.
 TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
-    const Accesses told{load(object_parameter), store(handshake), store(published_sequence_parameter, 16),
-                        load(kind_byte),        load(gate),       store(entry_byte, 7)};
+    const Accesses told{load(sequence_parameter), store(handshake), store(published_sequence_parameter, 16),
+                        load(kind_byte),          load(gate),       store(selected_kind, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
     play(either_way, {{.name = "claims first",
                        .given = {{contact, 1}, {flag_181, 1}},
                        .accesses = {etc, resident_80054198, store(handshake, 1), load(kind_byte), load(gate),
-                                    store(entry_byte), etc}},
+                                    store(selected_kind), etc}},
                       {.name = "claims second",
                        .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
                        .accesses = {etc, resident_80054198, out, etc}}});
@@ -121,9 +122,9 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
                       .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
                       .accesses = {etc, resident_80054198, out, etc}}});
     play(second_variant, {{.name = "starts first on its own",
-                           .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5),
-                                        store(published_sequence_parameter, 16), load(kind_byte), store(entry_byte, 7),
-                                        resident_800732C0, etc}}});
+                           .accesses = {etc, store(gate, 2), load(sequence_parameter), store(handshake, 5),
+                                        store(published_sequence_parameter, 16), load(kind_byte),
+                                        store(selected_kind, 7), resident_800732C0, etc}}});
 }
 
 TEST(Handshake, OwnStartOrClaim) {
@@ -140,10 +141,10 @@ TEST(Handshake, OwnStartOrClaim) {
                           {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}, {gate, 5}},
                           {},
                           {{resident_80074590, 23, 0, 15}, {resident_80054198, main_actor_record}},
-                          only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
+                          only({{flags, 2}, {step, 1}, {handshake, 1}, {selected_kind, 7}}),
                           0},
                          {"the resident routine answers",
-                          {{step, 1}, {entry_flag, 1}},
+                          {{step, 1}, {kind_selection_flag, 1}},
                           {resident_80072E60, 1},
                           {resident_80072E60, resident_80072EFC},
                           only({step, 2}),
@@ -174,7 +175,7 @@ TEST(Handshake, OwnStartOrClaim) {
                           {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, resident_80054198},
                           {}},
                          {"answered with 0x800BF816 set, its registers",
-                          {{step, 1}, {entry_flag, 1}},
+                          {{step, 1}, {kind_selection_flag, 1}},
                           {resident_80072E60, 1},
                           {resident_80072E60, {resident_80072EFC, self, with({v0, 2})}},
                           {}},
@@ -227,7 +228,7 @@ TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
          {
              {"starts its own half", {}, {}, {{resident_800732C0, self, with({{v0, 7}, {v1, 5}})}}, {}},
              {"follows the answer",
-              {{step, 1}, {entry_flag, 1}},
+              {{step, 1}, {kind_selection_flag, 1}},
               {},
               {{resident_80072EFC, self, with({{v0, 2}, {v1, 1024}})}},
               {}},
@@ -290,7 +291,7 @@ TEST(Handshake, ClaimsOnly) {
                   {},
                   {{resident_80054198, main_actor_record}},
                   only({first_claimed, paired ? starts_own_half : Values{}})},
-                 {"the resident routine answers", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
+                 {"the resident routine answers", {{step, 1}, {kind_selection_flag, 1}}, {}, {}, only({step, 2})},
                  {"claims second",
                   {{step, 3}, {contact, 1}, {flag_181, 1}},
                   {},
@@ -305,31 +306,30 @@ TEST(Handshake, ClaimsOnly) {
 
 TEST(Handshake, OfAPairTheOtherObjectFollows) {
     for (const Scene& scene : {first_variant, second_variant})
-        play(scene,
-             {
-                 {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
-                 {"follows the first start",
-                  {{zone, 1}, {progress_800BF850, 1}},
-                  {},
-                  {},
-                  only({{step, 1}, {progress_800BF850, 0}}),
-                  0},
-                 {"the first flip clears own_half",
-                  {{step, 2}, {handshake, 2}, {own_half, 1}},
-                  {},
-                  {},
-                  {own_half, 0},
-                  0},
-                 {"follows the second start",
-                  {{step, 3}, {progress_800BF850, 1}},
-                  {},
-                  {},
-                  only({{step, 4}, {progress_800BF850, 0}}),
-                  0},
-                 {"not while it is touched", {{step, 3}, {progress_800BF850, 1}, {contact, 1}}, {}, {}, only(), 0},
-                 {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
-                 {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
-             });
+        play(scene, {
+                        {"nothing to follow", {zone, 1}, {}, {}, only(), 0},
+                        {"follows the first start",
+                         {{zone, 1}, {start_marker, 1}},
+                         {},
+                         {},
+                         only({{step, 1}, {start_marker, 0}}),
+                         0},
+                        {"the first flip clears own_half",
+                         {{step, 2}, {handshake, 2}, {own_half, 1}},
+                         {},
+                         {},
+                         {own_half, 0},
+                         0},
+                        {"follows the second start",
+                         {{step, 3}, {start_marker, 1}},
+                         {},
+                         {},
+                         only({{step, 4}, {start_marker, 0}}),
+                         0},
+                        {"not while it is touched", {{step, 3}, {start_marker, 1}, {contact, 1}}, {}, {}, only(), 0},
+                        {"the other took the answer", {{step, 4}, {transition, 1}}, {}, {}, only({step, 5}), 0},
+                        {"left the zone", {{step, 6}, {zone, 1}}, {}, {}, only({step, 0}), 1},
+                    });
 }
 
 // The pair's workers keep the main actor in a0 from the start, and leave the bases and bytes that their steps read.
@@ -365,24 +365,24 @@ TEST(Handshake, ThePairsSecondVariant) {
                     {gate, 2},
                     {handshake, 5},
                     {published_sequence_parameter, 16},
-                    {entry_byte, 7},
+                    {selected_kind, 7},
                     starts_own_half,
                     {contact, 1}}),
               0},
              {"the resident routine has not answered its own half",
-              {{step, 1}, {own_half, 1}, {entry_flag, 1}},
+              {{step, 1}, {own_half, 1}, {kind_selection_flag, 1}},
               {},
               {resident_80072E60},
               only(),
               0},
              {"the resident routine answers its own half",
-              {{step, 1}, {own_half, 1}, {entry_flag, 1}},
+              {{step, 1}, {own_half, 1}, {kind_selection_flag, 1}},
               {resident_80072E60, 1},
               {resident_80072E60, resident_80072EFC},
               only({step, 2}),
               0},
              {"a follower writes +0x50",
-              {{step, 1}, {entry_flag, 1}},
+              {{step, 1}, {kind_selection_flag, 1}},
               {},
               {{resident_80072EFC, self}},
               only({{step, 2}, {self.s16(0x50), 1024}}),
@@ -415,7 +415,7 @@ TEST(Handshake, AClaimSetsTheObjectGateWithItsOwnInstruction) {
                        .stores = {{flags, 2, marked(0x8011D50C)},
                                   {step, 1, marked(0x8011D518)},
                                   {handshake, 1, marked(0x8011D544)},
-                                  {entry_byte, 7, marked(0x8011D558)},
+                                  {selected_kind, 7, marked(0x8011D558)},
                                   {gate, 2, marked(0x8011D560)}}}});
 }
 
@@ -426,7 +426,7 @@ TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
                               .stores = {{flags, 1, marked(0x8011DC10)},
                                          {step, 3, marked(0x8011DC18)},
                                          {own_half, 0, marked(0x8011DC24)},
-                                         {object_parameter, 1, marked(0x8011DC2C)},
+                                         {sequence_parameter, 1, marked(0x8011DC2C)},
                                          {half_extent_b, 800},
                                          {self.s16(0x86), 800}}},
                              {.name = "second answer",
@@ -453,7 +453,7 @@ TEST(ShakeAndBurst, ShakesAndBursts) {
              {"0x800BFA3A below 5", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
              {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
              {"shakes",
-              {{state, 1}, {countdown, 1}, {tick, 3}},
+              {{state, 1}, {countdown, 1}, {pacing_counter, 3}},
               {resident_rand, 4},
               {resident_rand},
               only({{countdown, 0}, {first_part.s16(0), {-12, 6, -12}}})},

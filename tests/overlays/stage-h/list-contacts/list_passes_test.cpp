@@ -9,7 +9,7 @@ constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08
                   resident_8001F650 = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = actor.u8(0x2B);
 
-TEST(StageHFirstListPass, KindsPickTheirReactions) {
+TEST(StageHListZeroPass, KindsPickTheirReactions) {
     const Values listed{
         {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
     play({"stage-h-01 stage-h-08", 0x8010AF60, {actor}, listed, {resident_80022F04, 1}},
@@ -47,7 +47,7 @@ TEST(StageHFirstListPass, KindsPickTheirReactions) {
          });
 }
 
-TEST(StageHSecondListPass, KindsPickTheirContacts) {
+TEST(StageHListOnePass, KindsPickTheirContacts) {
     const Values listed{{mem.u32(0x1F800148), list},
                         {mem.u8(0x1F800150), 1},
                         {list.u32(0), {object, other}},

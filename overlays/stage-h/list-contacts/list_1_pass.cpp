@@ -1,4 +1,4 @@
-// The second list's objects for a record on their own, each by its kind: kind 18 to resident_8002311C, kind 7 to
+// List 1's objects for a record on their own, each by its kind: kind 18 to resident_8002311C, kind 7 to
 // its swing point, kind 23 to the contact measured from its reference record when its sub-kind is 2, else to
 // resident_8001F650.
 #include "overlays/stage-h/list-contacts/list_objects.h"
@@ -7,11 +7,11 @@ namespace stage_h::list_contacts {
 namespace {
 
 /// a0: the record. v0 is left with the last count read, 0.
-Answer pass_over_second_list() {
+Answer pass_over_list_1() {
     constexpr Frame frame{32, 16, s1, s0, ra, s2};
     constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s0};
-    constexpr Ref<SecondListRecord> object{a1};
+    constexpr Ref<ListOneRecord> object{a1};
     constexpr Int kind{v1};
 
     STORES(0x8010B07C, 0x8010B084, 0x8010B098, 0x8010B09C, 0x8010B0A0, 0x8010B0C0);
@@ -83,4 +83,4 @@ Answer pass_over_second_list() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_8010B078, stage_h::list_contacts::pass_over_second_list());
+BODY(stage_h, func_8010B078, stage_h::list_contacts::pass_over_list_1());

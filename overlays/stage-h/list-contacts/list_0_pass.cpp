@@ -1,4 +1,4 @@
-// The first list's objects for a record on their own: those of kind 106 go to their reaction, and one of kind 211
+// List 0's objects for a record on their own: those of kind 106 go to their reaction, and one of kind 211
 // gets the kind-211 contact reaction: when resident_80022F04 answers nonzero, it sets the record's heading byte and
 // calls resident_80022D08.
 #include "overlays/stage-h/list-contacts/list_objects.h"
@@ -7,7 +7,7 @@ namespace stage_h::list_contacts {
 namespace {
 
 /// a0: the record. v0 is left with the last count read, 0.
-Answer pass_over_first_list() {
+Answer pass_over_list_0() {
     constexpr Frame frame{40, 16, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> record{s1};
     constexpr Entry entry{s2};
@@ -68,4 +68,4 @@ Answer pass_over_first_list() {
 }  // namespace
 }  // namespace stage_h::list_contacts
 
-BODY(stage_h, func_8010AF60, stage_h::list_contacts::pass_over_first_list());
+BODY(stage_h, func_8010AF60, stage_h::list_contacts::pass_over_list_0());
