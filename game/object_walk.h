@@ -125,7 +125,7 @@ inline Answer begin_chain_record_walk(Ptr<ChainRecord> record, Entry entry, Ptr<
     }
 }
 
-/// Stage E's walk over the third list: each record that takes part (kind 0 or 4, or kind 1 of variant 1) meets the
+/// Stage E's walk over the third list: each record that takes part (kind 0 or 4, or kind 1 with sub-kind 1) meets the
 /// other lists through its record contact routine. Its start runs in the caller's block; RUN(head, head + 0x78, ...),
 /// where head is the loop's first block.
 inline Answer walk_third_list(Entry entry) {

@@ -13,9 +13,9 @@ enum Phase : u8 { spawning, waiting };
 
 /// (owner, byte value): a companion actor for the owner, linked back to it; 0 when none is free.
 constexpr Routine spawn_summoned{0x8011A43C};
-constexpr u8 companion_done = 2;  // in progress_800BF9EB
+constexpr u8 awaited_value = 2;  // of progress_800BF9EB
 
-/// Answers 1 once the companion has signalled, 0 until then and on the call that spawns it.
+/// Answers 1 once progress_800BF9EB holds 2, 0 until then and on the call that spawns the companion.
 Answer spawn_and_wait() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<WaitingActor> self{s0};
@@ -39,7 +39,7 @@ Answer spawn_and_wait() {
         goto not_yet;
     wait:
         BLOCK(0x801236A4, 5);
-        if (progress_800BF9EB == companion_done) goto leave;
+        if (progress_800BF9EB == awaited_value) goto leave;
     not_yet:
         BLOCK(0x801236B8, 1);
         v0 = 0;

@@ -1,6 +1,7 @@
 // Draws an object model: one part whose triangles and quads follow a 16-byte header. Under progress_800BF873 it is
-// shaded by one factor, made from where the shade anchor stands; otherwise progress_800BF816 hands it whole to the
-// resident drawer, and without either flag the renderers with the plain depth cue draw it.
+// shaded by one factor, taken from the position of the actor that shade_anchor_ptr names; otherwise
+// progress_800BF816 hands it whole to resident_800803DC, and without either flag the renderers with the plain depth
+// cue draw it.
 #include "game/draw.h"
 #include "game/stage-e/routines.h"
 
@@ -14,8 +15,6 @@ struct ObjectModel : Record {
 
 // The renderer pairs, each (first face, ordering table, count, and for the first pair a fixed shading factor).
 constexpr Routine object_model_triangles{0x80132690}, object_model_quads{0x801329C4};
-
-constexpr Routine draw_model_whole = resident_800803DC;
 
 constexpr u32 far_red = 1280;  // 80, with four fraction bits
 
@@ -51,7 +50,7 @@ Answer draw() {
         gte::set(gte::GFC, 0);
         gte::set(gte::BFC, 0);
         if (progress_800BF816 == 0) goto renderers;
-        CALL(draw_model_whole(model, ordering_table), 0x80132EB4, 2);
+        CALL(resident_800803DC(model, ordering_table), 0x80132EB4, 2);
         goto leave;
 
     renderers:

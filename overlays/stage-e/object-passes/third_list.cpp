@@ -1,4 +1,4 @@
-// The contact pass over the third object list: each record that takes part is tested against the other two lists.
+// The contact pass over the third object list: each record that takes part in contacts goes to the contact routine.
 #include "game/object_walk.h"
 
 namespace stage_e_object_passes {

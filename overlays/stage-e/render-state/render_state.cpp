@@ -1,11 +1,11 @@
-// The renderer's state outside the dispatcher: the reset of its scroll and wave, with the palette grey-out while
-// progress_800BF873 is set, and the flicker shade of a single colour.
+// The renderer's state outside the dispatcher: the reset of its scroll and wave, with the grey-out of the colour tables
+// of six areas while progress_800BF873 is set, and the flicker shade of a single colour.
 #include "game/draw.h"
 
 namespace stage_e::render_state {
 namespace {
 
-/// The areas of video memory whose palettes turn grey, with the routine that greys one.
+/// The areas of video memory whose colour tables turn grey, with the routine that greys one.
 constexpr Array<VramRect> grey_out_areas{0x80138AC0};
 constexpr u32 grey_out_area_count = 6;
 constexpr Routine grey_out{0x801321C4};

@@ -14,7 +14,7 @@ namespace stage_m::kind_85_contacts {
 namespace {
 
 struct Kind85Entry : Actor {
-    static constexpr u8 launched = 2;  // in `flags`
+    static constexpr u8 launch_mark = 2;  // in `flags`: the entry is marked so at a launch
 
     FIELD(u16, contact_frames, 0x64)  // consecutive frames of contact; 0 after one without
 };
@@ -31,7 +31,7 @@ constexpr s32 larger_enlargement = 400, smaller_enlargement = 200;
 constexpr s32 depth_base = 300;
 /// The vertical speed bounds: the upper one, and the lower one below a depth of 500 and from it on.
 constexpr s32 highest_speed = 640, lowest_speed_below_500 = -15872, lowest_speed_from_500 = -10240, depth_500 = 500;
-constexpr s32 contact_call = 37;
+constexpr s32 resident_80074590_a0 = 37;
 /// What contact_flag_byte holds after a contact while the scratchpad word is 0, and after one with launch_phase at 1.
 constexpr u8 flag_without_word = 1, flag_in_launch_phase_1 = 4;
 /// The six action codes on which a contact switches the main actor into another state, and that state.
@@ -88,7 +88,7 @@ Answer meet_kind_85_entry() {
         contact_flag_byte = flag_without_word;
         if (actor->byte_78() != 0) goto damp;
         BLOCK(0x8010AA54, 4);
-        CALL(resident_80074590(contact_call, 0, 0), 0x8010AA64, 2);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8010AA64, 2);
         goto damp;
     word_set:
         BLOCK(0x8010AA6C, 4);
@@ -171,7 +171,7 @@ Answer meet_kind_85_entry() {
         actor->state() = launch_state;
         actor->sub_state() = 0;
         actor->flags() = actor->flags() | gate_bits;
-        entry->flags() = Kind85Entry::launched;
+        entry->flags() = Kind85Entry::launch_mark;
         entry->timer() = 0;
 
     finish_contact:
@@ -184,8 +184,8 @@ Answer meet_kind_85_entry() {
         goto finish;
 
     no_contact:
-        // The box is given back its size here too: left enlarged, it would grow by the enlargement on every frame
-        // without contact until the entry reached the actor from afar.
+        // The extents are given back here too: left enlarged, they would be enlarged again on every frame without
+        // contact.
         BLOCK(0x8010AC84, 1);
         entry->contact_frames() = 0;
         goto restore_box;

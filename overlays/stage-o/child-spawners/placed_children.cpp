@@ -1,5 +1,6 @@
 // The spawners of the children that the multi-phase object's turn-and-fire moves launch: a ballistic object or a
-// homing object, placed at an offset turned by the orientation of a placement record that the parent points to.
+// homing object, placed at the offset that resident_800844C0 makes from a fixed input vector, added to the base
+// position of a placement record that the parent points to.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/routines.h"
@@ -7,9 +8,9 @@
 namespace stage_o::child_spawners {
 namespace {
 
-/// The record whose orientation and base position place a child.
+/// The placement record: the block at its +0x18 goes to resident_800844C0, and its base position places a child.
 struct Placement : Record {
-    static constexpr s32 orientation = 0x18;  // the block that the turn reads
+    static constexpr s32 block_18 = 0x18;
     FIELD(u16, base_x, 0x2C)
     FIELD(u16, base_y, 0x30)
     FIELD(u16, base_z, 0x34)
@@ -24,29 +25,29 @@ struct Parent : PathActor {
 /// What resident_actor_alloc_alt is asked for.
 constexpr s32 child_alloc_a0 = 1, child_alloc_a1 = 2;
 constexpr u8 ballistic_type = 88, homing_type = 209;
-/// The x of the input vector that resident_800844C0 turns into each child's offset.
-constexpr s16 ballistic_offset = 50, homing_offset = 200;
+/// The x of the input vector from which resident_800844C0 makes each child's offset.
+constexpr s16 ballistic_input_x = 50, homing_input_x = 200;
 
-/// The child's integer position: the turned offset added to the base, the placement record read afresh for each
+/// The child's integer position: the offset added to the base, the placement record read afresh for each
 /// axis; the fraction halves stay as the allocator left them. Then the parent's bytes +0x2A and +0xBE.
 void place_child(Ref<Parent> parent, Ref<PathActor> child, Ptr<Placement> (*placement)(Ref<Parent>)) {
     {
         const Ptr<Placement> from = placement(parent);
         const u16 base = from->base_x();
-        const u16 turned = scratch_rotated_vector->x();
-        child->x() = s16(base + turned);
+        const u16 offset = placement_offset->x();
+        child->x() = s16(base + offset);
     }
     {
         const Ptr<Placement> from = placement(parent);
         const u16 base = from->base_y();
-        const u16 turned = scratch_rotated_vector->y();
-        child->y() = s16(base + turned);
+        const u16 offset = placement_offset->y();
+        child->y() = s16(base + offset);
     }
     {
         const Ptr<Placement> from = placement(parent);
         const u16 base = from->base_z();
-        const u16 turned = scratch_rotated_vector->z();
-        child->z() = s16(base + turned);
+        const u16 offset = placement_offset->z();
+        child->z() = s16(base + offset);
     }
     child->byte_2A() = parent->byte_2A();
     child->facing_flag() = parent->facing_flag();
@@ -76,12 +77,12 @@ Answer spawn_ballistic_object() {
         child->kind() = ballistic_type;
         child->variant() = u8(variant);
         s1 = s32(scratchpad);
-        s0 = s32(scratch_rotated_vector.address);
-        scratch_offset_vector->x() = ballistic_offset;
-        scratch_offset_vector->y() = 0;
-        scratch_offset_vector->z() = 0;
-        a0 = s32(parent->ballistic_placement()) + Placement::orientation;
-        CALL(rotate_by_matrix(a0, scratch_offset_vector, s0), 0x801182E8, 25);
+        s0 = s32(placement_offset.address);
+        input_vector->x() = ballistic_input_x;
+        input_vector->y() = 0;
+        input_vector->z() = 0;
+        a0 = s32(parent->ballistic_placement()) + Placement::block_18;
+        CALL(resident_800844C0(a0, input_vector, s0), 0x801182E8, 25);
         place_child(parent, child, ballistic_placement);
         JOIN(0x8011834C, 1);
         v0 = child;
@@ -108,16 +109,16 @@ Answer spawn_homing_object() {
         child->kind() = homing_type;
         child->variant() = 0;
         s1 = s32(scratchpad);
-        s0 = s32(scratch_rotated_vector.address);
-        scratch_offset_vector->x() = homing_offset;
-        scratch_offset_vector->y() = 0;
-        scratch_offset_vector->z() = 0;
+        s0 = s32(placement_offset.address);
+        input_vector->x() = homing_input_x;
+        input_vector->y() = 0;
+        input_vector->z() = 0;
         {
             const u8 count = live_record_count;
             live_record_count = u8(count + 1);
         }
-        a0 = s32(parent->homing_placement()) + Placement::orientation;
-        CALL(rotate_by_matrix(a0, scratch_offset_vector, s0), 0x80118AD0, 25);
+        a0 = s32(parent->homing_placement()) + Placement::block_18;
+        CALL(resident_800844C0(a0, input_vector, s0), 0x80118AD0, 25);
         place_child(parent, child, homing_placement);
         JOIN(0x80118B34, 1);
         v0 = child;

@@ -1,6 +1,7 @@
-// The block range hand-off at the overlay's tail: an entry of the overlay's one range table names a run of the shared
-// 32-byte set-up records, which goes to resident_overlay_setup. Stages T and U hold it with tables of their own, and
-// read the table's entry before the records' base; stage R's form of it picks one of two tables.
+// The block range hand-off at the overlay's tail: an entry of the overlay's block range table names a range of 32-byte
+// units inside the area at overlay_setup_base, which goes to resident_overlay_setup. Stages T and U hold it as their
+// range set-up, with parameter tables of their own, and read the table's entry before the base; stage R's form of it
+// picks one of two tables.
 #include "game/game.h"
 #include "game/resources.h"
 #include "game/scratchpad.h"
@@ -8,14 +9,14 @@
 namespace stage_s::stage_tail {
 namespace {
 
-constexpr s32 set_up_number = 3;
+constexpr s32 set_up_code = 3;  // a0 of resident_overlay_setup: stages T and U's set-up code
 
 /// Which of the two the hand-off reads first.
 enum class Reading { base_first, entry_first };
 
 /// a0: the selector, of which only the low half counts, and only as zero or not: any other calls nothing and leaves
 /// v0 as it came. a1: the entry of the table, taken as a signed half.
-Answer hand_over_block_range(Address record_runs, Reading reading) {
+Answer hand_over_block_range(Address block_range_table, Reading reading) {
     constexpr Frame frame{24, 16, ra};
     constexpr Int selector{a0}, entry_index{a1}, start{a1}, end{a2};
     constexpr Ref<RecordRun> run{v1};
@@ -25,17 +26,17 @@ Answer hand_over_block_range(Address record_runs, Reading reading) {
         selector = word(selector) << 16;
         if (selector != 0) goto back;
         BLOCK(0x8010D258, 17);
-        run = record_runs + s32(s16(entry_index)) * RecordRun::size;
+        run = block_range_table + s32(s16(entry_index)) * RecordRun::size;
         {
-            u32 records = 0;
-            if (reading == Reading::base_first) records = overlay_setup_base;
-            a0 = set_up_number;
+            u32 base = 0;
+            if (reading == Reading::base_first) base = overlay_setup_base;
+            a0 = set_up_code;
             a3 = 0;
-            const u32 first = run->first();
-            const u32 further = run->further();
-            if (reading == Reading::entry_first) records = overlay_setup_base;
-            start = records + setup_record_size * first;
-            end = start + setup_record_size * (further + 1);
+            const u32 start_unit = run->first();
+            const u32 last_unit = run->further();
+            if (reading == Reading::entry_first) base = overlay_setup_base;
+            start = base + setup_record_size * start_unit;
+            end = start + setup_record_size * (last_unit + 1);
         }
         CALL(resident_overlay_setup(a0, start, end, a3), 0x8010D29C);
     back:

@@ -22,7 +22,7 @@ TEST(CompanionWait, SpawnsThenWaitsForTheProgressByte) {
               {spawn_summoned},
               only({{phase, 1}, {progress_9EB, 0}}),
               0},
-             {"signalled", {phase, 1}, {}, {}, only(), 1},
+             {"the byte holds 2", {phase, 1}, {}, {}, only(), 1},
              {"not yet", {{phase, 1}, {progress_9EB, 3}}, {}, {}, only(), 0},
              {"another phase", {phase, 2}, {}, {}, only(), 0},
          });

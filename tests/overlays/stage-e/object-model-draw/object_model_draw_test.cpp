@@ -26,7 +26,7 @@ TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
     play({"stage-e-01", draw, {model, table}, scene, past_triangles},
          {
              fixed("byte 0x800BF873 set, shaded by one factor", 0x3000, 0x6000),
-             fixed("byte 0x800BF873 set, at the anchor", 0, 0),
+             fixed("byte 0x800BF873 set, resident_80078240 answers 0", 0, 0),
              {"byte 0x800BF873 set: a black far colour",
               {{byte_873, 1}, {progress_800BF816, 1}, {model.u32(0), 0}},
               {reference_triangles, model + 16},

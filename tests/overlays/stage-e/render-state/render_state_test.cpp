@@ -32,7 +32,7 @@ TEST(RenderState, FlickerShadeStepsTheSeedOncePerColour) {
               .commands = {{gte::dpcs, with({{gte::data(8), 100}, {gte::data(6), 0x3C102030}})}}},
              {"negative depths round toward zero", {a1, -5}, {}, {}, {{seed, 12345}}, -1},
              {"with a flicker", {seed, 12345}, {}, {}, {{seed, 0xD3DC167E}}, 100 + 847},
-             {"at the eye", {{a1, 0}, {seed, 12345}}, {}, {}, {}, 847},
+             {"a depth of 0", {{a1, 0}, {seed, 12345}}, {}, {}, {}, 847},
          });
 }
 

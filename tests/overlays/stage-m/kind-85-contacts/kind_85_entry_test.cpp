@@ -14,7 +14,7 @@ constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.
                 progress_800BFAD5 = mem.u8(0x800BFAD5), gate = mem.u8(0x1F800137);
 constexpr Place flags = actor.u8(0), speed = actor.s16(0x44), vertical = actor.s16(0x4A), action_code = actor.u8(0x46),
                 byte_78 = actor.u8(0x78), launch_phase = actor.u8(0x145), count_16E = actor.s16(0x16E),
-                flags_177 = actor.u8(0x177), status = actor.u16(0x17E);
+                flags_177 = actor.u8(0x177), half_17E = actor.u16(0x17E);
 constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.u16(0x64), byte_5E = entry.u8(0x5E);
 
 // Tops of 0 and equal heights: the depth is the enlargement plus 300, 500 with the smaller enlargement.
@@ -24,7 +24,7 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
     play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
-             {"the end flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
+             {"scratchpad byte 0x1F800259", {mem.u8(0x1F800259), 1}, {}, {}, only()},
              {"progress_800BF809", {mem.u8(0x800BF809), 1}, {}, {}, only()},
              {"progress_800BF80A", {mem.u8(0x800BF80A), 1}, {}, {}, only()},
              {"bit 2 of the actor's +0", {flags, 4}, {}, {}, only()},
@@ -40,8 +40,8 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
               {resident_80022F04, 0},
               {{resident_80022F04, actor, entry, with({{top, 200}, {height, 250}})}},
               only({frames, 0})},
-             {"by 400 with status 0x40, no contact",
-              {status, 0x40},
+             {"by 400 with bit 0x40 of +0x17E, no contact",
+              {half_17E, 0x40},
               {resident_80022F04, 0},
               {{resident_80022F04, actor, entry, with({{top, 400}, {height, 450}})}},
               only({frames, 0})},
@@ -131,8 +131,8 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
          });
 }
 
-const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, {flags, 0x0D},
-                      {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {byte_5E, 1}};
+const Values after_launch{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, {flags, 0x0D},
+                          {entry.u8(0), 2}, {entry.u16(0x40), 0}, {frames, 61},     {byte_5E, 1}};
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
@@ -144,22 +144,22 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
              {frames, 60},
              {resident_80022D08, 1},
              {resident_80022F04, resident_80074590, {resident_80022D08, actor, 0, 1, 1}},
-             launched + Values{{actor.u8(7), 0}}},
+             after_launch + Values{{actor.u8(7), 0}}},
             {"resident_80022D08 answers 0",
              {frames, 60},
              {resident_80022D08, 0},
              {etc, resident_80022D08},
-             launched + Values{{actor.u8(7), 1}}},
-            {"with the progress_800BFAD5 item no hit is asked",
+             after_launch + Values{{actor.u8(7), 1}}},
+            {"with progress_800BFAD5 set, no resident_80022D08",
              {{frames, 60}, {progress_800BFAD5, 1}},
              {},
              {resident_80022F04, resident_80074590},
-             launched + Values{{actor.u8(7), 1}}},
+             after_launch + Values{{actor.u8(7), 1}}},
             {"and later frames go on trying",
              {frames, 200},
              {},
              {etc, resident_80022D08},
-             launched + Values{{frames, 201}}},
+             after_launch + Values{{frames, 201}}},
         });
 }
 
@@ -172,7 +172,7 @@ TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
              {"a closed object gate", {gate, 1}, {}, {resident_80022F04, resident_80074590}, held},
              {"bit 1 of +0x177", {flags_177, 2}, {}, {resident_80022F04, resident_80074590}, held},
              {"+0x78 set", {byte_78, 1}, {}, {resident_80022F04}, held},
-             {"status 0x400", {status, 0x400}, {}, {resident_80022F04, resident_80074590}, held},
+             {"bit 0x400 of +0x17E", {half_17E, 0x400}, {}, {resident_80022F04, resident_80074590}, held},
          });
 }
 
