@@ -1,7 +1,7 @@
 // The three-part object that shows one of two part configurations and keeps which in a progress bit. Contact byte 1
 // switches it to configuration 0, contact byte 2 then runs a pulse that spawns a child actor, and after that each
 // contact byte 1 swings it. The driver is stage overlay A's; stage overlays Z, E and F hold the part configurator
-// (configure_parts) and the state routine (run_state_routine) too.
+// (configure_parts) and the state routine (step_sequence) too.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -32,7 +32,7 @@ constexpr int sub_sequence_event = 3, sub_sequence_time = 30, code_91 = 91, code
 
 constexpr Address stage_a_part_table = 0x80145400;
 
-constexpr Routine configure_parts_routine{0x8012022C}, state_routine{0x80120338};
+constexpr Routine configure_parts_routine{0x8012022C}, step_sequence_routine{0x80120338};
 
 constexpr int argument_8 = 8;
 
@@ -164,7 +164,7 @@ Answer swing(Ref<ConfiguredObject> self) {
 /// A child that could not be made (+0x10 is 0) counts as in its state 3.
 bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::ending; }
 
-Answer run_state_routine(Table<u32> states) {
+Answer step_sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ConfiguredObject> self{s0};
     constexpr Int state{v1}, argument{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
@@ -396,7 +396,7 @@ Answer behaviour() {
                 CALL(resident_80076D68(self), 0x80120758, 4);
                 RUN(0x80120768, 0x8012080C, run_sub_sequence(self));
                 JOIN(0x80120810, 2);
-                CALL(state_routine(self, part_argument), 0x80120818, 2);
+                CALL(step_sequence_routine(self, part_argument), 0x80120818, 2);
                 CALL(resident_800518FC(self), 0x80120820);
             }
             BLOCK(0x80120820, 3);
@@ -419,9 +419,9 @@ BODY(stage_e, func_8012C4F4, configure_parts({0x80137A1C}));
 BODY(stage_f, func_8011BC60, configure_parts({0x80133210}));
 BODY(stage_z, func_8012BBDC, configure_parts({0x8013F1B8}));
 
-BODY(stage_a, func_80120338, run_state_routine({0x80109CFC}));
-BODY(stage_e, func_8012C600, run_state_routine({0x80109DB4}));
-BODY(stage_f, func_8011BD6C, run_state_routine({0x80109738}));
-BODY(stage_z, func_8012BCE8, run_state_routine({0x80109DD0}));
+BODY(stage_a, func_80120338, step_sequence({0x80109CFC}));
+BODY(stage_e, func_8012C600, step_sequence({0x80109DB4}));
+BODY(stage_f, func_8011BD6C, step_sequence({0x80109738}));
+BODY(stage_z, func_8012BCE8, step_sequence({0x80109DD0}));
 
 BODY(stage_a, func_801205F8, behaviour());
