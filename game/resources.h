@@ -53,6 +53,7 @@ inline constexpr Address common_table_800A3D40{0x800A3D40};
 // What objects start when their trigger byte reads 3.
 inline constexpr Address common_trigger_sequence{0x800A3D70};
 inline constexpr Address second_trigger_sequence{0x800A3D90};
+inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: the fixed block
 inline constexpr Address common_table_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3
 inline constexpr Address common_table_800A3E38{0x800A3E38};
 inline constexpr Address common_closing_sequence{0x800A3E58};

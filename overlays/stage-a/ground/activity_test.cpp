@@ -1,14 +1,15 @@
-// The activity test: whether an object is active, by the area class, the selector byte that it is handed (the
-// record's +0x2A) and ref_position. Those that are not skip the resident test.
+// The activity test: whether an object is active, by the rule set of the progress byte 0x800BF871, the selector byte
+// that it is handed (the record's +0x2A), the scratch byte 0x1F800207 and ref_position. Those that are not skip the
+// resident test.
 #include "game/game.h"
 #include "game/maths.h"
 
 namespace {
 
-/// The area classes that have rules; progress_800BF871 tells them apart.
-enum AreaClass { class_0 = 0, class_2 = 2 };
+/// The classes of rule sets that have rules; progress_800BF871 tells them apart.
+enum RuleClass { class_0 = 0, class_2 = 2 };
 
-constexpr int class_1_start = 9, class_2_start = 16, class_3_start = 21;
+constexpr int class_0_limit = 9, class_2_start = 16, class_2_limit = 21;
 constexpr int selector_7 = 7, selector_11 = 11, selector_7_first_x = 7500, selector_7_last_x = 11000;
 constexpr int class_2_first_selector = 20, class_2_selector_count = 16;
 constexpr Table<u32> class_2_tests{0x8010A080};
@@ -24,25 +25,25 @@ bool active_readying_answer(u32 is_inactive) {
 /// Takes the selector byte. Its pieces are bodies of their own, which hand each other v0, v1 and a0.
 Answer activity_test_body() {
     constexpr Int argument{a0}, selector_7_value{a0};
-    constexpr Int area_class{v0}, selector{v0}, below_11{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
+    constexpr Int rule_class{v0}, selector{v0}, below_11{v0}, is_active{v0}, is_inactive{v0}, answer{v0};
     constexpr Int rule_set{v1}, ref_x{v1}, z{v1}, rule{v1}, rule_entry{v1}, below_28{v1};
 
     ROUTINE(0x8012DFDC, 6) {
         rule_set = progress_800BF871;
-        area_class = class_0;
-        if (rule_set >= class_1_start) {
+        rule_class = class_0;
+        if (rule_set >= class_0_limit) {
             BLOCK(0x8012DFF4, 3);
             PASS(0x8012E000, 2, rule_set >= class_2_start);
-            if (rule_set < class_2_start || rule_set >= class_3_start) {
+            if (rule_set < class_2_start || rule_set >= class_2_limit) {
                 BLOCK(0x8012E008, 2);
                 return ret(true);
             }
-            area_class = class_2;
+            rule_class = class_2;
         }
         BLOCK(0x8012E010, 2);
-        if (area_class != class_0) {
+        if (rule_class != class_0) {
             BLOCK(0x8012E018, 2);
-            if (area_class == class_0) {  // only for a run that starts at this block
+            if (rule_class == class_0) {  // only for a run that starts at this block
                 BLOCK(0x8012E020, 2);
                 return ret(true);
             }

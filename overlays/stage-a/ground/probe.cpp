@@ -1,4 +1,4 @@
-// The area's ground probe: the height, flags and slope of the chosen surface at an actor's x and z.
+// The stage overlay's ground probe: the height, flags and slope of the chosen surface at an actor's x and z.
 #include "game/game.h"
 #include "game/maths.h"
 

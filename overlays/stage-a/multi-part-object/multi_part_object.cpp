@@ -18,22 +18,22 @@ enum Variant { variant_0, variant_1 };
 enum Variant1State { apply_flags_state, wait_for_parent, follow_dial_state };
 constexpr int finished = 10, state_11 = 11;  // states; variant 0's table ends below the second
 
-constexpr int set_up_argument = 12, first_part_0_id = 44, second_part_0_id = 47, flag_0_id = 52;
+constexpr int set_up_argument = 12, part_0_id_44 = 44, part_0_id_47 = 47, flag_0_id = 52;
 constexpr int part_0 = 0, dial_part = 1, flag_0_part = 4, half_dial_part = 5, full_dial_part = 6;  // parts
 constexpr int flag_count = 4, flag_3 = 0x08, flags_applied = 0x10, dial_phase_over = 0x20;         // progress_800BFA46
-constexpr int progress_start = 2, progress_end = 10;                                               // progress_800BFA3A
-constexpr int object_call_code = 26, call_interval = 8, dial_start_angle = 2560;
+constexpr int progress_2 = 2, progress_10 = 10;                                                    // progress_800BFA3A
+constexpr int call_id_26 = 26, call_interval = 8, dial_start_angle = 2560;
 
-constexpr Table<u32> descriptions{0x8014531C}, variant_0_cases{0x80109B78};
-constexpr Address variant_0_cases_page = 0x80110000;  // readied for the table; a state past it returns with this
+constexpr Table<u32> descriptions{0x8014531C}, variant_0_state_table{0x80109B78};
+constexpr Address variant_0_state_table_page = 0x80110000;  // readied for the table; a state past it returns with this
 constexpr u32 upper_half_of_flags = 0x800C0000;
 constexpr Table<u8> part_counts{0x80145324};  // in every other byte
 
-constexpr Routine first_variant{0x8011CD00}, second_variant{0x8011CEA4};
+constexpr Routine variant_0_routine{0x8011CD00}, variant_1_routine{0x8011CEA4};
 
 u16 dial_value(Ptr<Actor> parent) { return parent->record_38().as<DialRecord>()->dial_value(); }
 s32 dial_angle(Ptr<Actor> parent) { return (dial_start_angle - dial_value(parent) * eighth_turn) & angle_mask; }
-Call periodic_resident_call() { return resident_80074590(object_call_code, 14, -30); }
+Call periodic_resident_call() { return resident_80074590(call_id_26, 14, -30); }
 
 /// A parent record is handed over through hand_over_word, which the object clears on taking it.
 void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
@@ -44,13 +44,13 @@ void take_parent(Ptr<MultiPartObject> self, Ptr<Actor> parent) {
 // ---- variant 0 ----
 
 /// The cases test in v0 and v1 and ready a0 and a1 in delay slots, and a way out leaves them as they stand.
-Answer first_variant_body() {
+Answer variant_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPartObject> self{s0};
     constexpr Ref<Actor> parent{v1};
     constexpr Int state{v1}, entry{v1}, next_state{v0}, part_id{a2}, tested{v1}, against{v0}, base{a0}, argument{a1};
     constexpr Var<u16> ticks{v0};
-    constexpr Ref<Part> first_part{a0};  // loaded by the block that jumps to the call
+    constexpr Ref<Part> part_0_ref{a0};  // loaded by the block that jumps to the call
     constexpr Ref<Part> dial{v0};
 
     STORES(0x8011CD04, 0x8011CD08, 0x8011CDB0, 0x8011CDD8, 0x8011CDE0, 0x8011CE0C, 0x8011CE2C, 0x8011CE34, 0x8011CE90);
@@ -59,10 +59,10 @@ Answer first_variant_body() {
         self = a0;
         CALL(resident_8007778C(self), 0x8011CD14, 5);
         state = self->state();
-        v0 = variant_0_cases_page;
+        v0 = variant_0_state_table_page;
         if (state >= state_11) goto finish;
         BLOCK(0x8011CD28, 7);
-        entry = variant_0_cases.address + u32(state << 2);
+        entry = variant_0_state_table.address + u32(state << 2);
         JUMP(at<u32>(u32(entry)), v0)
         CASE(0x8011CD44, 6) {  // waits on two progress bytes
             base = area_number.address;
@@ -77,21 +77,21 @@ Answer first_variant_body() {
                 next_state = state_11;
             } else {
                 BLOCK(0x8011CD6C, 3);
-                CALL(resident_80051B04(self->part(part_0), set_up_argument, first_part_0_id), 0x8011CD78, 2);
+                CALL(resident_80051B04(self->part(part_0), set_up_argument, part_0_id_44), 0x8011CD78, 2);
                 next_state = finished;
             }
             goto change_state;
         }
-        CASE(0x8011CD88, 5) {  // waits for the progress byte's start value
+        CASE(0x8011CD88, 5) {  // waits for 0x800BFA3A to be 2
             tested = progress_800BFA3A;
-            against = progress_start;
-            a0 = object_call_code;
+            against = progress_2;
+            a0 = call_id_26;
             if (tested != against) goto finish;
             BLOCK(0x8011CD9C, 3);
-            CALL(resident_80074590(object_call_code, 27, 0), 0x8011CDA8, 6);
+            CALL(resident_80074590(call_id_26, 27, 0), 0x8011CDA8, 6);
             hand_over_word = nullptr;
-            first_part = self->part(part_0);
-            part_id = first_part_0_id;
+            part_0_ref = self->part(part_0);
+            part_id = part_0_id_44;
         }
         CASE(0x8011CDC0, 6) {  // waits for a parent
             // The hand-over word is addressed from the flags' base, which a frame without a parent leaves in v0.
@@ -105,7 +105,7 @@ Answer first_variant_body() {
         CASE(0x8011CDE4, 16) {  // follows the dial
             self->part(dial_part)->angle_08() = dial_angle(self->parent());
             tested = progress_800BFA3A;
-            if (tested == progress_end) {
+            if (tested == progress_10) {
                 BLOCK(0x8011CE24, 5);
                 dial = self->part(dial_part);
                 dial->angle_08() = 0;
@@ -114,7 +114,7 @@ Answer first_variant_body() {
                 BLOCK(0x8011CE38, 5);
                 ticks = run_pass_count;
                 v0 &= call_interval - 1;
-                a0 = object_call_code;
+                a0 = call_id_26;
                 if (v0 == 0) {
                     BLOCK(0x8011CE4C, 3);
                     CALL(periodic_resident_call(), 0x8011CE58, 2);
@@ -122,19 +122,19 @@ Answer first_variant_body() {
             }
             goto finish;
         }
-        CASE(0x8011CE60, 5) {  // waits for the other progress byte
+        CASE(0x8011CE60, 5) {  // waits for 0x800BF8DE to be 255
             tested = progress_800BF8DE;
             against = progress_done;
             argument = set_up_argument;
             if (tested != against) goto finish;
             BLOCK(0x8011CE74, 2);
-            first_part = self->part(part_0);
-            part_id = second_part_0_id;
+            part_0_ref = self->part(part_0);
+            part_id = part_0_id_47;
         }
         ALSO(0x8011CE94);
         END_JUMP_WITH_WORD
         JOIN(0x8011CE7C, 2);
-        CALL(resident_80051B04(first_part, set_up_argument, part_id), 0x8011CE84);
+        CALL(resident_80051B04(part_0_ref, set_up_argument, part_id), 0x8011CE84);
     advance:
         BLOCK(0x8011CE84, 3);
         next_state = self->state() + 1;
@@ -244,7 +244,7 @@ Answer follow_dial(Ref<MultiPartObject> self) {
         if (v0 == 0) {
             BLOCK(0x8011D114, 4);
             calling = self->periodic_call();
-            a0 = object_call_code;
+            a0 = call_id_26;
             if (calling) {
                 BLOCK(0x8011D124, 3);
                 return leave_to_callee(periodic_resident_call(), 0x8011D130);
@@ -254,12 +254,12 @@ Answer follow_dial(Ref<MultiPartObject> self) {
     }
 }
 
-Answer second_variant_body() {
+Answer variant_1_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MultiPartObject> self{s1};
     constexpr Ref<Actor> parent{v1};
     constexpr Int state{v1}, next_state{v0}, one{a1};
-    constexpr int tree_leaves = 2;  // in v0 from the tree's delay slots, for a state past the last
+    constexpr int comparand_2 = 2;  // in v0 from the tree's delay slots, for a state past the last
 
     STORES(0x8011CEA8, 0x8011CEBC, 0x8011CEC4, 0x8011D004, 0x8011D014, 0x8011D03C, 0x8011D040, 0x8011D048, 0x8011D054,
            0x8011D080, 0x8011D09C, 0x8011D0C0, 0x8011D0CC, 0x8011D0FC);
@@ -294,7 +294,7 @@ Answer second_variant_body() {
         }
         WHEN(follow_dial_state) RUN(0x8011D058, 0x8011D124, follow_dial(self));
         else {
-            v0 = tree_leaves;
+            v0 = comparand_2;
         }
     finish:
         BLOCK(0x8011D130, 5);
@@ -342,7 +342,7 @@ Answer set_up(Ref<MultiPartObject> self) {
     constexpr Cursor<PartDescription> description{s0};
     constexpr Ref<MultiPartObject> slot{s1};  // moves on by a word a part, so that its part 0 is the one in hand
     constexpr Int taken{s3}, count{v1}, variant{v1}, base{a0};
-    constexpr Ref<Part> first_part{v1};
+    constexpr Ref<Part> part_0_ref{v1};
 
     SECTION(0x8011D1A4) {
         BLOCK(0x8011D1A4, 14);
@@ -410,8 +410,8 @@ Answer set_up(Ref<MultiPartObject> self) {
         PASS(0x8011D304, 4, variant == variant_0);
         PASS(0x8011D314, 4, variant != variant_0);
         v0 = variant == variant_0 ? 40 : 80;
-        first_part = self->part(part_0);
-        first_part->byte_3F() = v0;
+        part_0_ref = self->part(part_0);
+        part_0_ref->byte_3F() = v0;
         return done();
     }
 }
@@ -420,7 +420,7 @@ Answer multi_part_driver() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<MultiPartObject> self{s2};
     constexpr Int life{a0}, variant{v0}, gate{v0};
-    constexpr int tree_leaves = 3;  // in v0 from the tree's last delay slot, for a life past the second
+    constexpr int comparand_3 = 3;  // in v0 from the tree's last delay slot, for a life past 1
 
     STORES(0x8011D148, 0x8011D150, 0x8011D154, 0x8011D158, 0x8011D15C, 0x8011D1BC, 0x8011D1E0, 0x8011D1E8, 0x8011D1F0,
            0x8011D1F4, 0x8011D1FC, 0x8011D230, 0x8011D23C, 0x8011D24C, 0x8011D25C, 0x8011D26C, 0x8011D278, 0x8011D284,
@@ -430,7 +430,7 @@ Answer multi_part_driver() {
         self = a0;
         life = self->main_state();
         RUN(0x8011D170, 0x8011D19C, section::pass_tree_of_four(life));
-        if (life >= Life::state_2) v0 = tree_leaves;
+        if (life >= Life::state_2) v0 = comparand_3;
         SELECT(life)
         WHEN(Life::set_up) RUN(0x8011D1A4, 0x8011D314, set_up(self));
         WHEN(Life::running) {
@@ -441,11 +441,11 @@ Answer multi_part_driver() {
             SELECT(variant)
             WHEN(variant_0) {
                 BLOCK(0x8011D344, 2);
-                CALL(first_variant(self), 0x8011D34C, 2);
+                CALL(variant_0_routine(self), 0x8011D34C, 2);
             }
             WHEN(variant_1) {
                 BLOCK(0x8011D354, 2);
-                CALL(second_variant(self), 0x8011D35C);
+                CALL(variant_1_routine(self), 0x8011D35C);
             }
             BLOCK(0x8011D35C, 4);
             if ((gate = self->run_gate())) {
@@ -464,7 +464,7 @@ Answer multi_part_driver() {
 
 }  // namespace
 
-BODY(stage_a, func_8011CD00, first_variant_body());
-BODY(stage_a, func_8011CEA4, second_variant_body());
+BODY(stage_a, func_8011CD00, variant_0_body());
+BODY(stage_a, func_8011CEA4, variant_1_body());
 BODY(stage_a, func_8011D144, multi_part_driver());
 BODY(stage_a, func_8011D3A0, flag_bit_step());

@@ -118,7 +118,7 @@ Answer set_up_variant() {
         CASE(0x8012630C, 2) face_clearing_flag_BF(0);
         CASE(0x80126314, 12) {  // the variant of the flag-wait chain
             self->heading() = heading_295;
-            if (progress_800BFA43 >= second_wait_value) {
+            if (progress_800BFA43 >= wait_value_7) {
                 self->part_count() = 1;
                 self->state() = chain_over;
             }
@@ -132,8 +132,8 @@ Answer set_up_variant() {
 /// Four of the step tables have only their two waits to themselves, and share the other steps.
 Answer run() {
     constexpr Table<u32> run_blocks{0x80109E2C};
-    constexpr Table<u32> first_steps{0x80109E54}, second_steps{0x80109E6C}, conditional_steps{0x80109E84},
-        third_steps{0x80109E9C}, fourth_steps{0x80109EB4};
+    constexpr Table<u32> steps_80109E54{0x80109E54}, steps_80109E6C{0x80109E6C}, steps_80109E84{0x80109E84},
+        steps_80109E9C{0x80109E9C}, steps_80109EB4{0x80109EB4};
     constexpr Routine lowering_part{0x80125D88}, flag_wait_chain{0x80125F6C};
     constexpr Int state{v1};
 
@@ -146,7 +146,7 @@ Answer run() {
         CASE(0x80126374, 5) {
             if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x80126388, 7);
-            JUMP(first_steps[step_index])
+            JUMP(steps_80109E54[step_index])
             ALSO(0x80126640);
             CASE(0x801263A4, 8) wait_for_2(self);
             CASE(0x801263C4, 9) RUN(0x801263E8, 0x801263F0, timer_step(self));
@@ -158,7 +158,7 @@ Answer run() {
         CASE(0x80126424, 5) {
             if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x80126438, 7);
-            JUMP(second_steps[step_index])
+            JUMP(steps_80109E6C[step_index])
             ALSO(0x80126640);
             CASE(0x80126454, 8) wait_for_2(self);
             ALSO(0x801263C4);
@@ -169,13 +169,13 @@ Answer run() {
         }
         CASE(0x80126490, 2) CALL(lowering_part(self), 0x80126498, 2);
         CASE(0x801264A0, 5) {  // the conditional tail: only while progress_800BF922 reads 255
-            RUN(0x801264B4, 0x80126588, dispatch_step(self, conditional_steps));
+            RUN(0x801264B4, 0x80126588, dispatch_step(self, steps_80109E84));
             if (progress_800BF922 != progress_done) return done();
         }
         CASE(0x801265A4, 5) {
             if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x801265B8, 7);
-            JUMP(third_steps[step_index])
+            JUMP(steps_80109E9C[step_index])
             ALSO(0x80126640);
             CASE(0x801265D4, 8) wait_for_2(self);
             ALSO(0x801263C4);
@@ -187,7 +187,7 @@ Answer run() {
         CASE(0x80126610, 5) {
             if (!pick_step(self)) goto set_run_gate;
             BLOCK(0x80126624, 7);
-            JUMP(fourth_steps[step_index])
+            JUMP(steps_80109EB4[step_index])
             CASE(0x80126640, 8) CALL(init_step(self), 0x80126660, 2);
             CASE(0x80126668, 8) wait_for_2(self);
             ALSO(0x801263C4);

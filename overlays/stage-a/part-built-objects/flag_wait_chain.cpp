@@ -8,7 +8,7 @@ namespace {
 
 enum State { waiting_for_5, unheld_step, waiting_for_7 };
 
-constexpr int first_wait_value = 5;  // of progress_800BFA43
+constexpr int wait_value_5 = 5;  // of progress_800BFA43
 constexpr int byte_3F_70 = 70;
 constexpr Address unheld_step_code = 0x80125FF4;  // no module holds this state's code
 
@@ -27,7 +27,7 @@ Answer flag_wait_chain() {
         if (state < waiting_for_7) {
             BLOCK(0x80125F84, 2);
             page = progress_page;
-            IF (state == waiting_for_5, AND(0x80125FA8, 4, waited_byte() == first_wait_value)) {
+            IF (state == waiting_for_5, AND(0x80125FA8, 4, waited_byte() == wait_value_5)) {
                 BLOCK(0x80125FB8, 15);
                 self->flags_0D() |= object_steps::flag_0D_04;
                 self->part(1)->byte_3F() = byte_3F_70;
@@ -43,7 +43,7 @@ Answer flag_wait_chain() {
                 return ret();
             }
             BLOCK(0x80126064, 4);
-            if (waited_byte() == second_wait_value) {
+            if (waited_byte() == wait_value_7) {
                 BLOCK(0x80126074, 7);
                 self->part_count() = one;
                 self->state() = chain_over;

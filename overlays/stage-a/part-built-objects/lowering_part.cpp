@@ -25,7 +25,7 @@ void lower_part_4() {
     }
 }
 
-/// While the main actor's byte +0x181 is set, flag_BF stays clear and part 1's heading is cleared after the step.
+/// While the main actor's byte +0x181 is set, flag_BF stays clear and part 1's half +0x0A is cleared after the step.
 Answer lowering_part() {
     constexpr Frame frame{24, 16, s0, ra};
 

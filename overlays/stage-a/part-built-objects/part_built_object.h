@@ -21,26 +21,26 @@ enum LoweringState { awaiting_flag, lowering, lowered = 10 };
 
 inline constexpr int lowering_bit = 0x10;  // in progress_800BFA3F
 inline constexpr int lowering_limit = -732;
-inline constexpr int second_wait_value = 7;  // of progress_800BFA43, in the flag-wait chain
-inline constexpr int chain_over = 10;        // the flag-wait chain's last state
+inline constexpr int wait_value_7 = 7;  // of progress_800BFA43, in the flag-wait chain
+inline constexpr int chain_over = 10;   // the flag-wait chain's last state
 inline constexpr int step_count = 6;
 
 // ---- the six steps: each moves `state` on once it is done ----
 
 inline constexpr Int step_index{v1};
-inline constexpr Ref<Part> first_part{a1};
+inline constexpr Ref<Part> part_1_a1{a1};
 
-/// Loads step_index and first_part. False if there is no such step.
+/// Loads step_index and part 1 into a1. False if there is no such step.
 inline bool pick_step(Ptr<PartBuiltObject> self) {
     step_index = self->state();
-    first_part = self->part_1();
+    part_1_a1 = self->part_1();
     return step_index < step_count;
 }
 
 inline Call init_step(Ptr<PartBuiltObject> self) {
     ++self->state();
-    first_part->half_0E() = first_part->heading();
-    return resident_80072FE0(self, first_part);
+    part_1_a1->half_0E() = part_1_a1->heading();
+    return resident_80072FE0(self, part_1_a1);
 }
 
 inline void wait_for_2(Ptr<PartBuiltObject> self) {
@@ -57,7 +57,7 @@ inline Answer timer_step(Ptr<PartBuiltObject> self) {
     SECTION(0) {
         if (++self->timer() < delay) return done();
         BLOCK(0x00, 2);
-        CALL(resident_80073194(self, first_part), 0x08, 2);
+        CALL(resident_80073194(self, part_1_a1), 0x08, 2);
         if (done_answer) ++self->state();
         return done();
     }
@@ -72,7 +72,7 @@ inline Answer call_step(Ptr<PartBuiltObject> self) {
     constexpr Int done_answer{v0};
 
     SECTION(0) {
-        CALL(resident_8007302C(self, first_part), 0x00, 2);
+        CALL(resident_8007302C(self, part_1_a1), 0x00, 2);
         if (done_answer) ++self->state();
         return done();
     }

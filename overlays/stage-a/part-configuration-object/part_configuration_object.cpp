@@ -1,7 +1,7 @@
-// The three-part object that shows one of two part configurations and keeps which in a progress bit. Its first contact
-// switches it to configuration 0 and runs a pulse that spawns a child actor; after that each contact swings it. The
-// driver is this area's; three other areas share the part configurator (configure_parts) and the state routine
-// (step_sequence).
+// The three-part object that shows one of two part configurations and keeps which in a progress bit. Contact byte 1
+// switches it to configuration 0, contact byte 2 then runs a pulse that spawns a child actor, and after that each
+// contact byte 1 swings it. The driver is stage overlay A's; stage overlays Z, E and F hold the part configurator
+// (configure_parts) and the state routine (step_sequence) too.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -15,7 +15,9 @@ struct ConfiguredObject : Actor {
     FIELD(s16, swing_amplitude, 0x44)
     FIELD(s16, pulse_angle, 0x50)
     FIELD(s16, swing_angle, 0x52)
+    FIELD(s16, swing_offset, 0x58)
     FIELD(u8, configuration, 0x5E)
+    FIELD(s16, pulse_value, 0xBA)
 };
 
 enum Configuration { configuration_0, configuration_1 };
@@ -25,16 +27,16 @@ enum SubSequenceStep { awaiting_event, timing_sub_sequence, ending_sub_sequence 
 constexpr int part_count = 3, part_argument = 31, resource_slot = 31;
 constexpr int state_count = 8, state_4 = 4;
 constexpr int pulse_step = 256, spawn_angle = 3072, swing_step = 512, first_swing = 512, swing_decay = 128;
-constexpr int child_variant = 12, child_height = 120;
+constexpr int child_variant = 12, child_y_offset = 120;
 constexpr int sub_sequence_event = 3, sub_sequence_time = 30, code_91 = 91, code_97 = 97, code_98 = 98;
 
 constexpr Address stage_a_part_table = 0x80145400;
 
 constexpr Routine configure_parts_routine{0x8012022C}, step_sequence_routine{0x80120338};
 
-constexpr int value_8 = 8;
+constexpr int argument_8 = 8;
 
-Call call_8003116C(Ptr<ConfiguredObject> self) { return resident_8003116C(value_8, word(self->position()), -32); }
+Call call_8003116C(Ptr<ConfiguredObject> self) { return resident_8003116C(argument_8, word(self->position()), -32); }
 
 // ---- its two configurations ----
 
@@ -95,7 +97,8 @@ Answer configure_parts(Array<PartPlacement> places) {
 
 // ---- the state routine ----
 
-/// One sine turn of +0xBA; the child is spawned three quarters through. Answers whether the turn is over.
+/// One sine turn of the pulse value; the child is spawned when the pulse angle reaches 3072. Answers whether the turn
+/// is over.
 Answer pulse(Ref<ConfiguredObject> self) {
     constexpr Int angle{v1}, next_angle{v0}, comparand{v0}, sine{v0}, step{v0}, next_state{v0},
         child_behaviour_page{v0};
@@ -110,7 +113,7 @@ Answer pulse(Ref<ConfiguredObject> self) {
             BLOCK(0x80120438, 5);
             // The state is read before the height is stored; the caller stores the next one.
             next_state = self->state() + 1;
-            self->scale_y() = fixed_one;
+            self->pulse_value() = fixed_one;
             return done(true);
         }
         BLOCK(0x8012044C, 3);
@@ -124,7 +127,7 @@ Answer pulse(Ref<ConfiguredObject> self) {
                 BLOCK(0x80120474, 13);
                 child->behaviour() = resident_8004C930;
                 child->x() = self->x();
-                child->y() = self->y() - child_height;
+                child->y() = self->y() - child_y_offset;
                 child_z = self->z();
                 child->variant() = child_variant;
                 child->z() = child_z;
@@ -135,13 +138,13 @@ Answer pulse(Ref<ConfiguredObject> self) {
         JOIN(0x801204AC, 3);
         CALL(resident_sin(self->pulse_angle()), 0x801204B8, 6);
         step = (sine << 8) >> 12;
-        height = u16(self->scale_y()) + step;
-        self->scale_y() = height;
+        height = u16(self->pulse_value()) + step;
+        self->pulse_value() = height;
         return done(false);
     }
 }
 
-/// One sine turn of +0x58. Answers whether the turn is over. RUN(first, first, ...).
+/// One sine turn of the swing offset. Answers whether the turn is over. RUN(first, first, ...).
 Answer swing(Ref<ConfiguredObject> self) {
     constexpr Int sine{v0}, amplitude{v1}, product{t0}, roll{v0};
     constexpr Var<s16> angle{v1};
@@ -153,19 +156,19 @@ Answer swing(Ref<ConfiguredObject> self) {
         angle = self->swing_angle();  // read again between the product and the store of the roll
         product = low_word();
         roll = product >> 12;
-        self->rotation_z() = roll;
+        self->swing_offset() = roll;
         return done(angle == 0);
     }
 }
 
-/// A child that could not be made counts as in its state 3: the state is held until then.
-bool child_is_gone(Ptr<Actor> child) { return !child || child->main_state() == Life::ending; }
+/// A child that could not be made (+0x10 is 0) counts as in its state 3.
+bool child_reached_state_3(Ptr<Actor> child) { return !child || child->main_state() == Life::ending; }
 
 Answer step_sequence(Table<u32> states) {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<ConfiguredObject> self{s0};
     constexpr Int state{v1}, argument{a2}, contact{s1}, next_state{v0}, in_range{v0}, slot{v1}, waited_for{v0};
-    constexpr Int bit{v0}, bits{v1}, touch{v1}, child_life{v1}, swing_start{v1}, decayed{v1};
+    constexpr Int bit{v0}, bits{v1}, contact_byte{v1}, child_life{v1}, swing_start{v1}, decayed{v1};
     constexpr Ref<Actor> child{v0};
 
     STORES(0x8012033C, 0x80120344, 0x80120348, 0x801203A0, 0x801203DC, 0x80120404, 0x80120410, 0x80120434, 0x80120440,
@@ -199,9 +202,9 @@ Answer step_sequence(Table<u32> states) {
             goto finish;
         }
         CASE(0x801203E8, 4) {
-            touch = self->contact();
-            waited_for = contact_2, a0 = value_8;  // readied for the wait's exit and the call of resident_8003116C
-            if (touch != contact_2) goto finish;
+            contact_byte = self->contact();
+            waited_for = contact_2, a0 = argument_8;  // readied for the wait's exit and the call_8003116C
+            if (contact_byte != contact_2) goto finish;
             BLOCK(0x801203F8, 7);
             {
                 const u8 step = self->state();
@@ -220,7 +223,7 @@ Answer step_sequence(Table<u32> states) {
             {
                 child = self->child();
                 if (child) child_life = child->main_state();
-                const bool waiting = !child_is_gone(child);
+                const bool waiting = !child_reached_state_3(child);
                 waited_for = scratchpad;  // the gate byte's page, in the delay slot
                 if (waiting) goto finish;
             }
@@ -256,9 +259,9 @@ Answer step_sequence(Table<u32> states) {
             BLOCK(0x801205BC, 3);
         }
         CASE(0x801205C8, 4) {
-            touch = self->contact();
+            contact_byte = self->contact();
             waited_for = scratchpad;  // the gate byte's page, in the delay slot
-            if (touch != contact_2) goto finish;
+            if (contact_byte != contact_2) goto finish;
             BLOCK(0x801205D8, 2);
             object_gate_byte = 0;
             next_state = state_4;
@@ -278,13 +281,13 @@ Answer step_sequence(Table<u32> states) {
 // ---- the driver ----
 
 Answer set_up(Ref<ConfiguredObject> self) {
-    constexpr Int too_few_parts{v0}, animation{a2}, life{v0}, configuration{v1};
+    constexpr Int answer_800519E0{v0}, animation{a2}, life{v0}, configuration{v1};
 
     SECTION(0x80120650) {
         BLOCK(0x80120650, 7);
         s0 = resource_ptr_table;
         CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], stage_a_part_table), 0x8012066C, 2);
-        if (too_few_parts) return done();
+        if (answer_800519E0) return done();
         BLOCK(0x80120674, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
         v1 = area_number.address;  // the flags are addressed from it
@@ -321,8 +324,8 @@ Answer set_up(Ref<ConfiguredObject> self) {
     }
 }
 
-/// Event 3 starts its sub-sequence: resident_8004ED94 with 97 or 98 by its configuration, and the other actors held
-/// until the timer runs out.
+/// Event 3 starts its sub-sequence: resident_8004ED94 with 97 or 98 by its configuration, and progress byte 0x800BF809
+/// set until the sub-sequence ends.
 Answer run_sub_sequence(Ref<ConfiguredObject> self) {
     constexpr Int step{v1}, id{a0}, next_step{v0}, configuration{v1};
 
@@ -372,7 +375,7 @@ Answer behaviour() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<ConfiguredObject> self{s1};
     constexpr Int life{s0}, test_answer{v0};
-    constexpr int tree_leaves = 3;  // in v0 from the tree's delay slot, for a life past the second
+    constexpr int comparand_3 = 3;  // in v0 from the tree's delay slot, for a life past 1
 
     STORES(0x801205FC, 0x80120604, 0x80120608, 0x8012067C, 0x8012069C, 0x801206BC, 0x801206F8, 0x80120700, 0x80120708,
            0x80120710, 0x80120714, 0x80120720, 0x80120724, 0x80120730, 0x8012073C, 0x8012078C, 0x80120790, 0x80120794,
@@ -382,7 +385,7 @@ Answer behaviour() {
         self = a0;
         life = self->main_state();
         RUN(0x8012061C, 0x80120648, section::pass_tree_of_four(life));
-        if (life >= Life::state_2) v0 = tree_leaves;
+        if (life >= Life::state_2) v0 = comparand_3;
         SELECT(life)
         WHEN(Life::set_up) RUN(0x80120650, 0x80120734, set_up(self));
         WHEN(Life::running) {

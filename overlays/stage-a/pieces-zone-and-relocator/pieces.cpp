@@ -19,14 +19,14 @@ struct Piece : Actor {
     FIELD(s16, hop_acceleration, 0x52)  // in step 4
     FIELD(s16, end_calls, 0x60)
     FIELD(u32, word_78, 0x78)
-    FIELD(Routine, drawer, 0x7C)
+    FIELD(Routine, routine_7C, 0x7C)
 };
 
 constexpr int step_count = 7, variant_mask = 7;
 constexpr int rise_time = 60, rise_speed = 4, bob_time_per_variant = 10;
-constexpr int hop_time = 8, hop_start_speed = -6144, hop_acceleration_step = 1024, point_height = 250;
-constexpr int piece_kind = 71, own_drawer = 22;
-constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_call = 56;
+constexpr int hop_time = 8, hop_start_speed = -6144, hop_acceleration_step = 1024, point_offset_y = 250;
+constexpr int piece_kind = 71, flags_0B_value = 22;
+constexpr int end_progress = 20, end_call_count = 7, end_call_interval = 4, end_call_id = 56;
 
 constexpr Table<u32> piece_step_table{0x8010A414};
 constexpr Table<u16> piece_drift_table{0x8014853C};
@@ -70,7 +70,7 @@ Answer bob() {
 
 void aim_hop() {
     ++self->state();
-    const s32 target_y = ref_position->y() - point_height;
+    const s32 target_y = ref_position->y() - point_offset_y;
     self->hop_y() = ((target_y - self->y()) << 4) / hop_time;
     self->timer() = hop_time;
     const s32 target_z = ref_position->z(), dz = target_z - self->z();
@@ -91,7 +91,7 @@ bool hop() {
 
 Answer swing_about_point() {
     SECTION(0x8013DB60) {
-        self->y() = ref_position->y() - point_height;
+        self->y() = ref_position->y() - point_offset_y;
         self->z() = ref_position->z();
         CALL(resident_sin(self->phase_a()), 0x8013DB60, 7);
         self->fine_y() += sine << 11;
@@ -163,10 +163,10 @@ Answer move_piece_body() {
 // ---- its life ----
 
 void set_up(Ptr<Piece> piece) {
-    piece->flags_0B() = own_drawer;
+    piece->flags_0B() = flags_0B_value;
     piece->flags_0D() = 1;
     piece->word_78() = 0;
-    piece->drawer() = refresh_link;
+    piece->routine_7C() = refresh_link;
     piece->end_calls() = 0;
     piece->end_frames() = 0;
     piece->main_state() = Life::running;
@@ -189,7 +189,7 @@ Answer run(Ref<Piece> piece) {
             piece->main_state() = Life::ending;
         } else IF (AT(0x8013DCD4, 7, ++piece->end_frames() % end_call_interval == 0)) {
             BLOCK(0x8013DCF0, 8);
-            CALL(resident_80074590(end_call, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
+            CALL(resident_80074590(end_call_id, s8(10 + 2 * end_calls), 0), 0x8013DD10, 4);
             ++piece->end_calls();
         }
         return done();

@@ -7,7 +7,7 @@
 namespace {
 
 struct Zone : Actor {
-    FIELD(Routine, drawer, 0x18)
+    FIELD(Routine, routine_18, 0x18)
     FIELD(s16, hold_counter, 0x40)
     FIELD(s16, level, 0x60)  // rises toward full_level while active, falls toward 0 while idle
 };
@@ -16,7 +16,7 @@ struct Zone : Actor {
 constexpr int active = Life::running, idle = Life::state_2;
 
 constexpr int full_level = 256, full_reach = 50, least_reach = 11, vertical_extent = 420, time_to_catch = 31;
-constexpr int own_drawer = 32, id_2311 = 2311, call_a2 = -20, call_interval = 16;
+constexpr int flags_0B_value = 32, call_id = 2311, call_a2 = -20, call_interval = 16;
 constexpr int caught = 3;  // the caught record's state
 
 constexpr Routine find_overlapping_kind_1_record{0x8010A83C};
@@ -35,8 +35,8 @@ void shrink(Cell<s16> level) {
 }
 
 void set_up() {
-    self->flags_0B() = own_drawer;
-    self->drawer() = draw_four_particles;
+    self->flags_0B() = flags_0B_value;
+    self->routine_18() = draw_four_particles;
     self->height() = vertical_extent;
     self->vertical_offset() = 0;
     self->hold_counter() = 0;
@@ -88,7 +88,7 @@ Answer run_active() {
         CALL(resident_8007778C(self), 0x8013DF10, 2);
         IF (test_answer, AND(0x8013DF18, 5, run_pass_count % call_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
-            CALL(resident_8003116C(id_2311, word(self->position()), call_a2), 0x8013DF38);
+            CALL(resident_8003116C(call_id, word(self->position()), call_a2), 0x8013DF38);
         }
         BLOCK(0x8013DF38, 4);
         RUN(0x8013DF48, 0x8013DF90, hold_record());

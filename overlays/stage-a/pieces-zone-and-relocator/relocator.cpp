@@ -10,7 +10,7 @@ enum ActingStep { narrowing = 1, relocating_2, relocating_3 };
 
 constexpr int set_up_argument = 12, set_up_id = 65;
 constexpr int narrow_offset = 90, narrow_extent = 80;
-constexpr int target_x = 16129, target_z = 7743, resident_id = 27, relocation_event = 48;
+constexpr int target_x = 16129, target_z = 7743, id_27 = 27, id_48 = 48;
 constexpr int relocation_bit = 2;  // in timed_object_flags
 
 constexpr Ref<Actor> self{s0};
@@ -59,9 +59,9 @@ Answer act() {
             main_actor->x() = target_x;
             main_actor->z() = target_z;
             timed_object_flags |= relocation_bit;
-            CALL(resident_8004D4C4(resident_id, 1, area_number.address, main_actor), 0x80140F84, 2);
+            CALL(resident_8004D4C4(id_27, 1, area_number.address, main_actor), 0x80140F84, 2);
             CALL(resident_8004B0D8(self), 0x80140F8C, 2);
-            CALL(resident_80040B48(relocation_event), 0x80140F94, 3);
+            CALL(resident_80040B48(id_48), 0x80140F94, 3);
             self->main_state() = Life::ending;
         }
         return done();

@@ -1,5 +1,5 @@
-// The step routine that runs the fixed record at 0x800E8008 through resident routines, at once or over a number of
-// calls. It answers whether the run is done.
+// The step routine that runs the fixed record at 0x800E8008 through resident routines, in one call or as a stepped
+// run. It answers whether the run is done.
 #include "game/stage_objects.h"
 
 using namespace stage_objects;
@@ -8,11 +8,11 @@ namespace {
 
 struct RunActor : Actor {
     NESTED(MatrixRow, own_copy, 0x4E)
-    FIELD(s16, keeps_copy, 0x64)  // nonzero: its copy goes into the record before every step and back out after it
-    FIELD(s16, run_calls, 0x66)
-    FIELD(s16, does_not_wait, 0x68)
+    FIELD(s16, keeps_copy, 0x64)     // nonzero: its copy goes into the record before every step and back out after it
+    FIELD(s16, stepped_run, 0x66)    // 0: a one-call run; else passed to resident_8006CC1C
+    FIELD(s16, done_at_start, 0x68)  // nonzero: report done right after starting a stepped run
     FIELD(u16, options, 0x72)
-    FIELD(Address, run_table, 0x74)
+    FIELD(Address, run_address, 0x74)
 };
 
 enum Step { starting, stepping };
@@ -25,7 +25,7 @@ constexpr Ref<RunActor> self{s0};
 constexpr Ref<Record800E8008> run_record{s1};
 constexpr Int finished{v0};
 
-Call set_key_at_once() { return resident_8006CBD0(run_record, self->run_table()); }
+Call run_in_one_call() { return resident_8006CBD0(run_record, self->run_address()); }
 
 template <class To, class From>
 void copy_point(To to, From from) {
@@ -57,18 +57,18 @@ Answer start() {
             run_record->byte_64() = mode_7;
         }
         JOIN(0x80140CB4, 4);
-        if (self->run_calls() == 0) {
+        if (self->stepped_run() == 0) {
             BLOCK(0x80140CC4, 3);
-            CALL(set_key_at_once(), 0x80140CD0, 4);
+            CALL(run_in_one_call(), 0x80140CD0, 4);
             RUN(0x80140CE0, 0x80140CE0, copy_back());
             return done(true);
         }
         BLOCK(0x80140D00, 3);
         CALL(resident_8006CBA8(scratch_1F8000DC), 0x80140D0C, 4);
-        CALL(resident_8006CC1C(run_record, self->run_table(), self->run_calls()), 0x80140D1C, 4);
+        CALL(resident_8006CC1C(run_record, self->run_address(), self->stepped_run()), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, copy_back());
         JOIN(0x80140D4C, 4);
-        if (self->does_not_wait()) return done(true);
+        if (self->done_at_start()) return done(true);
         BLOCK(0x80140D5C, 5);
         ++self->step_byte();
         return done(false);
@@ -77,7 +77,7 @@ Answer start() {
 
 Answer run_fixed_record() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
-    constexpr Int step{s2}, progress{a0};
+    constexpr Int step{s2}, run_answer{a0};
 
     ROUTINE(0x80140C4C, 11) {
         frame.open();
@@ -97,10 +97,10 @@ Answer run_fixed_record() {
             }
             JOIN(0x80140DB0, 2);
             CALL(resident_8006CDCC(run_record), 0x80140DB8, 4);
-            progress = v0;
+            run_answer = v0;
             RUN(0x80140DC8, 0x80140DC8, copy_back());
             JOIN(0x80140DE8, 4);
-            finished = progress == 1;
+            finished = run_answer == 1;
         }
         JOIN(0x80140DF8, 6);
         return frame.ret();

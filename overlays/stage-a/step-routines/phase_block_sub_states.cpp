@@ -10,7 +10,7 @@ enum Phase { phase_0, phase_1, phase_2, phase_3 };
 enum SubState { trigger, phase_block, phase_advance };
 
 constexpr int trigger_value = 3;     // in the trigger code +0x2B
-constexpr int phase_0_ended = 0x40;  // in fourth_counted_byte
+constexpr int phase_0_ended = 0x40;  // in progress_800BF93D
 constexpr int block_ended = 255;     // in the block status +0x71
 constexpr int block_started = 1;     // in +0x70, right after a block is started
 constexpr Table<Address> phase_blocks{0x80147E24};
@@ -30,7 +30,7 @@ Answer await_trigger() {
         if (self->trigger_code() == (result = trigger_value)) {
             BLOCK(0x8013CAE0, 2);
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
-            CALL(resident_80040D68(self, second_trigger_sequence), 0x8013CAF8, 3);
+            CALL(resident_80040D68(self, fixed_parameter_block), 0x8013CAF8, 3);
             self->byte_70() = block_started;
             self->state() = result = phase_block;
         }
@@ -78,7 +78,7 @@ Answer advance_phase() {
 
 Answer sub_state_2_tail() {
     ROUTINE(0x8013CBA0, 13) {
-        fourth_counted_byte |= phase_0_ended;
+        progress_800BF93D |= phase_0_ended;
         ENTRY(0x8013CBB8, 7);
         self->phase_5E() = result = self->phase_5E() + 1;
         self->state() = trigger;

@@ -1,17 +1,20 @@
-// Hands the resident program one range of the area's 32-byte records, chosen by a set and an entry of that set.
+// Hands resident_overlay_setup one range of a block of 32-byte records, chosen by a selector's case and an entry of
+// that case's table.
 #include "game/game.h"
 
 namespace {
 
-constexpr u32 set_count = 19, record_size = 32;
-constexpr Table<u32> set_cases{0x8010A3C8};
+constexpr u32 case_count = 19, record_size = 32;
+constexpr Table<u32> case_jump_table{0x8010A3C8};
 
-constexpr Int entry{a1}, ranges{v0}, identifier{a3}, offset{a2};
+constexpr Int entry{a1}, entry_table{v0}, identifier{a3}, offset{a2};
 
-void use_set(Address table, s32 id, s32 first_record) { ranges = table, identifier = id, offset = first_record; }
+void use_case(Address table, s32 id, s32 offset_records) {
+    entry_table = table, identifier = id, offset = offset_records;
+}
 
 Call request_entry() {
-    const Ptr<RecordRun> range = Array<RecordRun>{word(ranges)}[s16(entry)];
+    const Ptr<RecordRun> range = Array<RecordRun>{word(entry_table)}[s16(entry)];
     const Address block = setup_record_base_ptr;
     const Address first = block + (range->first() + offset) * record_size;
     return resident_overlay_setup(identifier, first, first + (range->further() + 1) * record_size, 0);
@@ -19,36 +22,36 @@ Call request_entry() {
 
 Answer request_range() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int set{a0};
+    constexpr Int selector{a0};
 
     ROUTINE(0x8013D670, 7) {
         frame.open();
-        set = s16(set);
-        if (word(set) >= set_count) {
+        selector = s16(selector);
+        if (word(selector) >= case_count) {
             v0 = 0;
             goto finish;
         }
         BLOCK(0x8013D68C, 7);
-        JUMP(set_cases[set])
-        CASE(0x8013D6A8, 5) use_set(0x80147FB4, 3, 0);
-        CASE(0x8013D6BC, 5) use_set(0x80147FCC, 12, 0);
-        CASE(0x8013D6D0, 5) use_set(0x8014800C, 12, 719);
-        CASE(0x8013D6E4, 5) use_set(0x80148080, 14, 1087);
-        CASE(0x8013D6F8, 5) use_set(0x801480C0, 28, 1014);
-        CASE(0x8013D70C, 5) use_set(0x80148100, 25, 784);
-        CASE(0x8013D720, 5) use_set(0x80148148, 21, 995);
-        CASE(0x8013D734, 5) use_set(0x80148188, 30, 889);
-        CASE(0x8013D748, 5) use_set(0x801481F0, 6, 1138);
-        CASE(0x8013D75C, 5) use_set(0x8014820C, 10, 323);
-        CASE(0x8013D770, 5) use_set(0x80148288, 2, 97);
-        CASE(0x8013D784, 5) use_set(0x80148330, 13, 947);
-        CASE(0x8013D798, 5) use_set(0x80148368, 24, 436);
-        CASE(0x8013D7AC, 5) use_set(0x801483A4, 7, 1007);
-        CASE(0x8013D7C0, 5) use_set(0x801483D0, 18, 714);
-        CASE(0x8013D7D4, 5) use_set(0x80148414, 29, 876);
-        CASE(0x8013D7E8, 5) use_set(0x8014846C, 17, 796);
-        CASE(0x8013D7FC, 5) use_set(0x801484C4, 24, 938);
-        CASE(0x8013D810, 4) use_set(0x8014851C, 2, 1069);
+        JUMP(case_jump_table[selector])
+        CASE(0x8013D6A8, 5) use_case(0x80147FB4, 3, 0);
+        CASE(0x8013D6BC, 5) use_case(0x80147FCC, 12, 0);
+        CASE(0x8013D6D0, 5) use_case(0x8014800C, 12, 719);
+        CASE(0x8013D6E4, 5) use_case(0x80148080, 14, 1087);
+        CASE(0x8013D6F8, 5) use_case(0x801480C0, 28, 1014);
+        CASE(0x8013D70C, 5) use_case(0x80148100, 25, 784);
+        CASE(0x8013D720, 5) use_case(0x80148148, 21, 995);
+        CASE(0x8013D734, 5) use_case(0x80148188, 30, 889);
+        CASE(0x8013D748, 5) use_case(0x801481F0, 6, 1138);
+        CASE(0x8013D75C, 5) use_case(0x8014820C, 10, 323);
+        CASE(0x8013D770, 5) use_case(0x80148288, 2, 97);
+        CASE(0x8013D784, 5) use_case(0x80148330, 13, 947);
+        CASE(0x8013D798, 5) use_case(0x80148368, 24, 436);
+        CASE(0x8013D7AC, 5) use_case(0x801483A4, 7, 1007);
+        CASE(0x8013D7C0, 5) use_case(0x801483D0, 18, 714);
+        CASE(0x8013D7D4, 5) use_case(0x80148414, 29, 876);
+        CASE(0x8013D7E8, 5) use_case(0x8014846C, 17, 796);
+        CASE(0x8013D7FC, 5) use_case(0x801484C4, 24, 938);
+        CASE(0x8013D810, 4) use_case(0x8014851C, 2, 1069);
         END_JUMP
         JOIN(0x8013D820, 17);
         CALL(request_entry(), 0x8013D864);

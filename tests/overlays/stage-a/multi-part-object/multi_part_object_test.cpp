@@ -12,13 +12,13 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_8007AAE8 = 0x8007AAE8
 constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
                 progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
-                stage = mem.u8(0x800BFA3A);
+                progress_800BFA3A = mem.u8(0x800BFA3A);
 constexpr Place object_stack_count = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
 
 const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
 const Values turned{{self.u32(0x10), parent}, {parent.u32(0x38), motion}, {motion.u16(2), 6}};
-const Values variant_0_cases{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
-                             {mem.u32(0x80109B78 + 40), 0x8011CE60}};
+const Values variant_0_state_table{{mem.u32(0x80109B78), {0x8011CD44, 0x8011CD88, 0x8011CDC0, 0x8011CDE4, 0x8011CE94}},
+                                   {mem.u32(0x80109B78 + 40), 0x8011CE60}};
 
 /// The marks of all the guest's stores of the last run, the frame's saves among them, in order.
 std::vector<Address> store_marks(const Machine& machine) {
@@ -36,7 +36,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
                         fill(part(1), 16, 0xEE)};
     play({"stage-a", 0x8011D144, {self}, tables, {resident_8007AAE8, {part(0), part(1)}}},
          {
-             {"variant 1 with progress 0x800BF8DE done",
+             {"variant 1 with 0x800BF8DE at 255",
               {{self.u8(3), 1}, {progress_800BF8DE, 255}, {progress_800BFA46, 0x31}},
               {},
               {resident_8007AAE8,
@@ -59,7 +59,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
               {},
               {resident_8007AAE8, resident_80051B04},
               {{part(0).u8(0x3F), 40}, {progress_800BFA46, 0}}},
-             {"too few parts",
+             {"too few free records",
               {{self.u8(3), 1}, {object_stack_count, 1}},
               {},
               {},
@@ -68,7 +68,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
              {"runs variant 0", {{main_state, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
              {"runs variant 1", {{main_state, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
              {"runs nothing", {{main_state, 1}, {self.u8(3), 2}}, {}, {}, only({a0, 1}), 0},
-             {"ended", {main_state, 2}, {}, {}, only({a0, 2}), 3},
+             {"main state 2", {main_state, 2}, {}, {}, only({a0, 2}), 3},
              {"main state 3", {main_state, 3}, {}, {{0x8007A624, self}}},
          });
 }
@@ -94,24 +94,20 @@ TEST(MultiPartObject, IsSetUpInTheOrderOfItsInstructions) {
                                              store(self.u8(0x0D), 4),  etc}}});
 }
 
-TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
+TEST(MultiPartObject, Variant0FollowsTheProgressBytes) {
     play({.modules = "stage-a",
           .start = 0x8011CD00,
           .arguments = {self},
-          .given = {variant_0_cases, built, turned},
+          .given = {variant_0_state_table, built, turned},
           .ignore = {0x8007778C}},
          {
              // A way out leaves the registers that the case tested in and readied.
-             {"new", {}, {}, {}, only({{state, 1}, {a0, 0x800BF870}, {v1, 0}}), 1},
-             {"0x800BF8DF done before",
-              {progress_800BF8DF, 255},
-              {},
-              {{resident_80051B04, part(0), 12, 44}},
-              {state, 10}},
-             {"both bytes done before", {{progress_800BF8DF, 255}, {progress_800BF8DE, 255}}, {}, {}, {state, 11}},
+             {"state 0", {}, {}, {}, only({{state, 1}, {a0, 0x800BF870}, {v1, 0}}), 1},
+             {"0x800BF8DF at 255", {progress_800BF8DF, 255}, {}, {{resident_80051B04, part(0), 12, 44}}, {state, 10}},
+             {"both bytes at 255", {{progress_800BF8DF, 255}, {progress_800BF8DE, 255}}, {}, {}, {state, 11}},
              {"awaits progress 2", {state, 1}, {}, {}, only({{v1, 0}, {a0, 26}}), 2},
              {"progress 2 reached",
-              {{state, 1}, {stage, 2}, {hand_over, 9}},
+              {{state, 1}, {progress_800BFA3A, 2}, {hand_over, 9}},
               {},
               {{resident_80074590, 26, 27, 0}, {resident_80051B04, part(0), 12, 44}},
               only({{state, 2}, {hand_over, 0}})},
@@ -123,9 +119,9 @@ TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
               only({{state, 3}, {hand_over, 0}, {self.u32(0x10), list}})},
              {"follows the dial", {state, 3}, {}, {{resident_80074590, 26, 14, -30}}, only({part(1).u16(8), 3584})},
              {"between resident_80074590 calls", {{state, 3}, {tick, 4}}, {}, {}, {a0, 26}, 4},
-             {"progress 10 reached", {{state, 3}, {stage, 10}}, {}, {}, only({state, 10})},
+             {"progress 10 reached", {{state, 3}, {progress_800BFA3A, 10}}, {}, {}, only({state, 10})},
              {"idle", {state, 4}, {}, {}, only({v1, 0x80109B78 + 16}), 0x8011CE94},
-             {"0x800BF8DE done",
+             {"0x800BF8DE at 255",
               {{state, 10}, {progress_800BF8DE, 255}},
               {},
               {{resident_80051B04, part(0), 12, 47}},
@@ -134,18 +130,18 @@ TEST(MultiPartObject, TheFirstVariantFollowsTheProgressBytes) {
          });
 }
 
-TEST(MultiPartObject, TheFirstVariantMarksEachStoreWithItsOwnInstruction) {
+TEST(MultiPartObject, Variant0MarksEachStoreWithItsOwnInstruction) {
     Machine machine("stage-a");
-    machine.given({variant_0_cases, built, turned, {state, 2}, {hand_over, list}}).ignore({0x8007778C});
+    machine.given({variant_0_state_table, built, turned, {state, 2}, {hand_over, list}}).ignore({0x8007778C});
     machine.call(0x8011CD00, self);
     EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011CD04, 0x8011CD08, 0x8011CDD8, 0x8011CDE0, 0x8011CE90}));
 
-    machine.given({{state, 3}, {stage, 10}});
+    machine.given({{state, 3}, {progress_800BFA3A, 10}});
     machine.call(0x8011CD00, self);
     EXPECT_EQ(store_marks(machine), (std::vector<Address>{0x8011CD04, 0x8011CD08, 0x8011CE0C, 0x8011CE2C, 0x8011CE34}));
 }
 
-TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
+TEST(MultiPartObject, Variant1NeedsAllFourFlagBits) {
     constexpr Place periodic_call = self.s16(0x60);
     const Calls call_800779D0{{0x800779D0, self, 350, 60, 20}};
     play({"stage-a", 0x8011CEA4, {self}, {built, turned, {hand_over, list}}},
@@ -186,14 +182,18 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
               {},
               call_800779D0,
               only({{state, 2}, {hand_over, 0}, {self.u32(0x10), list}, {periodic_call, 0}})},
-             {"starting",
+             {"dial value 1",
               {{state, 2}, {motion.u16(2), 1}},
               {},
               call_800779D0,
               only({{part(6).u16(8), 2048}, {part(5).u16(8), 1024}, {a0, 26}, {v1, part(5)}}),
               0},
-             {"under way", {state, 2}, {}, {call_800779D0, {resident_80074590, 26, 14, -30}}, {periodic_call, 1}},
-             {"done",
+             {"dial value past 1",
+              {state, 2},
+              {},
+              {call_800779D0, {resident_80074590, 26, 14, -30}},
+              {periodic_call, 1}},
+             {"bit 0x20 ends the dial phase",
               {{state, 2}, {progress_800BFA46, 0x20}},
               {},
               call_800779D0,
@@ -210,8 +210,8 @@ TEST(MultiPartObject, TheSecondVariantNeedsAllFourFlagBits) {
 TEST(MultiPartObject, ItsFlagBitStepAppliesOneBitByNumber) {
     play({"stage-a", 0x8011D3A0, {self}, {built, {progress_800BFA46, 0x19}}},
          {
-             {"found", {a1, 3}, {}, {{resident_80051B04, part(1), 12, 49}}, only(), 1},
-             {"not found", {a1, 2}, {}, {}, only(), 0},
+             {"bit set", {a1, 3}, {}, {{resident_80051B04, part(1), 12, 49}}, only(), 1},
+             {"bit clear", {a1, 2}, {}, {}, only(), 0},
              {"a flag number past the four", {a1, 4}, {}, {}, only(), 1},
              {"the shift wraps", {a1, 32}, {}, {}, only(), 1},
              {.name = "reads the flags before it saves ra",

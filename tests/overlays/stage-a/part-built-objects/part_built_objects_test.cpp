@@ -16,7 +16,11 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                           {other.s16(0), {-1, 1, 2, 3, 4, 5, 6, -7, 0, 11, 12, 13, 14, 15, 16, 17}}};
     play({"stage-a", part_built_object, {self}, seeds, {resident_8007AAE8, {part0, part1}}},
          {
-             {"too few parts", {object_stack_count, 1}, {}, {}, only({{main_state, 3}, {self.u8(8), 2}})},
+             {"object_stack_count below the count",
+              {object_stack_count, 1},
+              {},
+              {},
+              only({{main_state, 3}, {self.u8(8), 2}})},
              {"built",
               {{object_stack_count, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
               {},
@@ -52,8 +56,8 @@ TEST(PartBuiltObject, SetsUpEachVariant) {
     };
     play({"stage-a", part_built_object, {self}, {parts, {heading, 9}, {flag_46, 9}, {part2.u32(0x40), 9}}},
          {
-             {"first", {set_up, 0x8012624C}, {}, {}, only(set_up_as(716, 1, 1))},
-             {"second", {set_up, 0x80126254}, {}, {}, only(set_up_as(-295, 1, 1))},
+             {"block 0x8012624C", {set_up, 0x8012624C}, {}, {}, only(set_up_as(716, 1, 1))},
+             {"block 0x80126254", {set_up, 0x80126254}, {}, {}, only(set_up_as(-295, 1, 1))},
              {"lowering, flag not set",
               {{set_up, 0x8012625C}, {mem.u8(0x800BFA3A), 4}},
               {},
@@ -64,10 +68,10 @@ TEST(PartBuiltObject, SetsUpEachVariant) {
               {},
               {},
               only({set_up_as(295, 1, 1), {part2.u32(0x40), 0}, {lowered, -732}, {sub_state, 10}})},
-             {"fourth", {set_up, 0x801262DC}, {}, {}, only(set_up_as(0, 1, 1))},
-             {"fifth", {set_up, 0x801262EC}, {}, {}, only(set_up_as(1024, 0, 1))},
-             {"sixth", {set_up, 0x801262FC}, {}, {}, only(set_up_as(-728, 9, 0))},
-             {"seventh", {set_up, 0x8012630C}, {}, {}, only(set_up_as(0, 9, 0))},
+             {"block 0x801262DC", {set_up, 0x801262DC}, {}, {}, only(set_up_as(0, 1, 1))},
+             {"block 0x801262EC", {set_up, 0x801262EC}, {}, {}, only(set_up_as(1024, 0, 1))},
+             {"block 0x801262FC", {set_up, 0x801262FC}, {}, {}, only(set_up_as(-728, 9, 0))},
+             {"block 0x8012630C", {set_up, 0x8012630C}, {}, {}, only(set_up_as(0, 9, 0))},
              {"flag-wait chain", {{set_up, 0x80126314}, {waited_byte, 6}}, {}, {}, only(set_up_as(295, 9, 0))},
              {"flag-wait chain over",
               {{set_up, 0x80126314}, {waited_byte, 7}},

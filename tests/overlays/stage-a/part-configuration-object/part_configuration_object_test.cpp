@@ -6,17 +6,17 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), first = record(2), second = record(3), third = record(4);
+constexpr Record self = record(0), child = record(1), part_0 = record(2), part_1 = record(3), part_2 = record(4);
 constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_8003116C = 0x8003116C, table_8001B7B0 = 0x8001B7B0;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
-constexpr Place configuration = self.u8(0x5E), configuration_0 = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
+constexpr Place configuration = self.u8(0x5E), progress_800BFA13 = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
 
 constexpr struct {
     const char* modules;
-    Address configure_parts, used_places, unused_places, step_sequence, states;
+    Address configure_parts, part_table_0, part_table_1, state_routine, state_table;
 } copies[] = {
     {"stage-a", 0x8012022C, 0x80145400, 0x80145418, 0x80120338, 0x80109CFC},
     {"stage-z-02", 0x8012BBDC, 0x8013F1B8, 0x8013F1D0, 0x8012BCE8, 0x80109DD0},
@@ -26,24 +26,24 @@ constexpr struct {
 
 TEST(PartConfigurationObject, TakesEitherConfiguration) {
     for (const auto& copy : copies) {
-        const Values given{{self.u32(0xC0), {first, second, third}},
-                           {mem.s16(copy.used_places + 16), {9, 1, 2, 3}},
-                           {mem.s16(copy.unused_places), {9, 4, 5, 6}},
+        const Values given{{self.u32(0xC0), {part_0, part_1, part_2}},
+                           {mem.s16(copy.part_table_0 + 16), {9, 1, 2, 3}},
+                           {mem.s16(copy.part_table_1), {9, 4, 5, 6}},
                            {configuration, 7}};
         play({copy.modules, copy.configure_parts, {self, 0, 31}, given},
              {
                  {"configuration 0",
                   {},
                   {},
-                  {{resident_80051B04, first, 31, 0},
-                   {resident_80051B04, second, 31, 1},
-                   {resident_80051B04, third, 31, 2}},
-                  only({{third.s16(0), {1, 2, 3}}, {configuration, 0}, {v0, 0}, {v1, third}})},
+                  {{resident_80051B04, part_0, 31, 0},
+                   {resident_80051B04, part_1, 31, 1},
+                   {resident_80051B04, part_2, 31, 2}},
+                  only({{part_2.s16(0), {1, 2, 3}}, {configuration, 0}, {v0, 0}, {v1, part_2}})},
                  {"configuration 1",
                   {a1, 2},
                   {},
-                  {{resident_80051B04, first, 31, 3}, resident_80051B04, {resident_80051B04, third, 31, 5}},
-                  only({{first.s16(0), {4, 5, 6}}, {configuration, 2}})},
+                  {{resident_80051B04, part_0, 31, 3}, resident_80051B04, {resident_80051B04, part_2, 31, 5}},
+                  only({{part_0.s16(0), {4, 5, 6}}, {configuration, 2}})},
              });
     }
 }
@@ -51,7 +51,7 @@ TEST(PartConfigurationObject, TakesEitherConfiguration) {
 TEST(PartConfigurationObject, MarksEachStoreOfThePartConfiguratorWithItsOwnInstruction) {
     for (const auto& copy : copies) {
         Machine machine(copy.modules);
-        machine.given({{self.u32(0xC0), {first, second, third}}});
+        machine.given({{self.u32(0xC0), {part_0, part_1, part_2}}});
         machine.call(copy.configure_parts, self, 0, 31);
         std::vector<Address> marks;
         for (const ScriptedHost::Write& write : machine.host().writes)
@@ -67,9 +67,9 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
     constexpr Place pulse_angle = self.u16(0x50), swing_angle = self.u16(0x52), amplitude = self.s16(0x44),
                     pulse_value = self.u16(0xBA);
     for (const auto& copy : copies) {
-        const Address at = copy.step_sequence;
+        const Address at = copy.state_routine;
         const Values table{
-            mem.u32(copy.states),
+            mem.u32(copy.state_table),
             {at + 0x48, at + 0xB0, at + 0xE4, at + 0x198, at + 0x1C0, at + 0x1E4, at + 0x24C, at + 0x290}};
         play(
             {.modules = copy.modules,
@@ -79,20 +79,20 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
              .ignore = {math::sin}},
             {
                 // A wait leaves its comparand in v0, and v1 the state's word of the table or what it tested.
-                {"contact 0", {}, {}, {}, only({{v0, 1}, {v1, copy.states}, {a0, self}, {a2, 18}})},
+                {"contact 0", {}, {}, {}, only({{v0, 1}, {v1, copy.state_table}, {a0, self}, {a2, 18}})},
                 {"past the table", {state, 8}, {}, {}, only({{v0, 0}, {v1, 8}, {a2, 18}})},
                 {.name = "a foreign word",
-                 .given = {mem.u32(copy.states), nowhere},
+                 .given = {mem.u32(copy.state_table), nowhere},
                  .result = nowhere,
                  .stores = {},
                  .exit = nowhere},
-                {"first contact",
-                 {{contact, 1}, {configuration_0, 1}},
+                {"contact 1",
+                 {{contact, 1}, {progress_800BFA13, 1}},
                  {},
-                 {{copy.configure_parts, self, 0, 18, with({{v0, 1}, {v1, copy.states}})},
+                 {{copy.configure_parts, self, 0, 18, with({{v0, 1}, {v1, copy.state_table}})},
                   {resident_80077C40, self, table_8001B7B0, 0},
                   {resident_8004ED94, 91, 65, with({{v0, 4}, {v1, 5}})}},
-                 only({{state, 1}, {configuration_0, 5}})},
+                 only({{state, 1}, {progress_800BFA13, 5}})},
                 {"no contact 2", {{state, 1}, {contact, 1}}, {}, {}, only({{v0, 2}, {v1, 1}, {a0, 8}})},
                 {"contact 2",
                  {{state, 1}, {contact, 2}, {pulse_angle, 9}},
@@ -121,9 +121,9 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {},
                  {},
                  only({{state, 3}, {pulse_angle, 0}, {pulse_value, 4096}})},
-                {"child spawned", {{state, 3}, {child.u8(4), 2}}, {}, {}, only({{v0, 0x1F800000}, {v1, 2}})},
+                {"child in state 2", {{state, 3}, {child.u8(4), 2}}, {}, {}, only({{v0, 0x1F800000}, {v1, 2}})},
                 {"child in state 3", {{state, 3}, {child.u8(4), 3}}, {}, {}, only({{state, 4}, {gate, 0}})},
-                {"there never was one", {{state, 3}, {self.u32(0x10), 0}}, {}, {}, only({{state, 4}, {gate, 0}})},
+                {"no child record", {{state, 3}, {self.u32(0x10), 0}}, {}, {}, only({{state, 4}, {gate, 0}})},
                 {"contact 1 again",
                  {{state, 4}, {contact, 1}, {swing_angle, 9}},
                  {},
@@ -135,19 +135,23 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {},
                  {},
                  only({{swing_angle, 3072}, {self.s16(0x58), -512}, {v0, -512}, {v1, 3072}, {t0, -512 << 12}})},
-                {"once",
+                {"state 5's turn over",
                  {{state, 5}, {swing_angle, 3584}, {amplitude, 512}},
                  {},
                  {{resident_8003116C, with({{v0, 6}, {v1, 384}})}},
                  only({{state, 6}, {swing_angle, 0}, {amplitude, 384}})},
-                {"twice", {{state, 6}, {swing_angle, 3584}}, {}, {}, only({{state, 7}, {swing_angle, 0}})},
+                {"state 6's turn over",
+                 {{state, 6}, {swing_angle, 3584}},
+                 {},
+                 {},
+                 only({{state, 7}, {swing_angle, 0}})},
                 {"contact 2 again",
                  {{state, 7}, {contact, 2}},
                  {},
                  {},
                  only({{state, 4}, {gate, 0}, {v0, 4}, {v1, 2}})},
                 {"no contact 2 again", {{state, 7}, {contact, 1}}, {}, {}, only({{v0, 0x1F800000}, {v1, 1}})},
-                // The steps read the state, the child's z, the swing_angle's angle and amplitude where the game does.
+                // The steps read the state, the child's z, the swing angle and amplitude where the game does.
                 {.name = "the child's z before its variant",
                  .given = {{state, 2}, {pulse_angle, 2816}, {self.u32(0x10), 0}},
                  .answers = {resident_actor_alloc, child},
@@ -191,22 +195,22 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
               {resident_800519E0},
               only({{self.u32(0x3C), 66}, {main_state, 3}, {v1, 0x800BF870}}),
               3},
-             {"ended", {main_state, 2}, {}, {}, only(), 3},
-             {"new",
-              {configuration_0, 3},
+             {"main state 2", {main_state, 2}, {}, {}, only(), 3},
+             {"progress bit clear",
+              {progress_800BFA13, 3},
               {},
               {resident_800519E0, {0x8012022C, self, 1, 31}, {resident_80077C40, self, table_8001B7B0, 1}},
               only({ready, {v1, 1}}),
               1},
-             {"configuration 0",
-              {configuration_0, 4},
+             {"progress bit set",
+              {progress_800BFA13, 4},
               {},
               {resident_800519E0, {resident_80077C40, self, table_8001B7B0, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact flags are cleared.
              {.name = "reads before it clears",
-              .given = {configuration_0, 4},
+              .given = {progress_800BFA13, 4},
               .accesses = {etc, resident_80077C40, etc, store(self.u16(0x86), 180), load(main_state),
                            load(configuration), store(contact, 0), store(event, 0), store(main_state, 1),
                            store(state, 4)}},
@@ -239,7 +243,7 @@ TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
               {},
               {before, after},
               only({{step, 0}, {progress_800BF809, 0}, {self.u8(0), 1}})},
-             {"contact 1, and again at once",
+             {"event 3 again at once",
               {{step, 2}, {event, 3}},
               {},
               {before, {resident_8004ED94, 98, 65}, after},

@@ -8,7 +8,7 @@ constexpr Record self = record(0);
 TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
     constexpr Address resident_80040D68 = 0x80040D68;
     constexpr Place state = self.u8(5), phase = self.u8(0x5E), progress = mem.u8(0x800BF93D),
-                    sequence_flags = self.u8(0x71);
+                    block_status = self.u8(0x71);
     play({"stage-a", 0x8013CAC0, {self}}, {
                                               {"no trigger", {self.u8(0x2B), 2}, {}, {}, only(), 3},
                                               {"trigger",
@@ -21,18 +21,18 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
                                           });
     play({"stage-a", 0x8013CB14, {self}, {{phase, 2}, {mem.u32(0x80147E2C), 77}}},
          {
-             {"block not ended", {sequence_flags, 254}, {}, {}, only(), 255},
+             {"block not ended", {block_status, 254}, {}, {}, only(), 255},
              {"starts",
-              {sequence_flags, 255},
+              {block_status, 255},
               {},
               {{resident_80040D68, self, 77}},
               {},
               1,
               {{state, 2}, {self.u8(0x70), 1}}},
          });
-    play({"stage-a", 0x8013CB70, {self}, {{sequence_flags, 255}, {state, 2}, {progress, 1}}},
+    play({"stage-a", 0x8013CB70, {self}, {{block_status, 255}, {state, 2}, {progress, 1}}},
          {
-             {"block not ended", {sequence_flags, 0}, {}, {}, only(), 255},
+             {"block not ended", {block_status, 0}, {}, {}, only(), 255},
              {"phase 0", {}, {}, {}, {}, 1, {{progress, 0x41}, {phase, 1}, {state, 0}}},
              {"phase 1", {phase, 1}, {}, {}, only({state, 0}), 2},
              {"phase 2", {phase, 2}, {}, {}, only({{phase, 3}, {state, 0}}), 3},
@@ -49,7 +49,7 @@ TEST(PhaseBlockSubStates, StartTheirBlocksAndAdvanceThePhase) {
          });
 }
 
-TEST(FixedRecordRun, RunsTheRecordAtOnceOrOverItsCalls) {
+TEST(FixedRecordRun, RunsTheRecordInOneCallOrStepped) {
     constexpr Record fixed_record{0x800E8008};
     constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBD0 = 0x8006CBD0, resident_8006CC1C = 0x8006CC1C,
                       resident_8006CDCC = 0x8006CDCC;
@@ -57,22 +57,22 @@ TEST(FixedRecordRun, RunsTheRecordAtOnceOrOverItsCalls) {
     const auto halves = [=](int x, int y, int z) {
         return Values{{fixed_record.u16(0x3A), x}, {fixed_record.u16(0x3E), y}, {fixed_record.u16(0x42), z}};
     };
-    const Values keeps = {self.s16(0x64), 1}, kept = {self.u16(0x4E), {1, 2, 3}}, over_30_calls = {self.s16(0x66), -30};
+    const Values keeps = {self.s16(0x64), 1}, kept = {self.u16(0x4E), {1, 2, 3}}, stepped_run = {self.s16(0x66), -30};
     const Rows rows = {
-        {"at once", {}, {}, {{resident_8006E1C0, 7}, {resident_8006CBD0, fixed_record, 77}}, only(), 1},
-        {"at once, keeping the copy",
+        {"in one call", {}, {}, {{resident_8006E1C0, 7}, {resident_8006CBD0, fixed_record, 77}}, only(), 1},
+        {"in one call, keeping the copy",
          {keeps, {self.u16(0x72), 1}},
          {},
          {resident_8006CBD0},
          only({kept, {fixed_record.u8(0x64), 7}}),
          1},
         {"starts the run",
-         {keeps, over_30_calls},
+         {keeps, stepped_run},
          {},
          {resident_8006E1C0, {0x8006CBA8, 0x1F8000DC}, {resident_8006CC1C, fixed_record, 77, -30}},
          only({kept, {step, 1}}),
          0},
-        {"does not wait", {over_30_calls, {self.s16(0x68), 1}}, {}, {etc, resident_8006CC1C}, only(), 1},
+        {"reports done at the start", {stepped_run, {self.s16(0x68), 1}}, {}, {etc, resident_8006CC1C}, only(), 1},
         {"under way", {step, 1}, {resident_8006CDCC, 2}, {{resident_8006CDCC, fixed_record}}, only(), 0},
         {"run ends",
          {{step, 1}, keeps, {self.u16(0x4E), {4, 5, 6}}},
@@ -91,7 +91,7 @@ TEST(FixedRecordRun, RunsTheRecordAtOnceOrOverItsCalls) {
 
 TEST(RangeRequest, AsksForTheRecordsOfAnEntry) {
     constexpr Address resident_overlay_setup = 0x8001D2A8, block = 0xFFFFF000;
-    const auto set = [](int number, Address target, Address entry) {
+    const auto selected_case = [](int number, Address target, Address entry) {
         return Values{{mem.u32(0x8010A3C8 + 4 * number), target}, {mem.u16(entry), {10, 0xFFFF}}};
     };
     const auto asks = [](int id, u32 first) {
@@ -99,12 +99,15 @@ TEST(RangeRequest, AsksForTheRecordsOfAnEntry) {
     };
     play({"stage-a", 0x8013D670, {0, 0}, {mem.u32(0x1F80021C), block}, {resident_overlay_setup, 5}},
          {
-             {"first set", set(0, 0x8013D6A8, 0x80147FB4), {}, asks(3, 10), only(), 5},
-             {"low halves count", {{a0, {0x10003, 0x1FFFF}}, set(3, 0x8013D6E4, 0x8014807C)}, {}, asks(14, 1097)},
-             {"last set", {{a0, {18, 2}}, set(18, 0x8013D810, 0x80148524)}, {}, asks(2, 1079)},
-             {"no such set", {a0, 19}, {}, {}, {}, 0},
+             {"selector 0", selected_case(0, 0x8013D6A8, 0x80147FB4), {}, asks(3, 10), only(), 5},
+             {"low halves count",
+              {{a0, {0x10003, 0x1FFFF}}, selected_case(3, 0x8013D6E4, 0x8014807C)},
+              {},
+              asks(14, 1097)},
+             {"selector 18", {{a0, {18, 2}}, selected_case(18, 0x8013D810, 0x80148524)}, {}, asks(2, 1079)},
+             {"selector 19", {a0, 19}, {}, {}, {}, 0},
              {"negative", {a0, 0x8000}, {}, {}, {}, 0},
-             {.name = "foreign word", .given = {mem.u32(0x8010A3C8), nowhere}, .exit = nowhere},
+             {.name = "a word that names no case block", .given = {mem.u32(0x8010A3C8), nowhere}, .exit = nowhere},
          });
 }
 
