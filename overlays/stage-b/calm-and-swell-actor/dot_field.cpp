@@ -20,14 +20,14 @@ bool has_room() {
 }
 
 void place_cube(Ptr<CalmAndSwellActor> self) {
-    // Half the view's forward row, all read before the origin.
-    const Ptr<MatrixRow> forward = view_matrix->row(2);
-    const s32 ahead_x = forward->x() >> 1;
-    const s32 ahead_y = forward->y() >> 1;
-    const s32 ahead_z = forward->z() >> 1;
-    const s16 x = corner->x() = view_origin->x() - cube_side / 2 + ahead_x;
-    const s16 y = corner->y() = view_origin->y() - cube_side / 2 + ahead_y;
-    const s16 z = corner->z() = view_origin->z() - cube_side / 2 + ahead_z;
+    // Half the view matrix's third row, all read before the origin.
+    const Ptr<MatrixRow> row_2 = view_matrix->row(2);
+    const s32 half_x = row_2->x() >> 1;
+    const s32 half_y = row_2->y() >> 1;
+    const s32 half_z = row_2->z() >> 1;
+    const s16 x = corner->x() = view_origin->x() - cube_side / 2 + half_x;
+    const s16 y = corner->y() = view_origin->y() - cube_side / 2 + half_y;
+    const s16 z = corner->z() = view_origin->z() - cube_side / 2 + half_z;
     offset_x = self->drift()->x() - x;
     offset_y = self->drift()->y() - y;
     offset_z = self->drift()->z() - z;

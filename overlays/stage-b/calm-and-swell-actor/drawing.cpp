@@ -119,9 +119,9 @@ void step_element_phase() {
 }
 
 Answer draw_element_group() {
-    constexpr Address place_table = 0x8010A434, word_table = 0x8010A464;
-    constexpr int element_count = 6, element_bias = -160;
-    constexpr LocalArray<ShortVector> places{112};
+    constexpr Address vector_table = 0x8010A434, word_table = 0x8010A464;
+    constexpr int element_count = 6, value_minus_160 = -160;
+    constexpr LocalArray<ShortVector> vectors{112};
     constexpr LocalTable<u32> words{160};
 
     SECTION(0x8013B428) {
@@ -130,38 +130,39 @@ Answer draw_element_group() {
         set_far_colour_black();
         CALL(resident_rand(), 0x8013B464, 11);
         parameter_word_90 = dot_field->element_level() + (random & 0x1FF);
-        RUN(0x8013B490, 0x8013B4EC, section::copy_rounds(word(places), place_table, element_count * ShortVector::size));
+        RUN(0x8013B490, 0x8013B4EC,
+            section::copy_rounds(word(vectors), vector_table, element_count * ShortVector::size));
         BLOCK(0x8013B518, 15);
         copy_words(word(words), word_table, element_count * 4);
         index = 0;
         do {
             JOIN(0x8013B554, 4);
-            CALL(resident_800318A0(places[index], dot_field->byte_triple().address, resident_rotation_vector),
+            CALL(resident_800318A0(vectors[index], dot_field->byte_triple().address, resident_rotation_vector),
                  0x8013B564, 9);
             a3 = dot_field->element_phase();  // read before the call
-            CALL(draw_effect_model(words[index], element_bias, a3), 0x8013B588, 4);
+            CALL(draw_effect_model(words[index], value_minus_160, a3), 0x8013B588, 4);
         } while (++index < element_count);
         return done();
     }
 }
 
 Answer draw_element_pair() {
-    constexpr Address place_table = 0x8010A47C, scale_bytes = 0x8010A48C, data_address = 0x80143B4C;
+    constexpr Address vector_table = 0x8010A47C, byte_table = 0x8010A48C, data_address = 0x80143B4C;
     constexpr int pair_count = 2;
-    constexpr LocalArray<ShortVector> places{16};
-    constexpr LocalTable<u8> scale{104};
+    constexpr LocalArray<ShortVector> vectors{16};
+    constexpr LocalTable<u8> bytes{104};
 
     SECTION(0x8013B5A0) {
         BLOCK(0x8013B5A0, 46);
         if (frame_tick & 1) dot_field->element_phase() = (dot_field->element_phase() + 32) & 0xF8;
         set_far_colour_black();
-        copy_unaligned(word(places), place_table, pair_count * ShortVector::size);
+        copy_unaligned(word(vectors), vector_table, pair_count * ShortVector::size);
         parameter_word_90 = 0;
-        copy_cells<u8>(word(scale), scale_bytes, 3);
+        copy_cells<u8>(word(bytes), byte_table, 3);
         index = 0;
         do {
             JOIN(0x8013B658, 4);
-            CALL(resident_800318A0(places[index], scale, resident_rotation_vector), 0x8013B668, 7);
+            CALL(resident_800318A0(vectors[index], bytes, resident_rotation_vector), 0x8013B668, 7);
             CALL(draw_effect_model(data_address, 0, dot_field->element_phase()), 0x8013B684, 4);
         } while (++index < pair_count);
         return done();
@@ -175,11 +176,11 @@ Call draw_closing_element(Ptr<Oscillator> oscillator, Address data_address, s32 
 
 Answer draw() {
     constexpr Frame frame{216, 184, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Address closing_scale_bytes = 0x8010A490, closing_place_data = 0x8010A494;
+    constexpr Address closing_byte_table = 0x8010A490, closing_vector_table = 0x8010A494;
     constexpr Address first_closing_data = 0x80143270, second_closing_data = 0x80143198;
     constexpr int first_closing_zone = 2, last_closing_zone = 4;
-    constexpr LocalTable<u8> closing_scale{16};
-    constexpr LocalRecord<ShortVector> closing_place{24};
+    constexpr LocalTable<u8> closing_bytes{16};
+    constexpr LocalRecord<ShortVector> closing_vector{24};
 
     ROUTINE(0x8013B118, 18) {
         frame.open();
@@ -204,10 +205,10 @@ Answer draw() {
         BLOCK(0x8013B694, 6);
         if (is_between(current_zone, first_closing_zone, last_closing_zone)) {
             BLOCK(0x8013B6AC, 27);
-            copy_unaligned(word(closing_scale), closing_scale_bytes, 4);
-            copy_unaligned(word(closing_place), closing_place_data, ShortVector::size);
+            copy_unaligned(word(closing_bytes), closing_byte_table, 4);
+            copy_unaligned(word(closing_vector), closing_vector_table, ShortVector::size);
             set_far_colour_black();
-            CALL(resident_800318A0(closing_place, closing_scale, resident_rotation_vector), 0x8013B718, 2);
+            CALL(resident_800318A0(closing_vector, closing_bytes, resident_rotation_vector), 0x8013B718, 2);
             CALL(resident_rand(), 0x8013B720, 10);
             CALL(draw_closing_element(dot_field->oscillator(0), first_closing_data, random), 0x8013B748, 2);
             CALL(resident_rand(), 0x8013B750, 10);

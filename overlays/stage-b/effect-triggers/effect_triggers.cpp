@@ -17,20 +17,20 @@ struct Controller : Actor {
 
 enum ContactKind { kind_0, kind_1, kind_2, kind_3, kind_5 = 5, kind_6 };
 enum Effect { effect_8 = 8, effect_1291 = 1291, effect_1299 = 1299, effect_1300 = 1300, effect_1301 = 1301 };
-/// The answer of `first_trigger_test`, and so the controller's state in mode A.
+/// The answer of `mode_a_trigger_test`, and so the controller's state in mode A.
 enum TestResult { nothing_due, placed_8, placed_pair, placed_1301, less_than_21_above };
 
 constexpr int mode_a_bit = 0x10;  // in area_bits
 constexpr int least_height_above_level = 21, effect_1299_height = 40;
 
-constexpr Routine first_trigger_test{0x80115708}, second_trigger_test{0x80115978};
+constexpr Routine mode_a_trigger_test{0x80115708}, mode_b_trigger_test{0x80115978};
 
 constexpr LocalRecord<Position> position_vector{16};
 
 s32 contact_kind_of(Ptr<MainActor> watched) { return watched->half_6A() >> 8 & 0xF; }
 /// Reads O's y, then its +0x84, then the level at 0x1F8001A4.
 s32 height_above_level(Ptr<MainActor> watched) {
-    const s32 y = watched->y(), offset = watched->vertical_offset();
+    const s32 y = watched->y(), offset = watched->half_84();
     return y + offset - scratch_1F8001A4;
 }
 
@@ -56,13 +56,13 @@ Call spawn_item() { return spawn_item_actor(position_vector, 2, 0); }
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer emit_effect_pair(int count) {
-    constexpr int second_effect_y_step = 80, pair_call = 7;
+    constexpr int second_effect_y_step = 80, value_7 = 7;
 
     SECTION(0) {
         CALL(spawn_effect_at_position(effect_1301, position_vector, -10), 0x00, 7);
         position_vector->y() += second_effect_y_step;
         CALL(spawn_effect_at_position(effect_1300, position_vector, -10), 0x1C, 4);
-        CALL(resident_80074590(pair_call, 0, 0), 0x2C, count);
+        CALL(resident_80074590(value_7, 0, 0), 0x2C, count);
         return done();
     }
 }
@@ -144,7 +144,7 @@ Answer kind_2_effects() {
     }
 }
 
-Answer first_trigger_test() {
+Answer trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, s2, ra};
     constexpr Int contact_kind{v1};
 
@@ -211,7 +211,7 @@ Answer kind_5_effect() {
 }
 
 /// Answers whether it has placed effect 1299.
-Answer second_trigger_test() {
+Answer trigger_test() {
     constexpr Frame frame{48, 32, s0, s1, ra};
     constexpr int code_16A_value = 10;
     constexpr Int contact_kind{v1}, y{v0}, placed{v0};
@@ -280,7 +280,7 @@ Answer start_hold() {
     constexpr Int result{v1}, speed{v0};
 
     SECTION(0x80115B7C) {
-        CALL(first_trigger_test(self, watched), 0x80115B7C, 3);
+        CALL(mode_a_trigger_test(self, watched), 0x80115B7C, 3);
         result = v0;
         if (result == nothing_due) return done(false);
         BLOCK(0x80115B88, 2);
@@ -359,15 +359,15 @@ Answer mode_a_states() {
 }
 
 Answer mode_b_states() {
-    enum State { ready, holding };
+    enum State { idle, holding };
     constexpr Int state{v1}, speed{s0};
 
     SECTION(0x80115C88) {
         BLOCK(0x80115C88, 4);
         state = self->state();
-        PASS(0x80115C98, 2, state != ready);
+        PASS(0x80115C98, 2, state != idle);
         PASS(0x80115CA0, 2, state > holding);
-        if (state == ready) {
+        if (state == idle) {
             BLOCK(0x80115CA8, 4);
             if ((speed = watched->speed()) < 0) {
                 BLOCK(0x80115CB8, 1);
@@ -377,7 +377,7 @@ Answer mode_b_states() {
             pace = speed;
             IF (!watched->byte_145(), AND(0x80115CCC, 5, s16(pace) < slow_speed)) return done();
             BLOCK(0x80115CE0, 3);
-            CALL(second_trigger_test(self, watched), 0x80115CEC, 2);
+            CALL(mode_b_trigger_test(self, watched), 0x80115CEC, 2);
             if (!v0) return done();
             BLOCK(0x80115CF4, 6);
             self->state() = holding;
@@ -389,7 +389,7 @@ Answer mode_b_states() {
             self->hold() = mode_b_holds[s16(pace) >> speed_step_shift];
         } else IF (state == holding, AND(0x80115D2C, 7, --self->hold() == 0)) {
             BLOCK(0x80115D48, 1);
-            self->state() = ready;
+            self->state() = idle;
         }
         return done();
     }
@@ -462,7 +462,7 @@ Answer run_emitter() {
     }
 }
 
-Answer emit() {
+Answer effect_trigger_controller() {
     constexpr Frame frame{56, 32, s2, s3, ra, s1, s0};
 
     STORES(0x80115B3C, 0x80115B8C, 0x80115B98, 0x80115BEC, 0x80115BF4, 0x80115C60, 0x80115C84, 0x80115D28, 0x80115D48,
@@ -488,7 +488,7 @@ Answer emit() {
 
 }  // namespace
 
-BODY(stage_b, func_80115708, mode_a::first_trigger_test());
-BODY(stage_b, func_80115978, mode_b::second_trigger_test());
-BODY(stage_b, func_80115AFC, emit());
+BODY(stage_b, func_80115708, mode_a::trigger_test());
+BODY(stage_b, func_80115978, mode_b::trigger_test());
+BODY(stage_b, func_80115AFC, effect_trigger_controller());
 BODY(stage_b, func_801162E8, effect_pair());

@@ -13,9 +13,10 @@ enum Behaviour { behaviour_0, behaviour_1, behaviour_2, behaviour_3, behaviour_4
 
 constexpr int column_parts = 2, byte_871_at_7 = 7, byte_871_at_8 = 8, bound_state = 4;
 constexpr int exit_height = -11200, release_height = -9700, wait_frames = 5;
-constexpr u16 code_1031 = 0x0407;  // the progress code that it posts
+constexpr u16 code_1031 = 0x0407;  // for 0x800BF83A
+constexpr u16 value_16 = 16;       // for substitute_input_bits
 
-constexpr Array<PartPlacement> part_places{0x80141454};
+constexpr Array<PartPlacement> part_set_up_table{0x80141454};
 constexpr Table<u32> behaviour_table{0x80109F2C};
 constexpr Routine opening_sequence{0x801227D0};
 
@@ -65,7 +66,7 @@ Answer build() {
         ++self->main_state();
         self->second_part_count() = self->part_count();
         BLOCK(0x80122A94, 4);
-        slots = self, place = part_places, built = 0;
+        slots = self, place = part_set_up_table, built = 0;
         do {
             JOIN(0x80122AA4, 2);
             CALL(allocate_part_record(), 0x80122AAC, 39);
@@ -84,12 +85,12 @@ void bind_main_actor() {
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
     main_actor->parent() = self->part_0();
-    main_actor->flags_14A() = main_actor->side() | 2;
-    main_actor->hold_distance() = self->reach() + main_actor->reach() - 12;
-    main_actor->hold_height() = main_actor->y() - self->part_0()->y();
+    main_actor->byte_14A() = main_actor->byte_147() | 2;
+    main_actor->half_152() = self->half_80() + main_actor->half_80() - 12;
+    main_actor->half_156() = main_actor->y() - self->part_0()->y();
     main_actor->held() = self;
     main_actor->hold_mode() = 0;
-    main_actor->contact_code() = 1;
+    main_actor->byte_164() = 1;
     self->contact() = 1;
 }
 
@@ -101,7 +102,7 @@ Answer set_up_extended() {
         CALL(resident_80051B04(self->part_0(), set_up_argument, part_0_id), 0x80122BA4, 4);
         CALL(resident_80051B04(self->part_1(), set_up_argument, part_1_id), 0x80122BB4, 14);
         self->part_0()->scale_y() = INT16_MAX;
-        set_extents(self, extended_reach, extended_reach, extended_height, extended_height);
+        set_extents(self, extended_size_80, extended_size_80, extended_size_84, extended_size_84);
         self->state() = behaviour_1;
         self->kind() = extended_kind;
         CALL(resident_80051844(self), 0x80122BEC, 4);
@@ -140,7 +141,7 @@ Answer set_up() {
         JOIN(0x80122CEC, 1);
         self->opening_trigger() = false;
         JOIN(0x80122CF0, 2);
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }
@@ -150,6 +151,7 @@ Answer set_up() {
 /// Waits while the main actor is in its bound state, then counts five frames down.
 Answer wait_for_main_actor() {
     enum Step { watching, counting_down };
+    constexpr u16 value_32 = 32, value_64 = 64;
     constexpr Int step{v1};
 
     SECTION(0x80122E24) {
@@ -159,7 +161,7 @@ Answer wait_for_main_actor() {
         SELECT(step)
         WHEN(watching) {
             BLOCK(0x80122E34, 7);
-            substitute_input_bits = Pad::down;
+            substitute_input_bits = value_64;
             if (main_actor->state() == bound_state) return done();
             BLOCK(0x80122E50, 5);
             self->timer() = wait_frames;
@@ -167,7 +169,7 @@ Answer wait_for_main_actor() {
         }
         WHEN(counting_down) {
             BLOCK(0x80122E64, 8);
-            substitute_input_bits = Pad::right;
+            substitute_input_bits = value_32;
             if (--self->timer() != 0) return done();
             BLOCK(0x80122E84, 3);
             object_gate_byte = 0;
@@ -199,7 +201,7 @@ Answer run() {
             }
         }
         CASE(0x80122D8C, 7) {
-            substitute_input_bits = Pad::up;
+            substitute_input_bits = value_16;
             IF (!progress_800BF839, AND(0x80122DA8, 5, main_actor->y() < exit_height)) {
                 BLOCK(0x80122DBC, 9);
                 progress_839_writes(code_1031, 3);
@@ -208,7 +210,7 @@ Answer run() {
             goto gated_call;
         }
         CASE(0x80122DE8, 6) {
-            substitute_input_bits = Pad::up;
+            substitute_input_bits = value_16;
             if (main_actor->y() < release_height) {
                 BLOCK(0x80122E00, 5);
                 object_gate_byte = 0;
@@ -227,7 +229,7 @@ Answer run() {
             CALL(resident_80051844(self), 0x80122ED4);
         }
         BLOCK(0x80122ED4, 2);
-        self->turn_code() = 0;
+        self->byte_5F() = 0;
         return done();
     }
 }

@@ -20,11 +20,11 @@ struct ExtendingColumn : Actor {
 enum PartSetUpId { normal_form_id = 46, part_0_id = 48, part_1_id };
 
 inline constexpr u8 extended = 0x20;  // in progress_800BF9B4
-inline constexpr int extended_kind = 1, extended_reach = 48, extended_height = 4032;
+inline constexpr int extended_kind = 1, extended_size_80 = 48, extended_size_84 = 4032;
 
 inline void place_part_1_on_top(Ptr<ExtendingColumn> self) {
-    constexpr s32 part_0_length = 508;
-    self->part_1()->offset_y() = -(u16(self->part_0()->scale_y()) * part_0_length) >> 12;
+    constexpr s32 factor_508 = 508;
+    self->part_1()->offset_y() = -(u16(self->part_0()->scale_y()) * factor_508) >> 12;
 }
 
 }  // namespace stage_b_column

@@ -118,10 +118,10 @@ Answer finishing_routine() {
 constexpr Ref<Item> self{s1};
 
 void set_up() {
-    constexpr int own_drawer = 22;
+    constexpr int value_22 = 22;
 
-    self->flags_0B() = own_drawer;
-    self->drawer() = refresh_link;
+    self->flags_0B() = value_22;
+    self->effect_routine() = refresh_link;
     self->flags_0D() = 1;
     self->flags() = ActorFlag::active;
     self->effect_word() = 0;
@@ -161,8 +161,8 @@ Answer move() {
 Answer item_behaviour_body() {
     constexpr Frame frame{0x28, 0x18, s0, s1, s2, ra};
     constexpr Int life{s0};
-    constexpr Table<u32> finishing_table{0x8010A4F8};  // by the state that the contact has left
-    constexpr int finishing_states = 7, touched_state = 3;
+    constexpr Table<u32> finishing_table{0x8010A4F8};  // by the sub-state
+    constexpr int finishing_states = 7, sub_state_3 = 3;
 
     ROUTINE(0x8013E910, 10) {
         frame.open();
@@ -185,7 +185,7 @@ Answer item_behaviour_body() {
                 BLOCK(0x8013EB04, 7);
                 JUMP(finishing_table[state])
                 CASE(0x8013EB20, 3) {
-                    self->state() = touched_state;
+                    self->state() = sub_state_3;
                 }
                 CASE(0x8013EB2C, 5) {
                     count_read = main_actor->count_16E();
@@ -213,7 +213,7 @@ Answer spawn_item_actor() {
     constexpr Int kind{s0}, index_or_parent{s2}, count{v1};
     constexpr Ref<Position> position{s1};
     constexpr Ref<Item> item{v0};
-    constexpr int item_kind = 71, most_drifting_items = 10;
+    constexpr int value_71 = 71, most_drifting_items = 10;
 
     ROUTINE(0x8013EBE4, 10) {
         frame.open();
@@ -233,7 +233,7 @@ Answer spawn_item_actor() {
             drifting_item_flag = true;
         }
         JOIN(0x8013EC5C, 5);
-        CALL(resident_actor_alloc(0, 0, 2, item_kind), 0x8013EC70, 3);
+        CALL(resident_actor_alloc(0, 0, 2, value_71), 0x8013EC70, 3);
         if (!item) goto finish;
         BLOCK(0x8013EC7C, 6);
         item->behaviour() = item_behaviour;

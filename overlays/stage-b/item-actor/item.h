@@ -15,15 +15,15 @@ enum Kind : u8 {
 };
 
 struct Item : Actor {
-    FIELD(u8, index, 0x03)  // its bit of item_bits
-    FIELD(s16, sway, 0x44)  // scales motion_x and motion_z
-    FIELD(u8, drifts_back, 0x46)
+    FIELD(u8, index, 0x03)         // its bit of item_bits
+    FIELD(s16, sine_sample, 0x44)  // the latest, which scales motion_x and motion_z
+    FIELD(u8, direction, 0x46)     // of a drifting item: 0 forward, 1 backward
     FIELD(s16, sway_phase, 0x4E)
     FIELD(s16, bob_phase, 0x50)
     FIELD(u8, kind_byte, 0x5E)  // Kind
     NESTED(ShortVector, attachment_offset, 0x60)
     FIELD(u32, effect_word, 0x78)  // the effect routine's working word
-    FIELD(Routine, drawer, 0x7C)
+    FIELD(Routine, effect_routine, 0x7C)
 };
 
 // Bits of item_bits.

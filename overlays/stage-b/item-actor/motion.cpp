@@ -19,10 +19,10 @@ constexpr Int state{v1}, sine{v0};
 /// Where each kind moves its sway phase on: before it reads the motion factors, between them, or after them.
 enum PhaseStep { phase_first, phase_between, phase_last };
 
-/// Swings to and fro along its path, by the sway as it reads back from the record.
+/// Steps x and z by motion_x and motion_z times the sine sample as it reads back from the record.
 void sway(s32 amount, s32 rate, PhaseStep phase_step) {
-    self->sway() = amount;
-    const s32 stored = self->sway();
+    self->sine_sample() = amount;
+    const s32 stored = self->sine_sample();
     if (phase_step == phase_first) self->sway_phase() += rate;
     const s32 x_step = mul(self->motion_x(), stored);
     if (phase_step == phase_between) self->sway_phase() += rate;
@@ -70,7 +70,7 @@ Answer rise() {
         BLOCK(0x8013E598, 33);
         sway(sine, slow_sway, phase_last);
         shift_along_motion(fixed_shift);
-        CALL(resident_8004954C(self, self->reach(), 0), 0x8013E61C, 6);
+        CALL(resident_8004954C(self, self->half_80(), 0), 0x8013E61C, 6);
         if (item_bits & bit_80) {
             BLOCK(0x8013E634, 2);
             self->kind_byte() = placed;
@@ -135,13 +135,13 @@ Answer drift() {
             self->sway_phase() = 0;
             self->half_4A() = rise_speed;
             self->timer() = 0;
-            self->drifts_back() = at<u8>(frame_counter.address) & 1;
+            self->direction() = at<u8>(frame_counter.address) & 1;
         }
         if (state <= moving) {
             RUN(0x8013E7E4, 0x8013E7F4, move_up());
             BLOCK(0x8013E80C, 21);
             sway(sine, slow_sway, phase_first);
-            if (!self->drifts_back()) {
+            if (!self->direction()) {
                 BLOCK(0x8013E860, 10);
                 shift_along_motion(drift_speed);
             } else {
@@ -149,7 +149,7 @@ Answer drift() {
                 shift_along_motion(-drift_speed);
             }
             JOIN(0x8013E8AC, 5);
-            CALL(resident_8004954C(self, self->reach(), 0), 0x8013E8C0, 4);
+            CALL(resident_8004954C(self, self->half_80(), 0), 0x8013E8C0, 4);
             ++self->timer();
         }
         JOIN(0x8013E8D0, 4);

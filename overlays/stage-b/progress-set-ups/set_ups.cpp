@@ -28,7 +28,7 @@ void set_state_36(Ptr<MainActor> main_actor_record, s32 sub_state) {
     main_actor_record->sub_state() = sub_state;
 }
 
-Answer set_up_by_step() {
+Answer set_up_by_step_80111A74() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Int code{a1};
@@ -115,8 +115,8 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
         main_actor_record->z() = 10110;
         v0 = value_164;  // left for the two calls that follow
         main_actor_record->half_6A() = 0;
-        main_actor_record->contact_code() = v0;
-        main_actor_record->side() = s0;
+        main_actor_record->byte_164() = v0;
+        main_actor_record->byte_147() = s0;
         CALL(resident_80055284(main_actor_record), 0x80111CAC, 4);
         CALL(resident_object_change_state(main_actor_record, object_state_26, 0), 0x80111CBC, 10);
         s0 = scratch_position_record;
@@ -133,7 +133,7 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
     }
 }
 
-Answer second_set_up_by_step() {
+Answer set_up_by_step_80111C08() {
     constexpr Ref<MainActor> main_actor_record{s1};
     constexpr Ref<Record800E8008> follow{s2};
 
@@ -186,8 +186,8 @@ Answer second_set_up_by_step() {
 
 constexpr Ref<MainActor> self{s2};
 
-void clear_angles() {
-    self->input_or_turn() = 0;
+void clear_halves_142_and_58() {
+    self->half_142() = 0;
     self->half_58() = 0;
 }
 
@@ -206,7 +206,7 @@ Answer state_calls() {
 }
 
 Answer first_path() {
-    constexpr int value_140 = 3072, sub_mode_3 = 3;
+    constexpr int value_140 = 3072, mode_level_3 = 3;
     constexpr Routine handed_over_routine{0x80115EB0};  // the same code as the set-ups' one, at an address of its own
 
     SECTION(0x80112838) {
@@ -220,8 +220,8 @@ Answer first_path() {
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read before +0x140 is stored
             self->half_140() = value_140;
-            clear_angles();
-            mode->sub_mode() = sub_mode_3;
+            clear_halves_142_and_58();
+            mode->sub_mode() = mode_level_3;
             mode->step() = step_1;
         }
         progress_800BF818 = 2;
@@ -245,7 +245,7 @@ Answer second_path() {
     SECTION(0x801128F0) {
         BLOCK(0x801128F0, 2);
         CALL(resident_80055D5C(self), 0x801128F8, 4);
-        clear_angles();
+        clear_halves_142_and_58();
         RUN(0x80112908, 0x80112910, state_calls());
         CALL(resident_object_change_state(self, object_state_2, 0), 0x80112920, 5);
         if ((value = progress_800BF871) == 0) {
@@ -292,6 +292,6 @@ Answer set_up_by_progress_flags() {
 
 }  // namespace
 
-BODY(stage_b, func_80111A74, set_up_by_step());
-BODY(stage_b, func_80111C08, second_set_up_by_step());
+BODY(stage_b, func_80111A74, set_up_by_step_80111A74());
+BODY(stage_b, func_80111C08, set_up_by_step_80111C08());
 BODY(stage_b, func_801127EC, set_up_by_progress_flags());

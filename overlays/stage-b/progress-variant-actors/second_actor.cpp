@@ -1,6 +1,6 @@
 // The second progress-variant actor, which turns at random on the spot while it waits in its early variants and
 // makes and signals a child actor in variant 4.
-#include "overlays/stage-b/progress-variant-actors/progress_variant_actor.h"
+#include "overlays/stage-b/progress-variant-actors/progress_variant_actors.h"
 
 namespace stage_b::progress_variant {
 namespace {
@@ -30,15 +30,15 @@ Answer second_behaviour() {
             if (!passed()) goto finish;
             SELECT(actor->progress_variant())
             WHEN(variant_5) {
-                CALL(set_motion_by_variant(), 0x8013A36C, 5);
+                CALL(call_80041718_by_variant(), 0x8013A36C, 5);
                 actor->heading() = quarter_turn;
                 CALL(spawn_companion(actor, child_state_2), 0x8013A380, 2);
             }
             WHEN(variant_0) {
-                CALL(set_motion_by_variant(), 0x8013A410, 2);
+                CALL(call_80041718_by_variant(), 0x8013A410, 2);
                 actor->heading() = half_turn;
             }
-            else CALL(set_motion_by_variant(), 0x8013A3F8, 2);
+            else CALL(call_80041718_by_variant(), 0x8013A3F8, 2);
             JOIN(0x8013A418, 20);
             start_running(194, state_read_last);
             coupling_trigger = trigger_clear;
@@ -90,7 +90,7 @@ void enter_state_1() {
     self->state() = first_table;
 }
 
-Answer second_state_0() {
+Answer second_state_0_worker() {
     ROUTINE(0x8013A518, 10) {
         behaviour_frame.open();
         self = a0;
@@ -161,7 +161,7 @@ Answer signal_child() {
     }
 }
 
-Answer second_state_2() {
+Answer second_state_2_worker() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8013A6B8, 8) {
@@ -183,5 +183,5 @@ Answer second_state_2() {
 }  // namespace stage_b::progress_variant
 
 BODY(stage_b, func_8013A294, progress_variant::second_behaviour());
-BODY(stage_b, func_8013A518, progress_variant::second_state_0());
-BODY(stage_b, func_8013A6B8, progress_variant::second_state_2());
+BODY(stage_b, func_8013A518, progress_variant::second_state_0_worker());
+BODY(stage_b, func_8013A6B8, progress_variant::second_state_2_worker());

@@ -1,6 +1,6 @@
 // The small routines that follow each progress-variant actor's code, reached through tables in overlay data. Each
 // test of a progress byte goes on in the routine after it when the byte is set.
-#include "overlays/stage-b/progress-variant-actors/progress_variant_actor.h"
+#include "overlays/stage-b/progress-variant-actors/progress_variant_actors.h"
 
 namespace stage_b::progress_variant {
 namespace {
@@ -11,24 +11,24 @@ constexpr Int area_base{a1};
 Answer advance_sub_state() {
     ROUTINE(0x8013A218, 6) {
         ++self->sub_state();
-        return ret(go_on);
+        return ret(answer_1);
     }
 }
 
-// ---- the first actor's ----
+// ---- the progress-variant actor's ----
 
-Answer first_tests_byte(Cell<u8> progress_byte, Address next_body) {
+Answer tests_byte(Cell<u8> progress_byte, Address next_body) {
     ROUTINE(0x8013A230, 6) {
         area_base = area_number.address;
-        v0 = second_branch;
+        v0 = answer_3;
         if (progress_byte) return leave(next_body);
         BLOCK(0x8013A248, 2);
-        return ret(first_branch);
+        return ret(answer_2);
     }
 }
 
 /// Answers what v0 holds.
-Answer first_takes_variant(Variant variant, u32 length) {
+Answer takes_variant(Variant variant, u32 length) {
     ROUTINE(0x8013A250, length) {
         self->progress_variant() = variant;
         saved_cell(area_base, coupling_trigger) = starts_first;
@@ -46,7 +46,7 @@ Answer second_tests_800BFB48() {
         next_variant = variant_2;
         if (progress_800BFB48) return leave(0x8013A890);
         BLOCK(0x8013A888, 2);
-        return ret(first_branch);
+        return ret(answer_2);
     }
 }
 
@@ -54,7 +54,7 @@ Answer second_takes_variant_2() {
     ROUTINE(0x8013A890, 6) {
         self->progress_variant() = next_variant;
         saved_cell(area_base, progress_variant_bits) |= variant_0_ended;
-        return ret(second_branch);
+        return ret(answer_3);
     }
 }
 
@@ -63,14 +63,14 @@ Answer second_tests_800BFB49() {
         next_variant = variant_4;
         if (progress_800BFB49) return leave(0x8013A8C4);
         BLOCK(0x8013A8BC, 2);
-        return ret(first_branch);
+        return ret(answer_2);
     }
 }
 
 Answer second_takes_variant_4() {
     ROUTINE(0x8013A8C4, 3) {
         self->progress_variant() = next_variant;
-        return ret(second_branch);
+        return ret(answer_3);
     }
 }
 
@@ -84,10 +84,10 @@ Answer test_byte_79() {
 }  // namespace stage_b::progress_variant
 
 BODY(stage_b, func_8013A218, progress_variant::advance_sub_state());
-BODY(stage_b, func_8013A230, progress_variant::first_tests_byte(progress_800BFB48, 0x8013A250));
-BODY(stage_b, func_8013A250, progress_variant::first_takes_variant(progress_variant::variant_2, 4));
-BODY(stage_b, func_8013A260, progress_variant::first_tests_byte(progress_800BFB49, 0x8013A280));
-BODY(stage_b, func_8013A280, progress_variant::first_takes_variant(progress_variant::variant_4, 5));
+BODY(stage_b, func_8013A230, progress_variant::tests_byte(progress_800BFB48, 0x8013A250));
+BODY(stage_b, func_8013A250, progress_variant::takes_variant(progress_variant::variant_2, 4));
+BODY(stage_b, func_8013A260, progress_variant::tests_byte(progress_800BFB49, 0x8013A280));
+BODY(stage_b, func_8013A280, progress_variant::takes_variant(progress_variant::variant_4, 5));
 
 BODY(stage_b, func_8013A858, progress_variant::advance_sub_state());
 BODY(stage_b, func_8013A870, progress_variant::second_tests_800BFB48());

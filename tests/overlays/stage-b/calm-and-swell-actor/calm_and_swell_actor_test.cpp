@@ -166,13 +166,13 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
         });
 }
 
-TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
+TEST(CalmAndSwellActor, DrawsPointsOnThePointPath) {
     constexpr Address resident_80032EB8 = 0x80032EB8, resident_800328EC = 0x800328EC;
-    constexpr Place size = mem.s32(0x1F800084);
+    constexpr Place word_84 = mem.s32(0x1F800084);
     Machine machine("stage-b-01");
     // The last listed point's word index lies beyond the four words, in the copy of the first point.
     machine.given({{main_actor_2A, 44},
-                   {size, 5},
+                   {word_84, 5},
                    {mem.u8(0x1F800207), 2},
                    {mem.u32(0x8010A3DC), {10, 11, 12, 13}},
                    {mem.s16(0x8010A3EC), {77, 0, 0, 2}},
@@ -180,16 +180,15 @@ TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
     machine.answer(resident_80032EB8, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 0, 1});
     machine.answer(math::cos, 4096).answer(math::sin, -2048).ignore({resident_80032EB8, math::cos, math::sin});
     machine.call(draw, self);
-    EXPECT_THAT(
-        machine,
-        Called({{0x800329E0, 6},
-                {resident_800328EC, 12, with({size, {15, 15}})},
-                {resident_800328EC, 77, with({{size, {45, 45}}, {gte::data(0), xy(1, 2)}})},
-                {resident_800328EC, 11, with({{size, {45, 45}}, {gte::data(0), xy(20118, -6153)}, {gte::vz0, 12519}})},
-                {resident_800328EC, 10, with({gte::vz0, 12944})}}));
+    EXPECT_THAT(machine, Called({{0x800329E0, 6},
+                                 {resident_800328EC, 12, with({word_84, {15, 15}})},
+                                 {resident_800328EC, 77, with({{word_84, {45, 45}}, {gte::data(0), xy(1, 2)}})},
+                                 {resident_800328EC, 11,
+                                  with({{word_84, {45, 45}}, {gte::data(0), xy(20118, -6153)}, {gte::vz0, 12519}})},
+                                 {resident_800328EC, 10, with({gte::vz0, 12944})}}));
     // A listed point reads its word index before it sets the scale.
     EXPECT_THAT(machine,
-                Accessed({etc, load(frame(216).s16(38), 2), load(size, 5), store(size, 15),
+                Accessed({etc, load(frame(216).s16(38), 2), load(word_84, 5), store(word_84, 15),
                           store(mem.s32(0x1F800088), 15), load(frame(216).u32(24), 12), resident_800328EC, etc}));
 }
 

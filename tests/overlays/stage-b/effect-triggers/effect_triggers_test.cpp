@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), watched = record(1), block_k = record(2);
-constexpr Address first_trigger_test = 0x80115708, second_trigger_test = 0x80115978, emit = 0x80115AFC,
-                  resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C, resident_800489E4 = 0x800489E4,
-                  resident_rand = 0x8009A450, spawn_item_actor = 0x8013EBE4;
+constexpr Address mode_a_trigger_test = 0x80115708, mode_b_trigger_test = 0x80115978,
+                  effect_trigger_controller = 0x80115AFC, resident_800312D4 = 0x800312D4,
+                  resident_8003116C = 0x8003116C, resident_800489E4 = 0x800489E4, resident_rand = 0x8009A450,
+                  spawn_item_actor = 0x8013EBE4;
 constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
                 state = self.u8(5), sub_state = self.u8(6), delay = self.u8(7), hold = self.u16(0xE),
                 cooldown = self.u8(0x2B), object_gate_byte = mem.u8(0x1F800137);
@@ -23,9 +24,9 @@ Calls effect_pair(int y) {
         {resident_800312D4, 1301, spot(y), -10}, {resident_800312D4, 1300, spot(y + 80), -10}, {0x80074590, 7, 0, 0}};
 }
 
-TEST(FirstTriggerTest, DependsOnTheContactKind) {
+TEST(ModeATriggerTest, DependsOnTheContactKind) {
     const Values runs{{half_6A, 0x300}, {speed, -3089}};
-    play({"stage-b-01", first_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
+    play({"stage-b-01", mode_a_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
              {"effect 8", {half_6A, 0x1100}, {}, {{resident_8003116C, 8, spot(400), -80}}, only(), 1},
              {"the pair", {{half_6A, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
@@ -79,9 +80,9 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
          });
 }
 
-TEST(SecondTriggerTest, DependsOnTheContactKind) {
+TEST(ModeBTriggerTest, DependsOnTheContactKind) {
     const auto effect_1299 = [](int y) { return Calls{{resident_8003116C, 1299, spot(y), -50}}; };
-    play({"stage-b-01", second_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
+    play({"stage-b-01", mode_b_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
              {"kind 0 with +0x16A 10", {watched.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
              // Kind 0 readies effect 1299 in a0 before its test; the kinds above 5 find it from the kind 6 test's delay
@@ -126,36 +127,39 @@ TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
                         {mem.u8(0x80140378), {20, 21, 22, 23, 24, 25, 26, 27}},
                         {mem.u32(0x80109CD4), {0x80115B70, 0x80115C00, 0x80115C64, 0x80115C00, 0x80115C80}}},
         slow_hold{{state, {1, 1}}, {hold, 5}};
-    play(
-        {"stage-b-01", emit, {self, watched}, mode_a},
-        {
-            {"nothing due", {cooldown, 2}, {}, {{first_trigger_test, self, watched}}, only({cooldown, 1})},
-            // The test's answer is moved to v1 and stays there.
-            {"placed pair", {}, {first_trigger_test, 2}, {first_trigger_test}, only({{state, 2}, {hold, 10}, {v1, 2}})},
-            {"slow",
-             {speed, -2048},
-             {first_trigger_test, 1},
-             {first_trigger_test},
-             only({{state, {1, 1}}, {hold, 21}})},
-            {"fast",
-             {{speed, 20000}, {sub_state, 1}},
-             {first_trigger_test, 3},
-             {first_trigger_test},
-             only({{state, {3, 0}}, {hold, 27}})},
-            {"holding", {slow_hold, {speed, 2048}}, {}, {}, only({hold, 4})},
-            {"speed 2049 or more", {slow_hold, {speed, -2049}}, {}, {}, {state, 0}},
-            {"+0x145 set", {slow_hold, {flag_145, 1}}, {}, {}, {state, 0}},
-            {"a hold without the slow flag runs its time",
-             {slow_hold, {sub_state, 0}, {flag_145, 1}},
-             {},
-             {},
-             {state, 1}},
-            {"over", {{state, 2}, {hold, 1}}, {}, {}, {state, 0}},
-            {"no state", {state, 5}, {}, {}, only()},
-            {.name = "counts the cooldown down as it read it",
-             .given = {{cooldown, 2}, {state, 5}},
-             .accesses = {load(mem.u16(0x800BFE56)), load(cooldown, 2), store(cooldown, 1), load(state)}},
-        });
+    play({"stage-b-01", effect_trigger_controller, {self, watched}, mode_a},
+         {
+             {"nothing due", {cooldown, 2}, {}, {{mode_a_trigger_test, self, watched}}, only({cooldown, 1})},
+             // The test's answer is moved to v1 and stays there.
+             {"placed pair",
+              {},
+              {mode_a_trigger_test, 2},
+              {mode_a_trigger_test},
+              only({{state, 2}, {hold, 10}, {v1, 2}})},
+             {"slow",
+              {speed, -2048},
+              {mode_a_trigger_test, 1},
+              {mode_a_trigger_test},
+              only({{state, {1, 1}}, {hold, 21}})},
+             {"fast",
+              {{speed, 20000}, {sub_state, 1}},
+              {mode_a_trigger_test, 3},
+              {mode_a_trigger_test},
+              only({{state, {3, 0}}, {hold, 27}})},
+             {"holding", {slow_hold, {speed, 2048}}, {}, {}, only({hold, 4})},
+             {"speed 2049 or more", {slow_hold, {speed, -2049}}, {}, {}, {state, 0}},
+             {"+0x145 set", {slow_hold, {flag_145, 1}}, {}, {}, {state, 0}},
+             {"a hold without the slow flag runs its time",
+              {slow_hold, {sub_state, 0}, {flag_145, 1}},
+              {},
+              {},
+              {state, 1}},
+             {"over", {{state, 2}, {hold, 1}}, {}, {}, {state, 0}},
+             {"no state", {state, 5}, {}, {}, only()},
+             {.name = "counts the cooldown down as it read it",
+              .given = {{cooldown, 2}, {state, 5}},
+              .accesses = {load(mem.u16(0x800BFE56)), load(cooldown, 2), store(cooldown, 1), load(state)}},
+         });
 }
 
 TEST(Controller, TestsAndEmitsInModeB) {
@@ -165,23 +169,23 @@ TEST(Controller, TestsAndEmitsInModeB) {
                        {watched.u32(0xC4), block_k},
                        {block_k.s32(0x2C), {100, 200, 300}}};
     play({"stage-b-01",
-          emit,
+          effect_trigger_controller,
           {self, watched},
           given,
-          {{second_trigger_test, 1},
+          {{mode_b_trigger_test, 1},
            {resident_rand, 0xFF},
            {resident_800844C0, sets({mem.s16(0x1F8000C8), {1, -2, 3}})}}},
          {
              {"too slow", {speed, 2047}, {}, {}, only()},
-             {"+0x145 set", {flag_145, 1}, {}, {{second_trigger_test, self, watched}}, only({{state, 1}, {hold, 10}})},
-             {"speed -20000", {speed, -20000}, {}, {second_trigger_test}, only({{state, 1}, {hold, 17}})},
-             {"the trigger test answers 0", {speed, 2048}, {second_trigger_test, 0}, {second_trigger_test}, only()},
+             {"+0x145 set", {flag_145, 1}, {}, {{mode_b_trigger_test, self, watched}}, only({{state, 1}, {hold, 10}})},
+             {"speed -20000", {speed, -20000}, {}, {mode_b_trigger_test}, only({{state, 1}, {hold, 17}})},
+             {"the trigger test answers 0", {speed, 2048}, {mode_b_trigger_test, 0}, {mode_b_trigger_test}, only()},
              // The test finds the size of the speed whole in s0 and s1: 32768, which as a half is slow, so only
              // +0x145 brings the test.
              {"speed -32768",
               {{speed, -32768}, {flag_145, 1}},
               {},
-              {{second_trigger_test, with({{s0, 0x8000}, {s1, 0x8000}})}},
+              {{mode_b_trigger_test, with({{s0, 0x8000}, {s1, 0x8000}})}},
               {state, 1}},
              {"hold over", {{state, 1}, {hold, 1}}, {}, {}, only({{state, 0}, {hold, 0}})},
              {"starts", {sub_state, {0, 9}}, {}, {}, only({sub_state, {1, 0}})},

@@ -57,13 +57,13 @@ TEST(ExtendingColumn, SetUp) {
               .holds = {bound_to_column, {state, {5, 0}}}},
              {"type 98 with 0x800BF871 not at 7", {variant, 98}, {}, {}, only({life, 3})},
              {"type 99 with 0x800BF871 at 7", {progress_800BF871, 7}, {}, {}, only({life, 3})},
-             {"too few parts", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"object_stack_count at 1", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
          });
 }
 
 TEST(ExtendingColumn, RunsItsBehaviours) {
     constexpr Address resident_800778E4 = 0x800778E4;
-    constexpr Place input = mem.u16(0x1F800190), main_y = main_actor_record.s16(0x32);
+    constexpr Place scratch_1F800190 = mem.u16(0x1F800190), main_y = main_actor_record.s16(0x32);
     const Values part_1_on_top = {part_1_y, -4064};
     play(
         {"stage-b-03",
@@ -81,27 +81,31 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
              {{resident_800778E4, self, -4}, {opening_sequence, self}, {resident_80051844, self}},
              only({self.u8(0x5F), 0})},
             {"touch count", {{state, 1}, {contact, 1}}, {}, {resident_800778E4}, only({{state, 2}, part_1_on_top})},
-            {"height exit, not yet", {{state, 2}, {main_y, -11200}}, {}, {resident_800778E4}, only({input, 16})},
+            {"height exit, not yet",
+             {{state, 2}, {main_y, -11200}},
+             {},
+             {resident_800778E4},
+             only({scratch_1F800190, 16})},
             {"height exit",
              {{state, 2}, {main_y, -11201}},
              {},
              {resident_800778E4, resident_8005082C},
-             only({{input, 16}, progress_code(1031, 3)})},
+             only({{scratch_1F800190, 16}, progress_code(1031, 3)})},
             {"height exit only once", {{state, 2}, {main_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {resident_800778E4}},
             {"behaviour 3", {state, 3}, {}, {resident_800778E4}, only()},
             {.name = "height release, not yet",
              .given = {{state, 4}, {main_y, -9700}},
-             .holds = only({{input, 16}, part_1_on_top})},
+             .holds = only({{scratch_1F800190, 16}, part_1_on_top})},
             {.name = "height release",
              .given = {{state, 4}, {main_y, -9701}},
              .holds = {{object_gate_byte, 0}, {state, 3}}},
             {.name = "waits while the main actor is bound",
              .given = {{state, 5}, {main_actor_record.u8(5), 4}},
-             .holds = only({{input, 64}, part_1_on_top})},
-            {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
+             .holds = only({{scratch_1F800190, 64}, part_1_on_top})},
+            {.name = "main actor +5 not 4", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
             {.name = "counted down",
              .given = {{state, {5, 1}}, {timer, 1}},
-             .holds = {{input, 32}, {object_gate_byte, 0}, {state, {1, 0}}}},
+             .holds = {{scratch_1F800190, 32}, {object_gate_byte, 0}, {state, {1, 0}}}},
         });
 }
 
@@ -113,8 +117,12 @@ TEST(ExtendingColumn, RunsItsTriggerSteps) {
         play({"stage-b-03", routine, {self}, {{step, 1}, {sizes, 80}}},
              {
                  {"out of range", {}, {}, {{resident_8002300C, main_actor_record, self, 168}}, only()},
-                 {"resident test says no", {}, {resident_8002300C, 1}, {resident_8002300C, resident_8005308C}, only()},
-                 {"first step passed",
+                 {"resident_8005308C answers 0",
+                  {},
+                  {resident_8002300C, 1},
+                  {resident_8002300C, resident_8005308C},
+                  only()},
+                 {"step 0 done",
                   {},
                   {{resident_8002300C, 1}, {resident_8005308C, 1}},
                   {resident_8002300C, resident_8005308C, {0x80042354, 1, 1}},

@@ -28,7 +28,11 @@ TEST(ItemActor, RunsItsKind) {
              {"placed", {kind, 1}, {}, {resident_8007778C, {move_placed_item, self}}},
              {"drifting", {kind, 2}, {}, {resident_8007778C, {drift, self}}},
              {"no such kind", {kind, 4}, {}, {resident_8007778C}, only()},
-             {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {resident_8007778C}, only({state, 3})},
+             {"finishing entry 0x8013EB20",
+              {{life, 2}, {finishing, 0x8013EB20}},
+              {},
+              {resident_8007778C},
+              only({state, 3})},
              {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {resident_8007778C}, only()},
              {"beyond the table", {life, {2, 7}}, {}, {resident_8007778C}, only()},
              {.name = "foreign word", .given = {{life, 2}, {finishing, nowhere}}, .exit = nowhere},
@@ -87,7 +91,7 @@ TEST(ItemActor, RunsTheFinishingStep) {
     }
 }
 
-constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sway = self.s16(0x44),
+constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sine_sample = self.s16(0x44),
                 phase = self.s16(0x4E), climb = self.s16(0x4A);
 const Values factors = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
 
@@ -95,15 +99,16 @@ Calls moves_up(s32 angle) {
     return {{0x8004766C, self}, {0x80049760, self}, {resident_sin, angle}, {0x8004954C, self, 40, 0}};
 }
 
-/// Each kind moves by the sway as it reads it back from the record, and moves its phase on before, between or after
-/// the reads of the motion factors.
+/// Each kind moves by the sine sample as it reads it back from the record, and moves its phase on before, between or
+/// after the reads of the motion factors.
 Row sway_read_back(Accesses order) {
-    return {
-        .name = "the sway is read back", .given = {state, 1}, .accesses = {etc, store(sway), load(sway), order, etc}};
+    return {.name = "the sine sample is read back",
+            .given = {state, 1},
+            .accesses = {etc, store(sine_sample), load(sine_sample), order, etc}};
 }
 const Accesses step_phase{load(phase), store(phase)}, x_factor{load(self.s16(0x48))}, z_factor{load(self.s16(0x4C))};
 
-TEST(ItemActor, RisesUntilAllAreReleased) {
+TEST(ItemActor, RisesUntilBit0x80OfTheItemBitsIsSet) {
     play({"stage-b-01", rise, {self}, {factors, {item_index, 4}}, {resident_sin, 1000}},
          {
              {"starts",
@@ -113,10 +118,10 @@ TEST(ItemActor, RisesUntilAllAreReleased) {
               only({{state, 1},
                     {self.u8(0x2A), 4},
                     {climb, -12},
-                    {sway, 1000},
+                    {sine_sample, 1000},
                     {phase, 2112},
                     {x, {3 * 488, -12 * 65536 + 0x1234, -2 * 488}}})},
-             {"released", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, moves_up(-64), {{kind, 1}, {state, 0}}},
+             {"bit 0x80 set", {{state, 1}, {bits, 0x80}, {phase, -64}}, {}, moves_up(-64), {{kind, 1}, {state, 0}}},
              sway_read_back({x_factor, z_factor, step_phase}),
              {"unknown state", {state, 2}, {}, {}, only()},
          });
@@ -135,7 +140,7 @@ TEST(ItemActor, BobsAtItsPlace) {
               {},
               {resident_rand, {resident_sin, 1056}, {resident_sin, 3072}},
               only({{state, 1},
-                    {sway, -2048},
+                    {sine_sample, -2048},
                     {phase, {3200, 1056}},
                     {x, {(10 << 16) - 3 * 2048, (20 << 16) + 0x1234 + 6400, (30 << 16) + 2 * 2048}}})},
              {"goes on", {state, 1}, {}, {{resident_sin, 32}, {resident_sin, 0}}, {y, 0x1234 + 6400}},
@@ -154,7 +159,7 @@ TEST(ItemActor, DriftsUntilItsTimeIsUp) {
              moves_up(0),
              only({{state, 1},
                    {climb, -4},
-                   {sway, 1000},
+                   {sine_sample, 1000},
                    {phase, 64},
                    {timer, 1},
                    {x, {3 * 2024, -4 * 65536 + 0x1234, -2 * 2024}}})},
@@ -163,7 +168,7 @@ TEST(ItemActor, DriftsUntilItsTimeIsUp) {
              .holds = {{self.u8(0x46), 1}, {x, -3 * 24}, {z, 2 * 24}}},
             {.name = "nearly over", .given = {{state, 1}, {timer, 149}}, .holds = {{life, 0}, {drifting_item_flag, 1}}},
             {.name = "over", .given = {{state, 1}, {timer, 150}}, .holds = {{life, 3}, {drifting_item_flag, 0}}},
-            {.name = "run gate set", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
+            {.name = "hold byte set", .given = {{state, 1}, {timer, 150}, {self.u8(1), 1}}, .holds = {life, 0}},
             sway_read_back({step_phase, x_factor, z_factor}),
             {"unknown state", {{state, 2}, {timer, 151}}, {}, {}, only({{life, 3}, {drifting_item_flag, 0}})},
         });

@@ -125,7 +125,7 @@ TEST(SetUpByStep, ReadsHalf140AndTheFollowRecordWhereItsCodeDoes) {
                         store(mem.u32(0x1F8000E0)), etc}}});
 }
 
-TEST(SecondSetUpByStep, SetsTheMainActorUp) {
+TEST(SetUpByStep80111C08, SetsTheMainActorUp) {
     const Values flag_816_clear{{progress_800BF816, 0},
                                 {scratch_1F800184, 0},
                                 {follow_record.u8(0x64), 0},

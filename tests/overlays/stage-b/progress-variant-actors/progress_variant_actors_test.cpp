@@ -4,19 +4,19 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address first_behaviour = 0x80139D8C, second_behaviour = 0x8013A294, spawn_companion = 0x8011C364;
+constexpr Address progress_variant_behaviour = 0x80139D8C, second_behaviour = 0x8013A294, spawn_companion = 0x8011C364;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80042354 = 0x80042354;
 constexpr Address resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
 
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x2B);
 constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), byte_70 = self.u8(0x70), end_mark = self.u8(0x71);
-constexpr Place variant_bits = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), first = mem.u8(0x800BFB48);
-constexpr Place second = mem.u8(0x800BFB49), child_word = self.u32(0x14);
+constexpr Place variant_bits = mem.u8(0x800BF939), trigger_byte = mem.u8(0x800BFA51), byte_B48 = mem.u8(0x800BFB48);
+constexpr Place byte_B49 = mem.u8(0x800BFB49), child_word = self.u32(0x14);
 
 TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
     const struct {
-        int variant_bits, first, second, variant, argument_80041718, first_heading, second_heading;
+        int variant_bits, byte_B48, byte_B49, variant, argument_80041718, heading_of_actor, heading_of_second_actor;
     } cases[] = {
         {0xFF, 1, 1, 5, 0, 3072, 1024}, {0x7F, 1, 1, 0, 1, 2048, 2048}, {0xC0, 1, 1, 4, 0, 0, 0},
         {0xC0, 0, 0, 1, 1, 0, 0},       {0xC0, 1, 0, 3, 0, 0, 0},       {0x80, 1, 0, 2, 1, 0, 0},
@@ -24,7 +24,7 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variant);
         const Values given = {{variant_bits, c.variant_bits},
-                              {first, {c.first, c.second}},
+                              {byte_B48, {c.byte_B48, c.byte_B49}},
                               {mem.u32(0x800ECFFC), {41, 42, 43, 44}},
                               {heading, 9},
                               {event_byte, 3},
@@ -35,16 +35,16 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                                {variant, c.variant}, {self.s16(0x80), {120, 240, 122}}};
         const Calls calls_80041718 = {{resident_80041718, self, c.argument_80041718, 0}};
         const Calls spawning = c.variant == 5 ? Calls{{spawn_companion, self, 2}} : Calls{};
-        play({"stage-b-01", first_behaviour, {self}, given},
+        play({"stage-b-01", progress_variant_behaviour, {self}, given},
              {
-                 {"first actor",
+                 {"the progress-variant actor",
                   {},
                   {},
                   {{resident_800519E0, self, 10, 41, 0x8013FEAC},
                    {resident_object_set_state_table, self, 0x80146098, 0x800A3D70},
                    calls_80041718},
-                  only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.first_heading}})},
-                 {.name = "the first actor reads its lifecycle before the set-up stores",
+                  only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.heading_of_actor}})},
+                 {.name = "the progress-variant actor reads its lifecycle before the set-up stores",
                   .accesses = {etc, resident_80041718, etc, load(life), store(self.u8(0xB), 64), etc, store(life, 1)}},
              });
         play({"stage-b-01", second_behaviour, {self}, given, {spawn_companion, child}},
@@ -59,7 +59,7 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                   only({common,
                         {self.u32(0x3C), 44},
                         {self.s16(0x86), 194},
-                        {heading, c.second_heading},
+                        {heading, c.heading_of_second_actor},
                         {trigger_byte, 0},
                         {child_word, 0}})},
              });
@@ -67,23 +67,23 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
 }
 
 TEST(ProgressVariantActors, RunTheWorkerOfTheirRunState) {
-    const Address routines[][4] = {{first_behaviour, 0x80139FF0, 0x8013A0D8, 0x8013A138},
+    const Address routines[][4] = {{progress_variant_behaviour, 0x80139FF0, 0x8013A0D8, 0x8013A138},
                                    {second_behaviour, 0x8013A518, 0x8013A7F8, 0x8013A6B8}};
     const Calls before = {0x80077E7C, 0x80041098, 0x8004190C}, after = {0x800518FC};
     for (const auto& [behaviour, state_0, state_1, state_2] : routines) {
         play({"stage-b-01", behaviour, {self}, {{life, 1}, {event_byte, 3}}},
              {
-                 {"no parts", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+                 {"resident_800519E0 answers nonzero", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"run state 0", {}, {}, {before, {state_0, self, with({event_byte, 3})}, after}},
                  {"run state 1", {state, 1}, {}, {before, {state_1, self}, after}},
                  {"run state 2", {state, 2}, {}, {before, {state_2, self}, after}},
-                 {"unknown state", {state, 3}, {}, {before, after}, only({{self.u8(1), 1}, {event_byte, 0}})},
+                 {"run state 3", {state, 3}, {}, {before, after}, only({{self.u8(1), 1}, {event_byte, 0}})},
                  {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}, only()},
              });
     }
 }
 
-TEST(ProgressVariantActors, FirstActorInstallsAndAdvancesItsVariant) {
+TEST(ProgressVariantActors, ProgressVariantActorInstallsAndAdvancesItsVariant) {
     play({"stage-b-01", 0x80139FF0, {self}, {mem.u32(0x80142454), {10, 11, 12, 13}}},
          {
              {"no start", {{trigger_byte, 1}, {event_byte, 2}}, {}, {}, only()},
@@ -161,7 +161,7 @@ TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
               only({{state, {0, 0}}, {variant, 3}, {variant_bits, 0xC0}})},
              {"variant 4 advances", {end_mark, 255}, {}, {}, only({{state, 0}, {variant, 5}})},
              {"another variant", {{variant, 2}, {step, 1}}, {}, {}, only()},
-             {"no room", {step, 1}, {}, {{spawn_companion, self, 0}}, only({child_word, 0})},
+             {"the spawner answers 0", {step, 1}, {}, {{spawn_companion, self, 0}}, only({child_word, 0})},
              {"makes the child",
               {{step, 1}, {child_word, 0}},
               {spawn_companion, child},
@@ -179,10 +179,10 @@ TEST(ProgressVariantActors, SmallRoutinesTestTheProgressBytes) {
         Place progress_byte;
         Values effect;
     } steps[] = {
-        {0x8013A230, first, {{variant, 2}, {trigger_byte, 2}}},
-        {0x8013A260, second, {{variant, 4}, {trigger_byte, 2}}},
-        {0x8013A870, first, {{variant, 2}, {variant_bits, 0xC0}}},
-        {0x8013A8A8, second, {variant, 4}},
+        {0x8013A230, byte_B48, {{variant, 2}, {trigger_byte, 2}}},
+        {0x8013A260, byte_B49, {{variant, 4}, {trigger_byte, 2}}},
+        {0x8013A870, byte_B48, {{variant, 2}, {variant_bits, 0xC0}}},
+        {0x8013A8A8, byte_B49, {variant, 4}},
     };
     for (const auto& testing : steps) {
         play({"stage-b-01", testing.start, {self}, {variant_bits, 0x40}},

@@ -9,9 +9,9 @@ constexpr Address spawn_list = 0x8011635C, animate_palettes = 0x80116884, reside
 constexpr Place areas = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
-    const auto set_up_ends = [](int title) -> Calls {
-        return {{animate_palettes, 0},  0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0},
-                {0x8004D8D8, title, 0}, 0x8013CF70};
+    const auto set_up_ends = [](int first_argument) -> Calls {
+        return {{animate_palettes, 0},           0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0},
+                {0x8004D8D8, first_argument, 0}, 0x8013CF70};
     };
     const Calls base = {{spawn_list, self, 0, with({self.u8(4), 1})}, {0x800752B4, 0}};
     play({"stage-b-01", 0x801169E8, {self}},
@@ -129,7 +129,7 @@ TEST(SpawnList, TestsReadTheProgressFlags) {
         {0x80116788, flag(0xFA4E, 2), {flag(0xFA4E, 3)}},
         {0x80116788, {flag(0xFA4E, 3), flag(0xFA48, 1)}, {}},
     };
-    // A second entry without a test shows that the walk steps past the first exactly once.
+    // Entry 1, without a test, shows that the walk steps past entry 0 exactly once.
     const Values two_entries = {one_entry, {list.u8(16), 7}, {list.u8(26), 31}, {list.u8(32), 0xFF}};
     for (const auto& t : tests) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
@@ -141,8 +141,8 @@ TEST(SpawnList, TestsReadTheProgressFlags) {
 }
 
 TEST(PaletteAnimation, FollowsItsScripts) {
-    constexpr Record depth_cued_form{0x8014097C}, second{0x80140BB8};
-    constexpr Place countdown = mem.u8(0x801442C8), second_countdown = mem.u8(0x801442C9);
+    constexpr Record depth_cued_form{0x8014097C}, plain_form_channel_1{0x80140BB8};
+    constexpr Place countdown = mem.u8(0x801442C8), countdown_1 = mem.u8(0x801442C9);
     const auto channel = [](Record at) {
         return Values{{at.u32(0), {script + 2, 0x80150000}}, {at.u16(8), {700, 200}}};
     };
@@ -152,7 +152,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
     play({"stage-b-01",
           animate_palettes,
           {1},
-          {channel(depth_cued_form), channel(second), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
+          {channel(depth_cued_form), channel(plain_form_channel_1), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
          {
              {"waits", {countdown, 2}, {}, {}, only({countdown, 1})},
              {"steps", {countdown, 1}, {}, uploads(3), only({{countdown, 5}, {depth_cued_form.u32(0), script + 4}})},
@@ -166,13 +166,13 @@ TEST(PaletteAnimation, FollowsItsScripts) {
               {{areas, 0x10}, {countdown, 4}},
               {},
               uploads(3),
-              only({{countdown, {3, 5}}, {second.u32(0), script + 4}})},
+              only({{countdown, {3, 5}}, {plain_form_channel_1.u32(0), script + 4}})},
              {"resets one", {{a0, 0}, {countdown, {4, 4}}}, {}, {}, only({countdown, 0})},
              {"resets two",
               {{a0, 0}, {areas, 0x10}, {countdown, {4, 4}}},
               {},
               {},
-              only({{countdown, 0}, {second_countdown, 0}})},
+              only({{countdown, 0}, {countdown_1, 0}})},
              {.name = "reads the stage's form before it saves its frame",
               .given = {a0, 0},
               .accesses = {load(areas), save(ra), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},

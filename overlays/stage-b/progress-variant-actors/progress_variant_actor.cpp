@@ -1,5 +1,5 @@
 // The progress-variant actor, which sets bit 0x80 of byte P when variant 0 ends its table.
-#include "overlays/stage-b/progress-variant-actors/progress_variant_actor.h"
+#include "overlays/stage-b/progress-variant-actors/progress_variant_actors.h"
 
 namespace stage_b::progress_variant {
 namespace {
@@ -9,7 +9,7 @@ constexpr SetUpValues values{
 constexpr Workers workers{.state_0{0x80139FF0}, .state_1{0x8013A0D8}, .state_2{0x8013A138}};
 constexpr Table<u32> state_table_list{0x80142454};
 
-Answer first_behaviour() {
+Answer progress_variant_behaviour() {
     constexpr Int life{s0};
 
     ROUTINE(0x80139D8C, 12) {
@@ -23,14 +23,14 @@ Answer first_behaviour() {
             if (!passed()) goto finish;
             SELECT(actor->progress_variant())
             WHEN(variant_5) {
-                CALL(set_motion_by_variant(), 0x80139E60, 3);
+                CALL(call_80041718_by_variant(), 0x80139E60, 3);
                 actor->heading() = 3 * quarter_turn;
             }
             WHEN(variant_0) {
-                CALL(set_motion_by_variant(), 0x80139EF4, 2);
+                CALL(call_80041718_by_variant(), 0x80139EF4, 2);
                 actor->heading() = half_turn;
             }
-            else CALL(set_motion_by_variant(), 0x80139EDC, 2);
+            else CALL(call_80041718_by_variant(), 0x80139EDC, 2);
             JOIN(0x80139EFC, 17);
             start_running(244, state_read_first);
         }
@@ -49,7 +49,7 @@ constexpr Ref<ProgressVariantActor> self{s0};
 
 Call install_variant_table() { return resident_80040D68(self, state_table_list[self->progress_variant()]); }
 
-Answer first_state_0() {
+Answer state_0_worker() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80139FF0, 9) {
@@ -89,7 +89,7 @@ void end_state_2() {
     self->state() = waiting;
 }
 
-Answer first_state_2() {
+Answer state_2_worker() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr int facing_sub_state = 1;  // in which variant 4 turns toward ref_position
 
@@ -124,6 +124,6 @@ Answer first_state_2() {
 }  // namespace
 }  // namespace stage_b::progress_variant
 
-BODY(stage_b, func_80139D8C, progress_variant::first_behaviour());
-BODY(stage_b, func_80139FF0, progress_variant::first_state_0());
-BODY(stage_b, func_8013A138, progress_variant::first_state_2());
+BODY(stage_b, func_80139D8C, progress_variant::progress_variant_behaviour());
+BODY(stage_b, func_80139FF0, progress_variant::state_0_worker());
+BODY(stage_b, func_8013A138, progress_variant::state_2_worker());

@@ -13,10 +13,11 @@ enum Variant : u8 { variant_0, variant_1, variant_2, variant_3, variant_4, varia
 /// Values of the run state: waiting for a start, then the first table installed, then the variant's table.
 enum RunState { waiting, first_table, variant_table };
 
-/// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the first's.
+/// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the
+/// progress-variant actor's.
 enum Trigger : u8 { trigger_clear, starts_second, starts_first };
 /// What a small routine answers.
-enum RoutineAnswer { go_on = 1, first_branch, second_branch };
+enum RoutineAnswer { answer_1 = 1, answer_2, answer_3 };
 
 struct ProgressVariantActor : Actor {
     FIELD(s16, turn_step, 0x50)
@@ -73,19 +74,19 @@ inline Answer set_up(SetUpValues values) {
 }
 
 /// resident_80041718 with 1 for the variants 0 to 2 and 0 for the others.
-inline Call set_motion_by_variant() {
+inline Call call_80041718_by_variant() {
     return resident_80041718(actor, actor->progress_variant() < variant_3 ? 1 : 0, 0);
 }
 
-/// When the lifecycle byte is read: the first actor's before the stores, the second's just before its own.
+/// When the lifecycle byte is read: the progress-variant actor's before the stores, the second's just before its own.
 enum StateRead { state_read_first, state_read_last };
 
-inline void start_running(s32 height, StateRead read) {
+inline void start_running(s32 half_86, StateRead read) {
     u8 life = 0;
     if (read == state_read_first) life = actor->main_state();
     actor->flags_0B() = flags_0B_bit_6;
     actor->flags() = set_up_flags;
-    set_extents(actor, 120, 240, 122, height);
+    set_extents(actor, 120, 240, 122, half_86);
     actor->event() = 0;
     if (read == state_read_last) life = actor->main_state();
     actor->main_state() = u8(life + 1);
