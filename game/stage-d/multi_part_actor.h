@@ -1,5 +1,5 @@
 // Stage D's multi-part actor: an actor whose part array holds the part records of its model. A hit on one part
-// answers with a reaction state and a push; the part after the hit swings and settles, and groups of member parts run
+// answers with a reaction state and a push; part 1 swings and settles after a hit, and groups of member parts run
 // sequences of their own that move the actor on when the designated member has ended. It spawns the indexed actors,
 // whose form follows its turn.
 #pragma once
@@ -15,19 +15,19 @@ struct Reaction {
         absorbs = 0x01,      // a hit leaves the state as it is
         state_2_hit = 0x02,  // with reacts and the groups running: state 2 in place of 3
         reacts = 0x04,       // a hit enters state 2 or 3
-        short_swing = 0x40,  // the part after the hit swings with step 32
-        long_swing = 0x80,   // or 96; the default is 64
+        step_32 = 0x40,      // part 1's swing after a hit takes the step 32
+        step_96 = 0x80,      // or 96; with neither, 64
     };
 };
 
 /// Bits of MultiPartActor::mode.
 struct Mode {
     enum : u16 {
-        measured_three = 0x01,  // the offset test takes parts 1 and 2, or 1 to 3
-        two_groups = 0x02,      // members are parts 4-7 and 8-11, else parts 3-6
+        bit_0 = 0x01,       // with two_groups, chooses the test set of the offset test
+        two_groups = 0x02,  // members are parts 4-7 and 8-11, else parts 3-6
         groups_run = 0x04,
-        kind_mask = 0xF0,
-        absorbing_kind = 0x40,  // its hits are absorbed
+        field_mask = 0xF0,
+        field_0x40 = 0x40,  // the field's value at which hits are absorbed and the turn set-up ends the state
     };
 };
 
@@ -43,13 +43,17 @@ struct MemberPart : Part {
 };
 
 struct MultiPartActor : Actor {
-    FIELD(u8, push_mode, 0x29)     // bit 0: the push keeps a fixed direction, set by bit 7; bit 2: it follows the speed
+    FIELD(u8, effect_gate, 0x01)   // the effect calls are made only while it is nonzero
+    FIELD(u8, readiness, 0x03)     // the pair start acts only while it is 0 or 1
+    FIELD(u8, mode_bits, 0x29)     // bits 0, 2 and 7 choose how the push test takes the push
     FIELD(u8, pending_hit, 0x2B)   // the index of the hit part, 0 for none
-    FIELD(u16, swing_span, 0x40)   // the amplitude of the swing after a hit, then the countdown of its settling; the
-                                   // count 16 of a turn that the pair start prepares
+    FIELD(u16, amplitude, 0x40)    // of part 1's swing after a hit
+    FIELD(u16, countdown, 0x40)    // of the settling after that swing
+    FIELD(u16, count, 0x40)        // of a turn that the turn set-up prepares
     FIELD(u8, target_angle, 0x46)  // in 1/256 turn
     FIELD(u8, reaction_flags, 0x47)
-    FIELD(s16, push, 0x48)  // the push value that a hit sets and that the hit turn turns; the turn rate of a turn
+    FIELD(s16, push, 0x48)       // the push value that a hit sets and that the hit turn turns
+    FIELD(s16, turn_rate, 0x48)  // what the turn set-up stores there
     FIELD(s16, push_change, 0x4E)
     FIELD(u16, mode, 0x60)
     FIELD(u32, mode_word,
@@ -57,19 +61,20 @@ struct MultiPartActor : Actor {
     FIELD(u16, bit_number_word, 0x62)  // its high byte: 0xFF for none, bit 15 for part 2 alone, bits 8..14 a bit number
     FIELD(u8, first_indexed, 0x62)     // 0xFF spawns no indexed actor; & 0x7F, the index of the first one
     FIELD(u8, condition_base, 0x63)    // the same high byte, as the condition table's index
-    TABLE(s16, target_value, 0x64)   // two target values that part 1 turns to; at either, a hit starts no first effect,
-                                     // and their mean parts the indexed actors' forms
-    FIELD(u16, target_mode, 0x68)    // which of them a turn aims at: the first, their mean or the second
-    FIELD(s16, push_divisor, 0x6A)   // also the length from which the side parts' offsets are found
-    FIELD(s16, selected_part, 0x6C)  // the last hit number; compared with the selector as the override part
+    TABLE(s16, reference_value, 0x64)  // two values compared with part 1's angle: at either, a hit makes no 0x81 call
+    TABLE(s16, target_value, 0x64)     // the same, as the targets of a turn; their mean parts the indexed actors' forms
+    FIELD(u16, target_mode, 0x68)      // which of them a turn aims at: the first, their mean or the second
+    FIELD(s16, divisor, 0x6A)          // of the push test's bit-2 mode
+    FIELD(s16, length, 0x6A)           // from which the side parts' offsets are found
+    FIELD(s16, selected_part, 0x6C)    // the last hit number; compared with the selector as the override part
     FIELD(u16, override_reference, 0x6E)
     FIELD(s16, rest_angle, 0x70)  // of part 1
     FIELD(s16, designated_part, 0x72)
     FIELD(u16, cleared_74, 0x74)  // cleared on entering state 2
     FIELD(u16, cleared_76, 0x76)  // cleared when the swing ends with the hold word 0
     FIELD(s16, hold, 0x78)
-    FIELD(u16, selector_bits, 0x7A)  // the lock word: bit 1 makes hits be ignored; the selector word: the low two bits
-                                     // name the next part pair
+    FIELD(u16, lock_word, 0x7A)           // bit 1 makes hits be ignored
+    FIELD(u16, selector_word, 0x7A)       // the low two bits: the selector part that names the next part pair
     TABLE(Ptr<MemberPart>, member, 0xC0)  // the part array, as this kind reads it
 };
 

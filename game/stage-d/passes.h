@@ -38,8 +38,9 @@ inline constexpr int reacting = 3;  // an object's flags while it reacts
 
 /// How long a knocked-back acting record takes no further hit.
 inline constexpr int knock_back_time = 120;
-/// The scripted sequence during which a touch hands the object over instead of knocking back.
-inline constexpr int hand_over_sequence = 6;
+/// The value of progress_800BF9E5 that selects the hand-over mode of a contact and makes the knock-back without its
+/// resident_8004ED94 call.
+inline constexpr int hand_over_mode = 6;
 
 /// Knocks the acting record back from the last contact, in the order that the passes store it.
 inline void knock_back(Ptr<MainActor> actor) {

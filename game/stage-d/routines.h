@@ -93,6 +93,7 @@ inline constexpr u8 toggle_threshold = 25;
 
 /// The word in which the composite swing keeps the answer of its call with id 129 while the swing runs; 0 when none.
 inline constexpr Cell<u32> call_word_8014A270{0x8014A270};
+inline constexpr Cell<u32> handle_word{0x8014A270};  // the multi-part actor's hit check's name for it
 
 // ---- overlay tables ----
 

@@ -1,5 +1,5 @@
 // Keeps a record on the base part of its parent: its z offset along the base is held within a limit from the base's
-// two angles, and its height follows the base, or in one mode the end part that it has reached.
+// two angles, and its height comes from the base, or in mode 3 from an end part of the parent.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -7,17 +7,17 @@ namespace {
 
 /// A record placed on its parent's base part (part 1) between the two end parts (2 and 3).
 struct PlacedRecord : Actor {
-    FIELD(u8, placement_mode, 0x5E)   // bit 0: the offset is clamped
-    FIELD(u8, stop_side, 0x5F)        // the end at which mode 1 turns into mode 3
+    FIELD(u8, placement_mode, 0x5E)   // bit 0: the offset is mode_1
+    FIELD(u8, end_side, 0x5F)         // the end side that turns mode 1 into mode 3
     FIELD(u8, placement_flags, 0xBF)  // bit 0: its height is never written
 };
 
 /// PlacedRecord::placement_mode.
-enum PlacementMode { free_offset = 0, clamped = 1, at_end = 3 };
+enum PlacementMode { mode_1 = 1, mode_3 = 3 };
 constexpr u8 clamps = 0x01, keeps_height = 0x01;
 enum Side { negative_end = 0, positive_end = 1, no_end = 2 };  // the side at which the clamp stopped it
 constexpr int negative_end_part = 2, positive_end_part = 3;
-constexpr int base_clearance = 100;
+constexpr int added_100 = 100;
 
 Answer place_on_base() {
     constexpr Frame frame{56, 16, s3, s5, ra, s7, s6, s4, s2, s1, s0};
@@ -36,7 +36,7 @@ Answer place_on_base() {
         short_offset = s16(offset);
         if (!(mode & clamps)) goto place;
         BLOCK(0x80110F3C, 2);
-        if (mode == at_end) {
+        if (mode == mode_3) {
             BLOCK(0x80110F44, 3);
             CALL(resident_cos(base->angle_0A()), 0x80110F50, 8);
             scale = (u32(answer) * 425) >> 11;  // 25 times and 400 times the cosine, added
@@ -75,17 +75,17 @@ Answer place_on_base() {
         CALL(resident_sin(base->angle_08()), 0x8011103C, 9);
         y_term = fixed_mul(answer, short_offset);
         placed->x() = u16(base->x()) + x_term;
-        if (placed->placement_mode() == at_end) {
+        if (placed->placement_mode() == mode_3) {
             BLOCK(0x80111060, 11);
             end_part = parent->part(end_index);
-            height = u16(end_part->y());  // then the placed's length before its offset
+            height = u16(end_part->y());  // then the difference of its extents
             height = height - u16(placed->height());
             height = height + u16(placed->vertical_offset()) - u16(parent->vertical_offset());
         } else {
             BLOCK(0x8011108C, 7);
             height = u16(base->y()) - y_term;
             height = height - u16(placed->height());
-            height = height + u16(placed->vertical_offset()) - base_clearance;
+            height = height + u16(placed->vertical_offset()) - added_100;
         }
         JOIN(0x801110A8, 6);
         if (placed->y() < s16(height)) goto unmoved;
@@ -93,9 +93,9 @@ Answer place_on_base() {
         if (placed->placement_flags() & keeps_height) goto unmoved;
         BLOCK(0x801110D4, 4);
         placed->y() = height;
-        if (placed->placement_mode() == clamped) {
+        if (placed->placement_mode() == mode_1) {
             BLOCK(0x801110E4, 4);
-            if (placed->stop_side() == side) placed->placement_mode() = at_end;
+            if (placed->end_side() == side) placed->placement_mode() = mode_3;
         }
         JOIN(0x801110F4, 1);
         answer = 1;

@@ -4,7 +4,7 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr int touch_code = -32767, touch_a = 16, touch_b = 32;  // what a hand-over tells the object
+constexpr int hand_over_a1 = -32767, hand_over_a2 = 16, hand_over_a3 = 32;  // resident_8001FDB4's after the object
 constexpr int knock_back_call_a0 = 42;
 
 constexpr Int answer{v0};
@@ -51,8 +51,9 @@ Answer hand_over() {
     }
 }
 
-/// A touch ends the pass; in the hand-over sequence it goes to the object, else it knocks the acting record back.
-Answer touch_or_knock_back() {
+/// A contact ends the pass; in the hand-over mode the object goes to resident_8001FDB4, else, unless a gate blocks it,
+/// the acting record enters main state 2 with the values of the knock-back.
+Answer hand_over_or_enter_state_2() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MainActor> acting{s0};
     constexpr Ref<Actor> object{s1};
@@ -66,13 +67,13 @@ Answer touch_or_knock_back() {
         if (contact < 0) goto finish;
         BLOCK(0x80114434, 6);
         end_walk();
-        if (progress_800BF9E5 != hand_over_sequence) goto gates;
+        if (progress_800BF9E5 != hand_over_mode) goto gates;
         BLOCK(0x8011444C, 4);
         if (acting->contact_mode() != 1) goto gates;
         BLOCK(0x8011445C, 3);
         if (contact >= 2) goto gates;
         BLOCK(0x80114468, 4);
-        CALL(hand_over_object(object, touch_code, touch_a, touch_b), 0x80114478, 2);
+        CALL(hand_over_object(object, hand_over_a1, hand_over_a2, hand_over_a3), 0x80114478, 2);
         goto finish;
     gates:
         BLOCK(0x80114480, 1);
@@ -86,10 +87,10 @@ Answer touch_or_knock_back() {
         v0 = progress_page;
         if (acting->contact_code()) goto finish;
         BLOCK(0x801144CC, 4);
-        if (progress_800BF9E5 == hand_over_sequence) goto knock_back;
+        if (progress_800BF9E5 == hand_over_mode) goto state_entry;
         BLOCK(0x801144DC, 2);
         CALL(resident_8004ED94(knock_back_call_a0, 65), 0x801144E4);
-    knock_back:
+    state_entry:
         BLOCK(0x801144E4, 12);
         {
             // the direction is read before the state is stored
@@ -111,13 +112,14 @@ Answer touch_or_knock_back() {
 /// Puts the acting record into main state 1: into state 50 from state 6, which also sets bit 1 of +0x149, else into 29.
 Answer enter_main_state_1() {
     constexpr Ref<MainActor> acting{a0};
-    constexpr int held_action = 4;
+    constexpr int gating_146 = 4;  // in +0x146: makes scratch_1F80027B a gate
+    constexpr u8 state_50 = 50, state_29 = 29;
 
     ROUTINE(0x801140D0, 4) {
-        v0 = held_action;
+        v0 = gating_146;
         if ((v1 = acting->flag_181())) goto finish;
         BLOCK(0x801140E0, 4);
-        if ((v1 = acting->byte_146()) != held_action) goto state_entry;
+        if ((v1 = acting->byte_146()) != gating_146) goto state_entry;
         BLOCK(0x801140F0, 4);
         if ((v0 = scratch_1F80027B)) goto finish;
     state_entry:
@@ -125,12 +127,12 @@ Answer enter_main_state_1() {
         acting->half_6A() = 0;
         if ((v1 = acting->state()) != ReactionState::state_6) {
             BLOCK(0x8011412C, 3);
-            acting->state() = ReactionState::plain;
+            acting->state() = state_29;
             acting->sub_state() = 0;
         } else {
             BLOCK(0x80114110, 7);
-            acting->state() = ReactionState::from_state_6;
-            acting->steering() = (acting->steering() & steering_side_bit) | steering_stopped_bit;
+            acting->state() = state_50;
+            acting->byte_149() = (acting->byte_149() & byte_149_kept_bit) | byte_149_set_bit;
         }
         JOIN(0x80114138, 6);
         acting->main_state() = 1;
@@ -151,5 +153,5 @@ Answer enter_main_state_1() {
 
 BODY(stage_d, func_801140D0, stage_d_passes::enter_main_state_1());
 BODY(stage_d, func_801143A4, stage_d_passes::mark_and_hand_over());
-BODY(stage_d, func_80114408, stage_d_passes::touch_or_knock_back());
+BODY(stage_d, func_80114408, stage_d_passes::hand_over_or_enter_state_2());
 BODY(stage_d, func_8011479C, stage_d_passes::hand_over());

@@ -1,6 +1,6 @@
 // An object as an upright cylinder whose centre lies off its position along its heading. The test answers how the
-// acting record meets it; its handler reports the contact and sends an object of variant 0x81 in main state 1 into
-// state 3, facing away.
+// acting record meets it; its handler reports the contact and moves an object of variant 0x81 in main state 1 into
+// main state 2, facing away from the acting record.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
@@ -10,16 +10,16 @@ namespace {
 struct OffsetObject : Actor {
     FIELD(u16, proximity_flags, 0x62)  // bit 3: the proximity branch applies
     FIELD(s16, centre_shift, 0x7C)
-    FIELD(u16, level_raise, 0x7E)
-    FIELD(Ptr<Part>, proximity_point, 0xFC)
+    FIELD(u16, level_offset, 0x7E)  // added to the object's y for the cylinder's reference level
+    FIELD(Ptr<Part>, position_record, 0xFC)
 };
 
 constexpr u16 proximity_bit = 0x08;
 constexpr int proximity_reach = 100, proximity_height = 100, proximity_lead = 50;
 constexpr int main_state_1 = 1, variant_81 = 0x81;
 
-/// What the test answers (ContactResult::none when they miss).
-enum CylinderContact { beside_low = 0, below = 1, beside = 2, above = 3 };
+/// The contact kinds that the test answers (ContactResult::none when it misses).
+enum CylinderContact { kind_0 = 0, kind_1 = 1, kind_2 = 2, kind_3 = 3 };
 
 constexpr Routine run_offset_cylinder_test{0x8010DFD8};
 
@@ -27,8 +27,8 @@ Answer offset_cylinder_test() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<MainActor> mover{s2};
     constexpr Ref<OffsetObject> object{s1};
-    constexpr Int no_placement{fp}, shift_x{s0}, dx{s3}, dz{s4}, distance{s5}, dy{s6}, reach_depth{s7},
-        height_depth{s0}, answer{v0};
+    constexpr Int no_placement{fp}, shift_x{s0}, dx{s3}, dz{s4}, distance{s5}, dy{s6}, horizontal_overlap{s7},
+        vertical_overlap{s0}, answer{v0};
 
     ROUTINE(0x8010DFD8, 16) {
         frame.open();
@@ -43,7 +43,7 @@ Answer offset_cylinder_test() {
         distance = answer;
         if (reach_sum(mover, object) < u16(distance)) goto miss;
         BLOCK(0x8010E0B0, 17);
-        dy = u16(mover->y()) - (u16(object->y()) + object->level_raise());
+        dy = u16(mover->y()) - (u16(object->y()) + object->level_offset());
         if (!(s16(mover->height()) + s16(object->height())
               < s32(u16(u16(object->vertical_offset()) + u16(mover->vertical_offset()) + dy))))
             goto measure;
@@ -55,35 +55,35 @@ Answer offset_cylinder_test() {
         BLOCK(0x8010E0FC, 3);
         CALL(measure_direction(dx, dz), 0x8010E108, 9);
         contact_angle = answer;
-        reach_depth = u16(mover->reach()) + u16(object->reach()) - distance;
+        horizontal_overlap = u16(mover->reach()) + u16(object->reach()) - distance;
         if (s16(dy) < 0) {
             BLOCK(0x8010E12C, 2);
-            height_depth = u16(object->vertical_offset()) + u16(mover->vertical_offset()) + dy;
+            vertical_overlap = u16(object->vertical_offset()) + u16(mover->vertical_offset()) + dy;
         } else {
             BLOCK(0x8010E134, 7);
             // the mover's extent first, then the object's
-            height_depth = u16(mover->height());
-            height_depth = height_depth - u16(mover->vertical_offset());
-            height_depth = height_depth + u16(object->height());
-            height_depth = height_depth - u16(object->vertical_offset()) - dy;
+            vertical_overlap = u16(mover->height());
+            vertical_overlap = vertical_overlap - u16(mover->vertical_offset());
+            vertical_overlap = vertical_overlap + u16(object->height());
+            vertical_overlap = vertical_overlap - u16(object->vertical_offset()) - dy;
         }
         JOIN(0x8010E150, 12);
         if (s16(dy) < -(mover->vertical_offset() / 2)) {
             BLOCK(0x8010E180, 5);
-            v0 = s16(reach_depth) >= s16(height_depth) ? below : beside_low;
+            v0 = s16(horizontal_overlap) >= s16(vertical_overlap) ? kind_1 : kind_0;
             goto finish;
         }
         BLOCK(0x8010E194, 5);
-        if (s16(reach_depth) < s16(height_depth)) {
-            v0 = beside;
+        if (s16(horizontal_overlap) < s16(vertical_overlap)) {
+            v0 = kind_2;
             goto finish;
         }
         BLOCK(0x8010E1A8, 5);
-        if (u16(mover->half_17E()) & MainStatus::stops_contacts) goto above_only;
+        if (u16(mover->half_17E()) & MainStatus::stops_contacts) goto answer_3;
         BLOCK(0x8010E1BC, 5);
-        if (scratch_1F800098) goto above_only;
+        if (scratch_1F800098) goto answer_3;
         BLOCK(0x8010E1D0, 2);
-        if (no_placement) goto above_only;
+        if (no_placement) goto answer_3;
         BLOCK(0x8010E1D8, 15);
         mark_high_y_placement();
         mover->y() = u16(object->y()) + (u16(object->height()) - u16(object->vertical_offset()))
@@ -92,22 +92,22 @@ Answer offset_cylinder_test() {
             BLOCK(0x8010E214, 4);
             if (mover->half_4A() < 0) mover->half_4A() = 0;
         }
-    above_only:
+    answer_3:
         JOIN(0x8010E224, 1);
-        v0 = above;
+        v0 = kind_3;
     finish:
         JOIN(0x8010E228, 12);
         return frame.ret();
     }
 }
 
-/// Reports a contact and sends an object of variant 0x81 in main state 1 away from the acting record; without a
-/// contact, an object whose bit 3 of +0x62 asks for it takes the proximity branch.
+/// Reports a contact and moves an object of variant 0x81 in main state 1 into main state 2, facing away from the acting
+/// record; without a contact, an object whose bit 3 of +0x62 is set takes the proximity branch.
 Answer meet_offset_cylinder() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> mover{s3};
     constexpr Ref<OffsetObject> object{s4};
-    constexpr Ref<Part> point{s1};
+    constexpr Ref<Part> position{s1};
     constexpr Int dx{s0}, dz{s2}, answer{v0}, rise{t0}, span{t1};
 
     ROUTINE(0x8010E258, 11) {
@@ -120,15 +120,15 @@ Answer meet_offset_cylinder() {
         BLOCK(0x8010E2A0, 5);
         if (!(object->proximity_flags() & proximity_bit)) goto finish;
         BLOCK(0x8010E2B4, 19);
-        point = object->proximity_point();
-        dx = s16(u16(mover->x()) - u16(point->x())), dz = s16(u16(mover->z()) - u16(point->z()));
+        position = object->position_record();
+        dx = s16(u16(mover->x()) - u16(position->x())), dz = s16(u16(mover->z()) - u16(position->z()));
         CALL(measure_distance(dx, dz), 0x8010E300, 6);
         if (mover->reach() + proximity_reach < u16(answer)) goto out_of_reach;
         BLOCK(0x8010E318, 12);
         // the span first, then the difference and the offset
         span = mover->height() + proximity_height;
         rise = u16(mover->y());
-        rise = rise - u16(point->y());
+        rise = rise - u16(position->y());
         if (!in_contact_window(rise, u16(mover->vertical_offset()) + proximity_lead, span)) goto out_of_reach;
         BLOCK(0x8010E348, 3);
         CALL(measure_direction(dx, dz), 0x8010E354, 3);

@@ -1,5 +1,5 @@
-// Contact routines over one object's part records: two walks from entry 2 on, and two forms of a test on the first
-// parts.
+// Contact routines over one object's part records: two walks from entry 2 on, a test of part 1, and tests of parts 1
+// and 0.
 #include "game/stage-d/passes.h"
 #include "game/stage-d/routines.h"
 
@@ -7,8 +7,8 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int first_walked_part = 2;
-constexpr int contact_call = 141;
-constexpr int face_taken = 2;  // what a sloped-face test answers for the contact that marks the object
+constexpr int id_141 = 141;
+constexpr int flagging_answer = 2;  // what a test of meet_tilted_box answers when it flags the object
 
 constexpr Frame walk_frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Ref<Actor> acting{s3};
@@ -17,7 +17,7 @@ constexpr Int index{s1}, count{v1}, answer{v0};
 constexpr Ref<Actor> part_slot{s0};  // the object moved on by four bytes a part: part_slot->part(0) is part `index`
 constexpr Ref<PartState> part{a2}, last_part{v0};
 
-/// Up to the last part but one; that one is tested the other way when the last is at rest.
+/// Entries 2 to n - 2; the last of them goes to resident_80022E04 instead when entry n - 1 has +0x16 = 0.
 Answer walk_parts_and_turn() {
     ROUTINE(0x8011454C, 14) {
         walk_frame.open();
@@ -30,10 +30,10 @@ Answer walk_parts_and_turn() {
             answer = count - 2;
             if (part->walk_state() == walk_ends) goto finish;
             BLOCK(0x8011459C, 2);
-            if (index != count - 2) goto plain_test;
+            if (index != count - 2) goto call_8001F650;
             BLOCK(0x801145A4, 8);
             last_part = object->part(count - 1);
-            if (last_part->walk_state() != 0) goto plain_test;
+            if (last_part->walk_state() != 0) goto call_8001F650;
             BLOCK(0x801145C4, 2);
             CALL(resident_80022E04(acting, object, part), 0x801145CC, 2);
             if (!answer) goto next_part;
@@ -42,7 +42,7 @@ Answer walk_parts_and_turn() {
             CALL(measure_turn(acting->heading()), 0x801145EC, 2);
             object->byte_47() = answer;
             goto finish;
-        plain_test:
+        call_8001F650:
             BLOCK(0x801145F4, 2);
             JOIN(0x801145FC, 2);
             CALL(resident_8001F650(acting, object, part), 0x80114604, 2);
@@ -76,7 +76,7 @@ Answer walk_parts_and_hand_over() {
             if (answer) {
                 BLOCK(0x8011473C, 5);
                 CALL(resident_8001E860(acting, object, part_slot->part(0), 0), 0x80114750, 4);
-                CALL(resident_80074590(contact_call, 0, 0), 0x80114760, 3);
+                CALL(resident_80074590(id_141, 0, 0), 0x80114760, 3);
                 end_walk();
                 v0 = scratchpad;
                 goto finish;
@@ -91,7 +91,7 @@ Answer walk_parts_and_hand_over() {
     }
 }
 
-Answer meet_raised_first_part() {
+Answer meet_part_1() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> target{a1};
 
@@ -102,8 +102,9 @@ Answer meet_raised_first_part() {
     }
 }
 
-/// The sideways test on part 1, then the plain one on part 0; the object is marked when one of them finds the face.
-Answer meet_sloped_faces() {
+/// The test with the sideways push on part 1, then the one without on part 0; the object is flagged when one of them
+/// answers 2.
+Answer meet_parts_1_and_0() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ListObject> target{s0};
     constexpr Ref<Actor> mover{s1};
@@ -114,7 +115,7 @@ Answer meet_sloped_faces() {
         a2 = target->part(1);
         target->contact() = 0;  // as the call is made
         CALL(meet_tilted_box(mover, target, a2, 1), 0x8011468C, 3);
-        if (answer == face_taken) {
+        if (answer == flagging_answer) {
             v0 = 1;
             BLOCK(0x80114698, 2);
             goto mark;
@@ -122,7 +123,7 @@ Answer meet_sloped_faces() {
         v0 = 1;
         BLOCK(0x801146A0, 5);
         CALL(meet_tilted_box(mover, target, target->part(0), 0), 0x801146B4, 3);
-        if (answer != face_taken) {
+        if (answer != flagging_answer) {
             v0 = answer == 0 ? 2 : 1;
             goto finish;
         }
@@ -141,6 +142,6 @@ Answer meet_sloped_faces() {
 }  // namespace stage_d_passes
 
 BODY(stage_d, func_8011454C, stage_d_passes::walk_parts_and_turn());
-BODY(stage_d, func_80114640, stage_d_passes::meet_raised_first_part());
-BODY(stage_d, func_80114664, stage_d_passes::meet_sloped_faces());
+BODY(stage_d, func_80114640, stage_d_passes::meet_part_1());
+BODY(stage_d, func_80114664, stage_d_passes::meet_parts_1_and_0());
 BODY(stage_d, func_801146E0, stage_d_passes::walk_parts_and_hand_over());

@@ -5,8 +5,8 @@
 namespace stage_d_passes {
 namespace {
 
-constexpr int solid = 1;  // a list object's flags
-constexpr int bump_code = -32766, bump_a = 3, bump_b = 32;
+constexpr int solid = 1;                                                // a list object's flags
+constexpr int reaction_a1 = -32766, reaction_a2 = 3, reaction_a3 = 32;  // resident_8001FDB4's after the object
 
 Answer push_out_or_knock_back() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -36,7 +36,7 @@ Answer push_out_or_knock_back() {
             CALL(test_contact(actor, object), 0x8010EB20, 2);
         } else {
             BLOCK(0x8010EB28, 5);
-            CALL(hand_over_object(object, bump_code, bump_a, bump_b), 0x8010EB3C, 2);
+            CALL(hand_over_object(object, reaction_a1, reaction_a2, reaction_a3), 0x8010EB3C, 2);
         }
         goto finish;
     push_out:

@@ -1,22 +1,24 @@
-// A chain record against a list object's sloped part: the part's angle and the object's reach make a slope from the
-// part's origin along z and y. A record that meets it may be lifted onto it, and the object is set moving away.
+// A chain record against a list object's sloped part: the part's angle and the object's +0x80, a length, make a slope
+// vector from the part's origin along z and y. A record that meets it may be lifted onto it, and the object's speed
+// half takes a signed push speed.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u8> push_directions{
-    0x80146F04};                    // by the low three bits of ChainRecord::direction_code, 256 units per turn
-constexpr u8 straight_push = 0x08;  // in ChainRecord::direction_code: the push goes at direction 64
-constexpr int straight_direction = 64;
+constexpr Table<u8> direction_table{
+    0x80146F04};            // by the low three bits of ChainRecord::direction_code, 256 units per turn
+constexpr u8 bit_3 = 0x08;  // in ChainRecord::direction_code: the direction is 64
+constexpr int bit_3_direction = 64;
 constexpr int x_window = 600;
 constexpr int window_lead = 64, window_margin = 128;
 constexpr int slow_push = 0xA00, fast_push = 0xE00;
 constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be lifted
-constexpr int lift_manner = 0x200;
+constexpr int lift_a3 = 0x200;
 
-/// How the slope lies: mostly level (0 and 2) or mostly steep (1 and 3); 2 and 3 lie flat along one axis.
-enum SlopeClass { level = 0, steep = 1, flat = 2, upright = 3 };
+/// The part's class: 0 and 2 are the level classes, 1 and 3 the steep ones.
+enum SlopeClass { class_0 = 0, class_1 = 1, class_2 = 2, class_3 = 3 };
+constexpr int steep_bit = 1;  // set in the steep classes
 
 /// The low half as signed, negated when it is negative.
 s32 size_of(s32 v) { return s16(v) < 0 ? -v : v; }
@@ -66,7 +68,7 @@ Answer meet_sloped_part() {
             size_z = -along_z;
         }
         JOIN(0x8010FC90, 3);
-        slope = upright;
+        slope = class_3;
         if (s16(size_z) == 0) {
             BLOCK(0x8010FC9C, 1);
             goto by_class;
@@ -80,35 +82,35 @@ Answer meet_sloped_part() {
         JOIN(0x8010FCBC, 2);
         if (s16(size_y) == 0) {
             BLOCK(0x8010FCC4, 2);
-            slope = flat;
+            slope = class_2;
             goto by_class;
         }
         BLOCK(0x8010FCCC, 2);
         if (s16(size_z) < s16(size_y)) {
             BLOCK(0x8010FCD4, 1);
-            slope = steep;
+            slope = class_1;
             goto by_class;
         }
         BLOCK(0x8010FCD8, 1);
-        slope = level;
+        slope = class_0;
     by_class:
         JOIN(0x8010FCDC, 3);
-        if (slope == steep) goto steep_slope;
+        if (slope == class_1) goto class_1_case;
         BLOCK(0x8010FCE8, 2);
-        if (slope >= flat) goto flat_classes;
+        if (slope >= class_2) goto classes_2_and_3;
         BLOCK(0x8010FCF0, 2);
-        if (slope == level) goto level_slope;
+        if (slope == class_0) goto class_0_case;
         BLOCK(0x8010FCF8, 2);
         goto push;
-    flat_classes:
+    classes_2_and_3:
         BLOCK(0x8010FD00, 2);
-        if (slope == flat) goto flat_slope;
+        if (slope == class_2) goto class_2_case;
         BLOCK(0x8010FD08, 2);
-        if (slope == upright) goto upright_slope;
+        if (slope == class_3) goto class_3_case;
         BLOCK(0x8010FD10, 2);
         goto push;
 
-    level_slope:
+    class_0_case:
         BLOCK(0x8010FD18, 3);
         if (s16(dz) < 0) {
             BLOCK(0x8010FD24, 1);
@@ -138,7 +140,7 @@ Answer meet_sloped_part() {
         edge = u16(part->y()) - height;
         goto lift;
 
-    steep_slope:
+    class_1_case:
         BLOCK(0x8010FDF8, 4);
         if (s16(dy) < 0) {
             BLOCK(0x8010FE08, 1);
@@ -157,7 +159,7 @@ Answer meet_sloped_part() {
         edge = u16(part->z()) - height;
         goto z_window;
 
-    flat_slope:
+    class_2_case:
         BLOCK(0x8010FE80, 13);
         {
             const u16 y = record->y(), base = part->y(), lead = record->vertical_offset();
@@ -171,7 +173,7 @@ Answer meet_sloped_part() {
         if (!below_record(record, s16(u16(part->y())))) goto push;
         BLOCK(0x8010FED4, 2);
         edge = u16(part->y());
-    lift:  // the level slopes share the store, the steep ones the z window below
+    lift:  // the level classes share the store, the steep ones the z window below
         JOIN(0x8010FEDC, 3);
         {
             const u16 top = record->height(), bottom = record->vertical_offset();
@@ -180,7 +182,7 @@ Answer meet_sloped_part() {
         lifted = 1;
         goto push;
 
-    upright_slope:
+    class_3_case:
         BLOCK(0x8010FEE8, 7);
         record_z = record->z();
         edge = u16(part->z());
@@ -196,34 +198,34 @@ Answer meet_sloped_part() {
     push:
         BLOCK(0x8010FF1C, 7);
         direction = (u16(part->angle_0C()) >> 4) & 0xFF;
-        if (!(slope & steep)) {
+        if (!(slope & steep_bit)) {
             sign = dz;
             goto turn_test;
         }
         BLOCK(0x8010FF38, 3);
-        if (s16(along_y) <= 0) goto falling_slope;
+        if (s16(along_y) <= 0) goto w_not_positive;
         BLOCK(0x8010FF44, 2);
-        if (s16(dy) > 0) goto turn_round;
+        if (s16(dy) > 0) goto turn_half;
         BLOCK(0x8010FF4C, 2);
         goto set_speed;
-    falling_slope:  // dy takes the place of dz in the level slopes' test
+    w_not_positive:  // dy takes the place of dz in the level classes' test
         BLOCK(0x8010FF54, 1);
         sign = dy;
     turn_test:
         JOIN(0x8010FF58, 2);
         if (s16(sign) >= 0) goto set_speed;
-    turn_round:
+    turn_half:
         BLOCK(0x8010FF60, 1);
         direction = (direction + 128) & 0xFF;
     set_speed:
         JOIN(0x8010FF64, 5);
-        if (record->direction_code() & straight_push) {
+        if (record->direction_code() & bit_3) {
             BLOCK(0x8010FF78, 5);
-            bearing = straight_direction;
+            bearing = bit_3_direction;
             goto heading_set;
         }
         BLOCK(0x8010FF8C, 7);
-        bearing = push_directions[record->direction_code() & 7];
+        bearing = direction_table[record->direction_code() & 7];
         JOIN(0x8010FFA8, 1);
     heading_set:
         JOIN(0x8010FFAC, 3);
@@ -243,7 +245,7 @@ Answer meet_sloped_part() {
             object->speed() = -speed;
         }
         JOIN(0x8010FFE8, 2);
-        CALL(resident_8001E860(record, object, part, lifted ? lift_manner : 0), 0x8010FFF0, 2);
+        CALL(resident_8001E860(record, object, part, lifted ? lift_a3 : 0), 0x8010FFF0, 2);
         end_walk();
     finish:
         JOIN(0x8010FFF8, 11);

@@ -1,24 +1,24 @@
 // A chain record against a list object with a sloped support part and two faces. While main_actor +0x16B is set and
 // the object is the support object, the record sets it moving along the slope; otherwise a face contact places the
-// record or marks the face.
+// record or marks the list object with a face mark.
 #include "game/stage-d/passes.h"
 
 namespace stage_d_passes {
 namespace {
 
-constexpr Table<u32> face_codes{0x80109070};
-constexpr int last_face_code = 8;
-constexpr int support_reach = 580, support_clearance = 80;
+constexpr Table<u32> face_table{0x80109070};
+constexpr int last_face_index = 8;
+constexpr int support_reach = 580, added_height = 80;
 constexpr int slope_speed = 0x800, fast_slope_speed = 0x1200;
 constexpr int moving_along_slope = 4;  // the list object's +0x29 while the slope push moves it along the slope
-constexpr int face_call = 130;
+constexpr int id_130 = 130;
 constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
-constexpr int face_manner = 0x1200;
-constexpr int mark_top_bit = 0x80;
+constexpr int report_a3 = 0x1200;
+constexpr int bit_7 = 0x80;
 
-/// What the face test answers, and the marks that it leaves on the face.
-enum FaceContact { side_face = 1, lower_face = 2, upper_face = 3 };
-enum FaceMark { mark_upper = 2, mark_lower = 3, mark_level = 5, mark_above = 6, mark_below = 7 };
+/// The contact codes of resident_80020DB8 that the marking tells apart, and the face marks that it leaves.
+enum ContactCode { code_1 = 1, code_2 = 2, code_3 = 3 };
+enum FaceMark { mark_2 = 2, mark_3 = 3, mark_5 = 5, mark_6 = 6, mark_7 = 7 };
 enum Placement { ring_placement, ring_placement_too, top_placement, top_placement_too };
 
 /// A list object that the slope push sets moving along its slope.
@@ -33,7 +33,7 @@ Answer meet_support_or_faces() {
     constexpr Ref<SlidingObject> object{s1};
     constexpr Ref<Part> support{s0}, part{s0};
     constexpr Int dz{s2}, face{s2}, ring_x{s0}, answer{v0}, contact{v0}, speed{v1}, code{v1}, dy{v1}, size{a0},
-        mark{v0}, placement{v0}, across{v1};
+        mark{v0}, placement{v0}, dx{v1};
 
     ROUTINE(0x801125EC, 13) {
         v0 = main_actor->support_flag();
@@ -44,17 +44,17 @@ Answer meet_support_or_faces() {
         if (support_object_ptr != object) goto faces;
         BLOCK(0x80112634, 19);
         support = object->part(1);
-        across = u16(record->x());  // x before z
-        across = s16(across - u16(support->x()));
+        dx = u16(record->x());  // x before z
+        dx = s16(dx - u16(support->x()));
         dz = u16(record->z());
         dz = s16(dz - u16(support->z()));
-        CALL(measure_distance(across, dz), 0x80112680, 6);
+        CALL(measure_distance(dx, dz), 0x80112680, 6);
         if (record->reach() + support_reach < u16(answer)) goto faces;
         BLOCK(0x80112698, 3);
         CALL(resident_sin(support->angle_08()), 0x801126A4, 14);
-        // the slope's height under the record, then the record's y
+        // h = the part's y - t - (+0x84 + 80), with t = (sine * dz) >> 12, against the record's y
         dy = u16(support->y()) - fixed_mul(answer, dz);
-        dy = s16(dy - (u16(record->vertical_offset()) + support_clearance));
+        dy = s16(dy - (u16(record->vertical_offset()) + added_height));
         if (record->y() < dy) goto faces;
         BLOCK(0x801126DC, 4);
         if (object->no_slope_push()) goto call_80074590;
@@ -77,7 +77,7 @@ Answer meet_support_or_faces() {
         object->slope_speed_48() = speed;
     call_80074590:
         JOIN(0x80112728, 3);
-        CALL(resident_80074590(face_call, 0, 0), 0x80112734, 5);
+        CALL(resident_80074590(id_130, 0, 0), 0x80112734, 5);
         CALL(resident_8001E860(record, object, 0, 0), 0x80112748, 2);
         end_walk();
         goto finish;
@@ -109,7 +109,7 @@ Answer meet_support_or_faces() {
         BLOCK(0x801127D8, 5);
         if (placement > top_placement_too) goto placed;
         BLOCK(0x801127EC, 2);
-        if (v1 != upper_face) goto ring;
+        if (v1 != code_3) goto ring;
         BLOCK(0x801127F4, 2);
         JOIN(0x801127FC, 2);
         JOIN(0x80112804, 21);
@@ -131,41 +131,41 @@ Answer meet_support_or_faces() {
 
     mark_face:
         BLOCK(0x801128F8, 7);
-        if (u32(code = record->direction_code()) > last_face_code) goto by_contact;
-        JUMP(face_codes[code])
+        if (u32(code = record->direction_code()) > last_face_index) goto test_code_2;
+        JUMP(face_table[code])
         CASE(0x80112914, 2) {
-            contact = side_face;
-            goto by_kind;
+            contact = code_1;
+            goto test_code_3;
         }
         CASE(0x8011291C, 2) {
-            contact = upper_face;
-            goto by_kind;
+            contact = code_3;
+            goto test_code_3;
         }
         CASE(0x80112924, 1) {
-            contact = lower_face;
-            goto by_contact;
+            contact = code_2;
+            goto test_code_2;
         }
         ALSO(0x80112928);
         END_JUMP
-    by_contact:
+    test_code_2:
         JOIN(0x80112928, 3);
-        if (contact == lower_face) goto lower;
-    by_kind:
+        if (contact == code_2) goto code_2_mark;
+    test_code_3:
         BLOCK(0x80112934, 2);
-        if (contact == upper_face) goto upper;
+        if (contact == code_3) goto code_3_mark;
         BLOCK(0x8011293C, 2);
-        if (contact != side_face) goto no_mark;
+        if (contact != code_1) goto no_mark;
         BLOCK(0x80112944, 2);
-        goto side;
-    upper:
+        goto code_1_mark;
+    code_3_mark:
         BLOCK(0x8011294C, 3);
-        object->byte_47() = mark_upper;
+        object->byte_47() = mark_2;
         goto mark_bit_7;
     no_mark:
         BLOCK(0x80112958, 2);
         BLOCK(0x801129E0, 1);
         goto mark_bit_7;
-    side:
+    code_1_mark:
         BLOCK(0x80112960, 10);
         size = dy = u16(record->y()) - u16(part->y());
         if (s16(dy) < 0) {
@@ -173,36 +173,36 @@ Answer meet_support_or_faces() {
             size = -dy;
         }
         JOIN(0x8011298C, 8);
-        if (s16(size) < s16(object->vertical_offset()) >> 2) goto level;
+        if (s16(size) < s16(object->vertical_offset()) >> 2) goto in_band;
         BLOCK(0x801129B4, 1);
-        mark = s16(dy) >= 0 ? mark_above : mark_below;
-        goto side_mark;
-    level:
+        mark = s16(dy) >= 0 ? mark_6 : mark_7;
+        goto store_code_1_mark;
+    in_band:
         BLOCK(0x801129AC, 2);
-        mark = mark_level;
-    side_mark:
+        mark = mark_5;
+    store_code_1_mark:
         JOIN(0x801129B8, 7);
         object->byte_47() = mark;
         object->direction() = to_byte_angle(contact_angle);
         goto mark_bit_7;
-    lower:
+    code_2_mark:
         BLOCK(0x801129D4, 3);
-        object->byte_47() = mark_lower;
+        object->byte_47() = mark_3;
     mark_bit_7:
         JOIN(0x801129E4, 4);
         if (record->byte_5E()) {
             BLOCK(0x801129F4, 4);
-            object->byte_47() = object->byte_47() | mark_top_bit;
+            object->byte_47() = object->byte_47() | bit_7;
         }
         JOIN(0x80112A04, 1);
         object->byte_2B() = face;
     report:
         JOIN(0x80112A08, 6);
-        a0 = record, a1 = object, a2 = object->part(face), a3 = face_manner;
+        a0 = record, a1 = object, a2 = object->part(face), a3 = report_a3;
     report_call:
         JOIN(0x80112A20, 2);
         CALL(resident_8001E860(a0.as<Actor>(), a1.as<Actor>(), a2.as<Part>(), a3), 0x80112A28, 4);
-        CALL(resident_80074590(face_call, 0, 0), 0x80112A38, 1);
+        CALL(resident_80074590(id_130, 0, 0), 0x80112A38, 1);
         end_walk();
     untouched:
         JOIN(0x80112A3C, 1);

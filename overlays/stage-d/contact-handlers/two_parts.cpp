@@ -6,7 +6,7 @@ namespace stage_d_passes {
 namespace {
 
 constexpr int placement_enabled = 16;  // ChainRecord::placement_enable: the record may be placed
-constexpr int report_manner = 0x200;
+constexpr int report_a3 = 0x200;
 
 /// How a record that is placed comes to rest, from ChainRecord::direction_code >> 1.
 enum Placement { ring_placement, ring_placement_too, height_placement, height_placement_too };
@@ -52,7 +52,7 @@ Answer meet_two_parts() {
         JOIN(0x801103BC, 1);
     report_call:
         JOIN(0x801103C0, 4);
-        CALL(resident_8001E860(record, object, part_slot->part(0), report_manner), 0x801103D0, 3);
+        CALL(resident_8001E860(record, object, part_slot->part(0), report_a3), 0x801103D0, 3);
         end_walk();
     finish:
         BLOCK(0x801103F0, 7);

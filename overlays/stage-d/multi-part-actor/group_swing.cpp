@@ -7,7 +7,7 @@ namespace stage_d::multi_part_actor {
 namespace {
 
 constexpr Routine group_step{0x80130D5C};
-constexpr s32 first_group = 2, groups_end = 4, group_size = 4;
+constexpr s32 g_start = 2, g_end = 4, group_size = 4;
 
 /// Runs one or two groups, by the actor's mode word.
 Answer group_driver() {
@@ -19,7 +19,7 @@ Answer group_driver() {
         frame.open();
         self = a0;
         v0 = self->mode() & Mode::groups_run;
-        group = first_group;
+        group = g_start;
         if (v0 == 0) goto back;
     next_group:
         BLOCK(0x801316F4, 1);
@@ -40,7 +40,7 @@ Answer group_driver() {
         if (v1 == 0) goto back;
         BLOCK(0x8013173C, 6);
         v0 = s32(group) << 16;
-        if (s16(group) < groups_end) goto next_group;
+        if (s16(group) < g_end) goto next_group;
     back:
         BLOCK(0x80131754, 5);
         return frame.ret();
@@ -49,16 +49,17 @@ Answer group_driver() {
 
 /// Words of the member state table: the case that each state runs.
 constexpr Table<u32> member_cases{0x80109E1C};
-constexpr u16 step_size = 0x100, reach = 0x400, hold_calls = 5;
+constexpr u16 step_size = 0x100, target_distance = 0x400, hold_calls = 5;
 constexpr u8 even_start = 5;
 constexpr s32 end_effect = 24;
-constexpr u8 pair_flag = 0x01, flag_40 = 0x40, busy_flag = 0x80;
+constexpr u8 bit_0x01 = 0x01, bit_0x40 = 0x40, bit_0x80 = 0x80;
+constexpr u8 flags_0x40 = 0x40;  // written to +0x47 at the designated member's end
 
 /// Steps each member of the group that starts at part `a1`.
 Answer step_group() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int index{s2}, position{s3}, ended{s1}, effect_free{a3};
+    constexpr Int index{s2}, position{s3}, end_done{s1}, effect_flag{a3};
     constexpr Ref<MemberPart> part{v1}, reached{a0};
     constexpr Int partner{a0};
 
@@ -66,8 +67,8 @@ Answer step_group() {
         frame.open();
         self = a0;
         index = a1;
-        effect_free = 1;
-        ended = 0;
+        effect_flag = 1;
+        end_done = 0;
         position = 0;
     next_member:
         JOIN(0x80130D88, 11);
@@ -88,13 +89,13 @@ Answer step_group() {
         if (!(position & 1)) goto set_up_even;
         BLOCK(0x80130DF4, 11);
         part = self->member()[s16(index)];
-        part->target() = u16(part->value()) + reach;
+        part->target() = u16(part->value()) + target_distance;
         v0 = part->part_state() + 1;
         goto set_state;
     set_up_even:
         BLOCK(0x80130E20, 8);
         part = Ptr<MultiPartActor> { u32(a0) } -> member()[0];
-        part->target() = u16(part->value()) - reach;
+        part->target() = u16(part->value()) - target_distance;
         v0 = even_start;
     set_state:
         JOIN(0x80130E40, 7);
@@ -114,15 +115,15 @@ Answer step_group() {
         part->hold_timer() = v0;
         if (u16(v0) != 0) goto on;
         BLOCK(0x80130ED0, 3);
-        if (!(position & 1)) goto back_up;
+        if (!(position & 1)) goto target_up;
         BLOCK(0x80130EDC, 5);
         part = self->member()[s16(index)];
-        part->target() = u16(part->value()) - reach;
+        part->target() = u16(part->value()) - target_distance;
         goto held;
-    back_up:
+    target_up:
         BLOCK(0x80130EF0, 5);
         part = self->member()[s16(index)];
-        part->target() = u16(part->value()) + reach;
+        part->target() = u16(part->value()) + target_distance;
     held:
         JOIN(0x80130F04, 10);
         part = self->member()[s16(index)];
@@ -156,54 +157,54 @@ Answer step_group() {
 
         // The designated member: the actor moves on, unless object_gate_byte is set.
         BLOCK(0x80130FB8, 3);
-        if (ended != 0) goto clear_ended;
+        if (end_done != 0) goto clear_end_done;
         BLOCK(0x80130FC4, 4);
-        if (object_gate_byte != 0) goto release_designation;
+        if (object_gate_byte != 0) goto clear_designated;
         BLOCK(0x80130FD4, 4);
         self->state() = 3;
-        if (self->hold() == 0) goto set_off;
+        if (self->hold() == 0) goto clear_sub_state;
         BLOCK(0x80130FE4, 4);
         self->member()[0]->part_state() = self->sub_state();
-    set_off:
+    clear_sub_state:
         JOIN(0x80130FF4, 8);
         self->sub_state() = 0;
         self->target_angle() = 0;
-        self->reaction_flags() = Reaction::short_swing;
-        self->selected_part() = self->selector_bits() & 3;
-    release_designation:
+        self->reaction_flags() = flags_0x40;
+        self->selected_part() = self->selector_word() & 3;
+    clear_designated:
         JOIN(0x80131014, 22);
         self->designated_part() = 0;
-        self->selector_bits() = u32(self->selector_bits()) << 4;
+        self->selector_word() = u32(self->selector_word()) << 4;
         {
-            const Ptr<MemberPart> flagged = self->member()[s16(partner)];
-            flagged->part_state() = flagged->part_state() | pair_flag;
-            flagged->part_state() = flagged->part_state() & ~flag_40;
+            const Ptr<MemberPart> partner_part = self->member()[s16(partner)];
+            partner_part->part_state() = partner_part->part_state() | bit_0x01;
+            partner_part->part_state() = partner_part->part_state() & ~bit_0x40;
         }
-        if (self->run_gate() == 0) goto designated_done;
+        if (self->effect_gate() == 0) goto designated_done;
         BLOCK(0x8013106C, 2);
-        if (effect_free == 0) goto designated_done;
+        if (effect_flag == 0) goto designated_done;
         BLOCK(0x80131074, 3);
         CALL(resident_80074590(end_effect, 0, 20), 0x80131080, 1);
-        effect_free = 0;
+        effect_flag = 0;
     designated_done:
         JOIN(0x80131084, 2);
-        ended = 1;
+        end_done = 1;
         goto on;
 
     other_member_ends:
         BLOCK(0x8013108C, 2);
-        if (ended != 0) goto clear_ended;
+        if (end_done != 0) goto clear_end_done;
         BLOCK(0x80131094, 12);
         {
-            const Ptr<MemberPart> freed = self->member()[s16(partner)];
-            freed->part_state() = freed->part_state() & ~busy_flag;
+            const Ptr<MemberPart> partner_part = self->member()[s16(partner)];
+            partner_part->part_state() = partner_part->part_state() & ~bit_0x80;
         }
-        if (self->run_gate() == 0) goto on;
+        if (self->effect_gate() == 0) goto on;
         BLOCK(0x801310C4, 2);
-        if (effect_free == 0) goto on;
+        if (effect_flag == 0) goto on;
         BLOCK(0x801310CC, 3);
         CALL(resident_80074590(end_effect, 3, -4), 0x801310D8, 2);
-        effect_free = 0;
+        effect_flag = 0;
         goto on;
 
     rise_test:
@@ -216,9 +217,9 @@ Answer step_group() {
         a2 = index;
         goto target_reached;
 
-    clear_ended:
+    clear_end_done:
         BLOCK(0x801310FC, 1);
-        ended = 0;
+        end_done = 0;
     on:
         JOIN(0x80131100, 6);
         position = position + 1;

@@ -1,14 +1,14 @@
-// The hit reaction check: it takes the pending hit on one part and ignores it, absorbs it, or answers it with a
-// reaction state, and on the main path pushes the actor away from the hit part and starts the hit's effects.
+// The hit reaction check: it consumes the pending hit number and ignores the hit, absorbs it, or answers it with a
+// reaction state, and on the main path sets a fixed push along +0x48/+0x4E and starts up to two effects.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {
 
-constexpr s32 part_2 = 2;  // a hit there pushes the other way
-constexpr s16 push_strength = 8192, push_fade = 128;
-constexpr s16 upper_angle = 0x800;  // from here on, part 1's first effect sits lower
-constexpr s32 first_effect = 0x81, second_effect = 0x82;
+constexpr s32 part_2 = 2;  // a hit on it pushes with -8192 and 128
+constexpr s16 push_value = 8192, push_change = 128;
+constexpr s16 angle_0x800 = 0x800;  // from it on, the 0x81 call takes -10 and -14
+constexpr s32 effect_0x81 = 0x81, effect_0x82 = 0x82;
 
 Answer check_multi_part_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -23,7 +23,7 @@ Answer check_multi_part_hit() {
         BLOCK(0x80130904, 6);
         self->pending_hit() = 0;
         self->selected_part() = hit;
-        if (self->selector_bits() & 0x02) goto not_taken;
+        if (self->lock_word() & 0x02) goto not_taken;
         BLOCK(0x8013091C, 11);
         if (self->member()[self->selected_part()]->part_state() & 0xC0) goto not_taken;
         BLOCK(0x80130948, 5);
@@ -54,50 +54,50 @@ Answer check_multi_part_hit() {
         BLOCK(0x801309C0, 3);
         if (flags & Reaction::absorbs) goto taken;
         BLOCK(0x801309CC, 5);
-        if ((self->mode() & Mode::kind_mask) == Mode::absorbing_kind) goto taken;
+        if ((self->mode() & Mode::field_mask) == Mode::field_0x40) goto taken;
         a0 = self->selected_part();
         v0 = part_2;
         BLOCK(0x801309E0, 2);
-        if (a0 != v0) goto push_forward;
+        if (a0 != v0) goto other_part;
         BLOCK(0x801309E8, 3);
-        self->push() = -push_strength;
-        v0 = push_fade;
-        goto fade;
-    push_forward:
+        self->push() = -push_value;
+        v0 = push_change;
+        goto store_change;
+    other_part:
         BLOCK(0x801309F4, 3);
-        self->push() = push_strength;
-        v0 = -push_fade;
-    fade:
+        self->push() = push_value;
+        v0 = -push_change;
+    store_change:
         JOIN(0x80130A00, 8);
         self->push_change() = v0;
         part_angle = self->member()[1]->angle_08();
-        if (s16(part_angle) == self->target_value()[0]) goto second;
+        if (s16(part_angle) == self->reference_value()[0]) goto call_0x82;
         BLOCK(0x80130A20, 4);
-        if (s16(part_angle) == self->target_value()[1]) goto second;
+        if (s16(part_angle) == self->reference_value()[1]) goto call_0x82;
         BLOCK(0x80130A30, 4);
-        if (self->run_gate() == 0) goto state_one;
+        if (self->effect_gate() == 0) goto state_one;
         BLOCK(0x80130A40, 4);
-        if (call_word_8014A270 != 0) goto second;
+        if (handle_word != 0) goto call_0x82;
         BLOCK(0x80130A50, 2);
-        a0 = first_effect;
-        if (s16(part_angle) >= upper_angle) goto lower;
+        a0 = effect_0x81;
+        if (s16(part_angle) >= angle_0x800) goto from_0x800;
         BLOCK(0x80130A58, 3);
         a1 = 0;
         a2 = 42;
-        goto start_first;
-    lower:
+        goto call_0x81;
+    from_0x800:
         BLOCK(0x80130A64, 2);
         a1 = -10;
         a2 = -14;
-    start_first:
+    call_0x81:
         JOIN(0x80130A6C, 2);
         CALL(resident_80074590(a0, a1, a2), 0x80130A74, 1);
-        call_word_8014A270 = v0;
-    second:
+        handle_word = v0;
+    call_0x82:
         JOIN(0x80130A78, 4);
-        if (self->run_gate() == 0) goto state_one;
+        if (self->effect_gate() == 0) goto state_one;
         BLOCK(0x80130A88, 3);
-        CALL(resident_80074590(second_effect, 0, 0), 0x80130A94);
+        CALL(resident_80074590(effect_0x82, 0, 0), 0x80130A94);
     state_one:
         BLOCK(0x80130A94, 4);
         self->state() = 1;

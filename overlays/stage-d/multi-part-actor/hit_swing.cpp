@@ -1,6 +1,6 @@
-// The swing of part 1 after a hit: it starts toward the side that the hit came from, bounces inside a window around
-// the rest angle that narrows at each bounce, settles back to rest, and ends the reaction. Every call closes with
-// the hit check, so a new hit can break in.
+// The swing of part 1 after a hit: it swings part 1's angle around the rest angle with a shrinking amplitude, eases
+// it back to rest over ten calls, and then either returns the actor to state 1 with the sub-state saved in part 0 or
+// clears the actor's state and push fields. Every call closes with the hit check, so a new hit can interrupt it.
 #include "game/stage-d/multi_part_actor.h"
 #include "game/stage-d/routines.h"
 
@@ -9,14 +9,14 @@ namespace {
 
 enum SwingPhase : u8 { start, swing, settle };
 
-constexpr s32 short_step = 32, long_step = 96, usual_step = 64;
-constexpr s32 narrowing = 16, settle_calls = 10, settle_step = 8;
-constexpr u8 swinging = 4;
+constexpr s32 bit_6_step = 32, bit_7_step = 96, plain_step = 64;
+constexpr s32 amplitude_drop = 16, settle_calls = 10, settle_step = 8;
+constexpr u8 started_5E = 4;  // written to +0x5E as the swing starts
 
 Answer part_swing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int phase{v1}, step{v0}, span{a1}, rest{a2}, angle{a3};
+    constexpr Int phase{v1}, step{v0}, amplitude{a1}, rest{a2}, angle{a3};
 
     ROUTINE(0x80130524, 8) {
         frame.open();
@@ -38,23 +38,23 @@ Answer part_swing() {
     start_swing:
         BLOCK(0x8013056C, 5);
         a1 = self->reaction_flags();
-        if (!(a1 & Reaction::short_swing)) goto test_long;
+        if (!(a1 & Reaction::step_32)) goto test_bit_7;
         BLOCK(0x80130580, 3);
-        step = short_step;
+        step = bit_6_step;
         goto set_step;
-    test_long:
+    test_bit_7:
         BLOCK(0x8013058C, 3);
-        if (!(a1 & Reaction::long_swing)) goto usual;
+        if (!(a1 & Reaction::step_96)) goto plain;
         BLOCK(0x80130598, 3);
-        step = long_step;
+        step = bit_7_step;
         goto set_step;
-    usual:
+    plain:
         BLOCK(0x801305A4, 3);
-        step = usual_step;
+        step = plain_step;
     set_step:
         JOIN(0x801305B0, 10);
         self->member()[1]->swing_step() = step;
-        self->swing_span() = step;
+        self->amplitude() = step;
         a0 = u32(self->target_angle()) << 4;
         a1 = self->member()[self->selected_part()]->angle_0A();
         CALL(resident_turn_direction(a0, a1, 0), 0x801305D8, 2);
@@ -63,34 +63,34 @@ Answer part_swing() {
         self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
     started:
         JOIN(0x801305F8, 6);
-        self->byte_5E() = swinging;
+        self->byte_5E() = started_5E;
         self->sub_state() = self->sub_state() + 1;
         goto closing;
 
     swing_on:
         BLOCK(0x80130610, 17);
         self->member()[1]->angle_0A() = u16(self->member()[1]->angle_0A()) + u16(self->member()[1]->swing_step());
-        span = s16(self->swing_span());
+        amplitude = s16(self->amplitude());
         rest = self->rest_angle();
         angle = self->member()[1]->angle_0A();
-        if (s32(rest) + s32(span) < s32(angle)) goto bounce;
+        if (s32(rest) + s32(amplitude) < s32(angle)) goto bounce;
         BLOCK(0x80130654, 3);
-        if (!(s32(angle) < s32(rest) - s32(span))) goto closing;
+        if (!(s32(angle) < s32(rest) - s32(amplitude))) goto closing;
     bounce:
         BLOCK(0x80130660, 4);
-        v0 = s32(rest) + s32(span);
+        v0 = s32(rest) + s32(amplitude);
         if (self->member()[1]->swing_step() > 0) goto clamp;
         BLOCK(0x80130670, 1);
-        v0 = s32(rest) - s32(span);
+        v0 = s32(rest) - s32(amplitude);
     clamp:
         JOIN(0x80130674, 14);
         self->member()[1]->angle_0A() = v0;
         self->member()[1]->swing_step() = 0 - u16(self->member()[1]->swing_step());
-        v0 = s32(span) - narrowing;
-        self->swing_span() = v0;
+        v0 = s32(amplitude) - amplitude_drop;
+        self->amplitude() = v0;
         if (s16(v0) > 0) goto closing;
         BLOCK(0x801306AC, 6);
-        self->swing_span() = settle_calls;
+        self->countdown() = settle_calls;
         self->byte_5E() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto closing;
@@ -105,8 +105,8 @@ Answer part_swing() {
     move_back:
         JOIN(0x801306E8, 8);
         self->member()[1]->angle_0A() = v1;
-        v0 = self->swing_span() - 1;
-        self->swing_span() = v0;
+        v0 = self->countdown() - 1;
+        self->countdown() = v0;
         if (u16(v0) != 0) goto closing;
         BLOCK(0x80130708, 8);
         self->member()[1]->angle_0A() = u16(self->rest_angle());

@@ -6,11 +6,11 @@ namespace stage_d::multi_part_actor {
 namespace {
 
 constexpr u8 last_ready = 1;
-constexpr u8 selector_busy = 0x03, selector_taken = 0x02;
+constexpr u8 selector_busy = 0x03, marked_busy = 0x02;
 constexpr u8 override_enabled = 0x02;
-constexpr s16 turned_reference = 0x800;
-constexpr u8 starting = 1;
-constexpr u16 late_pair = 0x04;  // in selector_bits: the designated member is the pair's second
+constexpr s16 reference_0x800 = 0x800;
+constexpr u8 set_up_state = 1;
+constexpr u16 adds_2 = 0x04;  // in the selector word: adds 2 to the designated part index
 
 Answer start_pair() {
     constexpr Ref<MultiPartActor> self{a2};
@@ -18,9 +18,9 @@ Answer start_pair() {
 
     ROUTINE(0x80131134, 6) {
         self = a0;
-        if (self->variant() > last_ready) goto back;
+        if (self->readiness() > last_ready) goto back;
         BLOCK(0x8013114C, 6);
-        selector = self->selector_bits() & 3;
+        selector = self->selector_word() & 3;
         a0 = selector;
         if (selector == 0) goto back;
         BLOCK(0x80131164, 9);
@@ -37,11 +37,11 @@ Answer start_pair() {
         v0 = self->member()[s32(selector)]->value();
     reference:
         JOIN(0x801311D0, 8);
-        if (s16(v0) != turned_reference) goto near_pair;
+        if (s16(v0) != reference_0x800) goto first_4m_minus_4;
         BLOCK(0x801311F0, 3);
         first = 4 * s32(a0) - 2;
         goto layout;
-    near_pair:
+    first_4m_minus_4:
         BLOCK(0x801311FC, 2);
         first = 4 * s32(selector) - 4;
     layout:
@@ -51,28 +51,28 @@ Answer start_pair() {
         first = s32(first) - 1;
     start:
         JOIN(0x80131220, 26);
-        self->member()[s16(first)]->part_state() = starting;
-        self->member()[s16(first) + 1]->part_state() = starting;
+        self->member()[s16(first)]->part_state() = set_up_state;
+        self->member()[s16(first) + 1]->part_state() = set_up_state;
         {
-            const Ptr<MemberPart> taken = self->member()[s32(selector)];
-            taken->part_state() = taken->part_state() | selector_taken;
+            const Ptr<MemberPart> selector_part = self->member()[s32(selector)];
+            selector_part->part_state() = selector_part->part_state() | marked_busy;
         }
-        selector = self->selector_bits() & 3;
-        if (selector == 2) goto second_group;
+        selector = self->selector_word() & 3;
+        if (selector == 2) goto selector_2;
         BLOCK(0x80131288, 2);
-        if (selector != 3) goto late;
+        if (selector != 3) goto test_bit_2;
         BLOCK(0x80131290, 2);
         v0 = 8;
         goto designate;
-    second_group:
+    selector_2:
         BLOCK(0x80131298, 1);
         v0 = 4;
     designate:
         JOIN(0x8013129C, 1);
         self->designated_part() = v0;
-    late:
+    test_bit_2:
         JOIN(0x801312A0, 5);
-        if (!(self->selector_bits() & late_pair)) goto back;
+        if (!(self->selector_word() & adds_2)) goto back;
         BLOCK(0x801312B4, 4);
         self->designated_part() = self->designated_part() + 2;
     back:
@@ -81,8 +81,8 @@ Answer start_pair() {
     }
 }
 
-constexpr s32 turn_calls = 16;
-constexpr u8 turning = 4;
+constexpr s32 turn_count = 16;
+constexpr u8 sub_state_4 = 4;
 
 Answer set_up_turn() {
     constexpr Ref<MultiPartActor> self{a0};
@@ -98,30 +98,30 @@ Answer set_up_turn() {
         if (self->sub_state() != 0) goto back;
         BLOCK(0x801313F8, 5);
         self->byte_5E() = 0;
-        if ((self->mode() & Mode::kind_mask) != Mode::absorbing_kind) goto pick;
+        if ((self->mode() & Mode::field_mask) != Mode::field_0x40) goto pick;
         BLOCK(0x8013140C, 2);
         self->state() = 0;
         goto back;
     pick:
         BLOCK(0x80131414, 6);
         target_mode = self->target_mode() & 0x7FFF;
-        a2 = a2 - current;  // the modes beyond the known ones take their target from what the caller left in a2
+        a2 = a2 - current;  // modes 3 and above take their target from what the caller left in a2
         if (target_mode == 1) goto mean;
         BLOCK(0x8013142C, 2);
-        if (s32(target_mode) >= 2) goto high_modes;
+        if (s32(target_mode) >= 2) goto modes_2_up;
         BLOCK(0x80131434, 2);
-        if (target_mode == 0) goto first_target;
+        if (target_mode == 0) goto mode_0;
         BLOCK(0x8013143C, 2);
         v0 = a2 << 4;
         goto store;
-    high_modes:
+    modes_2_up:
         BLOCK(0x80131444, 2);
         v0 = u16(self->target_value()[1]);
         if (target_mode == 2) goto difference;
         BLOCK(0x8013144C, 2);
         v0 = a2 << 4;
         goto store;
-    first_target:
+    mode_0:
         BLOCK(0x80131454, 3);
         v0 = u16(self->target_value()[0]);
         goto difference;
@@ -140,10 +140,10 @@ Answer set_up_turn() {
         v0 = v0 << 4;
     store:
         JOIN(0x80131490, 7);
-        self->push() = v0;
-        self->swing_span() = turn_calls;
+        self->turn_rate() = v0;
+        self->count() = turn_count;
         self->state() = 1;
-        self->sub_state() = turning;
+        self->sub_state() = sub_state_4;
     back:
         JOIN(0x801314AC, 2);
         return ret();

@@ -1,44 +1,44 @@
-// Three small steps of the multi-part actor: the turn of its push by the pending hit, the values of its side parts
-// from bits of a progress byte, and the start of a member pair picked by a part and a reference.
+// Three small steps of the multi-part actor: the turn of its push value by the pending hit, the values +0x0C of parts
+// 2 and 3 from bits of a progress_flags byte, and the start of a member pair picked by a part index and a comparison.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {
 
-constexpr s32 eighth_turn = 0x2000, part_2_hit = 2;
+constexpr s32 eighth_of_range = 0x2000, part_2_hit = 2;
 
 /// Takes the pending hit and turns the push by it; v0 is kept when there is none.
 Answer take_hit_turn() {
     constexpr Ref<MultiPartActor> self{a0};
-    constexpr Int hit{v1}, turn{a1}, push{a2};
+    constexpr Int hit{v1}, low_bits{a1}, push{a2};
 
     ROUTINE(0x80131578, 4) {
         hit = self->pending_hit();
         if (hit == 0) goto back;
         BLOCK(0x80131588, 5);
-        turn = self->reaction_flags() & 3;
-        if (turn == 1) goto take;
+        low_bits = self->reaction_flags() & 3;
+        if (low_bits == 1) goto take;
         BLOCK(0x8013159C, 2);
-        if (s32(turn) < 2) goto forward;
+        if (s32(low_bits) < 2) goto low_bits_0;
         BLOCK(0x801315A4, 2);
-        if (turn == 2) goto backward;
+        if (low_bits == 2) goto low_bits_2;
         BLOCK(0x801315AC, 2);
         goto take;
-    forward:
+    low_bits_0:
         BLOCK(0x801315B4, 3);
         push = self->push();
-        if (hit != part_2_hit) goto turn_back;
-    turn_on:
+        if (hit != part_2_hit) goto subtract;
+    add:
         BLOCK(0x801315C0, 2);
-        push = u16(push) + eighth_turn;
+        push = u16(push) + eighth_of_range;
         goto store;
-    backward:
+    low_bits_2:
         BLOCK(0x801315C8, 3);
         push = self->push();
-        if (hit != part_2_hit) goto turn_on;
-    turn_back:
+        if (hit != part_2_hit) goto add;
+    subtract:
         BLOCK(0x801315D4, 3);
-        push = u16(push) - eighth_turn;
+        push = u16(push) - eighth_of_range;
     store:
         JOIN(0x801315E0, 1);
         self->push() = push;
@@ -55,7 +55,7 @@ Answer take_hit_turn() {
     }
 }
 
-constexpr u16 value_0x800 = 0x800, no_condition = 0xFF00;
+constexpr u16 value_0x800 = 0x800, high_byte_0xFF = 0xFF00;
 
 Answer side_parts_from_flags() {
     constexpr Ref<MultiPartActor> self{a0};
@@ -64,27 +64,27 @@ Answer side_parts_from_flags() {
     ROUTINE(0x80131600, 5) {
         if (!(self->mode() & Mode::groups_run)) goto back;
         BLOCK(0x80131614, 5);
-        if ((self->bit_number_word() & no_condition) == no_condition) goto back;
+        if ((self->bit_number_word() & high_byte_0xFF) == high_byte_0xFF) goto back;
         BLOCK(0x80131628, 11);
         mask = 1u << (((self->bit_number_word() & 0x7F00) >> 8) & 31);
-        if ((turned_parts & s16(mask)) == 0) goto clear_first;
+        if ((turned_parts & s16(mask)) == 0) goto clear_part_2;
         BLOCK(0x80131654, 3);
         self->member()[2]->value() = value_0x800;
-        goto second;
-    clear_first:
+        goto part_3;
+    clear_part_2:
         BLOCK(0x80131660, 3);
         self->member()[2]->value() = 0;
-    second:
+    part_3:
         JOIN(0x8013166C, 5);
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131680, 5);
         if (s16(self->bit_number_word()) < 0) goto back;
         BLOCK(0x80131694, 6);
-        if ((turned_parts & s16(mask << 1)) == 0) goto clear_second;
+        if ((turned_parts & s16(mask << 1)) == 0) goto clear_part_3;
         BLOCK(0x801316AC, 3);
         self->member()[3]->value() = value_0x800;
         goto back;
-    clear_second:
+    clear_part_3:
         BLOCK(0x801316B8, 3);
         self->member()[3]->value() = 0;
     back:
@@ -93,34 +93,34 @@ Answer side_parts_from_flags() {
     }
 }
 
-constexpr u8 override_enabled = 0x02, starting = 1;
+constexpr u8 override_enabled = 0x02, set_up_state = 1;
 
 Answer start_picked_pair() {
     constexpr Ref<MultiPartActor> self{a3};
-    constexpr Int turned{t0}, picked{a1}, first{v1};
+    constexpr Int compared{t0}, part_index{a1}, first{v1};
 
     ROUTINE(0x80131768, 9) {
         self = a0;
-        turned = s16(a2) != 0 ? 0x800 : 0;
-        picked = s16(a1);
+        compared = s16(a2) != 0 ? 0x800 : 0;
+        part_index = s16(a1);
         if (!(self->byte_5E() & override_enabled)) goto own_reference;
         BLOCK(0x8013178C, 5);
-        if (self->selected_part() != s32(picked)) goto own_reference;
+        if (self->selected_part() != s32(part_index)) goto own_reference;
         BLOCK(0x801317A0, 3);
         v0 = self->override_reference() & 0xFFF;
         goto compare;
     own_reference:
         BLOCK(0x801317AC, 6);
-        v0 = self->member()[s32(picked)]->value();
+        v0 = self->member()[s32(part_index)]->value();
     compare:
         JOIN(0x801317C4, 7);
-        if (s16(v0) != s32(turned)) goto near_pair;
+        if (s16(v0) != s32(compared)) goto first_4k_minus_4;
         BLOCK(0x801317E0, 3);
-        first = 4 * s32(picked) - 2;
+        first = 4 * s32(part_index) - 2;
         goto layout;
-    near_pair:
+    first_4k_minus_4:
         BLOCK(0x801317EC, 2);
-        first = 4 * s32(picked) - 4;
+        first = 4 * s32(part_index) - 4;
     layout:
         JOIN(0x801317F4, 5);
         if (self->mode() & Mode::two_groups) goto start;
@@ -128,8 +128,8 @@ Answer start_picked_pair() {
         first = s32(first) - 1;
     start:
         JOIN(0x80131810, 12);
-        self->member()[s16(first)]->part_state() = starting;
-        self->member()[s16(first) + 1]->part_state() = starting;
+        self->member()[s16(first)]->part_state() = set_up_state;
+        self->member()[s16(first) + 1]->part_state() = set_up_state;
         return ret();
     }
 }

@@ -1,88 +1,88 @@
-// Two tests of the multi-part actor: whether its push still runs the way of its push mode, which may also set the
-// push change for that mode, and whether one of its parts lies where the resident offset test accepts it.
+// Two tests of the multi-part actor: whether its push keeps the direction of the mode that its mode bits give, which
+// may also set the push change for that mode, and whether resident_80077A4C passes the offset of one of its parts.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
 namespace {
 
-/// Bits of MultiPartActor::push_mode.
-struct PushMode {
-    enum : u8 { fixed = 0x01, by_speed = 0x04, backward = 0x80 };
+/// Bits of MultiPartActor::mode_bits.
+struct ModeBits {
+    enum : u8 { bit_0_mode = 0x01, bit_2_mode = 0x04, bit_7 = 0x80 };
 };
 
-enum PushAnswer : s32 { neither_mode, along, against };
+enum PushAnswer : s32 { neither_mode, along, against };  // against: the push does not keep the mode's direction
 
-constexpr s16 fixed_change = 256, free_change = 128;
+constexpr s16 bit_0_change = 256, clear_bits_change = 128;
 
 Answer test_push_direction() {
     constexpr Ref<MultiPartActor> self{a0};
-    constexpr Int may_set{a1}, mode{v1}, change{v0}, speed{a2}, divisor{a3};
+    constexpr Int may_set{a1}, mode{v1}, change{v0}, speed{a2}, divisor{a3}, push{a3};
 
     ROUTINE(0x80130788, 5) {
-        mode = self->push_mode();
-        if (!(mode & PushMode::fixed)) goto test_by_speed;
+        mode = self->mode_bits();
+        if (!(mode & ModeBits::bit_0_mode)) goto test_bit_2;
         BLOCK(0x8013079C, 2);
-        if (!(mode & PushMode::backward)) goto forward;
+        if (!(mode & ModeBits::bit_7)) goto bit_7_clear;
         BLOCK(0x801307A4, 4);
-        change = -fixed_change;
-        if (self->hold() != 0) goto backward_test;
+        change = -bit_0_change;
+        if (self->hold() != 0) goto test_negative;
         BLOCK(0x801307B4, 2);
-        if (may_set == 0) goto backward_test;
+        if (may_set == 0) goto test_negative;
         BLOCK(0x801307BC, 1);
         self->push_change() = change;
-    backward_test:
+    test_negative:
         JOIN(0x801307C0, 4);
         if (self->push() < 0) goto push_along;
         BLOCK(0x801307D0, 2);
         return ret(against);
-    forward:
+    bit_7_clear:
         BLOCK(0x801307D8, 4);
-        change = fixed_change;
-        if (self->hold() != 0) goto forward_test;
+        change = bit_0_change;
+        if (self->hold() != 0) goto test_positive;
         BLOCK(0x801307E8, 2);
-        if (may_set == 0) goto forward_test;
+        if (may_set == 0) goto test_positive;
         BLOCK(0x801307F0, 1);
         self->push_change() = change;
-    forward_test:
+    test_positive:
         JOIN(0x801307F4, 4);
         if (self->push() > 0) goto push_along;
         BLOCK(0x80130804, 2);
         return ret(against);
 
-    test_by_speed:
+    test_bit_2:
         BLOCK(0x8013080C, 3);
-        if (!(mode & PushMode::by_speed)) goto neither_mode_push;
+        if (!(mode & ModeBits::bit_2_mode)) goto bits_clear;
         BLOCK(0x80130818, 4);
         if (self->hold() != 0) goto product;
         BLOCK(0x80130828, 2);
         if (may_set == 0) goto product;
         BLOCK(0x80130830, 6);
         speed = self->speed() << 7;
-        divisor = self->push_divisor();
+        divisor = self->divisor();
         RUN(0x80130848, 0x80130860, checked_divide(speed, divisor));
         JOIN(0x80130864, 3);
         self->push_change() = quotient();
     product:
         JOIN(0x80130870, 7);
         speed = self->speed();
-        divisor = self->push();
-        if (mul(speed, divisor) > 0) goto push_along;
+        push = self->push();
+        if (mul(speed, push) > 0) goto push_along;
         BLOCK(0x8013088C, 2);
         return ret(against);
 
-    neither_mode_push:
+    bits_clear:
         BLOCK(0x80130894, 4);
         if (self->hold() != 0) goto no_direction;
         BLOCK(0x801308A4, 2);
         if (may_set == 0) goto no_direction;
         BLOCK(0x801308AC, 4);
-        change = -free_change;
-        if (self->push() <= 0) goto test_backward_push;
+        change = -clear_bits_change;
+        if (self->push() <= 0) goto test_negative_push;
         BLOCK(0x801308BC, 2);
         goto set_change;
-    test_backward_push:
+    test_negative_push:
         BLOCK(0x801308C4, 2);
-        change = free_change;
+        change = clear_bits_change;
         if (self->push() >= 0) goto no_direction;
     set_change:
         BLOCK(0x801308CC, 1);
@@ -104,12 +104,12 @@ void measure(LocalArray<ShortVector> offsets, s32 slot, Ptr<MultiPartActor> self
     offsets[slot]->z() = u16(part->z()) - u16(base->z());
 }
 
-// The main actor's mode byte bounds the tests: with Mode::measured_three, parts 1 and 2 (or 1 to 3) up to 11, the
-// value 1 only while progress_800BF89C is to_result_wait; without it, part 2 alone from 14 to 27, of which 19 to 23
+// The main actor's mode byte bounds the tests: with Mode::bit_0, parts 1 and 2 (or 1 to 3) up to 11, the value 1
+// with parts 1 and 2 only while progress_800BF89C is 2; without it, part 2 alone from 14 to 27, of which 19 to 23
 // pass untested.
 constexpr u8 last_of_part_tests = 11, first_of_part_2_test = 14, last_of_part_2_test = 27;
 constexpr u8 first_untested = 19, untested_values = 5;
-constexpr u8 first_of_part_tests = 1;
+constexpr u8 mode_byte_1 = 1, progress_2 = 2;
 
 Answer test_part_offsets() {
     constexpr Frame frame{48, 40, s0, ra};
@@ -122,7 +122,7 @@ Answer test_part_offsets() {
         self = a0;
         mode = self->mode();
         mode_byte = main_actor->mode_byte_2A();
-        if (!(mode & Mode::measured_three)) goto far_test;
+        if (!(mode & Mode::bit_0)) goto bit_0_clear;
         BLOCK(0x80130AE8, 5);
         v0 = mode & Mode::two_groups;
         if (u8(mode_byte) > last_of_part_tests) goto no;
@@ -150,9 +150,9 @@ Answer test_part_offsets() {
         BLOCK(0x80130BCC, 2);
         v0 = progress_800BF89C;
         JOIN(0x80130BD4, 5);
-        if (u8(v0) == to_result_wait) goto measure_two;
+        if (u8(v0) == progress_2) goto measure_two;
         BLOCK(0x80130BE8, 2);
-        if (u8(mode_byte) != first_of_part_tests) goto measure_two;
+        if (u8(mode_byte) != mode_byte_1) goto measure_two;
         BLOCK(0x80130BF0, 3);
         goto no;
     measure_two:
@@ -168,7 +168,7 @@ Answer test_part_offsets() {
         BLOCK(0x80130CA0, 2);
         goto no;
 
-    far_test:
+    bit_0_clear:
         BLOCK(0x80130CA8, 6);
         if (u8(mode_byte - first_of_part_2_test) > last_of_part_2_test - first_of_part_2_test) goto no;
         BLOCK(0x80130CC0, 3);

@@ -1,5 +1,5 @@
-// Two steps on the side parts 2 and 3 of the multi-part actor: the flags that the condition table sets on them, and
-// their offsets, which follow part 1's angle.
+// Two steps on the side parts 2 and 3 of the multi-part actor: the flag that the condition table sets on them, and
+// their offsets, from part 1's angle and the actor's length.
 #include "game/stage-d/multi_part_actor.h"
 
 namespace stage_d::multi_part_actor {
@@ -8,12 +8,12 @@ namespace {
 /// The entries of the condition table.
 struct Condition : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, flags, 0)  // 0x80: the id is asked of the second resident test
+    FIELD(u8, flags, 0)  // 0x80: the id is asked of resident_8004D868, else of resident_8004D7EC
     FIELD(s16, id, 2)
 };
 
 constexpr Address conditions = 0x801485BC;
-constexpr u8 second_test = 0x80, condition_flag = 0x10;
+constexpr u8 ask_8004D868 = 0x80, condition_flag = 0x10;
 constexpr s32 first_side = 2, sides_end = 4;
 
 Answer condition_flags() {
@@ -34,12 +34,12 @@ Answer condition_flags() {
         v0 = condition->flags();
         a0 = condition->id();
         a1 = 1;
-        if (!(v0 & second_test)) goto first;
+        if (!(v0 & ask_8004D868)) goto call_8004D7EC;
         BLOCK(0x8013131C, 3);
         CALL(resident_8004D868(a0, a1), 0x80131328, 2);
         v0 = u8(v0);
         goto answered;
-    first:
+    call_8004D7EC:
         BLOCK(0x80131330, 3);
         CALL(resident_8004D7EC(a0, a1), 0x8013133C, 1);
         v0 = u8(v0);
@@ -69,24 +69,24 @@ Answer condition_flags() {
 Answer place_side_parts() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s0};
-    constexpr Int spread{s1}, length{v1}, cosine{v0}, offset{v0};
+    constexpr Int length_over_cosine{s1}, length{v1}, cosine{v0}, offset{v0};
 
     ROUTINE(0x801314B4, 10) {
         frame.open();
         self = a0;
         CALL(resident_cos(self->member()[1]->angle_08()), 0x801314DC, 7);
-        length = s32(self->push_divisor()) << 12;
+        length = s32(self->length()) << 12;
         a0 = self->member()[1]->angle_08();
         RUN(0x801314F8, 0x80131510, checked_divide(length, cosine));
         JOIN(0x80131514, 3);
-        spread = quotient();
+        length_over_cosine = quotient();
         CALL(resident_sin(a0), 0x80131520, 3);
         if (s32(v0) >= 0) goto positive;
         BLOCK(0x8013152C, 1);
         v0 = 0 - v0;
     positive:
         JOIN(0x80131530, 10);
-        offset = (s32(v0) >> 6) + spread;
+        offset = (s32(v0) >> 6) + length_over_cosine;
         self->member()[2]->offset_z() = 0 - offset;
         if (!(self->mode() & Mode::two_groups)) goto back;
         BLOCK(0x80131558, 3);

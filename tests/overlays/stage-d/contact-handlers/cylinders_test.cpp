@@ -6,9 +6,9 @@ namespace {
 constexpr Address offset_cylinder_test = 0x8010DFD8, meet_offset_cylinder = 0x8010E258,
                   push_out_or_knock_back = 0x8010EA80, resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08,
                   resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768;
-constexpr Place high_y_mark = mem.u8(0x1F800253);
+constexpr Place byte_253 = mem.u8(0x1F800253);
 
-/// The acting record 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
+/// The acting record 50 along x from an upright cylinder of 200 whose y is 0; both have a radius of 40.
 const Values cylinder{{acting.s16(0x2E), 1050},      {acting.s16(0x36), 1000},   {acting.s16(0x80), 40},
                       {acting.s16(0x84), {20, 100}}, {first.s16(0x2E), 1000},    {first.s16(0x36), 1000},
                       {first.s16(0x80), 40},         {first.s16(0x84), {0, 200}}};
@@ -16,7 +16,7 @@ const Values cylinder{{acting.s16(0x2E), 1050},      {acting.s16(0x36), 1000},  
 TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
     play({"stage-d-05", offset_cylinder_test, {acting, first, 0}, cylinder},
          {
-             {.name = "beside",
+             {.name = "kind 2: the horizontal overlap the smaller",
               .given = {acting.s16(0x32), 150},
               .holds = {angle, 0},
               .result = 2,
@@ -25,15 +25,20 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
                            load(acting.u16(0x36)), load(first.u16(0x36)), math::isqrt, etc, math::atan2, store(angle),
                            load(acting.u16(0x80)), load(first.u16(0x80)), load(acting.u16(0x86)),
                            load(acting.u16(0x84)), load(first.u16(0x86)), load(first.u16(0x84)), etc}},
-             {"on top, and placed there",
+             {"kind 3, with the y placement",
               {acting.s16(0x32), 270},
               {},
               {etc},
-              {{acting.s16(0x32), 280}, {high_y_mark, 4}},
+              {{acting.s16(0x32), 280}, {byte_253, 4}},
               3},
-             {"not placed with the flag", {{acting.s16(0x32), 270}, {a2, 1}}, {}, {etc}, only({angle, 0}), 3},
-             {"underneath", {acting.s16(0x32), -15}, {}, {etc}, {}, 1},
-             {"underneath, deeper than wide", {{acting.s16(0x32), -15}, {acting.s16(0x2E), 1078}}, {}, {etc}, {}, 0},
+             {"no y placement with the flag", {{acting.s16(0x32), 270}, {a2, 1}}, {}, {etc}, only({angle, 0}), 3},
+             {"kind 1: dy below minus half of +0x84", {acting.s16(0x32), -15}, {}, {etc}, {}, 1},
+             {"kind 0: the vertical overlap the larger",
+              {{acting.s16(0x32), -15}, {acting.s16(0x2E), 1078}},
+              {},
+              {etc},
+              {},
+              0},
              {"out of reach", {acting.s16(0x2E), 1081}, {}, {etc}, only(), -1},
              {"too high", {acting.s16(0x32), 281}, {}, {etc}, only(), -1},
              {"the centre lies along the heading",
@@ -46,7 +51,7 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
 }
 
 TEST(OffsetCylinder, ItsHandlerKnocksAVariant81ObjectIntoANewState) {
-    constexpr Record point = record(6);
+    constexpr Record position = record(6);
     const Values given{cylinder, {acting.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
     play({"stage-d-05", meet_offset_cylinder, {acting, first}, given, {offset_cylinder_test, -1}},
          {
@@ -63,16 +68,16 @@ TEST(OffsetCylinder, ItsHandlerKnocksAVariant81ObjectIntoANewState) {
              {.name = "the proximity branch without a contact",
               .given = {{acting.s16(0x2E), 1100},
                         {first.u16(0x62), 8},
-                        {first.u32(0xFC), point},
-                        {point.s16(0x2C), 1100},
-                        {point.s16(0x34), 1050},
+                        {first.u32(0xFC), position},
+                        {position.s16(0x2C), 1100},
+                        {position.s16(0x34), 1050},
                         {acting.s16(0x32), 0}},
               .calls = {offset_cylinder_test, etc, {resident_80022D08, acting, first, 1, 0}},
               .holds = {{angle, 1024}, {acting.u8(0x2B), 0x40}},
               // the window's span before the difference and the offset
               .accesses = {etc, math::isqrt, load(acting.u16(0x80)), load(acting.u16(0x86)), load(acting.u16(0x32)),
-                           load(point.u16(0x30)), load(acting.u16(0x84)), math::atan2, etc}},
-             {"unless the object asks for none", {acting.s16(0x2E), 1100}, {}, {offset_cylinder_test}, only()},
+                           load(position.u16(0x30)), load(acting.u16(0x84)), math::atan2, etc}},
+             {"not without bit 3 of +0x62", {acting.s16(0x2E), 1100}, {}, {offset_cylinder_test}, only()},
          });
 }
 
@@ -89,7 +94,7 @@ TEST(PushOut, SolidObjectsPushTheMainActorOut) {
               {acting.u8(0x144), 1},
               {resident_8001F40C, 1},
               {resident_8001F40C, {0x8001FDB4, first, -32766, 3, 32}}},
-             {"small, the other way",
+             {"bit 0x8000 of +0x17E: resident_8001F830",
               {{acting.u8(0x144), 1}, {acting.s16(0x17E), -32768}},
               {resident_8001F40C, 1},
               {resident_8001F40C, {0x8001F830, acting, first}}},

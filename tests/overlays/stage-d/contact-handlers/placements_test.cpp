@@ -9,23 +9,23 @@ constexpr Address meet_sloped_part = 0x8010FB88, meet_support_or_faces = 0x80112
 constexpr Record actor{0x800E7E80};
 constexpr Place speed = first.s16(0x44), y = acting.s16(0x32);
 
-/// A flat part (angle 0) at the origin, of reach 100 with a window of 300; the record stands 10 above it.
-const Values flat{{acting.s16(0x2E), -10},
-                  {acting.s16(0x32), 10},
-                  {acting.s16(0x86), 50},
-                  {first.s16(0x80), {100, 300}},
-                  {acting.u8(0x46), 8}};
+/// A class-2 part (angle 0) at the origin, of length 100 with a window of 300; the record's y is 10 above its y.
+const Values class_2_part{{acting.s16(0x2E), -10},
+                          {acting.s16(0x32), 10},
+                          {acting.s16(0x86), 50},
+                          {first.s16(0x80), {100, 300}},
+                          {acting.u8(0x46), 8}};
 
 TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {object_pass_cursor, 3}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {object_pass_cursor, 3}}},
          {
-             {"the object is pushed away",
+             {"the object takes the push speed",
               {},
               {},
               {etc, {resident_8001E860, acting, first, part, 0}},
               {{speed, 0xA00}, {object_pass_cursor, 0}}},
-             {"from the other side the other way", {acting.s16(0x36), -5}, {}, {etc}, {speed, -0xA00}},
-             {"a strong record pushes harder", {acting.u8(0x5E), 1}, {}, {etc}, {speed, 0xE00}},
+             {"dz below 0 turns the direction by half a turn", {acting.s16(0x36), -5}, {}, {etc}, {speed, -0xA00}},
+             {"+0x5E set: the fast push speed", {acting.u8(0x5E), 1}, {}, {etc}, {speed, 0xE00}},
              {"by the direction table",
               {{acting.u8(0x46), 3}, {mem.u8(0x80146F04 + 3), 200}},
               {},
@@ -48,10 +48,10 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
                            load(part.u16(0x30)), load(acting.u16(0x32)), load(part.u16(0x30)), load(acting.u16(0x86)),
                            load(acting.u16(0x84)), store(y), etc}},
          });
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {part.s16(0x0C), 256}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 256}}},
          {
              // Along z 92 and along y -39: at z 50 the slope lies 21 above the part.
-             {"a level slope lifts by its height at the record",
+             {"class 0 lifts the record by the slope's height at dz",
               {{acting.u8(0x5F), 16}, {acting.s16(0x36), 50}, {acting.s16(0x32), 30}},
               {},
               {etc},
@@ -71,35 +71,39 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
 TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
     // Along z 25 and along y -100, or 100 with the sine turned: at y 40 the slope lies 10 toward -z, or toward +z.
     const Values steep{{acting.s16(0x32), 40}, {part.s16(0x0C), 800}};
-    const Answers falling{{math::cos, 1024}, {math::sin, 4096}}, rising{{math::cos, 1024}, {math::sin, -4096}};
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, steep, {object_pass_cursor, 3}}},
+    const Answers w_negative{{math::cos, 1024}, {math::sin, 4096}}, w_positive{{math::cos, 1024}, {math::sin, -4096}};
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, steep, {object_pass_cursor, 3}}},
          {
              {"at the edge of its z window",
               {acting.s16(0x36), 74},
-              falling,
+              w_negative,
               {etc},
               {{speed, 0xA00}, {object_pass_cursor, 0}}},
-             {"beyond it", {acting.s16(0x36), 75}, falling, {etc}, only()},
+             {"beyond it", {acting.s16(0x36), 75}, w_negative, {etc}, only()},
              {.name = "the z window's length is read after the difference",
               .given = {acting.s16(0x36), 74},
-              .answers = falling,
+              .answers = w_negative,
               .accesses = {etc, load(acting.u16(0x36)), load(part.u16(0x34)), load(acting.u16(0x80)),
                            load(acting.u16(0x82)), load(part.u16(0x0C)), etc}},
-             {"below it the push turns round", {acting.s16(0x32), -40}, falling, {etc}, {speed, -0xA00}},
-             {"a rising slope turns it above", {}, rising, {etc}, {speed, -0xA00}},
-             {"and keeps it below", {{acting.s16(0x32), -40}, {acting.s16(0x36), 74}}, rising, {etc}, {speed, 0xA00}},
-             {"never lifted", {acting.u8(0x5F), 16}, falling, {etc}, {{y, 40}, {speed, 0xA00}}},
-             {"higher than the slope is long", {acting.s16(0x32), 101}, falling, {etc}, only()},
+             {"dy below 0 turns the direction", {acting.s16(0x32), -40}, w_negative, {etc}, {speed, -0xA00}},
+             {"W above 0 turns it with dy above 0", {}, w_positive, {etc}, {speed, -0xA00}},
+             {"and not with dy below 0",
+              {{acting.s16(0x32), -40}, {acting.s16(0x36), 74}},
+              w_positive,
+              {etc},
+              {speed, 0xA00}},
+             {"never lifted", {acting.u8(0x5F), 16}, w_negative, {etc}, {{y, 40}, {speed, 0xA00}}},
+             {"higher than the slope is long", {acting.s16(0x32), 101}, w_negative, {etc}, only()},
          });
-    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {part.s16(0x0C), 1024}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {class_2_part, {part.s16(0x0C), 1024}}},
          {
-             {"an upright part by z alone", {acting.s16(0x36), 64}, {}, {etc}, {speed, 0xA00}},
+             {"class 3 by z alone", {acting.s16(0x36), 64}, {}, {etc}, {speed, 0xA00}},
              {"but no further", {acting.s16(0x36), 65}, {}, {etc}, only()},
              {.name = "reads its own z before the part's",
               .given = {acting.s16(0x36), 64},
               .accesses = {etc, load(acting.u16(0x36)), load(part.u16(0x34)), load(acting.u16(0x80)),
                            load(acting.u16(0x82)), load(part.u16(0x0C)), etc}},
-             {"below its origin the push turns round", {acting.s16(0x32), -5}, {}, {etc}, {speed, -0xA00}},
+             {"dy below 0 turns the direction", {acting.s16(0x32), -5}, {}, {etc}, {speed, -0xA00}},
          });
 }
 
@@ -108,15 +112,15 @@ TEST(SupportAndFaces, TheSlopePushMovesTheSupportObjectAlongTheSlope) {
         {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {object_pass_cursor, 2}};
     play({"stage-d-05", meet_support_or_faces, {acting, first}, support_flagged},
          {
-             {.name = "down the slope",
+             {.name = "the slope push",
               .calls = {etc, {resident_80074590, 130, 0, 0}, {resident_8001E860, acting, first, 0, 0}},
               .holds = {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {object_pass_cursor, 0}},
-              // x before z; the slope's height under the record before its y
+              // x before z; h before the record's y
               .accesses = {etc, load(first.u32(0xC4)), load(acting.u16(0x2E)), load(part.u16(0x2C)),
                            load(acting.u16(0x36)), load(part.u16(0x34)), math::isqrt, load(acting.u16(0x80)),
                            load(part.u16(0x08)), math::sin, load(part.u16(0x30)), load(acting.u16(0x84)),
                            load(acting.u16(0x32)), etc}},
-             {"a strong record faster, and against the slope",
+             {"+0x5E set: 4608, negative for dz above 0",
               {{acting.u8(0x5E), 1}, {acting.s16(0x36), 10}},
               {},
               {etc},
@@ -134,20 +138,20 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
     const Values given{{first.u32(0xC8), {face_2, face_3}}, {acting.u8(0x46), 9}, {object_pass_cursor, 2}};
     play({"stage-d-05", meet_support_or_faces, {acting, first}, given, {resident_80020DB8, 2}},
          {
-             {"the lower face",
+             {"contact code 2 marks 3",
               {},
               {},
               {{resident_80020DB8, acting, first, face_2},
                {resident_8001E860, acting, first, face_2, 0x1200},
                {resident_80074590, 130, 0, 0}},
               {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {object_pass_cursor, 0}}},
-             {"a strong record marks it so", {acting.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
-             {"the face code picks the contact",
+             {"+0x5E set adds bit 7", {acting.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
+             {"the face table picks code 3",
               {{acting.u8(0x46), 4}, {mem.u32(0x80109070 + 16), 0x8011291C}},
               {},
               {etc},
               {first.u8(0x47), 2}},
-             {"the second face",
+             {"the part at +0xCC",
               {first.u16(0x60), 2},
               {resident_80020DB8, {-1, 2}},
               {resident_80020DB8,
@@ -184,7 +188,7 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
                        {object_pass_cursor, 2}};
     play({"stage-d-05", meet_two_parts, {acting, first}, given},
          {
-             {"by height",
+             {"the height placement",
               {},
               {resident_80022E04, {0, 1}},
               {{resident_80022E04, acting, first, part},
@@ -196,7 +200,7 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
               {resident_80022E04, 1},
               {resident_80022E04, resident_8001E860},
               only({object_pass_cursor, 0})},
-             {"on the ring beside it",
+             {"the ring placement",
               {{acting.u8(0x46), 0},
                {part.s16(0x2C), {100, 0, 30, 0, 200}},
                {acting.s16(0x80), 20},

@@ -24,7 +24,7 @@ constexpr Place step(int k) { return part(k).u16(0x14); }
 constexpr Place timer(int k) { return part(k).u16(0x38); }
 constexpr Place partner(int k) { return part(k).s16(6); }
 
-constexpr Place run_gate = self.u8(1), actor_state = self.u8(5), sub_state = self.u8(6), angle = self.u8(0x46),
+constexpr Place effect_gate = self.u8(1), actor_state = self.u8(5), sub_state = self.u8(6), angle = self.u8(0x46),
                 flags = self.u8(0x47), selected = self.u16(0x6C), designated = self.s16(0x72), hold = self.s16(0x78),
                 selector = self.u16(0x7A), gate = mem.u8(0x1F800137);
 
@@ -38,7 +38,7 @@ const Values group = {
     {designated, 3},
 };
 
-/// A member in its last move, one step from home.
+/// A member in state 7 with the timer 1, one step from its target.
 Values ending(int k) {
     return {{state(k), 7}, {value(k), 0x0F00}, {target(k), 0x1000}, {step(k), 0x100}, {timer(k), 1}};
 }
@@ -83,19 +83,19 @@ TEST(GroupSwing, MembersStep) {
              {.name = "the hold is tested as stored, unread",
               .given = {{state(4), 3}, {timer(4), 2}},
               .accesses = {etc, store(timer(4), 1), load(self.u32(0xC0 + 4 * 5)), etc}},
-             {"turns back, odd",
+             {"hold ends, odd",
               {{state(4), 3}, {timer(4), 1}, {value(4), 0x1400}},
               {},
               {},
               only({{timer(4), 1}, {target(4), 0x1000}, {state(4), 4}})},
-             {"turns back, even",
+             {"hold ends, even",
               {{state(3), 6}, {timer(3), 1}, {value(3), 0x0C00}},
               {},
               {},
               only({{timer(3), 1}, {target(3), 0x1000}, {state(3), 7}})},
              {"flagged members wait", {{state(3), 0x11}, {state(4), 8}}, {}, {}, only()},
              {"designated member ends",
-              ending(3) + Values{{run_gate, 1}, {sub_state, 9}, {hold, 1}, {selector, 0x16}, {state(1), 0x42}},
+              ending(3) + Values{{effect_gate, 1}, {sub_state, 9}, {hold, 1}, {selector, 0x16}, {state(1), 0x42}},
               {},
               {{{resident_80074590, 24, 0, 20}}},
               only(designated_moved + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x03}, {state(0), 9}})},
@@ -104,14 +104,14 @@ TEST(GroupSwing, MembersStep) {
               {},
               {},
               only({{value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {designated, 0}, {selector, 0x160}})},
-             {"the next to end only clears the mark",
-              ending(3) + ending(4) + Values{{run_gate, 1}, {selector, 0x16}, {state(2), 0x80}},
+             {"the next to end only clears the end-done flag",
+              ending(3) + ending(4) + Values{{effect_gate, 1}, {selector, 0x16}, {state(2), 0x80}},
               {},
               {{{resident_80074590, 24, 0, 20}}},
               only(designated_moved
                    + Values{{value(3), 0x1000}, {state(3), 0}, {state(1), 0x01}, {value(4), 0x1000}, {state(4), 0}})},
              {"others end, one effect",
-              ending(5) + ending(6) + Values{{run_gate, 1}, {state(7), 0xC1}},
+              ending(5) + ending(6) + Values{{effect_gate, 1}, {state(7), 0xC1}},
               {},
               {{{resident_80074590, 24, 3, -4}}},
               only({{value(5), 0x1000}, {state(5), 0}, {value(6), 0x1000}, {state(6), 0}, {state(7), 0x41}})},
@@ -124,7 +124,7 @@ TEST(GroupSwing, MembersStep) {
               .given = ending(3) + Values{{gate, 1}},
               .accesses = {etc, store(selector), load(self.u32(0xC4)), load(state(1)), store(state(1), 0x01),
                            load(state(1)), store(state(1), 0x01), etc}},
-             {.name = "and once to free it",
+             {.name = "and once to clear its bit 7",
               .given = ending(5),
               .accesses = {etc, store(state(5), 0), load(partner(5)), load(designated), load(self.u32(0xDC)),
                            load(state(7)), store(state(7), 0), etc}},

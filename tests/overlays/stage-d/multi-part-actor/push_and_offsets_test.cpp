@@ -4,49 +4,44 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), part3 = record(4);
-constexpr Place push_mode = self.u8(0x29), speed = self.s16(0x44), push = self.s16(0x48), change = self.s16(0x4E),
+constexpr Place mode_bits = self.u8(0x29), speed = self.s16(0x44), push = self.s16(0x48), change = self.s16(0x4E),
                 divisor = self.s16(0x6A), hold = self.s16(0x78);
 
 TEST(PushTest, ByMode) {
     play({"stage-d-03", 0x80130788, {self, 1}, {{change, 7}}},
          {
-             {"backward, along", {{push_mode, 0x81}, {push, -1}}, {}, {}, only({change, -256}), 1},
-             {"backward, at rest", {{push_mode, 0x81}}, {}, {}, only({change, -256}), 2},
-             {"forward, along", {{push_mode, 0x01}, {push, 1}}, {}, {}, only({change, 256}), 1},
-             {"forward, at rest", {{push_mode, 0x01}}, {}, {}, only({change, 256}), 2},
-             {"held, still answered", {{push_mode, 0x01}, {push, 1}, {hold, 1}}, {}, {}, only(), 1},
-             {"by speed, against",
-              {{push_mode, 0x04}, {speed, 10}, {divisor, -4}, {push, -1}},
+             {"bits 0 and 7, negative push", {{mode_bits, 0x81}, {push, -1}}, {}, {}, only({change, -256}), 1},
+             {"bits 0 and 7, push 0", {{mode_bits, 0x81}}, {}, {}, only({change, -256}), 2},
+             {"bit 0, positive push", {{mode_bits, 0x01}, {push, 1}}, {}, {}, only({change, 256}), 1},
+             {"bit 0, push 0", {{mode_bits, 0x01}}, {}, {}, only({change, 256}), 2},
+             {"hold word set, still answered", {{mode_bits, 0x01}, {push, 1}, {hold, 1}}, {}, {}, only(), 1},
+             {"bit 2, product negative",
+              {{mode_bits, 0x04}, {speed, 10}, {divisor, -4}, {push, -1}},
               {},
               {},
               only({change, -320}),
               2},
-             {"by speed, quotient",
-              {{push_mode, 0x04}, {speed, -30}, {divisor, 7}, {push, -1}},
+             {"bit 2, quotient",
+              {{mode_bits, 0x04}, {speed, -30}, {divisor, 7}, {push, -1}},
               {},
               {},
               only({change, -548}),
               1},
-             {"by speed, zero divisor", {{push_mode, 0x04}, {speed, 3}}, {}, {}, only({change, -1}), 2},
-             {"by speed, negative over zero",
-              {{push_mode, 0x04}, {speed, -3}, {push, -2}},
-              {},
-              {},
-              only({change, 1}),
-              1},
-             {"by speed, still", {{push_mode, 0x04}, {divisor, 5}}, {}, {}, only({change, 0}), 2},
-             {"neither mode bit, forward", {push, 5}, {}, {}, only({change, -128}), 0},
-             {"neither mode bit, backward", {push, -5}, {}, {}, only({change, 128}), 0},
-             {"neither mode bit, at rest", {}, {}, {}, only(), 0},
-             {"neither mode bit, held", {{push, 5}, {hold, 2}}, {}, {}, only(), 0},
+             {"bit 2, zero divisor", {{mode_bits, 0x04}, {speed, 3}}, {}, {}, only({change, -1}), 2},
+             {"bit 2, negative over zero", {{mode_bits, 0x04}, {speed, -3}, {push, -2}}, {}, {}, only({change, 1}), 1},
+             {"bit 2, speed 0", {{mode_bits, 0x04}, {divisor, 5}}, {}, {}, only({change, 0}), 2},
+             {"neither mode bit, positive push", {push, 5}, {}, {}, only({change, -128}), 0},
+             {"neither mode bit, negative push", {push, -5}, {}, {}, only({change, 128}), 0},
+             {"neither mode bit, push 0", {}, {}, {}, only(), 0},
+             {"neither mode bit, hold word set", {{push, 5}, {hold, 2}}, {}, {}, only(), 0},
          });
     play({"stage-d-03", 0x80130788, {self, 0}, {{change, 7}}},
-         {{"may not set", {{push_mode, 0x04}, {speed, 1}, {divisor, 1}, {push, 1}}, {}, {}, only(), 1},
-          {"may not set, neither mode bit", {push, 5}, {}, {}, only(), 0},
-          {.name = "by speed, the speed is read before the push",
-           .given = {{push_mode, 0x04}, {speed, 1}, {push, 1}},
+         {{"write flag 0", {{mode_bits, 0x04}, {speed, 1}, {divisor, 1}, {push, 1}}, {}, {}, only(), 1},
+          {"write flag 0, neither mode bit", {push, 5}, {}, {}, only(), 0},
+          {.name = "bit 2, the speed is read before the push",
+           .given = {{mode_bits, 0x04}, {speed, 1}, {push, 1}},
            .result = 1,
-           .accesses = {load(push_mode), load(hold), load(speed), load(push)}}});
+           .accesses = {load(mode_bits), load(hold), load(speed), load(push)}}});
 }
 
 constexpr Address resident_80077A4C = 0x80077A4C;
@@ -63,7 +58,7 @@ TEST(PartOffsets, ByModeAndModeByte) {
     play({"stage-d-03", 0x80130AC4, {self}, placed},
          {
              {"three, all fail", {{mode, 3}, {mode_byte, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
-             {"three, second passes", {{mode, 3}}, {resident_80077A4C, {0, 1}}, {part1_test, part2_test}, only(), 1},
+             {"three, part 2 passes", {{mode, 3}}, {resident_80077A4C, {0, 1}}, {part1_test, part2_test}, only(), 1},
              {"three, past 11", {{mode, 3}, {mode_byte, 12}}, {}, {}, only(), 0},
              {"two with byte 0x800BF89C at 2",
               {{mode, 1}, {mode_byte, 1}, {progress_89C, 2}},
