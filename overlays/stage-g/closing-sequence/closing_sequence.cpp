@@ -11,10 +11,10 @@ namespace stage_g::closing_sequence {
 namespace {
 
 /// The descriptor record that the caller's record points to: the descriptor of the second step, and the byte that is
-/// copied to Actor::code_byte.
+/// copied to +0x7A.
 struct DescriptorRecord : Record {
     FIELD(u32, second_descriptor, 0x0C)
-    FIELD(u8, code_byte, 0x10)
+    FIELD(u8, byte_10, 0x10)
 };
 
 struct ClosingSequenceActor : Actor {
@@ -29,10 +29,10 @@ struct Step {
 };
 
 constexpr Table<u32> steps{0x80109704};  // by Step, in overlay data
-constexpr u8 started = 3, ended = 9;     // Actor::flags
+constexpr u8 started = 3, ended = 9;     // the kind/active byte
 // Actor::step_handshake: the sub-states wait on the handshake byte that started the step, not on sequence_flags.
 constexpr u8 step_started = 2, step_over = 0xFF;
-constexpr s32 turn_rate = 0x100;
+constexpr s32 call_41438_a2 = 0x100;
 constexpr s16 closing_frames = 20;
 
 /// One frame of the sequence. Answers 1 on the frame on which it ends, and makes no closing calls then.
@@ -56,7 +56,7 @@ Answer closing_sequence() {
         CASE(0x8011CD64, 9) {
             {
                 const u16 heading = u16(self->heading());
-                self->flags() = started;
+                self->kind_active_byte() = started;
                 self->saved_heading() = u8(heading >> 4);
             }
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011CD88, 4);
@@ -70,10 +70,10 @@ Answer closing_sequence() {
             descriptor = self->descriptor_record();
             CALL(start_sequence_table(self, Address(descriptor->second_descriptor())), 0x8011CDBC, 8);
             {
-                const u8 choice = descriptor->code_byte();
+                const u8 choice = descriptor->byte_10();
                 const u8 next = self->sub_state() + 1;
                 self->step_handshake() = step_started;
-                self->code_byte() = choice;
+                self->byte_7A() = choice;
                 self->sub_state() = next;
             }
             goto closing_calls;
@@ -86,7 +86,7 @@ Answer closing_sequence() {
         }
         CASE(0x8011CDF8, 5) {
             // The saved heading has lost its low four bits.
-            CALL(turn_actor_toward(self, self->saved_heading() << 4, turn_rate), 0x8011CE0C, 2);
+            CALL(turn_actor_toward(self, self->saved_heading() << 4, call_41438_a2), 0x8011CE0C, 2);
             if (v0 == 0) goto closing_calls;
             BLOCK(0x8011CE14, 2);
             CALL(resident_8006E1E4(), 0x8011CE1C, 2);
@@ -108,7 +108,7 @@ Answer closing_sequence() {
                 if (left > 0) goto closing_calls;
             }
             BLOCK(0x8011CE58, 3);
-            self->flags() = ended;
+            self->kind_active_byte() = ended;
             v0 = 1;
             goto leave;
         }

@@ -24,7 +24,7 @@ TEST(ClosingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
               Calls{{resident_80077E7C, self}, {resident_80040D68, self, 0x800A3D18}} + closing_calls,
               only({{self.u8(1), 1}, {self.u8(0), 3}, {saved, 0xAB}, {handshake, 2}, {step, 1}}),
               0},
-             {"waits for it to run out, whatever byte +0x71 says",
+             {"waits for +0x70 to read 0xFF, whatever byte +0x71 says",
               {{step, 1}, {self.u8(0x71), 0xFF}},
               {},
               Calls{resident_80077E7C} + closing_calls,
@@ -72,7 +72,12 @@ TEST(ClosingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
               {resident_80077E7C},
               only({{self.u8(1), 1}, {count, -1}, {self.u8(0), 9}}),
               1},
-             {"no sixth step", {step, 5}, {}, Calls{resident_80077E7C} + closing_calls, only({self.u8(1), 1}), 0},
+             {"sub-state 5 makes only the closing calls",
+              {step, 5},
+              {},
+              Calls{resident_80077E7C} + closing_calls,
+              only({self.u8(1), 1}),
+              0},
          });
 }
 
