@@ -18,7 +18,7 @@ constexpr Ref<ArmRecord> record_r{s1};
 constexpr Ref<SwingReference> parent_p{s2};
 constexpr Ref<Actor> record_q{s3};  // record Q, whose heading gives the plane of the first segment
 constexpr Int first_z{s3}, second_z{s2};
-constexpr Int sideways{s0};  // the sine term of a segment, then its reach sideways
+constexpr Int h{s0};  // the sine term of a segment, then its h1 or h2
 
 /// Places a0 at the end of the arm that a1's heading turns.
 Answer place_on_arm() {
@@ -32,10 +32,10 @@ Answer place_on_arm() {
         parent_p = record_r->parent_p();
         CALL(resident_cos(parent_p->swing_angle()), 0x8010B1C4, 10);
         {
-            const u16 top = parent_p->y();
-            const s32 drop = fixed_mul(v0, record_r->first_length());
+            const u16 reference_y = parent_p->y();
+            const s32 first_y_term = fixed_mul(v0, record_r->first_length());
             a0 = record_r->second_angle();
-            record_r->y() = top + drop;
+            record_r->y() = reference_y + first_y_term;
         }
         CALL(resident_cos(a0), 0x8010B1EC, 11);
         {
@@ -43,30 +43,30 @@ Answer place_on_arm() {
             record_r->y() = first_end + fixed_mul(v0, record_r->second_length());
         }
         CALL(resident_sin(parent_p->swing_angle()), 0x8010B218, 7);
-        sideways = fixed_mul(v0, record_r->first_length());
+        h = fixed_mul(v0, record_r->first_length());
         CALL(resident_sin(record_q->heading()), 0x8010B234, 7);
-        sideways = s16(sideways);
+        h = s16(h);
         a0 = record_q->heading();
-        first_z = fixed_mul(v0, sideways);
+        first_z = fixed_mul(v0, h);
         CALL(resident_cos(a0), 0x8010B250, 11);
         {
             const u16 x = parent_p->x();
-            record_r->x() = x - fixed_mul(v0, sideways);
+            record_r->x() = x - fixed_mul(v0, h);
             const u16 z = parent_p->z();
             a0 = record_r->second_angle();
             record_r->z() = z + first_z;
         }
         CALL(resident_sin(a0), 0x8010B27C, 7);
-        sideways = fixed_mul(v0, record_r->second_length());
+        h = fixed_mul(v0, record_r->second_length());
         CALL(resident_sin(record_r->heading()), 0x8010B298, 7);
-        sideways = s16(sideways);
-        second_z = fixed_mul(v0, sideways);
+        h = s16(h);
+        second_z = fixed_mul(v0, h);
         CALL(resident_cos(record_r->heading()), 0x8010B2B4, 17);
         {
             const u16 z = record_r->z();
             record_r->z() = z + second_z;
             const u16 x = record_r->x();
-            v0 = x - fixed_mul(v0, sideways);
+            v0 = x - fixed_mul(v0, h);
             record_r->x() = v0;
         }
         return frame.ret();

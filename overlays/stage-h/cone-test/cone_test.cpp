@@ -1,5 +1,5 @@
-// The cone test: whether an actor stands inside a cone whose apex is the view point and whose axis is the direction
-// kept beside it, neither too near the apex nor too far from it. The actor's byte +1 takes the answer, and for an
+// The cone test: whether an actor stands inside a cone whose apex is the scratchpad point P and whose axis is the
+// direction D, neither too near the apex nor too far from it. The actor's byte +1 takes the answer, and for an
 // actor inside resident_80077EBC is called.
 #include "game/actor.h"
 #include "game/resident.h"
@@ -9,8 +9,8 @@
 namespace stage_h::cone_test {
 namespace {
 
-/// The view point as the test reads it: the apex as the integer halves of its 16.16 words, and the axis.
-struct ViewCone : Record {
+/// P and D as the test reads them: the apex P placed like the integer halves of 16.16 words, and the axis D.
+struct Cone : Record {
     FIELD(u16, apex_x, 0x02)
     FIELD(u16, apex_y, 0x06)
     FIELD(u16, apex_z, 0x0A)
@@ -18,7 +18,7 @@ struct ViewCone : Record {
     FIELD(s16, axis_y, 0x1A)
     FIELD(s16, axis_z, 0x1C)
 };
-constexpr Ptr<ViewCone> view_cone{view_point.address};  // view_point, with its direction vector
+constexpr Ptr<Cone> cone_p_and_d{view_point.address};
 
 constexpr s32 nearest = 512, farthest = 8960;
 /// The least quotient of the dot product by four times the distance: a cosine of 856/1024 for an axis of 4096.
@@ -28,14 +28,14 @@ constexpr s32 least_cosine = 856;
 Answer test_cone() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<ViewCone> cone{s4};
+    constexpr Ref<Cone> cone{s4};
     constexpr Var<s16> dx{s3}, dy{s2}, dz{s1};
     constexpr Int distance{v1}, dot{a0};
 
     ROUTINE(0x80119B64, 37) {
         frame.open();
         self = a0;
-        cone = view_cone;
+        cone = cone_p_and_d;
         {
             const u16 x = self->x();
             const u16 apex = cone->apex_x();
@@ -58,7 +58,7 @@ Answer test_cone() {
         a0 = a0 + v0;
         CALL(distance_from_square(a0), 0x80119BF8, 4);
         distance = u16(v0);
-        self->run_gate() = 0;
+        self->byte_01() = 0;
         if (distance < nearest) goto outside;
         BLOCK(0x80119C08, 3);
         if (distance >= farthest + 1) goto outside;
@@ -77,7 +77,7 @@ Answer test_cone() {
         if (s32(v0) < least_cosine) goto outside;
         BLOCK(0x80119C84, 4);
         v0 = 1;
-        self->run_gate() = v0;
+        self->byte_01() = v0;
         CALL(resident_80077EBC(self), 0x80119C94, 2);
         v0 = 1;
         goto back;

@@ -12,7 +12,7 @@ using namespace effects;
 using PolylinePacket = TerminatedPacket<VertexPacket<ShadedVertex, 4>>;
 
 constexpr s32 line_points = 4, shade_mask = 15, shade_spacing = 4;
-/// The game's command byte: a shaded polyline, with a texture bit that lines do not use.
+/// The command code 0x5E, the top byte of colour 0.
 constexpr u32 line_command = gpu::shaded_polyline | gpu::textured | gpu::translucent;
 constexpr s32 mode_a3 = 117;
 
@@ -55,7 +55,7 @@ void set_shades(Ptr<PolylinePacket> line, Ptr<PolylinePacket> lower, Table<u8> l
     }
 }
 
-/// The second line: the first one a pixel lower.
+/// The second line: the first one with every y plus 1.
 void copy_lowered(Ptr<PolylinePacket> line, Ptr<PolylinePacket> lower) {
     lower->vertex(0)->point()->xy() = line->vertex(0)->point()->xy();
     lower->vertex(1)->point()->xy() = line->vertex(1)->point()->xy();

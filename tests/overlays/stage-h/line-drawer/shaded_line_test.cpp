@@ -56,12 +56,12 @@ TEST(ShadedLine, SkipsWhatItCannotPlace) {
               .calls = {{resident_800329E0, 6}},
               .holds = only({midpoint_and_end, {work, 0x80000000}}),
               .commands = {gte::rtpt}},
-             {"too near", {}, {gte::avsz3, 3}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
-             {"too far", {}, {gte::avsz3, 4096}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
+             {"OTZ 3", {}, {gte::avsz3, 3}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
+             {"OTZ 4096", {}, {gte::avsz3, 4096}, {{resident_800329E0, 6}}, only({midpoint_and_end, {work, -1}})},
              {.name = "the nearest slot", .answers = {gte::avsz3, 4}, .holds = in_slot(4)},
-             {.name = "kept", .answers = {gte::avsz3, 1024}, .holds = in_slot(1024)},
-             {.name = "halved", .answers = {gte::avsz3, 2048}, .holds = in_slot(1536)},
-             {.name = "quartered", .answers = {gte::avsz3, 3072}, .holds = in_slot(1920)},
+             {.name = "OTZ 1024: slot 1024", .answers = {gte::avsz3, 1024}, .holds = in_slot(1024)},
+             {.name = "OTZ 2048: slot 1536", .answers = {gte::avsz3, 2048}, .holds = in_slot(1536)},
+             {.name = "OTZ 3072: slot 1920", .answers = {gte::avsz3, 3072}, .holds = in_slot(1920)},
              {.name = "the farthest slot", .answers = {gte::avsz3, 4095}, .holds = in_slot(2047)},
          });
 }
