@@ -30,7 +30,7 @@ Answer await_trigger() {
         if (self->trigger_code() == (result = trigger_value)) {
             BLOCK(0x8013CAE0, 2);
             CALL(resident_80042354(1, 1), 0x8013CAE8, 4);
-            CALL(resident_80040D68(self, second_trigger_sequence), 0x8013CAF8, 3);
+            CALL(resident_80040D68(self, common_table_800A3D90), 0x8013CAF8, 3);
             self->byte_70() = block_started;
             self->state() = result = phase_block;
         }

@@ -268,7 +268,7 @@ Answer variant_1_active_step() {
             if (!test_answer || self->event() != reaction_event) return done();
             BLOCK(0x8012A380, 2);
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
-            CALL(start_sequence_table(self, second_trigger_sequence), 0x8012A398, 6);
+            CALL(start_sequence_table(self, common_table_800A3D90), 0x8012A398, 6);
             begin_reaction();
             gate = 2;
         }
