@@ -50,13 +50,12 @@ inline constexpr Address common_table_800A3CF0{0x800A3CF0};
 inline constexpr Address common_table_800A3D08{0x800A3D08};
 inline constexpr Address common_table_800A3D18{0x800A3D18};
 inline constexpr Address common_table_800A3D40{0x800A3D40};
-// What objects start when their trigger byte reads 3.
-inline constexpr Address common_trigger_sequence{0x800A3D70};
-inline constexpr Address second_trigger_sequence{0x800A3D90};
+inline constexpr Address common_table_800A3D70{0x800A3D70};
+inline constexpr Address common_table_800A3D90{0x800A3D90};
 inline constexpr Address fixed_parameter_block{0x800A3D90};  // stage A's block-starting object: the fixed block
 inline constexpr Address common_table_800A3E28{0x800A3E28};  // stage E's lookup object, in its forms 2 and 3
 inline constexpr Address common_table_800A3E38{0x800A3E38};
-inline constexpr Address common_closing_sequence{0x800A3E58};
+inline constexpr Address common_table_800A3E58{0x800A3E58};
 
 // State tables and animations that actors of several areas share.
 inline constexpr Address animation_set_80017FC0{0x80017FC0};  // stage H's area completion object, stage L's area token

@@ -63,7 +63,7 @@ Answer choose_start() {
 /// RUN(first, first + 0x18, ...)
 Answer await_trigger(State next, u32 last_count = 5) {
     SECTION(0) {
-        RUN(0x00, 0x18, start_on_trigger(self, common_trigger_sequence, last_count));
+        RUN(0x00, 0x18, start_on_trigger(self, common_table_800A3D70, last_count));
         return passed() ? enter(next) : done();
     }
 }

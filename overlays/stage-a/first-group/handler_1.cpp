@@ -113,7 +113,7 @@ Answer await_trigger() {
         CALL(resident_8007778C(self), 0x80131DC0, 2);
         if (!test_answer) return done();
         BLOCK(0x80131DC8, 4);
-        RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, second_trigger_sequence, 5));
+        RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, common_table_800A3D90, 5));
         if (passed()) {
             self->state() = sequence_state;
             self->byte_BF() = false;

@@ -65,7 +65,7 @@ Answer run_handler_2() {
             CALL(resident_8007778C(self), 0x8013212C, 2);
             if (!test_answer) goto finish;
             BLOCK(0x80132134, 4);
-            RUN(0x80132144, 0x8013215C, start_on_trigger(self, second_trigger_sequence, 4));
+            RUN(0x80132144, 0x8013215C, start_on_trigger(self, common_table_800A3D90, 4));
             if (!passed()) goto finish;
             next_state = sequence_state;
         }

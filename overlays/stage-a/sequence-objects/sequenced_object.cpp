@@ -78,7 +78,7 @@ Answer set_up(Ref<SequencedObject> self) {
         if (unfinished) return done();
         BLOCK(0x8012CAC4, 7);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_object_set_state_table(self, table_80148790, second_trigger_sequence), 0x8012CAE0, 6);
+        CALL(resident_object_set_state_table(self, table_80148790, common_table_800A3D90), 0x8012CAE0, 6);
         RUN(0x8012CAF8, 0x8012CB74, choose_variant(self));
         JOIN(0x8012CB78, 24);
         {
@@ -193,7 +193,7 @@ Answer sub_state_0_worker_body() {
         }
         JOIN(0x8012CFC4, 2);
         CALL(resident_80042354(1, 1), 0x8012CFCC, 4);
-        CALL(start_sequence_table(self, second_trigger_sequence), 0x8012CFDC, 3);
+        CALL(start_sequence_table(self, common_table_800A3D90), 0x8012CFDC, 3);
         self->sequence_status() = SequenceStatus::started;
         self->state() = SequencePhase::trigger_sequence;
     finish:

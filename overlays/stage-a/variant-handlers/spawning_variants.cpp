@@ -124,7 +124,7 @@ Answer variant_0_trigger() {
         if (object->trigger_byte() != trigger_value) return done();
         BLOCK(0x80139F28, 2);
         CALL(resident_80042354(1, 2), 0x80139F30, 4);
-        CALL(start_sequence_table(object, common_trigger_sequence), 0x80139F40, 7);
+        CALL(start_sequence_table(object, common_table_800A3D70), 0x80139F40, 7);
         {
             const u8 sub_state = object->state();
             set_wait_byte_2(object);
@@ -244,7 +244,7 @@ Answer spawning_variant_worker_1_body() {
         self = a0;
         SELECT(state = self->state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013A23C, 0x8013A274, start_on_trigger_if_tested(self, common_trigger_sequence));
+            RUN(0x8013A23C, 0x8013A274, start_on_trigger_if_tested(self, common_table_800A3D70));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {

@@ -27,7 +27,7 @@ constexpr Address table_80146EB8 = 0x80146EB8, table_80146EE0 = 0x80146EE0, tabl
 constexpr int code_6 = 6, code_12 = 12;
 
 Answer run_variant_0_step(Ref<Actor> self) {
-    constexpr Int next_step{v0}, progress{v1}, sequence{a1};
+    constexpr Int next_step{v0}, progress{v1}, table{a1};
 
     SECTION(0x80139310) {
         BLOCK(0x80139310, 8);
@@ -44,7 +44,7 @@ Answer run_variant_0_step(Ref<Actor> self) {
             progress = progress_800BF8DF;
             if (progress == progress_done) {
                 BLOCK(0x801393DC, 5);
-                sequence = with_code(self, table_80146EB8, code_12);
+                table = with_code(self, table_80146EB8, code_12);
                 goto start_table;
             }
             if (progress_800BFA3A == 0) {
@@ -55,19 +55,19 @@ Answer run_variant_0_step(Ref<Actor> self) {
             BLOCK(0x801393A8, 4);
             if (progress_800BFADB) {
                 BLOCK(0x801393CC, 4);
-                sequence = table_80146F78;
+                table = table_80146F78;
             } else {
                 BLOCK(0x801393B8, 5);
-                sequence = with_code(self, table_80146EB8, code_6);
+                table = with_code(self, table_80146EB8, code_6);
             }
             goto start_table;
         }
         WHEN(step_2) {
             BLOCK(0x801393F0, 8);
-            sequence = progress_800BFADB ? table_80146F78 : common_table_800A3E38;
+            table = progress_800BFADB ? table_80146F78 : common_table_800A3E38;
         start_table:
             JOIN(0x80139410, 3);
-            CALL(resident_80040D68(self, sequence), 0x8013941C, 1);
+            CALL(resident_80040D68(self, table), 0x8013941C, 1);
             next_step = step_3;
         table_started:
             JOIN(0x80139420, 4);
@@ -102,7 +102,7 @@ Answer two_variant_worker_0_body() {
         WHEN(WorkerSubState::trigger) {
             BLOCK(0x801392A8, 2);
             CALL(call_8007778C_if_active(self), 0x801392B0, 4);
-            RUN(0x801392C0, 0x801392D8, start_on_trigger(self, second_trigger_sequence));
+            RUN(0x801392C0, 0x801392D8, start_on_trigger(self, common_table_800A3D90));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {
@@ -128,13 +128,13 @@ constexpr int calling_value = 23, call_53 = 53, call_26 = 26;
 
 /// Passes when the progress byte `choice` from 0x800BFAD8 on is not 0, which it then notes and leaves its table for:
 /// RUN(first, first + 0x14, ...).
-Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int sequence) {
+Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int table) {
     SECTION(0) {
         BLOCK(0x00, 5);
         if (!progress_800BFAD8[choice]) return done(false);
         BLOCK(0x14, 3);
         self->chosen_by() = choice;
-        sequence = step_2_tables[choice];
+        table = step_2_tables[choice];
         return done(true);
     }
 }
@@ -142,15 +142,15 @@ Answer choose_by_progress_byte(Ref<VariantOneActor> self, int choice, Int sequen
 /// Takes the table of the first of the three progress bytes that is set, or one of two by the low four bits of
 /// progress_800BFA46.
 Answer run_step_2(Ref<VariantOneActor> self) {
-    constexpr Int sequence{a1};
+    constexpr Int table{a1};
 
     SECTION(0x80139620) {
-        RUN(0x80139620, 0x80139634, choose_by_progress_byte(self, 0, sequence));
-        if (!passed()) RUN(0x80139640, 0x80139654, choose_by_progress_byte(self, 1, sequence));
-        if (!passed()) RUN(0x80139660, 0x80139674, choose_by_progress_byte(self, 2, sequence));
+        RUN(0x80139620, 0x80139634, choose_by_progress_byte(self, 0, table));
+        if (!passed()) RUN(0x80139640, 0x80139654, choose_by_progress_byte(self, 1, table));
+        if (!passed()) RUN(0x80139660, 0x80139674, choose_by_progress_byte(self, 2, table));
         if (passed()) {
             BLOCK(0x80139680, 3);
-            CALL(resident_80040D68(self, sequence), 0x8013968C, 2);
+            CALL(resident_80040D68(self, table), 0x8013968C, 2);
         } else {
             BLOCK(0x80139694, 8);
             if ((progress_800BFA46 & low_four_bits) != low_four_bits) {
@@ -222,7 +222,7 @@ Answer two_variant_worker_1_body() {
             if (entry_flag) goto finish;
             BLOCK(0x801394A0, 2);
             CALL(resident_8007778C(self), 0x801394A8, 4);
-            RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_trigger_sequence));
+            RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_table_800A3D70));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {

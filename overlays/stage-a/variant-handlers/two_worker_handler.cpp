@@ -49,7 +49,7 @@ Answer run_worker_0_phase(Ref<Actor> self) {
                 table = with_code(self, coded_table, code_3);
             } else {
                 progress_800BFA36 = progress_1;
-                table = common_closing_sequence;
+                table = common_table_800A3E58;
             }
             CALL(resident_80040D68(self, table), 0x8013C4D4, 4);
             self->sub_state() = phase_2;
@@ -79,7 +79,7 @@ Answer worker_0_body() {
         self = a0;
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, second_trigger_sequence, 9));
+            RUN(0x8013C38C, 0x8013C3C4, start_on_trigger_if_tested(self, common_table_800A3D90, 9));
             if (passed()) {
                 if (progress_800BFA36 == progress_0) {
                     self->sub_state() = phase_0;
@@ -124,7 +124,7 @@ Answer worker_1_body() {
         self = a0;
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
-            RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, second_trigger_sequence));
+            RUN(0x8013C564, 0x8013C59C, start_on_trigger_if_tested(self, common_table_800A3D90));
             if (passed()) enter_phases(self);
         }
         WHEN(WorkerSubState::phases) {

@@ -64,7 +64,7 @@ Answer state_0_worker() {
                 self->state() = variant_table;
                 coupling_trigger = starts_second;
             } else {
-                CALL(resident_80040D68(self, common_trigger_sequence), 0x8013A040, 4);
+                CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A040, 4);
                 self->state() = first_table;
             }
             mark_table_installed(self);

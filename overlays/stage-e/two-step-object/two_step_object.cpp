@@ -14,7 +14,7 @@ struct TwoStepObject : Actor {
 enum Step : u8 { awaiting_trigger, playing };
 enum TableStep : u8 { first_table_playing, second_table_playing };
 
-constexpr Address second_table{0x801367D8};  // the first is common_trigger_sequence
+constexpr Address second_table{0x801367D8};  // the first is common_table_800A3D70
 constexpr s32 link_part_code = 26, link_part_value = 3, set_up_code = 1;
 constexpr u8 byte_2A_value = 16;
 constexpr s16 place_x = 13800, place_y = -6147, place_z = 15200;
@@ -42,7 +42,7 @@ Answer two_step_object() {
         BLOCK(0x8011EB44, 14);
         link = self->link_number();
         CALL(resident_80051B04(self->part(link - 1), link_part_code, link_part_value), 0x8011EB7C, 6);
-        CALL(resident_object_set_state_table(self, set_e_state_table, common_trigger_sequence), 0x8011EB94, 5);
+        CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D70), 0x8011EB94, 5);
         self->byte_7B() = one;
         CALL(resident_80041718(self, set_up_code, 0), 0x8011EBA8, 14);
         {
@@ -74,7 +74,7 @@ Answer two_step_object() {
         if (self->trigger_byte() != set_e_triggered) goto second_step;
         BLOCK(0x8011EC1C, 3);
         CALL(resident_80042354(1, 1), 0x8011EC28, 4);
-        CALL(resident_80040D68(self, common_trigger_sequence), 0x8011EC38, 7);
+        CALL(resident_80040D68(self, common_table_800A3D70), 0x8011EC38, 7);
         {
             const u8 state_now = self->state();
             self->state_table_status() = sequence_status_2;

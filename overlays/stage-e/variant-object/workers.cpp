@@ -107,7 +107,7 @@ Answer state_2_worker() {
         goto at_0x8011E78C;
     progress_clear:
         BLOCK(0x8011E780, 3);
-        CALL(start_sequence_table(self, common_closing_sequence), 0x8011E78C, 1);
+        CALL(start_sequence_table(self, common_table_800A3E58), 0x8011E78C, 1);
         self->state_table_status() = one;
     back_to_waiting:
         JOIN(0x8011E790, 3);

@@ -267,7 +267,7 @@ Answer run() {
             if (s32(v0) > 0) goto turn;
             BLOCK(0x8011BA24, 2);
             CALL(resident_80074590(opening_call, opening_call_second, 0), 0x8011BA2C, 5);
-            CALL(resident_object_set_state_table(self, 0, common_closing_sequence), 0x8011BA40, 6);
+            CALL(resident_object_set_state_table(self, 0, common_table_800A3E58), 0x8011BA40, 6);
             self->sequence_status() = two;
             self->opening_angle() = 0;
             self->opening_step() = self->opening_step() + 1;

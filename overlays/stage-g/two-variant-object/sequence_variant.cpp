@@ -26,7 +26,7 @@ constexpr Cell<u32> first_progress_word{progress_flags};
 // Descriptors of the sequence, in overlay data.
 constexpr Address choice_descriptor = 0x8012A508, last_descriptor = 0x8012A538;
 constexpr Table<u32> mode_descriptors{0x8012A568};  // by TwoVariantObject::mode
-constexpr Address first_mode_end_descriptor = common_closing_sequence;
+constexpr Address first_mode_end_descriptor = common_table_800A3E58;
 
 constexpr u8 descriptor_started = 1, descriptor_done = 0xFF;
 constexpr s32 call_80042354_a0 = 1, call_80042354_a1 = 3;

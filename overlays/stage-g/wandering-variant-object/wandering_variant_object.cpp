@@ -144,7 +144,7 @@ Answer run_state() {
         if (u32(variant) >= 3) goto next_step;
     table_800A3E58_step_1:
         BLOCK(0x8011F460, 2);
-        a1 = common_closing_sequence;
+        a1 = common_table_800A3E58;
         goto start_table;
     variant_1_step_1:
         BLOCK(0x8011F468, 5);

@@ -20,7 +20,7 @@ constexpr s16 restarting_pattern = 2;
 using state_driver::contact_motion;
 /// What resident_80041768 is given: a1 at launch and after the fourth dash, a2 with either, and a2 on the contact path.
 constexpr s32 launch_a1 = 16, last_dash_a1 = 0, dash_a2 = 5, contact_path_a2 = 4;
-constexpr s32 launch_effect = 0x1004, launch_argument = 139;
+constexpr s32 launch_a0 = 0x1004, launch_argument = 139;
 constexpr s32 probe_clearance = 80;  // added to the height span of the floor probe
 constexpr u8 floor_found = 0x81;
 
@@ -228,7 +228,7 @@ Answer pitched_dash() {
             CALL(resident_80041768(self, launch_a1, dash_a2), 0x80111CA4, 17);
             RUN(0x80111CE8, 0x80111D68, aim_pitch());
             run_under_way = 1;
-            CALL(spawn_effect(launch_effect, 0), 0x80111D80, 4);
+            CALL(resident_800310F4(launch_a0, 0), 0x80111D80, 4);
             CALL(resident_80074590(launch_argument, 0, 0), 0x80111D90, 4);
             self->timer() = flight_frames;
             goto next_step;

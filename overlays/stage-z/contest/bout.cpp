@@ -152,7 +152,7 @@ Answer play_bout() {
             }
             WHEN(2) {
                 BLOCK(0x80116D8C, 3);
-                chained = common_closing_sequence;
+                chained = common_table_800A3E58;
             }
             WHEN(3) {
                 BLOCK(0x80116D98, 1);

@@ -28,7 +28,7 @@ constexpr u16 drop_in_bit = 0x20;  // of area_bits
 constexpr int set_up_argument = 12, set_up_id = 33;
 constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
 constexpr int break_sound = 136, first_n = 3;  // the spawner makes kind 5 from n = 3 on
-constexpr int impact_raise = 160, impact_effect = 13, impact_bias = -100, impact_sound = 50;
+constexpr int impact_raise = 160, impact_a0 = 13, impact_a2 = -100, impact_sound = 50;
 constexpr int block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
 
 constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_kind_3_or_5{0x801327F8};
@@ -223,7 +223,7 @@ Answer landing_step_body() {
         impact_point->fine_y() = self->fine_y();
         impact_point->fine_z() = self->fine_z();
         impact_point->y() = u16(impact_point->y()) + impact_raise;
-        CALL(spawn_effect_at(impact_effect, word(impact_point), impact_bias), 0x8012B1CC, 4);
+        CALL(resident_8003116C(impact_a0, word(impact_point), impact_a2), 0x8012B1CC, 4);
         if (self->kind() == block_kind) {
             BLOCK(0x8012B1DC, 4);
             if (self->impact_sound_suppression()) {

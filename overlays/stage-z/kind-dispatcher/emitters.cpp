@@ -1,5 +1,5 @@
-// Kinds of the nine-kind class that give off effects while progress_flags allow, and one that waits for 0x800BF9C0 to
-// read 255 and then hands the main actor to resident_80058304 whenever its z lies in 10256 to 10399.
+// Kinds of the nine-kind class that call resident_8003116C while progress_flags allow, and one that waits for
+// 0x800BF9C0 to read 255 and then hands the main actor to resident_80058304 whenever its z lies in 10256 to 10399.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
@@ -8,8 +8,8 @@ namespace {
 
 constexpr Ref<KindObject> self{s0};
 
-/// The ids that the emitters pass to resident_8003116C, and its depth bias.
-constexpr int effect_1546 = 1546, effect_3 = 3, effect_21 = 21, effect_value = -60;
+/// What the emitters pass to resident_8003116C in a0, and in a2.
+constexpr int value_1546 = 1546, value_3 = 3, value_21 = 21, call_a2 = -60;
 constexpr int rise_200 = 200, rise_100 = 100;
 
 /// Bit of progress_800BF9C3 that lets the second state 0 make its call while progress_800BF858 is set.
@@ -19,7 +19,7 @@ constexpr u8 bit_80 = 0x80;
 /// first part takes the first id again.
 constexpr u8 phase_progress = 2, after_phase_progress = 3, first_id_progress = 4;
 
-/// Where the emitters aim their effects: a point above the record.
+/// The point that the emitters hand to resident_8003116C: the record's position, its y less the rise.
 void aim_above(LocalRecord<Position> point, int rise) {
     point->x() = self->x();
     point->y() = u16(self->y()) - rise;
@@ -58,14 +58,14 @@ Answer emit_for_a_phase() {
         if ((self->timer() & 7) == 0) {
             BLOCK(0x80131E88, 11);
             aim_above(point, rise_200);
-            CALL(resident_8003116C(effect_1546, word(point), effect_value), 0x80131EB4, 1);
+            CALL(resident_8003116C(value_1546, word(point), call_a2), 0x80131EB4, 1);
         }
         JOIN(0x80131EB8, 5);
         if ((frame_counter & 3) == 0) {
             BLOCK(0x80131ECC, 2);
             CALL(routine::spawn_emitted(self), 0x80131ED4, 11);
             aim_above(point, rise_100);
-            CALL(resident_8003116C(effect_3, word(point), effect_value), 0x80131F00);
+            CALL(resident_8003116C(value_3, word(point), call_a2), 0x80131F00);
         }
         BLOCK(0x80131F00, 7);
         if (u16(--self->timer()) != 0) {
@@ -77,7 +77,7 @@ Answer emit_for_a_phase() {
         progress_800BFA11 = after_phase_progress;
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
-        CALL(resident_8003116C(effect_21, word(self->position()), effect_value), 0x80131F3C, 4);
+        CALL(resident_8003116C(value_21, word(self->position()), call_a2), 0x80131F3C, 4);
         CALL(resident_80051B04(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
@@ -86,8 +86,8 @@ Answer emit_for_a_phase() {
     }
 }
 
-/// Calls of effect 3 while bit 0x80 of byte 0x800BF9C3 and the word at 0x800BF858 allow them; of effects 3 and 1546
-/// once progress byte 0x800BF9C3 is 1 or 2, until it is back at 0.
+/// Calls of resident_8003116C with 3 while bit 0x80 of byte 0x800BF9C3 and the word at 0x800BF858 allow them; with 3
+/// and 1546 once progress byte 0x800BF9C3 is 1 or 2, until it is back at 0.
 Answer emit_by_flags() {
     constexpr LocalRecord<Position> point{16};
     constexpr Int second_state{v1}, byte_9C3{v1};
@@ -108,7 +108,7 @@ Answer emit_by_flags() {
                     if ((frame_counter & 7) != 0) return done();
                     BLOCK(0x8013205C, 11);
                     aim_above(point, rise_100);
-                    a0 = effect_3;
+                    a0 = value_3;
                     goto emit;
                 }
             }
@@ -132,12 +132,12 @@ Answer emit_by_flags() {
             if ((frame_counter & 3) != 0) return done();
             BLOCK(0x801320E8, 11);
             aim_above(point, rise_100);
-            CALL(resident_8003116C(effect_3, word(point), effect_value), 0x80132114, 6);
+            CALL(resident_8003116C(value_3, word(point), call_a2), 0x80132114, 6);
             point->y() = u16(self->y()) - rise_200;
-            a0 = effect_1546;
+            a0 = value_1546;
         emit:
             JOIN(0x8013212C, 2);
-            return leave_to_callee(resident_8003116C(word(a0), word(point), effect_value), 0x80132134);
+            return leave_to_callee(resident_8003116C(word(a0), word(point), call_a2), 0x80132134);
         }
         return done();
     }
@@ -179,12 +179,12 @@ Answer emit_while_flagged() {
     }
 }
 
-/// The record keeps its effect as its parent. An effect that got no record takes no flag: the flag's store
-/// would land in low memory.
-void take_effect() {
-    constexpr Ref<Actor> effect{v0};
-    if (effect) actor_presets::raise_spawn_flags_top_bit(effect);
-    self->parent() = effect;
+/// The record keeps the record that resident_8003116C answers as its parent. An answer of 0 takes no flag: the flag's
+/// store would land in low memory.
+void keep_answered() {
+    constexpr Ref<Actor> answered{v0};
+    if (answered) actor_presets::raise_spawn_flags_top_bit(answered);
+    self->parent() = answered;
 }
 
 bool bits_3000_clear() {
@@ -197,7 +197,7 @@ bool bits_3000_clear() {
 Answer trigger_on_main_actor() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, one{a1}, sub_state{v1};
-    constexpr int effect_1556 = 1556, effect_1556_bias = -32, start_call = 46, resident_80058304_argument = 3;
+    constexpr int value_1556 = 1556, value_1556_a2 = -32, start_call = 46, resident_80058304_argument = 3;
     constexpr u32 first_z = 10256, stretch = 144;
     enum State : u8 { starting, waiting, state_99 = 99 };
     enum SubState99 : u8 { ready, triggered };  // in sub_state, in state 99
@@ -220,8 +220,8 @@ Answer trigger_on_main_actor() {
                 if (entry_bits == progress_done) {
                     BLOCK(0x801321C4, 5);
                     self->state() = state_99;
-                    CALL(resident_8003116C(effect_1556, word(self->position()), effect_1556_bias), 0x801321D8, 7);
-                    take_effect();
+                    CALL(resident_8003116C(value_1556, word(self->position()), value_1556_a2), 0x801321D8, 7);
+                    keep_answered();
                     goto finish;
                 }
             }
@@ -233,8 +233,8 @@ Answer trigger_on_main_actor() {
             if (entry_bits == progress_done) {
                 BLOCK(0x80132210, 5);
                 self->state() = state_99;
-                CALL(resident_8003116C(effect_1556, word(self->position()), effect_1556_bias), 0x80132224, 9);
-                take_effect();
+                CALL(resident_8003116C(value_1556, word(self->position()), value_1556_a2), 0x80132224, 9);
+                keep_answered();
                 CALL(resident_80074590(start_call, -30, 50), 0x80132248, 2);
             }
         }

@@ -11,10 +11,10 @@ using state_226_sequence::actor;
 constexpr Ref<KindObject> self{s0};
 constexpr Int state{v1};
 
-constexpr int effect_1555 = 1555, effect_1555_bias = -50;
+constexpr int value_1555 = 1555, value_1555_a1 = -50;
 
-/// The low bits of the pass count that must be clear for the sequence's effect to be made again.
-constexpr u16 effect_frame_mask = 0xF;
+/// The low bits of the pass count that must be clear for the tail's call of resident_800310F4.
+constexpr u16 tail_call_mask = 0xF;
 
 /// Three object states of the main actor, each held for a while; the progress number text once they are done.
 Answer lead_through_states_body() {
@@ -35,17 +35,17 @@ Answer lead_through_states_body() {
             ++self->state();
             progress_800BF841 = 0;
             CALL(resident_80074BF8(resident_80074BF8_argument), 0x801319EC, 3);
-            CALL(resident_800310F4(effect_1555, effect_1555_bias), 0x801319F8);
+            CALL(resident_800310F4(value_1555, value_1555_a1), 0x801319F8);
         }
         CASE(0x801319F8, 4) {
-            if (actor->state() != 0) goto effect_call;
+            if (actor->state() != 0) goto call_800310F4;
             BLOCK(0x80131A08, 9);
             state_226_sequence::go_on_after_wait();
             CALL(resident_object_change_state(actor, state_189, state_226_sequence::state_argument), 0x80131A2C, 7);
             state_226_sequence::hold_main_actor();
         }
         CASE(0x80131A48, 7) {
-            if (u16(--self->timer()) != 0) goto effect_call;
+            if (u16(--self->timer()) != 0) goto call_800310F4;
             BLOCK(0x80131A64, 4);
             CALL(resident_object_change_state(actor, state_190, state_226_sequence::state_argument), 0x80131A74, 5);
             actor->sub_state() = 0;
@@ -53,7 +53,7 @@ Answer lead_through_states_body() {
             goto next_step;
         }
         CASE(0x80131A88, 7) {
-            if (u16(--self->timer()) != 0) goto effect_call;
+            if (u16(--self->timer()) != 0) goto call_800310F4;
             BLOCK(0x80131AA4, 4);
             CALL(resident_object_change_state(actor, state_191, state_226_sequence::state_argument), 0x80131AB4, 2);
             actor->sub_state() = 0;
@@ -69,11 +69,11 @@ Answer lead_through_states_body() {
         END_JUMP
     tail:
         JOIN(0x80131AE4, 1);
-    effect_call:
+    call_800310F4:
         JOIN(0x80131AE8, 5);
-        if ((frame_counter & effect_frame_mask) == 0) {
+        if ((frame_counter & tail_call_mask) == 0) {
             BLOCK(0x80131AFC, 2);
-            CALL(resident_800310F4(effect_1555, effect_1555_bias), 0x80131B04);
+            CALL(resident_800310F4(value_1555, value_1555_a1), 0x80131B04);
         }
         BLOCK(0x80131B04, 5);
         return frame.ret();

@@ -1,4 +1,4 @@
-// An object launched from another: it moves by its velocity for at most 60 frames, and turns to one of three effect
+// An object launched from another: it moves by its velocity for at most 60 frames, and turns to one of three
 // workers when its byte +0x5F is set or resident_800495DC answers nonzero.
 #include "game/compare_tree.h"
 #include "game/game.h"
@@ -20,8 +20,8 @@ struct LaunchedObject : Actor {
 
 enum Worker : u8 { worker_0, worker_1, worker_2 };
 
-constexpr int flight_frames = 60, set_up_flags_0B = 32, effect_value = -10;
-constexpr int effect_1542 = 1542, effect_1543 = 1543, effect_1551 = 1551, effect_1554 = 1554;
+constexpr int flight_frames = 60, set_up_flags_0B = 32, call_a2 = -10;
+constexpr int id_1542 = 1542, id_1543 = 1543, id_1551 = 1551, id_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
 constexpr Routine draw_trailing_copies{0x8013788C}, first_worker{0x801164D0}, second_worker{0x80116518},
@@ -181,7 +181,7 @@ Answer launched_object_behaviour() {
     }
 }
 
-/// Sends the effects 1542 and 1543 from where it is.
+/// Calls resident_800313A0 with 1542 and resident_8003116C with 1543, at its position.
 Answer first_worker_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LaunchedObject> self{a0};
@@ -190,13 +190,14 @@ Answer first_worker_body() {
     ROUTINE(0x801164D0, 10) {
         frame.open();
         position = self->position();
-        CALL(resident_800313A0(effect_1542, position, effect_value, self->rotation()), 0x801164F8, 4);
-        CALL(resident_8003116C(effect_1543, position, effect_value), 0x80116508, 4);
+        CALL(resident_800313A0(id_1542, position, call_a2, self->rotation()), 0x801164F8, 4);
+        CALL(resident_8003116C(id_1543, position, call_a2), 0x80116508, 4);
         return frame.ret();
     }
 }
 
-/// Moves once more by its velocity, with its angle +0x58 turned half about for the first effect, then sends the second.
+/// Moves once more by its velocity, with its angle +0x58 turned half about for the resident_800313A0 call, then calls
+/// resident_8003116C.
 Answer second_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LaunchedObject> self{s0};
@@ -209,30 +210,30 @@ Answer second_worker_body() {
         fly(self);
         self->half_58() = s16(self->half_58() + half_turn);
         fly_on_z(self);
-        CALL(resident_800313A0(effect_1542, position, effect_value, self->rotation()), 0x8011658C, 7);
+        CALL(resident_800313A0(id_1542, position, call_a2, self->rotation()), 0x8011658C, 7);
         self->half_58() = s16(self->half_58() - half_turn);
-        CALL(resident_8003116C(effect_1543, position, effect_value), 0x801165A8, 5);
+        CALL(resident_8003116C(id_1543, position, call_a2), 0x801165A8, 5);
         return frame.ret();
     }
 }
 
-/// One effect, chosen by the way that it was falling.
+/// resident_8003116C with the identifier 1554 while the z velocity is negative, else 1551.
 Answer third_worker_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<LaunchedObject> self{a0};
-    constexpr Int effect{a0}, velocity_z{v0};
+    constexpr Int identifier{a0}, velocity_z{v0};
 
     ROUTINE(0x801165BC, 6) {
         frame.open();
         velocity_z = self->velocity_z();
         a1 = self->position();
-        effect = effect_1554;
+        identifier = id_1554;
         if (velocity_z >= 0) {
             BLOCK(0x801165D4, 1);
-            effect = effect_1551;
+            identifier = id_1551;
         }
         JOIN(0x801165D8, 4);
-        CALL(resident_8003116C(effect, a1, effect_value), 0x801165E8, 4);
+        CALL(resident_8003116C(identifier, a1, call_a2), 0x801165E8, 4);
         return frame.ret();
     }
 }

@@ -17,7 +17,7 @@ enum AirbornePhase { airborne_set_up, rising, falling };
 
 constexpr int speed_up_zone = 1, speed_up_to_z = 7600, speed_step_size = 224, speed_up_limit = -5120, end_at_z = 6000;
 constexpr int frames_mask = 0xFF, clock_cap = 0x80, press_window = 10, one_press = 0x100, presses_to_end = 5;
-constexpr int y_step = 8, speed_growth = 0x400, set_up_call = 35, set_up_effect = 6;
+constexpr int y_step = 8, speed_growth = 0x400, set_up_call = 35, set_up_a0 = 6;
 constexpr u8 flag_bit_80 = 0x80;  // in the flag byte +0x29
 constexpr u8 spawned = 0x80;
 
@@ -193,7 +193,7 @@ Answer press_count() {
 
 constexpr Ref<MainActor> actor{s0};
 
-/// A nonzero step +7 skips the resident_80074590 call and the effect.
+/// A nonzero step +7 skips the resident_80074590 and resident_800312D4 calls.
 Answer airborne_set_up_step() {
     constexpr Int jump{v1};
 
@@ -202,7 +202,7 @@ Answer airborne_set_up_step() {
         if (actor->step() == 0) {
             BLOCK(0x80110670, 4);
             CALL(resident_80074590(set_up_call, 0, 0), 0x80110680, 4);
-            CALL(resident_800312D4(set_up_effect, actor->position(), -80), 0x80110690, 1);
+            CALL(resident_800312D4(set_up_a0, actor->position(), -80), 0x80110690, 1);
         }
         JOIN(0x80110694, 7);
         progress_800BF809 = false;

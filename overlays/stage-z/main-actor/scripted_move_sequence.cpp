@@ -30,7 +30,7 @@ constexpr int drop_acceleration = 0x100, top_drop_speed = 0x3000, rise_speed = -
               rise_cap = -0x300;
 constexpr int turn_rate = 256, wait_frames = 30, hold_frames = 120;
 constexpr u8 fading = 0x20;  // in flags_0D
-constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304 = 2, effect_0x604 = 0x604;
+constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304 = 2, value_0x604 = 0x604;
 constexpr int call_7 = 7, call_period = 7;
 constexpr WalkCall call_0_5{0, 5}, call_2_0{2, 0};
 
@@ -142,7 +142,7 @@ Answer await_progress_and_fade() {
             self->colour_19() = self->colour_18();
             if (frame_tick & 1) {
                 BLOCK(0x8010F688, 3);
-                CALL(resident_8003116C(effect_0x604, self->position(), -50), 0x8010F694);
+                CALL(resident_8003116C(value_0x604, self->position(), -50), 0x8010F694);
             }
         } else {
             mask |= fade_done;

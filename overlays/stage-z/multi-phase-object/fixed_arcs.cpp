@@ -69,7 +69,7 @@ Answer spin(Int step) {
         self->sub_state() = 0;
         self->step() = 0;
         CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x174, 4);
-        return leave_to_callee(resident_8003116C(ending_effect, self->position(), ending_effect_value), 0x184);
+        return leave_to_callee(resident_8003116C(ending_a0, self->position(), ending_a2), 0x184);
     }
 }
 

@@ -16,7 +16,7 @@ constexpr u8 main_bit_held_heading = 0x08, main_bit_reversed_heading = 0x01;  //
 constexpr u8 main_state_4_hit = 0x80;  // in event: a hit that switches the record to main state 4
 constexpr int flight_motion_entry = 3, flight_speed = 110, rebound_speed = 8, rebound_frames = 6;
 constexpr int rebound_rise = -9728, fall_pull = 512, fall_cap = 0x3000, spin_step = 512;
-constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_effect = 2;
+constexpr int hit_call = 14, flight_call = 139, flight_call_third = -40, hit_a0 = 2;
 constexpr u8 byte_1EC_8 = 8, flags_3 = 3;  // byte_1EC_8 into main_actor +0x1EC
 
 constexpr Ref<FlightObject> self{s1};
@@ -124,7 +124,7 @@ Answer flight_rebound_and_fall_body() {
                 }
                 JOIN(0x80124D08, 5);
                 hit_angles->y() = a2;
-                CALL(resident_80031470(hit_effect, self->position(), 0, hit_angles), 0x80124D1C, 4);
+                CALL(resident_80031470(hit_a0, self->position(), 0, hit_angles), 0x80124D1C, 4);
                 ++self->sub_state();
             }
             JOIN(0x80124D2C, 4);
@@ -222,7 +222,7 @@ Answer flight_rebound_and_fall_body() {
             self->flags() = ActorFlag::active;
             self->angle_58() = 0;
             CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x80124FC0, 4);
-            CALL(resident_8003116C(ending_effect, self->position(), ending_effect_value), epilogue_at);
+            CALL(resident_8003116C(ending_a0, self->position(), ending_a2), epilogue_at);
         }
         END_JUMP_WITH_WORD
 

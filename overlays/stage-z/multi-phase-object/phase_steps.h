@@ -6,7 +6,7 @@
 namespace stage_z::phase_object {
 
 enum CallCode { contact_ending_call = 137, launch_call = 138 };
-constexpr int ending_effect = 0, ending_effect_value = -50, value_minus_20 = -20;
+constexpr int ending_a0 = 0, ending_a2 = -50, value_minus_20 = -20;
 
 inline bool in_main_actors_zone(Ptr<PhaseObject> self) {
     const u8 zone = self->zone();
@@ -91,8 +91,8 @@ Answer aim_and_turn(Ref<Object> self, s32 motion_entry) {
     }
 }
 
-/// The contact ending's resident_80074590 call, when the zone numbers match, and its effect. Its test of the zones lies
-/// in the block before; it returns to the caller's block at first + 0x20.
+/// The contact ending's resident_80074590 call, when the zone numbers match, and its resident_8003116C call. Its test
+/// of the zones lies in the block before; it returns to the caller's block at first + 0x20.
 template <class Object>
 Answer contact_ending(Ref<Object> self) {
     SECTION(0) {
@@ -101,7 +101,7 @@ Answer contact_ending(Ref<Object> self) {
             CALL(resident_80074590(contact_ending_call, 0, value_minus_20), 0x10, 1);
         }
         JOIN(0x14, 3);
-        return leave_to_callee(spawn_effect_at(ending_effect, self->position(), ending_effect_value), 0x20);
+        return leave_to_callee(resident_8003116C(ending_a0, self->position(), ending_a2), 0x20);
     }
 }
 

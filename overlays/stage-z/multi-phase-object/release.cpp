@@ -21,7 +21,7 @@ struct PartSlot : Record {
 constexpr int linked_parts = 5, signal_value = 28;
 constexpr u8 flags_value = 2, first_part_byte_3F = 72, other_part_byte_3F = 48, flags_0D_value = 4;
 constexpr int fall_frames = 15, fall_pull = 512, drift = 30, angle_step = 256;
-constexpr int effect_1548 = 1548, effect_value = -50, value_16 = 16, value_3 = 3;
+constexpr int value_1548 = 1548, value_1548_a2 = -50, value_16 = 16, value_3 = 3;
 
 constexpr Ref<ReleaseObject> self{s2};
 constexpr Int answer{v0};
@@ -75,14 +75,14 @@ Answer release_linked_parts_body() {
                 self->sub_state() = 0;
                 ++self->state();
                 CALL(resident_80074590(value_16, value_3, 0), 0x801259B8, 4);
-                CALL(resident_8003116C(ending_effect, self->position(), ending_effect_value), 0x801259C8, 1);
+                CALL(resident_8003116C(ending_a0, self->position(), ending_a2), 0x801259C8, 1);
             }
             return continue_at(common_end);
         }
         BLOCK(0x801258C0, 5);
         if (self->fall_timer() & 1) {
             BLOCK(0x801258D4, 3);
-            CALL(resident_8003116C(effect_1548, self->position(), effect_value), 0x801258E0);
+            CALL(resident_8003116C(value_1548, self->position(), value_1548_a2), 0x801258E0);
         }
         BLOCK(0x801258E0, 7);
         if (--self->fall_timer() == 0) {

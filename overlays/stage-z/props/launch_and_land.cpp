@@ -1,5 +1,5 @@
 // The launch and landing step of a prop: 16 frames of a resident call with two of its parent's parts, then a launch
-// along a parabola until it lands at a fixed y, with an effect there.
+// along a parabola until it lands at a fixed y, with a call of resident_8003116C there.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/props/props.h"
 
@@ -10,9 +10,9 @@ enum Flight : u8 { starting, timing, in_flight, landed };
 
 constexpr int launch_frames = 16;
 constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed = -2304;  // 8.8 per frame
-constexpr s16 landing_y = -7992, effect_height = 120;
+constexpr s16 landing_y = -7992, landing_point_dy = 120;
 constexpr int launch_call = 9, launch_call_second = 6, landing_call = 7;
-constexpr s32 landing_effect = 8, landing_effect_value = 30;
+constexpr s32 landing_a0 = 8, landing_a2 = 30;
 constexpr int first_parent_part = 7, second_parent_part = 4;  // the parent's words +0xDC and +0xD0
 
 /// Ends the prop as soon as progress_800BF816 is clear, whatever the sub-state. Answers 3.
@@ -20,7 +20,7 @@ Answer launch_and_land_body() {
     constexpr Frame frame{56, 40, s0, ra, s1};
     constexpr LocalRecord<Position> landing_spot{24};
     constexpr Ref<Prop> self{s0};
-    constexpr Ref<Actor> parent{s1}, effect{s1};
+    constexpr Ref<Actor> parent{s1}, answered{s1};
     constexpr Int flight{v1};
 
     ROUTINE(0x8012FF54, 10) {
@@ -63,11 +63,11 @@ Answer launch_and_land_body() {
         BLOCK(0x80130064, 13);
         self->y() = landing_y;
         landing_spot->x() = self->x();
-        landing_spot->y() = self->y() - effect_height;
+        landing_spot->y() = self->y() - landing_point_dy;
         landing_spot->z() = self->z();
-        CALL(resident_8003116C(landing_effect, word(landing_spot), landing_effect_value), 0x80130098, 8);
-        effect = v0;
-        if (effect) raise_spawn_flags_top_bit(effect);
+        CALL(resident_8003116C(landing_a0, word(landing_spot), landing_a2), 0x80130098, 8);
+        answered = v0;
+        if (answered) raise_spawn_flags_top_bit(answered);
         CALL(resident_80074590(landing_call, 0, 0), 0x801300B8, 4);
         ++self->sub_state();
     in_flight_on:

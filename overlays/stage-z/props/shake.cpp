@@ -8,9 +8,9 @@ namespace {
 constexpr int shaken_part = 12;
 constexpr s32 offset_range = 8;
 constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
-constexpr u8 effects_until_step = 18;  // of progress_800BF9C6
-constexpr s32 effect_value = -20;
-constexpr s32 first_effect = 1537, second_effect = 1545, third_effect = 1547;
+constexpr u8 calls_until_step = 18;  // of progress_800BF9C6
+constexpr s32 call_a1 = -20;
+constexpr s32 value_1537 = 1537, value_1545 = 1545, value_1547 = 1547;
 
 /// The frame counter is read before the mask.
 bool frame_bits_meet_mask(Ref<Prop> self) {
@@ -21,7 +21,7 @@ bool frame_bits_meet_mask(Ref<Prop> self) {
 Answer shake_prop_body() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Prop> self{s0};
-    constexpr Ref<Actor> effect{v0};
+    constexpr Ref<Actor> answered{v0};
 
     ROUTINE(0x8012F7C0, 5) {
         frame.open();
@@ -37,26 +37,26 @@ Answer shake_prop_body() {
         self->y() = v0 + rest_y;
         CALL(position_offset(offset_range), 0x8012F834, 8);
         self->z() = v0 + rest_z;
-        if (progress_800BF9C6 >= effects_until_step) goto finish;
+        if (progress_800BF9C6 >= calls_until_step) goto finish;
         BLOCK(0x8012F854, 6);
         if (frame_bits_meet_mask(self)) goto finish;
         BLOCK(0x8012F86C, 2);
-        CALL(resident_800310F4(first_effect, effect_value), 0x8012F874, 3);
-        if (effect) {
+        CALL(resident_800310F4(value_1537, call_a1), 0x8012F874, 3);
+        if (answered) {
             BLOCK(0x8012F880, 4);
-            raise_spawn_flags_top_bit(effect);
+            raise_spawn_flags_top_bit(answered);
         }
         JOIN(0x8012F890, 2);
-        CALL(resident_800310F4(second_effect, effect_value), 0x8012F898, 3);
-        if (effect) {
+        CALL(resident_800310F4(value_1545, call_a1), 0x8012F898, 3);
+        if (answered) {
             BLOCK(0x8012F8A4, 4);
-            raise_spawn_flags_top_bit(effect);
+            raise_spawn_flags_top_bit(answered);
         }
         JOIN(0x8012F8B4, 2);
-        CALL(resident_800310F4(third_effect, effect_value), 0x8012F8BC, 3);
-        if (effect) {
+        CALL(resident_800310F4(value_1547, call_a1), 0x8012F8BC, 3);
+        if (answered) {
             BLOCK(0x8012F8C8, 4);
-            raise_spawn_flags_top_bit(effect);
+            raise_spawn_flags_top_bit(answered);
         }
     finish:
         JOIN(0x8012F8D8, 4);

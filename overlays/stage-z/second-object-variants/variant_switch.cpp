@@ -9,7 +9,7 @@ struct VariantObject : springy::Springy {};
 enum Variant : s16 { variant_81, variant_82 };
 
 constexpr int set_up_argument = 12, variant_81_id = 81, variant_82_id = 82;
-constexpr int change_effect = 36, change_effect_value = -10;
+constexpr int switch_a0 = 36, switch_a2 = -10;
 constexpr u16 kept_in_variant_82 = 0x20;  // of area_bits
 
 /// Takes variant 82 if it is in variant 81, then puts the record back to main state 1 with sub-state 0. Answers 1.
@@ -28,7 +28,7 @@ Answer take_variant_82() {
             a0 = self->part(0), a1 = set_up_argument, a2 = variant_82_id;
             self->variant_flag() = variant_82;
             CALL(resident_80051B04(), 0x80128008, 4);
-            CALL(resident_8003116C(change_effect, self->position().address, change_effect_value), 0x80128018, 1);
+            CALL(resident_8003116C(switch_a0, self->position().address, switch_a2), 0x80128018, 1);
             answer = 1;
         }
         JOIN(0x8012801C, 9);

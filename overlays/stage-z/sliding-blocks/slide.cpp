@@ -24,7 +24,7 @@ constexpr u8 backward_push = 0xA0;  // the high nibble of a push the other way
 constexpr int push_delay = 20, sound_delay = 5, start_speed = 1536, speed_step = 128, top_speed = 5120;
 constexpr int hard_speed = 4096, zone_limit_speed = 4096, probe_inset = 24;
 constexpr int fall_step_up = 32, fall_limit = 4096, impact_fall = 256, impact_raise = 160;
-constexpr int slide_sound = 129, impact_effect = 13, impact_bias = -100, impact_sound = 50;
+constexpr int slide_sound = 129, impact_a0 = 13, impact_a2 = -100, impact_sound = 50;
 constexpr int populator_block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
 
 constexpr Ref<SlidingBlockMotion> self{s1};
@@ -222,7 +222,7 @@ Answer slide_body() {
                 impact_point->fine_y() = self->fine_y();
                 impact_point->fine_z() = self->fine_z();
                 impact_point->y() = u16(impact_point->y()) + impact_raise;
-                CALL(spawn_effect_at(impact_effect, word(impact_point), impact_bias), 0x8012A9C4, 4);
+                CALL(resident_8003116C(impact_a0, word(impact_point), impact_a2), 0x8012A9C4, 4);
                 if (self->kind() == populator_block_kind) {
                     BLOCK(0x8012A9D4, 4);
                     if (self->impact_sound_suppression()) {

@@ -147,7 +147,7 @@ Answer spawn_list() {
             CALL(spawn_once_only_actor(0, call_a1), 0x80111E4C, 2);
             goto step_past;
         }
-        CASE(0x80111E54, 3) {  // never spawns: starts an effect in its place
+        CASE(0x80111E54, 3) {  // never spawns: makes its call and goes on
             CALL(resident_800310F4(value_600, 0), 0x80111E60, 2);
             goto step_past;
         }

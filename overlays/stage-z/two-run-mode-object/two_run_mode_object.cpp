@@ -65,7 +65,7 @@ Answer run_state_0(Int one, Int motion_started) {
         if (byte_2B == code_3) {
             BLOCK(0x80115BBC, 3);
             CALL(resident_80042354(1, 1), 0x80115BC8, 4);
-            CALL(start_sequence_table(self, common_trigger_sequence), 0x80115BD8, 6);
+            CALL(start_sequence_table(self, common_table_800A3D70), 0x80115BD8, 6);
             self->motion_status() = motion_started;
             self->sub_state() = 0;
             ++self->state();
@@ -265,7 +265,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FD0, 3);
         CALL(resident_80041768(self, self->byte_7B(), 4), 0x80115FDC, 3);
         CALL(resident_80042354(1, 1), 0x80115FE8, 4);
-        CALL(start_sequence_table(self, common_trigger_sequence), 0x80115FF8, 6);
+        CALL(start_sequence_table(self, common_table_800A3D70), 0x80115FF8, 6);
         self->motion_status() = sequence_status_2;
         self->sub_state() = 0;
         ++self->state();

@@ -253,7 +253,7 @@ TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
              {"reaches it from above", {{state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {state, 2}})},
              {"resident_80049250 answers 1", {state, 1}, {resident_80049250, 1}, {resident_80049250}, {state, 3}},
              {"+0x29 set", {{state, 1}, {contact, 1}}, {}, {}, {state, 3}},
-             {"a bob cycle starts with its effect call",
+             {"a bob cycle starts with a call of func_8011B344",
               {state, 2},
               {},
               {{0x8011B344, self + 0x2C, -10, 20, 100}, math::sin},

@@ -59,7 +59,7 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
                        {self.s16(0x84), -321}};
     play({"stage-f-01", behave, {self}, given},
          {
-             {"number 21: bit, resident_8006E1C0, effect and two resident_80027144 calls",
+             {"number 21: bit, resident_8006E1C0, resident_8003116C and two resident_80027144 calls",
               {},
               {},
               {{resident_80040C00, 53, with({{sub_state, 1}})},

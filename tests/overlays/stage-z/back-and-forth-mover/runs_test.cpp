@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), effect_record = record(1), main_actor{0x800E7E80};
+constexpr Record self = record(0), answered = record(1), main_actor{0x800E7E80};
 constexpr Address control_speed = 0x80113468, move = 0x801136A8, play_first_sequence = 0x80113A6C;
 constexpr Address resident_rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80041A1C = 0x80041A1C,
@@ -152,7 +152,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                     {self.s16(0x2E), 7},
                     {self.s16(0x32), 8},
                     {entry, 30}})
-            .answer(resident_8003116C, effect_record);
+            .answer(resident_8003116C, answered);
         EXPECT_EQ(machine.call(control_speed, self, c.time_left), c.result) << c.name;
         EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {side, c.new_side}})) << c.name;
         EXPECT_EQ(machine.count(resident_8003116C), c.spawns ? 1u : 0u) << c.name;
@@ -161,7 +161,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                                          {resident_800416A8, self, 14, 0x80140F7C},
                                          {resident_80041718, self, 31, 8}}));
             EXPECT_THAT(machine,
-                        Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {effect_record.u8(0x28), 0x80}}));
+                        Holds({{frame(40).u16(22), 28}, {frame(40).u16(26), 5000}, {answered.u8(0x28), 0x80}}));
             EXPECT_THAT(machine, Accessed({etc, load(self.s16(0x2E)), load(self.s16(0x32)), load(self.s16(0x86)),
                                            load(self.s16(0x84)), load(z), resident_8003116C, etc}));
         }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(2), effect = record(3), actor{0x800E7E80};
+constexpr Record self = record(0), part = record(2), answered = record(3), actor{0x800E7E80};
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, spawn_emitted = 0x80132A80,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80058304 = 0x80058304;
@@ -13,8 +13,8 @@ constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x36), 300}, {self.u32(0xC0), part}};
 
-/// The point that the emitters hand over, above the record by `rise`.
-Calls effect_above(int id, int rise) {
+/// The call with the point that the emitters hand over: the record's y less `rise`.
+Calls call_at_rise(int id, int rise) {
     return {{resident_8003116C, id, halves({any, 100, any, 1000 - rise, any, 300}), -60}};
 }
 
@@ -27,15 +27,15 @@ TEST(KindEmitters, OnePhase) {
               {},
               {{resident_8006CBA8, self + 0x2C}},
               only({{sub_state, 1}, {mem.u8(0x800E806C), 8}, {timer, 60}})},
-             {"effect 1546",
+             {"calls with 1546",
               {{sub_state, 1}, {timer, 56}},
               {},
-              {effect_above(1546, 200), {resident_8006CBA8, self + 0x2C}},
+              {call_at_rise(1546, 200), {resident_8006CBA8, self + 0x2C}},
               {timer, 55}},
-             {"effect 3",
+             {"calls with 3",
               {{sub_state, 1}, {timer, 55}, {frame_counter, 4}},
               {},
-              {spawn_emitted, effect_above(3, 100), {resident_8006CBA8, self + 0x2C}},
+              {spawn_emitted, call_at_rise(3, 100), {resident_8006CBA8, self + 0x2C}},
               {timer, 54}},
              {"ends",
               {{sub_state, 1}, {timer, 1}},
@@ -62,10 +62,10 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
          });
     play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {frame_counter, 8}}},
          {
-             {"effect 3",
+             {"calls with 3",
               {{step, 0}, {progress_800BF9C3, 0x80}, {progress_800BF858, 1}},
               {},
-              {effect_above(3, 100), {resident_800517F8, self}},
+              {call_at_rise(3, 100), {resident_800517F8, self}},
               only({run_gate, 1})},
              {"on a frame that frame_counter does not pick",
               {{step, 0}, {progress_800BF9C3, 0x80}, {progress_800BF858, 1}, {frame_counter, 9}},
@@ -91,10 +91,10 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
               .given = {{step, 0}, {progress_800BF9C3, 1}},
               .accesses = {etc, load(step), load(progress_800BF9C3), load(progress_800BF9C3), load(step),
                            store(step, 1), etc}},
-             {"effect 1546",
+             {"calls with 1546",
               {{step, 1}, {progress_800BF9C3, 1}},
               {},
-              {effect_above(3, 100),
+              {call_at_rise(3, 100),
                {resident_8003116C, 1546, halves({any, 100, any, 800, any, 300}), -60},
                {resident_800517F8, self}},
               only({run_gate, 1})},
@@ -109,8 +109,8 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
 TEST(KindTrigger, WaitsThenTriggers) {
     const Place state = self.u8(5), status = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
                 byte_9C0 = mem.u8(0x800BF9C0), z = actor.u16(0x36);
-    const Values took{{state, 99}, {effect.u8(0x28), 0x81}, {self.u32(0x10), effect}};
-    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {byte_9C0, 255}}, {resident_8003116C, effect}},
+    const Values took{{state, 99}, {answered.u8(0x28), 0x81}, {self.u32(0x10), answered}};
+    play({"stage-z-01", 0x80132154, {self}, {{answered.u8(0x28), 1}, {byte_9C0, 255}}, {resident_8003116C, answered}},
          {
              {"starts", {{state, 0}, {byte_926, 1}}, {}, {{resident_8003116C, 1556, self + 0x2C, -32}}, only(took)},
              {"starts waiting", {{state, 0}, {byte_9C0, 0}}, {}, {}, only({state, 1})},
@@ -120,7 +120,7 @@ TEST(KindTrigger, WaitsThenTriggers) {
               {},
               {{resident_8003116C, 1556, self + 0x2C, -32}, {resident_80074590, 46, -30, 50}},
               only(took)},
-             {"no effect record",
+             {"no record answered",
               {state, 1},
               {resident_8003116C, 0},
               {resident_8003116C, resident_80074590},

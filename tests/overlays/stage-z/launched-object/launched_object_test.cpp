@@ -80,7 +80,7 @@ TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {
           {"none", {worker, 3}, {}, {resident_8007A624}, only()}});
 }
 
-TEST(LaunchedObject, ItsWorkersSendEffects) {
+TEST(LaunchedObject, ItsWorkersCallByIdentifier) {
     const Record position = self + 0x2C, rotation = self + 0x54;
     play({"stage-z", first_worker, {self}},
          {{"first_worker",

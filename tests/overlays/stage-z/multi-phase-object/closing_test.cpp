@@ -48,7 +48,7 @@ TEST(PhaseObjectClosing, ReleasesItsLinkedPartsAndFallsAway) {
             {self.u16(0x56), 0x1300},
             {half_58, 0x500},
             {record_800E8008.u16(0x3A), 100}}},
-          {"falls away with effect 1548",
+          {"falls away with the 1548 call",
            {{sub_state, 1}, {timer, 15}, {y_speed, 512}, {self.s16(0x50), 512}, {half_58, 0x100}},
            {},
            {{resident_8003116C, 1548, self + 0x2C, -50}},

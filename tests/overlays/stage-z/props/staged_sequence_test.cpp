@@ -133,13 +133,14 @@ TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
     const Values scene_values{
         {self.u32(0xF0), part(12)}, {amplitude, 170}, {mask, 63}, {progress, 17}, {scratch_1F80017C, 320}};
     const Calls shaking{{0x8009A450}, {0x80083E80, 256}, {0x80070698, 8}, {0x80070698, 8}, {0x80070698, 8}};
-    const Calls effects{{resident_800310F4, 1537, -20}, {resident_800310F4, 1545, -20}, {resident_800310F4, 1547, -20}};
+    const Calls marked_calls{
+        {resident_800310F4, 1537, -20}, {resident_800310F4, 1545, -20}, {resident_800310F4, 1547, -20}};
     const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
     play({"stage-z-02", 0x8012F7C0, {self}, scene_values, {{0x8009A450, 0xF200}, {0x80083E80, 4096}}},
          {{"shakes and marks the records",
            {{phase, 0xFF00}, {record(20).u8(0x28), 1}},
            {resident_800310F4, {0, record(20)}},
-           shaking + effects,
+           shaking + marked_calls,
            only({placed, {phase, 0x100}, {part(12).s16(8), 170}, {record(20).u8(0x28), 0x81}})},
           {.name = "reads the counter at 0x1F80017C before the mask",
            .given = {{phase, 0xFF00}, {record(20).u8(0x28), 1}},

@@ -201,7 +201,9 @@ TEST(SpawnList, SomeTestsDoOtherThings) {
           {.name = "another spawner's turn",
            .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x80}},
            .calls = {{spawn_once_only_actor, 0, 1}}},
-          {.name = "an effect in its place", .given = lists({{.test = 13}}), .calls = {{resident_800310F4, 0x600, 0}}},
+          {.name = "makes its call in its place",
+           .given = lists({{.test = 13}}),
+           .calls = {{resident_800310F4, 0x600, 0}}},
           {.name = "a foreign word", .given = lists({{.test = 21}}), .calls = {}, .exit = 0x8011FFF0}});
 }
 
