@@ -106,6 +106,7 @@ struct RecordRun : Record {
     static constexpr u32 size = 4;
     FIELD(u16, first, 0)
     FIELD(u16, further, 2)  // records in the run after the first
+    FIELD(u16, last, 2)     // the same, as stage G's entry routine calls it
 };
 
 // The background loads that scripted sequences start. Each entry of the table is two words: where a load's data

@@ -8,7 +8,8 @@
 namespace stage_g::counter_variant_object {
 namespace {
 
-constexpr u8 sequence_started = 1;  // the marker that hands a sequence over and then waits on the condition byte
+constexpr u8 sequence_started = 1;  // Actor::marker_byte, written whenever the class starts a sequence
+constexpr u8 condition_met = 255;   // Actor::condition_byte: states 1 and 2 wait until it reads this
 
 enum State : u8 { state_0, state_1, state_2 };
 /// Actor::variant_byte: which sequence the object plays second, from stage_g_counter_byte at set-up (below 2, up to
@@ -153,7 +154,7 @@ Answer start_variant_sequence_body() {
     ROUTINE(0x80120610, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->condition_byte() != condition_met) goto leave;
         BLOCK(0x80120630, 7);
         CALL(start_sequence_table(self, variant_sequences[self->variant_byte()]), 0x8012064C, 4);
         CALL(resident_80041768(self, 10, 4), 0x8012065C, 4);
@@ -173,7 +174,7 @@ Answer finish_sequence_body() {
     ROUTINE(0x8012067C, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != SequenceStatus::finished) goto leave;
+        if (self->condition_byte() != condition_met) goto leave;
         BLOCK(0x8012069C, 4);
         variant = self->variant_byte();
         if (variant == count_below_two) goto raise_count;

@@ -8,9 +8,9 @@
 namespace stage_g::finishing_steps {
 namespace {
 
-constexpr s32 id_147 = 147;  // the id that both sequences hand to the resident calls and to look_up_record
+constexpr s32 number_147 = 147;  // the number that both sequences hand to the resident calls and to look_up_record
 constexpr s32 count_4 = 4, count_1 = 1;
-constexpr s32 code_32 = 32, code_0 = 0, call_80041768_a2 = 4;
+constexpr s32 call_80041768_a1_32 = 32, call_80041768_a1_0 = 0, call_80041768_a2 = 4;
 constexpr s32 main_actor_a1 = 2, main_actor_a2 = 4, making_main_actor_a1 = 207, making_main_actor_a2 = 2;
 constexpr s16 partner_half_60 = -16;
 
@@ -27,14 +27,14 @@ struct Partner : Actor {
     FIELD(s16, half_60, 0x60)
 };
 
-/// a0: the record. Hands the id to resident_8004ED0C and resident_8004D650, waits for byte 0x800BF80E, sets the
+/// a0: the record. Hands the number 147 to resident_8004ED0C and resident_8004D650, waits for byte 0x800BF80E, sets the
 /// partner's lifecycle byte to 2 once the awaited record's is nonzero, waits for the record's byte +0x79 to read 1, and
 /// answers 1 while bit 0 of byte 0x800BF822 is clear.
 Answer partner_state_steps() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StepRecord> self{s0};
     constexpr Ref<Actor> awaited{v0}, partner{v0};
-    constexpr Int step{v1}, word{v0}, code{a1};
+    constexpr Int step{v1}, word{v0}, call_a1{a1};
 
     ROUTINE(0x8011F120, 9) {
         frame.open();
@@ -45,32 +45,32 @@ Answer partner_state_steps() {
         word = step_jump_table[step];
         JUMP(word)
         CASE(0x8011F160, 3) {
-            CALL(resident_8004ED0C(id_147, count_4), 0x8011F16C, 3);
-            CALL(resident_8004D650(id_147, count_1), 0x8011F178, 2);
+            CALL(resident_8004ED0C(number_147, count_4), 0x8011F16C, 3);
+            CALL(resident_8004D650(number_147, count_1), 0x8011F178, 2);
             goto advance;
         }
         CASE(0x8011F180, 7) {
             if (progress_800BF80E == 0) goto finish_waiting;
-            code = code_32;
+            call_a1 = call_80041768_a1_32;
             goto call_80041768;
         }
         CASE(0x8011F19C, 6) {
             awaited = self->awaited();
-            // A missing record is one that does not live yet.
+            // A missing record counts as one whose lifecycle byte is 0.
             if (awaited == 0 || awaited->main_state() == Life::set_up) goto finish_waiting;
             BLOCK(0x8011F1B4, 8);
             partner = linked_record_ptr;
-            // With no partner published there is nothing to let go of; the guest's low memory is left alone.
+            // With no partner published nothing is written; the guest's low memory is left alone.
             if (partner != 0) partner->main_state() = Life::state_2;
             CALL(resident_800440E4(main_actor, main_actor_a1, main_actor_a2), 0x8011F1D4, 2);
             goto advance;
         }
         CASE(0x8011F1DC, 4) {
-            code = code_0;
-            if (self->finish_byte() != 1) goto finish_waiting;
+            call_a1 = call_80041768_a1_0;
+            if (self->byte_79() != 1) goto finish_waiting;
         call_80041768:
             BLOCK(0x8011F1EC, 4);
-            CALL(resident_80041768(self, code, call_80041768_a2), 0x8011F1FC);
+            CALL(resident_80041768(self, call_a1, call_80041768_a2), 0x8011F1FC);
         advance:
             BLOCK(0x8011F1FC, 5);
             self->step_byte() = self->step_byte() + 1;
@@ -109,14 +109,14 @@ Answer partner_making_steps() {
 
     make_partner:
         BLOCK(0x8011F670, 4);
-        CALL(look_up_record(self, id_147), 0x8011F680, 2);
+        CALL(look_up_record(self, number_147), 0x8011F680, 2);
         partner = v0;
         if (v0 == 0) goto finish_waiting;
         BLOCK(0x8011F688, 5);
         CALL(resident_800440E4(main_actor, making_main_actor_a1, making_main_actor_a2), 0x8011F69C, 10);
         linked_record_ptr = partner;
         partner->half_60() = partner_half_60;
-        partner->variant_byte() = 0;
+        partner->byte_5E() = 0;
         self->step_byte() = self->step_byte() + 1;
         goto finish_waiting;
 

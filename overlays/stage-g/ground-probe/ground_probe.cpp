@@ -1,5 +1,5 @@
-// Stage G's ground probe for its object set: while an object has no footing it lets it sink a little and looks for a
-// floor under it, ahead of it and behind it; a landing on the stage's special surface can hand the object on.
+// Stage G's ground probe for its object set: while an object's contact flag is 0 it moves the object 32 down and looks
+// for a floor under it, ahead of it and behind it; a contact on the special surface can hand the object on.
 #include "game/actor_set.h"
 #include "game/progress.h"
 
@@ -10,10 +10,10 @@ namespace {
 constexpr u8 empty_cell = 0xFF;
 constexpr s16 empty_cell_y = -2060, empty_cell_ground = -1920;
 
-/// A landing on this surface hands an object of type 0 or 1 on to type 6, at the one value of progress_800BF817 whose
-/// grid has it.
-constexpr s16 handing_surface = 0x2009;
-constexpr u8 handing_entry = 7, handed_type = 6;
+/// A contact on this surface hands an object of type 0 or 1 on to type 6, while progress_800BF816 is nonzero and
+/// progress_800BF817 is 7.
+constexpr s16 special_surface = 0x2009;
+constexpr u8 byte_817_value = 7, handed_type = 6;
 constexpr u8 last_type_handed = 1;
 
 constexpr s16 sink = 32;  // each probe starts this far below the object
@@ -32,7 +32,7 @@ Answer probe_ground() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
     constexpr Ref<ActorSetActor> self{s1};
     constexpr Ref<ShortVector> offsets{s2};
-    constexpr Int position{s3}, scratch_base{s5}, reach{s0}, ahead_x{s0}, ahead_z{s4}, footing{v0};
+    constexpr Int position{s3}, scratch_base{s5}, reach{s0}, ahead_x{s0}, ahead_z{s4}, contact_flag{v0};
     constexpr Var<s16> flag_word{v1};
     constexpr Var<u16> surface{v1};
 
@@ -41,9 +41,9 @@ Answer probe_ground() {
         self = a0;
         scratch_base = scratchpad;
         offsets = probe_offset;
-        footing = self->contact();
+        contact_flag = self->contact();
         self->surface_code() = 0;
-        if (footing != 0) goto standing;
+        if (contact_flag != 0) goto flag_set;
 
         BLOCK(0x8010B668, 5);
         {
@@ -102,15 +102,15 @@ Answer probe_ground() {
         BLOCK(0x8010B7D0, 4);
         if (self->main_state() == ActorSetMode::second_dispatcher) goto take_surface;
         BLOCK(0x8010B7E0, 5);
-        if (self->state() > last_type_handed) goto take_surface;
+        if (self->type() > last_type_handed) goto take_surface;
         BLOCK(0x8010B7F4, 4);
-        if (s16(scratch_1F8001A6) != handing_surface) goto take_surface;
+        if (s16(scratch_1F8001A6) != special_surface) goto take_surface;
         BLOCK(0x8010B804, 6);
         if (progress_800BF816 == 0) goto clear_surface;
         BLOCK(0x8010B81C, 4);
-        if (progress_800BF817 != handing_entry) goto clear_surface;
+        if (progress_800BF817 != byte_817_value) goto clear_surface;
         BLOCK(0x8010B82C, 5);
-        self->state() = handed_type;
+        self->type() = handed_type;
         self->sub_state() = 0;
         self->step() = 1;
     clear_surface:
@@ -122,17 +122,17 @@ Answer probe_ground() {
     take_surface:
         JOIN(0x8010B84C, 7);
         surface = scratch_1F8001A6;
-        footing = self->contact();
+        contact_flag = self->contact();
         self->surface_code() = surface;
-        footing = footing & 1;
-        self->contact() = footing;
-        if (footing != 1) goto leave;
+        contact_flag = contact_flag & 1;
+        self->contact() = contact_flag;
+        if (contact_flag != 1) goto leave;
         BLOCK(0x8010B868, 4);
         self->fall_speed() = 0;
         self->contact() = GroundContact::on_ground;
         goto leave;
 
-    standing:
+    flag_set:
         BLOCK(0x8010B878, 5);
         if (self->z() > far_z) {
             BLOCK(0x8010B88C, 1);

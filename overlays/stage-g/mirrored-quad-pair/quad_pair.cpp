@@ -24,7 +24,7 @@ constexpr Local<s16> level{20};
 constexpr Local<u32> shade{20};
 
 constexpr Ref<Quad> quad{t7};
-constexpr Int base_y{t8}, quad_height{t9}, left_x{a2}, right_x{a1}, colour{a0}, palette{v1}, table{a3};
+constexpr Int base_y{t8}, quad_height{t9}, left_x{a2}, right_x{a1}, colour{a0}, palette{v1}, half_width{a3}, table{a3};
 
 /// Texture corners in the order the game stores them; `first_v` on the upper edge of the quad as drawn.
 void write_texture(u8 first_v, u8 second_v) {
@@ -72,8 +72,8 @@ Answer draw_quad_pair() {
         t1 = right_u, t3 = top_v, t0 = bottom_v, t6 = texture_page;
         colour = ((u32(colour) | translucent_textured_quad) << 16) | (u32(a2) << 8) | u32(a2);
         palette = (u32(palette + palette_first_row) << 6) | palette_column;
-        left_x = right_x - table;
-        right_x = right_x + table;
+        left_x = right_x - half_width;
+        right_x = right_x + half_width;
         t5 = ordering_table_page;
 
         write_texture(top_v, bottom_v);

@@ -1,7 +1,8 @@
 // Three small checks that stage G's tables run on an object: a zone trigger that hands the object on when it stands in
-// one box of the stage, a facing trigger that hands it on when it faces back over a marked surface, and a clamp that
-// keeps its z in front of a bound that depends on its x. The zone trigger and the clamp are chains of bodies that leave
-// to one another through the host, with the registers carrying what the next one needs.
+// one box of the stage, a facing trigger that hands it on when it faces within an eighth of a turn of heading 2048 on
+// a surface whose code's top four bits are 1, and a clamp that keeps its z at or above a bound that depends on its x.
+// The zone trigger and the clamp are chains of bodies that leave to one another through the host, with the registers
+// carrying what the next one needs.
 #include "game/actor_set.h"
 #include "game/scratchpad.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // The zone: x within a window about its centre (wider for an object with flag bit 0x8000), z and y in fixed ranges.
 constexpr u16 zone_x = 8960, zone_z = 10551, zone_y_offset = 3500;
-constexpr s32 zone_margin = 108, small_zone_margin = 130;
+constexpr s32 zone_margin = 108, wide_zone_margin = 130;
 constexpr u32 zone_depth = 159, zone_height = 321;
 constexpr u8 zone_state = 6;
 
@@ -23,12 +24,12 @@ constexpr s32 no_band = 1;
 // The facing trigger: surfaces whose top four bits read 1, and a heading within an eighth of a turn of 2048.
 constexpr u16 surface_class_mask = 0xF000, facing_surface = 0x1000;
 constexpr s32 facing_window = 0x2000, no_surface = -32768;
-constexpr u8 facing_state = 5, last_open_state = 1;
+constexpr u8 facing_state = 5, highest_state_tested = 1;
 
-constexpr Address zone_test_entry = 0x8010F7B4, zone_not_reached = 0x8010F7AC, zone_too_high = 0x8010F844;
+constexpr Address zone_test_entry = 0x8010F7B4, zone_not_reached = 0x8010F7AC, zone_y_missed = 0x8010F844;
 constexpr Address second_band_entry = 0x8010F880, third_band_entry = 0x8010F8AC, clamp_done = 0x8010F8D4;
 
-/// Hands the record on to the zone's state, unless it is held.
+/// Hands the record on to the zone's state, unless its main state is 4.
 Answer check_zone() {
     constexpr Ref<Actor> self{a1};
 
@@ -48,7 +49,7 @@ Answer test_zone() {
         margin = zone_margin;
         if (self->flag_word() >= 0) goto x_test;
         BLOCK(0x8010F7C8, 1);
-        margin = small_zone_margin;
+        margin = wide_zone_margin;
     x_test:
         JOIN(0x8010F7CC, 9);
         if (s32(margin) * 2 < ((u16(self->x()) - zone_x + s32(margin)) & 0xFFFF)) return leave(zone_not_reached);
@@ -56,7 +57,7 @@ Answer test_zone() {
         if (u32(u16(self->z()) - zone_z) >= zone_depth) return leave(zone_not_reached);
         BLOCK(0x8010F808, 7);
         answer = 1;
-        if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_height) return leave(zone_too_high);
+        if (((u16(self->y()) + zone_y_offset) & 0xFFFF) >= zone_height) return leave(zone_y_missed);
         BLOCK(0x8010F824, 8);
         a0 = 1;
         zone_reached = 1;
@@ -126,13 +127,13 @@ Answer clamp_third_band() {
     }
 }
 
-/// Hands an open record on when it stands on a marked surface and faces back.
+/// Hands a record in state 0 or 1 on when its surface code's top four bits are 1 and it faces near heading 2048.
 Answer check_facing() {
     constexpr Ref<ActorSetActor> self{a0};
     constexpr Int answer{v0}, distance{v0}, surface_class{v1};
 
     ROUTINE(0x8010F8DC, 5) {
-        answer = self->state() <= last_open_state;
+        answer = self->state() <= highest_state_tested;
         surface_class = facing_surface;
         if (answer == 0) goto done;
         BLOCK(0x8010F8F0, 5);

@@ -151,7 +151,7 @@ Answer request_record_range() {
             {
                 const u32 records = record_array_ptr;
                 const u32 first = run->first();
-                const u32 last = run->further();
+                const u32 last = run->last();
                 start = records + record_size * first + record_size * base_record;
                 end = start + record_size * (last + 1);
             }

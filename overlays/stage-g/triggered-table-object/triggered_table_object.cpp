@@ -1,5 +1,5 @@
 // An object of stage G that waits, while resident_8007778C passes it, for its trigger byte, then installs
-// the state table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once progress byte
+// the state table at 0x800A3CD0 and a second table one after the other before it waits again. Once progress byte
 // 0x800BFA03 reads 3 or more the object ends.
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -22,7 +22,7 @@ enum RunningTable : u8 { first_table, second_table };
 constexpr s32 set_up_a1 = 12, set_up_a2 = 58;  // for resident_80051B70
 constexpr u8 progress_end = 3;                 // progress_800BFA03 at this or above ends the object
 constexpr u8 table_started = 2, table_ended = 255;
-constexpr Address own_table_address{0x8012A1C8};
+constexpr Address second_table_address{0x8012A1C8};
 
 /// The driver that the game runs once a frame for the object.
 Answer run() {
@@ -58,7 +58,7 @@ Answer run() {
             self->half_80() = 60;
             self->half_82() = 120;
             self->half_84() = 100;
-            self->flags() = u8(one);
+            self->kind_active_byte() = u8(one);
             self->half_86() = 200;
             self->trigger_byte() = 0;
             self->half_58() = 0;
@@ -106,23 +106,23 @@ Answer run() {
         saved_self = self;
         self->run_gate() = u8(step);
         CALL(resident_80077EBC(self), 0x8011BA54, 4);
-        if (self->sequence_status() != table_ended) goto step_table;
+        if (self->sequence_status() != table_ended) goto call_80041098;
         BLOCK(0x8011BA64, 4);
         if (self->sub_state() != first_table) goto back_to_waiting;
         BLOCK(0x8011BA74, 3);
-        CALL(start_sequence_table(self, own_table_address), 0x8011BA80, 6);
+        CALL(start_sequence_table(self, second_table_address), 0x8011BA80, 6);
         {
             const u8 next = self->sub_state() + 1;
             self->sequence_status() = table_started;
             self->sub_state() = next;
         }
-        goto step_table;
+        goto call_80041098;
 
     back_to_waiting:
         BLOCK(0x8011BA98, 2);
         self->trigger_byte() = 0;
         self->state() = waiting;
-    step_table:
+    call_80041098:
         JOIN(0x8011BAA0, 2);
         CALL(resident_80041098(saved_self), 0x8011BAA8, 2);
         goto leave;

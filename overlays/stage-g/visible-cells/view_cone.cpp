@@ -1,5 +1,5 @@
-// Lists the ground cells that lie under a cone on the ground in front of the view: far ahead, a little behind, and
-// moved back as the view tilts.
+// Lists the ground cells under a triangle on the ground plane about the view: its apex 1600 behind the viewpoint, its
+// two far corners 16000 ahead and 364 either side of the heading, pulled back as the view tilts.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -10,7 +10,7 @@ using namespace grid_cells;
 namespace stage_g::visible_cells {
 namespace {
 
-constexpr s32 depth = 16000, half_angle = 364, apex_behind_view = 1600;
+constexpr s32 far_corner_distance = 16000, half_angle = 364, apex_behind_view = 1600;
 
 constexpr Routine cover_triangle{0x80124138};
 
@@ -25,7 +25,7 @@ Answer list_cells_in_view() {
         frame.open();
         list = a0;
         s2 = s1 = page_800A0000, s0 = view_scratch;
-        view_cone_range = depth;
+        view_cone_range = far_corner_distance;
         {
             // The heading is read between the two stores, then z and x, and both go to the frame last.
             const s32 direction = view_direction();

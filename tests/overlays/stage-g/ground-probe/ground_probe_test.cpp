@@ -25,9 +25,9 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
     const Values given{{reach, 100}, {foot, 12}, {y, 500}, {fall, 0x900}, {floor_height, 77}, {floor_code, 0x55}};
     play({"stage-g-01", probe_ground, {self}, given},
          {
-             {"standing: nothing probed", {contact, 2}, {}, {}, only({{surface, 0}}), 2},
-             {"standing at the far z edge", {{contact, 0x81}, {z, 11000}}, {}, {}, only({{surface, 0}}), 0x81},
-             {"standing beyond it", {{contact, 0x81}, {z, 11001}}, {}, {}, only({{surface, 0x800}}), 0x81},
+             {"contact flag set: nothing probed", {contact, 2}, {}, {}, only({{surface, 0}}), 2},
+             {"flag set, z at 11000", {{contact, 0x81}, {z, 11000}}, {}, {}, only({{surface, 0}}), 0x81},
+             {"flag set, z at 11001", {{contact, 0x81}, {z, 11001}}, {}, {}, only({{surface, 0x800}}), 0x81},
              {"the centre holds",
               {},
               {ground_query, floor_of(0x40)},
@@ -41,7 +41,7 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
                     {floor_code, 0x40},
                     {offset_y, 12}}),
               0x81},
-             {"nothing anywhere: it sinks",
+             {"nothing anywhere: it moves 32 down",
               {},
               {ground_query, sets({floor_height, 0}, 0)},
               {queried(0, 12, 0), {resident_sin, 0}, {resident_cos, 0}, queried(100, 12, 0), queried(-100, 12, 0)},
@@ -62,7 +62,7 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
          });
 }
 
-TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
+TEST(StageGGroundProbe, HalvesTheReachTowardZeroWhenTheFlagWordIsNegative) {
     // The reach is an s16 that is halved toward zero; heading 0x400 puts it all on z, negated ahead.
     const Values given{{flags, 0x8000}, {heading, 0x400}};
     play({"stage-g-01", probe_ground, {self}, given},
@@ -94,7 +94,7 @@ TEST(StageGGroundProbe, ChangesTypeOnTheSpecialSurfaceWhileItsProgressBytesAllow
               .given = {progress_800BF816, 0},
               .holds = {{type, 1}, {floor_code, 0}, {surface, 0}}},
              {.name = "type 2", .given = {type, 2}, .holds = {{type, 2}, {floor_code, 0x2009}, {surface, 0x2009}}},
-             {.name = "held", .given = {main_state, 4}, .holds = kept},
+             {.name = "main state 4", .given = {main_state, 4}, .holds = kept},
              {.name = "while the gate is set", .given = {gate, 1}, .holds = kept},
          });
 }

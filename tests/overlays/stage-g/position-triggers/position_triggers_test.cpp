@@ -16,7 +16,7 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
     const Values inside{{x, 8960}, {z, 10600}, {y, -3300}, {state, 2}, {sub_state, 9}, {step, 9}};
     const Rows rows{
         {"inside", {}, {}, {}, only(fired), 1},
-        {"held", {main_state, 4}, {}, {}, only(), 0},
+        {"main state 4", {main_state, 4}, {}, {}, only(), 0},
         {"x at the low edge", {x, 8852}, {}, {}, fired, 1},
         {"x at the high edge", {x, 9068}, {}, {}, fired, 1},
         {"x below", {x, 8851}, {}, {}, only(), 0},
@@ -24,14 +24,14 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
         {"an object with flag bit 0x8000, low edge", {{x, 8830}, {flag_word, 0x8000}}, {}, {}, fired, 1},
         {"an object with flag bit 0x8000, high edge", {{x, 9090}, {flag_word, 0x8000}}, {}, {}, fired, 1},
         {"an object with flag bit 0x8000, beyond", {{x, 9091}, {flag_word, 0x8000}}, {}, {}, only(), 0},
-        {"z at its edges", {z, 10551}, {}, {}, fired, 1},
+        {"z at its low edge", {z, 10551}, {}, {}, fired, 1},
         {"z at its far edge", {z, 10709}, {}, {}, fired, 1},
-        {"z in front", {z, 10550}, {}, {}, only(), 0},
-        {"z beyond", {z, 10710}, {}, {}, only(), 0},
-        {"y at its top", {y, -3500}, {}, {}, fired, 1},
-        {"y at its bottom", {y, -3180}, {}, {}, fired, 1},
-        {"y above", {y, -3501}, {}, {}, only(), 0},
-        {"y below", {y, -3179}, {}, {}, only(), 0},
+        {"z below", {z, 10550}, {}, {}, only(), 0},
+        {"z above", {z, 10710}, {}, {}, only(), 0},
+        {"y at its low edge", {y, -3500}, {}, {}, fired, 1},
+        {"y at its high edge", {y, -3180}, {}, {}, fired, 1},
+        {"y below", {y, -3501}, {}, {}, only(), 0},
+        {"y above", {y, -3179}, {}, {}, only(), 0},
     };
     play({"stage-g-01", check_zone, {self}, inside}, rows);
     play({"stage-g-02", check_zone, {self}, inside}, rows);
@@ -55,8 +55,8 @@ TEST(StageGZClamp, RaisesZToTheBoundOfItsBand) {
              {"x negative", {x, 0x8000}, {}, {}, only(), 1},
              {"z negative is raised", {{x, 8000}, {z, -5}}, {}, {}, only({z, 10720}), 10720},
              {"z at the bound stays", {{x, 8000}, {z, 10720}}, {}, {}, only(), 10720},
-             {"z beyond, first band", {{x, 7200}, {z, 12000}}, {}, {}, only(), 10465},
-             {"z beyond, third band", {{x, 12000}, {z, 10619}}, {}, {}, only(), 10619},
+             {"z above, first band", {{x, 7200}, {z, 12000}}, {}, {}, only(), 10465},
+             {"z at the bound, third band", {{x, 12000}, {z, 10619}}, {}, {}, only(), 10619},
          });
 }
 
@@ -64,7 +64,7 @@ TEST(StageGZClamp, TheClosingBlockIsAnEntry) {
     play({"stage-g-01", 0x8010F8D4, {self}, {{v0, 77}, {x, 7152}}}, {{"returns as it is", {}, {}, {}, only(), 77}});
 }
 
-TEST(StageGFacingTrigger, FiresFacingBackOnAMarkedSurface) {
+TEST(StageGFacingTrigger, FiresNearHeading2048OnASurfaceOfClass1) {
     const Values hands_on{{state, 5}, {sub_state, 0}, {step, 0}};
     play({"stage-g-01",
           check_facing,

@@ -47,7 +47,7 @@ TEST(StageGPushOutTests, PairPushesTheMoverOutOfTheOther) {
         {"equal depths go along z", {{x, 1000}, {y, 300}, {z, 500}}, {}, {}, only({z, 520}), 1},
         {"on the -z side", {{x, 1004}, {y, 300}, {z, 485}}, {}, {}, only({z, 480}), 1},
         // The vertical reaches lead the vertical window: 5 and 5 let the mover lie 10 above.
-        {"above within the tops",
+        {"10 above, within the vertical reaches",
          {{self.u16(0x84), 5}, {other.u16(0x84), 5}, {x, 1000}, {y, 290}, {z, 495}},
          {},
          {},

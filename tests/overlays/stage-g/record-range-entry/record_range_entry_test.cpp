@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address request_record_range = 0x8012816C, resident_overlay_setup = 0x8001D2A8, records = 0x80180000;
-constexpr Place record_base = mem.u32(0x1F80021C);
+constexpr Place record_array_ptr = mem.u32(0x1F80021C);
 
 // The 25 case blocks, in selector order.
 constexpr Place selectors = mem.u32(0x8010A4C4);
@@ -17,7 +17,7 @@ Address run_start(u32 base, u32 first) { return records + 32 * first + 32 * base
 
 TEST(RecordRangeEntry, HandsTheChosenRunToTheResidentSetUp) {
     const Values data = {cases,
-                         {record_base, records},
+                         {record_array_ptr, records},
                          {mem.u16(0x80138B5C + 8), {5, 0}},
                          {mem.u16(0x80138B18 - 4), {2, 3}},
                          {mem.u16(0x80138C20), {4, 0xFFFF}},
@@ -64,7 +64,7 @@ TEST(RecordRangeEntry, EachCaseKeepsItsTableNumberAndBase) {
                              {0x80138EB8, 8, 0},    {0x80138EF4, 17, 366}, {0x80138F10, 23, 504}, {0x80138F24, 4, 225},
                              {0x80138F64, 22, 506}, {0x80138FA0, 5, 1018}, {0x80138FDC, 22, 804}, {0x80139028, 26, 274},
                              {0x80139078, 30, 0}};
-    Values data = {cases, {record_base, records}};
+    Values data = {cases, {record_array_ptr, records}};
     Rows rows;
     for (u32 selector = 0; selector < 25; ++selector) {
         const Case& c = each[selector];

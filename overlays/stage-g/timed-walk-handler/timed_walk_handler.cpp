@@ -5,7 +5,7 @@
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 
-namespace stage_g::drift_and_hold {
+namespace stage_g::timed_walk_handler {
 namespace {
 
 enum Step : u8 { set_up_a, run, set_up_b, ending };
@@ -145,6 +145,6 @@ Answer run_or_ending() {
 }
 
 }  // namespace
-}  // namespace stage_g::drift_and_hold
+}  // namespace stage_g::timed_walk_handler
 
-BODY(stage_g, func_8010BABC, stage_g::drift_and_hold::run_or_ending());
+BODY(stage_g, func_8010BABC, stage_g::timed_walk_handler::run_or_ending());
