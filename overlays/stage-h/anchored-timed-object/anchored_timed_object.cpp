@@ -11,9 +11,9 @@ namespace {
 using namespace anchored_placement;
 
 struct TimedObject : Actor {
-    FIELD(u8, window, 0x00)           // below `window_closed` the contact window may open
-    FIELD(u16, frames_left, 0x40)     // the window test reads it as s16
-    FIELD(u16, effect_heading, 0x68)  // the anchor's heading; the effect takes its address
+    FIELD(u8, window, 0x00)         // below `window_closed` the contact window may open
+    FIELD(u16, frames_left, 0x40)   // the window test reads it as s16
+    FIELD(u16, heading_copy, 0x68)  // the anchor's heading again; resident_80031470 takes its address
     FIELD(u16, half_6A, 0x6A)
 };
 
@@ -63,7 +63,7 @@ Answer run() {
     constexpr Frame frame{56, 32, s2, s0, ra, s3, s1};
     constexpr Ref<TimedObject> self{s2};
     constexpr Ref<CurrentActor> anchor{s3};
-    constexpr Int life{v1}, armed{a3}, offset{v0}, early{v1};
+    constexpr Int state{v1}, armed{a3}, offset{v0}, early{v1};
     constexpr Int base{s1}, rotated{s0};
 
     STORES(0x8010D4BC, 0x8010D4C4, 0x8010D4D0, 0x8010D4D4, 0x8010D4D8, 0x8010D528, 0x8010D530, 0x8010D538, 0x8010D540,
@@ -74,21 +74,21 @@ Answer run() {
         frame.open();
         self = a0;
         armed = window_armed;
-        life = self->main_state();
+        state = self->main_state();
         anchor = current_actor_ptr;
         s0 = a0 + 0x60;  // the compiler keeps this until the placement takes s0 over
-        if (life == running) goto run_frame;
+        if (state == running) goto run_frame;
         BLOCK(0x8010D4EC, 3);
-        v0 = s32(life) < 2;
+        v0 = s32(state) < 2;
         if (v0 == 0) goto late;
         BLOCK(0x8010D4F8, 2);
         a0 = s32(lifetime);
-        if (life == setting_up) goto set_up;
+        if (state == setting_up) goto set_up;
         BLOCK(0x8010D500, 2);
         goto leave;
     late:
         BLOCK(0x8010D508, 3);
-        v0 = s32(life) < 4;
+        v0 = s32(state) < 4;
         v1 = s32(scratchpad);
         if (v0 == 0) goto leave;  // idle from 4 on
         BLOCK(0x8010D514, 2);
@@ -113,7 +113,7 @@ Answer run() {
         self->heading() = u16(anchor->heading());
         v0 = u16(anchor->heading());
         self->half_6A() = set_up_half_6A;
-        self->effect_heading() = v0;
+        self->heading_copy() = v0;
         CALL(resident_80031558(self, self->variant()), 0x8010D594);
 
     run_frame:

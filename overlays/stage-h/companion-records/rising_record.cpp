@@ -1,4 +1,4 @@
-// The rising record that the state actor's first run brings along: it sets itself up with a per-area word, keeps a
+// The rising record that func_80110D4C allocates: it sets itself up with a per-area word, keeps a
 // quarter turn short of the heading toward the aim point, calls resident_8004BD64 with main_actor's words +0xD0 and
 // +0xDC each frame until func_80110D4C sets its mode to rise, and then rises until its byte +0x01 is 0, when it ends
 // and writes 2 to byte +0x05 of another record. Four other stages hold the same routine over their own word table.

@@ -145,7 +145,7 @@ Answer move_to_point() {
         BLOCK(0x8011A860, 1);
         self->remaining() = 0;
     move_step:
-        // The move rounds towards zero, so that the last step lands on the end point exactly.
+        // The products round toward zero: 4095 is added to a negative one before the shift.
         JOIN(0x8011A864, 6);
         {
             const s16 left = self->remaining();

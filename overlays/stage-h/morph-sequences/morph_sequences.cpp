@@ -16,13 +16,13 @@ struct FrameVertex : Record {
 /// The three vertex numbers of a triangle, in the order of the triangle records; one table serves every frame.
 struct VertexIndices : Record {
     static constexpr u32 size = 6;
-    FIELD(s16, first, 0)
-    FIELD(s16, second, 2)
-    FIELD(s16, third, 4)
+    FIELD(s16, vertex_0, 0)
+    FIELD(s16, vertex_1, 2)
+    FIELD(s16, vertex_2, 4)
 };
 
-/// A triangle as the model's drawer reads it. Only its coordinates are rewritten; the second vertex keeps its z in
-/// front of its x and y, where the drawer loads it with the first vertex's z.
+/// A triangle record. Only its coordinates are rewritten; the second vertex keeps its z at +22, in front of its x and
+/// y.
 struct Triangle : Record {
     static constexpr u32 size = 36;
     FIELD(u16, x0, 16)
@@ -58,15 +58,15 @@ Answer rewrite_triangle_list(Address morph_index_table) {
         done = 0;
         do {
             JOIN(0x801185A4, 48);
-            vertex = word(frame_vertices) + s32(indices->first()) * FrameVertex::size;
+            vertex = word(frame_vertices) + s32(indices->vertex_0()) * FrameVertex::size;
             triangle->x0() = vertex->x();
             triangle->y0() = vertex->y();
             triangle->z0() = vertex->z();
-            vertex = word(frame_vertices) + s32(indices->second()) * FrameVertex::size;
+            vertex = word(frame_vertices) + s32(indices->vertex_1()) * FrameVertex::size;
             triangle->x1() = vertex->x();
             triangle->y1() = vertex->y();
             triangle->z1() = vertex->z();
-            vertex = word(frame_vertices) + s32(indices->third()) * FrameVertex::size;
+            vertex = word(frame_vertices) + s32(indices->vertex_2()) * FrameVertex::size;
             triangle->x2() = vertex->x();
             triangle->y2() = vertex->y();
             triangle->z2() = vertex->z();

@@ -1,5 +1,5 @@
-// Single steps of stage H's driven objects as routines of their own: the variant's launch values, and the contact
-// tests with and without the path test in front.
+// Single steps of stage H's driven objects as routines of their own: the variant's table values, and the contact
+// test alone and in two stages.
 #include "game/actor.h"
 #include "game/services.h"
 #include "game/stage-h/objects.h"
@@ -12,7 +12,7 @@ struct DrivenObject : Actor {
     FIELD(u16, deceleration, 0x76)
 };
 
-constexpr u16 launch_count = 2;
+constexpr u16 counter_value = 2;
 constexpr u8 hit = 2, exempt_variant = 3;
 
 /// The counter and the launch speed of the record's variant.
@@ -25,8 +25,8 @@ Answer set_launch_speed() {
         v1 = s32(variant_half44_table.address);
         v0 = self->variant();
         entry = variant_half44_table[v0];
-        v0 = launch_count;
-        self->timer() = launch_count;
+        v0 = counter_value;
+        self->timer() = counter_value;
         self->speed() = entry;
         return ret();
     }
@@ -58,33 +58,33 @@ Answer is_touched() {
     }
 }
 
-/// The path step (below 0: a touch by itself), then, unless a2 says no or the record has been hit already (a1 overrides
-/// that), the contact test: 1 or 0.
-Answer is_touched_on_path() {
+/// The first stage, resident_8004766C (below 0: a contact by itself), then, unless a2 says no or the contact state
+/// +0x2B is set (a1 overrides that), the contact test: 1 or 0.
+Answer is_touched_in_two_stages() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int ignore_hit{s2}, no_contact{s1};
+    constexpr Int ignore_contact_state{s2}, no_contact_test{s1};
 
     STORES(0x8010D990, 0x8010D998, 0x8010D9A0, 0x8010D9A4);
     ROUTINE(0x8010D98C, 9) {
         frame.open();
         self = a0;
-        ignore_hit = a1;
-        no_contact = a2;
+        ignore_contact_state = a1;
+        no_contact_test = a2;
         CALL(resident_8004766C(a0, a1, a2, a3), 0x8010D9B0, 2);
-        if (s32(v0) >= 0) goto on_path;
+        if (s32(v0) >= 0) goto not_negative;
         BLOCK(0x8010D9B8, 2);
         CALL(resident_80049760(self), 0x8010D9C0, 2);
         v0 = 1;
         goto leave;
 
-    on_path:
+    not_negative:
         BLOCK(0x8010D9C8, 2);
         CALL(resident_80049760(self), 0x8010D9D0, 2);
         v0 = 0;
-        if (no_contact != 0) goto leave;
+        if (no_contact_test != 0) goto leave;
         BLOCK(0x8010D9D8, 2);
-        if (ignore_hit != 0) goto test;
+        if (ignore_contact_state != 0) goto test;
         BLOCK(0x8010D9E0, 4);
         v0 = 0;
         if (self->contact_state_byte() != 0) goto leave;
@@ -111,13 +111,13 @@ Answer take_hit() {
         frame.open();
         self = a0;
         CALL(resident_8004766C(a0, a1, a2, a3), 0x8010DA30, 2);
-        if (s32(v0) >= 0) goto on_path;
+        if (s32(v0) >= 0) goto not_negative;
         BLOCK(0x8010DA38, 2);
         CALL(resident_80049760(self), 0x8010DA40, 2);
         touched = 1;
         goto decide;
 
-    on_path:
+    not_negative:
         BLOCK(0x8010DA48, 2);
         CALL(resident_80049760(self), 0x8010DA50, 4);
         touched = 0;
@@ -180,6 +180,6 @@ Answer end_if_hit() {
 BODY(stage_h, func_8010D924, stage_h::object_steps::set_launch_speed());
 BODY(stage_h, func_8010D94C, stage_h::object_steps::set_deceleration());
 BODY(stage_h, func_8010D968, stage_h::object_steps::is_touched());
-BODY(stage_h, func_8010D98C, stage_h::object_steps::is_touched_on_path());
+BODY(stage_h, func_8010D98C, stage_h::object_steps::is_touched_in_two_stages());
 BODY(stage_h, func_8010DA1C, stage_h::object_steps::take_hit());
 BODY(stage_h, func_8010DC48, stage_h::object_steps::end_if_hit());

@@ -92,12 +92,12 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
         }
         WHEN(ListOneKind::swing_point) {
             BLOCK(0x70, 3);
-            CALL(meet_swing_point(actor, record, record->part(0)), 0x7C, 2);
+            CALL(meet_swing_point(actor, record, record->reference_record()), 0x7C, 2);
         }
         WHEN(ListOneKind::part_contact) {
             BLOCK(0x84, 4);
             sub_kind = record->sub_kind();
-            a2 = record->part(0);
+            a2 = record->reference_record();
             if (sub_kind != ListedObject::reference_contact) goto resident_contact;
             BLOCK(0x94, 3);
             CALL(meet_at_placement(actor, record, a2), 0xA0, 2);

@@ -12,7 +12,7 @@ namespace {
 
 /// What a hit writes to the record's byte +0x164 (MainActor::contact_code).
 enum Hit : u8 { kind_23_hit = 1, kind_7_hit = 3 };
-constexpr int reach_allowance = 12;  // taken off the summed reaches of a kind-23 hit
+constexpr int summed_reach_less = 12;  // taken off the summed reaches of a kind-23 hit
 
 constexpr Routine reach_swing_point{0x80109AEC};  // the probe contact test
 
@@ -26,7 +26,7 @@ void mark_kind_23_hit(Ptr<MainActor> probing, Ptr<ListedRecord> object, Int reac
     probing->byte_15C() = 0;
     contact_object_ptr = object;
     end_walk();
-    probing->half_152() = reach + own_reach - reach_allowance;
+    probing->half_152() = reach + own_reach - summed_reach_less;
 }
 
 // ---- the probe contact test: the probe point at a swing point ----

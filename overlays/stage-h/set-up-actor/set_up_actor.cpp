@@ -11,28 +11,31 @@ using namespace stage_set_up;
 
 constexpr s32 call_80075D24_a0 = 0x1FFF;
 
+/// Values of the record's byte +4.
+enum Lifecycle : u8 { set_up, running, idle, hand_off };
+
 constexpr Ref<StageSetUpActor> self{s0};
 
 Answer set_up_stage() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, spawn_answer{v0};
+    constexpr Int lifecycle{v1}, spawn_answer{v0};
 
     ROUTINE(0x8010E084, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x8010E0A4, 0x8010E0D0, section::pass_tree_of_four(life));
-        SELECT(life)
-        WHEN(Life::set_up) {
+        lifecycle = self->main_state();
+        RUN(0x8010E0A4, 0x8010E0D0, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
+        WHEN(set_up) {
             BLOCK(0x8010E0D8, 4);
-            self->main_state() = Life::running;
+            self->main_state() = running;
             CALL(spawn_table(self, base_list), 0x8010E0E8, 2);
             CALL(animate_palettes(reset_streams), 0x8010E0F0, 2);
             CALL(resident_800752B4(0), 0x8010E0F8, 2);
             CALL(resident_80075D24(call_80075D24_a0), 0x8010E100, 2);
             CALL(fill_point_shell(), 0x8010E108, 2);
         }
-        WHEN(Life::running) {
+        WHEN(running) {
             BLOCK(0x8010E110, 2);
             CALL(resident_80026AD0(self), 0x8010E118, 2);
             if (spawn_answer) {
@@ -43,7 +46,7 @@ Answer set_up_stage() {
             CALL(resident_80026A68(self), 0x8010E134, 2);
             CALL(animate_palettes(step_streams), 0x8010E13C, 2);
         }
-        WHEN(Life::ending) {
+        WHEN(hand_off) {
             BLOCK(0x8010E144, 2);
             CALL(resident_8007ADD0(self), 0x8010E14C);
         }

@@ -14,8 +14,8 @@ constexpr Ref<StageSetUpActor> owner{s2};
 constexpr Int table_index{s4};
 constexpr Cursor<SpawnEntry> entry{s1, s0, 12};
 
-/// Takes the owner and a table index. A nonzero index lists at most 15 of the new actors in the owner; the child
-/// count is read once, for the child's slot and for the new count.
+/// Takes the owner and a table index. A nonzero index lists at most 15 of the new actors in the owner's spawned_list;
+/// spawned_count is read once, for the new record's slot and for the new count.
 Answer spawn_table(Table<u32> spawn_table_list) {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 

@@ -1,6 +1,6 @@
-// The swaying strip: an object drawn as a column of textured quads rising from a slanted foot, each segment shifted
-// sideways along a half sine whose amplitude swings with the object's phase. While +0x29 is set, the segment at
-// the reference height sets main_actor +0x152 from its x offset.
+// The swaying strip: an object drawn as a strip of textured quads along y, a slanted foot piece and then 80-unit
+// segments toward smaller y, each shifted along x by a half sine whose amplitude swings with the object's phase angle.
+// While +0x29 is set, the segment whose y range holds ref_position's y sets main_actor +0x152 from its x offset.
 #include "game/draw.h"
 #include "game/game.h"
 #include "game/main_actor.h"
@@ -17,13 +17,13 @@ struct SwayingStrip : Actor {
     FIELD(u16, clut_word, 0x62)
     TABLE(u16, texture_corner, 0x64)  // four u, v pairs of the segments; the last two also give the foot
     FIELD(s16, strip_width, 0x6C)
-    FIELD(s16, sway_phase, 0x7C)      // 4096 to a turn
+    FIELD(s16, sway_phase, 0x7C)      // the phase angle, 4096 to a turn
     FIELD(s16, sway_amplitude, 0x7E)  // 0: a straight strip
     FIELD(u16, half_80, 0x80)         // with the segment's offset, what main_actor +0x152 is set to
     FIELD(u16, half_82, 0x82)         // from which that is taken while bit 0 of main_actor +0x147 is clear
 };
 
-/// The part record that gives the strip its length and the height that it stands on.
+/// The first linked model record, which gives the strip its length and the base height of the height test.
 struct StripPart : Part {
     FIELD(u16, strip_length, 0x3A)
 };
@@ -113,7 +113,7 @@ Answer draw_strip() {
             shift_corners(left_edge, half, upper_offset, lower_offset);
             if (self->byte_29() == 0) goto draw;
 
-            // Only the segment whose height range holds the reference height reports to the main actor.
+            // Only the segment whose y range holds ref_position's y sets main_actor +0x152.
             BLOCK(0x80117864, 8);
             base = part->world_y();
             reference_y = ref_position->y();

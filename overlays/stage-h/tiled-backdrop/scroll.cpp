@@ -1,4 +1,5 @@
-// Sets stage H's backdrop up from the area's data, a turn of the view wide, and then scrolls it on every run.
+// Sets stage H's backdrop up from the backdrop_descriptor, a span of one full turn wide, and then scrolls it on every
+// run.
 #include "game/tile_backdrop.h"
 
 namespace tiled_backdrop {
@@ -36,7 +37,7 @@ void set_up_one_turn_wide() {
     self->wrap_height() = wrap_height;
 }
 
-/// Stage H reads the view's angle before the span that it scales.
+/// Stage H reads the view heading before the span that it scales.
 void aim_x_from_heading(const StepForm& form) {
     const s32 heading = view_heading;
     const s32 span = self->span_x();
@@ -44,9 +45,9 @@ void aim_x_from_heading(const StepForm& form) {
     form.x = ((span + screen_width) >> 1) - (turned >> 12);
 }
 
-/// At a view value of 0 the middle of the map, less the stage's y offset.
+/// At a value of 0 at 0x1F8000F0 the middle of the map, less the stage's y offset.
 void aim_y_from_view_value(const StepForm& form, s32 y_offset) {
-    const s32 value_F0 = view_pitch;  // the view point's s16 +0x20, which the vertical scroll follows
+    const s32 value_F0 = view_pitch;  // the s16 at 0x1F8000F0
     const s32 span = self->span_y();
     const s32 shifted = form.span_first ? mul(span, value_F0) : mul(value_F0, span);
     const s32 middle = tile_size / 2 * self->rows();

@@ -1,5 +1,5 @@
-// The wobbling object's life: its set-up from wobble_setup_table, and the normal frame that starts a wobble when +0x2B
-// is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated view
+// The wobbling object's lifecycle: its set-up from wobble_setup_table, and the normal frame that starts a wobble when
+// +0x2B is set or +0x29 becomes set, lets the wobble decay otherwise, and sets the object's heading to the negated view
 // heading.
 #include "overlays/stage-h/wobbling-object/wobbling_object.h"
 
@@ -46,16 +46,16 @@ Answer start_wobble(Int steps) {
 /// The normal frame, step by step as the object's code has it.
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1}, steps{v1}, state{v1}, flag{v0};
+    constexpr Int lifecycle{v1}, steps{v1}, state{v1}, flag{v0};
     constexpr Var<u16> counter{v0};
     constexpr Var<s16> level{v0};
 
     ROUTINE(0x80117C70, 8) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x80117C90, 0x80117CBC, section::pass_tree_of_four(life));
-        SELECT(life)
+        lifecycle = self->main_state();
+        RUN(0x80117C90, 0x80117CBC, section::pass_tree_of_four(lifecycle));
+        SELECT(lifecycle)
         WHEN(Life::set_up) {
             BLOCK(0x80117CC4, 2);
             CALL(set_up(self), 0x80117CCC, 2);
@@ -100,7 +100,7 @@ Answer behave() {
             BLOCK(0x80117DF8, 6);
             self->heading() = facing_heading();
             CALL(resident_800517F8(self), 0x80117E10, 4);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077EBC(self), 0x80117E20, 2);
             self->byte_2B() = 0;
         }
@@ -117,7 +117,7 @@ Answer behave() {
 /// 0x800EE898 is not positive.
 Answer set_up_object() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int life{v1};
+    constexpr Int lifecycle{v1};
     constexpr Ref<LinkedModel> made{v0};
 
     ROUTINE(0x80117A64, 11) {
@@ -132,7 +132,7 @@ Answer set_up_object() {
         BLOCK(0x80117A9C, 30);
         self->second_part_count() = 1;
         self->flags() = 1;
-        life = self->main_state();
+        lifecycle = self->main_state();
         self->flags_0B() = flags_0B_value;
         for (int i = 0; i < 6; ++i) self->constants()[i] = constant_values[i];
         self->byte_29() = 0;
@@ -144,7 +144,7 @@ Answer set_up_object() {
         self->wobble_counter() = 0;
         self->wobble_level() = 0;
         self->half_7A() = 0;
-        self->main_state() = life + 1;
+        self->main_state() = lifecycle + 1;
         CALL(allocate_part_record(), 0x80117B14, 83);
         self->linked_model() = v0;
         // The model record just made is marked through the allocator's answer; the later stores fetch it from the

@@ -7,7 +7,7 @@ constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
 constexpr Address resident_80074590 = 0x80074590, resident_80031558 = 0x80031558, resident_800844C0 = 0x800844C0,
                   resident_800495DC = 0x800495DC, resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
-constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
+constexpr Place window = self.u8(0), variant = self.u8(3), driver_state = self.u8(4), counter = self.u16(0x40),
                 scratch_offset_vector = mem.s16(0x1F8000C0), scratch_rotated_vector = mem.s16(0x1F8000C8),
                 object_end_flag = mem.u16(0x1F800266);
 
@@ -28,7 +28,7 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
     play({"stage-h-01", 0x8010D4B8, {self}, anchored, rotating},
          {
              {"set-up, then the run in the same frame",
-              {{life, 0}, {variant, 2}, fill(self + 0x80, 8, 0xEE), {self.u8(0x2B), 9}},
+              {{driver_state, 0}, {variant, 2}, fill(self + 0x80, 8, 0xEE), {self.u8(0x2B), 9}},
               {},
               {{resident_80074590, 10, -3, 20, 1, before_rotate},
                {resident_80031558, self, 2, any, any, before_rotate},
@@ -40,7 +40,7 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
                             {self.u8(0x0B), 255},
                             {self.u8(0x2B), 0},
                             {counter, 9},
-                            {life, 1},
+                            {driver_state, 1},
                             {self.u16(0x56), 0x345},
                             {self.u16(0x68), 0x345},
                             {self.u16(0x6A), 1024},
@@ -51,7 +51,7 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
 TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
     const auto row = [](const char* name, int kind, int d) {
         return Row{name,
-                   {{variant, kind}, {counter, 9}, {life, 1}},
+                   {{variant, kind}, {counter, 9}, {driver_state, 1}},
                    {},
                    {{resident_800844C0, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_8007778C, self}},
                    only(placed + Values{{counter, 8}})};
@@ -102,7 +102,7 @@ TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
     play({.modules = "stage-h-01",
           .start = 0x8010D4B8,
           .arguments = {self},
-          .given = {anchored, {counter, 4}, {life, 1}, {variant, 2}, {window, 1}, stack},
+          .given = {anchored, {counter, 4}, {driver_state, 1}, {variant, 2}, {window, 1}, stack},
           .answers = rotating,
           .ignore = {resident_800844C0, resident_8007778C}},
          window_rows + Rows{registers_kept(kept_by_driver)});
@@ -119,7 +119,7 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
     play({.modules = "stage-h-01",
           .start = 0x8010D4B8,
           .arguments = {self},
-          .given = {anchored, {life, 1}, {window, 1}},
+          .given = {anchored, {driver_state, 1}, {window, 1}},
           .answers = rotating,
           .ignore = {resident_800844C0, resident_8007778C, resident_8003116C, resident_80031470, resident_80074590}},
          {
@@ -127,18 +127,18 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
               {counter, 5},
               {resident_800495DC, 1},
               {},
-              {{counter, 4}, {window, 1}, {life, 1}}},
+              {{counter, 4}, {window, 1}, {driver_state, 1}}},
              {"a hit at 1 ends the run in the same frame",
               {counter, 1},
               {resident_800495DC, 1},
               first_only,
-              {{counter, 0}, {window, 2}, {life, 2}}},
-             {"so does the count without one", {counter, 1}, {}, both, {{counter, 0}, {window, 2}, {life, 2}}},
+              {{counter, 0}, {window, 2}, {driver_state, 2}}},
+             {"so does the count without one", {counter, 1}, {}, both, {{counter, 0}, {window, 2}, {driver_state, 2}}},
              {"a count of 0 wraps and the window stays open",
               {counter, 0},
               {},
               both,
-              {{counter, 0xFFFF}, {window, 1}, {life, 1}}},
+              {{counter, 0xFFFF}, {window, 1}, {driver_state, 1}}},
          });
 }
 
@@ -146,13 +146,13 @@ TEST(AnchoredTimedObject, EndsWithoutPlacing) {
     play({"stage-h-01", 0x8010D4B8, {self}, anchored},
          {
              {"ended: the end flag and resident_8007A624",
-              {life, 2},
+              {driver_state, 2},
               {},
               {{resident_8007A624, self}},
               only({object_end_flag, 1})},
-             {"so in state 3", {life, 3}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
-             {"idle from 4", {life, 4}, {}, {}, only()},
-             {"up to 255", {life, 255}, {}, {}, only()},
+             {"so in state 3", {driver_state, 3}, {}, {{resident_8007A624, self}}, only({object_end_flag, 1})},
+             {"idle from 4", {driver_state, 4}, {}, {}, only()},
+             {"up to 255", {driver_state, 255}, {}, {}, only()},
          });
 }
 
@@ -189,7 +189,7 @@ TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
     constexpr Record swapped = record(3);
     const Answers swapping{
         {resident_800844C0, sets({{scratch_rotated_vector, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
-    const Values given{anchored, {swapped.u32(0x2C), {100, 200, 300}}, {counter, 9}, {life, 1}};
+    const Values given{anchored, {swapped.u32(0x2C), {100, 200, 300}}, {counter, 9}, {driver_state, 1}};
     const Values moved{{self.u16(0x2E), 105}, {self.u16(0x32), 193}, {self.u16(0x36), 309}};
     for (const Address routine : {0x8010D4B8u, 0x8010DAC4u, 0x8010DB90u})
         play({.modules = "stage-h-01",

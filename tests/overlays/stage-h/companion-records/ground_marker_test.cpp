@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), other = record(2);
 constexpr Address follow_parent_on_ground = 0x80110B38, resident_800489E4 = 0x800489E4, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), shown_flag = self.u8(1), first_size = self.u16(0x40), second_size = self.u16(0x42),
-                ground_point = self.s16(0x48), first_shrinking_size = self.s16(0x4E),
+constexpr Place lifecycle = self.u8(4), shown_flag = self.u8(1), first_size = self.u16(0x40),
+                second_size = self.u16(0x42), ground_point = self.s16(0x48), first_shrinking_size = self.s16(0x4E),
                 second_shrinking_size = self.s16(0x50), angles = self.u16(0x56);
 constexpr Place state_actor = mem.u32(0x1F80024C), keep_others = mem.u32(0x1F800260), ground = mem.s16(0x1F8001A4);
 
@@ -14,7 +14,7 @@ TEST(GroundMarker, SetsUpAndEnds) {
     play({"stage-h-01", follow_parent_on_ground, {self}, {{self.u32(0x10), parent}}},
          {
              {"parent +0xB8 at 2048: small sizes",
-              {{life, 0},
+              {{lifecycle, 0},
                {parent.u16(0xB8), 2048},
                fill(self + 0x0E, 1, 0xEE),
                {self.u8(0x2B), 0xEE},
@@ -22,7 +22,7 @@ TEST(GroundMarker, SetsUpAndEnds) {
                {self.u16(0x54), 0xEEEE}},
               {},
               {},
-              only({{life, 1},
+              only({{lifecycle, 1},
                     {self.u16(0x54), 0},
                     {first_size, 80},
                     {second_size, 110},
@@ -30,23 +30,23 @@ TEST(GroundMarker, SetsUpAndEnds) {
                     {self.u8(0x2B), 0},
                     {self.u8(0x46), 0}})},
              {"other parents: full sizes",
-              {{life, 0}, {parent.u16(0xB8), 4096}},
+              {{lifecycle, 0}, {parent.u16(0xB8), 4096}},
               {},
               {},
-              only({{life, 1}, {first_size, 160}, {second_size, 220}})},
-             {"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 and above idle", {life, 4}, {}, {}, only()},
+              only({{lifecycle, 1}, {first_size, 160}, {second_size, 220}})},
+             {"2 ends", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 ends", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 and above idle", {lifecycle, 4}, {}, {}, only()},
              {"a parent that is not the state actor ends it",
-              {{life, 1}, {state_actor, other}},
+              {{lifecycle, 1}, {state_actor, other}},
               {},
               {},
-              only({life, 3})},
+              only({lifecycle, 3})},
          });
 }
 
 TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
-    const Values following = {{life, 1},
+    const Values following = {{lifecycle, 1},
                               {state_actor, parent},
                               {parent.u32(0), 0x0100},
                               {parent.s32(0x2C), 0x00640001},

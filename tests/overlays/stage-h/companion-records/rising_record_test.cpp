@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), other = record(2);
 constexpr Address rising_record = 0x8010E380, resident_80051B70 = 0x80051B70, resident_800782B0 = 0x800782B0,
                   resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64, resident_8006E1C0 = 0x8006E1C0,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place life = self.u8(4), mode = self.u8(5), byte_1 = self.u8(1), speed = self.s16(0x4A),
+constexpr Place lifecycle = self.u8(4), mode = self.u8(5), byte_1 = self.u8(1), speed = self.s16(0x4A),
                 fine_y = self.s32(0x30), heading = self.s16(0x56);
 
 const Values scene = {{self.u32(0xC0), linked},
@@ -24,28 +24,28 @@ TEST(RisingRecord, SetsUpWithTheAreasWord) {
     play({"stage-h-01", rising_record, {self}, scene, {resident_800782B0, 0x100}},
          {
              {"set up, a quarter turn short",
-              {{life, 0}, fill(self + 0x54, 6, 0xEE), {speed, 5}},
+              {{lifecycle, 0}, fill(self + 0x54, 6, 0xEE), {speed, 5}},
               {},
               {{resident_80051B70, self, 12, 0x80130000}, {resident_800782B0, self + 0x2C, 7, 9}},
-              only({{life, 1},
+              only({{lifecycle, 1},
                     {self.s16(0x54), 0},
                     {heading, 0x100 - 1024},
                     {self.s16(0x58), 0},
                     {speed, 0},
                     {linked.u16(0), 40}})},
              {"set-up not done: tried again next frame",
-              {life, 0},
+              {lifecycle, 0},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 0x80130000}},
               only()},
-             {"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 and above idle", {life, 4}, {}, {}, only()},
+             {"2 ends", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 ends", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 and above idle", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
 TEST(RisingRecord, CallsThenRises) {
-    play({"stage-h-01", rising_record, {self}, scene + Values{life, 1}, {resident_800782B0, 0x800}},
+    play({"stage-h-01", rising_record, {self}, scene + Values{lifecycle, 1}, {resident_800782B0, 0x800}},
          {
              {"mode 0 calls resident_8004BD64 with the main actor's words +0xD0 and +0xDC",
               {mode, 0},
@@ -62,21 +62,21 @@ TEST(RisingRecord, CallsThenRises) {
               {{mode, 1}, {speed, -12200}},
               {},
               {aim, {resident_8006E1C0, 7}},
-              only({{heading, 0x400}, {speed, -12288}, {fine_y, -12288 * 256}, {life, 3}, {other.u8(5), 2}})},
+              only({{heading, 0x400}, {speed, -12288}, {fine_y, -12288 * 256}, {lifecycle, 3}, {other.u8(5), 2}})},
          });
 
     // The rise's block has no room for a wait: byte +0x01 is read before the new height is stored.
     play({"stage-h-01",
           rising_record,
           {self},
-          scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}},
+          scene + Values{{lifecycle, 1}, {mode, 1}, {byte_1, 1}},
           {resident_800782B0, 0x800}},
          {{.name = "byte +0x01 read before the new height is stored",
            .accesses = {etc, store(speed, -512), load(speed), load(fine_y), load(byte_1), store(fine_y, -512 * 256),
                         resident_800517F8, etc}}});
 
     Machine machine("stage-h-01");
-    machine.given(scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}});
+    machine.given(scene + Values{{lifecycle, 1}, {mode, 1}, {byte_1, 1}});
     for (int frame = 0; frame < 23; ++frame) machine.call(rising_record, self);
     EXPECT_EQ(machine[speed], -11776);
     machine.call(rising_record, self);

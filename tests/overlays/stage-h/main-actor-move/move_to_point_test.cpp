@@ -59,7 +59,7 @@ TEST(MainActorMove, FirstCall) {
          });
 }
 
-TEST(MainActorMove, SlidesToTheEndPoint) {
+TEST(MainActorMove, MovesToTheEndPoint) {
     // Three calls' worth: the step is 1365, so the remaining part runs 2731, 1366, 1, 0.
     Machine machine("stage-h-01");
     machine.given(from_start + Values{{self.u16(0x74), {130, 200}}, {target.u16(4), {130, 200}}, {turn_mode, 0}});
@@ -94,7 +94,7 @@ TEST(MainActorMove, Moving) {
               {keeps},
               only({{main_x, 1000}, {main_z, 2001}}),
               0},
-             {"overshoots to the end",
+             {"a step past the end leaves +0x44 at 0",
               {{remaining, 100}, {speed_or_step, 1365}, {dx, 5}},
               {},
               {keeps, {resident_80054DAC, main, 2, 4}},

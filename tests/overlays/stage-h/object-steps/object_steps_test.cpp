@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_800495DC = 0x800495DC, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
                   resident_80074590 = 0x80074590, resident_80031470 = 0x80031470;
-constexpr Place marks = self.u8(0), variant = self.u8(3), life = self.u8(4), contact = self.u8(0x2B);
+constexpr Place marks = self.u8(0), variant = self.u8(3), driver_state = self.u8(4), contact = self.u8(0x2B);
 
-TEST(ObjectSteps, VariantTablesGiveTheLaunchValues) {
+TEST(ObjectSteps, VariantTablesGiveTheirValues) {
     const Values speeds{mem.u16(0x8011A9D8), {10, 20, 0xFFFF}}, decelerations{mem.u8(0x8011A9E4), {1, 2, 200}};
     play({"stage-h-01", 0x8010D924, {self}, speeds},
          {
@@ -36,26 +36,31 @@ TEST(ObjectSteps, ContactTestCountsOnlyAboveZero) {
                                              });
 }
 
-TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
-    const Calls path_step{{resident_8004766C, self, any, any, 0x33}, {resident_80049760, self}};
+TEST(ObjectSteps, GatedContactTestAfterItsFirstStage) {
+    const Calls first_stage{{resident_8004766C, self, any, any, 0x33}, {resident_80049760, self}};
     play({"stage-h-01", 0x8010D98C, {self, 0, 0, 0x33}},
          {
-             {"below 0 on the path is a touch by itself", {contact, 1}, {resident_8004766C, -1}, path_step, only(), 1},
+             {"below 0 from resident_8004766C is a contact by itself",
+              {contact, 1},
+              {resident_8004766C, -1},
+              first_stage,
+              only(),
+              1},
              {"a2 rules the contact test out",
               {{a2, 7}, {contact, 0}},
               {resident_800495DC, 1},
               {{resident_8004766C, self, 0, 7, 0x33}, {resident_80049760, self}},
               only(),
               0},
-             {"so does an earlier hit", {contact, 2}, {resident_800495DC, 1}, path_step, only(), 0},
+             {"so does a set contact state", {contact, 2}, {resident_800495DC, 1}, first_stage, only(), 0},
              {"unless a1 overrides it",
               {{contact, 2}, {a1, 1}},
               {resident_800495DC, 1},
-              {path_step, {resident_800495DC, self, 0, 0}},
+              {first_stage, {resident_800495DC, self, 0, 0}},
               only(),
               1},
-             {"a touch", {}, {resident_800495DC, 1}, {path_step, {resident_800495DC, self, 0, 0}}, only(), 1},
-             {"none at 0", {}, {resident_800495DC, 0}, {path_step, {resident_800495DC, self, 0, 0}}, only(), 0},
+             {"a touch", {}, {resident_800495DC, 1}, {first_stage, {resident_800495DC, self, 0, 0}}, only(), 1},
+             {"none at 0", {}, {resident_800495DC, 0}, {first_stage, {resident_800495DC, self, 0, 0}}, only(), 0},
          });
     // The record in s0, a1 in s2 and a2 in s1 across the calls (a2 = 0 lets the test run, a1 = 1 lifts the gate).
     const Argument kept = with({{s0, self}, {s2, 1}, {s1, 0}});
@@ -70,32 +75,32 @@ TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
 }
 
 TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
-    const Calls path_step{{resident_8004766C, self, 5, 6, 7}, {resident_80049760, self}};
+    const Calls first_stage{{resident_8004766C, self, 5, 6, 7}, {resident_80049760, self}};
     const Argument kept = with({s0, self});
     const Calls fired{{resident_80074590, 14, 0, 0, kept}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68, kept}};
     play({"stage-h-01", 0x8010DA1C, {self, 5, 6, 7}},
          {
-             {"below 0 on the path is a hit",
+             {"below 0 from resident_8004766C is a hit",
               {},
               {resident_8004766C, -1},
-              {path_step, fired},
+              {first_stage, fired},
               only({{marks, 2}, {contact, 2}}),
               1},
              {"a touch",
               {},
               {resident_800495DC, 1},
-              {path_step, {resident_800495DC, self, 0, 0}, fired},
+              {first_stage, {resident_800495DC, self, 0, 0}, fired},
               only({{marks, 2}, {contact, 2}}),
               1},
-             {"none at 0", {}, {resident_800495DC, 0}, {path_step, {resident_800495DC, self, 0, 0}}, only(), 0},
-             {"an earlier hit skips the test", {contact, 1}, {resident_800495DC, 1}, path_step, only(), 0},
+             {"none at 0", {}, {resident_800495DC, 0}, {first_stage, {resident_800495DC, self, 0, 0}}, only(), 0},
+             {"a set contact state skips the test", {contact, 1}, {resident_800495DC, 1}, first_stage, only(), 0},
          });
 }
 
 TEST(ObjectSteps, MarkedRecordEndsUnlessItIsVariantThree) {
     play({"stage-h-01", 0x8010DC48, {self}},
          {
-             {"marked", {{marks, 2}, {variant, 1}}, {}, {}, only({{contact, 2}, {life, 2}}), 2},
+             {"marked", {{marks, 2}, {variant, 1}}, {}, {}, only({{contact, 2}, {driver_state, 2}}), 2},
              {"variant 3 goes on", {{marks, 2}, {variant, 3}}, {}, {}, only(), 2},
              {"unmarked", {{marks, 1}, {variant, 1}}, {}, {}, only(), 2},
              {"nor 3", {{marks, 3}, {variant, 0}}, {}, {}, only(), 2},

@@ -78,7 +78,7 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
                       kind_23_reaches};
     play({"stage-h-01", probe_pass, {acting}, list},
          {
-             {"nothing reached leaves the last find",
+             {"no hit leaves contact_object_ptr as it was",
               {},
               {},
               {{reach_swing_point, acting, second, second_reference}, {resident_80024BD8, acting, first, reference}},

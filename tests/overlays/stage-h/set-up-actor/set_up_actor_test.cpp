@@ -6,31 +6,34 @@ namespace {
 constexpr Record self = record(0), child = record(1), table = record(2), step_list = record(3);
 constexpr Address spawn_table = 0x8010DDE4, animate_palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
-constexpr Place life = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
+constexpr Place lifecycle = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
 
 TEST(SetUpActor, SetsUpThenSpawnsOnANonzeroAnswer) {
     constexpr Address resident_80026AD0 = 0x80026AD0;
-    play({"stage-h", 0x8010E084, {self}},
-         {
-             {"sets up",
-              {},
-              {},
-              {{spawn_table, self, 0, with({life, 1})},
-               {animate_palettes, 0},
-               {0x800752B4, 0},
-               {0x80075D24, 0x1FFF},
-               0x80113330},
-              only({life, 1})},
-             {"running", {life, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}, {animate_palettes, 1}}, only()},
-             {"resident_80026AD0 answers nonzero",
-              {{life, 1}, {self.u8(3), 5}},
-              {resident_80026AD0, 1},
-              {resident_80026AD0, {spawn_table, self, 5}, etc},
-              only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"beyond", {life, 4}, {}, {}, only()},
-             {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-         });
+    play({"stage-h", 0x8010E084, {self}}, {
+                                              {"sets up",
+                                               {},
+                                               {},
+                                               {{spawn_table, self, 0, with({lifecycle, 1})},
+                                                {animate_palettes, 0},
+                                                {0x800752B4, 0},
+                                                {0x80075D24, 0x1FFF},
+                                                0x80113330},
+                                               only({lifecycle, 1})},
+                                              {"running",
+                                               {lifecycle, 1},
+                                               {},
+                                               {{resident_80026AD0, self}, {0x80026A68, self}, {animate_palettes, 1}},
+                                               only()},
+                                              {"resident_80026AD0 answers nonzero",
+                                               {{lifecycle, 1}, {self.u8(3), 5}},
+                                               {resident_80026AD0, 1},
+                                               {resident_80026AD0, {spawn_table, self, 5}, etc},
+                                               only()},
+                                              {"idle", {lifecycle, 2}, {}, {}, only()},
+                                              {"lifecycle 4", {lifecycle, 4}, {}, {}, only()},
+                                              {"the hand-off", {lifecycle, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                          });
 }
 
 /// Table 4 holds two entries.
@@ -87,7 +90,7 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
               {resident_actor_alloc, resident_actor_alloc},
               only({placed, placed_second, {count, 0}, {copied_position, {100, -200, 300}}})},
              {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
-             {.name = "the count is read once for the child",
+             {.name = "the count is read once for the new record",
               .given = {count, 9},
               .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}},
          });
@@ -111,7 +114,7 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
               {resident_actor_alloc, child}},
              {{"spawns", {}, {}, {{resident_actor_alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}},
               // The same code as stage H's: the count is read once for the child's slot and the new count.
-              {.name = "the count is read once for the child",
+              {.name = "the count is read once for the new record",
                .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}}});
     }
 }

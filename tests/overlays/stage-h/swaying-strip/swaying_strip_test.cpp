@@ -53,7 +53,7 @@ TEST(SwayingStrip, StraightStripDrawsFootThenSegments) {
                                  {resident_8003B320, with(rows_y(-100, -20))},
                                  {resident_8003B320, with(rows_y(-180, -100))},
                                  {resident_8003B320, with(corners_x(-40, 40, -40, 40) + rows_y(-260, -180))}}));
-    // With no sway the main actor is told nothing, touched or not.
+    // With no sway main_actor +0x152 is not written, whatever +0x29 holds.
     EXPECT_EQ(machine[main_actor_152], 7);
 }
 
@@ -115,8 +115,8 @@ TEST(SwayingStrip, SwaysAlongAHalfSine) {
                                  {resident_8003B320, with(corners_x(-40, 40, -80, 0) + rows_y(-320, -240))}}));
 }
 
-TEST(SwayingStrip, TellsTheMainActorWhereItHolds) {
-    // Pass 0 spans y 0 to 80 with lower offset 0, pass 1 spans -80 to 0 with lower offset 40; B lifts both.
+TEST(SwayingStrip, SetsTheMainActors152FromTheSegmentAtRefPositionsY) {
+    // Pass 0 spans y 0 to 80 with lower offset 0, pass 1 spans -80 to 0 with lower offset 40; B is added to both.
     play({"stage-h-01",
           draw_strip,
           {self},

@@ -44,7 +44,7 @@ TEST(TiledBackdrop, ScrollsWithTheView) {
     const Values running = {{state, 1}, {rows, 15}, {self.u16(0x2C), {640, 2280, 640, 237}}, {countdown, 1}};
     play({"stage-h-01", 0x80116560, {self}, running},
          {
-             {"level", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 120}}})},
+             {"heading 0", {}, {}, {}, only({{countdown, 0}, {ready, 1}, {scroll, {480, 120}}})},
              {"a quarter turn", {heading, 1024}, {}, {}, {scroll, {320, 120}}},
              {"half a turn", {heading, 2048}, {}, {}, {scroll, {160, 120}}},
              {"three quarters", {heading, 3072}, {}, {}, {scroll, {0, 120}}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), model = record(1);
 constexpr Address set_up = 0x80117A64, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8;
-constexpr Place life = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B),
+constexpr Place lifecycle = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B),
                 heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = model.u16(0x3A),
                 view_heading = mem.u16(0x1F8000F2);
 
@@ -15,21 +15,21 @@ const Values linked{{self.u32(0xC0), model}, {view_heading, 0x0123}};
 TEST(WobblingObject, LifeCycle) {
     play({"stage-h-01", 0x80117C70, {self}, linked},
          {
-             {"sets up", {life, 0}, {}, {{set_up, self}}, only()},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"removal", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"unknown", {life, 4}, {}, {}, only()},
+             {"sets up", {lifecycle, 0}, {}, {{set_up, self}}, only()},
+             {"idle", {lifecycle, 2}, {}, {}, only()},
+             {"removal", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"unknown", {lifecycle, 4}, {}, {}, only()},
          });
 }
 
-/// A run frame: the object takes the negated view heading as its heading, sets its run gate and clears the flag byte
+/// A run frame: the object takes the negated view heading as its heading, sets its +0x01 and clears the flag byte
 /// +0x2B.
 Values ran(Values more) { return Values{{heading, -0x0123}, {self.u8(1), 1}, {flag_2b, 0}} + more; }
 
 TEST(WobblingObject, RunFrame) {
     const Calls faces{{resident_800517F8, self, with({heading, -0x0123})},
                       {resident_80077EBC, self, with({self.u8(1), 1})}};
-    const Values running{{life, 1}, {counter, 100}, {level, 16}};
+    const Values running{{lifecycle, 1}, {counter, 100}, {level, 16}};
     play({"stage-h-01", 0x80117C70, {self}, linked + running},
          {
              {"turns", {}, {}, faces, only(ran({counter, 580}))},
@@ -66,7 +66,7 @@ TEST(WobblingObject, SetUp) {
         {self.u8(0), 1},
         {self.u8(8), {1, 1}},
         {self.u8(0xB), 2},
-        {life, 1},
+        {lifecycle, 1},
         {self.s16(0x60), {10, 16363, -7168, -7153, -3072, -3057, 80, 0}},
         {self.s16(0x88), {1, 2, 3}},
         {self.s16(0x54), {4, -0x0123, 6}},
@@ -86,9 +86,9 @@ TEST(WobblingObject, SetUp) {
     const Values cleared = fill(self, 0x80, 0xEE) + fill(model, 0x44, 0xEE);
     play({"stage-h-01", set_up, {self}, {{view_heading, 0x0123}}},
          {
-             {"gate at 0", {set_up_gate, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+             {"gate at 0", {set_up_gate, 0}, {}, {}, only({{self.u8(8), 1}, {lifecycle, 3}})},
              {"gate at 1",
-              cleared + table_values + Values{{set_up_gate, 1}, {life, 0}},
+              cleared + table_values + Values{{set_up_gate, 1}, {lifecycle, 0}},
               {resident_8007AAE8, model},
               {resident_8007AAE8, {resident_800517F8, self, with({heading, -0x0123})}},
               only(filled
