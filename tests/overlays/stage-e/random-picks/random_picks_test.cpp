@@ -46,7 +46,7 @@ TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
              {"far", {}, at(901), {etc}, {}, 16 + 5},
              {"its far end", {}, at(1600), {etc}, {}, 16 + 5},
              {"too far draws nothing", {}, at(1601), {resident_800781E0}, {}, 0},
-             {"a main actor half_17E forbids it", {half_17E, 0x0200}, at(300), {resident_800781E0}, {}, 0},
+             {"bit 0x0200 of main_actor +0x17E forbids it", {half_17E, 0x0200}, at(300), {resident_800781E0}, {}, 0},
              {"and bit 0x8000", {half_17E, -0x8000}, at(300), {resident_800781E0}, {}, 0},
              {"other bits do not", {half_17E, 0x0180}, at(300), {resident_800781E0, resident_rand}, {}, 48 + 5},
          });
