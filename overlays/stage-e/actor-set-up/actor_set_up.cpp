@@ -22,18 +22,18 @@ Answer set_up() {
         frame.open();
         self = a0;
         CALL(resident_8006F0E4(), 0x80109F98, 8);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         flags = progress_flags;
         if (progress_800BF816) {
             BLOCK(0x80109FB8, 4);
-            path_byte = variant_number;
+            path_byte = progress_800BF817;
             if (path_byte == path_a_byte) {
                 BLOCK(0x80109FC8, 3);
                 CALL(resident_80042354(1, 1), 0x80109FD4, 19);
                 scratch_1F800184 = nullptr;
                 self->byte_16B() = value_16B;
                 scratch_1F800210 = value_140;
-                self->heading_140() = value_140;
+                self->half_140() = value_140;
                 mode = mode_record_ptr;
                 self->half_142() = 0;
                 self->half_58() = 0;

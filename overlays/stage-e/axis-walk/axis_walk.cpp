@@ -1,11 +1,11 @@
 // The axis walk: a step, run once a frame on its task record, that takes the main actor over, turns it to the side
-// that the task names and walks it along the world's x or z axis until it stands on the target coordinate.
+// that the task names and walks it along the world's x or z axis until that coordinate's integer half is the target.
 #include "game/game.h"
 
 namespace stage_e::axis_walk {
 namespace {
 
-enum Phase : u8 { start, turn, set_off, walking };
+enum Phase : u8 { start, turn, start_walking, walking };
 enum Axis : s16 { along_x };
 enum Side : s16 { forward, choose = 2 };  // any other value is the reverse side
 
@@ -21,7 +21,7 @@ struct AxisWalkTask : Record {
 constexpr u8 taken_over_state = 33;
 constexpr s32 walk_state = 206, walk_state_argument = 4;
 constexpr s16 walking_speed = 3072;
-constexpr s32 turn_rate = 256;
+constexpr s32 resident_80041438_a2 = 256;
 
 /// Answers 1 once the walk is over, 0 while it goes on.
 Answer walk() {
@@ -39,7 +39,7 @@ Answer walk() {
         phase = task->phase();
         if (phase == turn) goto turning;
         if (phase == start) goto starting;
-        if (phase == set_off) goto setting_off;
+        if (phase == start_walking) goto starting_to_walk;
         if (phase == walking) goto stepping;
         v0 = 0;
         goto leave;
@@ -66,7 +66,7 @@ Answer walk() {
         }
         walker->state() = taken_over_state;
         walker->sub_state() = 0;
-        task->phase() = walker->side() == task->side() ? set_off : turn;
+        task->phase() = walker->side() == task->side() ? start_walking : turn;
         v0 = 0;
         goto leave;
 
@@ -74,7 +74,7 @@ Answer walk() {
         BLOCK(0x801345A4, 11);
         angle = walker->angle_140();  // read once for either side
         if (task->side() != forward) angle = (u16(angle) - half_turn) & angle_mask;
-        CALL(turn_actor_toward(walker, s16(angle), turn_rate), 0x801345D0, 9);
+        CALL(turn_actor_toward(walker, s16(angle), resident_80041438_a2), 0x801345D0, 9);
         if (v0 != 0) {
             walker->side() = u8(task->side());
             task->phase() = task->phase() + 1;
@@ -82,7 +82,7 @@ Answer walk() {
         v0 = 0;
         goto leave;
 
-    setting_off:
+    starting_to_walk:
         BLOCK(0x801345F4, 11);
         walker->speed() = task->side() != forward ? -walking_speed : walking_speed;
         CALL(resident_object_change_state(walker, walk_state, walk_state_argument), 0x80134620, 3);

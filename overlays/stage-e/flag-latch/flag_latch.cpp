@@ -1,5 +1,6 @@
-// The flag latch: a stage object that takes a record while other code keeps its flag byte +0x29 set, and lets the
-// record go (its state raised to 2) on the first frame that finds the flag clear. The flag is cleared every frame.
+// The flag latch: a stage object that obtains a record from resident_8007E038 when its flag byte +0x29 is found set,
+// keeps it, and raises the record's state byte to 2 on the first frame that finds the flag clear. The flag is cleared
+// every frame.
 #include "game/game.h"
 
 namespace stage_e::flag_latch {
@@ -12,8 +13,8 @@ struct FlagLatch : Actor {
     FIELD(Ptr<Actor>, held, 0x14)  // from request_linked_record, 0 when none was given
 };
 
-constexpr s32 held_kind = 74, held_count = 2;
-constexpr u8 let_go = 2;  // the held record's state once the flag has cleared
+constexpr s32 request_a0 = 74, request_a1 = 2;  // of resident_8007E038
+constexpr u8 raised_state = 2;                  // the held record's state byte once the flag is found clear
 
 /// The latch's behaviour routine.
 Answer flag_latch_behaviour() {
@@ -60,7 +61,7 @@ Answer flag_latch_behaviour() {
         BLOCK(0x8012B3C8, 4);
         if (self->flag_29() == 0) goto tail;
         BLOCK(0x8012B3D8, 5);
-        CALL(request_linked_record(held_kind, held_count), 0x8012B3EC, 3);
+        CALL(request_linked_record(request_a0, request_a1), 0x8012B3EC, 3);
         self->held() = v0;
         if (v0 == 0) goto tail;
         BLOCK(0x8012B3F8, 4);
@@ -73,9 +74,9 @@ Answer flag_latch_behaviour() {
         if (self->flag_29() != 0) goto tail;
         BLOCK(0x8012B41C, 6);
         held = self->held();
-        if (u32(u8(held->main_state())) >= let_go) goto forget;
+        if (u32(u8(held->main_state())) >= raised_state) goto forget;
         BLOCK(0x8012B434, 1);
-        held->main_state() = let_go;
+        held->main_state() = raised_state;
     forget:
         JOIN(0x8012B438, 1);
         self->state() = waiting_for_flag;

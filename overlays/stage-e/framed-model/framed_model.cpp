@@ -1,5 +1,5 @@
-// The drawer of an actor that draws a small textured model with its own rotation and scale, whose texture moves on
-// with the actor's frame number, and a sprite at a point of the actor that follows the same frame.
+// The drawer of an actor that draws a small textured model with its own rotation and scale, whose texture u is offset
+// by 32 times the actor's frame number, and a sprite at a point of the actor whose picture follows the same frame.
 #include "game/draw.h"
 #include "game/effects.h"
 
@@ -28,8 +28,8 @@ constexpr LocalRecord<Vector> scale_factors{0x30};
 constexpr LocalRecord<ShortVector> position{0x40};
 constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
 
-/// The texture word with the frame's offset added to its u, which wraps within its byte.
-u32 moved_on(u32 texture) { return (texture & ~0xFFu) | ((texture + u32(u_offset)) & 0xFF); }
+/// The texture word with the u offset added to its u, modulo 256 within its byte.
+u32 with_u_offset(u32 texture) { return (texture & ~0xFFu) | ((texture + u32(u_offset)) & 0xFF); }
 
 void build_vertices() {
     vertices[0]->x() = mul(face->x0(), scale);
@@ -48,13 +48,13 @@ void build_vertices() {
 
 void fill_packet() {
     packet->vertex(0)->colour() = (face->colour(0) & colour_bits) | semi_transparent_quad;
-    packet->vertex(0)->texture() = moved_on(face->texture0());
+    packet->vertex(0)->texture() = with_u_offset(face->texture0());
     packet->vertex(1)->colour() = face->colour(1);
-    packet->vertex(1)->texture() = moved_on(face->texture1() & page_bits);
+    packet->vertex(1)->texture() = with_u_offset(face->texture1() & page_bits);
     packet->vertex(2)->colour() = face->colour(2);
-    packet->vertex(2)->texture() = moved_on(face->texture23());
+    packet->vertex(2)->texture() = with_u_offset(face->texture23());
     packet->vertex(3)->colour() = face->colour(3);
-    packet->vertex(3)->texture() = moved_on(s32(face->texture23()) >> 16);
+    packet->vertex(3)->texture() = with_u_offset(s32(face->texture23()) >> 16);
 }
 
 Answer draw() {

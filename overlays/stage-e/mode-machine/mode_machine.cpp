@@ -37,7 +37,7 @@ Answer run_frame() {
         END_JUMP
     second_list:
         BLOCK(0x8011010C, 5);
-        if (u32(main_actor->linked_record()) <= second_list_gate) {
+        if (main_actor->word_158() <= second_list_gate) {
             BLOCK(0x80110120, 2);
             CALL(main_actor_meets_second_list(main_actor), 0x80110128);
         }

@@ -1,4 +1,5 @@
-// Actors placed at an offset from their parent, and the spawns that they gate with a progress bit.
+// Actors placed at their parent, at the point that resident_80051D20 works out from the parent and their offset
+// triple, and the spawns that they gate with a progress bit.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
@@ -16,9 +17,9 @@ constexpr Ptr<MatrixRow> worked_point{scratch_offset_vector.address};
 
 constexpr s16 spawning_half_0E = 5;
 constexpr u8 spawn_blocked_bit = 1;  // of progress_800BFA06
-constexpr u8 spawned_mark = 3;
+constexpr u8 byte_0_after_spawn = 3;
 constexpr Routine effect_carrier{0x801236CC};
-constexpr s32 spawned_alloc_a1 = 0, spawned_alloc_a2 = 2, spawned_kind = 30;
+constexpr s32 spawned_alloc_a1 = 0, spawned_alloc_a2 = 2, spawned_alloc_a3 = 30;
 
 /// While the actor's y lies below this the gate spawns nothing.
 constexpr s16 least_gated_y = -1999;
@@ -31,7 +32,7 @@ void take_point_and_heading(Ptr<AttachedActor> actor, Ptr<Actor> parent) {
     actor->heading() = parent->heading();
 }
 
-/// Places the actor at its offset from the parent, turned as the parent is.
+/// Places the actor at the point worked out from the parent and its offset triple, with the parent's heading.
 Answer follow_parent() {
     constexpr Frame frame{40, 16, s0, ra, s3, s2, s1};
     constexpr Ref<AttachedActor> self{s1};
@@ -69,12 +70,12 @@ Answer follow_parent_and_spawn() {
         BLOCK(0x80128770, 5);
         if (progress_800BFA06 & spawn_blocked_bit) goto finish;
         BLOCK(0x80128784, 4);
-        CALL(resident_actor_alloc(self, spawned_alloc_a1, spawned_alloc_a2, spawned_kind), 0x80128794, 3);
+        CALL(resident_actor_alloc(self, spawned_alloc_a1, spawned_alloc_a2, spawned_alloc_a3), 0x80128794, 3);
         if (!spawned) goto finish;
         BLOCK(0x801287A0, 5);
         spawned->behaviour() = effect_carrier;
         spawned->variant() = 0;
-        self->flags() = spawned_mark;
+        self->flags() = byte_0_after_spawn;
     finish:
         JOIN(0x801287B4, 7);
         return frame.ret();

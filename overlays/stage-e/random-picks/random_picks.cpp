@@ -8,16 +8,16 @@
 namespace random_picks {
 namespace {
 
-constexpr Address first_table = 0x80135BE8, last_table = 0x80135C38;
+constexpr Address table_80135BE8 = 0x80135BE8, table_80135C38 = 0x80135C38;
 
-Answer pick_from_first_table() {
+Answer pick_from_table_80135BE8() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int table{s0}, drawn{v0};
 
     STORES(0x80119E2C, 0x80119E34);
     ROUTINE(0x80119E28, 6) {
         frame.open();
-        table = first_table;
+        table = table_80135BE8;
         CALL(resident_rand(), 0x80119E40, 8);
         drawn = (drawn >> 8) & 15;
         return frame.ret(at<u8>(table + drawn));
@@ -90,14 +90,14 @@ Answer pick_by_distance() {
     }
 }
 
-Answer pick_from_last_table() {
+Answer pick_from_table_80135C38() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int table{s0}, drawn{v0};
 
     STORES(0x80119F98, 0x80119FA0);
     ROUTINE(0x80119F94, 6) {
         frame.open();
-        table = last_table;
+        table = table_80135C38;
         CALL(resident_rand(), 0x80119FAC, 7);
         drawn = drawn & 15;
         return frame.ret(at<u8>(table + drawn));
@@ -107,6 +107,6 @@ Answer pick_from_last_table() {
 }  // namespace
 }  // namespace random_picks
 
-BODY(stage_e, func_80119E28, random_picks::pick_from_first_table());
+BODY(stage_e, func_80119E28, random_picks::pick_from_table_80135BE8());
 BODY(stage_e, func_80119E60, random_picks::pick_by_distance());
-BODY(stage_e, func_80119F94, random_picks::pick_from_last_table());
+BODY(stage_e, func_80119F94, random_picks::pick_from_table_80135C38());

@@ -1,42 +1,42 @@
-// The set-up of the objects of behaviour set E: resident_800519E0 with a part count and a set-up word that two bits
-// of the type byte choose, the defaults, and the behaviour routine of the object's type.
+// The set-up of the objects of behaviour set E: resident_800519E0 with the set-up arguments that bits 0x20 and 0x40 of
+// the type byte choose, the defaults, and the behaviour routine of the object's type.
 #include "game/game.h"
 #include "game/services.h"
 
 namespace stage_e::set_e {
 namespace {
 
-constexpr Cell<u32> resource_word = resource_ptr_table[14], first_set_up_word = resource_ptr_table[24],
-                    second_set_up_word = resource_ptr_table[25];
-constexpr Address part_table = 0x80135724;
-constexpr u8 type_bits = 0x1F, more_parts = 0x20, second_word_bit = 0x40;
-constexpr s32 fewer_part_count = 15, more_part_count = 16;
-enum Type : u8 { table_switched = 0, variant_object = 6, two_step = 10 };
-constexpr Address table_switched_routine = 0x8011E324, variant_routine = 0x8011E404, two_step_routine = 0x8011EB00;
+constexpr Cell<u32> resource_word_14 = resource_ptr_table[14], resource_word_24 = resource_ptr_table[24],
+                    resource_word_25 = resource_ptr_table[25];
+constexpr Address table_80135724 = 0x80135724;
+constexpr u8 type_bits = 0x1F, bit_0x20 = 0x20, bit_0x40 = 0x40;
+constexpr s32 a1_without_bit = 15, a1_with_bit = 16;
+enum Type : u8 { table_switch_object = 0, variant_object = 6, two_step_object = 10 };
+constexpr Address table_switch_routine = 0x8011E324, variant_routine = 0x8011E404, two_step_routine = 0x8011EB00;
 
 Answer set_up_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Int bits{v1}, part_count{a1}, set_up_word{a2}, routine{v0};
+    constexpr Int bits{v1}, argument_1{a1}, argument_2{a2}, routine{v0};
 
     ROUTINE(0x8011E0C0, 12) {
         frame.open();
         self = a0;
-        self->resource() = resource_word;
+        self->resource() = resource_word_14;
         bits = self->variant();
-        part_count = fewer_part_count;
-        if (!(bits & more_parts)) goto part_count_chosen;
+        argument_1 = a1_without_bit;
+        if (!(bits & bit_0x20)) goto argument_1_chosen;
         BLOCK(0x8011E0F0, 1);
-        part_count = more_part_count;
-    part_count_chosen:
+        argument_1 = a1_with_bit;
+    argument_1_chosen:
         JOIN(0x8011E0F4, 3);
-        set_up_word = first_set_up_word;
-        if (!(bits & second_word_bit)) goto word_chosen;
+        argument_2 = resource_word_24;
+        if (!(bits & bit_0x40)) goto argument_2_chosen;
         BLOCK(0x8011E100, 2);
-        set_up_word = second_set_up_word;
-    word_chosen:
+        argument_2 = resource_word_25;
+    argument_2_chosen:
         JOIN(0x8011E108, 5);
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8011E11C, 2);
+        CALL(resident_800519E0(self, argument_1, argument_2, table_80135724), 0x8011E11C, 2);
         if (v0 != 0) goto install;
         BLOCK(0x8011E124, 16);
         self->flags_0B() = 0x40;
@@ -57,16 +57,16 @@ Answer set_up_object() {
         BLOCK(0x8011E180, 2);
         if (s32(bits) >= 7) goto two_step_test;
         BLOCK(0x8011E188, 2);
-        if (bits == table_switched) goto table_switch;
+        if (bits == table_switch_object) goto table_switch;
     two_step_test:
         BLOCK(0x8011E190, 3);
-        if (bits != two_step) goto done;
+        if (bits != two_step_object) goto done;
         BLOCK(0x8011E19C, 2);
         routine = two_step_routine;
         goto store;
     table_switch:
         BLOCK(0x8011E1A4, 3);
-        routine = table_switched_routine;
+        routine = table_switch_routine;
         goto store;
     variant:
         BLOCK(0x8011E1B0, 2);

@@ -1,5 +1,5 @@
-// The two-preset object: a stage object whose creator names one of two fixed placements. The set-up writes that
-// preset once and keeps the variant; the second placement parks itself once progress_800BF816 is nonzero.
+// The two-preset object: a stage object whose creator names one of two fixed placements. The set-up writes the preset
+// of variant 0 or 1 once and keeps the variant; variant 1 parks itself in state 3 once progress_800BF816 is nonzero.
 // The two presets also stand alone, as routines that write only their eight fields.
 #include "game/game.h"
 
@@ -7,7 +7,7 @@ namespace stage_e::two_preset_object {
 namespace {
 
 enum State : u8 { setting_up, running, parked_2, parked_3 };
-enum Variant : u8 { first_place, second_place, set_up_done };
+enum Variant : u8 { variant_0, variant_1, set_up_done };
 
 struct TwoPresetObject : Actor {
     FIELD(s16, kept_variant, 0x60)  // the creator's variant, once `variant` reads set_up_done
@@ -68,15 +68,15 @@ Answer behave() {
         self->byte_5E() = 0;
         self->byte_29() = 0;
         self->main_state() = u8(state) + 1;
-        if (variant == first_place) goto first_preset;
+        if (variant == variant_0) goto write_variant_0_preset;
         BLOCK(0x8012B4DC, 2);
-        if (variant != second_place) goto keep_variant;
+        if (variant != variant_1) goto keep_variant;
         BLOCK(0x8012B4E4, 16);
-        write_preset(self, presets[second_place]);
+        write_preset(self, presets[variant_1]);
         goto keep_variant;
-    first_preset:
+    write_variant_0_preset:
         BLOCK(0x8012B524, 14);
-        write_preset(self, presets[first_place]);
+        write_preset(self, presets[variant_0]);
     keep_variant:
         JOIN(0x8012B55C, 6);
         {
@@ -88,7 +88,7 @@ Answer behave() {
         goto leave;
     run:
         BLOCK(0x8012B57C, 3);
-        if (self->kept_variant() != second_place) goto call_8007778C;
+        if (self->kept_variant() != variant_1) goto call_8007778C;
         BLOCK(0x8012B588, 3);
         if (progress_800BF816 == 0) goto call_8007778C;
         BLOCK(0x8012B594, 3);
@@ -122,5 +122,5 @@ Answer apply_preset(Variant which) {
 }  // namespace stage_e::two_preset_object
 
 BODY(stage_e, func_8012B464, stage_e::two_preset_object::behave());
-BODY(stage_e, func_8012B5CC, stage_e::two_preset_object::apply_preset(stage_e::two_preset_object::first_place));
-BODY(stage_e, func_8012B610, stage_e::two_preset_object::apply_preset(stage_e::two_preset_object::second_place));
+BODY(stage_e, func_8012B5CC, stage_e::two_preset_object::apply_preset(stage_e::two_preset_object::variant_0));
+BODY(stage_e, func_8012B610, stage_e::two_preset_object::apply_preset(stage_e::two_preset_object::variant_1));

@@ -50,11 +50,11 @@ TEST(AttachedCompanion, StandsAtTheAnchorPointAndCopiesItsParentsByte01) {
               {},
               {},
               only({placed, {self.u8(1), 0}})},
-             {"its parent elsewhere", {{parent_state, 2}, {self.u8(1), 1}}, {}, {}, only(placed)},
+             {"its parent in state 2", {{parent_state, 2}, {self.u8(1), 1}}, {}, {}, only(placed)},
              {"held by object_gate_byte", {object_gate_byte, 2}, {}, {}, only()},
              {"ending, 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"ending, 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"unknown", {main_state, 9}, {}, {}, only()},
+             {"state 9", {main_state, 9}, {}, {}, only()},
          });
 }
 

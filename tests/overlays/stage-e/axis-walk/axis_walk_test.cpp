@@ -59,7 +59,7 @@ TEST(AxisWalk, TurnsThenWalksToTheTarget) {
               {resident_80041438},
               only({{walker_side, 1}, {phase, 2}}),
               0},
-             {"sets off and takes its first step",
+             {"starts walking and walks in the same call",
               {{phase, 2}, {side, 1}, {distance, -10}, {target, 90}, {speed, 5}},
               {},
               {{resident_object_change_state, walker, 206, 4},

@@ -67,13 +67,13 @@ TEST(FramedModel, DrawsItsFacesAndItsSprite) {
 TEST(FramedModel, RejectsFacesOutOfRange) {
     play({"stage-e-20", draw, {self}, scene + face(faces, 0), seen},
          {
-             {"too near",
+             {"compressed depth below 4",
               {},
               {gte::avsz4, sets({gte::otz, 3})},
               {etc},
               {{prim, packets}, {table.u32(4 * 923), 0x00ABCDEF}}},
-             {"too far", {}, {gte::avsz4, sets({gte::otz, 4096})}, {etc}, {{prim, packets}}},
-             {"farthest",
+             {"compressed depth past 2047", {}, {gte::avsz4, sets({gte::otz, 4096})}, {etc}, {{prim, packets}}},
+             {"compressed depth 2047",
               {},
               {gte::avsz4, sets({gte::otz, 4095})},
               {etc},

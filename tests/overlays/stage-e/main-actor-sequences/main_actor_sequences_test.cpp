@@ -11,22 +11,22 @@ constexpr u32 main_actor = 0x800E7E80;
 
 TEST(MainActorSequences, CallForTheMainActorInThreeSteps) {
     const Rows later{
-        {"waits", {step, 1}, {}, {}, only(), 0},
-        {"second", {{step, 1}, {progress_80E, 1}}, {}, {{resident_800440E4, main_actor, 115, 4}}, only({step, 2}), 0},
-        {"last waits", {step, 2}, {}, {}, only(), 0},
+        {"step 1 waits", {step, 1}, {}, {}, only(), 0},
+        {"step 1", {{step, 1}, {progress_80E, 1}}, {}, {{resident_800440E4, main_actor, 115, 4}}, only({step, 2}), 0},
+        {"step 2 waits", {step, 2}, {}, {}, only(), 0},
         {"past the end", {{step, 3}, {progress_80E, 1}}, {}, {}, only(), 0},
     };
     play({"stage-e-01", 0x8011FB80, {self}}, later);
     play({"stage-e-01", 0x8011FC88, {self}}, later);
     play({"stage-e-01", 0x8011FB80, {self}},
          {
-             {"first",
+             {"step 0",
               {},
               {},
               {{resident_8004D604, 43, 1}, {resident_800440E4, main_actor, 114, 4}, {spawn_strip_object, self}},
               only({step, 1}),
               0},
-             {"last",
+             {"step 2",
               {{step, 2}, {progress_80E, 1}},
               {},
               {{resident_800440E4, main_actor, 2, 4}, {resident_80074810, 150, 0}},
@@ -35,8 +35,8 @@ TEST(MainActorSequences, CallForTheMainActorInThreeSteps) {
          });
     play({"stage-e-01", 0x8011FC88, {self}},
          {
-             {"first", {}, {}, {{resident_800440E4, main_actor, 114, 4}, spawn_variant_2_prop}, only({step, 1}), 0},
-             {"last",
+             {"step 0", {}, {}, {{resident_800440E4, main_actor, 114, 4}, spawn_variant_2_prop}, only({step, 1}), 0},
+             {"step 2",
               {{step, 2}, {progress_80E, 1}},
               {},
               {{resident_800440E4, main_actor, 2, 4}, {resident_80074810, 150, 0}},

@@ -30,7 +30,7 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
              placing + Calls{{resident_actor_alloc, self, 0, 2, 30}},
              {placed, spawned}},
             {"+0xE not 5", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
-            {"blocked", {progress_bfa06, 1}, {}, placing, {{self.u8(0), 0}}},
+            {"bit 0 of 0x800BFA06 set", {progress_bfa06, 1}, {}, placing, {{self.u8(0), 0}}},
             {"none allocated", {}, {resident_actor_alloc, 0}, placing + Calls{resident_actor_alloc}, {{self.u8(0), 0}}},
         });
     for (const char* module : {"stage-e-27", "stage-e-32"}) {
@@ -53,7 +53,7 @@ TEST(ParentAttached, TheGateSpawnsOncePerBit) {
              {"spawns", {}, {}, {{spawn_kind_2_object, self}}, only({{bits, 0x09}, {self.u8(0xBF), 2}}), made},
              {"already set", {bits, 0x08}, {}, {}, only(), 0},
              {"y below -1999", {self.s16(0x32), -2000}, {}, {}, only(), 0},
-             {"nothing made, still marked",
+             {"nothing made, the bit still set",
               {},
               {spawn_kind_2_object, 0},
               {spawn_kind_2_object},

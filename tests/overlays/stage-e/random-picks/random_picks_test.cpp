@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_800781E0 = 0x800781E0;
-constexpr Address pick_from_first_table = 0x80119E28, pick_by_distance = 0x80119E60, pick_from_last_table = 0x80119F94;
-constexpr Place status = mem.s16(0x800E7FFE);
+constexpr Address pick_from_table_80135BE8 = 0x80119E28, pick_by_distance = 0x80119E60,
+                  pick_from_table_80135C38 = 0x80119F94;
+constexpr Place half_17E = mem.s16(0x800E7FFE);
 
 /// Each table holds its own number times 16 plus the entry's index.
 Values tables() {
@@ -19,13 +20,13 @@ Values tables() {
 }
 
 TEST(StageERandomPicks, TheFixedTablesTakeDifferentBitsOfTheDraw) {
-    play({"stage-e-01", pick_from_first_table, {}, tables()},
+    play({"stage-e-01", pick_from_table_80135BE8, {}, tables()},
          {
              {"bits 8 to 11", {}, {resident_rand, 3840}, {resident_rand}, {}, 15},
              {"the low bits are not used", {}, {resident_rand, 15}, {resident_rand}, {}, 0},
              {"a negative draw", {}, {resident_rand, -256}, {resident_rand}, {}, 15},
          });
-    play({"stage-e-02", pick_from_last_table, {}, tables()},
+    play({"stage-e-02", pick_from_table_80135C38, {}, tables()},
          {
              {"the low four bits", {}, {resident_rand, 15}, {resident_rand}, {}, 64 + 15},
              {"bits 8 to 11 are not used", {}, {resident_rand, 3840}, {resident_rand}, {}, 64},
@@ -45,14 +46,14 @@ TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
              {"far", {}, at(901), {etc}, {}, 16 + 5},
              {"its far end", {}, at(1600), {etc}, {}, 16 + 5},
              {"too far draws nothing", {}, at(1601), {resident_800781E0}, {}, 0},
-             {"a main actor status forbids it", {status, 0x0200}, at(300), {resident_800781E0}, {}, 0},
-             {"and the other bit", {status, -0x8000}, at(300), {resident_800781E0}, {}, 0},
-             {"other bits do not", {status, 0x0180}, at(300), {resident_800781E0, resident_rand}, {}, 48 + 5},
+             {"bit 0x0200 of main_actor +0x17E forbids it", {half_17E, 0x0200}, at(300), {resident_800781E0}, {}, 0},
+             {"and bit 0x8000", {half_17E, -0x8000}, at(300), {resident_800781E0}, {}, 0},
+             {"other bits do not", {half_17E, 0x0180}, at(300), {resident_800781E0, resident_rand}, {}, 48 + 5},
          });
     play({"stage-e-01", pick_by_distance, {self}, where + tables(), at(300)},
          {{.name = "the actor's x, the reference x, the actor's z, the reference z",
            .accesses = {save(ra), save(s0), load(self.s16(0x2E)), load(mem.s16(0x1F800160)), load(self.s16(0x36)),
-                        load(mem.s16(0x1F800164)), resident_800781E0, load(status), etc}}});
+                        load(mem.s16(0x1F800164)), resident_800781E0, load(half_17E), etc}}});
     play({"stage-e-13", pick_by_distance, {self}, where + tables(), at(901)},
          {{"in a module that holds it without the other picks",
            {},

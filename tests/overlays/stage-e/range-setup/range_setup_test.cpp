@@ -28,7 +28,7 @@ TEST(RangeSetup, HandsTheChosenRunToTheResidentSetUp) {
              run("a run past the set's offset", 2, 1, 0x80138D1C, 4, 9, 5, 781),
              run("only the low halves count", 0x00010002, 0xFFFF0001, 0x80138D1C, 4, 9, 5, 781),
              run("a negative index reads before the table", 12, 0xFFFF, 0x80138F58, 1, 0, 9, 626),
-             run("the last set", 12, 0, 0x80138F58, 7, 3, 9, 626),
+             run("selector 12", 12, 0, 0x80138F58, 7, 3, 9, 626),
              run("the set of argument 16", 7, 3, 0x80138E8C, 0, 1, 16, 556),
              {"past the sets", {a0, 13}, {}, {}, only(), 0},
              {"a negative selector", {a0, 0xFFFF}, {}, {}, only(), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_object = 0x8011E0C0, resident_800519E0 = 0x800519E0, part_table = 0x80135724;
+constexpr Address set_up_object = 0x8011E0C0, resident_800519E0 = 0x800519E0, table_80135724 = 0x80135724;
 constexpr Place type = self.u8(3), behaviour = self.u32(0x1C);
 
 TEST(SetESetUp, InstallsTheRoutineOfTheType) {
@@ -15,20 +15,20 @@ TEST(SetESetUp, InstallsTheRoutineOfTheType) {
                           {self.u32(0x3C), 0x90}};
     play({"stage-e-01 stage-e-02", set_up_object, {self}, {resources, dirty}},
          {
-             {"table-switched",
+             {"type 0",
               {type, 0},
               {},
-              {{resident_800519E0, self, 15, 0xB8, part_table}},
+              {{resident_800519E0, self, 15, 0xB8, table_80135724}},
               only({defaults, {behaviour, 0x8011E324}})},
-             {"variant, more parts",
+             {"type 6 with bit 0x20",
               {type, 0x26},
               {},
-              {{resident_800519E0, self, 16, 0xB8, part_table}},
+              {{resident_800519E0, self, 16, 0xB8, table_80135724}},
               only({defaults, {behaviour, 0x8011E404}})},
-             {"two-step, the second set-up word",
+             {"type 10 with bit 0x40",
               {type, 0x4A},
               {},
-              {{resident_800519E0, self, 15, 0xBC, part_table}},
+              {{resident_800519E0, self, 15, 0xBC, table_80135724}},
               only({defaults, {behaviour, 0x8011EB00}})},
              {"no routine", {type, 5}, {}, {resident_800519E0}, only(defaults)},
              {"beyond the types", {type, 0x1F}, {}, {resident_800519E0}, only(defaults)},
@@ -45,7 +45,7 @@ TEST(SetESetUp, InstallsTheRoutineOfTheType) {
                          {self.u8(0x29), 0},
                          {self.u16(0x56), 0},
                          {behaviour, 0x8011E324}}},
-             {"no parts free",
+             {"resident_800519E0 answers nonzero",
               {type, 6},
               {resident_800519E0, 1},
               {resident_800519E0},

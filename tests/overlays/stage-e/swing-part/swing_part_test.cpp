@@ -32,9 +32,9 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
                    {self.u16(0x78), 34},
                    {step, 1}})},
             {"checks again", {step, 1}, {}, {{check_activation, self, 0x80137B48}}, only()},
-            {"near enough", near, {resident_80078240, 1000}, measured, only({{state, 1}, {step, 0}, {sequence, 0}})},
+            {"within 1000 units", near, {resident_80078240, 1000}, measured, only({{state, 1}, {step, 0}, {sequence, 0}})},
             {"a negative answer", near, {resident_80078240, -5}, measured, {{state, 1}}},
-            {"too far", near, {resident_80078240, 1001}, measured, only()},
+            {"1001 units away", near, {resident_80078240, 1001}, measured, only()},
             {.name = "each half is read once",
              .given = near,
              .answers = {resident_80078240, 1001},
@@ -79,7 +79,7 @@ TEST(SwingPart, RunsItsSequence) {
               {resident_8007778C, 0},
               {{resident_8007778C, self}, {swing_sequence, self}},
               only({flag_29, 0})},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
          });
 }
