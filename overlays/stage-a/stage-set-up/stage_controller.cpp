@@ -16,7 +16,7 @@ constexpr Routine spawn_list{0x80114CF8}, step_row_upload_streams{0x801152F0}, g
 constexpr Ref<StageController> self{s0};
 
 Answer set_up_stage() {
-    constexpr int number_23 = 23, number_26 = 26, number_28 = 28, effect_0x901 = 0x901;
+    constexpr int number_23 = 23, number_26 = 26, number_28 = 28, value_0x901 = 0x901;
     constexpr int first_listed_entry = 7, last_listed_entry = 9, state_3 = 3;  // entry bytes that add a spawn list
     constexpr Int section{v1}, number{a0}, entry{v1};
 
@@ -37,7 +37,7 @@ Answer set_up_stage() {
         }
         JOIN(0x80115500, 2);
         CALL(grey_out_rectangles(), 0x80115508, 3);
-        CALL(resident_800310F4(effect_0x901, 0), 0x80115514, 2);
+        CALL(resident_800310F4(value_0x901, 0), 0x80115514, 2);
         CALL(step_row_upload_streams(reset_streams), 0x8011551C, 2);
         CALL(build_circle(), 0x80115524, 2);
         return done();

@@ -266,7 +266,7 @@ Answer area_handler_1() {
     }
 }
 
-// ---- area handler 2, for progress byte 0x800BF871 from 16 up ----
+// ---- area handler 2, for area classes 2 and 3 (progress byte 0x800BF871 from 16 up) ----
 
 Answer preset_third_handler() {
     SECTION(0x8011450C) {
