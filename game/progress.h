@@ -877,6 +877,7 @@ inline constexpr Cell<u8> progress_800BFA31{0x800BFA31};
 inline constexpr Cell<u8> progress_800BFA32{0x800BFA32};  // bit 7 follows once bits 0-4 are all set
 /// 1 once stage A's launch spawn has succeeded; 2 once the actor that it spawned has finished.
 inline constexpr Cell<u8> launch_spawn_made{0x800BFA33};
+inline constexpr Cell<u8> progress_800BFA33{0x800BFA33};  // where its role is not known
 /// Stage R's staged event actor: how far the event has gone, kept over a new set-up of the actor.
 inline constexpr Cell<u8> staged_event_progress{0x800BFA34};
 /// Stage A's rising object: 0 until it is to rise, nonzero starts the rising; the object writes 3 when it is touched

@@ -19,13 +19,13 @@ enum AnimationStep { starting, choosing, running, running_last };
 
 constexpr int set_up_argument = 12, set_up_id = 41;
 constexpr int drop_height = 512, acceleration = 512, top_fall_speed = 0x2000, pause_time = 15;
-constexpr int first_falling_value = 15, after_the_pause = 20, interaction_value = 40;  // progress_800BFA4E
+constexpr int fall_start_value = 15, pause_end_value = 20, interaction_value = 40;  // progress_800BFA4E
 constexpr int call_50 = 50, call_17 = 17;
 constexpr int interaction_case_count = 6, interaction_event = 3, message_88 = 88, message_top = 80;
 constexpr int mode_entry_state = 10;  // the enter step selector with which the flow controller runs the mode
 constexpr int animation_count = 4;
 
-constexpr Address first_animation_table = 0x80145430, animation_table_size = 24;
+constexpr Address animation_tables = 0x80145430, animation_table_size = 24;
 constexpr Table<u32> interaction_cases{0x80109D1C};
 
 constexpr Routine draw_choice_box{0x80120848}, animation_sequence{0x80120998};
@@ -42,7 +42,7 @@ Answer start_animation_table(Ref<FallingObject> self, int animation, u32 last_co
         if (!bit_set(animation)) return done(false);
         BLOCK(0x18, 7);
         self->sub_state() += (animation == animation_count - 1 ? running_last : running) - choosing;
-        CALL(resident_object_set_state_table(self, 0, first_animation_table + animation * animation_table_size), 0x34,
+        CALL(resident_object_set_state_table(self, 0, animation_tables + animation * animation_table_size), 0x34,
              last_count);
         self->sequence_status() = SequenceStatus::started;
         return done(true);
@@ -149,17 +149,17 @@ Call set_run_gate_and_call_80077EBC() {
 Answer set_up() {
     constexpr Int not_ready{v0}, next_state{v0}, raised_y{v1};
     constexpr Var<u16> resting_y{a0};
-    constexpr int first_size = 140;
+    constexpr int size_140 = 140;
 
     SECTION(0x80120C64) {
         BLOCK(0x80120C64, 3);
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80120C70, 2);
         if (not_ready) {
-            v0 = first_size;  // readied under the test, so a set-up that must wait returns with it
+            v0 = size_140;  // readied under the test, so a set-up that must wait returns with it
             return done();
         }
         BLOCK(0x80120C78, 15);
-        set_extents(self, first_size, 280, 237, 237);
+        set_extents(self, size_140, 280, 237, 237);
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;
@@ -220,7 +220,7 @@ Answer run_entry_phase() {
         WHEN(setting_up) RUN(0x80120C64, 0x80120CC0, set_up());
         WHEN(awaiting_progress) {
             // The test readies the next state in v0, which both ways keep.
-            IF (AT(0x80120CE4, 6, (v0 = falling, progress_800BFA4E >= first_falling_value))) {
+            IF (AT(0x80120CE4, 6, (v0 = falling, progress_800BFA4E >= fall_start_value))) {
                 BLOCK(0x80120CFC, 5);
                 self->state() = falling;
                 self->vertical_speed() = 0;
@@ -235,7 +235,7 @@ Answer run_entry_phase() {
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->flags() = ActorFlag::active;
-                progress_800BFA4E = after_the_pause;
+                progress_800BFA4E = pause_end_value;
                 record_800E8008->byte_76() = false;
             }
             JOIN(0x80120DF4, 2);

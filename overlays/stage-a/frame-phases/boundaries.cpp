@@ -14,7 +14,7 @@ struct Boundary {
     s32 x = 0, z = 0;  // the boundary point
 };
 
-// Of the first zone worker.
+// Of zone worker 1, func_8010ABB0.
 constexpr Boundary worker_1_zone_1_below_6759{
     .edge = 6759, .height = -5200, .request_code = 0x0815, .x = 6758, .z = 10555};
 constexpr Boundary worker_1_zone_1_from_6759{
@@ -24,12 +24,12 @@ constexpr Boundary worker_1_zone_35{.edge = 13101, .height = 0, .request_code = 
 constexpr Boundary worker_1_zone_37{.edge = 7612, .height = -5200, .request_code = 0x0816, .x = 7611, .z = 10954};
 constexpr int zone_1_first_row_y = -5000, zone_1_second_row_y = -4351;  // between these, neither places the actor
 
-// Of the second.
+// Of zone worker 2, func_8010AE10.
 constexpr Boundary worker_2_zones_4_and_5{
     .edge = 13426, .height = -3859, .request_code = 0x0802, .x = 13425, .z = 4163};
 constexpr Boundary worker_2_zone_20{.edge = 4435, .height = -8909, .request_code = 0x0812, .x = 13952, .z = 4455};
 
-// Of the third.
+// Of zone worker 3, func_8010AF38.
 constexpr Boundary worker_3_zone_1{.edge = 6730, .height = -5459, .request_code = 0x0804, .x = 6730, .z = 10594};
 constexpr Boundary worker_3_zone_20{.edge = 4574, .height = -8909, .request_code = 0x080D, .x = 13952, .z = 4573};
 constexpr Boundary worker_3_zone_35{.edge = 12814, .height = -5699, .request_code = 0x0803};

@@ -1,5 +1,5 @@
 // The main actor's frame: the contact passes in their order, then the height limit or the actor event phase, then the
-// area's boundaries.
+// zone boundary phase.
 #include "game/contact_steps.h"
 #include "game/main_actor_contact.h"
 

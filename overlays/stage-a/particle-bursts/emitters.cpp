@@ -16,8 +16,8 @@ constexpr Frame small_frame{224, 208, s0, s1, s2, ra};
 constexpr Int state{v1}, random{v0};
 
 // Where a spawn keeps its point and its copy of the table. The long timelines have two further sets.
-constexpr LocalRecord<ShortVector> point{16}, second_point{24};
-constexpr LocalArray<SpawnParamEntry> table_copy{24}, second_table_copy{32}, third_table_copy{208};
+constexpr LocalRecord<ShortVector> point{16}, point_24{24};
+constexpr LocalArray<SpawnParamEntry> table_copy_24{24}, table_copy_32{32}, table_copy_208{208};
 
 void place_under_parent(Ptr<Actor> parent, s32 y) {
     point->y() = y;
@@ -29,21 +29,21 @@ struct Offset {
     s32 x, y, z;
 };
 
-/// Picks a second_point in a square around ref_position, whose least corner is given. Blocks 7, 10; last at 0x1C.
+/// Picks a point_24 in a square around ref_position, whose least corner is given. Blocks 7, 10; last at 0x1C.
 Answer place_around_ref_position(Offset corner) {
     SECTION(0) {
-        second_point->y() = ref_position->y() + corner.y;
+        point_24->y() = ref_position->y() + corner.y;
         CALL(resident_rand(), 0x00, 7);
-        second_point->x() = ref_position->x() + (random & random_mask) + corner.x;
+        point_24->x() = ref_position->x() + (random & random_mask) + corner.x;
         CALL(resident_rand(), 0x1C, 10);
-        second_point->z() = ref_position->z() + (random & random_mask) + corner.z;
+        point_24->z() = ref_position->z() + (random & random_mask) + corner.z;
         return done();
     }
 }
 
 /// Two spawns under the record at the parent's word +0xD0; ends at frame 600.
 Answer timeline_600() {
-    constexpr int first_spawn = 30, second_spawn = 219, last_frame = 600, part_index = 4;
+    constexpr int spawn_frame_30 = 30, spawn_frame_219 = 219, last_frame = 600, part_index = 4;
     constexpr Ref<Burst> self{s0};
     constexpr Ref<Actor> parent{s2};
     constexpr Int frame_count{s1};
@@ -69,12 +69,12 @@ Answer timeline_600() {
             }
             JOIN(0x80119D08, 9);
             frame_count = ++self->age();
-            IF (frame_count == first_spawn, OR(0x80119D2C, 2, frame_count == second_spawn)) {
+            IF (frame_count == spawn_frame_30, OR(0x80119D2C, 2, frame_count == spawn_frame_219)) {
                 BLOCK(0x80119D34, 12);
                 point->y() = constant_y;
                 point->x() = parent->part(part_index)->x();
                 point->z() = parent->part(part_index)->z();
-                RUN(0x80119D64, 0x80119E20, emit_particle_burst(word(point), entry_1, 16, table_copy));
+                RUN(0x80119D64, 0x80119E20, emit_particle_burst(word(point), entry_1, 16, table_copy_24));
                 JOIN(0x80119E90, 1);
             }
             JOIN(0x80119E94, 2);
@@ -94,7 +94,7 @@ Answer timeline_600() {
 
 /// Two spawns under its parent; ends at frame 60.
 Answer timeline_60() {
-    constexpr int first_spawn = 8, second_spawn = 50, last_frame = 60, spawn_y = -8562;
+    constexpr int spawn_frame_8 = 8, spawn_frame_50 = 50, last_frame = 60, spawn_y = -8562;
     constexpr Ref<Burst> self{s0};
     constexpr Ref<Actor> parent{s1};
     constexpr Int frame_count{v1};
@@ -124,10 +124,10 @@ Answer timeline_60() {
                 self->main_state() = Life::state_2;
                 goto finish;
             }
-            IF (AT(0x80119F70, 2, frame_count == first_spawn), OR(0x80119F78, 2, frame_count == second_spawn)) {
+            IF (AT(0x80119F70, 2, frame_count == spawn_frame_8), OR(0x80119F78, 2, frame_count == spawn_frame_50)) {
                 BLOCK(0x80119F80, 10);
                 place_under_parent(parent, spawn_y);
-                RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy, 29));
+                RUN(0x80119FA8, 0x8011A064, emit_particle_burst(word(point), entry_4, 12, table_copy_24, 29));
             }
         }
         WHEN(Life::state_2, Life::ending) {
@@ -159,17 +159,17 @@ Answer paired_spawns() {
         BLOCK(0x8011A34C, 2);
         if (((frame_count - first_paired_frame) & 7) == 0) {
             BLOCK(0x8011A354, 10);
-            copy_position(second_point, parent);
-            RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(second_point), entry_0, 4, third_table_copy));
+            copy_position(point_24, parent);
+            RUN(0x8011A37C, 0x8011A438, emit_particle_burst(word(point_24), entry_0, 4, table_copy_208));
             JOIN(0x8011A4A8, 1);
         }
         JOIN(0x8011A4AC, 3);
         if (((frame_count - first_paired_frame) & 1) == 0) {
             BLOCK(0x8011A4B8, 12);
-            second_point->x() = parent->x();
-            second_point->y() = parent->y() - y_offset;
-            second_point->z() = parent->z() - z_offset;
-            RUN(0x8011A4E8, 0x8011A5A4, emit_particle_burst(word(second_point), entry_2, 4, second_table_copy));
+            point_24->x() = parent->x();
+            point_24->y() = parent->y() - y_offset;
+            point_24->z() = parent->z() - z_offset;
+            RUN(0x8011A4E8, 0x8011A5A4, emit_particle_burst(word(point_24), entry_2, 4, table_copy_32));
             JOIN(0x8011A614, 1);
         }
         return done();
@@ -189,7 +189,7 @@ Answer play_frame() {
         if (frame_count == single_spawn_frame) {
             BLOCK(0x8011A1E8, 10);
             place_under_parent(parent, constant_y);
-            RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), entry_1, 64, table_copy));
+            RUN(0x8011A210, 0x8011A2CC, emit_particle_burst(word(point), entry_1, 64, table_copy_24));
             JOIN(0x8011A33C, 1);
         }
         JOIN(0x8011A340, 3);
@@ -200,8 +200,7 @@ Answer play_frame() {
             AND(0x8011A624, 2, ((frame_count - first_ref_spawn) & 15) == 0)) {
             BLOCK(0x8011A62C, 6);
             RUN(0x8011A644, 0x8011A660, place_around_ref_position({-256, -800, 512}));
-            RUN(0x8011A688, 0x8011A744,
-                emit_particle_burst(word(second_point), entry_0, ref_position_k, second_table_copy));
+            RUN(0x8011A688, 0x8011A744, emit_particle_burst(word(point_24), entry_0, ref_position_k, table_copy_32));
             JOIN(0x8011A7B4, 1);
         }
         JOIN(0x8011A7B8, 2);
@@ -264,7 +263,7 @@ struct TimedEmitter : Burst {
     FIELD(Ptr<EffectActor>, linked, 0x10)
 };
 
-constexpr int first_spawn_1 = 189, second_spawn_1 = 204, link_frame = 194, link_held_from = 359;
+constexpr int spawn_frame_189 = 189, spawn_frame_204 = 204, link_frame = 194, link_held_from = 359;
 constexpr int first_spawn_2 = 228, last_spawn_2 = 360, first_spawn_3 = 365, last_frame = 430;
 constexpr int link_a0 = 2312, link_a1 = -20, spawn_2_x = 12104, spawn_2_y = -9696, spawn_2_z = 8500;
 constexpr Address spawn_1_point = 0x80109B58;
@@ -302,10 +301,10 @@ Answer play_frame() {
     SECTION(0x8011A85C) {
         JOIN(0x8011A85C, 9);
         frame_count = ++self->age();
-        IF (frame_count == first_spawn_1, OR(0x8011A880, 2, frame_count == second_spawn_1)) {
+        IF (frame_count == spawn_frame_189, OR(0x8011A880, 2, frame_count == spawn_frame_204)) {
             BLOCK(0x8011A888, 14);
             copy_unaligned(word(point), spawn_1_point, ShortVector::size);
-            RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), entry_3, 64, table_copy));
+            RUN(0x8011A8C0, 0x8011A97C, emit_particle_burst(word(point), entry_3, 64, table_copy_24));
             JOIN(0x8011A9EC, 1);
         }
         RUN(0x8011A9F0, 0x8011AA28, tend_linked());
@@ -313,16 +312,15 @@ Answer play_frame() {
         IF (is_between(frame_count, first_spawn_2, last_spawn_2),
             AND(0x8011AA38, 3, ((frame_count - link_frame) & 3) == 0)) {
             BLOCK(0x8011AA44, 10);
-            set_point(second_point, spawn_2_x, spawn_2_y, spawn_2_z);
-            RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(second_point), entry_6, 6, third_table_copy));
+            set_point(point_24, spawn_2_x, spawn_2_y, spawn_2_z);
+            RUN(0x8011AA6C, 0x8011AB28, emit_particle_burst(word(point_24), entry_6, 6, table_copy_208));
             JOIN(0x8011AB98, 1);
         }
         JOIN(0x8011AB9C, 2);
         IF (frame_count >= first_spawn_3, AND(0x8011ABA4, 3, ((frame_count - first_spawn_3) & 7) == 0)) {
             BLOCK(0x8011ABB0, 5);
             RUN(0x8011ABC4, 0x8011ABE0, place_around_ref_position({-384, -1200, -384}));
-            RUN(0x8011AC08, 0x8011ACC4,
-                emit_particle_burst(word(second_point), entry_0, ref_position_k, second_table_copy));
+            RUN(0x8011AC08, 0x8011ACC4, emit_particle_burst(word(point_24), entry_0, ref_position_k, table_copy_32));
         }
         JOIN(0x8011AD34, 5);
         if (self->age() >= last_frame) {

@@ -13,7 +13,7 @@ constexpr LocalRecord<ShortVector> point{16};
 constexpr Int hidden{v0};
 
 /// The far colour goes black from a2, a3 and t0, which keep the zeros for the call that follows.
-void fade_toward_black_from_registers() {
+void set_far_colour_black_from_registers() {
     a2 = 0, a3 = 0, t0 = 0;
     set_far_colour_black();
 }
@@ -92,7 +92,7 @@ Answer draw_path_particles() {
     ROUTINE(0x80119578, 23) {
         drawer_frame.open();
         self = a0, end_point = self->end_point(), images = particle_frame_table.frames();
-        fade_toward_black_from_registers();
+        set_far_colour_black_from_registers();
         CALL(resident_800329E0(6), 0x801195D4, 14);
         head_start = 0;
         span_x = end_point->x() - self->x();
@@ -146,34 +146,34 @@ constexpr FrameTable four_particle_table{0x801441FC};
 /// takes a value that falls as the size grows to 128.
 Answer draw_four_particles() {
     constexpr Frame drawer_frame{64, 24, s3, s5, fp, s7, ra, s6, s4, s2, s1, s0};
-    constexpr int sized_by_reach = 16;  // a kind
-    constexpr int brightest_size = 128, spacing = path_length / 3, y_reach = 200, image_count = 16, depth_bias = 3;
+    constexpr int kind_16 = 16;  // the kind that takes its size from +0x80
+    constexpr int size_limit = 128, spacing = path_length / 3, y_reach = 200, image_count = 16, depth_bias = 3;
     constexpr Ref<SizedActor> self{s3};
-    constexpr Int size{s4}, fade{s2}, head_start{s1}, progress{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
+    constexpr Int size{s4}, size_term{s2}, head_start{s1}, progress{v1}, image{s0}, images{s7}, scale{v0}, product{a3};
 
     STORES(0x80119740, 0x8011974C, 0x80119758, 0x80119764, 0x8011976C, 0x80119770, 0x80119774, 0x80119778, 0x8011977C,
            0x80119780, 0x801197F8, 0x80119828, 0x8011983C, 0x80119870, 0x80119874, 0x80119888);
     ROUTINE(0x8011973C, 22) {
         drawer_frame.open();
         self = a0, images = four_particle_table.frames(), s5 = scale_word_84.address, fp = parameter_word_90.address;
-        v0 = brightest_size;  // in the delay slot of the kind test
-        if (self->kind() == sized_by_reach) {
+        v0 = size_limit;  // in the delay slot of the kind test
+        if (self->kind() == kind_16) {
             BLOCK(0x801197AC, 1);
             size = self->reach();
         } else {
             BLOCK(0x80119794, 4);
             if ((size = v0 = self->size_60()) == 0) goto finish;
             BLOCK(0x801197A4, 2);
-            v0 = brightest_size;
+            v0 = size_limit;
         }
         JOIN(0x801197B0, 4);
-        fade = (brightest_size - size) * (fixed_one / brightest_size);
-        if (fade < 0) {
+        size_term = (size_limit - size) * (fixed_one / size_limit);
+        if (size_term < 0) {
             BLOCK(0x801197C0, 2);
-            fade = 0;
+            size_term = 0;
         }
         JOIN(0x801197C8, 8);
-        fade_toward_black_from_registers();
+        set_far_colour_black_from_registers();
         CALL(resident_800329E0(6), 0x801197E8, 2);
         head_start = 0, s6 = 0x80140000;
         do {
@@ -190,7 +190,7 @@ Answer draw_four_particles() {
                 scale = scale_word_84;
                 product = mul(scale, size);
                 a0 = word(images) + word(image) * image_size, a2 = scale_word_88.address;
-                parameter_word_90 = fade;
+                parameter_word_90 = size_term;
                 scale_word_88 = scale;
                 a1 = four_particle_table.front_word();
                 v0 = product >> 8;

@@ -12,7 +12,7 @@ struct Spray : EffectActor {
 
 Answer spray() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int depth_offset = -90, parent_done = 4, height_base = 320, height_factor = 13;
+    constexpr int depth_offset = -90, parent_state_4 = 4, height_base = 320, height_factor = 13;
     constexpr Ref<Spray> self{a1};
     constexpr Ref<Actor> parent{a0}, grandparent{a3};
     constexpr Int state{v1}, height{v0};
@@ -33,7 +33,7 @@ Answer spray() {
             }
             JOIN(0x8011BD20, 11);
             set_point(self->position(), 9863, -3604, 5884);
-            if (parent->state() >= parent_done) {
+            if (parent->state() >= parent_state_4) {
                 BLOCK(0x8011BD4C, 3);
                 self->main_state() = Life::state_2;
             } else {

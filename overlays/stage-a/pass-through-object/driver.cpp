@@ -21,7 +21,7 @@ enum State { rising, waiting_for_touch, carrying_toward, carrying_clear, releasi
 constexpr int toward_low_x = 1;  // in the contact byte
 constexpr int carry_speed = 12, clearance = 50, cue_count = 7, release_time = 20;
 constexpr int low_x_cue = 137, high_x_cue = 138, low_x_value = 7, high_x_value = 6;  // for resident_80058304
-constexpr int other_code = 6, load_step_count = 5, last_resource_slot = 47, unit_shift = 11;
+constexpr int scratch_value_6 = 6, load_step_count = 5, last_resource_slot = 47, unit_shift = 11;
 constexpr int skips_sequence = 0x2210, load_entry_bits = 0x0F;  // in the main actor's +0x17E
 
 constexpr Table<u32> case_table{0x80109D34}, sub_case_table{0x80109D54};
@@ -341,7 +341,7 @@ Answer run() {
     SECTION(0x80121600) {
         BLOCK(0x80121600, 5);
         // The code byte and the 6 it is compared with stay in v1 and v0, and the calls find them.
-        v1 = scratch_1F800207, v0 = other_code;
+        v1 = scratch_1F800207, v0 = scratch_value_6;
         if (v1 == v0) {
             BLOCK(0x80121614, 2);
             CALL(resident_8007703C(self), 0x8012161C, 2);

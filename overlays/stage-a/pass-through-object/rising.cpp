@@ -10,7 +10,7 @@ namespace {
 enum Step { waiting, delaying, rising, finishing };
 enum Edge { low_z_edge, high_z_edge, low_x_edge, high_x_edge };
 
-constexpr int delay = 30, rise_speed = 2, rise_cue = 12;
+constexpr int delay = 30, rise_speed = 2, call_id_12 = 12;
 constexpr int burst_interval = 8, effects_along = 10, effects_across = 5, effect_spacing = 64, half_depth = 200;
 constexpr int burst_y = -6896;
 
@@ -74,7 +74,7 @@ Answer rise_step() {
         BLOCK(0x801212D4, 6);
         if (run_pass_count % burst_interval == 0) {
             BLOCK(0x801212EC, 3);
-            CALL(resident_80074590(rise_cue, -30, 0), 0x801212F8, 4);
+            CALL(resident_80074590(call_id_12, -30, 0), 0x801212F8, 4);
             RUN(0x80121308, 0x80121404, spawn_burst());
         }
         JOIN(0x80121414, 9);

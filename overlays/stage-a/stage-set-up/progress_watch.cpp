@@ -1,6 +1,6 @@
-// A progress watch: until byte 0x800BF922 is done, it waits for the entry byte 3 with progress_800BF854 set, then
+// A progress watch: until byte 0x800BF922 reads 255, it waits for the entry byte 3 with progress_800BF854 set, then
 // clears the main actor's states and sets substitute_input_bits; waits for progress_800BF80F 2 and clears the word;
-// and waits for the entry flag and progress_800BF80F to clear before it opens the object gate.
+// and waits for the entry flag and progress_800BF80F to clear before it clears object_gate_byte.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int sub_kinds = 5, byte_2A_value = 26;
 constexpr int number_158 = 158, number_39 = 39, number_165 = 165;
-constexpr int gate_43 = 43, gate_137 = 137;
+constexpr int id_43 = 43, id_137 = 137;
 constexpr int entry_16 = 16, entry_1 = 1, entry_7 = 7, entry_3 = 3;
 
 constexpr Table<Address> subkind_setup_table{0x80109820}, subkind_run_table{0x80109838},
@@ -193,7 +193,7 @@ Answer finish_work_of_801160E4(int count) {
     SECTION(0) {
         CALL(resident_8004D4C4(number_158, 1), 0x00, 2);
         CALL(resident_8004B0D8(self), 0x08, count);
-        launch_spawn_made = finish_mark;
+        progress_800BFA33 = finish_mark;
         return done();
     }
 }
@@ -201,7 +201,7 @@ Answer finish_work_of_801160E4(int count) {
 /// Blocks 2, 3, 2, `count`: RUN(first, first + 0x1C, ...).
 Answer finish_work_of_80116108(int count) {
     SECTION(0) {
-        CALL(resident_80040B48(gate_43), 0x00, 2);
+        CALL(resident_80040B48(id_43), 0x00, 2);
         if (v0 >= 0) {
             BLOCK(0x08, 3);
             CALL(resident_8004D4C4(number_39, 1), 0x14, 2);
@@ -212,7 +212,7 @@ Answer finish_work_of_80116108(int count) {
 }
 
 void set_bit_0x40_of_800BFA3F() { progress_800BFA3F |= 0x40; }
-void set_bit_0x80_of_800BF93D() { fourth_counted_byte |= 0x80; }
+void set_bit_0x80_of_800BF93D() { progress_800BF93D |= 0x80; }
 
 Answer finish() {
     SECTION(0x801160B4) {
@@ -230,7 +230,7 @@ Answer finish() {
             set_bit_0x40_of_800BFA3F();
         }
         CASE(0x80116158, 2) {
-            CALL(resident_80040B48(gate_137), 0x80116160, 2);
+            CALL(resident_80040B48(id_137), 0x80116160, 2);
             if (v0 < 0) goto retire;
             BLOCK(0x80116168, 2);
             CALL(resident_8004A3D4(self), 0x80116170, 7);
@@ -331,7 +331,7 @@ Answer run_as_block_8011606C() {
     }
 }
 
-Answer retire_and_return() {
+Answer set_final_state_and_return() {
     self->main_state() = Life::ending;
     return sub_kind_frame.ret();
 }
@@ -340,7 +340,7 @@ Answer finish_as_block_801160E4() {
     ROUTINE(0x80116254, 7) {
         open_routine();
         RUN(0x80116270, 0x80116278, finish_work_of_801160E4(9));
-        return retire_and_return();
+        return set_final_state_and_return();
     }
 }
 
@@ -349,7 +349,7 @@ Answer finish_as_block_80116108() {
         open_routine();
         RUN(0x801163FC, 0x80116418, finish_work_of_80116108(1));
         JOIN(0x8011641C, 5);
-        return retire_and_return();
+        return set_final_state_and_return();
     }
 }
 
@@ -358,7 +358,7 @@ Answer finish_as_block_80116134() {
         open_routine();
         CALL(resident_8004A3D4(self), 0x8011652C, 12);
         set_bit_0x40_of_800BFA3F();
-        return retire_and_return();
+        return set_final_state_and_return();
     }
 }
 

@@ -1,5 +1,5 @@
-// A progress watch: it counts the progress bytes 0x800BFB54 to 0x800BFB57 that are set, and with exactly three makes
-// a fixed series of resident calls; otherwise it makes only the first of the series.
+// The progress-byte count: it counts the progress bytes 0x800BFB54 to 0x800BFB57 that are set, and with exactly three
+// makes a fixed series of resident calls; otherwise it makes only the first of the series.
 #include "game/stage_objects.h"
 #include "game/state_2_or_3.h"
 #include "overlays/stage-a/sub-kind-actor/sub_kind_actor.h"
@@ -7,7 +7,7 @@
 namespace stage_a_sub_kind {
 namespace {
 
-constexpr int three_set = 3, gate_call_id = 44, last_call_id = 113, last_call_second = 65;
+constexpr int three_set = 3, id_44 = 44, last_call_id = 113, last_call_second = 65;
 
 Answer count_progress_bytes() {
     constexpr Int set{v1};
@@ -36,7 +36,7 @@ Answer count_progress_bytes() {
             CALL(resident_8004D4C4(self->value_68(), 1), 0x80115BD0);
         } else {
             BLOCK(0x80115B58, 2);
-            CALL(resident_80040C00(gate_call_id), 0x80115B60, 2);
+            CALL(resident_80040C00(id_44), 0x80115B60, 2);
             if (v0 < 0) goto finish;
             BLOCK(0x80115B68, 3);
             CALL(resident_8004D4C4(self->value_68(), 1), 0x80115B74, 3);

@@ -15,17 +15,17 @@ constexpr Routine sub_kind_behaviour{0x80115D10};
 void start_flight() {
     self->arc() = first_arc;
     self->steps_left() = flight_steps;
-    self->motion_x() = (landing_x - self->x()) >> flight_shift;
-    self->motion_y() = (landing_y - self->y()) >> flight_shift;
-    self->motion_z() = (landing_z - self->z()) >> flight_shift;
+    self->increment_x() = (landing_x - self->x()) >> flight_shift;
+    self->increment_y() = (landing_y - self->y()) >> flight_shift;
+    self->increment_z() = (landing_z - self->z()) >> flight_shift;
     ++self->flight_phase();
 }
 
 /// Answers whether it has landed.
 bool fly_one_step() {
-    self->x() += self->motion_x();
-    self->z() += self->motion_z();
-    self->y() += self->motion_y();
+    self->x() += self->increment_x();
+    self->z() += self->increment_z();
+    self->y() += self->increment_y();
     const s16 arc = self->arc() += arc_step;
     const s16 steps_left = --self->steps_left();
     self->y() += arc;

@@ -12,6 +12,9 @@ struct SubKindActor : Actor {
     FIELD(s16, steps_left, 0x40)  // of the flight
     FIELD(u16, run_angle, 0x40)   // run block 0x80116028's
     FIELD(u8, byte_47, 0x47)
+    FIELD(s16, increment_x, 0x48)  // per step of the flight, as the next two
+    FIELD(s16, increment_y, 0x4A)
+    FIELD(s16, increment_z, 0x4C)
     FIELD(s16, arc, 0x50)  // added to y on each step of the flight
     FIELD(s16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)

@@ -1,6 +1,6 @@
-// The three-part object: part 0 and two side parts. They swing apart as the main actor comes near and then pull it in;
-// a third sequence holds the main actor while part 0 shakes.
-// Stages B, E and Q have one too, with the same workers under drivers of their own.
+// The three-part object: part 0 and two side parts. Once the main actor comes within 1000 units, parts 1 and 2 swing
+// apart and a pull sequence then moves the main actor; a third sequence puts the main actor into state 4/33/0 and
+// shakes part 0. Stage overlays B, E and Q hold the same workers, relinked.
 #pragma once
 
 #include "game/three_part_object.h"

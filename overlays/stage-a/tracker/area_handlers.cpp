@@ -1,6 +1,6 @@
-// The tracker's three area handlers, one for each range of the area byte. Each runs the case block that the main
-// actor's +0x2A picks: a setting case, which writes +0x72 and +0x8C, or a follow case, which fills the position vector
-// from the main actor's, makes the follow call, and sends the scratch point toward the target vector.
+// The tracker's three area handlers, one for each range of the progress byte 0x800BF871. Each runs the case block that
+// the main actor's +0x2A picks: a setting case, which writes +0x72 and +0x8C, or a follow case, which fills the
+// position vector from the main actor's, makes the follow call, and sends the scratch point toward the target vector.
 #include "overlays/stage-a/tracker/tracker.h"
 
 namespace stage_a_tracker {
@@ -71,7 +71,7 @@ Answer make_target_call(int count) {
     }
 }
 
-// ---- the first area handler ----
+// ---- area handler 0 ----
 
 /// On its first run a handler may preset the scratch point from a fixed position chosen by the main actor's +0x2A.
 /// Likewise in the other handlers.
@@ -160,7 +160,7 @@ Answer area_handler_0() {
     }
 }
 
-// ---- the second area handler ----
+// ---- area handler 1 ----
 
 Answer preset_second_handler() {
     SECTION(0x80114150) {
@@ -266,7 +266,7 @@ Answer area_handler_1() {
     }
 }
 
-// ---- the third area handler, for area classes 2 and 3 ----
+// ---- area handler 2, for area classes 2 and 3 (progress byte 0x800BF871 from 16 up) ----
 
 Answer preset_third_handler() {
     SECTION(0x8011450C) {

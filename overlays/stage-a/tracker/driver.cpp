@@ -1,5 +1,5 @@
-// The tracker driver: it hands over to the entry-position handler or to the area handler of the area class, and keeps
-// the scratch point's y at -4400 or lower.
+// The tracker driver: it hands over to the entry-position handler or to the area handler that the progress byte
+// 0x800BF871 selects, and keeps the scratch point's y at -4400 or lower.
 #include "game/stage-a/layout.h"
 #include "overlays/stage-a/tracker/tracker.h"
 
@@ -19,7 +19,7 @@ Answer tracker_driver() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Record800E8008> tracker{s0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int area_byte{v1};  // the progress byte after area_number
+    constexpr Int handler_selector{v1};  // the progress byte after area_number
 
     ROUTINE(0x80114A70, 13) {
         frame.open();
@@ -32,10 +32,10 @@ Answer tracker_driver() {
         BLOCK(0x80114AB4, 9);
         tracker->half_26() = driver_half_26;
         tracker->half_56() = 0;
-        if ((area_byte = progress_800BF871) < area_class_1_start) {
+        if ((handler_selector = progress_800BF871) < area_class_1_start) {
             BLOCK(0x80114AD8, 2);
             CALL(area_handler_0(tracker, main), 0x80114AE0);
-        } else IF (AT(0x80114B10, 3, area_byte < area_class_2_start)) {
+        } else IF (AT(0x80114B10, 3, handler_selector < area_class_2_start)) {
             BLOCK(0x80114B1C, 2);
             CALL(area_handler_1(tracker, main), 0x80114B24, 2);
         } else {

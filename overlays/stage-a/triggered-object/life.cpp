@@ -10,14 +10,13 @@ enum Phase { choosing, first_phase, second_phase };
 enum FirstStep { awaiting_trigger, awaiting_answer, awaiting_table_end };
 enum SecondStep { awaiting_progress, awaiting_second_table };
 
-constexpr int gate_count = 7, set_up_word = 33, resource_word = 34, part_argument = 33, first_part_id = 7,
-              second_part_id = 6;
-constexpr int first_heading = 1384;
+constexpr int count_7 = 7, set_up_word = 33, resource_word = 34, part_argument = 33, part_id_7 = 7, part_id_6 = 6;
+constexpr int set_up_heading = 1384;
 /// What the worker writes to the completion byte once a table is started, and what the byte reads once it is done.
 constexpr int table_running = 2, table_complete = 0xFF;
-constexpr int trigger_code = 21, trigger_z = 5800, second_progress_value = 3, second_companion = 2325;
-constexpr Address gate_block = 0x80141814, own_state_table = 0x80149E30, first_table = 0x80147E40,
-                  second_table = 0x80147EAC;
+constexpr int trigger_code = 21, trigger_z = 5800, progress_value_3 = 3, companion_id = 2325;
+constexpr Address table_80141814 = 0x80141814, own_state_table = 0x80149E30, first_phase_table = 0x80147E40,
+                  second_phase_table = 0x80147EAC;
 
 constexpr Routine phase_worker{0x8013D178};
 
@@ -50,7 +49,7 @@ Answer run_first_phase() {
             if (!may_start) return done();
             BLOCK(0x8013D278, 2);
             CALL(resident_80042354(1, 2), 0x8013D280, 4);
-            CALL(start_sequence_table(self, first_table), 0x8013D290, 4);
+            CALL(start_sequence_table(self, first_phase_table), 0x8013D290, 4);
             self->completion_byte() = table_running;
             ++self->sub_state();
         }
@@ -81,13 +80,13 @@ Answer run_second_phase() {
                 CALL(resident_8007778C(self), 0x8013D31C);
             }
             BLOCK(0x8013D31C, 5);
-            if (progress_800BFA3B != second_progress_value) return done();
+            if (progress_800BFA3B != progress_value_3) return done();
             BLOCK(0x8013D330, 3);
-            CALL(spawn_companion(second_companion), 0x8013D33C, 6);
+            CALL(spawn_companion(companion_id), 0x8013D33C, 6);
             link_companion(self);
-            CALL(start_sequence_table(self, second_table), 0x8013D354, 6);
+            CALL(start_sequence_table(self, second_phase_table), 0x8013D354, 6);
             self->completion_byte() = table_running;
-            CALL(resident_80051B04(self->part(changed_part), part_argument, second_part_id), 0x8013D36C, 4);
+            CALL(resident_80051B04(self->part(part_6), part_argument, part_id_6), 0x8013D36C, 4);
             ++self->sub_state();
         }
         WHEN(awaiting_second_table) {
@@ -128,11 +127,11 @@ Answer set_up() {
     SECTION(0x8013D410) {
         BLOCK(0x8013D410, 9);
         s1 = resource_ptr_table;
-        CALL(resident_800519E0(self, gate_count, resource_ptr_table[set_up_word], gate_block), 0x8013D434, 2);
+        CALL(resident_800519E0(self, count_7, resource_ptr_table[set_up_word], table_80141814), 0x8013D434, 2);
         if (not_ready) return done();
         BLOCK(0x8013D43C, 5);
         self->resource() = resource_ptr_table[resource_word];
-        CALL(resident_80051B04(self->part(changed_part), part_argument, first_part_id), 0x8013D450, 6);
+        CALL(resident_80051B04(self->part(part_6), part_argument, part_id_7), 0x8013D450, 6);
         CALL(resident_object_set_state_table(self, own_state_table, common_table_800A3D18), 0x8013D468, 4);
         CALL(resident_80041718(self, code_0, 0), 0x8013D478, 12);
         life = self->main_state();
@@ -140,7 +139,7 @@ Answer set_up() {
         self->flag_byte() = 0;
         self->flag_29() = 0;
         self->half_54() = 0;
-        self->heading() = first_heading;
+        self->heading() = set_up_heading;
         self->half_58() = 0;
         self->main_state() = life + 1;
         return done();

@@ -41,7 +41,7 @@ Answer half_turn_step() {
         SELECT(self->step_byte())
         WHEN(starting) {
             BLOCK(0x8013D56C, 4);
-            CALL(resident_80074590(call_code, -6, 0), 0x8013D57C, 12);
+            CALL(resident_80074590(call_id_7, -6, 0), 0x8013D57C, 12);
             self->target_heading() = self->heading() + half_turn;
             CALL(call_80041718(self, self->parameter() ? code_2 : code_1), 0x8013D5AC, 5);
             ++self->step_byte();

@@ -6,10 +6,10 @@ using namespace watcher;
 namespace {
 
 /// Values of `step`.
-enum Idle { choosing, bobbing, index_2, index_1, turning, pausing, idle_count };
+enum Idle { choosing, bobbing, waiting_for_6A, holding, turning, pausing, idle_count };
 
 constexpr Table<u32> watch_cases{0x8010A34C}, idle_cases{0x8010A364};
-constexpr int watch_time = 60, rest_time = 90, bob_time = 75, second_wait_time = 90, pause_time = 15;
+constexpr int watch_time = 60, rest_time = 90, bob_time = 75, hold_time = 90, pause_time = 15;
 constexpr int slow_bob = 4096, fast_bob = 6144;
 
 constexpr Routine in_range_of_ref_position{0x80139040};
@@ -91,12 +91,12 @@ Answer choose_idle() {
             self->speed() = -self->speed();
         } else if (roll < 11) {
             BLOCK(0x80138958, 8);
-            self->step() = index_2;
+            self->step() = waiting_for_6A;
             CALL(call_entry(TableIndex::index_2), 0x80138978, 2);
         } else {
             BLOCK(0x80138980, 10);
-            self->step() = index_1;
-            self->idle_time() = second_wait_time;
+            self->step() = holding;
+            self->idle_time() = hold_time;
             CALL(call_entry(TableIndex::index_1, 2), 0x801389A8, 2);
         }
         return done();

@@ -98,7 +98,7 @@ TEST(Boundaries, TheOddOnes) {
          });
     play({"stage-a", zone_worker_3, {actor}, {zone_35, {x, 12813}, {y, -5699}}},
          {
-             {"zone 35 of the third", {}, {}, {}, {}, 7, {{byte_236, 9}, {request, 7}, {request_code, 0x803}, cleared}},
+             {"zone 35 of worker 3", {}, {}, {}, {}, 7, {{byte_236, 9}, {request, 7}, {request_code, 0x803}, cleared}},
              {"y below -5699", {y, -5700}, {}, {}, only()},
              {"short of it", {x, 12814}, {}, {}, only()},
          });
@@ -109,15 +109,15 @@ TEST(Boundaries, ARequestWritesTheGateAndTheByte80F) {
     const auto starts = [](int state) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), state}}); };
     play({"stage-a", 0x8010B104, {actor}, {}, {{zone_worker_1, 7}, {zone_worker_2, 7}, {zone_worker_3, 7}}},
          {
-             {"first", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, starts(2)},
-             {"first, code 9", {byte_236, 9}, {}, {zone_worker_1}, starts(4)},
-             {"second has no code 9 case",
+             {"worker 1", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, starts(2)},
+             {"worker 1, code 9", {byte_236, 9}, {}, {zone_worker_1}, starts(4)},
+             {"worker 2 has no code 9 case",
               {{worker_selector, 9}, {byte_236, 9}},
               {},
               {{zone_worker_2, actor}},
               starts(2)},
-             {"third", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, starts(2)},
-             {"third, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, starts(4)},
+             {"worker 3", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, starts(2)},
+             {"worker 3, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, starts(4)},
              {"no request", {worker_selector, 15}, {zone_worker_2, 0}, {zone_worker_2}, only()},
              {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},

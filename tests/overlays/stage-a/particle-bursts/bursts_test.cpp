@@ -32,7 +32,7 @@ const Values scene{entries(),
 TEST(Spawners, FillTheNewBurstIfThereIsOne) {
     play({"stage-a", 0x8011BD98, {9, other, 0x10007}, scene, {resident_80031220, burst}},
          {
-             {"the last entry", {}, {}, {{resident_80031220, 2324, other, -30}}, only(filled_from(9, 7))},
+             {"entry 9", {}, {}, {{resident_80031220, 2324, other, -30}}, only(filled_from(9, 7))},
              {"none spawned",
               {},
               {resident_80031220, 0},
@@ -107,18 +107,19 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
             "stage-a", start, {self}, scene, {{resident_80031220, {burst, other}}, {resident_rand, {0x201, 0x3FF}}}};
     };
     const Values part{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
-    play(emitter(timeline_600), {
-                                    {"first", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
-                                    {"second, none spawned",
-                                     {on_frame(219), part},
-                                     {resident_80031220, 0},
-                                     {resident_80031220},
-                                     only({age, 219})},
-                                    {"a negative count", on_frame(-5), {}, {}, only({age, -5})},
-                                });
+    play(emitter(timeline_600),
+         {
+             {"frame 30", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
+             {"frame 219, none spawned",
+              {on_frame(219), part},
+              {resident_80031220, 0},
+              {resident_80031220},
+              only({age, 219})},
+             {"a negative count", on_frame(-5), {}, {}, only({age, -5})},
+         });
     play(emitter(timeline_60), {
-                                   {"first", on_frame(8), {}, {burst_at(10, -8562, 30)}, filled_from(4, 12)},
-                                   {"second", on_frame(50), {}, {resident_80031220}},
+                                   {"frame 8", on_frame(8), {}, {burst_at(10, -8562, 30)}, filled_from(4, 12)},
+                                   {"frame 50", on_frame(50), {}, {resident_80031220}},
                                });
     play(emitter(timeline_210),
          {

@@ -101,7 +101,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
               {},
               {{resident_80058304, main_actor_record, 6, with({v0, 6})}},
               {state, {6, 0}}},
-             {"shrunk already",
+             {"bit 0x04 of main_actor +0x174 skips the sequence",
               {{state, 2}, {main_actor_x, 989}, {main_actor_record.u8(0x174), 4}},
               {},
               {},
@@ -132,7 +132,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
                     {gate, 0},
                     {progress, 2},
                     {part_byte_3F, 30}})},
-             {"leaves another's gate", {{state, 5}, {timer, 1}, {gate, 2}}, {}, {}, {{state, 1}, {gate, 2}}},
+             {"gate byte 2 stays", {{state, 5}, {timer, 1}, {gate, 2}}, {}, {}, {{state, 1}, {gate, 2}}},
              {"past the table", {state, 7}, {}, {}, only(), 0x80110000},
          });
 }
@@ -167,8 +167,8 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
 TEST(PassThroughObject, RunsItsLoadSequence) {
     constexpr Address resident_8001CF2C = 0x8001CF2C, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4;
     constexpr Place in_sequence = mem.u8(0x800BF841), half_17E = main_actor_record.u16(0x17E),
-                    loaded = mem.u8(0x1F80019B);
-    const Values second_entry{
+                    scratch_1F80019B = mem.u8(0x1F80019B);
+    const Values load_entry_2{
         {step, 2}, {half_17E, 0x42}, {mem.u32(0x800FB180), {0x3000, 0x4800}}, {mem.u32(0x800ED014), 77}};
     play({.modules = "stage-a",
           .start = driver,
@@ -196,32 +196,32 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
               {{resident_80074590, 138}, resident_8001CF2C},
               only({timer, 7})},
              {"0x801FE0E0 is 0", {step, 1}, {}, {}, only({step, 2})},
-             {"the load is refused",
-              second_entry,
+             {"resident_80044CD4 answers 0",
+              load_entry_2,
               {},
               {{resident_80044CD4, 77, 6, 0x1800, with({{v0, 0x800FB184}, {v1, 0x3000}})}},
               only()},
-             {"it starts", second_entry, {resident_80044CD4, 1}, {resident_80044CD4}, only({step, 3})},
+             {"it starts", load_entry_2, {resident_80044CD4, 1}, {resident_80044CD4}, only({step, 3})},
              {"a frame passes", {step, 3}, {}, {}, only({step, 4})},
-             {"loading", {step, 4}, {}, {}, only()},
-             {"loaded",
-              {{step, 4}, {loaded, 1}, {in_sequence, 1}, {mem.u8(0x800BF870), 3}},
+             {"0x1F80019B is 0", {step, 4}, {}, {}, only()},
+             {"0x1F80019B set",
+              {{step, 4}, {scratch_1F80019B, 1}, {in_sequence, 1}, {mem.u8(0x800BF870), 3}},
               {},
               {{0x80074F24, 3}, {resident_80057FD4, main_actor_record}},
               only({{state, {3, 0}}, {in_sequence, 0}, {main_actor_record.u8(1), 1}})},
-             {"loaded with the gate byte at 1", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resident_80057FD4}},
+             {"0x1F80019B set, gate byte 1", {{step, 4}, {scratch_1F80019B, 1}, {gate, 1}}, {}, {resident_80057FD4}},
              // The sequence's first call finds the flag byte and the flags' page; the calls at the end find the page
              // readied behind the gate's test.
              {"starts, its registers",
               {main_actor_record.u8(0x6E), 5},
               {},
               {{0x8004BEC4, with({{v0, 5}, {v1, 0x800C0000}})}, etc}},
-             {"loaded, its registers",
-              {{step, 4}, {loaded, 1}, {mem.u8(0x800BF870), 3}},
+             {"0x1F80019B set, its registers",
+              {{step, 4}, {scratch_1F80019B, 1}, {mem.u8(0x800BF870), 3}},
               {},
               {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resident_80057FD4}},
-             {"loaded with the gate byte at 1, its registers",
-              {{step, 4}, {loaded, 1}, {gate, 1}},
+             {"0x1F80019B set, gate byte 1, its registers",
+              {{step, 4}, {scratch_1F80019B, 1}, {gate, 1}},
               {},
               {{resident_80057FD4, main_actor_record, with({{v0, 0x800C0000}, {s2, 1}})}}},
              {"past the steps", {step, 5}, {}, {}, only(), 0x80110000},

@@ -338,7 +338,7 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
              {"0x800BF80F is 2", {{step, 1}, {progress_800BF80F, 2}}, {}, {}, only({{step, 2}, {word_800BF854, 0}})},
              {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {progress_800BF80F, 1}}, {}, {}, only()},
              {"entry flag and 0x800BF80F 0", {{step, 2}, {entry_flag, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
-             {"0x800BF922 done", {mem.u8(0x800BF922), 255}, {}, {}, only({main_state, 3})},
+             {"0x800BF922 at 255", {mem.u8(0x800BF922), 255}, {}, {}, only({main_state, 3})},
              {"released", {main_state, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }

@@ -77,37 +77,40 @@ TEST(SubKindActor, Runs) {
                 only({{self.u16(0x40), 18}, {y, 84}})}});
     play_step(1, 3, 0x801165EC, {{"makes its closing calls without a test", {}, {}, closing_calls, only()}});
     play_step(1, 4, 0,
-              {{"at its code", {mem.u8(0x1F800207), 26}, {}, closing_calls, only({flags, 1})},
-               {"from another", {}, {}, closing_calls, only({flags, 2})}});
+              {{"scratch byte 26", {mem.u8(0x1F800207), 26}, {}, closing_calls, only({flags, 1})},
+               {"another scratch byte", {}, {}, closing_calls, only({flags, 2})}});
     play_step(1, 5, 0, {{"no such sub-kind", {}, {}, {}, only()}});
 }
 
 TEST(SubKindActor, Finishes) {
-    const Values gone{main_state, 3};
+    const Values final_state{main_state, 3};
     play_step(2, 0, 0x80116254,
               {{"sub-kind 0",
                 {},
                 {},
                 {{resident_8004D4C4, 158, 1}, {resident_8004B0D8, self}},
-                only({gone, {mem.u8(0x800BFA33), 2}})}});
-    play_step(
-        2, 1, 0x801163E4,
-        {{"sub-kind 1", {}, {}, {{resident_80040B48, 43}, {resident_8004D4C4, 39, 1}, resident_8004B0D8}, only(gone)},
-         {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
+                only({final_state, {mem.u8(0x800BFA33), 2}})}});
+    play_step(2, 1, 0x801163E4,
+              {{"sub-kind 1",
+                {},
+                {},
+                {{resident_80040B48, 43}, {resident_8004D4C4, 39, 1}, resident_8004B0D8},
+                only(final_state)},
+               {"resident_80040B48 answers -1", {}, {resident_80040B48, -1}, {resident_80040B48}, only(final_state)}});
     play_step(2, 2, 0x80116518,
               {{"sub-kind 2",
                 {mem.u8(0x800BFA3F), 1},
                 {},
                 {{resident_8004A3D4, self}},
-                only({gone, {mem.u8(0x800BFA3F), 0x41}})}});
+                only({final_state, {mem.u8(0x800BFA3F), 0x41}})}});
     play_step(2, 3, 0,
               {{"sub-kind 3",
                 {mem.u8(0x800BF93D), 1},
                 {},
                 {{resident_80040B48, 137}, resident_8004A3D4},
-                only({gone, {mem.u8(0x800BF93D), 0x81}})},
-               {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
-    play_step(2, 4, 0, {{"sub-kind 4", {}, {}, {resident_8004A3D4}, only({gone, {mem.u8(0x800BFA54), 1}})}});
+                only({final_state, {mem.u8(0x800BF93D), 0x81}})},
+               {"resident_80040B48 answers -1", {}, {resident_80040B48, -1}, {resident_80040B48}, only(final_state)}});
+    play_step(2, 4, 0, {{"sub-kind 4", {}, {}, {resident_8004A3D4}, only({final_state, {mem.u8(0x800BFA54), 1}})}});
     play_step(3, 0, 0, {{"handed to resident_8007A624", {}, {}, {{0x8007A624, self}}, only()}});
 }
 
