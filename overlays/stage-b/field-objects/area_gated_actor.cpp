@@ -6,7 +6,7 @@ namespace stage_b::gated_and_held {
 namespace {
 
 constexpr int finish_bit = 0x02;                          // in progress_800BF9B4
-constexpr int follow_up_kind = 55, first_effect = 0x504;  // the first of the spawn_end_effects
+constexpr int follow_up_kind = 55, effect_0x504 = 0x504;  // the id of the spawn_end_effects call made first
 constexpr Routine driven_record_actor{0x80121A58};
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -15,11 +15,11 @@ constexpr Ref<Actor> self{s1};
 /// The state is reloaded before the other stores, for the increment at their end.
 void start_running() {
     const u8 life = self->main_state();
-    self->reach() = 110;
+    self->half_80() = 110;
     self->half_82() = 220;
-    self->vertical_offset() = 80;
+    self->half_84() = 80;
     self->flags() = ActorFlag::active;
-    self->height() = 128;
+    self->half_86() = 128;
     self->byte_29() = 0;
     self->byte_2B() = 0;
     clear_rotation(self);
@@ -88,7 +88,7 @@ Answer finish_step() {
     ROUTINE(0x8013939C, 9) {
         frame.open();
         self = a0;
-        a0 = first_effect;  // set before the gate is read, so an actor that still waits returns with it
+        a0 = effect_0x504;  // set before the gate is read, so an actor that still waits returns with it
         RUN(0x801393C0, 0x80139418, run_finish());
         JOIN(0x80139448, 5);
         return frame.ret();
