@@ -15,11 +15,11 @@ constexpr Ref<Actor> self{s1};
 /// The state is reloaded before the other stores, for the increment at their end.
 void start_running() {
     const u8 life = self->main_state();
-    self->reach() = 110;
+    self->half_80() = 110;
     self->half_82() = 220;
-    self->vertical_offset() = 80;
+    self->half_84() = 80;
     self->flags() = ActorFlag::active;
-    self->height() = 128;
+    self->half_86() = 128;
     self->byte_29() = 0;
     self->byte_2B() = 0;
     clear_rotation(self);

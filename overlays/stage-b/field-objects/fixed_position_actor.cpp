@@ -13,14 +13,14 @@ void take_place() {
     self->x() = 4096;
     self->y() = -9300;
     self->z() = 9933;
-    self->reach() = 62;
+    self->half_80() = 62;
     self->half_82() = 119;
-    self->vertical_offset() = 100;
+    self->half_84() = 100;
     const u8 life = self->main_state();  // read before the rest is stored
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->half_58() = 0;
     self->flags() = ActorFlag::active;
-    self->height() = 200;
+    self->half_86() = 200;
     self->main_state() = u8(life + 1);
 }
 

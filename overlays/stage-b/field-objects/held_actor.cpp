@@ -16,9 +16,9 @@ struct HeldActor : event_actor::HeldRecord {
 
 enum State { growing, following = event_actor::held_ready, released = event_actor::held_released, flight };
 
-constexpr int held_kind = 49, longest_flight = 50, unit_reach = 100;
-constexpr int first_size = 512, small_size = 0x1400, large_size = 0x1800;
-constexpr int first_anchor = 6, second_anchor = 9;  // parts of the parent
+constexpr int held_kind = 49, longest_flight = 50, size_unit = 100;
+constexpr int start_scale = 512, small_size = 0x1400, large_size = 0x1800;
+constexpr int anchor_a = 6, anchor_b = 9;  // parts of the parent
 
 constexpr Routine held_behaviour{0x801387F4}, worker{0x801384EC};
 
@@ -26,14 +26,14 @@ constexpr Frame frame{32, 16, s0, s1, ra};
 constexpr Ref<HeldActor> self{s0};
 
 void place_between_anchors(Ptr<HeldActor> held, Ptr<EventActor> parent) {
-    const Cell<Ptr<Part>> first = parent->part(first_anchor), second = parent->part(second_anchor);
-    // Each axis reads the first anchor, then the second.
-    s32 one = first->world_x(), other = second->world_x();
+    const Cell<Ptr<Part>> a = parent->part(anchor_a), b = parent->part(anchor_b);
+    // Each axis reads anchor A, then anchor B.
+    s32 one = a->world_x(), other = b->world_x();
     held->x() = (one + other) / 2;
-    one = first->world_y(), other = second->world_y();
+    one = a->world_y(), other = b->world_y();
     const s16 y = held->y() = (one + other) / 2;
     held->y() = y - (parent->size() == fixed_one ? 130 : 100);
-    one = first->world_z(), other = second->world_z();
+    one = a->world_z(), other = b->world_z();
     held->z() = (one + other) / 2;
 }
 
@@ -47,8 +47,8 @@ void grow() {
     const u16 size = self->size();
     self->scale_z() = size;
     self->scale_y() = size;
-    self->half_82() = 2 * (self->reach() = size * unit_reach / fixed_one);
-    self->height() = 2 * (self->vertical_offset() = self->size() * unit_reach / fixed_one);
+    self->half_82() = 2 * (self->half_80() = size * size_unit / fixed_one);
+    self->half_86() = 2 * (self->half_84() = self->size() * size_unit / fixed_one);
 }
 
 /// resident_8004766C is called next, and finds both amounts in its spare argument registers.
@@ -98,7 +98,7 @@ Answer worker_body() {
             CALL(resident_8004766C(self), 0x801387AC, 7);
             if (--self->timer() != 0) {
                 BLOCK(0x801387C8, 3);
-                CALL(resident_800495DC(self, self->reach(), 0), 0x801387D4, 2);
+                CALL(resident_800495DC(self, self->half_80(), 0), 0x801387D4, 2);
                 if (!flight_ended) goto finish;
             }
             BLOCK(0x801387DC, 2);
@@ -114,10 +114,10 @@ void start_growing() {
     self->flags() = ActorFlag::active;
     self->byte_2B() = 0;
     self->target_scale() = self->parent()->size() == event_actor::size_4608 ? large_size : small_size;
-    self->scale_z() = first_size;
-    self->scale_y() = first_size;
-    self->scale_x() = first_size;
-    set_extents(self, unit_reach, 2 * unit_reach, unit_reach, 2 * unit_reach);
+    self->scale_z() = start_scale;
+    self->scale_y() = start_scale;
+    self->scale_x() = start_scale;
+    set_extents(self, size_unit, 2 * size_unit, size_unit, 2 * size_unit);
     ++self->main_state();
 }
 

@@ -26,7 +26,7 @@ Answer set_up() {
         self->flags() = ActorFlag::active;
         self->byte_29() = 0;
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = half_turn + eighth_turn;
         CALL(resident_800517F8(self), 0x8013A998, 5);
         ++self->main_state();

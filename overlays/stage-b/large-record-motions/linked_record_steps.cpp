@@ -6,6 +6,9 @@
 namespace stage_b_motions {
 namespace {
 
+/// The bits of input_bits that the routines test.
+constexpr u16 input_bit_0x10 = 0x10, input_bit_0x40 = 0x40, input_bits_0xF0 = 0xF0;
+
 // `turn_rate` is the step of a half turn. `counter` is how far the half turn has come, or the count of the input check.
 
 /// Values of `step` in the direct dispatch, and in the table dispatch.
@@ -145,11 +148,11 @@ Answer count_and_check_input() {
             JOIN(0x80113308, 5);
             self->step() = table_6;
             CALL(resident_object_change_state(self, code_168, 0), 0x8011331C, 2);
-        } else IF (AT(0x80113324, 5, input_bits & Pad::up)) {
+        } else IF (AT(0x80113324, 5, input_bits & input_bit_0x10)) {
             BLOCK(0x80113338, 5);
             self->step() = table_5;
             RUN(0x8011334C, 0x8011335C, state_and_80062A30(self, linked, code_52, argument_0, 2));
-        } else IF (AT(0x80113364, 3, input_bits & Pad::down)) {
+        } else IF (AT(0x80113364, 3, input_bits & input_bit_0x40)) {
             BLOCK(0x80113370, 5);
             self->step() = table_5;
             RUN(0x80113384, 0x80113394, state_and_80062A30(self, linked, code_61, argument_129, 2));
@@ -240,7 +243,7 @@ Answer direct_dispatch() {
 Answer table_step_5() {
     SECTION(0x80113738) {
         CALL(resident_80076D68(self), 0x80113738, 6);
-        if (input_bits & Pad::up) {
+        if (input_bits & input_bit_0x10) {
             BLOCK(0x80113750, 5);
             if (call_is_due()) {
                 BLOCK(0x80113764, 4);
@@ -249,7 +252,7 @@ Answer table_step_5() {
             return continue_at(up_continuation);
         }
         BLOCK(0x8011377C, 3);
-        if (input_bits & Pad::down) {
+        if (input_bits & input_bit_0x40) {
             BLOCK(0x80113788, 5);
             if (call_is_due()) {
                 BLOCK(0x8011379C, 4);
@@ -268,7 +271,7 @@ Answer table_step_5() {
 
 Answer table_step_6() {
     SECTION(0x801137F8) {
-        if (!(input_bits & Pad::directions)) return done(state_169);
+        if (!(input_bits & input_bits_0xF0)) return done(state_169);
         IF (AT(0x801137F8, 6, is_held(input_mask_a)), AND(0x80113810, 4, self->side() == 0)) {
             // The half turn's start is written once for each side.
             BLOCK(0x80113820, 10);
@@ -286,7 +289,7 @@ Answer table_step_6() {
             return done(state_change);
         }
         JOIN(0x801138A0, 5);
-        if (input_bits & Pad::up) {
+        if (input_bits & input_bit_0x10) {
             BLOCK(0x801138B4, 2);
             self->step() = table_5;
             JOIN(0x801138BC, 3);  // up_continuation
@@ -294,7 +297,7 @@ Answer table_step_6() {
             return done(nothing);
         }
         BLOCK(0x801138E0, 3);
-        if (!(input_bits & Pad::down)) return done(motion_step);
+        if (!(input_bits & input_bit_0x40)) return done(motion_step);
         BLOCK(0x801138EC, 2);
         self->step() = table_5;
         JOIN(0x801138F4, 3);  // down_continuation

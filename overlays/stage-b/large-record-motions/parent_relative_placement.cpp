@@ -6,6 +6,9 @@
 namespace stage_b_motions {
 namespace {
 
+/// The bits of input_bits that the routines test.
+constexpr u16 input_bit_0x10 = 0x10, input_bit_0x40 = 0x40;
+
 struct PlacedRecord : MainActor {
     FIELD(s16, reach_pitch, 0x58)  // the pitch of the reach
     FIELD(s16, reach_64, 0x64)
@@ -79,7 +82,7 @@ Answer place_relative_to_parent() {
     }
 }
 
-/// Leaves in v0 the input bits that end it, if any; a parent_tilt beyond an eighth of a turn counts as Pad::down.
+/// Leaves in v0 the input bits that end it, if any; a parent_tilt beyond an eighth of a turn counts as bit 0x40.
 /// RUN(first, first + 0x74, ...).
 Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routine place) {
     constexpr Ref<Part> parent{s3};
@@ -95,7 +98,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
         if (!self->byte_169()) {
             BLOCK(0x8011616C, 8);
             s2 = input_page;
-            if (input_bits & (input_mask_c | Pad::up | Pad::down)) {
+            if (input_bits & (input_mask_c | input_bit_0x10 | input_bit_0x40)) {
                 BLOCK(0x8011618C, 2);
                 self->reach_pitch() = 0;
                 CALL(place(self, second), 0x80116194, 3);
@@ -113,7 +116,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
         } else {
             BLOCK(0x801161C8, 2);
             self->reach_pitch() = 0;
-            answer_bits = Pad::down;
+            answer_bits = input_bit_0x40;
         }
         return done();
     }

@@ -167,8 +167,8 @@ Answer turn_parts_apart() {
 
 enum TurnDownState { awaiting_stage_4, turning_down, turned_down };
 
-constexpr int first_sound = 149, first_effect = 36, turn_effect = 0x503;
-constexpr int turn_step = 256, lowest_scale = 128;
+constexpr int value_149 = 149, effect_36 = 36, effect_1283 = 0x503;
+constexpr int step_256 = 256, lowest_scale = 128;
 
 constexpr Ref<NineKindActor> self{s0};
 constexpr Ref<Actor> effect{v1};
@@ -180,11 +180,11 @@ Answer start_when_due() {
         BLOCK(0x8011A70C, 5);
         if (sequence_stage != sequence_stage_4) return done();
         BLOCK(0x8011A720, 4);
-        CALL(play_sound(first_sound, 15, 0), 0x8011A730, 16);
+        CALL(play_sound(value_149, 15, 0), 0x8011A730, 16);
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->x() += 50;
         effect_point->y() += 80;
-        CALL(spawn_effect_at(first_effect, word(effect_point), -150), 0x8011A770, 3);
+        CALL(spawn_effect_at(effect_36, word(effect_point), -150), 0x8011A770, 3);
         effect = v0;
         if (effect) {
             BLOCK(0x8011A77C, 4);
@@ -203,7 +203,7 @@ Answer turn_down() {
         BLOCK(0x8011A7A0, 6);
         if (run_pass_count % 4 == 0) {
             BLOCK(0x8011A7B8, 3);
-            CALL(spawn_effect_at(turn_effect, self->position(), effect_value), 0x8011A7C4, 3);
+            CALL(spawn_effect_at(effect_1283, self->position(), effect_value), 0x8011A7C4, 3);
             effect = v0;
             if (effect) {
                 BLOCK(0x8011A7D0, 4);
@@ -211,7 +211,7 @@ Answer turn_down() {
             }
         }
         JOIN(0x8011A7E0, 10);
-        if (u16(self->part(1)->scale_y() -= turn_step) <= lowest_scale) {
+        if (u16(self->part(1)->scale_y() -= step_256) <= lowest_scale) {
             BLOCK(0x8011A808, 10);
             hand_over_word = self;
             sequence_stage = sequence_stage_5;

@@ -25,11 +25,11 @@ constexpr Int step{a1};
 
 void start_level() {
     self->heading() = 3 * quarter_turn;
-    self->reach() = 423;
+    self->half_80() = 423;
     self->half_82() = 846;
-    self->vertical_offset() = 62;
+    self->half_84() = 62;
     self->flags() = ActorFlag::active;
-    self->height() = 114;
+    self->half_86() = 114;
     self->byte_2B() = 0;
     self->contact() = 0;
     self->push_value() = 0;
@@ -66,7 +66,7 @@ Answer choose_step() {
         JOIN(0x8011D734, 4);
         if (!self->contact()) return done();
         BLOCK(0x8011D744, 9);
-        push_term = self->push_value() * push_factor, divisor = self->reach();
+        push_term = self->push_value() * push_factor, divisor = self->half_80();
         RUN(0x8011D768, 0x8011D780, checked_divide(push_term, divisor));
         JOIN(0x8011D784, 4);
         step += quotient();

@@ -26,7 +26,7 @@ constexpr Ref<DropAndResetActor> self{s0};
 Call make_landing_record(s32 kind, s32 above_offset, s32 z_offset) {
     const s32 x = self->x();
     const s32 y = self->y();
-    const s32 height_offset = self->vertical_offset();
+    const s32 height_offset = self->half_84();
     const s32 z = self->z();
     return spawn_landing_effect(kind, x, s16(y - height_offset - above_offset), s16(z + z_offset));
 }

@@ -16,10 +16,10 @@ constexpr Ref<Actor> second{s1};
 void set_contact_reach(Ptr<MainActor> first, Ptr<Actor> second, bool second_first = true) {
     if (second_first) {
         const s32 second_reach = second->reach();
-        first->hold_distance() = second_reach + first->reach() - reach_cut;
+        first->contact_reach() = second_reach + first->reach() - reach_cut;
     } else {
         const s32 first_reach = first->reach();
-        first->hold_distance() = first_reach + second->reach() - reach_cut;
+        first->contact_reach() = first_reach + second->reach() - reach_cut;
     }
 }
 

@@ -57,7 +57,7 @@ Answer fall_until_stopped() {
 
     SECTION(0x801192D0) {
         CALL(resident_8004766C(self), 0x801192D0, 8);
-        CALL(resident_80049250(self, 0, s16(self->height() - self->vertical_offset())), 0x801192F0, 2);
+        CALL(resident_80049250(self, 0, s16(self->half_86() - self->half_84())), 0x801192F0, 2);
         if (stopped) {
             BLOCK(0x801192F8, 5);
             self->timer() = wait_frames;

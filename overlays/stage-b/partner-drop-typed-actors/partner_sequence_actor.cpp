@@ -6,29 +6,25 @@
 
 namespace {
 
-struct Partner : Actor {
-    FIELD(u8, sequence_mark, 0xBF)
-};
-
 struct PartnerSequenceActor : Actor {
-    FIELD(Ptr<Partner>, partner, 0x14)
+    FIELD(Ptr<PathActor>, partner, 0x14)
     FIELD(s16, partner_angle, 0x4E)
     FIELD(u8, hold_byte, 0x5E)
 };
 
-enum SequenceStep { awaiting_main_actor, handing_angle, running_to_first_report, running_to_second_report };
-enum SequenceReport { first_report = 1, second_report };
+enum SequenceStep { awaiting_main_actor, handing_angle, running_to_report_1, running_to_report_2 };
+enum SequenceReport { report_1 = 1, report_2 };
 
-constexpr int awaited_state = 18;               // of the main actor
-constexpr int angle_call_argument = 256;        // the third
-constexpr int first_part = 7, second_part = 4;  // parts of the main actor
+constexpr int awaited_state = 18;      // of the main actor
+constexpr int value_256 = 256;         // the third argument of the angle call
+constexpr int part_7 = 7, part_4 = 4;  // parts of the main actor
 
 constexpr Routine sequence_worker_routine{0x80118858};
 
 Answer sequence_worker() {
     constexpr Frame frame{56, 24, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<PartnerSequenceActor> self{s1};
-    constexpr Ref<Partner> partner{s2};
+    constexpr Ref<PathActor> partner{s2};
     constexpr Ref<MainActor> main_record{s3};
     constexpr Int state{s0}, angle{v0}, angle_answer{v0}, report{v0}, partner_x{a1};
 
@@ -55,7 +51,7 @@ Answer sequence_worker() {
         }
         WHEN(handing_angle) {
             BLOCK(0x80118904, 4);
-            CALL(turn_actor_toward(main_record, self->partner_angle(), angle_call_argument), 0x80118914, 2);
+            CALL(turn_actor_toward(main_record, self->partner_angle(), value_256), 0x80118914, 2);
             if (angle_answer) {
                 BLOCK(0x8011891C, 4);
                 ++self->state();
@@ -63,18 +59,18 @@ Answer sequence_worker() {
             JOIN(0x8011892C, 3);
             self->heading() = main_record->heading();
         }
-        WHEN(running_to_first_report) {
+        WHEN(running_to_report_1) {
             BLOCK(0x80118938, 3);
             CALL(resident_8004B528(self, partner), 0x80118944, 2);
-            if (report != first_report) goto common_tail;
+            if (report != report_1) goto common_tail;
             BLOCK(0x8011894C, 6);
-            partner->sequence_mark() = true;
+            partner->byte_BF() = true;
             ++self->state();
         }
-        WHEN(running_to_second_report) {
+        WHEN(running_to_report_2) {
             BLOCK(0x80118964, 2);
             CALL(resident_8004B528(self, partner), 0x8011896C, 2);
-            if (report != second_report) goto common_tail;
+            if (report != report_2) goto common_tail;
             BLOCK(0x80118974, 1);
             self->main_state() = Life::ending;
         }
@@ -82,8 +78,7 @@ Answer sequence_worker() {
         JOIN(0x80118978, 1);
     common_tail:
         JOIN(0x8011897C, 5);
-        CALL(resident_8004BD64(self, 0, main_record->part(first_part), main_record->part(second_part), 0), 0x80118990,
-             4);
+        CALL(resident_8004BD64(self, 0, main_record->part(part_7), main_record->part(part_4), 0), 0x80118990, 4);
         self->run_gate() = true;
         CALL(resident_80077EFC(self), 0x801189A0);
     finish:

@@ -9,23 +9,23 @@ namespace {
 
 using namespace stage_b_assets;
 
-/// The calls of a finish block: resident_8004D4C4 with the second id follows only when the first call does not answer
+/// The calls of a finish block: resident_8004D4C4 with its id follows only when the tested call does not answer
 /// negative.
 struct FinishCalls {
-    Routine first;
-    s32 first_id, second_id;
+    Routine tested;
+    s32 tested_id, id_8004D4C4;
 };
 
-constexpr FinishCalls first_finish{resident_80040B48, 97, 82}, second_finish{resident_80040B48, 133, 148},
-    third_finish{resident_80040C00, 102, 63};
+constexpr FinishCalls block_1_finish{resident_80040B48, 97, 82}, block_2_finish{resident_80040B48, 133, 148},
+    block_3_finish{resident_80040C00, 102, 63};
 
 enum Argument_8004B354 : s32 { argument_0, argument_1 };
 
-constexpr int type_count = 5, spawned_types = 4, fourth_block_type = 4, fourth_block_first_type = 38;
-constexpr int first_block_id = 55, first_block_flags = 15, second_block_index = 10, third_block_index = 11;
+constexpr int type_count = 5, spawned_types = 4, block_4_type = 4, block_4_first_type = 38;
+constexpr int block_1_id = 55, block_1_flags_0B = 15, block_2_index = 10, block_3_index = 11;
 constexpr int half_7A_value = 7168;
-constexpr int reach = 32, low_height = 64, tall_height = 128, second_block_zone = 7;
-constexpr int second_finish_bit = 0x10;  // in progress_800BF939
+constexpr int size_32 = 32, size_64 = 64, size_128 = 128, block_2_zone = 7;
+constexpr int block_2_finish_bit = 0x10;  // in progress_800BF939
 
 constexpr Table<u32> set_up_table{0x80109D6C}, step_table{0x80109D84}, finish_table{0x80109D9C};
 constexpr Routine typed_actor_behaviour_routine{0x80118A8C};
@@ -34,13 +34,13 @@ constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<TableSetUpActor> self{s0};
 constexpr Int variant{v1}, set_up_answer{v0}, test_answer{v0}, first_answer{v0};
 
-void activate_first_block() {
-    self->flags_0B() = first_block_flags;
+void activate_block_1() {
+    self->flags_0B() = block_1_flags_0B;
     self->flags() = ActorFlag::active;
     self->flags_0D() = 0;
 }
 
-Call start_entry_scaled(s32 entry) {
+Call set_factors_and_start_entry(s32 entry) {
     self->flags_0B() = set_up_17;
     set_factors_7A(self, half_7A_value);
     self->half_5A() = 0;
@@ -50,28 +50,28 @@ Call start_entry_scaled(s32 entry) {
     return start_stage_entry(self, entry);
 }
 
-void activate_second_block() {
-    self->zone() = second_block_zone;
+void activate_block_2() {
+    self->zone() = block_2_zone;
     self->flags() = ActorFlag::active;
 }
 
-void set_extents_of_height(s32 height) { set_extents(self, reach, 2 * reach, height / 2, height); }
+void set_extents_ending(s32 half_86) { set_extents(self, size_32, 2 * size_32, half_86 / 2, half_86); }
 
-void activate_third_block() {
+void activate_block_3() {
     self->flags() = ActorFlag::active;
-    set_extents_of_height(low_height);
+    set_extents_ending(size_64);
 }
 
 /// A full counter carries into the next.
 void count_type() { instance_counters += 1u << (2 * self->variant() & 31); }
 
-/// Says whether the first call answered not negative.
+/// Says whether the tested call answered not negative.
 Answer finish_calls(FinishCalls calls) {
     SECTION(0) {
-        CALL(calls.first(calls.first_id), 0x00, 2);
+        CALL(calls.tested(calls.tested_id), 0x00, 2);
         if (first_answer < 0) return done(false);
         BLOCK(0x08, 2);
-        CALL(resident_8004D4C4(calls.second_id, 1), 0x10, 2);
+        CALL(resident_8004D4C4(calls.id_8004D4C4, 1), 0x10, 2);
         return done(true);
     }
 }
@@ -79,19 +79,19 @@ Answer finish_calls(FinishCalls calls) {
 /// The same with the blocks that two of the separate steps have.
 Answer finish_calls_in_step(FinishCalls calls) {
     SECTION(0) {
-        CALL(calls.first(calls.first_id), 0x00, 2);
+        CALL(calls.tested(calls.tested_id), 0x00, 2);
         if (first_answer < 0) return done(false);
         BLOCK(0x08, 3);
-        CALL(resident_8004D4C4(calls.second_id, 1), 0x14, 2);
+        CALL(resident_8004D4C4(calls.id_8004D4C4, 1), 0x14, 2);
         return done(true);
     }
 }
 
 // ---- the behaviour ----
 
-/// It runs once: a first block whose resident_80051B70 answers nonzero is not tried again.
+/// It runs once: a block 1 whose resident_80051B70 answers nonzero is not tried again.
 Answer set_up() {
-    constexpr Int height{v0};
+    constexpr Int half_86{v0};
     constexpr Var<Argument_8004B354> argument_8004B354{a1};
 
     SECTION(0x80118AE0) {
@@ -102,38 +102,38 @@ Answer set_up() {
         BLOCK(0x80118AF4, 8);
         JUMP_OUT(set_up_table[variant])
         CASE(0x80118B14, 4) {
-            CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118B24, 2);
+            CALL(resident_80051B70(self, set_up_argument, block_1_id), 0x80118B24, 2);
             if (set_up_answer) return done();
             BLOCK(0x80118B2C, 12);
-            activate_first_block();
-            height = low_height;
+            activate_block_1();
+            half_86 = size_64;
             argument_8004B354 = argument_1;
             goto store_extents;
         }
         CASE(0x80118B5C, 18) {
-            CALL(start_entry_scaled(second_block_index), 0x80118BA4, 12);
-            activate_second_block();
-            height = tall_height;
+            CALL(set_factors_and_start_entry(block_2_index), 0x80118BA4, 12);
+            activate_block_2();
+            half_86 = size_128;
             argument_8004B354 = argument_0;
         store_extents:
-            self->reach() = reach;
-            self->half_82() = 2 * reach;
-            self->vertical_offset() = height / 2;
+            self->half_80() = size_32;
+            self->half_82() = 2 * size_32;
+            self->half_84() = half_86 / 2;
             JOIN(0x80118BD4, 2);
-            self->height() = height;
+            self->half_86() = half_86;
             CALL(resident_8004B354(self, argument_8004B354), 0x80118BDC, 2);
         }
         CASE(0x80118BE4, 18) {
-            CALL(start_entry_scaled(third_block_index), 0x80118C2C, 9);
-            activate_third_block();
+            CALL(set_factors_and_start_entry(block_3_index), 0x80118C2C, 9);
+            activate_block_3();
         }
         CASE(0x80118C50, 4) {
-            self->variant() = fourth_block_first_type;
+            self->variant() = block_4_first_type;
             CALL(resident_8004A828(self), 0x80118C60, 10);
-            self->variant() = fourth_block_type;
+            self->variant() = block_4_type;
             self->flags() = ActorFlag::active;
             self->zone() = 0;
-            CALL(resident_80041194(self, reach, 0, 0), 0x80118C88, 2);
+            CALL(resident_80041194(self, size_32, 0, 0), 0x80118C88, 2);
         }
         END_JUMP
         return done();
@@ -181,21 +181,21 @@ Answer finish() {
         BLOCK(0x80118D44, 7);
         JUMP(finish_table[variant])
         CASE(0x80118D60, 2) {
-            RUN(0x80118D68, 0x80118D78, finish_calls(first_finish));
+            RUN(0x80118D68, 0x80118D78, finish_calls(block_1_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118D80, 2);
                 goto enter_state_3;
             }
         }
         CASE(0x80118D88, 2) {
-            RUN(0x80118D90, 0x80118DA0, finish_calls(second_finish));
+            RUN(0x80118D90, 0x80118DA0, finish_calls(block_2_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118DA8, 7);
-                progress_800BF939 |= second_finish_bit;
+                progress_800BF939 |= block_2_finish_bit;
             }
         }
         CASE(0x80118DC4, 2) {
-            RUN(0x80118DCC, 0x80118DDC, finish_calls(third_finish));
+            RUN(0x80118DCC, 0x80118DDC, finish_calls(block_3_finish));
             if (passed()) {
                 CALL(resident_8004B0D8(self), 0x80118DE4, 9);
                 count_type();
@@ -242,15 +242,15 @@ Answer typed_actor_behaviour() {
 
 // ---- its steps as routines of their own ----
 
-Answer set_up_first_block() {
+Answer set_up_block_1() {
     ROUTINE(0x80118E50, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, first_block_id), 0x80118E6C, 2);
+        CALL(resident_80051B70(self, set_up_argument, block_1_id), 0x80118E6C, 2);
         if (!set_up_answer) {
             BLOCK(0x80118E74, 13);
-            activate_first_block();
-            set_extents_of_height(low_height);
+            activate_block_1();
+            set_extents_ending(size_64);
             CALL(resident_8004B354(self, argument_1), 0x80118EA8);
         }
         BLOCK(0x80118EA8, 4);
@@ -258,11 +258,11 @@ Answer set_up_first_block() {
     }
 }
 
-Answer finish_first_block() {
+Answer finish_block_1() {
     ROUTINE(0x80118EB8, 6) {
         frame.open();
         self = a0;
-        RUN(0x80118ED0, 0x80118EE4, finish_calls_in_step(first_finish));
+        RUN(0x80118ED0, 0x80118EE4, finish_calls_in_step(block_1_finish));
         if (passed()) CALL(resident_8004B0D8(self), 0x80118EEC, 1);
         JOIN(0x80118EF0, 5);
         self->main_state() = Life::ending;
@@ -270,26 +270,26 @@ Answer finish_first_block() {
     }
 }
 
-Answer set_up_second_block() {
+Answer set_up_block_2() {
     ROUTINE(0x80118F04, 21) {
         frame.open();
         self = a0;
-        CALL(start_entry_scaled(second_block_index), 0x80118F58, 14);
-        activate_second_block();
-        set_extents_of_height(tall_height);
+        CALL(set_factors_and_start_entry(block_2_index), 0x80118F58, 14);
+        activate_block_2();
+        set_extents_ending(size_128);
         CALL(resident_8004B354(self, argument_0), 0x80118F90, 4);
         return frame.ret();
     }
 }
 
-Answer finish_second_block() {
+Answer finish_block_2() {
     ROUTINE(0x80118FA0, 6) {
         frame.open();
         self = a0;
-        RUN(0x80118FB8, 0x80118FCC, finish_calls_in_step(second_finish));
+        RUN(0x80118FB8, 0x80118FCC, finish_calls_in_step(block_2_finish));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80118FD4, 7);
-            progress_800BF939 |= second_finish_bit;
+            progress_800BF939 |= block_2_finish_bit;
         }
         JOIN(0x80118FF0, 5);
         self->main_state() = Life::ending;
@@ -301,9 +301,9 @@ Answer model_set_up_step() {
     ROUTINE(0x80119080, 21) {
         frame.open();
         self = a0;
-        CALL(start_entry_scaled(third_block_index), 0x801190D4, 12);
-        activate_third_block();
-        v0 = low_height;  // as its last store leaves it
+        CALL(set_factors_and_start_entry(block_3_index), 0x801190D4, 12);
+        activate_block_3();
+        v0 = size_64;  // as its last store leaves it
         return frame.ret();
     }
 }
@@ -312,12 +312,12 @@ Answer counter_step() {
     ROUTINE(0x80119104, 6) {
         frame.open();
         self = a0;
-        RUN(0x8011911C, 0x8011912C, finish_calls(third_finish));
+        RUN(0x8011911C, 0x8011912C, finish_calls(block_3_finish));
         if (passed()) {
             CALL(resident_8004B0D8(self), 0x80119134, 9);
             count_type();
         } else {
-            a0 = third_finish.second_id;  // readied for the second call before the answer is tested
+            a0 = block_3_finish.id_8004D4C4;  // readied for the second call before the answer is tested
         }
         JOIN(0x80119158, 6);
         self->main_state() = Life::ending;
@@ -363,10 +363,10 @@ Answer hand_to_8004C0E4() {
 }  // namespace
 
 BODY(stage_b, func_80118A8C, typed_actor_behaviour());
-BODY(stage_b, func_80118E50, set_up_first_block());
-BODY(stage_b, func_80118EB8, finish_first_block());
-BODY(stage_b, func_80118F04, set_up_second_block());
-BODY(stage_b, func_80118FA0, finish_second_block());
+BODY(stage_b, func_80118E50, set_up_block_1());
+BODY(stage_b, func_80118EB8, finish_block_1());
+BODY(stage_b, func_80118F04, set_up_block_2());
+BODY(stage_b, func_80118FA0, finish_block_2());
 BODY(stage_b, func_80119004, spawn_typed_actor());
 BODY(stage_b, func_80119080, model_set_up_step());
 BODY(stage_b, func_80119104, counter_step());

@@ -151,14 +151,14 @@ Answer test_second_sequence(Ref<PlacedEventActor> self) {
 /// Event state 2, the second sequence: it waits for resident_80041438 (1024, 128), then for the low nibble of
 /// 0x800BFA0A, counts 60 entries and waits for resident_80041438 (0, 128), with the kind/active byte at 2 meanwhile.
 Answer run_second_sequence(Ref<PlacedEventActor> self) {
-    constexpr int turn_rate = 128, entries = 60, motion_4 = 4;
+    constexpr int value_128 = 128, entries = 60, motion_4 = 4;
     constexpr Int turned{v0};
 
     SECTION(0x8012F938) {
         BLOCK(0x8012F938, 16);
         SELECT(self->sub_state())
         WHEN(turn_to_1024) {
-            CALL(turn_actor_toward(self, quarter_turn, turn_rate), 0x8012F978, 6);
+            CALL(turn_actor_toward(self, quarter_turn, value_128), 0x8012F978, 6);
             if (turned) ++self->sub_state();
         }
         WHEN(await_low_nibble) {
@@ -174,7 +174,7 @@ Answer run_second_sequence(Ref<PlacedEventActor> self) {
             ++self->sub_state();
         }
         WHEN(turn_to_0) {
-            CALL(turn_actor_toward(self, 0, turn_rate), 0x8012FA18, 7);
+            CALL(turn_actor_toward(self, 0, value_128), 0x8012FA18, 7);
             if (!turned) return done();
             self->flags() = set_up_flags;
             CALL(resident_80041768(self, self->rest_value(), 8), 0x8012FA34, 1);

@@ -325,8 +325,8 @@ Answer relocate() {
         main_actor->z() = 4712;
         self->flags() = set_up_flags;
         self->z() = 4910;
-        self->vertical_offset() = 128;
-        self->height() = 256;
+        self->half_84() = 128;
+        self->half_86() = 256;
         self->y() = relocation_y;
         self->side_flag() = true;
         self->vertical_speed() = 0;
@@ -354,8 +354,8 @@ Answer second_run_state() {
         }
         WHEN(one_request) {
             if (self->sub_state() != 0) return done();
-            self->height() = 96;
-            self->vertical_offset() = 0;
+            self->half_86() = 96;
+            self->half_84() = 0;
             RUN(0x80130E54, 0x80130E60, request_motion(motion_21, 0, first_call_14));
             BLOCK(0x80130E70, 5);
             ++self->sub_state();

@@ -63,7 +63,7 @@ void set_arrival_target(Ptr<Carrier> self) {
     self->target_z() = z;
     self->z() = z - arrival_distance;
     main_actor->z() = z - arrival_distance;
-    main_actor->y() = self->y() - main_actor->vertical_offset();
+    main_actor->y() = self->y() - main_actor->half_84();
     record_800E8008->target()->x() = main_actor->x();
     record_800E8008->target()->z() = main_actor->z();
     record_800E8008->target()->y() = main_actor->y();
@@ -86,7 +86,7 @@ Answer throw_main_actor(Ref<Carrier> self) {
         self->throw_step()->x() = quotient();
         main_actor->contact() = 0;
         self->timer() = flight_frames;
-        distance = (arc_end_y - main_actor->y() - main_actor->vertical_offset()) * 256, frames = self->timer();
+        distance = (arc_end_y - main_actor->y() - main_actor->half_84()) * 256, frames = self->timer();
         RUN(0x8011EE9C, 0x8011EEB4, checked_divide(distance, frames));
         JOIN(0x8011EEB8, 8);
         self->throw_step()->y() = quotient();
@@ -194,9 +194,7 @@ struct Departure {
     enum : u8 { boarding_test, seating, rolling_back, keeping_z };
 };
 
-void seat_main_actor(Ptr<Carrier> self) {
-    main_actor->y() = self->y() - (self->vertical_offset() + main_actor->height_62());
-}
+void seat_main_actor(Ptr<Carrier> self) { main_actor->y() = self->y() - (self->half_84() + main_actor->height_62()); }
 
 /// The carrier takes the main actor over when both contact flags are set, its z is not below the main actor's and the
 /// gates are clear; boarded or not, the main actor's z is raised to the carrier's.
@@ -295,13 +293,13 @@ Answer build(Ref<Carrier> self) {
         }
         BLOCK(0x8011F470, 16);
         self->second_part_count() = carrier_parts;
-        self->reach() = 220;
+        self->half_80() = 220;
         self->half_82() = 440;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
         self->flags() = ActorFlag::active;
-        self->vertical_offset() = 0;
-        self->height() = 128;
+        self->half_84() = 0;
+        self->half_86() = 128;
         BLOCK(0x8011F4B0, 3);
         slots = self, description = part_descriptions, built = 0;
         do {

@@ -42,7 +42,7 @@ Answer place_main_actor(Ref<Lift> self) {
         self->timer() = wait_count;
         self->platform()->offset_y() -= arrival_runs * ride_step;
         main_actor->x() = self->x();
-        main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->vertical_offset();
+        main_actor->y() = self->y() + self->platform()->offset_y() - main_actor->half_84();
         main_actor->z() = self->z();
         CALL(pass_main_actor_position(), 0x801207A4, 11);
         record_800E8008->half_6C() = ride_value_1F4;

@@ -14,11 +14,11 @@ constexpr int end_stage = 2;  // of sequence_stage
 void set_up(Ptr<StateMachineActor> self) {
     self->vector_88()->x() = -90;
     self->vector_88()->y() = 75;
-    self->reach() = 60;
+    self->half_80() = 60;
     self->half_82() = 120;
-    self->vertical_offset() = 150;
+    self->half_84() = 150;
     self->vector_88()->z() = 0;
-    self->height() = 100;
+    self->half_86() = 100;
     self->byte_29() = 0;
     self->half_58() = 0;
     self->heading() = 0;

@@ -55,25 +55,26 @@ Answer turn_heading() {
     }
 }
 
-/// Answers whether the actor and the main actor have contact while main_actor +0x17B is 0. RUN(first, first + 0x20,
+/// Answers whether the actor's and the main actor's +0x29 are set while main_actor +0x17B is 0. RUN(first, first +
+/// 0x20,
 /// ...)
-Answer test_contact() {
+Answer test_bytes_29() {
     SECTION(0) {
-        IF (AT(0x00, 4, self->contact()), AND(0x10, 4, main_actor->contact()), AND(0x20, 4, !main_actor->byte_17B()))
+        IF (AT(0x00, 4, self->byte_29()), AND(0x10, 4, main_actor->byte_29()), AND(0x20, 4, !main_actor->byte_17B()))
             return done(true);
         return done(false);
     }
 }
 
-// ---- the first turning phase: it turns once the progress byte 0x800BF917 is 3 or more ----
+// ---- turning phase 1: it turns once the progress byte 0x800BF917 is 3 or more ----
 
-struct FirstPhase {
-    enum : u8 { contact_test, in_contact, post_code, final };
+struct Phase1State {
+    enum : u8 { byte_29_test, bytes_29_set, post_code, final };
 };
 
-/// Calls resident_8004ED94 once. Answers whether the contact has ended with main_actor +0x147's bit 0 equal to +0x5F.
-Answer contact_step() {
-    enum Step { first_frame, later_frames };
+/// Calls resident_8004ED94 once. Answers whether +0x29 is clear with main_actor +0x147's bit 0 equal to +0x5F.
+Answer sub_state_1_step() {
+    enum Step { step_0, step_1 };
     constexpr Int step{v1}, over{v0};
     constexpr int value_66 = 66;
 
@@ -81,21 +82,21 @@ Answer contact_step() {
         BLOCK(0x8011DB18, 4);
         step = self->sub_state();
         over = false;
-        PASS(0x8011DB28, 2, step != first_frame);
-        PASS(0x8011DB30, 2, step > later_frames);
+        PASS(0x8011DB28, 2, step != step_0);
+        PASS(0x8011DB30, 2, step > step_1);
         SELECT(step)
-        WHEN(first_frame) {
+        WHEN(step_0) {
             BLOCK(0x8011DB38, 3);
-            self->sub_state() = later_frames;
+            self->sub_state() = step_1;
             CALL(resident_8004ED94(value_66, 65), 0x8011DB44, 4);
             CALL(kind_table_objects::resident_80074590_25(15), 0x8011DB54, 2);
             over = false;
         }
-        WHEN(later_frames) {
-            IF (AT(0x8011DB5C, 4, !self->contact()),
+        WHEN(step_1) {
+            IF (AT(0x8011DB5C, 4, !self->byte_29()),
                 AND(0x8011DB6C, 5, (main_actor->byte_147() & 1) == self->byte_5F())) {
                 BLOCK(0x8011DB80, 2);
-                self->sub_state() = first_frame;
+                self->sub_state() = step_0;
                 over = true;
             }
         }
@@ -104,28 +105,28 @@ Answer contact_step() {
     }
 }
 
-void finish_first_phase() {
-    self->state() = FirstPhase::post_code;
+void finish_phase_1() {
+    self->state() = Phase1State::post_code;
     self->flags() = ActorFlag::dealt_with;
     self->timer() = 15;
     take_over_main_actor(state_36);
     side_flag_byte = 1 << 4;
 }
 
-Answer turn_first_phase() {
+Answer turn_phase_1() {
     ROUTINE(0x8011DA24, 11) {
         frame.open();
         self = a0, s2 = main_actor;
         state = self->state();
         RUN(0x8011DA50, 0x8011DA78, section::pass_long_tree_of_three(state));
         SELECT(state)
-        WHEN(FirstPhase::contact_test) {
+        WHEN(Phase1State::byte_29_test) {
             BLOCK(0x8011DA80, 5);
-            if (progress_800BF917 < second_phase_due) {
-                RUN(0x8011DAE0, 0x8011DB00, test_contact());
+            if (progress_800BF917 < phase_2_due) {
+                RUN(0x8011DAE0, 0x8011DB00, test_bytes_29());
                 if (!passed()) goto finish;
                 BLOCK(0x8011DB10, 2);
-                self->state() = FirstPhase::in_contact;
+                self->state() = Phase1State::bytes_29_set;
                 goto finish;
             }
             BLOCK(0x8011DA94, 4);
@@ -134,24 +135,24 @@ Answer turn_first_phase() {
             PASS(0x8011DAAC, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DAB4, 0x8011DAD8, turn_by(-turning_step));
         }
-        WHEN(FirstPhase::in_contact) {
-            RUN(0x8011DB18, 0x8011DB88, contact_step());
+        WHEN(Phase1State::bytes_29_set) {
+            RUN(0x8011DB18, 0x8011DB88, sub_state_1_step());
             if (passed()) {
                 BLOCK(0x8011DB90, 2);
-                self->state() = FirstPhase::contact_test;
+                self->state() = Phase1State::byte_29_test;
                 goto finish;
             }
             BLOCK(0x8011DB98, 5);
-            if (progress_800BF917 < second_phase_due) goto finish;
+            if (progress_800BF917 < phase_2_due) goto finish;
             BLOCK(0x8011DBAC, 4);
             read_direction();
             PASS(0x8011DBBC, 3, direction != decrease);
             PASS(0x8011DBC8, 2, direction > increase);
             if (direction == decrease) RUN(0x8011DBD0, 0x8011DBF4, turn_by(-turning_step));
         }
-        WHEN(FirstPhase::post_code) {
+        WHEN(Phase1State::post_code) {
             BLOCK(0x8011DC98, 13);
-            self->state() = FirstPhase::final;
+            self->state() = Phase1State::final;
             scratch_1F800236 = 1;
             progress_839_writes(code_4352);
             CALL(resident_8005082C(0, 0, 0), 0x8011DCCC);
@@ -162,7 +163,7 @@ Answer turn_first_phase() {
         RUN(0x8011DC28, 0x8011DC5C, turn_heading());
         if (passed()) {
             BLOCK(0x8011DC64, 13);
-            finish_first_phase();
+            finish_phase_1();
         }
     finish:
         BLOCK(0x8011DCCC, 6);
@@ -170,10 +171,10 @@ Answer turn_first_phase() {
     }
 }
 
-// ---- the second turning phase: it waits on byte 0x800BF871 and resident_80072F14, and turns at a contact ----
+// ---- turning phase 2: it waits on byte 0x800BF871 and resident_80072F14, and turns once both +0x29 are set ----
 
-struct SecondPhase {
-    enum : u8 { byte_871_test, resident_wait, contact_test, turning };
+struct Phase2State {
+    enum : u8 { byte_871_test, resident_wait, byte_29_test, turning };
 };
 
 Answer turn_and_post_code() {
@@ -197,7 +198,7 @@ Answer turn_and_post_code() {
     }
 }
 
-Answer turn_second_phase() {
+Answer turn_phase_2() {
     constexpr Int answer{v0};
     constexpr int value_5 = 5, value_1 = 1;
 
@@ -207,20 +208,20 @@ Answer turn_second_phase() {
         state = self->state();
         RUN(0x8011DD10, 0x8011DD40, section::pass_long_tree_of_four(state));
         SELECT(state)
-        WHEN(SecondPhase::byte_871_test) {
+        WHEN(Phase2State::byte_871_test) {
             BLOCK(0x8011DD48, 4);
             if (progress_800BF871 == value_5) {
                 BLOCK(0x8011DD58, 6);
                 self->flags() = ActorFlag::dealt_with;
-                self->state() = SecondPhase::resident_wait;
+                self->state() = Phase2State::resident_wait;
                 self->turning_offset() = quarter_turn;
                 CALL(resident_80072EFC(self), 0x8011DD70, 2);
             } else {
                 BLOCK(0x8011DD78, 2);
-                self->state() = SecondPhase::contact_test;
+                self->state() = Phase2State::byte_29_test;
             }
         }
-        WHEN(SecondPhase::resident_wait) {
+        WHEN(Phase2State::resident_wait) {
             BLOCK(0x8011DD80, 2);
             CALL(resident_80072F14(self), 0x8011DD88, 2);
             if (answer) {
@@ -230,15 +231,15 @@ Answer turn_second_phase() {
                 progress_800BF871 = value_1;
             }
         }
-        WHEN(SecondPhase::contact_test) {
-            RUN(0x8011DDAC, 0x8011DDCC, test_contact());
+        WHEN(Phase2State::byte_29_test) {
+            RUN(0x8011DDAC, 0x8011DDCC, test_bytes_29());
             if (passed()) {
                 BLOCK(0x8011DDDC, 4);
-                self->state() = SecondPhase::turning;
+                self->state() = Phase2State::turning;
                 object_gate_byte = object_gate_2;
             }
         }
-        WHEN(SecondPhase::turning) RUN(0x8011DDEC, 0x8011DE9C, turn_and_post_code());
+        WHEN(Phase2State::turning) RUN(0x8011DDEC, 0x8011DE9C, turn_and_post_code());
         BLOCK(0x8011DEDC, 6);
         return frame.ret();
     }
@@ -247,5 +248,5 @@ Answer turn_second_phase() {
 }  // namespace
 }  // namespace stage_b_variant_actor
 
-BODY(stage_b, func_8011DA24, stage_b_variant_actor::turn_first_phase());
-BODY(stage_b, func_8011DCE4, stage_b_variant_actor::turn_second_phase());
+BODY(stage_b, func_8011DA24, stage_b_variant_actor::turn_phase_1());
+BODY(stage_b, func_8011DCE4, stage_b_variant_actor::turn_phase_2());

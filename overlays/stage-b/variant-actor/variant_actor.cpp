@@ -35,7 +35,7 @@ constexpr Table<u8> variant_set_up_ids{0x80141374}, variant_bytes_2A{0x8014137C}
 constexpr Array<VariantRecord> variant_records{0x80141384};
 constexpr Table<u32> set_up_table{0x80109EA0}, behaviour_table{0x80109EB8}, sub_state_cases{0x80109E80};
 constexpr Routine run_sub_state_dispatch{0x8011D878}, sub_state_dispatch_end_routine{0x8011DA04},
-    turn_first_phase{0x8011DA24}, turn_second_phase{0x8011DCE4};
+    turn_phase_1{0x8011DA24}, turn_phase_2{0x8011DCE4};
 
 constexpr Frame frame{24, 16, s0, ra};
 constexpr Ref<VariantActor> self{s0};
@@ -60,12 +60,12 @@ Answer sub_state_dispatch() {
 
 Answer sub_state_dispatch_end() {
     constexpr Ref<VariantActor> actor{a0};
-    constexpr int first_step_clearing_contact = 4;
+    constexpr int first_step_clearing_byte_29 = 4;
 
     ROUTINE(0x8011DA04, 5) {
-        if (actor->sub_state() >= first_step_clearing_contact) {
+        if (actor->sub_state() >= first_step_clearing_byte_29) {
             BLOCK(0x8011DA18, 1);
-            actor->contact() = 0;
+            actor->byte_29() = 0;
         }
         JOIN(0x8011DA1C, 2);
         return ret(0);
@@ -103,7 +103,7 @@ Answer work_behaviour_8011E2B0(u32 last_count) {
 bool byte_174_bit_04_set() { return main_actor->byte_174() & MainByte174::bit_04; }
 
 /// The waiting phase: it clears +1, so the tail makes no side call; the progress byte first brings a one-time effect,
-/// then the first turning phase.
+/// then turning phase 1.
 Answer wait_phase() {
     enum State { awaiting_effect, effect_made };
     constexpr Int state{v1};
@@ -123,9 +123,9 @@ Answer wait_phase() {
         }
         WHEN(effect_made) {
             BLOCK(0x8011E384, 5);
-            if (progress_800BF917 >= first_phase_due) {
+            if (progress_800BF917 >= phase_1_due) {
                 BLOCK(0x8011E398, 2);
-                self->phase() = first_turning_phase;
+                self->phase() = turning_phase_1;
                 self->state() = 0;
             }
             JOIN(0x8011E3A0, 5);
@@ -144,12 +144,12 @@ Answer wait_phase() {
 /// Its last call returns to the caller's next block.
 Answer work_turning_phase(Int phase) {
     SECTION(0x8011E3C8) {
-        if (phase == first_turning_phase) {
+        if (phase == turning_phase_1) {
             BLOCK(0x8011E3C8, 2);
-            CALL(turn_first_phase(self), 0x8011E3D0, 2);
+            CALL(turn_phase_1(self), 0x8011E3D0, 2);
         } else {
             BLOCK(0x8011E3D8, 2);
-            CALL(turn_second_phase(self), 0x8011E3E0, 1);
+            CALL(turn_phase_2(self), 0x8011E3E0, 1);
         }
         JOIN(0x8011E3E4, 2);
         return leave_to_callee(resident_800735F4(self, phased_argument), 0x8011E3EC);
@@ -157,16 +157,16 @@ Answer work_turning_phase(Int phase) {
 }
 
 Answer work_behaviour_8011E3F4(Ref<VariantActor> actor) {
-    enum Step { awaiting_contact, code_due, code_posted };
+    enum Step { awaiting_byte_29, code_due, code_posted };
     constexpr Int step{v1};
 
     SECTION(0x8011E404) {
         step = actor->sub_state();
-        PASS(0x8011E404, 2, step != awaiting_contact);
+        PASS(0x8011E404, 2, step != awaiting_byte_29);
         PASS(0x8011E40C, 2, step > code_due);
         SELECT(step)
-        WHEN(awaiting_contact) {
-            IF (AT(0x8011E414, 4, actor->contact()), AND(0x8011E424, 5, !progress_800BF80D)) {
+        WHEN(awaiting_byte_29) {
+            IF (AT(0x8011E414, 4, actor->byte_29()), AND(0x8011E424, 5, !progress_800BF80D)) {
                 BLOCK(0x8011E438, 10);
                 actor->sub_state() = code_due;
                 object_gate_byte = object_gate_2;
@@ -209,10 +209,10 @@ Answer place_by_variant_record() {
         self->half_62() = variant_record->half_2();
         self->byte_5F() = variant_record->byte_6();
         self->half_82() = variant_record->half_8();
-        self->reach() = variant_record->half_8() / 2;
+        self->half_80() = variant_record->half_8() / 2;
         self->flags() = ActorFlag::active;
-        self->height() = variant_record->half_10();
-        self->vertical_offset() = variant_record->half_10() / 2;
+        self->half_86() = variant_record->half_10();
+        self->half_84() = variant_record->half_10() / 2;
         return done();
     }
 }
@@ -245,7 +245,7 @@ Answer set_up_by_variant() {
         CASE(0x8011E188, 8) {
             self->turning_direction() = 0;
             self->byte_BF() = true;
-            self->offset_z() += self->reach();
+            self->offset_z() += self->half_80();
         }
         CASE(0x8011E1A8, 8) {  // the phase of behaviour 8011E300
             self->turning_direction() = 1;
@@ -253,11 +253,11 @@ Answer set_up_by_variant() {
             progress = progress_800BF917;
             PASS(0x8011E1C8, 2, progress == phase_progress_none);
             PASS(0x8011E1D0, 2, progress != phase_progress_none);
-            PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < second_phase_due);
-            PASS(0x8011E1E0, 2, progress >= second_phase_due);
+            PASS(0x8011E1D8, 2, progress != phase_progress_none && progress < phase_2_due);
+            PASS(0x8011E1E0, 2, progress >= phase_2_due);
             self->phase() = progress == phase_progress_none ? waiting_phase
-                            : progress < second_phase_due   ? first_turning_phase
-                                                            : second_turning_phase;
+                            : progress < phase_2_due        ? turning_phase_1
+                                                            : turning_phase_2;
         }
         CASE(0x8011E1E8, 2) {
             self->part_count() = 0;
@@ -281,7 +281,7 @@ Answer set_up() {
         RUN(0x8011DFA4, 0x8011E030, place_by_variant_record());
         JOIN(0x8011E0E4, 8);
         self->turning_offset() = 0;
-        self->contact() = 0;
+        self->byte_29() = 0;
         self->base_heading() = self->heading();
         RUN(0x8011E104, 0x8011E1E8, set_up_by_variant());
         return done();
@@ -311,7 +311,7 @@ Answer work_by_variant() {
             RUN(0x8011E310, 0x8011E330, section::pass_short_tree_of_three(phase));
             SELECT(phase)
             WHEN(waiting_phase) RUN(0x8011E338, 0x8011E3C0, wait_phase());
-            WHEN(first_turning_phase, second_turning_phase) {
+            WHEN(turning_phase_1, turning_phase_2) {
                 RUN(0x8011E3C8, 0x8011E3E4, work_turning_phase(phase));
                 BLOCK(0x8011E3EC, 2);
             }
@@ -341,7 +341,7 @@ Answer run() {
             CALL(resident_800517F8(self), 0x8011E4AC);
         }
         BLOCK(0x8011E4AC, 2);
-        self->contact() = 0;
+        self->byte_29() = 0;
         return done();
     }
 }
@@ -410,7 +410,7 @@ Answer phased_behaviour() {
         RUN(0x8011E5BC, 0x8011E5E0, section::pass_tree_of_three(phase));
         SELECT(phase)
         WHEN(waiting_phase) RUN(0x8011E5E8, 0x8011E670, wait_phase());
-        WHEN(first_turning_phase, second_turning_phase) RUN(0x8011E678, 0x8011E694, work_turning_phase(phase));
+        WHEN(turning_phase_1, turning_phase_2) RUN(0x8011E678, 0x8011E694, work_turning_phase(phase));
         BLOCK(0x8011E69C, 4);
         return frame.ret();
     }

@@ -10,11 +10,11 @@ struct VariantActor : kind_table_objects::KindTableObject {
     FIELD(s16, base_y, 0x7E)
 };
 
-/// Values of VariantActor::phase in the phased behaviour: it waits, then runs the two turning phases in turn.
-enum TurningPhase { waiting_phase, first_turning_phase, second_turning_phase };
+/// Values of VariantActor::phase in the phased behaviour: it waits, then runs turning phases 1 and 2 in turn.
+enum TurningPhase { waiting_phase, turning_phase_1, turning_phase_2 };
 
 /// Values of progress_800BF917, with which the phased behaviour climbs its phases and its set-up fixes the phase.
-enum PhaseProgress { phase_progress_none, effect_due, first_phase_due, second_phase_due };
+enum PhaseProgress { phase_progress_none, effect_due, phase_1_due, phase_2_due };
 
 inline bool low_four_bits_clear() { return run_pass_count % 16 == 0; }
 inline Call call_13() { return resident_80074590(13, -29, 0); }

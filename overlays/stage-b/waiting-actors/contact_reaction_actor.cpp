@@ -14,7 +14,8 @@ enum OneTimeStage { one_time_due = 2, one_time_started };
 
 constexpr int reaction_contact = 3;  // in the contact code +0x2B
 constexpr int set_up_flags = 9, set_up_code = 15, resource_entry = 15;
-constexpr Cell<u32> first_resource = resource_ptr_table[resource_entry], second_resource = resource_ptr_table[40];
+constexpr Cell<u32> resource_word_800ECF94 = resource_ptr_table[resource_entry],
+                    resource_word_800ECFF8 = resource_ptr_table[40];
 constexpr Address set_up_table = 0x80141724;
 constexpr Address one_time_table = 0x8014179C, repeatable_table = 0x8014182C;
 
@@ -32,20 +33,20 @@ Answer set_up() {
     SECTION(0x80123F24) {
         BLOCK(0x80123F24, 7);
         s0 = resource_ptr_table;
-        CALL(resident_800519E0(self, set_up_code, first_resource, set_up_table), 0x80123F40, 2);
+        CALL(resident_800519E0(self, set_up_code, resource_word_800ECF94, set_up_table), 0x80123F40, 2);
         if (not_ready) return done();
         BLOCK(0x80123F48, 6);
-        self->resource() = second_resource;
+        self->resource() = resource_word_800ECFF8;
         CALL(resident_80077C40(self, resident_8001B4DC, 0), 0x80123F60, 26);
         set_scale(self->scale(), fixed_one / 2);
         self->heading() = 3 * quarter_turn;
         self->flags() = set_up_flags;
-        self->reach() = 60;
+        self->half_80() = 60;
         self->half_82() = 120;
-        self->vertical_offset() = 80;
-        self->rotation_x() = 0;
+        self->half_84() = 80;
+        self->half_54() = 0;
         self->half_58() = 0;
-        self->height() = 144;
+        self->half_86() = 144;
         self->byte_2B() = 0;
         ++self->main_state();
         CALL(resident_80051B04(self->part(11), resource_entry, 15), 0x80123FC8, 4);

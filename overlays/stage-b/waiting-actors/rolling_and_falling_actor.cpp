@@ -23,7 +23,7 @@ enum EndingState { fall_set_up, last_fall, last_wait, release };
 constexpr int set_up_id = 37, size = 120, start_condition = 8, floor_hit = 0x81;
 constexpr int start_delay_frames = 20, wait_frames = 60;
 constexpr int rolling_speed = 2560, speed_loss = 128, roll_drop = 16;
-constexpr int first_fall_speed = 1024, fall_step = 864, top_fall_speed = 14336, fall_end_y = -5799;
+constexpr int start_fall_speed = 1024, fall_step = 864, top_fall_speed = 14336, fall_end_y = -5799;
 constexpr int view_height_cap = -6500, view_rise = 10;
 constexpr int released = 0x80;  // in progress_800BFA0C
 
@@ -80,15 +80,15 @@ Answer set_up() {
         CALL(resident_80051B70(self, stage_b_assets::set_up_argument, set_up_id), 0x80122020, 2);
         if (not_ready) return done();
         BLOCK(0x80122028, 16);
-        self->vertical_offset() = size;
-        self->reach() = size;
+        self->half_84() = size;
+        self->half_80() = size;
         self->half_82() = 2 * size;
-        self->height() = 2 * size;
+        self->half_86() = 2 * size;
         self->flags() = ActorFlag::active;
         ++self->main_state();
-        CALL(resident_80041194(self, 2 * size - self->vertical_offset(), 0, 0), 0x80122068,
+        CALL(resident_80041194(self, 2 * size - self->half_84(), 0, 0), 0x80122068,
              7);  // only +0x84 is read back
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->spin_angle() = 0;
         self->floor_contact() = 0;
         self->turn_code() = 0;
@@ -146,7 +146,7 @@ Answer roll() {
         JOIN(0x8012223C, 3);
         if (!self->floor_contact()) {
             BLOCK(0x80122248, 8);
-            self->vertical_speed() = first_fall_speed;
+            self->vertical_speed() = start_fall_speed;
             self->byte_BF() = 2;
             ++self->sub_state();
             self->fall_spin_rate() = self->speed();

@@ -8,14 +8,13 @@ namespace {
 
 using namespace stage_b_assets;
 
-enum TriggerStep { first_stage, second_stage, triggered };
+enum TriggerStep { step_0, step_1, triggered };
 
 constexpr int trigger_bit = 0x08;  // in progress_800BF9B4
 constexpr int set_up_entry = 7, child_count = 2, child_variant = 6;
 constexpr u32 state_and_sub_state = 0x00FFFF00, trigger_state_pair = 11 << 16 | 24 << 8;
 
 constexpr Array<MatrixRow> child_offsets{0x80141448};
-constexpr Routine second_trigger_test = resident_8004A2A0;
 
 constexpr Ref<TableSetUpActor> self{s1};
 
@@ -23,13 +22,13 @@ void store_set_up_values() {
     self->flags_0B() = set_up_17;
     set_factors_7A(self, 7168);
     self->byte_08() = -32;
-    self->reach() = 256;
+    self->half_80() = 256;
     self->half_82() = 512;
-    self->vertical_offset() = 64;
+    self->half_84() = 64;
     self->flags_0D() = 1;
     clear_set_up_fields(self);
     self->flags() = ActorFlag::active;
-    self->height() = 128;
+    self->half_86() = 128;
 }
 
 void place_child(Ptr<Actor> child, Ptr<MatrixRow> offset) {
@@ -77,10 +76,10 @@ Answer run() {
         BLOCK(0x801213EC, 2);
         CALL(resident_8007778C(self), 0x801213F4, 4);
         state = self->state();
-        PASS(0x80121404, 2, state != first_stage);
-        PASS(0x8012140C, 2, state > second_stage);
+        PASS(0x80121404, 2, state != step_0);
+        PASS(0x8012140C, 2, state > step_1);
         SELECT(state)
-        WHEN(first_stage) {
+        WHEN(step_0) {
             BLOCK(0x80121414, 9);
             if ((main_actor->state_word() & state_and_sub_state) != trigger_state_pair) return done();
             BLOCK(0x80121438, 3);
@@ -88,9 +87,9 @@ Answer run() {
             if (!touches) return done();
             BLOCK(0x8012144C, 2);
         }
-        WHEN(second_stage) {
+        WHEN(step_1) {
             BLOCK(0x80121454, 2);
-            CALL(second_trigger_test(self), 0x8012145C, 2);
+            CALL(resident_8004A2A0(self), 0x8012145C, 2);
             if (!passed_test) return done();
             BLOCK(0x80121464, 5);
             progress_800BF9B4 |= trigger_bit;

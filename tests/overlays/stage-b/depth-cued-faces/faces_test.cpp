@@ -52,7 +52,7 @@ Rows common_cases(int face_size, int size, Address average) {
         {"by the farthest", {flags, 1}, {}, {}, drawn_in(300, size)},
         {"by the nearest", {flags, 2}, {}, {}, drawn_in(100, size)},
         {"far off", {}, {average, 3072}, {}, drawn_in(1920, size)},
-        {"first of three culled",
+        {"face 0 of three culled",
          {a2, 3},
          {gte::nclip, {-1, 1}},
          {},

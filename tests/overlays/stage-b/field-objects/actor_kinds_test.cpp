@@ -109,7 +109,7 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
     constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077E7C = 0x80077E7C;
     play({"stage-b-09", 0x8013AA98, {other}, {other.s16(0x2C), {9, 1, 9, 30, 9, 3}}},
          {
-             {"no room", {}, {}, {{resident_actor_alloc, other, 1, 2, 207}}, only(), 0},
+             {"no record", {}, {}, {{resident_actor_alloc, other, 1, 2, 207}}, only(), 0},
              {"made",
               {},
               {resident_actor_alloc, self},

@@ -3,8 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first_anchor = record(2), second_anchor = record(3),
-                 child = record(4);
+constexpr Record self = record(0), parent = record(1), anchor_a = record(2), anchor_b = record(3), child = record(4);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_8007A624 = 0x8007A624;
 
@@ -13,32 +12,32 @@ constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = sel
                 target_scale = self.s16(0x60), sizes = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
-const Calls end_calls = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
-const Values anchors = {{parent.u32(0xD8), first_anchor},
-                        {parent.u32(0xE4), second_anchor},
-                        {first_anchor.s32(0x2C), {-3, 500, 10}},
-                        {second_anchor.s32(0x2C), {0, 700, 31}}};
+const Calls end_effects = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
+const Values anchors = {{parent.u32(0xD8), anchor_a},
+                        {parent.u32(0xE4), anchor_b},
+                        {anchor_a.s32(0x2C), {-3, 500, 10}},
+                        {anchor_b.s32(0x2C), {0, 700, 31}}};
 
 Values at(int height) { return {{self.s16(0x2E), -1}, {y, height}, {self.s16(0x36), 20}}; }
 
 TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
     constexpr Address resident_actor_alloc_alt = 0x8007A980;
-    play({"stage-b-01", 0x80138998, {parent, 0x107}, {anchors, {parent.u8(0x2A), 9}}, {resident_actor_alloc_alt, self}},
-         {
-             {"no room", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
-             {"made",
-              {},
-              {},
-              {{resident_actor_alloc_alt, 1, 2, 0}},
-              only({{self.u32(0x1C), 0x801387F4}, {link, parent}, {self.u8(2), {49, 7}}, {self.u8(0x2A), 9}, at(500)}),
-              self},
-             {.name = "takes each axis from the first anchor, then the second",
-              .accesses = {etc, load(first_anchor.u32(0x2C)), etc, load(second_anchor.u32(0x2C)),
-                           store(self.u16(0x2E), 65535), etc, load(first_anchor.u32(0x30)), etc,
-                           load(second_anchor.u32(0x30)), store(self.u16(0x32), 600), etc, load(first_anchor.u32(0x34)),
-                           etc, load(second_anchor.u32(0x34)), store(self.u16(0x36), 20), etc}},
-             {"higher at unit size", {parent.u16(0xB8), 0x1000}, {}, {resident_actor_alloc_alt}, at(470)},
-         });
+    play(
+        {"stage-b-01", 0x80138998, {parent, 0x107}, {anchors, {parent.u8(0x2A), 9}}, {resident_actor_alloc_alt, self}},
+        {
+            {"no record", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
+            {"made",
+             {},
+             {},
+             {{resident_actor_alloc_alt, 1, 2, 0}},
+             only({{self.u32(0x1C), 0x801387F4}, {link, parent}, {self.u8(2), {49, 7}}, {self.u8(0x2A), 9}, at(500)}),
+             self},
+            {.name = "takes each axis from anchor A, then anchor B",
+             .accesses = {etc, load(anchor_a.u32(0x2C)), etc, load(anchor_b.u32(0x2C)), store(self.u16(0x2E), 65535),
+                          etc, load(anchor_a.u32(0x30)), etc, load(anchor_b.u32(0x30)), store(self.u16(0x32), 600), etc,
+                          load(anchor_a.u32(0x34)), etc, load(anchor_b.u32(0x34)), store(self.u16(0x36), 20), etc}},
+            {"higher at unit size", {parent.u16(0xB8), 0x1000}, {}, {resident_actor_alloc_alt}, at(470)},
+        });
 }
 
 TEST(HeldActor, GrowsMovesAndEnds) {
@@ -139,7 +138,7 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
-                 {"no room", {}, {}, {end_calls, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
+                 {"no record", {}, {}, {end_effects, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
                  {"follow-up spawned",
                   {},
                   {resident_actor_alloc, child},

@@ -73,13 +73,13 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
               {resident_8004B528, 2},
               {resident_8004B528, common_tail},
               only({run_gate_set, {life, 3}})},
-             {"unknown state", {state, 4}, {}, common_tail},
+             {"sub-state 4", {state, 4}, {}, common_tail},
          });
 }
 
 constexpr Address typed_actor_behaviour = 0x80118A8C;
 
-/// Variant 3 runs this block in that phase of its life.
+/// Type 3 runs this block in that phase of its life.
 Values runs_block(int phase, Address block) {
     return {{self.u8(3), {3, phase}}, {mem.u32(0x80109D6C + 0x18 * phase + 12), block}};
 }
@@ -154,25 +154,25 @@ TEST(TypedActor, Steps) {
 TEST(TypedActor, Finishes) {
     constexpr Address resident_80040B48 = 0x80040B48, resident_80040C00 = 0x80040C00;
     constexpr Place progress = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
-    const auto second_calls = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
+    const auto calls_after_test = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
     const auto negative = [](Address event) {
         return Row{"a negative answer", {}, {event, -1}, {event}, only({life, 3})};
     };
     play_both(2, 0x80118D60, 0x80118EB8,
-              {{"block 1", {}, {}, {{resident_80040B48, 97}, second_calls(82)}, only({life, 3})},
+              {{"block 1", {}, {}, {{resident_80040B48, 97}, calls_after_test(82)}, only({life, 3})},
                negative(resident_80040B48)});
     play_both(2, 0x80118D88, 0x80118FA0,
               {{"block 2",
                 {progress, 1},
                 {},
-                {{resident_80040B48, 133}, second_calls(148)},
+                {{resident_80040B48, 133}, calls_after_test(148)},
                 only({{life, 3}, {progress, 0x11}})},
                negative(resident_80040B48)});
     play_both(2, 0x80118DC4, 0x80119104,
               {{"block 3",
                 {counters, 0x41},
                 {},
-                {{resident_80040C00, 102}, second_calls(63)},
+                {{resident_80040C00, 102}, calls_after_test(63)},
                 only({{life, 3}, {counters, 0x81}})},
                negative(resident_80040C00)});
     play({"stage-b-01", typed_actor_behaviour, {self}, runs_block(2, 0x80118E14)},
@@ -261,7 +261,7 @@ TEST(DropActor, FallsUntilStoppedThenWaits) {
               {0x8006E1E4, closing_calls},
               only({{timer, 0}, {state, 4}, {self.u8(0), 1}, {object_gate_byte, 0}})},
              {"idle", {state, 4}, {}, closing_calls, only()},
-             {"unknown state", {state, 5}, {}, closing_calls, only()},
+             {"state 5", {state, 5}, {}, closing_calls, only()},
          });
 }
 

@@ -38,7 +38,11 @@ TEST(PullingActor, SetsUp) {
          {self},
          {{variant, 2}, {mem.u32(0x800ECFD8), {5, 6}}, {mem.s16(0x1F8001A0), {100, 20, 50}}}},
         {
-            {"no parts", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 5, 6, 0x801416BC}}, only()},
+            {"resident_800519E0 answers nonzero",
+             {},
+             {resident_800519E0, 1},
+             {{resident_800519E0, self, 5, 6, 0x801416BC}},
+             only()},
             {.name = "progress bit clear",
              .given = {counters, 0xEF},
              .calls = {resident_800519E0, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},

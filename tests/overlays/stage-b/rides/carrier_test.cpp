@@ -26,7 +26,7 @@ TEST(Carrier, Life) {
                {self.u32(0xCC), {part, child, 0}},
                {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
                {self.u16(0x56), 99}}},
-             {"too few parts", {object_stack_count, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
+             {"object_stack_count at 4", {object_stack_count, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
              {"arriving", {state, 1}, {}, {{arrival_sequence, self}, resident_8007778C, resident_800517F8}, only()},
              {.name = "arrived",
               .given = {state, {1, 5}},

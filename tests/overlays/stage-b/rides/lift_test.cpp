@@ -33,7 +33,7 @@ TEST(Lift, Life) {
                     {second_part.s16(0), {2, 3, 4, 1}},
                     {second_scale, {4096, 4096, 4096}}})},
              {.name = "built once 5 is written", .given = {event_step, 255}, .holds = {second_scale, 1024}},
-             {"too few parts", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
+             {"object_stack_count at 1", {object_stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
              {"arrived",
               {state, {1, 3}},
               {arrival_ride, 1},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address variant_actor = 0x8011DEF4, resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4,
                   resident_80072EFC = 0x80072EFC;
-constexpr Address turn_first_phase = 0x8011DA24, turn_second_phase = 0x8011DCE4;
+constexpr Address turn_phase_1 = 0x8011DA24, turn_phase_2 = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 byte_BF = self.u8(0xBF);
@@ -58,8 +58,8 @@ TEST(VariantActor, IsSetUpFromItsTables) {
               {resident_80051B70},
               {{step, 0}, {byte_BF, 1}}},
              {.name = "waiting phase", .given = {{variant, 3}, {phase, 9}}, .holds = {{phase, 0}, {direction, 1}}},
-             {.name = "first turning phase", .given = {{variant, 3}, {progress_800BF917, 2}}, .holds = {phase, 1}},
-             {.name = "second turning phase", .given = {{variant, 3}, {progress_800BF917, 3}}, .holds = {phase, 2}},
+             {.name = "turning phase 1", .given = {{variant, 3}, {progress_800BF917, 2}}, .holds = {phase, 1}},
+             {.name = "turning phase 2", .given = {{variant, 3}, {progress_800BF917, 3}}, .holds = {phase, 2}},
              {.name = "variant 4", .given = {{variant, 4}, {self.u8(8), 1}}, .holds = {self.u8(8), 0}},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
          });
@@ -91,7 +91,7 @@ void play_step(int variant_index, Address routine, Rows rows) {
              rows);
 }
 
-TEST(VariantActor, TheFirstVariantsRunTheirSteps) {
+TEST(VariantActor, Variants0To2RunTheirSteps) {
     play_step(0, 0x8011E4CC,
               {{"0x800BF816 clear",
                 {self.s16(0x7E), -50},
@@ -133,11 +133,11 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {resident_80074590},
                 only()},
                {"the progress byte at 2", {{state, 1}, {progress_800BF917, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
-               {"first phase", {phase, 1}, {}, {{turn_first_phase, self}, {resident_800735F4, self, 107}}},
-               {"second phase", {phase, 2}, {}, {{turn_second_phase, self}, {resident_800735F4, self, 107}}},
+               {"phase 1", {phase, 1}, {}, {{turn_phase_1, self}, {resident_800735F4, self, 107}}},
+               {"phase 2", {phase, 2}, {}, {{turn_phase_2, self}, {resident_800735F4, self, 107}}},
                {"no such phase", {phase, 3}, {}, {}}});
     play_step(4, 0x8011E6AC,
-              {{"contact",
+              {{"+0x29 set",
                 {contact, 1},
                 {},
                 {{resident_8005082C, 0, 0, 0}},
@@ -146,22 +146,22 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                {"sub-state 1", {step, 1}, {}, {}, only({{step, 2}, {scratch_1F800236, 4}, progress_code(2071)})}});
 }
 
-const Values both_contacts = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
+const Values both_bytes_29 = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
 
-TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
-    const Values in_contact = {state, {1, 1}};
-    play({"stage-b-13", turn_first_phase, {self}, {{progress_800BF917, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+TEST(TurningPhases, Phase1HoldsUntilTheProgressByteLetsItTurn) {
+    const Values sub_state_1 = {state, {1, 1}};
+    play({"stage-b-13", turn_phase_1, {self}, {{progress_800BF917, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
          {
-             {"contact", both_contacts, {}, {}, only({state, 1})},
-             {"main actor +0x17B set", {both_contacts, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
-             {"first frame in contact",
+             {"+0x29 set on both", both_bytes_29, {}, {}, only({state, 1})},
+             {"main actor +0x17B set", {both_bytes_29, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
+             {"sub-state 1, step 0",
               {state, 1},
               {},
               {{0x8004ED94, 66, 65}, {resident_80074590, 25, 0, 15}},
               only({step, 1})},
-             {"bit 0 differs from +0x5F", {in_contact, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
-             {"contact ends, even with byte 3",
-              {in_contact, {progress_800BF917, 3}, {main_actor_record.u8(0x147), 2}},
+             {"bit 0 differs from +0x5F", {sub_state_1, {main_actor_record.u8(0x147), 1}}, {}, {}, only()},
+             {"+0x29 clear, even with byte 3",
+              {sub_state_1, {progress_800BF917, 3}, {main_actor_record.u8(0x147), 2}},
               {},
               {},
               only({state, {0, 0}})},
@@ -170,8 +170,8 @@ TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
               {},
               {},
               only({{turning_offset, -768}, {self.u16(0x56), 232}})},
-             {"turns while in contact",
-              {in_contact, {contact, 1}, {progress_800BF917, 3}},
+             {"turns in sub-state 1",
+              {sub_state_1, {contact, 1}, {progress_800BF917, 3}},
               {},
               {},
               {turning_offset, -16}},
@@ -194,8 +194,8 @@ TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
          });
 }
 
-TEST(TurningPhases, TheSecondWaitsOnItsBytesAndTurnsAtAContact) {
-    play({"stage-b-13", turn_second_phase, {self}, {tick, 1}},
+TEST(TurningPhases, Phase2WaitsOnItsBytesAndTurnsOnceBothBytes29AreSet) {
+    play({"stage-b-13", turn_phase_2, {self}, {tick, 1}},
          {
              {"byte 0x800BF871 5",
               {progress_800BF871, 5},
@@ -208,7 +208,7 @@ TEST(TurningPhases, TheSecondWaitsOnItsBytesAndTurnsAtAContact) {
               .given = {state, 1},
               .answers = {0x80072F14, 1},
               .holds = only({{flags, 1}, {state, 2}, {progress_800BF871, 1}})},
-             {"contact", {{state, 2}, both_contacts}, {}, {}, only({{state, 3}, {object_gate_byte, 2}})},
+             {"+0x29 set on both", {{state, 2}, both_bytes_29}, {}, {}, only({{state, 3}, {object_gate_byte, 2}})},
              {"turning",
               {{state, 3}, {direction, 1}, {turning_offset, 752}},
               {},
