@@ -3,52 +3,51 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), sub_record_0 = record(1), effect = record(2);
+constexpr Record self = record(0), link = record(1), effect = record(2);
 constexpr Address resident_8003116C = 0x8003116C;
 constexpr Place pace = mem.u16(0x1F80017C);
 
 const Values placed{{self.s16(0x2E), {100, 0, 200, 0, 300}},
-                    {self.u32(0xC0), sub_record_0},
-                    {sub_record_0.u16(2), 5},
+                    {self.u32(0xC0), link},
+                    {link.u16(2), 5},
                     {mem.s16(0x8014A242), {41, 42}},
                     {mem.u16(0x8014A248), {1, 2, 3, 4, 5, 6, 7, 8}}};
-const Call at_position{resident_8003116C, 42,
-                       points_to({{pointee.s16(2), 100}, {pointee.s16(6), 205}, {pointee.s16(10), 300}}), -100};
+const Call centre{resident_8003116C, 42,
+                  points_to({{pointee.s16(2), 100}, {pointee.s16(6), 205}, {pointee.s16(10), 300}}), -100};
 Call offset(int dx, int dz) {
     return {resident_8003116C, 41,
             points_to({{pointee.s16(2), 100 + dx}, {pointee.s16(6), 305}, {pointee.s16(10), 300 + dz}}), -100};
 }
 
 TEST(PacedEffects, EmitsByTheScratchpadCounter) {
-    const Values marked{{effect.u32(0x10), sub_record_0}, {effect.u8(0x28), 0x81}};
+    const Values hooked{{effect.u32(0x10), link}, {effect.u8(0x28), 0x81}};
     play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
          {
-             {"every 32nd count, both", {pace, 0x20}, {resident_8003116C, 0}, {at_position, offset(1, 2)}, only()},
+             {"every 32nd count, both", {pace, 0x20}, {resident_8003116C, 0}, {centre, offset(1, 2)}, only()},
              {"every 8th count, an offset", {pace, 0x08}, {resident_8003116C, 0}, {offset(3, 4)}, only()},
              {"between, none", {pace, 0x09}, {}, {}, only()},
-             {"sub-record 0 at +0x10 and bit 0x80 of +0x28",
+             {"hooks the effect to the first link",
               {{pace, 0x18}, {effect.u8(0x28), 1}},
               {resident_8003116C, effect},
               {offset(7, 8)},
-              only(marked)},
-             {"a1 = 1: the effect at the position alone",
+              only(hooked)},
+             {"always the centre alone with a mode",
               {{pace, 0x08}, {a1, 1}, {effect.u8(0x28), 1}},
               {resident_8003116C, effect},
-              {at_position},
-              only(marked)},
+              {centre},
+              only(hooked)},
          });
 }
 
-// Each place is read as it is built: x, then y and sub-record 0's +2, then z.
+// Each place is read as it is built: x, then y and the first link's +2, then z.
 TEST(PacedEffects, ReadsThePlaceInTurn) {
-    const Accesses at_position = {load(self.u16(0x2E)), load(self.u16(0x32)), load(self.u32(0xC0)),
-                                  load(sub_record_0.u16(2)), load(self.u16(0x36))};
+    const Accesses centre = {load(self.u16(0x2E)), load(self.u16(0x32)), load(self.u32(0xC0)), load(link.u16(2)),
+                             load(self.u16(0x36))};
     const Accesses offset = {load(self.u16(0x2E)),     load(mem.u16(0x8014A248)), load(self.u16(0x32)),
-                             load(self.u32(0xC0)),     load(sub_record_0.u16(2)), load(self.u16(0x36)),
+                             load(self.u32(0xC0)),     load(link.u16(2)),         load(self.u16(0x36)),
                              load(mem.u16(0x8014A24A))};
-    play(
-        {"stage-d-04", 0x8012A54C, {self, 0}, placed},
-        {{.name = "both", .given = {pace, 0x20}, .accesses = {load(pace), at_position, etc, load(pace), offset, etc}}});
+    play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
+         {{.name = "both", .given = {pace, 0x20}, .accesses = {load(pace), centre, etc, load(pace), offset, etc}}});
 }
 
 }  // namespace
