@@ -1,15 +1,15 @@
-// The carry of a position block around the pivot record: it is kept on a circle about the pivot, turned by the angle
-// step of the pivot's sub-record 0 shifted right by a2, its distance raised by 4 below 610, its y lowered by that
-// angle step >> 6 and kept from going below the pivot's y + the sub-record's +2 - 300.
+// The carry of a position around the reference record, as a point riding on a turning object is carried: turned by
+// the turn value of the reference's link record, pushed outward while it is near, lowered with the turn and kept
+// from going below a height limit.
 #include "game/game.h"
 
 namespace stage_d::position_carry {
 namespace {
 
-/// The pivot record's sub-record 0: the angle step that turns positions round, and the vertical offset of the limit.
-struct PivotSubRecord : Part {
-    FIELD(s16, vertical_offset, 0x02)
-    FIELD(s16, angle_step, 0x16)
+/// The reference record's link record: the turn value that carries positions round, and the height offset of the limit.
+struct ReferenceLink : Part {
+    FIELD(s16, height_offset, 0x02)
+    FIELD(s16, turn, 0x16)
 };
 
 constexpr s16 near_distance = 610, push_out = 4, limit_margin = 300;
@@ -17,8 +17,8 @@ constexpr s16 near_distance = 610, push_out = 4, limit_margin = 300;
 Answer carry_position() {
     constexpr Frame frame{48, 16, s3, s4, s5, s2, ra, s1, s0};
     constexpr Ref<Position> point{s4};
-    constexpr Ref<Actor> pivot{s3};
-    constexpr Ref<PivotSubRecord> link{v1};
+    constexpr Ref<Actor> reference{s3};
+    constexpr Ref<ReferenceLink> link{v1};
     constexpr Int flag{s5}, shift{s2}, across{s2}, dx{s0}, dz{s1}, angle{s0}, distance{s1}, limit{v1};
 
     ROUTINE(0x8012A814, 26) {
@@ -26,18 +26,18 @@ Answer carry_position() {
         point = a0;
         flag = a1;
         shift = a2;
-        pivot = pivot_actor_ptr;
-        // Each difference reads the point's half before the pivot's.
+        reference = pivot_actor_ptr;
+        // Each difference reads the point's half before the reference's.
         dz = u16(point->z());
-        dz = s16(dz - u16(pivot->z()));
+        dz = s16(dz - u16(reference->z()));
         dx = u16(point->x());
-        dx = s16(dx - u16(pivot->x()));
+        dx = s16(dx - u16(reference->x()));
         CALL(resident_atan2(-dz, dx), 0x8012A87C, 15);
         {
             const s32 xx = mul(dx, dx);
             const s32 zz = mul(dz, dz);
-            link = Ptr<PivotSubRecord>{u32(pivot->part(0))};
-            angle = (v0 + (link->angle_step() >> (shift & 31))) & 0xFFF;
+            link = Ptr<ReferenceLink>{u32(reference->part(0))};
+            angle = (v0 + (link->turn() >> (shift & 31))) & 0xFFF;
             a0 = xx + zz;
         }
         CALL(resident_isqrt(a0), 0x8012A8B8, 4);
@@ -50,13 +50,13 @@ Answer carry_position() {
         CALL(resident_cos(angle), 0x8012A8D4, 5);
         across = mul(v0, distance);  // the shift is done with; the product waits in its register
         CALL(resident_sin(angle), 0x8012A8E8, 30);
-        point->x() = pivot->x() + (s32(across) >> 12);
-        point->z() = pivot->z() - (mul(v0, distance) >> 12);
-        link = Ptr<PivotSubRecord>{u32(pivot->part(0))};
+        point->x() = reference->x() + (s32(across) >> 12);
+        point->z() = reference->z() - (mul(v0, distance) >> 12);
+        link = Ptr<ReferenceLink>{u32(reference->part(0))};
         v0 = point->y();
-        point->y() = v0 - (link->angle_step() >> 6);
-        v0 = pivot->y();
-        limit = v0 + link->vertical_offset() - limit_margin;
+        point->y() = v0 - (link->turn() >> 6);
+        v0 = reference->y();
+        limit = v0 + link->height_offset() - limit_margin;
         if (point->y() < s32(limit)) {
             BLOCK(0x8012A960, 2);
             point->y() = limit;
