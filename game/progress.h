@@ -611,6 +611,7 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
 inline constexpr Cell<u8> slot_bits{0x800BF9C0};   // stage F's four-slot actor: one bit per slot, a set bit excludes it
 inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
+inline constexpr Cell<u8> progress_800BF9C0{0x800BF9C0};  // where its role is not known
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
 /// object and timed sequence write and read it alike. Stage Z's multi-phase
@@ -1024,7 +1025,8 @@ inline constexpr Cell<u8> count_byte_a{0x800BFAEC}, count_byte_b{0x800BFAED};
 /// linked spawner makes nothing while the first is set. Stage F's four-slot actor reads them as its slot bytes, by the
 /// slot's value; 0 is free.
 inline constexpr Cell<u8> first_variant_flag{0x800BFAEE};
-inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};  // stage F's four-slot actor
+inline constexpr Cell<u8> slot_0_byte{0x800BFAEE};        // stage F's four-slot actor
+inline constexpr Cell<u8> progress_800BFAEE{0x800BFAEE};  // where its role is not known
 inline constexpr Cell<u8> third_variant_flag{0x800BFAEF};
 inline constexpr Cell<u8> slot_1_byte{0x800BFAEF};  // stage F's four-slot actor
 inline constexpr Cell<u8> fourth_variant_flag{0x800BFAF0};

@@ -34,15 +34,15 @@ enum Attachment : u8 {
     exit_step,
     step_1,
     starting,
-    waiting,
-    second_wait,
-    moving,
-    other_side_wait,
+    step_3,
+    step_4,
+    step_5,
+    step_6,
     attachment_steps,
 };
 
-inline constexpr int attachment_state = 41, state_argument = 4, wait_frames = 90, resumed_count = 8;
-inline constexpr int exit_from_count = 6, long_wait_count = 151, long_wait_code = 72;
+inline constexpr int attachment_state = 41, state_variant = 4, wait_frames = 90, resumed_count = 8;
+inline constexpr int exit_from_count = 6, progress_flag_count = 151, progress_flag_value = 72;
 inline constexpr int value_at_release = 8;
 /// Bit 2 of +0x00, which the sub-state-0 exit sets; it has no other known role.
 inline constexpr u8 exit_flag_bit = 0x04;
@@ -61,7 +61,7 @@ inline void wait_and_step_on(Ptr<AttachedActor> self) {
 inline Call exit_through_step_0(Ptr<AttachedActor> self, s32 object_state) {
     const u8 flags = self->flags();
     self->step() = exit_step;
-    self->turn_rate() = 0;
+    self->half_154() = 0;
     self->counter() = 0;
     self->flags() = flags | exit_flag_bit;
     return resident_object_change_state(self, object_state, 0);

@@ -11,7 +11,7 @@ constexpr int detach_value = 2;
 /// Takes the actor off its anchor, which no longer holds it.
 void detach(Ptr<AttachedActor> self) {
     self->anchor_link() = nullptr;
-    self->contact_code() = 0;
+    self->attach_state() = 0;
     self->step_timer() = value_at_release;
 }
 
@@ -46,7 +46,7 @@ Answer control() {
         if (mode != follow_mode || anchor->kind() != follow_kind) goto finish;
         BLOCK(0x8010C330, 5);
         self->last_machine() = 0;
-        if (!placing_only) CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010C344, 3);
+        if (!placing_only) CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010C344, 3);
         self->step() = 0;
         CALL(resident_80076D68(self), 0x8010C350, 7);
         RUN(0x8010C36C, 0x8010C394, place_about(self, anchor, angle, 17));
@@ -75,7 +75,7 @@ Answer follow() {
         self->last_machine() = 0;
         if (!a2) {
             BLOCK(0x8010CA1C, 3);
-            CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010CA28);
+            CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010CA28);
         }
         BLOCK(0x8010CA28, 3);
         self->step() = 0;

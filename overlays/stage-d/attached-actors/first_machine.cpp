@@ -1,17 +1,17 @@
-// The first attachment state machine: the actor waits on its anchor in two alternating object states, moves along
-// it while bit 0x10 or 0x40 of input_bits is set, and takes the sub-state-0 exit or sub-state 6 by the masks of its
-// sides.
+// The first attachment state machine: the actor waits on its anchor in sub-states 3 and 4 with the object states 41
+// and 39 or 40, takes state 52 or 61 in sub-state 5 while bit 0x10 or 0x40 of input_bits is set, and takes the
+// sub-state-0 exit or sub-state 6 by the masks of its sides.
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
-constexpr int first_waiting_state = 39, second_waiting_state = 40, forward_state = 52, back_state = 61;
+constexpr int state_39 = 39, state_40 = 40, state_52 = 52, state_61 = 61;
 constexpr int exit_state = 55, other_side_state = 168, returned_state = 169;
-constexpr int step_call = 39, forward_call_second = -5, back_call_second = -3, step_call_third = -70;
+constexpr int id_39 = 39, bit_10_a1 = -5, bit_40_a1 = -3, paced_a2 = -70;
 
 /// Counts the frames of the attachment and reads the flag_bits: the own side's mask takes the sub-state-0 exit (from
-/// the sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 starts a move.
+/// the sixth frame), the other side's sets sub-state 6, and bit 0x10 or 0x40 sets sub-state 5.
 Answer check_input() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<AttachedActor> self{s0};
@@ -36,7 +36,7 @@ Answer check_input() {
         IF (AT(0x8010B818, 6, held(input_mask_a)), AND(0x8010B830, 3, self->side() == 1),
             OR(0x8010B83C, 6, held(input_mask_b)), AND(0x8010B854, 3, self->side() == 0)) {
             BLOCK(0x8010B860, 12);
-            self->step() = other_side_wait;
+            self->step() = step_6;
             CALL(resident_object_change_state(self, other_side_state, 0), 0x8010B890, 2);
             goto finish;
         }
@@ -44,23 +44,23 @@ Answer check_input() {
         flag_bits = input_bits;
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010B8A8, 6);
-            self->step() = moving;
-            CALL(resident_object_change_state(self, forward_state, 0), 0x8010B8C0, 4);
+            self->step() = step_5;
+            CALL(resident_object_change_state(self, state_52, 0), 0x8010B8C0, 4);
             CALL(resident_80062A30(self, anchor, 0), 0x8010B8D0, 2);
             goto finish;
         }
         BLOCK(0x8010B8D8, 2);
         if (flag_bits & button_bit_40) {
             BLOCK(0x8010B8E0, 6);
-            self->step() = moving;
-            CALL(resident_object_change_state(self, back_state, 0), 0x8010B8F8, 4);
+            self->step() = step_5;
+            CALL(resident_object_change_state(self, state_61, 0), 0x8010B8F8, 4);
             CALL(resident_80062A30(self, anchor, 1), 0x8010B908, 2);
             goto finish;
         }
         BLOCK(0x8010B910, 4);
-        if (self->counter() >= long_wait_count) {
+        if (self->counter() >= progress_flag_count) {
             BLOCK(0x8010B920, 1);
-            progress_800BF840 = long_wait_code;
+            progress_800BF840 = progress_flag_value;
         }
     finish:
         JOIN(0x8010B924, 5);
@@ -99,14 +99,14 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
         CASE(0x8010B9B4, 6) {
             self->byte_5E() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010B9CC, 5);
+            CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010B9CC, 5);
             wait_and_step_on(self);
             JOIN(0x8010B9E0, 7);
             if (--self->step_timer() != 0) goto input_check;
             BLOCK(0x8010B9FC, 6);
             wait_and_step_on(self);
             CALL(resident_rand(), 0x8010BA14, 7);
-            a1 = (v0 & 1) ? first_waiting_state : second_waiting_state;
+            a1 = (v0 & 1) ? state_39 : state_40;
             a2 = 0;
         change_state:
             JOIN(0x8010BA30, 2);
@@ -129,7 +129,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             }
             JOIN(0x8010BAAC, 3);
             a1 = attachment_state;
-            a2 = state_argument;
+            a2 = state_variant;
             goto change_state;
         }
         CASE(0x8010BAB8, 2) {
@@ -138,21 +138,21 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             if (flag_bits & button_bit_10) {
                 BLOCK(0x8010BAD8, 9);
                 if (!(pacing_counter & 3)) {
-                    CALL(resident_80074590(step_call, forward_call_second, step_call_third), 0x8010BAFC, 2);
+                    CALL(resident_80074590(id_39, bit_10_a1, paced_a2), 0x8010BAFC, 2);
                 }
-                goto move_forward_state;
+                goto bit_10_states;
             }
             BLOCK(0x8010BB04, 12);
             if (flag_bits & button_bit_40) {
                 if (!(pacing_counter & 3)) {
-                    CALL(resident_80074590(step_call, back_call_second, step_call_third), 0x8010BB34, 2);
+                    CALL(resident_80074590(id_39, bit_40_a1, paced_a2), 0x8010BB34, 2);
                 }
-                goto move_back_state;
+                goto bit_40_states;
             }
             BLOCK(0x8010BB3C, 8);
-            self->step() = waiting;
+            self->step() = step_3;
             self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, attachment_state, state_argument), 0x8010BB5C, 3);
+            CALL(resident_object_change_state(self, attachment_state, state_variant), 0x8010BB5C, 3);
             self->step_timer() = wait_frames;
             goto placement;
         }
@@ -161,7 +161,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010BCB0, 7);
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
-                self->step() = waiting;
+                self->step() = step_3;
                 a1 = returned_state;
                 goto last_state_change;
             }
@@ -171,7 +171,7 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
                 {
                     const u8 flags = self->flags();
                     self->step() = exit_step;
-                    self->turn_rate() = 0;
+                    self->half_154() = 0;
                     self->counter() = 0;
                     self->flags() = flags | exit_flag_bit;
                 }
@@ -184,19 +184,19 @@ Answer run_first_machine(Table<u32> steps, Routine check) {
             BLOCK(0x8010BBC4, 6);
             flag_bits = input_bits;
             if (flag_bits & button_bit_10) {
-                self->step() = moving;
-            move_forward_state:
+                self->step() = step_5;
+            bit_10_states:
                 BLOCK(0x8010BC48, 2);
-                CALL(resident_object_change_state(self, forward_state, 0), 0x8010BC50, 4);
+                CALL(resident_object_change_state(self, state_52, 0), 0x8010BC50, 4);
                 CALL(resident_80062A30(self, anchor, 0), 0x8010BC60, 2);
                 goto placement;
             }
             BLOCK(0x8010BBDC, 8);
             if (flag_bits & button_bit_40) {
-                self->step() = moving;
-            move_back_state:
+                self->step() = step_5;
+            bit_40_states:
                 BLOCK(0x8010BC68, 8);
-                CALL(resident_object_change_state(self, back_state, 0), 0x8010BC88, 4);
+                CALL(resident_object_change_state(self, state_61, 0), 0x8010BC88, 4);
                 CALL(resident_80062A30(self, anchor, 1), 0x8010BC98, 2);
                 goto placement;
             }

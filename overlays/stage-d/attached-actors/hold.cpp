@@ -48,13 +48,13 @@ Answer kind_8_hold_step(Ref<Holder> self, Ref<Anchor> anchor) {
         CALL(resident_80049674(self), 0x84, 8);
         self->cross_direction() = scratch_1F8001A2;
         anchor->hold_mark() = released_mark;
-        self->contact_code() = 0;
+        self->attach_state() = 0;
         self->anchor_link() = nullptr;
         CALL(resident_80054198(self), 0xA4, 7);
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, release_state, state_argument), 0xC0, 1);
+        CALL(resident_object_change_state(self, release_state, state_variant), 0xC0, 1);
         v0 = 0;
         return done();
     }

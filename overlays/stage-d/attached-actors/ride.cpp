@@ -7,10 +7,10 @@
 namespace stage_d::attached {
 namespace {
 
-enum SpeedEntry { forward_entry, back_entry, still_entry, running_entries = 3 };
+enum SpeedEntry { bit_10_entry, bit_40_entry, neither_entry, entries_per_half = 3 };
 
-constexpr int forward_state = 65, back_state = 67, riding_state = 64, release_state = 20;
-constexpr int release_call = 29, step_call = 151, step_call_third = -30;
+constexpr int state_65 = 65, state_67 = 67, state_64 = 64, release_state = 20;
+constexpr int release_id = 29, paced_id = 151, paced_a2 = -30;
 constexpr int segment_end_margin = 100, detach_lift = 16;
 constexpr u8 released_state_byte = 4, released_sub_state = 2;
 
@@ -22,14 +22,14 @@ void release_from_anchor(Ptr<AttachedActor> self, bool stops) {
     self->state() = released_state_byte;
     self->sub_state() = released_sub_state;
     if (stops) self->speed() = 0;
-    self->contact_code() = 0;
+    self->attach_state() = 0;
     self->anchor_link() = nullptr;
     self->step() = 0;
     self->half_58() = 0;
     self->half_40() = value_at_release;
 }
 
-void set_byte_149(Ptr<AttachedActor> self) { self->steering() = (self->flags_14A() & 1) + 2; }
+void set_byte_149(Ptr<AttachedActor> self) { self->byte_149() = (self->flags_14A() & 1) + 2; }
 
 /// On the turning segment of this area.
 Answer ride_segment() {
@@ -43,14 +43,14 @@ Answer ride_segment() {
         flag_bits = input_bits;
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010C7A0, 4);
-            entry = forward_entry;
-            a1 = forward_state;
+            entry = bit_10_entry;
+            a1 = state_65;
         } else {
             BLOCK(0x8010C7B0, 3);
-            entry = still_entry;
+            entry = neither_entry;
             if (!(flag_bits & button_bit_40)) goto step;
-            entry = back_entry;
-            a1 = back_state;
+            entry = bit_40_entry;
+            a1 = state_67;
         }
         JOIN(0x8010C7BC, 4);
         CALL(resident_object_change_state(self, a1, 0), 0x8010C7CC, 2);
@@ -64,7 +64,7 @@ Answer ride_segment() {
             if (v0) {
                 BLOCK(0x8010C804, 13);
                 release_from_anchor(self, true);
-                CALL(resident_80074590(release_call, 0, 0), 0x8010C83C, 3);
+                CALL(resident_80074590(release_id, 0, 0), 0x8010C83C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010C848, 8);
                 set_byte_149(self);
                 CALL(resident_object_change_state(self, release_state, 0), 0x8010C868);
@@ -94,7 +94,7 @@ Answer ride_anchor() {
         }
         BLOCK(0x8010AEF8, 4);
         CALL(resident_80054198(self), 0x8010AF08, 4);
-        CALL(resident_object_change_state(self, riding_state, 0), 0x8010AF18, 5);
+        CALL(resident_object_change_state(self, state_64, 0), 0x8010AF18, 5);
         self->step() = 0;
         ++self->sub_state();
     read_flag_bits:
@@ -102,26 +102,26 @@ Answer ride_anchor() {
         flag_bits = input_bits;
         if (flag_bits & button_bit_10) {
             BLOCK(0x8010AF40, 9);
-            entry = forward_entry;
-            if (!(pacing_counter & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AF64, 2);
-            a1 = forward_state;
+            entry = bit_10_entry;
+            if (!(pacing_counter & 3)) CALL(resident_80074590(paced_id, 0, paced_a2), 0x8010AF64, 2);
+            a1 = state_65;
             goto object_state;
         }
         BLOCK(0x8010AF6C, 4);
         if (flag_bits & button_bit_40) {
             BLOCK(0x8010AF7C, 10);
-            entry = back_entry;
-            if (!(pacing_counter & 3)) CALL(resident_80074590(step_call, 0, step_call_third), 0x8010AFA4, 1);
-            a1 = back_state;
+            entry = bit_40_entry;
+            if (!(pacing_counter & 3)) CALL(resident_80074590(paced_id, 0, paced_a2), 0x8010AFA4, 1);
+            a1 = state_67;
         object_state:
             JOIN(0x8010AFA8, 4);
             CALL(resident_object_change_state(self, a1, 0), 0x8010AFB8, 2);
             CALL(resident_80076D68(self), 0x8010AFC0, 2);
         } else {
             BLOCK(0x8010AFC8, 2);
-            entry = still_entry;
+            entry = neither_entry;
             CALL(resident_80076D68(self), 0x8010AFD0, 4);
-            CALL(resident_object_change_state(self, riding_state, state_argument), 0x8010AFE0);
+            CALL(resident_object_change_state(self, state_64, state_variant), 0x8010AFE0);
         }
         BLOCK(0x8010AFE0, 4);
         CALL(resident_8006271C(self, entry), 0x8010AFF0, 2);
@@ -131,7 +131,7 @@ Answer ride_anchor() {
             if (v0) {
                 BLOCK(0x8010B008, 13);
                 release_from_anchor(self, false);
-                CALL(resident_80074590(release_call, 0, 0), 0x8010B03C, 3);
+                CALL(resident_80074590(release_id, 0, 0), 0x8010B03C, 3);
                 CALL(resident_80055E28(self, 0), 0x8010B048, 8);
                 set_byte_149(self);
                 CALL(resident_object_change_state(self, release_state, 0), 0x8010B068);
@@ -159,7 +159,7 @@ Answer step_on_segment() {
         anchor = self->anchor_link();
         parent = self->parent_record();
         {
-            const s32 entry = a1 + (self->fast_mode() ? running_entries : 0);
+            const s32 entry = a1 + (self->fast_mode() ? entries_per_half : 0);
             self->speed() = -(ride_speed_table[entry] * 256);
         }
         angle = u16(parent->angle_0C());
@@ -208,7 +208,7 @@ Answer step_on_segment() {
             goto finish;
         }
         BLOCK(0x8010B260, 7);
-        self->contact_code() = 0;
+        self->attach_state() = 0;
         self->anchor_link() = nullptr;
         self->speed() = 0;
         self->y() += detach_lift;

@@ -1,12 +1,13 @@
-// The second attachment state machine: like the first, but the anchor can send the actor into an object state of its
-// own, which lasts until resident_80076D68 answers 1, and sub-state 6 ends while neither bit of 0xA0 is set.
+// The second attachment state machine: like the first, but an anchor byte +0x5E of 1 sends sub-state 3 to sub-state 5
+// with the object state 45 or 50, sub-state 5 waits for resident_80076D68 to answer 1, and sub-state 6 ends while
+// neither bit of 0xA0 is set.
 #include "overlays/stage-d/attached-actors/attached.h"
 
 namespace stage_d::attached {
 namespace {
 
-constexpr int attached_state = 49, first_waiting_state = 46, second_waiting_state = 48, first_own_state = 45,
-              second_own_state = 50, exit_state = 56, other_side_state = 170, returned_state = 171;
+constexpr int attached_state = 49, state_46 = 46, state_48 = 48, state_45 = 45, state_50 = 50, exit_state = 56,
+              other_side_state = 170, returned_state = 171;
 constexpr u16 sub_state_6_bits = 0xA0;
 constexpr u8 byte_5E_to_5 = 1;
 
@@ -21,41 +22,41 @@ Answer second_input_check() {
         frame.open();
         count = self->counter() + 1;
         self->counter() = count;
-        if (count < exit_from_count) goto second_outcome_test;
+        if (count < exit_from_count) goto other_side_test;
         BLOCK(0x8010C140, 7);
         if (held(input_mask_a)) {
             BLOCK(0x8010C15C, 4);
-            if (self->side() == 0) goto first_outcome;
+            if (self->side() == 0) goto same_side_exit;
         }
         BLOCK(0x8010C16C, 7);
-        if (!held(input_mask_b)) goto second_outcome_test;
+        if (!held(input_mask_b)) goto other_side_test;
         BLOCK(0x8010C188, 4);
-        if (self->side() != 1) goto second_outcome_test;
-    first_outcome:
+        if (self->side() != 1) goto other_side_test;
+    same_side_exit:
         BLOCK(0x8010C198, 9);
         CALL(exit_through_step_0(self, exit_state), 0x8010C1BC, 2);
         JOIN(0x8010C1C4, 1);
         goto finish;
-    second_outcome_test:
+    other_side_test:
         JOIN(0x8010C1C8, 7);
         if (held(input_mask_a)) {
             BLOCK(0x8010C1E4, 4);
-            if (self->side() == 1) goto second_outcome;
+            if (self->side() == 1) goto other_side;
         }
         BLOCK(0x8010C1F4, 8);
-        if (!held(input_mask_b)) goto no_outcome;
+        if (!held(input_mask_b)) goto neither_side;
         BLOCK(0x8010C214, 4);
-        if (self->side() != 0) goto no_outcome;
-    second_outcome:
+        if (self->side() != 0) goto neither_side;
+    other_side:
         BLOCK(0x8010C224, 4);
-        self->step() = other_side_wait;
+        self->step() = step_6;
         CALL(resident_object_change_state(self, other_side_state, 0), 0x8010C234, 2);
         goto finish;
-    no_outcome:
+    neither_side:
         BLOCK(0x8010C23C, 5);
-        if (self->counter() >= long_wait_count) {
+        if (self->counter() >= progress_flag_count) {
             BLOCK(0x8010C250, 2);
-            progress_800BF840 = long_wait_code;
+            progress_800BF840 = progress_flag_value;
         }
     finish:
         JOIN(0x8010C258, 4);
@@ -93,22 +94,22 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         CASE(0x8010BF48, 6) {
             self->byte_5E() = 0;
             self->counter() = 0;
-            CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010BF60, 5);
+            CALL(resident_object_change_state(self, attached_state, state_variant), 0x8010BF60, 5);
             wait_and_step_on(self);
             JOIN(0x8010BF74, 4);
             if (--self->step_timer() == 0) {
                 BLOCK(0x8010BF84, 8);
                 wait_and_step_on(self);
                 CALL(resident_rand(), 0x8010BFA4, 6);
-                a1 = (v0 & 1) ? first_waiting_state : second_waiting_state;
+                a1 = (v0 & 1) ? state_46 : state_48;
                 JOIN(0x8010BFBC, 2);
                 CALL(resident_object_change_state(self, a1, 0), 0x8010BFC4);
             }
             BLOCK(0x8010BFC4, 7);
             if (anchor->byte_5E() == byte_5E_to_5) {
-                self->step() = moving;
+                self->step() = step_5;
                 CALL(resident_rand(), 0x8010BFE0, 10);
-                a1 = (v0 & 1) ? first_own_state : second_own_state;
+                a1 = (v0 & 1) ? state_45 : state_50;
                 goto last_state_change;
             }
         input_check:
@@ -122,7 +123,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
             BLOCK(0x8010C034, 12);
             --self->step();
             if (self->counter() < resumed_count) self->counter() = resumed_count;
-            CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010C064, 2);
+            CALL(resident_object_change_state(self, attached_state, state_variant), 0x8010C064, 2);
             CALL(resident_rand(), 0x8010C06C, 7);
             self->step_timer() = random_wait(v0);
             goto input_check;
@@ -130,10 +131,10 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
         CASE(0x8010C088, 2) {
             CALL(resident_80076D68(self), 0x8010C090, 11);
             if (v0 == 1) {
-                self->step() = waiting;
+                self->step() = step_3;
                 if (self->counter() < resumed_count) self->counter() = resumed_count;
                 JOIN(0x8010C0BC, 3);
-                CALL(resident_object_change_state(self, attached_state, state_argument), 0x8010C0C8, 2);
+                CALL(resident_object_change_state(self, attached_state, state_variant), 0x8010C0C8, 2);
                 CALL(resident_rand(), 0x8010C0D0, 7);
                 self->step_timer() = random_wait(v0);
             }
@@ -146,7 +147,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 BLOCK(0x8010C15C, 8);
                 self->step_timer() = wait_frames;
                 self->counter() = resumed_count;
-                self->step() = waiting;
+                self->step() = step_3;
                 a1 = returned_state;
                 goto last_state_change;
             }
@@ -156,7 +157,7 @@ Answer run_second_machine(Table<u32> steps, Routine check) {
                 {
                     const u8 flags = self->flags();
                     self->step() = exit_step;
-                    self->turn_rate() = 0;
+                    self->half_154() = 0;
                     self->counter() = 0;
                     self->flags() = flags | exit_flag_bit;
                 }

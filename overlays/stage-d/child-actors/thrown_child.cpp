@@ -14,7 +14,7 @@ enum Flight : u8 { launching, rising, falling, bounced_once, resting };
 
 constexpr s16 throw_height = 160, launch_y_speed = -512, bounce_y_speed = -256;
 constexpr s16 full_scale = 4096, gravity = 48, top_fall_speed = 4096;
-constexpr s32 contact_reach = 50;
+constexpr s32 contact_a2 = 50;
 /// What resident_80049250 answers on a bounce; any other answer is flight.
 constexpr s32 bounce = 1;
 
@@ -89,7 +89,7 @@ Answer fly() {
         a1 = mul(self->motion_z(), scale);
         self->fine_z() = self->fine_z() + a1;
         CALL(resident_8004766C(self), 0x801190CC, 4);
-        CALL(resident_80049250(self, 0, contact_reach), 0x801190DC, 3);
+        CALL(resident_80049250(self, 0, contact_a2), 0x801190DC, 3);
         if (v0 == bounce) {
             BLOCK(0x801190E8, 9);
             self->vertical_speed() = bounce_y_speed;

@@ -10,11 +10,11 @@ struct Sequence : Actor {
     FIELD(u8, stage, 0x78)
 };
 
-enum Stage { spawning, first_wait, second_wait, last_wait };
+enum Stage { spawning, first_wait, second_wait, third_wait };
 
 constexpr Routine spawn_type_2_actor{0x8012DF08};
-constexpr int first_frames = 20, second_frames = 30, last_frames = 60;
-constexpr int first_state = 207, first_state_count = 2, second_state = 2, second_state_count = 8;
+constexpr int first_frames = 20, second_frames = 30, third_frames = 60;
+constexpr int first_state = 207, first_state_a2 = 2, second_state = 2, second_state_a2 = 8;
 constexpr int call_a1 = 0, call_a2 = 4;  // of resident_80041768 on the sequence's own record
 
 constexpr Ref<Sequence> self{s0};
@@ -46,7 +46,7 @@ Answer companion_sequence() {
             if (--self->countdown() == 0) {
                 BLOCK(0x801195AC, 6);
                 self->stage() = self->stage() + 1;
-                CALL(resident_object_change_state(main_actor, first_state, first_state_count), 0x801195C4, 3);
+                CALL(resident_object_change_state(main_actor, first_state, first_state_a2), 0x801195C4, 3);
                 self->countdown() = second_frames;
             }
         }
@@ -58,12 +58,12 @@ Answer companion_sequence() {
                 companion->main_state() = stage;
                 companion->state() = 0;
                 self->stage() = self->stage() + 1;
-                CALL(resident_object_change_state(main_actor, second_state, second_state_count), 0x80119610, 4);
+                CALL(resident_object_change_state(main_actor, second_state, second_state_a2), 0x80119610, 4);
                 CALL(resident_80041768(self, call_a1, call_a2), 0x80119620, 3);
-                self->countdown() = last_frames;
+                self->countdown() = third_frames;
             }
         }
-        WHEN(last_wait) {
+        WHEN(third_wait) {
             BLOCK(0x8011962C, 7);
             if (--self->countdown() == 0) {
                 BLOCK(0x80119648, 1);

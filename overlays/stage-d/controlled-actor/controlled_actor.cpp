@@ -1,5 +1,5 @@
 // The actor that keeps a controlling block of another record in step with itself: it is placed by variant, counts
-// and turns through its run while it follows the block's base point, and variant 1 closes with a sequence of its own.
+// through its run while it follows the block's base point, and variant 1 ends with the finishing sequence.
 #include "game/compare_tree.h"
 #include "game/stage-d/routines.h"
 
@@ -13,7 +13,7 @@ struct ControlBlock : Record {
     FIELD(s16, placed_x, 0x06)
     FIELD(s16, placed_y, 0x08)
     FIELD(s16, placed_z, 0x0A)
-    FIELD(s16, angle_0C, 0x0C)  // the variant 1 follow step stores its negation at +0x58
+    FIELD(s16, half_0C, 0x0C)  // the variant 1 follow step stores its negation at +0x58
     FIELD(s16, angle, 0x0E)
     FIELD(s16, half_14, 0x14)  // the idle timer counts only while this is 0
     FIELD(s16, idle_timer, 0x16)
@@ -38,15 +38,16 @@ struct ControlledActor : Actor {
 
 enum Variant : u8 { variant_0, variant_1 };
 /// Values of Actor::state in the run.
-enum Run : u8 { waiting, counting, following_ref };
-/// Values of Actor::state in the closing sequence.
-enum Closing : u8 { closing_calls, start_table, wait_table };
+enum Run : u8 { sub_state_0, counting, following_ref };
+/// Values of Actor::state in the finishing sequence: its three finishing steps.
+enum Finishing : u8 { finishing_step_1, finishing_step_2, finishing_step_3 };
 
-constexpr Address closing_table = 0x80148574;
-constexpr u8 flags_4 = 4, finished_flag = 1;
-constexpr s32 start_code = 146, first_count = 36, contact_kind_2 = 2;
-constexpr s16 first_half_14 = 0x2800, first_half_1A = 0x580, last_half_14 = -10240, last_half_1A = 0x200;
-constexpr s32 closing_a0 = 40, closing_8004ED94_a0 = 45, first_finish_a0 = 58;
+constexpr Address state_table = 0x80148574;
+constexpr u8 flags_4 = 4, finishing_bit = 1;
+constexpr s32 id_146 = 146, sub_state_1_count = 36, contact_kind_2 = 2;
+constexpr s16 sub_state_0_half_14 = 0x2800, sub_state_0_half_1A = 0x580, sub_state_1_half_14 = -10240,
+              sub_state_1_half_1A = 0x200;
+constexpr s32 finishing_a0 = 40, finishing_8004ED94_a0 = 45, variant_0_finish_a0 = 58;
 
 /// The variant 0 actor's idle timer: once it runs out it is reloaded at random, and block +0x14 takes a random negative
 /// value.
@@ -157,13 +158,13 @@ Answer behave() {
             variant = self->variant();
             if (variant == variant_0) {
                 BLOCK(0x80117BC0, 2);
-                CALL(resident_8004D4C4(first_finish_a0, 1), 0x80117BC8, 2);
+                CALL(resident_8004D4C4(variant_0_finish_a0, 1), 0x80117BC8, 2);
                 CALL(resident_8004B0D8(self), 0x80117BD0, 2);
                 self->main_state() = Life::ending;
                 goto out;
             }
             BLOCK(0x80117BB0, 2);
-            if (variant == variant_1) goto closing;
+            if (variant == variant_1) goto finishing_sequence;
             BLOCK(0x80117BB8, 2);
             goto out;
         }
@@ -210,7 +211,7 @@ Answer behave() {
         set_extents(self, 70, 140, 140, 140);
         block->placed_x() = a0;
         block->placed_y() = u16(self->y()) - 400;
-        block->angle_0C() = 82;
+        block->half_0C() = 82;
         block->placed_z() = u16(self->z());
         ++self->main_state();
         a1 = 1;
@@ -222,20 +223,20 @@ Answer behave() {
     run:
         BLOCK(0x80117814, 4);
         step = self->state();
-        if (step == waiting) goto wait;
+        if (step == sub_state_0) goto sub_state_0_step;
         BLOCK(0x80117824, 2);
         if (step == counting) goto count;
         BLOCK(0x8011782C, 2);
         goto follow;
 
-    wait:
+    sub_state_0_step:
         BLOCK(0x80117834, 4);
         if (self->phase_5E() == 1) {
             BLOCK(0x80117844, 3);
-            CALL(resident_80074590(start_code, 0, 0), 0x80117850, 9);
-            block->count() = first_count;
-            block->half_1A() = first_half_1A;
-            block->half_14() = first_half_14;
+            CALL(resident_80074590(id_146, 0, 0), 0x80117850, 9);
+            block->count() = sub_state_1_count;
+            block->half_1A() = sub_state_0_half_1A;
+            block->half_14() = sub_state_0_half_14;
             ++self->state();
             goto follow;
         }
@@ -258,8 +259,8 @@ Answer behave() {
         BLOCK(0x801179CC, 1);
     count_over:
         JOIN(0x801179D0, 7);
-        block->half_14() = last_half_14;
-        block->half_1A() = last_half_1A;
+        block->half_14() = sub_state_1_half_14;
+        block->half_1A() = sub_state_1_half_1A;
         variant = self->variant();
         if (variant == variant_0) goto variant_0_end;
         BLOCK(0x801179EC, 2);
@@ -337,36 +338,36 @@ Answer behave() {
                 const u16 y = base->base_y();
                 self->y() = y + ((linked->half_20() * 9) >> 8);
             }
-            self->half_58() = -u16(base->angle_0C());
+            self->half_58() = -u16(base->half_0C());
         }
         JOIN(0x80117B84, 2);
         CALL(resident_800517F8(self), 0x80117B8C, 3);
         CALL(resident_8004B374(self, 1), 0x80117B98, 2);
         goto out;
 
-    closing:
+    finishing_sequence:
         BLOCK(0x80117BD8, 4);
         step = self->state();
-        if (step == start_table) goto close_start_table;
+        if (step == finishing_step_2) goto finishing_step_2_case;
         RUN(0x80117BE8, 0x80117C08, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(closing_calls) {
+        WHEN(finishing_step_1) {
             BLOCK(0x80117C10, 2);
-            CALL(resident_8004D4F4(closing_a0, 1), 0x80117C18, 3);
-            CALL(resident_8004ED94(closing_8004ED94_a0, 66), 0x80117C24, 2);
+            CALL(resident_8004D4F4(finishing_a0, 1), 0x80117C18, 3);
+            CALL(resident_8004ED94(finishing_8004ED94_a0, 66), 0x80117C24, 2);
             CALL(resident_8004B0D8(self), 0x80117C2C, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80117C3C, 2);
-            if (v0 == 0) goto close_hand_over_done;
+            if (v0 == 0) goto after_8004BD04;
             BLOCK(0x80117C44, 2);
-            CALL(resident_8004BEA8(closing_a0, v0), 0x80117C4C, 3);
+            CALL(resident_8004BEA8(finishing_a0, v0), 0x80117C4C, 3);
             CALL(resident_80042354(1, 1), 0x80117C58, 6);
-            finishing_flags = finishing_flags | finished_flag;
-        close_hand_over_done:
+            finishing_flags = finishing_flags | finishing_bit;
+        after_8004BD04:
             JOIN(0x80117C70, 3);
             ++self->state();
             goto out;
         }
-        WHEN(wait_table) {
+        WHEN(finishing_step_3) {
             BLOCK(0x80117CB0, 4);
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x80117CC0, 2);
@@ -378,12 +379,12 @@ Answer behave() {
         }
         goto out;
 
-    close_start_table:
+    finishing_step_2_case:
         BLOCK(0x80117C7C, 2);
         CALL(resident_8005308C(), 0x80117C84, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117C8C, 4);
-        CALL(resident_object_set_state_table(self, 0, closing_table), 0x80117C9C, 3);
+        CALL(resident_object_set_state_table(self, 0, state_table), 0x80117C9C, 3);
         self->byte_70() = life;
         JOIN(0x80117CA8, 2);
         ++self->state();
@@ -395,8 +396,8 @@ Answer behave() {
     }
 }
 
-/// The closing sequence alone, whatever the actor's state and variant.
-Answer close() {
+/// The finishing sequence alone, whatever the actor's main state and variant.
+Answer run_finishing_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ControlledActor> self{s0};
     constexpr Int step{v1};
@@ -405,26 +406,26 @@ Answer close() {
         frame.open();
         self = a0;
         step = self->state();
-        if (step == start_table) goto start_table_step;
+        if (step == finishing_step_2) goto finishing_step_2_case;
         RUN(0x80117FCC, 0x80117FF0, section::pass_tree_of_three(step));
         SELECT(step)
-        WHEN(closing_calls) {
+        WHEN(finishing_step_1) {
             BLOCK(0x80117FF8, 2);
-            CALL(resident_8004D4F4(closing_a0, 1), 0x80118000, 3);
-            CALL(resident_8004ED94(closing_8004ED94_a0, 66), 0x8011800C, 2);
+            CALL(resident_8004D4F4(finishing_a0, 1), 0x80118000, 3);
+            CALL(resident_8004ED94(finishing_8004ED94_a0, 66), 0x8011800C, 2);
             CALL(resident_8004B0D8(self), 0x80118014, 4);
             CALL(resident_8004BD04(self, 0, 0), 0x80118024, 2);
-            if (v0 == 0) goto hand_over_done;
+            if (v0 == 0) goto after_8004BD04;
             BLOCK(0x8011802C, 2);
-            CALL(resident_8004BEA8(closing_a0, v0), 0x80118034, 3);
+            CALL(resident_8004BEA8(finishing_a0, v0), 0x80118034, 3);
             CALL(resident_80042354(1, 1), 0x80118040, 6);
-            finishing_flags = finishing_flags | finished_flag;
-        hand_over_done:
+            finishing_flags = finishing_flags | finishing_bit;
+        after_8004BD04:
             JOIN(0x80118058, 3);
             ++self->state();
             goto out;
         }
-        WHEN(wait_table) {
+        WHEN(finishing_step_3) {
             BLOCK(0x8011809C, 4);
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x801180AC, 2);
@@ -436,12 +437,12 @@ Answer close() {
         }
         goto out;
 
-    start_table_step:
+    finishing_step_2_case:
         BLOCK(0x80118064, 2);
         CALL(resident_8005308C(), 0x8011806C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80118074, 4);
-        CALL(resident_object_set_state_table(self, 0, closing_table), 0x80118084, 4);
+        CALL(resident_object_set_state_table(self, 0, state_table), 0x80118084, 4);
         self->byte_70() = 2;
         JOIN(0x80118094, 2);
         ++self->state();
@@ -457,4 +458,4 @@ Answer close() {
 }  // namespace stage_d::controlled_actor
 
 BODY(stage_d, func_80117658, controlled_actor::behave());
-BODY(stage_d, func_80117FAC, controlled_actor::close());
+BODY(stage_d, func_80117FAC, controlled_actor::run_finishing_sequence());

@@ -1,4 +1,5 @@
-// Spawners of a linked record: each links what it makes to a point 0x60 bytes into its caller's record.
+// Spawners of a linked record, of variants 0 and 1: each links what it makes to a point 0x60 bytes into its caller's
+// record.
 #include "game/game.h"
 
 namespace {
@@ -22,16 +23,16 @@ void link_to_source(u8 variant) {
     made->variant() = variant;
 }
 
-Answer spawn_first() {
+Answer spawn_variant_0() {
     constexpr Frame frame{24, 16, ra, s0};
 
     ROUTINE(0x80117CF8, 9) {
         frame.open();
         v1 = area_number.address;
         source = a0;
-        if (first_variant_flag != 0) goto nothing;
+        if (progress_800BFAEE != 0) goto nothing;
         BLOCK(0x80117D1C, 5);
-        if (entry_bits & 1) {
+        if (progress_800BF9C0 & 1) {
             v0 = 0;
             goto back;
         }
@@ -51,7 +52,7 @@ Answer spawn_first() {
     }
 }
 
-Answer spawn_second() {
+Answer spawn_variant_1() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x80117F3C, 8) {
@@ -77,5 +78,5 @@ Answer spawn_second() {
 
 }  // namespace
 
-BODY(stage_d, func_80117CF8, spawn_first());
-BODY(stage_d, func_80117F3C, spawn_second());
+BODY(stage_d, func_80117CF8, spawn_variant_0());
+BODY(stage_d, func_80117F3C, spawn_variant_1());

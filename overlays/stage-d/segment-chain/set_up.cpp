@@ -6,7 +6,7 @@ namespace {
 
 constexpr Table<u16> half_2_values{0x801498C4};  // the +2 half of each part
 constexpr Address chain_data{0x8013E9D8};
-constexpr Routine spawn_first{0x80117CF8}, spawn_second{0x80117F3C};
+constexpr Routine spawn_variant_0{0x80117CF8}, spawn_variant_1{0x80117F3C};
 constexpr int part_call_a1 = 12, first_part_call_a2 = 24;
 constexpr u8 linked_byte_0B = 32;
 constexpr s16 first_heading = 3368, second_heading = 1700, first_reference = 420, second_reference = 400;
@@ -63,7 +63,7 @@ Answer set_up() {
         BLOCK(0x80128424, 3);
         reference = first_reference;
         self->heading() = first_heading;
-        CALL(spawn_first(self), 0x80128430, 2);
+        CALL(spawn_variant_0(self), 0x80128430, 2);
         self->linked() = v0;
         goto constants;
 
@@ -71,7 +71,7 @@ Answer set_up() {
         BLOCK(0x80128438, 3);
         reference = second_reference;
         self->heading() = second_heading;
-        CALL(spawn_second(self), 0x80128444, 1);
+        CALL(spawn_variant_1(self), 0x80128444, 1);
         self->linked() = v0;
     constants:
         JOIN(0x80128448, 7);

@@ -35,7 +35,7 @@ Answer partner_heading_action() {
         if (step == preparing) goto prepare;
         BLOCK(0x8011AB24, 2);
         v0 = 0;
-        if (step == carrying_out) goto turn;
+        if (step == carrying_out) goto call_80041438;
         BLOCK(0x8011AB2C, 2);
         goto done;
 
@@ -49,7 +49,7 @@ Answer partner_heading_action() {
         self->step_byte() = step + 1;
         goto answer_0;
 
-    turn:
+    call_80041438:
         BLOCK(0x8011AB5C, 3);
         CALL(turn_actor_toward(partner, s16(self->prepared()), call_step), 0x8011AB68, 2);
         goto done;

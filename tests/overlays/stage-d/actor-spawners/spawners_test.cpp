@@ -37,7 +37,7 @@ TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
          });
 }
 
-TEST(Spawners, CompanionOnlyOnce) {
+TEST(Spawners, OneShotBehindItsGuard) {
     play({"stage-d-03", 0x80146348, {caller, 0x80100040}, {}, {resident_actor_alloc, made}},
          {
              {"guarded", {guard, 0x81}, {}, {}, only(), 0},

@@ -63,7 +63,7 @@ TEST(Controller, PicksTheMachineOrFollowsTheAnchor) {
          });
 }
 
-TEST(FirstMachine, WaitsChangesStateAndMoves) {
+TEST(FirstMachine, WaitsAndChangesState) {
     const Values given{attached(), first_table};
     play({"stage-d-09", 0x8010B940, {self, anchor, 0}, given},
          {
@@ -85,17 +85,17 @@ TEST(FirstMachine, WaitsChangesStateAndMoves) {
               {},
               {0x8010B754, resident_80076D68, resident_cos, resident_sin},
               {{step_timer, 0xFFFF}}},
-             {"second state",
+             {"sub-state 4 with state 39",
               {{step, 3}, {step_timer, 1}},
               {{resident_rand, 3}},
               {resident_rand, {resident_object_change_state, self, 39, 0}, 0x8010B754, etc},
               {{step, 4}, {step_timer, 90}}},
-             {"back to waiting",
+             {"back to sub-state 3",
               {{step, 4}, {step_timer, 1}, {counter, 7}},
               {{resident_rand, 2}},
               {resident_rand, {resident_object_change_state, self, 41, 4}, 0x8010B754, etc},
               {{step, 3}, {step_timer, 150}, {counter, 8}}},
-             {"moves forward",
+             {"bit 0x10: state 52",
               {{step, 5}, {flag_bits, 0x50}},
               {},
               {resident_80076D68,
@@ -105,7 +105,7 @@ TEST(FirstMachine, WaitsChangesStateAndMoves) {
                resident_cos,
                resident_sin},
               {{step, 5}}},
-             {"moves back unpaced",
+             {"bit 0x40: state 61, unpaced",
               {{step, 5}, {flag_bits, 0x40}, {pace, 1}},
               {},
               {resident_80076D68,
@@ -113,7 +113,7 @@ TEST(FirstMachine, WaitsChangesStateAndMoves) {
                {resident_80062A30, self, anchor, 1},
                resident_cos,
                resident_sin}},
-             {"stops moving",
+             {"neither bit: back to sub-state 3",
               {{step, 5}},
               {},
               {resident_80076D68, {resident_object_change_state, self, 41, 4}, resident_cos, resident_sin},
@@ -128,7 +128,7 @@ TEST(FirstMachine, WaitsChangesStateAndMoves) {
               {},
               {{resident_object_change_state, self, 55, 0}, resident_cos, resident_sin},
               {{step, 0}, {counter, 0}, {self.u16(0x154), 0}, {self.u8(0), 0x25}}},
-             {"other side while other_side_wait",
+             {"the other side's mask in sub-state 6",
               {{step, 6}, {flag_bits, 0x210}},
               {},
               {{resident_object_change_state, self, 52, 0}, etc},
@@ -167,14 +167,17 @@ TEST(FirstMachine, ReadsTheSidesAndCountsTheFrames) {
               {},
               {{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, anchor, 0}},
               only({{step, 5}, {counter, 161}})},
-             {"both moves", {flag_bits, 0x50}, {}, {{resident_object_change_state, self, 52, 0}, etc}},
+             {"bits 0x10 and 0x40: 0x10 wins",
+              {flag_bits, 0x50},
+              {},
+              {{resident_object_change_state, self, 52, 0}, etc}},
              {"nothing before 151", {counter, 149}, {}, {}, only({counter, 150})},
              {"72 from 151 on", {counter, 150}, {}, {}, only({{counter, 151}, {progress_byte, 72}})},
          });
 }
 
 // The controllers read the anchor's mode and kind once each; the machines read their sub-state once for the bound and
-// the table, and the flag_bits once for the two moves; the input checks test the count that they store.
+// the table, and the flag_bits once for the bits 0x10 and 0x40; the input checks test the count that they store.
 TEST(FirstMachine, ReadsEachValueOnce) {
     const Place mode = anchor.u8(0xC), kind = anchor.u8(2);
     play({"stage-d-09", 0x8010C290, {self, 0}, attached()},
@@ -189,7 +192,7 @@ TEST(FirstMachine, ReadsEachValueOnce) {
            .given = {{mode, 4}, {kind, 8}},
            .accesses = {load(link), load(mode), load(kind), store(anchor.u8(0x29), 1), etc}}});
     play({"stage-d-09", 0x8010B940, {self, anchor, 0}, {attached(), first_table}},
-         {{.name = "moving back",
+         {{.name = "sub-state 5 with bit 0x40",
            .given = {{step, 5}, {flag_bits, 0x40}, {pace, 1}},
            .accesses = {store(machine, 0),
                         load(step),
@@ -199,13 +202,13 @@ TEST(FirstMachine, ReadsEachValueOnce) {
                         load(pace),
                         {resident_object_change_state, self, 61, 0},
                         etc}},
-          {.name = "other_side_wait to move back",
+          {.name = "sub-state 6 to sub-state 5 on bit 0x40",
            .given = {{step, 6}, {flag_bits, 0x40}},
            .accesses = {
                etc, load(mask_b), load(flag_bits), store(step, 5), {resident_object_change_state, self, 61, 0}, etc}}});
     const Accesses side_tests{load(flag_bits), load(mask_a), load(flag_bits), load(mask_b)};
     play({"stage-d-09", 0x8010B754, {self, anchor}, {attached(), {counter, 5}}},
-         {{.name = "move back",
+         {{.name = "bit 0x40",
            .given = {flag_bits, 0x40},
            .accesses = {load(counter),
                         store(counter, 6),
@@ -257,7 +260,7 @@ TEST(SecondMachine, WaitsForItsOwnState) {
                resident_cos,
                resident_sin},
               {{step, 3}, {step_timer, 89}}},
-             {"own state as the wait ends",
+             {"anchor +0x5E at 1: state 45 or 50 as the wait ends",
               {{step, 3}, {step_timer, 1}, {anchor.u8(0x5E), 1}},
               {{resident_rand, {1, 0}}},
               {resident_rand,
@@ -267,17 +270,17 @@ TEST(SecondMachine, WaitsForItsOwnState) {
                resident_cos,
                resident_sin},
               {{step, 5}, {step_timer, 90}}},
-             {"back to waiting",
+             {"back to sub-state 3",
               {{step, 4}, {step_timer, 1}, {counter, 7}},
               {{resident_rand, 0}},
               {{resident_object_change_state, self, 49, 4}, resident_rand, 0x8010BD7C, resident_80076D68, etc},
               {{step, 3}, {counter, 8}, {step_timer, 90}}},
-             {"own state while resident_80076D68 answers 2",
+             {"sub-state 5 while resident_80076D68 answers 2",
               {step, 5},
               {{resident_80076D68, 2}},
               {resident_80076D68, {0x8010BD7C, self, anchor}, resident_cos, resident_sin},
               {{step, 5}}},
-             {"own state ends when resident_80076D68 answers 1",
+             {"sub-state 5 ends when resident_80076D68 answers 1",
               {{step, 5}, {counter, 9}},
               {{resident_80076D68, 1}, {resident_rand, 1}},
               {resident_80076D68,
@@ -318,7 +321,7 @@ TEST(SecondMachine, ReadsTheSidesInBothStages) {
          {},
          {{resident_object_change_state, self, 170, 0}},
          only({{step, 6}, {counter, 1}})},
-        {"moves are not its business",
+        {"bits 0x10 and 0x40 set no sub-state",
          {{flag_bits, 0x50}, {counter, 150}},
          {},
          {},

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Address attach_to_segment = 0x80110584, resident_80055824 = 0x80055824, place_relative_to_parent = 0x8010B42C,
                   resident_80049280 = 0x80049280;
-constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = self.u8(0x164),
+constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), attach_state = self.u8(0x164),
                 hold_mark = anchor.u8(0x29), angle = parent.u16(0xC);
 
-const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},          {step, 0},
+const Values released{{self.u8(5), {4, 2}}, {attach_state, 0}, {link, 0},          {step, 0},
                       {self.u16(0x58), 0},  {step_timer, 8},   {self.u8(0x149), 3}};
 const Calls releasing{
     {resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {resident_object_change_state, self, 20, 0}};
@@ -44,7 +44,7 @@ TEST(Segment, MovesAlongItAndDetaches) {
               {angle, 1},
               {{attach_to_segment, 0}, {resident_80056D44, 7}},
               {etc, attach_to_segment, {resident_80056D44, self, 0}},
-              {{contact_code, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
+              {{attach_state, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
               0},
          });
 }
@@ -83,12 +83,12 @@ TEST(Segment, ReadsInTheOrderOfItsSteps) {
 // Both rides read the flag_bits once for their two tests, and the anchor's ride its sub-state once.
 TEST(Ride, ReadsTheFlagBitsOnce) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
-         {{.name = "back",
+         {{.name = "bit 0x40",
            .given = {flag_bits, 0x40},
            .accesses = {
                save(s0), save(s1), save(ra), load(flag_bits), {resident_object_change_state, self, 67, 0}, etc}}});
     play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {resident_80055824, 0}}},
-         {{.name = "back",
+         {{.name = "bit 0x40",
            .given = {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
            .accesses = {save(s0),
                         save(s1),
@@ -103,7 +103,7 @@ TEST(Ride, ReadsTheFlagBitsOnce) {
 TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {
-             {"forward",
+             {"bit 0x10",
               {flag_bits, 0x50},
               {},
               {{resident_object_change_state, self, 65, 0},
@@ -111,7 +111,7 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
                {0x8010B07C, self, 0},
                resident_80055824},
               only()},
-             {"back",
+             {"bit 0x40",
               {flag_bits, 0x40},
               {},
               {{resident_object_change_state, self, 67, 0},
@@ -139,7 +139,7 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
                {0x8006271C, self, 2},
                resident_80055824},
               only({{step, 0}, {self.u8(6), 1}})},
-             {"forward in step",
+             {"bit 0x10, paced",
               {{self.u8(6), 1}, {flag_bits, 0x10}},
               {},
               {{resident_80074590, 151, 0, -30},
@@ -148,7 +148,7 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
                {0x8006271C, self, 0},
                resident_80055824},
               only()},
-             {"back out of step",
+             {"bit 0x40, unpaced",
               {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
               {},
               {{resident_object_change_state, self, 67, 0},
@@ -201,7 +201,7 @@ TEST(Hold, SwingsOrHoldsByTheAnchorsKind) {
           {self.u16(0x6A), 0x300},
           {cross, 0x44},
           {hold_mark, 0},
-          {contact_code, 0},
+          {attach_state, 0},
           {link, 0},
           {self.u8(5), {0, 0, 0}}},
          0},

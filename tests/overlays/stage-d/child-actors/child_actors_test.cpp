@@ -71,7 +71,7 @@ TEST(ThrownChild, FallsAndBounces) {
           {"rests", {state, 4}, {}, {{resident_8007778C, self}}, only()}});
 }
 
-TEST(FallingChild, DropsUntilItLands) {
+TEST(FallingChild, FallsUntilContact) {
     const Values set_up = {{self.u32(0x10), parent}, {parent.u16(0x2C), 10}, {parent.u16(0x30), 20},
                            {parent.u16(0x34), 30},   {self.s16(0x40), -2},   {mem.u8(0x801485EE), 7}};
     play({"stage-d-01", 0x80119254, {self}, set_up}, {{"is placed",

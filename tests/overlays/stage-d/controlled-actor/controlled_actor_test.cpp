@@ -18,32 +18,40 @@ constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phas
 const Values linked = {{self.u32(0x10), block}, {self.u32(0xC0), link_record}};
 
 TEST(ControlledActor, IsPlacedByVariant) {
-    const Values first = {{self.u8(0x0B), 0x10},
-                          {self.u8(0x08), 0xF8},
-                          {self.u8(0x47), 0},
-                          {self.u16(0x5A), 0},
-                          {self.u8(0x0D), 0},
-                          {self.u32(0x3C), 0xABCD},
-                          {self.s32(0x2C), 0x13D20000},
-                          {self.s32(0x30), s32(0xF7E00000)},
-                          {self.s32(0x34), 0x15AA0000},
-                          {self.u16(0x80), {60, 120, 80, 160}},
-                          {self.u8(0), 4},
-                          {block.s16(0x06), {5074, -2500, 5546}},
-                          {timer, 30},
-                          {life, 1}};
-    const Values second = {{self.u8(0), 4},
-                           {phase, 0},
-                           {self.s32(0x2C), 0x28D20000},
-                           {self.s32(0x30), s32(0xF9E80000)},
-                           {self.s32(0x34), 0x0F800000},
-                           {self.u16(0x80), {70, 140, 140, 140}},
-                           {block.s16(0x06), {10450, -1960, 3968, 82}},
-                           {life, 1}};
+    const Values variant_0 = {{self.u8(0x0B), 0x10},
+                              {self.u8(0x08), 0xF8},
+                              {self.u8(0x47), 0},
+                              {self.u16(0x5A), 0},
+                              {self.u8(0x0D), 0},
+                              {self.u32(0x3C), 0xABCD},
+                              {self.s32(0x2C), 0x13D20000},
+                              {self.s32(0x30), s32(0xF7E00000)},
+                              {self.s32(0x34), 0x15AA0000},
+                              {self.u16(0x80), {60, 120, 80, 160}},
+                              {self.u8(0), 4},
+                              {block.s16(0x06), {5074, -2500, 5546}},
+                              {timer, 30},
+                              {life, 1}};
+    const Values variant_1 = {{self.u8(0), 4},
+                              {phase, 0},
+                              {self.s32(0x2C), 0x28D20000},
+                              {self.s32(0x30), s32(0xF9E80000)},
+                              {self.s32(0x34), 0x0F800000},
+                              {self.u16(0x80), {70, 140, 140, 140}},
+                              {block.s16(0x06), {10450, -1960, 3968, 82}},
+                              {life, 1}};
     play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
-         {{"first", {}, {}, {{resident_80077B38, self, 0x8014C808, 1}, {resident_8004B354, self, 0}}, only(first)},
-          {"second", {variant, 1}, {}, {{resident_80051B70, self, 1, 0}, {resident_8004B354, self, 1}}, only(second)},
-          {"second waits for resident_80051B70",
+         {{"variant 0",
+           {},
+           {},
+           {{resident_80077B38, self, 0x8014C808, 1}, {resident_8004B354, self, 0}},
+           only(variant_0)},
+          {"variant 1",
+           {variant, 1},
+           {},
+           {{resident_80051B70, self, 1, 0}, {resident_8004B354, self, 1}},
+           only(variant_1)},
+          {"variant 1 waits for resident_80051B70",
            {{variant, 1}, {phase, 9}},
            {resident_80051B70, 1},
            {{resident_80051B70}},
@@ -60,8 +68,8 @@ TEST(ControlledActor, RunsAndCounts) {
            {},
            {{resident_80074590, 146, 0, 0}, {resident_8007778C, self}},
            only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {half_14, 0x2800}, {step, 1}})},
-          {"idles", {timer, 1}, {}, {{resident_8007778C}}, only({timer, 0})},
-          {"idles no more",
+          {"the idle timer counts", {timer, 1}, {}, {{resident_8007778C}}, only({timer, 0})},
+          {"the idle timer runs out",
            {timer, 0},
            {resident_rand, {6, 0x1000, 5}},
            {{resident_rand}, {resident_rand}, {resident_rand}, {resident_8007778C}},
@@ -82,7 +90,7 @@ TEST(ControlledActor, RunsAndCounts) {
                  {self.u8(0), 1},
                  {phase, 2},
                  {step, 2}})},
-          {"the second ends its count",
+          {"variant 1 ends its count",
            {{step, 1}, {variant, 1}},
            {},
            {{resident_8007778C}},
@@ -126,24 +134,32 @@ TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheLinkedRecord) {
                         etc}}});
 }
 
-TEST(ControlledActor, TurnsTheBlockOnAContact) {
+TEST(ControlledActor, RewritesTheBlockOnAContact) {
     const Values touched = {linked, {life, 1}, {variant, 1}, {self.u8(0x2B), 9}};
     const auto contact = [](int kind) { return Answers{{touch_primary_chain, sets({self.u8(0x2B), kind})}}; };
     const Call walk = {touch_primary_chain, self};
     play({"stage-d-01", 0x80117658, {self}, touched, {}, {resident_8007778C}},
-         {{"turns down",
+         {{"kind 2 subtracts 0x1000",
            {angle, 2047},
            contact(2),
            {walk},
            only({{self.u8(0x2B), 2}, {angle, -2049}, {half_14, 0x0C00}})},
-          {"mirrors", {angle, 2048}, contact(2), {walk}, only({{self.u8(0x2B), 2}, {angle, -2048}, {half_14, 0x0C00}})},
-          {"turns up", {angle, -2047}, contact(4), {walk}, only({{self.u8(0x2B), 4}, {angle, 2049}, {half_14, -3072}})},
-          {"mirrors up",
+          {"kind 2 negates from 0x800",
+           {angle, 2048},
+           contact(2),
+           {walk},
+           only({{self.u8(0x2B), 2}, {angle, -2048}, {half_14, 0x0C00}})},
+          {"kind 4 adds 0x1000",
+           {angle, -2047},
+           contact(4),
+           {walk},
+           only({{self.u8(0x2B), 4}, {angle, 2049}, {half_14, -3072}})},
+          {"kind 4 negates below -2047",
            {angle, -2048},
            contact(4),
            {walk},
            only({{self.u8(0x2B), 4}, {angle, 2048}, {half_14, -3072}})},
-          {"untouched", {}, contact(0), {walk}, only({self.u8(0x2B), 0})}});
+          {"no contact", {}, contact(0), {walk}, only({self.u8(0x2B), 0})}});
 }
 
 TEST(ControlledActor, FollowsTheBlock) {
@@ -157,49 +173,49 @@ TEST(ControlledActor, FollowsTheBlock) {
                               {link_record.s16(0x20), -256},
                               {mem.s16(0x1F800160), {7, 8, 9}}};
     play({"stage-d-01", 0x80117658, {self}, following, {resident_8007778C, 1}},
-         {{"first at its base",
+         {{"variant 0 at its base",
            {},
            {},
            {{resident_8007778C, self}, {resident_80077B5C, self}, {resident_8004B374, self, 0}},
            only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
-          {"first at the reference", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
-          {"first, resident_8007778C answering 0", {}, {resident_8007778C, 0}, {{resident_8007778C}}, only()},
-          {"second at its base",
+          {"variant 0 at ref_position", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
+          {"variant 0, resident_8007778C answering 0", {}, {resident_8007778C, 0}, {{resident_8007778C}}, only()},
+          {"variant 1 at its base",
            {variant, 1},
            {},
            {{resident_8007778C, self}, {resident_800517F8, self}, {resident_8004B374, self, 1}},
            only({{self.s16(0x2E), 1009}, {self.s16(0x32), 1991}, {self.s16(0x58), -5}})},
-          {"second with 0x1F800207 at 5", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
+          {"variant 1 with 0x1F800207 at 5", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
 }
 
 TEST(ControlledActor, Finishes) {
     const Values finishing = {linked, {life, 2}, {variant, 1}};
-    const Calls handing = {{resident_8004D4F4, 40, 1},
+    const Calls step_1_calls = {{resident_8004D4F4, 40, 1},
                            {resident_8004ED94, 45, 66},
                            {resident_8004B0D8, self},
                            {resident_8004BD04, self, 0, 0}};
-    const Rows closing = {
-        {"the closing calls with 40",
+    const Rows finishing_steps = {
+        {"finishing step 1, with 40",
          {},
          {resident_8004BD04, 7},
-         {handing, {resident_8004BEA8, 40, 7}, {resident_80042354, 1, 1}},
+         {step_1_calls, {resident_8004BEA8, 40, 7}, {resident_80042354, 1, 1}},
          only({{mem.u8(0x800BF9DC), 0x81}, {step, 1}})},
-        {"nothing to hand", {}, {}, {handing}, only({step, 1})},
-        {"starts its table",
+        {"finishing step 1, resident_8004BD04 answering 0", {}, {}, {step_1_calls}, only({step, 1})},
+        {"finishing step 2 sets the state table",
          {step, 1},
          {resident_8005308C, 1},
          {{resident_8005308C}, {resident_object_set_state_table, self, 0, 0x80148574}},
          only({{self.u8(0x70), 2}, {step, 2}})},
         {"waits for resident_8005308C", {step, 1}, {}, {{resident_8005308C}}, only()},
-        {"runs its table", {step, 2}, {}, {{resident_80041098, self}}, only()},
-        {"ends", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
+        {"finishing step 3 runs resident_80041098", {step, 2}, {}, {{resident_80041098, self}}, only()},
+        {"finishing step 3 ends at 0xFF", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
         {"beyond", {step, 3}, {}, {}, only()},
     };
     const Values flags = {mem.u8(0x800BF9DC), 0x80};
-    play({"stage-d-01", 0x80117658, {self}, {finishing, flags}}, closing);
-    play({"stage-d-01", 0x80117FAC, {self}, {{life, 9}, {variant, 7}, flags}}, closing);
+    play({"stage-d-01", 0x80117658, {self}, {finishing, flags}}, finishing_steps);
+    play({"stage-d-01", 0x80117FAC, {self}, {{life, 9}, {variant, 7}, flags}}, finishing_steps);
     play({"stage-d-01", 0x80117658, {self}, {linked, {life, 2}}},
-         {{"first finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {resident_8004B0D8, self}}, only({life, 3})},
+         {{"variant 0 finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {resident_8004B0D8, self}}, only({life, 3})},
           {"no variant", {variant, 2}, {}, {}, only()},
           {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }

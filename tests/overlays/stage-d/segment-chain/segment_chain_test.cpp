@@ -8,8 +8,8 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link 
                 spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A),
                 reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
                 point_x = self.s16(0x60), point_y = self.s16(0x62);
-constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_first = 0x80117CF8,
-                  spawn_second = 0x80117F3C, anchor_step = 0x801284AC, move = 0x801281B8, swing = 0x801285EC,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant_0 = 0x80117CF8,
+                  spawn_variant_1 = 0x80117F3C, anchor_step = 0x801284AC, move = 0x801281B8, swing = 0x801285EC,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 
 TEST(SegmentChain, SetsUp) {
@@ -25,13 +25,13 @@ TEST(SegmentChain, SetsUp) {
               {{resident_8007AAE8,
                 {record(10), record(11), record(12), record(13), record(14), record(15), record(16), record(17),
                  record(18), record(19), record(20), record(21), record(22)}},
-               {spawn_first, linked}},
+               {spawn_variant_0, linked}},
               {resident_8007AAE8,
                {resident_80051B04, record(10), 12, 24},
                etc,
                resident_8007AAE8,
                {resident_80051B04, record(22), 12, 36},
-               {spawn_first, self}},
+               {spawn_variant_0, self}},
               {{life, 1},
                {count, 12},
                {self.u8(9), 13},
@@ -51,8 +51,8 @@ TEST(SegmentChain, SetsUp) {
                {self.u16(0x7E), 0}}},
              {"second variant alone",
               {self.u8(3), 1},
-              {{resident_8007AAE8, record(10)}, {spawn_second, 0}},
-              {resident_8007AAE8, resident_80051B04, etc, {spawn_second, self}},
+              {{resident_8007AAE8, record(10)}, {spawn_variant_1, 0}},
+              {resident_8007AAE8, resident_80051B04, etc, {spawn_variant_1, self}},
               {{self.s16(0x56), 1700},
                {link, 0},
                {byte_0B, 0},
