@@ -20,9 +20,9 @@ struct CountingActor : Actor {
 
 enum Step { setting_up, counting, answering };
 
-constexpr int full_count = 127, first_a1 = 17, full_a1 = 172, last_a1 = 4;
-constexpr int sixth_call = 8, sixth_call_second = 6, sixth_call_third = -30;  // at a multiple of 6
-constexpr u8 bit_1 = 0x02;                                                    // of flags_0D, cleared at the full count
+constexpr int full_count = 127, step_0_a1 = 17, step_1_a1 = 172, step_2_a1 = 4;
+constexpr int resident_80074590_a0 = 8, resident_80074590_a1 = 6, resident_80074590_a2 = -30;  // at a multiple of 6
+constexpr u8 bit_1 = 0x02;  // of flags_0D, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
 
@@ -40,7 +40,7 @@ Answer count_up_to_full() {
         if (step == setting_up) {
             BLOCK(0x801159F8, 5);
             CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115A0C, 4);
-            CALL(resident_80041718(self, first_a1, 0), 0x80115A1C, 3);
+            CALL(resident_80041718(self, step_0_a1, 0), 0x80115A1C, 3);
             ++self->step_78();
             goto count_up;
         }
@@ -53,7 +53,7 @@ Answer count_up_to_full() {
         if (self->byte_79() != 1) goto nothing;
         BLOCK(0x80115B04, 6);
         CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115B1C, 4);
-        CALL(resident_80041718(self, last_a1, 0), 0x80115B2C, 2);
+        CALL(resident_80041718(self, step_2_a1, 0), 0x80115B2C, 2);
         answer = 1;
         goto finish;
 
@@ -66,15 +66,15 @@ Answer count_up_to_full() {
         }
         if (v1 == 0) {
             BLOCK(0x80115A60, 4);
-            CALL(resident_80074590(sixth_call, sixth_call_second, sixth_call_third), 0x80115A70);
+            CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, resident_80074590_a2), 0x80115A70);
         }
         BLOCK(0x80115A70, 10);
         {
-            const u8 level = self->count() + 1;
-            self->byte_1A() = level;
-            self->byte_19() = level;
-            self->count() = level;
-            if (level < full_count) goto nothing;
+            const u8 value = self->count() + 1;
+            self->byte_1A() = value;
+            self->byte_19() = value;
+            self->count() = value;
+            if (value < full_count) goto nothing;
         }
         BLOCK(0x80115A98, 3);
         if ((record = progress_800BF844) != 0) {
@@ -86,7 +86,7 @@ Answer count_up_to_full() {
         JOIN(0x80115AB4, 8);
         self->flags_0D() = self->flags_0D() & ~bit_1;
         CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
-        CALL(resident_80041718(self, full_a1, 0), 0x80115AE4, 4);
+        CALL(resident_80041718(self, step_1_a1, 0), 0x80115AE4, 4);
         ++self->step_78();
     nothing:
         BLOCK(0x80115B34, 1);

@@ -28,8 +28,8 @@ Answer flag_clearing_object() {
             self->half_82() = 128;
             self->half_84() = 500;
             const u8 state = self->main_state();
-            self->part_count() = 0;
-            self->second_part_count() = 0;
+            self->byte_08() = 0;
+            self->byte_09() = 0;
             self->flags() = one;
             self->flags_0B() = 0;
             self->byte_29() = 0;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int set_up_argument = 12, set_up_id = 33, part_byte_3F_value = 60;
+constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 33, part_byte_3F_value = 60;
 constexpr u8 flag_0D_bit_04 = 0x04;
 
 Answer gated_object() {
@@ -30,7 +30,7 @@ Answer gated_object() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012967C, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80129688, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x80129688, 2);
             if (answer) goto exit;
             BLOCK(0x80129690, 18);
             {

@@ -4,9 +4,8 @@
 
 namespace {
 
-constexpr int link_word_count = 13, call_a1 = 33;
-/// The two calls of the action: a2 and a3 of resident_80027144, then a0 of resident_80074590.
-constexpr int first_call_a2 = 1792, first_call_a3 = 8, second_call_a0 = 12;
+constexpr int link_word_count = 13, resident_80051B04_a1 = 33;
+constexpr int resident_80027144_a2 = 1792, resident_80027144_a3 = 8, resident_80074590_a0 = 12;
 constexpr u8 no_action_flag = 0x80;  // in byte_29, the flag byte: no action, like 0
 
 /// Hands link word i, with i, to resident_80051B04.
@@ -24,7 +23,7 @@ Answer hand_on_link_words() {
         link += 4;
         a2 = index;
         index = index + 1;
-        CALL(resident_80051B04(a0.as<Record>(), call_a1, a2), 0x801145D0, 3);
+        CALL(resident_80051B04(a0.as<Record>(), resident_80051B04_a1, a2), 0x801145D0, 3);
         v0 = 1;
         if (index < link_word_count) goto next_word;
         BLOCK(0x801145DC, 5);
@@ -57,9 +56,10 @@ Answer act_on_flag_bytes() {
             if (flag == no_action_flag) goto finish;
         }
         BLOCK(0x80114968, 6);
-        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), first_call_a2, first_call_a3),
+        CALL(resident_80027144(self->linked_record()->word_40(), self->position(), resident_80027144_a2,
+                               resident_80027144_a3),
              0x80114980, 4);
-        CALL(resident_80074590(second_call_a0, 0, 0), 0x80114990, 2);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80114990, 2);
         v0 = Life::ending;
         self->main_state() = v0;
     finish:

@@ -8,7 +8,7 @@ namespace {
 enum Phase : u8 { starting, waiting };
 
 constexpr u8 byte_80F_value = 2;
-constexpr u16 half_190_value = 0x20, next_sub_mode = 6;
+constexpr u16 value_0x20 = 0x20, mode_level_value = 6;
 constexpr u8 completion_value = 0x80;
 
 /// Answers 1 on the run in which it hands over, else 0.
@@ -34,7 +34,7 @@ Answer hand_over() {
         CALL(resident_80042310(), 0x80122528, 11);
         object_gate_byte = object_gate_2;
         progress_800BF80F = byte_80F_value;
-        substitute_input_bits = 0;
+        scratch_1F800190 = 0;
         main->state() = 0;
         main->sub_state() = 0;
         main->step() = 0;
@@ -42,13 +42,13 @@ Answer hand_over() {
 
     wait:
         BLOCK(0x80122554, 6);
-        substitute_input_bits = half_190_value;
+        scratch_1F800190 = value_0x20;
         if (progress_800BF80F) goto not_yet;
         BLOCK(0x8012256C, 19);
         ++self->sub_state();
         {
             const Ptr<ModeRecord> mode = mode_record_ptr;  // read once for both stores
-            mode->sub_mode() = next_sub_mode;
+            mode->sub_mode() = mode_level_value;
             mode->step() = 0;
         }
         progress_800BF880 = phase;

@@ -1,6 +1,6 @@
 // Draws a cloud of points scattered about an object. The generator starts afresh from the object's seed on every
 // call and the seed is never advanced, so an object whose fields stay the same gives the same cloud every frame.
-// Even points draw the second image, odd points the first.
+// Even passes draw image entry B (0x80140010), odd passes entry A (0x80140004).
 #include "game/effects.h"
 
 namespace {
@@ -11,21 +11,21 @@ struct CloudObject : Record {
     FIELD(u16, x, 0x2C)
     FIELD(u16, y, 0x2E)
     FIELD(u16, z, 0x30)
-    FIELD(s16, depth_bias, 0x32)
-    FIELD(s32, spread, 0x50)  // the unit of the radius and of the height
+    FIELD(s16, half_32, 0x32)  // a0 of every resident_800317CC call
+    FIELD(s32, spread, 0x50)   // the unit of the radius and of the height
     FIELD(u32, seed, 0x54)
 };
 
-constexpr FrameTable first_image{0x80140004}, second_image{0x80140010};
+constexpr FrameTable entry_a{0x80140004}, entry_b{0x80140010};
 constexpr s32 points = 22, radius_units = 3, scale_shift = 8, turn_shift = 12;
 
 constexpr LocalRecord<ShortVector> point{24};
-constexpr LocalTable<u32> image_words{40};   // the second image's word, then the first's
+constexpr LocalTable<u32> image_words{40};   // entry B's word, then entry A's
 constexpr LocalTable<u32> image_frames{48};  // likewise
 constexpr Local<s32> point_param{56};
 
 constexpr Ref<CloudObject> self{s5};
-constexpr Int generator{s4}, pass{s7}, angle{s0}, spread{s2}, radius{s1}, height_step{s3}, size_x{fp}, size_y{s6},
+constexpr Int generator{s4}, pass{s7}, angle{s0}, spread{s2}, radius{s1}, height_term{s3}, size_x{fp}, size_y{s6},
     refused{v0};
 
 s32 next_number() {
@@ -36,12 +36,12 @@ s32 next_number() {
 /// 63 to 190, in 1/256.
 s32 next_size() { return (next_number() & 0x7F) + 63; }
 
-/// The pass's image: its frames are read before its word.
+/// The pass's image entry: its block address is read before its word.
 Call draw_chosen_image() {
     const s32 which = pass & 1;
-    const u32 frames = image_frames[which];
-    const u32 texture = image_words[which];
-    return draw_image(frames, texture, a2, scale_word_88.address);
+    const u32 block = image_frames[which];
+    const u32 entry_word = image_words[which];
+    return draw_image(block, entry_word, a2, scale_word_88.address);
 }
 
 Answer draw_point_cloud() {
@@ -52,15 +52,15 @@ Answer draw_point_cloud() {
         self = a0;
         pass = 0;
         generator = self->seed();
-        image_frames[0] = second_image.frames();
-        image_frames[1] = first_image.frames();
-        image_words[0] = second_image.front_word();
-        image_words[1] = first_image.front_word();
+        image_frames[0] = entry_b.frames();
+        image_frames[1] = entry_a.frames();
+        image_words[0] = entry_b.front_word();
+        image_words[1] = entry_a.front_word();
         CALL(resident_800329E0(6, image_words[0]), 0x80139C7C, 1);
         radius = word(generator) & 3;
         do {
             JOIN(0x80139C80, 34);
-            height_step = next_number() & 0x1F;
+            height_term = next_number() & 0x1F;
             angle = next_number();
             size_x = next_size();
             size_y = next_size();
@@ -73,10 +73,10 @@ Answer draw_point_cloud() {
             point->x() = self->x() + (mul(v0, radius) >> turn_shift);
             CALL(resident_sin(angle), 0x80139D28, 19);
             point->z() = self->z() + (mul(v0, radius) >> turn_shift);
-            point->y() = self->y() + mul(spread - height_step, spread);
+            point->y() = self->y() + mul(spread - height_term, spread);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
-            CALL(resident_800317CC(self->depth_bias()), 0x80139D74, 2);
+            CALL(resident_800317CC(self->half_32()), 0x80139D74, 2);
             if (refused == 0) {
                 BLOCK(0x80139D7C, 28);
                 {

@@ -10,12 +10,12 @@ struct Placement : Record {
     FIELD(s16, raised_y, 2)  // the y, 160 more than the record takes
     FIELD(s16, z, 4)
     FIELD(u8, variant, 6)
-    FIELD(u8, packed, 7)  // +0x5E's value in the low four bits, the flags of +0xBF in the high four
+    FIELD(u8, packed, 7)  // +0x5E's value in the low four bits, +0xBF's value in the high four
     static constexpr u32 size = 8;
 };
 
 struct Placed : Actor {
-    FIELD(u8, high_flags, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)
 };
 
 constexpr Address block_placements = 0x8013EFF0, falling_placements = 0x8013F138;
@@ -38,7 +38,7 @@ void place_child(u8 kind) {
     child->y() = entry->raised_y() - placement_raise;
     child->z() = entry->z();
     child->byte_5E() = entry->packed() & 0x0F;
-    child->high_flags() = entry->packed() & 0xF0;
+    child->byte_BF() = entry->packed() & 0xF0;
 }
 
 /// Places a child for each entry of a table. False when no record was free, which ends the filling. The lines

@@ -21,12 +21,12 @@ struct TrailingObject : Record {
 };
 
 constexpr Address copy_factor_table = 0x8010A110;
-constexpr s32 copies = 3, point_bias = -50, scale_shift = 8, first_step_shift = 7, step_shift = 8;
+constexpr s32 copies = 3, resident_800317CC_a0 = -50, scale_shift = 8, copy_0_step_shift = 7, step_shift = 8;
 constexpr LocalTable<s32> own_factors{16};
 constexpr LocalRecord<ShortVector> point{32};
 
 constexpr Ref<TrailingObject> self{s0};
-constexpr Int copy{s1}, drawn{s2}, scaled{s3}, vetoes{v0};
+constexpr Int copy{s1}, word_60{s2}, product{s3}, vetoes{v0};
 
 void start_at_object() {
     point->x() = self->x();
@@ -41,7 +41,7 @@ void step_back_along(Cell<Coordinate> coordinate, Cell<Velocity> velocity, s32 s
     coordinate = from - (velocity >> shift);
 }
 
-/// About two frames of motion back after the first copy, one after the others.
+/// Each coordinate less its velocity shifted right by 7 after copy 0, by 8 after copies 1 and 2.
 void step_back(s32 shift) {
     step_back_along(point->x(), self->velocity_x(), shift);
     step_back_along(point->y(), self->velocity_y(), shift);
@@ -55,8 +55,8 @@ Answer draw_trailing_copies() {
         frame.open();
         self = a0;
         copy_words(own_factors.get(), copy_factor_table, copies * 4);
-        drawn = self->word_60();
-        if (drawn == 0) goto done;
+        word_60 = self->word_60();
+        if (word_60 == 0) goto done;
 
         BLOCK(0x801378F0, 10);
         start_at_object();
@@ -68,20 +68,20 @@ Answer draw_trailing_copies() {
             JOIN(0x80137940, 4);
             gte::load(gte::VXY0, point->xy_word());
             gte::load(gte::VZ0, point->z_word());
-            CALL(resident_800317CC(point_bias), 0x80137950, 2);
+            CALL(resident_800317CC(resident_800317CC_a0), 0x80137950, 2);
             if (vetoes == 0) {
                 BLOCK(0x80137958, 12);
                 {
-                    const s32 scale = scale_word_84;  // read before the copy's factor
-                    scaled = mul(scale, own_factors[copy]);
+                    const s32 running_factor = scale_word_84;  // read before the copy's factor
+                    product = mul(running_factor, own_factors[copy]);
                 }
-                scale_word_84 = scaled >> scale_shift;
-                scale_word_88 = scaled >> scale_shift;
-                CALL(draw_image(drawn, self->word_68(), scaled), 0x80137988, 2);
+                scale_word_84 = product >> scale_shift;
+                scale_word_88 = product >> scale_shift;
+                CALL(resident_80027A4C(word_60, self->word_68(), product), 0x80137988, 2);
                 self->word_64() = v0;
                 if (copy == 0) {
                     BLOCK(0x80137990, 17);
-                    step_back(first_step_shift);
+                    step_back(copy_0_step_shift);
                 } else {
                     BLOCK(0x801379D4, 16);
                     step_back(step_shift);

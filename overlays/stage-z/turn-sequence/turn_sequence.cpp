@@ -4,13 +4,13 @@
 
 namespace {
 
-enum SubState { starting, playing };
-enum Step { first_motion, last_motion };
+enum SubState { start, run };
+enum Step { step_0, step_1 };
 
 constexpr u8 my_turn = 1, trigger = 3;  // trigger: +0x2B's value that starts it at once
-constexpr u8 first_kind = 35, second_kind = 36, third_kind = 37;
-constexpr Address triggered_motion = 0x8013CF84, first_kind_motion = 0x8013CFB4, second_kind_motion = 0x8013CFDC,
-                  third_kind_motion = 0x8013D004;
+constexpr u8 kind_35 = 35, kind_36 = 36, kind_37 = 37;
+constexpr Address triggered_motion = 0x8013CF84, kind_35_motion = 0x8013CFB4, kind_36_motion = 0x8013CFDC,
+                  kind_37_motion = 0x8013D004;
 
 constexpr Ref<Actor> self{s1};
 constexpr Int sub_state{s0}, kind{v1}, step{v1};
@@ -22,42 +22,42 @@ Answer run_motion_sequence() {
         frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (sub_state == starting) {
+        if (sub_state == start) {
             BLOCK(0x80116A04, 4);
             if (self->byte_2B() == trigger) {
                 BLOCK(0x80116A14, 3);
                 CALL(resident_80042354(1, 1), 0x80116A20, 4);
                 CALL(start_sequence_table(self, triggered_motion), 0x80116A30, 6);
                 self->sequence_status() = sequence_status_2;
-                self->step() = first_motion;
-                self->sub_state() = playing;
+                self->step() = step_0;
+                self->sub_state() = run;
                 goto finish;
             }
             BLOCK(0x80116A48, 5);
             if (turn_byte != my_turn) goto finish;
             BLOCK(0x80116A5C, 4);
             kind = self->kind();
-            if (kind == second_kind) {
+            if (kind == kind_36) {
                 BLOCK(0x80116AA4, 3);
-                a1 = second_kind_motion;
+                a1 = kind_36_motion;
             } else {
                 BLOCK(0x80116A6C, 2);
-                if (kind < third_kind) {
+                if (kind < kind_37) {
                     BLOCK(0x80116A74, 2);
-                    if (kind != first_kind) {
+                    if (kind != kind_35) {
                         BLOCK(0x80116A7C, 2);
                         goto started;
                     }
                     BLOCK(0x80116A98, 3);
-                    a1 = first_kind_motion;
+                    a1 = kind_35_motion;
                 } else {
                     BLOCK(0x80116A84, 3);
-                    if (kind != third_kind) {
+                    if (kind != kind_37) {
                         BLOCK(0x80116A90, 2);
                         goto started;
                     }
                     BLOCK(0x80116AB0, 2);
-                    a1 = third_kind_motion;
+                    a1 = kind_37_motion;
                 }
             }
             JOIN(0x80116AB8, 4);
@@ -65,39 +65,39 @@ Answer run_motion_sequence() {
         started:
             BLOCK(0x80116AC8, 6);
             self->sequence_status() = sequence_status_2;
-            self->step() = last_motion;
-            self->sub_state() = playing;
+            self->step() = step_1;
+            self->sub_state() = run;
             goto finish;
         }
         BLOCK(0x801169F4, 2);
-        if (sub_state != playing) goto finish;
+        if (sub_state != run) goto finish;
         BLOCK(0x801169FC, 2);
         BLOCK(0x80116AE0, 2);
         CALL(resident_80041098(self), 0x80116AE8, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto finish;
         BLOCK(0x80116AF8, 4);
-        if ((step = self->step()) == first_motion) {
+        if ((step = self->step()) == step_0) {
             BLOCK(0x80116B18, 7);
             turn_byte = my_turn;
             kind = self->kind();
-            if (kind == second_kind) {
+            if (kind == kind_36) {
                 BLOCK(0x80116B64, 3);
-                a1 = second_kind_motion;
+                a1 = kind_36_motion;
             } else {
                 BLOCK(0x80116B34, 2);
-                if (kind < third_kind) {
+                if (kind < kind_37) {
                     BLOCK(0x80116B3C, 2);
-                    if (kind != first_kind) {
+                    if (kind != kind_35) {
                         BLOCK(0x80116B44, 2);
                         goto next_step;
                     }
                     BLOCK(0x80116B58, 3);
-                    a1 = first_kind_motion;
+                    a1 = kind_35_motion;
                 } else {
                     BLOCK(0x80116B4C, 3);
-                    if (kind != third_kind) goto next_step;
+                    if (kind != kind_37) goto next_step;
                     BLOCK(0x80116B70, 2);
-                    a1 = third_kind_motion;
+                    a1 = kind_37_motion;
                 }
             }
             JOIN(0x80116B78, 4);
@@ -109,11 +109,11 @@ Answer run_motion_sequence() {
             goto finish;
         }
         BLOCK(0x80116B08, 2);
-        if (step == last_motion) {
+        if (step == step_1) {
             BLOCK(0x80116BA0, 10);
             ++turn_byte;
             self->step() = 0;
-            self->sub_state() = starting;
+            self->sub_state() = start;
             ++self->state();
         } else {
             BLOCK(0x80116B10, 2);

@@ -29,7 +29,7 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
            {resident_8007778C, 1},
            {resident_8007778C, {resident_800517F8, self}},
            only()},
-          {"idle", {life, 2}, {}, {}, only()},
+          {"state 2 does nothing", {life, 2}, {}, {}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }
@@ -46,7 +46,7 @@ TEST(FlagClearingObject, ClearsByte29AfterEachRun) {
                       {self.u16(0x86), 700},
                       {life, 1}}},
           {"running", {life, 1}, {resident_8007778C, 1}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
-          {"idle", {life, 2}, {}, {}, only()},
+          {"state 2 does nothing", {life, 2}, {}, {}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 

@@ -7,13 +7,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
-constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), param = mem.s32(0x1F800090);
+constexpr Place draw_scale_x = mem.s32(0x1F800084), draw_scale_y = mem.s32(0x1F800088),
+                draw_param = mem.s32(0x1F800090);
 
-// Seed 0 and no spread: every point lies on the base point, and the first two passes give sizes 94 by 91 and
+// Seed 0 and no spread: every point lies on the base point, and passes 0 and 1 give sizes 94 by 91 and
 // 152 by 125 with parameters 269 and 439.
 const Values still = {{self.u16(0x2C), 1000}, {self.u16(0x2E), 2000},     {self.u16(0x30), 0xFFFF},
                       {self.s16(0x32), -7},   {mem.u32(0x80140004), 0xA}, {mem.u32(0x80140010), 0xB},
-                      {scale_x, 0x100}};
+                      {draw_scale_x, 0x100}};
 
 /// The pass angles: the second of each pass's six steps of the generator, from seed 0.
 std::array<u32, 22> pass_angles() {
@@ -35,41 +36,42 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
             {math::cos, angles[k]}, {math::sin, angles[k]}, {resident_800317CC, -7, with({gte::vxy0, xy(1000, 2000)})}};
     };
     // The image call finds the unshifted product of the width in a2 and the address of the height in a3.
-    Calls calls =
-        Calls{{resident_800329E0, 6, 0xB}} + pass(0)
-        + Calls{{resident_80027A4C, 0x80140014, 0xB, 94 * 0x100, 0x1F800088, with({{scale_x, {94, 91}}, {param, 269}})}}
-        + pass(1)
-        + Calls{{resident_80027A4C, 0x80140008, 0xA, 152 * 94, 0x1F800088, with({{scale_x, {55, 45}}, {param, 439}})}};
+    Calls calls = Calls{{resident_800329E0, 6, 0xB}} + pass(0)
+                  + Calls{{resident_80027A4C, 0x80140014, 0xB, 94 * 0x100, 0x1F800088,
+                           with({{draw_scale_x, {94, 91}}, {draw_param, 269}})}}
+                  + pass(1)
+                  + Calls{{resident_80027A4C, 0x80140008, 0xA, 152 * 94, 0x1F800088,
+                           with({{draw_scale_x, {55, 45}}, {draw_param, 439}})}};
     for (int k = 2; k < 22; ++k) calls += pass(k);
     play({"stage-z-01", 0x80139C0C, {self}, still, {resident_800317CC, {0, 0, 1}}},
          {
              {.name = "two accepted, the rest refused",
               .calls = calls,
-              .holds = {{scale_x, 55}, {scale_y, 45}, {param, 439}, {v0, 0}}},
+              .holds = {{draw_scale_x, 55}, {draw_scale_y, 45}, {draw_param, 439}, {v0, 0}}},
          });
 }
 
-// A spread of 10 with cosine 2048 and sine -2048: the first pass (m 3, r1 1) lies 15 across, 90 down and 15 back
-// from the base point, the second (m 5, r1 11) 25 across, 10 up and 25 back. Even passes draw the image at
-// 0x80140010, odd ones the image at 0x80140004, and a2 is the size product before its shift. The second pass scales
-// from the 94 that the first left in scale_word_84, as the stub projection writes none.
+// A spread of 10 with cosine 2048 and sine -2048: pass 0 (m 3, r1 1) lies 15 across, 90 down and 15 back
+// from the base point, pass 1 (m 5, r1 11) 25 across, 10 up and 25 back. Even passes draw the image at
+// 0x80140010, odd ones the image at 0x80140004, and a2 is the size product before its shift. Pass 1 scales
+// from the 94 that pass 0 left in scale_word_84, as the stub projection writes none.
 TEST(PointCloud, PlacesEachPointFromItsPass) {
     constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
     play({"stage-z-01", 0x80139C0C, {self}, still + Values{{self.s32(0x50), 10}}, {resident_800317CC, {0, 0, 1}}},
          {
-             {.name = "first two passes",
+             {.name = "passes 0 and 1",
               .answers = {{resident_cos, 2048}, {resident_sin, -2048}},
               .calls = {{resident_800329E0, 6, 0xB},
                         {resident_cos, 6},
                         {resident_sin, 6},
                         {resident_800317CC, -7, with({{gte::vxy0, xy(1015, 2090)}, {gte::vz0, -16}})},
                         {resident_80027A4C, 0x80140014, 0xB, 256 * 94, 0x1F800088,
-                         with({{scale_x, 94}, {scale_y, 91}, {param, 269}})},
+                         with({{draw_scale_x, 94}, {draw_scale_y, 91}, {draw_param, 269}})},
                         {resident_cos, 97656},
                         {resident_sin, 97656},
                         {resident_800317CC, -7, with({{gte::vxy0, xy(1025, 1990)}, {gte::vz0, -26}})},
                         {resident_80027A4C, 0x80140008, 0xA, 94 * 152, 0x1F800088,
-                         with({{scale_x, 55}, {scale_y, 45}, {param, 439}})},
+                         with({{draw_scale_x, 55}, {draw_scale_y, 45}, {draw_param, 439}})},
                         etc},
               .holds = {v0, 0}},
          });

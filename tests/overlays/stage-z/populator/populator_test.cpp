@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Record self = record(0), new_1 = record(1), new_2 = record(2);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
 
@@ -19,34 +19,34 @@ Values placed(Record r, Address behaviour, int kind, int variant, Values positio
 }
 
 TEST(Populator, PlacesOnceWhileByte0x800BF871IsOneToThree) {
-    const Values block = placed(first, 0x8012ABFC, 47, 9,
-                                {{first.u16(0x2E), 300}, {first.u16(0x32), 0xFFC4}, {first.u16(0x36), 500}}, 5, 0xA0);
-    const Values falling = placed(first, 0x8012B824, 48, 4,
-                                  {{first.u16(0x2E), 1}, {first.u16(0x32), 0xFF62}, {first.u16(0x36), 3}}, 2, 0x10);
+    const Values block = placed(new_1, 0x8012ABFC, 47, 9,
+                                {{new_1.u16(0x2E), 300}, {new_1.u16(0x32), 0xFFC4}, {new_1.u16(0x36), 500}}, 5, 0xA0);
+    const Values falling = placed(new_1, 0x8012B824, 48, 4,
+                                  {{new_1.u16(0x2E), 1}, {new_1.u16(0x32), 0xFF62}, {new_1.u16(0x36), 3}}, 2, 0x10);
     play({"stage-z-01", 0x8012AEFC, {self}, {entries, {progress_800BF871, 2}}},
          {{.name = "blocks first",
-           .answers = {resident_actor_alloc_alt, {first, second, 0}},
+           .answers = {resident_actor_alloc_alt, {new_1, new_2, 0}},
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
-           .holds = {{life, 1}, block, {second.u32(0x1C), 0x8012ABFC}}},
+           .holds = {{life, 1}, block, {new_2.u32(0x1C), 0x8012ABFC}}},
           {.name = "byte 0x800BF873 set",
            .given = {byte_873, 1},
-           .answers = {resident_actor_alloc_alt, {first, 0}},
+           .answers = {resident_actor_alloc_alt, {new_1, 0}},
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt},
            .holds = {{life, 1}, falling}},
           {"byte 0x800BF871 at 0", {progress_800BF871, 0}, {}, {}, only({life, 3})},
           {"byte 0x800BF871 at 4", {progress_800BF871, 4}, {}, {}, only({life, 3})},
-          {"after", {life, 1}, {}, {}, only({life, 3})},
-          {"done", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-          {"idle", {life, 4}, {}, {}, only()}});
+          {"state 1", {life, 1}, {}, {}, only({life, 3})},
+          {"state 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+          {"state 4", {life, 4}, {}, {}, only()}});
 }
 
 TEST(Populator, MakesFortyOneBlocksAndSevenFallingObjects) {
     Machine machine("stage-z-01");
-    machine.given({entries, {progress_800BF871, 2}}).answer(resident_actor_alloc_alt, first);
+    machine.given({entries, {progress_800BF871, 2}}).answer(resident_actor_alloc_alt, new_1);
     machine.call(0x8012AEFC, self);
     EXPECT_EQ(machine.count(resident_actor_alloc_alt), 48);
     EXPECT_EQ(machine.at_call(47, a1), 4u);
-    EXPECT_THAT(machine, Holds({{life, 1}, {first.u32(0x1C), 0x8012B824}, {first.u8(2), 48}}));
+    EXPECT_THAT(machine, Holds({{life, 1}, {new_1.u32(0x1C), 0x8012B824}, {new_1.u8(2), 48}}));
 }
 
 }  // namespace
