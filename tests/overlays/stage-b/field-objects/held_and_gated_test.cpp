@@ -12,7 +12,7 @@ constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = sel
                 target_scale = self.s16(0x60), sizes = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
-const Calls end_effects = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
+const Calls end_calls = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
 const Values anchors = {{parent.u32(0xD8), anchor_a},
                         {parent.u32(0xE4), anchor_b},
                         {anchor_a.s32(0x2C), {-3, 500, 10}},
@@ -138,7 +138,7 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
-                 {"no record", {}, {}, {end_effects, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
+                 {"no record", {}, {}, {end_calls, {resident_actor_alloc, 0, 0, 4, 55}}, only(ended)},
                  {"follow-up spawned",
                   {},
                   {resident_actor_alloc, child},
