@@ -8,7 +8,7 @@ namespace {
 enum State { launching, rising, falling, bounced, at_rest };
 
 constexpr int launch_height = 160, launch_speed = 4096, launch_component = -512, bounce_component = -256;
-constexpr int pull = 48, vertical_limit = 4096, ground_reach = 50;
+constexpr int pull = 48, vertical_limit = 4096, value_50 = 50;
 
 constexpr Ref<Actor> self{s0}, parent{a0};
 
@@ -60,7 +60,7 @@ Answer fly(Move move) {
         JOIN(0x80116814, 24);
         move();
         CALL(resident_8004766C(self), 0x80116874, 4);
-        CALL(resident_80049250(self, 0, ground_reach), 0x80116884, 3);
+        CALL(resident_80049250(self, 0, value_50), 0x80116884, 3);
         if (bounce_answer == 1) {
             BLOCK(0x80116890, 9);
             self->motion_y() = bounce_component;
