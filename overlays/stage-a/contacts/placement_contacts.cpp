@@ -49,9 +49,9 @@ Answer place_on_object(Ptr<ChainRecord> chain_record, Ptr<Actor> object, Int hei
     }
 }
 
-/// A record that may be placed is placed only within a window around the placement height. `take_hit` answers every
-/// other record.
-template <auto take_hit>
+/// A record that may be placed is placed only within a window around the placement height. Every other contact
+/// goes to `contact_routine` at once.
+template <auto contact_routine>
 Answer contact_with_placement() {
     constexpr Frame frame{32, 16, s1, s2, s0, ra};
     constexpr Ref<ChainRecord> chain_record{s1};
@@ -83,7 +83,7 @@ Answer contact_with_placement() {
             CALL(resident_8001E860(chain_record, object, 0, push), 0x8010A7FC, 2);
         } else {
             BLOCK(0x8010A804, 4);
-            CALL(take_hit(chain_record, object, 0, 0), 0x8010A814, 3);
+            CALL(contact_routine(chain_record, object, 0, 0), 0x8010A814, 3);
             if (outcome & ReactionAnswer::goes_on) goto finish;
         }
         BLOCK(0x8010A820, 1);

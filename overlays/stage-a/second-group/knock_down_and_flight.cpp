@@ -38,8 +38,8 @@ Answer cancel_turn() {
     }
 }
 
-/// Passes when it was struck in the air.
-Answer take_hit() {
+/// Sub-state 0, the first frame: passes while y is below the floor height.
+Answer first_frame() {
     constexpr Int hit{v1};
 
     SECTION(0x801340A4) {
@@ -229,7 +229,7 @@ Answer knock_down_and_recover() {
         BLOCK(0x80134078, 7);
         JUMP(knock_down_cases[step])
         CASE(0x80134094, 4) {
-            RUN(0x801340A4, 0x801341F4, take_hit());
+            RUN(0x801340A4, 0x801341F4, first_frame());
             if (!passed()) goto finish;
             BLOCK(0x801341FC, 3);
             goto advance;

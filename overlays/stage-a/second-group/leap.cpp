@@ -49,7 +49,7 @@ Answer wait_below_ground() {
         BLOCK(0x80133804, 7);
         if (--self->timer() > 0) return done(still_waiting);
         BLOCK(0x80133820, 2);
-        CALL(measure_range(self), 0x80133828, 5);
+        CALL(distance_band(self), 0x80133828, 5);
         return done(self->distance() > leaping_distance ? out_of_range : in_range);
     }
 }

@@ -72,7 +72,7 @@ Answer active_object_service(Routine test) {
 }
 
 /// Answers a Range. `distance` keeps its old value while the main actor blocks range tests or the object is inactive.
-Answer measure_range_body() {
+Answer distance_band_body() {
     constexpr Int active{v0}, root{v0}, range{v0};
     constexpr Var<s16> distance{v1};
 
@@ -151,7 +151,7 @@ Answer choose_aim_body() {
     ROUTINE(0x80135194, 5) {
         frame.open();
         self = a0;
-        CALL(measure_range(self), 0x801351A8, 3);
+        CALL(distance_band(self), 0x801351A8, 3);
         if (range < Range::middle) {
             BLOCK(0x801351B4, 5);
             pose = self->distance() < pose_1_below_distance ? pose_1 : pose_2;
@@ -177,7 +177,7 @@ Answer call_8007778C_if_variant_passes_body() { return active_object_service(tes
 
 }  // namespace
 
-BODY(stage_a, func_80134904, measure_range_body());
+BODY(stage_a, func_80134904, distance_band_body());
 BODY(stage_a, func_80135194, choose_aim_body());
 BODY(stage_a, func_80135230, measure_elevation_body());
 BODY(stage_a, func_801352CC, must_turn_body());

@@ -132,7 +132,7 @@ Answer dash(Ref<SecondGroupObject> self) {
             CALL(must_turn(self), 0x80133594, 2);
             if (!must_turn_answer) goto decided;
             BLOCK(0x8013359C, 2);
-            CALL(measure_range(self), 0x801335A4, 5);
+            CALL(distance_band(self), 0x801335A4, 5);
             if (self->distance() < stop_distance) goto decided;
         }
         BLOCK(0x801335B8, 1);

@@ -98,7 +98,7 @@ Answer walk() {
 Answer run_swim() {
     SECTION(0x80133098) {
         BLOCK(0x80133098, 2);
-        CALL(measure_range(self), 0x801330A0, 5);
+        CALL(distance_band(self), 0x801330A0, 5);
         IF (self->distance() <= near_distance, AND(0x801330B4, 7, --self->near_countdown() <= 0)) {
             BLOCK(0x801330D0, 3);
             CALL(set_animation(self, Animation::animation_1, 6), 0x801330DC, 6);

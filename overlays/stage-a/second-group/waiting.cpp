@@ -28,7 +28,7 @@ Answer wait_for_band() {
         CALL(prologue(self), 0x80134E5C, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80134E68, 2);
-        CALL(measure_range(self), 0x80134E70, 5);
+        CALL(distance_band(self), 0x80134E70, 5);
         range = measured;
         CALL(bob_100_300(self), 0x80134E84, 4);
         step = self->sub_state();
@@ -120,7 +120,7 @@ Answer watch() {
         CALL(prologue(self), 0x80132BE8, 3);
         if (fall_answer == fell) goto finish;
         BLOCK(0x80132BF4, 2);
-        CALL(measure_range(self), 0x80132BFC, 5);
+        CALL(distance_band(self), 0x80132BFC, 5);
         range = measured;
         CALL(bob_20_200(self), 0x80132C10, 4);
         step = self->sub_state(), s2 = 2, s3 = 1;
@@ -278,7 +278,7 @@ Answer rest() {
         }
         WHEN(Rest::watching) {
             BLOCK(0x80133F28, 2);
-            CALL(measure_range(self), 0x80133F30, 2);
+            CALL(distance_band(self), 0x80133F30, 2);
             if (measured != Range::none) {
                 BLOCK(0x80134008, 4);
                 hand_over(self, State::watching, Watch::settling);

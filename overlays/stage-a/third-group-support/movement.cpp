@@ -52,7 +52,7 @@ Answer movement_step_body() {
             blocked = beyond_home_limit(self, speed);
         }
         BLOCK(0x80137720, 4);
-        CALL(resident_80049250(self, 0, floor_reach), 0x80137730, 2);
+        CALL(resident_80049250(self, 0, value_530), 0x80137730, 2);
         CALL(resident_80049674(self), 0x80137738, 16);
         {
             const s16 heading = scratch_heading;

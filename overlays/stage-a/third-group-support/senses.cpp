@@ -38,7 +38,7 @@ constexpr s32 range_at(s32 distance) {
 
 /// Answers a Range. `distance` keeps its old value while main_actor's bits 0x8200 block the test or byte 0x1F800207
 /// differs from its +0x2A.
-Answer measure_range_body() {
+Answer distance_band_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ThirdGroupObject> self{s0};
     constexpr Int root{v0}, range{v0};
@@ -114,6 +114,6 @@ Answer reach_test() {
 }  // namespace
 
 BODY(stage_a, func_8013731C, aim_by_elevation());
-BODY(stage_a, func_80137500, measure_range_body());
+BODY(stage_a, func_80137500, distance_band_body());
 BODY(stage_a, func_80137920, range_gate());
 BODY(stage_a, func_80137A90, reach_test());

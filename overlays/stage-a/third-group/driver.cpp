@@ -76,7 +76,7 @@ Answer set_up_record() {
         CALL(resident_80077C40(self, animation_set, Animation::animation_0), 0x80135804, 22);
         reset_fields();
         CALL(resident_8004766C(self), 0x8013585C, 4);
-        CALL(resident_80049250(self, 0, floor_reach), 0x8013586C, 2);
+        CALL(resident_80049250(self, 0, value_530), 0x8013586C, 2);
         CALL(resident_80049674(self), 0x80135874, 7);
         s1 = scratchpad;
         face_along_path(self, query_heading);

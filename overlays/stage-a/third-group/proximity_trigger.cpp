@@ -72,7 +72,7 @@ Answer proximity_trigger_handler() {
     ROUTINE(0x80135CB8, 8) {
         frame.open();
         self = a0, busy = false;
-        CALL(measure_range(self), 0x80135CD8, 3);
+        CALL(distance_band(self), 0x80135CD8, 3);
         range = measured;
         CALL(trail_effect(self), 0x80135CE4, 4);
         stage = self->sub_state();

@@ -349,7 +349,7 @@ Answer roam() {
     ROUTINE(0x80135EE8, 6) {
         frame.open();
         self = a0;
-        CALL(measure_range(self), 0x80135F00, 4);
+        CALL(distance_band(self), 0x80135F00, 4);
         range = measured;
         activity = self->sub_state();
         RUN(0x80135F10, 0x80135F3C, section::pass_wide_tree_of_four(activity));

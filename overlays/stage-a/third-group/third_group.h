@@ -48,7 +48,7 @@ struct SeizeReturn {
     enum : u8 { starting = 0, cueing = 128, waiting };
 };
 
-/// What measure_range answers: the distance band.
+/// What distance_band answers: the distance band.
 struct Range {
     enum : s32 { far = -1, middle, band_1, near };
 };
@@ -86,11 +86,11 @@ inline constexpr int forced_variant = 1;     // variant 0 lets the second mode r
 inline constexpr int trigger_code = 10;      // the scratchpad byte's value that fires the event trigger
 inline constexpr int successor_state = 255;  // the `state` that spawn_copy gives the record it sets up
 inline constexpr int effect_reach = 140;  // the effect plays unless the home floor height is below part 0's y less this
-inline constexpr int group_kind = 95, set_up_word = 23, animation_slot = 24, floor_reach = 530;
+inline constexpr int group_kind = 95, set_up_word = 23, animation_slot = 24, value_530 = 530;
 inline constexpr Address animation_set = 0x80149588, part_table = 0x8014175C;
 
 inline constexpr Routine spawn_sub_kind_actor{0x8011629C}, spawn_copy{0x801371CC};
-inline constexpr Routine step_half_turn{0x80137410}, measure_range{0x80137500}, must_turn{0x80137898};
+inline constexpr Routine step_half_turn{0x80137410}, distance_band{0x80137500}, must_turn{0x80137898};
 inline constexpr Routine movement_step{0x801375D4};  // its low half is nonzero when the move met its limit
 inline constexpr Routine trail_effect{0x801379BC}, start_by_kind{0x80137B18};
 

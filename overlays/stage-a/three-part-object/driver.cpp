@@ -29,7 +29,7 @@ void set_parameters() {
     self->half_58() = 0;
 }
 
-Call measure_distance_to_ref_position() {
+Call call_80078240() {
     const s32 dx = ref_position->x() - self->x(), dy = ref_position->y() - self->y(),
               dz = ref_position->z() - self->z();
     return resident_80078240(dx, dy, dz);
@@ -41,8 +41,8 @@ bool sequence_may_start() {
 }
 
 Answer wait() {
-    constexpr int nearness_range = 1000;
-    constexpr Int distance{v0};
+    constexpr int limit_1000 = 1000;
+    constexpr Int answer{v0};
     constexpr Var<u8> state{v0};
 
     SECTION(0x80125914) {
@@ -67,8 +67,8 @@ Answer wait() {
         }
         WHEN(awaiting_range) {
             BLOCK(0x801259E0, 13);
-            CALL(measure_distance_to_ref_position(), 0x80125A14, 3);
-            if (distance > nearness_range) return done();
+            CALL(call_80078240(), 0x80125A14, 3);
+            if (answer > limit_1000) return done();
             BLOCK(0x80125A20, 16);
             if (sequence_may_start()) start_sequence(self, swing);
         }

@@ -36,7 +36,7 @@ Answer set_up() {
         self->class_byte() = value_2A;
         CALL(routine::place(self), 0x80132010, 13);
         self->contact_probe_reach() = 135;
-        self->ground_reach() = 60;
+        self->half_66() = 60;
         self->zone_window_low() = 15;
         self->half_72() = 0;
         self->zone_window_high() = 18;

@@ -29,7 +29,7 @@ Answer set_up(Ref<Grabber> self) {
         CALL(routine::start_sequence(self, SequenceNumber::sequence_1, 0), 0x8012CC6C, 2);
         CALL(routine::place(self), 0x8012CC74, 12);
         self->contact_probe_reach() = 200;
-        self->ground_reach() = 90;
+        self->half_66() = 90;
         self->zone_window_low() = 3;
         self->zone_window_high() = 4;
         ++self->main_state();

@@ -23,7 +23,7 @@ struct Grabber : PathActor {
     FIELD(u8, pitch_offset_selector, 0x5E)  // the hold mark, as the aim calls it
     FIELD(u8, contact_signal, 0x5F)
     FIELD(s16, contact_probe_reach, 0x64)  // a1 of the contact probes
-    FIELD(s16, ground_reach, 0x66)
+    FIELD(s16, half_66, 0x66)              // the reach, handed to resident_80049250 as a2
     FIELD(s16, target_pitch, 0x6A)
     FIELD(s16, target_heading, 0x6C)
     FIELD(s16, aim_flag, 0x6E)  // its next patrol or descent is toward its home point
@@ -137,7 +137,7 @@ inline constexpr Routine place_main_actor{0x8012F56C}, count_presses{0x8012F634}
 inline constexpr Routine set_ranges{0x8012F690};  // (grabber, first range, second range, added to the second)
 }  // namespace routine
 
-inline Call probe_below(Ptr<Grabber> self) { return resident_80049250(self, 0, self->ground_reach()); }
+inline Call call_80049250(Ptr<Grabber> self) { return resident_80049250(self, 0, self->half_66()); }
 
 inline bool is_enlarged(Ptr<Grabber> self) { return self->kind() == enlarged_variant; }
 /// While the progress byte 0x800BF9C8 is 0, the enlarged variant starts 316 higher and its height mark lies lower.

@@ -17,11 +17,11 @@ Answer probe_vertically() {
     SECTION(0x8012EBC4) {
         if (self->motion_y() > 0) {
             if (self->contact() & ends_down_step) return done(true);
-            CALL(probe_below(self), 0x8012EBC4, 4);
+            CALL(call_80049250(self), 0x8012EBC4, 4);
             return done(found == 1);
         }
         if (self->contact() & ends_up_step) return done(true);
-        CALL(resident_800493E8(self, 0, s16(-self->ground_reach())), 0x8012EC08, 2);
+        CALL(resident_800493E8(self, 0, s16(-self->half_66())), 0x8012EC08, 2);
         return done(found != 0);
     }
 }

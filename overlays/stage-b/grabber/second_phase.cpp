@@ -69,8 +69,8 @@ enum Settled { pitch_done = 1, turn_done = 2, both_done = 3 };
 constexpr Ref<Grabber> self{s1};
 constexpr Int settled{s0};
 
-s16 first_probe_depth() { return self->ground_reach() + 50; }
-s16 probe_depth() { return self->ground_reach(); }
+s16 first_probe_depth() { return self->half_66() + 50; }
+s16 probe_depth() { return self->half_66(); }
 s16 contact_probe_depth() { return self->height() - self->vertical_offset(); }
 
 /// Answers whether there is contact.

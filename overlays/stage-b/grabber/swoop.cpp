@@ -28,7 +28,7 @@ Call restore_ranges() { return routine::set_ranges(self, unchanged, unchanged, u
 void start_catch() {
     self->sub_state() = Swoop::pulling_out_caught;
     self->step() = 0;
-    self->ground_reach() += held_reach_raise;
+    self->half_66() += held_reach_raise;
 }
 
 void release_main_actor(Release how) {
@@ -132,7 +132,7 @@ Answer dive() {
         }
         CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012DCA4, 5);
         if (blocked) return done(true);
-        CALL(probe_below(self), 0x8012DCB8, 3);
+        CALL(call_80049250(self), 0x8012DCB8, 3);
         return done(ground == 1);
     }
 }
@@ -197,7 +197,7 @@ Answer pull_out() {
         CALL(routine::move(self, false), 0x8012DE40, 2);
         CALL(resident_8004766C(self), 0x8012DE48, 4);
         CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012DE58, 4);
-        CALL(probe_below(self), 0x8012DE68, 8);
+        CALL(call_80049250(self), 0x8012DE68, 8);
         if (has_caught()) RUN(0x8012DED4, 0x8012DED4, catch_steps());
         BLOCK(0x8012DEF8, 4);
         if ((achieved & (slowed | levelled)) != (slowed | levelled)) return done();
@@ -220,7 +220,7 @@ Answer carry() {
         CALL(routine::count_presses(self), 0x8012DF8C, 6);
         if (!breaks_free) return leave_to_callee(routine::place_main_actor(self), 0x8012DFF8);
         release_main_actor(Release::freed);
-        self->ground_reach() -= held_reach_raise;
+        self->half_66() -= held_reach_raise;
         CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012DFC4, 5);
         CALL(restore_ranges(), 0x8012DFD8, 6);
         self->flags() = ActorFlag::active;
@@ -240,7 +240,7 @@ Answer return_to_height_mark() {
         if (has_caught()) {
             release_main_actor(Release::at_return);
             CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 4), 0x8012E054, 8);
-            self->ground_reach() -= held_reach_raise;
+            self->half_66() -= held_reach_raise;
             CALL(restore_ranges(), 0x8012E074, 1);
             self->hold_mark() = HoldMark::none;
         }

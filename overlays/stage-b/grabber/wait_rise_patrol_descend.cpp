@@ -61,7 +61,7 @@ Answer wait_behaviour() {
         CALL(resident_8004954C(self, self->contact_probe_reach(), 0), 0x8012D080, 10);
         self->y() += self->motion_y();
         if (!self->contact()) {
-            CALL(probe_below(self), 0x8012D0A8, 5);
+            CALL(call_80049250(self), 0x8012D0A8, 5);
             if (!found) {
                 CALL(routine::start_sequence(self, SequenceNumber::sequence_0, 0), 0x8012D0BC, 5);
                 enter(self, State::rising);

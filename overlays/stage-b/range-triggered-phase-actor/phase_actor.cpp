@@ -29,7 +29,7 @@ void set_fixed_fields() {
 }
 
 /// The differences are taken along x, y and z in turn.
-Call measure_range() {
+Call call_80078240() {
     constexpr Int reference_y{a3};
     const s32 reference_x = ref_position->x(), own_x = self->x();
     reference_y = ref_position->y();
@@ -58,7 +58,7 @@ Answer set_up() {
         }
         WHEN(waiting_for_range) {
             BLOCK(0x80123D9C, 12);
-            CALL(measure_range(), 0x80123DCC, 3);
+            CALL(call_80078240(), 0x80123DCC, 3);
             IF (range <= trigger_range, AND(0x80123DD8, 4, !scratchpad_gate),
                 AND(0x80123DE8, 4, main_actor->flags() != blocking_main_actor_state),
                 AND(0x80123DF8, 4, !progress_800BF80D)) {

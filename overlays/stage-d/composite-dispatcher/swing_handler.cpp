@@ -391,11 +391,11 @@ Answer swing_handler() {
         main_actor->y() = u16(main_actor->y() + change);
     trigger:
         JOIN(0x8012FD28, 4);
-        if (self->mode() == 0) goto take_hit;
+        if (self->mode() == 0) goto call_80131578;
         BLOCK(0x8012FD38, 7);
         CALL(check_multi_part_hit(self), 0x8012FD54, 2);
         goto back;
-    take_hit:
+    call_80131578:
         BLOCK(0x8012FD5C, 2);
         CALL(take_hit_turn(self), 0x8012FD64);
     back:

@@ -28,7 +28,7 @@ enum : u8 { progress_event = 2 };
 constexpr int start_count = 24, signal_step = 7;
 constexpr int jump_speed = -5120, jump_acceleration = 256, fastest_fall = 8192;
 constexpr int shortest_rest = 30, timeout_calls = 90;
-constexpr int ground_offset = 0, ground_reach = 30;
+constexpr int ground_offset = 0, ground_test_a2 = 30;
 constexpr int event_argument = 64;
 constexpr u8 event_bit = 2;  // the bit of progress_800BF936 that the event sets
 
@@ -165,7 +165,7 @@ Answer jump_about() {
         BLOCK(0x80127F58, 3);
         if (self->byte_29() != 0) goto land;
         BLOCK(0x80127F64, 7);
-        CALL(probe_for_ground(self, ground_offset, ground_reach), 0x80127F80, 2);
+        CALL(probe_for_ground(self, ground_offset, ground_test_a2), 0x80127F80, 2);
         if (v0 != one) goto missed;
     land:
         BLOCK(0x80127F88, 4);

@@ -53,7 +53,7 @@ constexpr u16 half_5C_bit_4 = 0x343F, half_5C_no_bit = 0x347F;
 constexpr u8 outcome_bit_4 = 4;
 
 constexpr int landing_entry = 23, step_call = 152, step_call_second = 18;
-constexpr int ground_reach = 30;
+constexpr int ground_test_a2 = 30;
 
 /// (actor): 0 while the linked record is near in x, -1 a little ahead, 1 far ahead.
 constexpr Routine run_range_test{0x801274BC};

@@ -30,7 +30,7 @@ void set_parameters() {
     self->half_78() = 34;
 }
 
-Call measure_distance_to_ref_position() {
+Call call_80078240() {
     // The reference's y stays in a3, where the call finds it.
     const s32 dx = ref_position->x() - self->x();
     const s16 reference_y = ref_position->y();
@@ -40,9 +40,9 @@ Call measure_distance_to_ref_position() {
 }
 
 Answer wait() {
-    constexpr int opening_range = 1000;
+    constexpr int limit_1000 = 1000;
     constexpr int blocking_state = 6;  // main_actor byte +0: the wait returns at once
-    constexpr Int step{v1}, distance{v0};
+    constexpr Int step{v1}, answer{v0};
 
     SECTION(0x8012D828) {
         BLOCK(0x8012D828, 4);
@@ -70,8 +70,8 @@ Answer wait() {
         return done();
     await:
         BLOCK(0x8012D8BC, 12);
-        CALL(measure_distance_to_ref_position(), 0x8012D8EC, 3);
-        if (distance > opening_range) return done();
+        CALL(call_80078240(), 0x8012D8EC, 3);
+        if (answer > limit_1000) return done();
         BLOCK(0x8012D8F8, 4);
         if (scratch_1F80027A) return done();
         BLOCK(0x8012D908, 4);

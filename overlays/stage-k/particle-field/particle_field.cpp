@@ -46,7 +46,7 @@ s32 offset_from_camera(Cell<s16> particle_half, Cell<s16> camera_half) {
     return from - to;
 }
 
-Call measure_from_camera() {
+Call call_80078240() {
     const s32 dx = offset_from_camera(point->x(), camera_state->x());
     const s32 dy = offset_from_camera(point->y(), camera_state->y());
     const s32 dz = offset_from_camera(point->z(), camera_state->z());
@@ -82,7 +82,7 @@ Answer draw_particle_field() {
         do {
             JOIN(0x8010C8F8, 39);
             place_particle();
-            CALL(measure_from_camera(), 0x8010C994, 9);
+            CALL(call_80078240(), 0x8010C994, 9);
             parameter_word_90 = u32(v0) >> 3;
             load_point(point);
             CALL(resident_800317CC(0), 0x8010C9B8, 2);

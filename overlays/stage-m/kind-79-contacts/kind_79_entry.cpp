@@ -24,7 +24,7 @@ struct HitEntry : Actor {
     struct Flags {
         enum : u8 { active = 1, used_up = 2, hit = 3 };
     };
-    static constexpr u8 takes_response = 0x02;  // a bit of +0: a chain record goes to resident_8001E860
+    static constexpr u8 bit_0x02 = 0x02;  // a bit of +0: set, the pair goes to resident_8001E860
     struct MainState {
         enum : u8 { hit = 1, used_up = 2 };
     };
@@ -134,7 +134,7 @@ Answer chain_meets_kind_79_entry() {
         record = a0, entry = a1;
         CALL(test_actor_contact(record, entry), 0x8010A574, 7);
         if (v0 == 0) goto finish;
-        if ((entry->flags() & HitEntry::takes_response) == 0) goto react;
+        if ((entry->flags() & HitEntry::bit_0x02) == 0) goto react;
         BLOCK(0x8010A590, 4);
         CALL(resident_8001E860(record, entry, 0, 0), 0x8010A5A0, 2);
         goto finish;

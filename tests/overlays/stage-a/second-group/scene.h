@@ -18,7 +18,7 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), main_state = self.u
 constexpr Place ground_heading = mem.s16(0x1F8001A0), ground = mem.s16(0x1F8001A4), ground_kind = mem.u16(0x1F8001A6),
                 scratch_1F800207 = mem.u8(0x1F800207), tick = mem.u16(0x1F80017C);
 
-constexpr Address step_half_turn = 0x80134814, measure_range = 0x80134904, path_move = 0x801349CC,
+constexpr Address step_half_turn = 0x80134814, distance_band = 0x80134904, path_move = 0x801349CC,
                   effect_cue = 0x80134B2C, check_for_fall = 0x80134CEC, prologue = 0x80135158,
                   measure_elevation = 0x80135230, must_turn = 0x801352CC, place_height = 0x80135424,
                   update_path_direction = 0x801354F4, ground_line_bob = 0x80135574, set_animation = 0x80135630,

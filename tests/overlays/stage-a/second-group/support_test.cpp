@@ -67,14 +67,14 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
 
 TEST(SecondGroupSenses, Range) {
     const Values apart = {{mem.s16(0x1F800160), {130, 0, -30}}, {x, 100}, {z, 10}, {distance, 77}};
-    play({"stage-a", measure_range, {self}, apart, {test_active, 1}},
+    play({"stage-a", distance_band, {self}, apart, {test_active, 1}},
          {
              {"measures", {}, {}, {{test_active, self}, {math::isqrt, 2500}}, only({distance, 50}), 3},
              {"main actor bits set", {main_actor_bits, 0x200}, {}, {}, only(), 0},
              {"inactive", {}, {test_active, 0}, {test_active}, only(), 0},
          });
     for (const auto& [root, band] : {std::pair{400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {1500, 1}, {1501, 0}}) {
-        play({"stage-a", measure_range, {self}},
+        play({"stage-a", distance_band, {self}},
              {{"band", {}, {{test_active, 1}, {math::isqrt, root}}, {etc}, {distance, root}, band}});
     }
 }
@@ -104,10 +104,10 @@ TEST(SecondGroupSenses, Bearings) {
 
 TEST(SecondGroupSenses, Aim) {
     const auto aims = [](int at) -> Calls { return {etc, {set_animation, self, 8 + at, 4, with({pose, at})}}; };
-    play({"stage-a", 0x80135194, {self}, {pose, 9}, {measure_range, 2}},
+    play({"stage-a", 0x80135194, {self}, {pose, 9}, {distance_band, 2}},
          {
-             {"far", {distance, 1150}, {measure_range, 1}, aims(1)},
-             {"farther", {distance, 1151}, {measure_range, 0}, aims(2)},
+             {"far", {distance, 1150}, {distance_band, 1}, aims(1)},
+             {"farther", {distance, 1151}, {distance_band, 0}, aims(2)},
              {"pose 2", {}, {measure_elevation, 509}, aims(2)},
              {"pose 1", {}, {measure_elevation, 510}, aims(1)},
              {"pose 1 still", {}, {measure_elevation, 849}, aims(1)},

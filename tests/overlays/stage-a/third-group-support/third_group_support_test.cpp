@@ -31,7 +31,7 @@ TEST(ThirdGroupSenses, AimsByElevation) {
     }
 }
 
-TEST(ThirdGroupSenses, MeasuresTheRange) {
+TEST(ThirdGroupSenses, FindsTheDistanceBand) {
     for (const auto& [root, band] :
          {std::pair{1601, -1}, {1600, 0}, {721, 0}, {720, 1}, {641, 1}, {640, 2}, {40000, 2}}) {
         play({"stage-a", 0x80137500, {self}, {placed, ref_near}, {math::isqrt, root}},

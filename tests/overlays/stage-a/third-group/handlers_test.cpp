@@ -3,7 +3,7 @@
 namespace test::third_group {
 namespace {
 
-constexpr Address measure_range = 0x80137500, trail_effect = 0x801379BC, step_half_turn = 0x80137410,
+constexpr Address distance_band = 0x80137500, trail_effect = 0x801379BC, step_half_turn = 0x80137410,
                   movement_step = 0x801375D4, reach_test = 0x80137A90, resident_rand = 0x8009A450;
 constexpr Place part_0_y = part_0.s32(0x30), cue = record_38.u16(4);
 
@@ -17,12 +17,12 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
           .start = 0x80135CB8,
           .arguments = {self},
           .given = {parts, {turn, -1}},
-          .ignore = {measure_range, trail_effect}},
+          .ignore = {distance_band, trail_effect}},
          {
              {"turns toward ref_position", {}, {must_turn, 1}, {must_turn}, only({turn, 0})},
-             {"band above 0", {}, {measure_range, 1}, {must_turn}, only(in(1, 0, 1))},
+             {"band above 0", {}, {distance_band, 1}, {must_turn}, only(in(1, 0, 1))},
              {"band 0 or below", in(1, 0, 1), {}, {etc}, only({sub_state, 0})},
-             {"near band", in(1, 5, 1), {measure_range, 2}, {etc}, only(in(2, 0))},
+             {"near band", in(1, 5, 1), {distance_band, 2}, {etc}, only(in(2, 0))},
              {"finishes its turn first", {in(2, 0), {turn, 1}}, {}, {{step_half_turn, self}}, only()},
              {"starts its sequence", {in(2, 0), {part_0_y, 141}}, {}, animates(1, 6), only(in(2, 1, 5))},
              {"within the effect reach",
@@ -52,11 +52,11 @@ const Scene roam = {
               {state, 1},
               {mem.u32(0x8010A2D8),
                {0x80135F74, 0x80135FB8, 0x8013600C, 0x801361B4, 0x801361F8, 0x8013622C, 0x80136278, 0x801362BC}}},
-    .ignore = {measure_range, resident_rand}};
+    .ignore = {distance_band, resident_rand}};
 
 TEST(ThirdGroupHandlers, Decide) {
     const auto rolls = [](int band, int number) -> Answers {
-        return {{measure_range, band}, {resident_rand, 0x30 + number}};
+        return {{distance_band, band}, {resident_rand, 0x30 + number}};
     };
     const auto goes_to = [](int next_state) -> Values { return {{state, {next_state, 0}}, {chose_middle_band, 0}}; };
     const Values deciding = {in(0, 2, 1), {chose_middle_band, 7}};
@@ -70,10 +70,10 @@ TEST(ThirdGroupHandlers, Decide) {
                     {must_turn, 1},
                     {must_turn, probe_ground, animates(0, 6)},
                     only({in(0, 3, 6), {home_height, -9}})},
-                   {"waits", in(0, 2, 2), {measure_range, -1}, {must_turn}, only({timer, 1})},
+                   {"waits", in(0, 2, 2), {distance_band, -1}, {must_turn}, only({timer, 1})},
                    {"back to the proximity trigger",
                     deciding,
-                    {measure_range, -1},
+                    {distance_band, -1},
                     {must_turn, probe_ground, animates(0, 8)},
                     only({{flags, 2}, {flag_BF, 1}, {state, 0}, {timer, 0}, {home_height, -9}})},
                    {"long move", deciding, rolls(0, 1), {must_turn}, only({in(1, 0, 90), {chose_middle_band, 1}})},
@@ -134,10 +134,10 @@ TEST(ThirdGroupHandlers, WalkAndReact) {
                     {speed, 4608}},
                    {"ref_position has come near",
                     {in(2, 0, 9), {chose_middle_band, 1}},
-                    {measure_range, 2},
+                    {distance_band, 2},
                     {},
                     only(in(0, 2, 30))},
-                   {"was near before", in(2, 2, 1), {measure_range, 2}, {reach_test}, only(in(0, 0))},
+                   {"was near before", in(2, 2, 1), {distance_band, 2}, {reach_test}, only(in(0, 0))},
                    {"the reach test answers", in(2, 2, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
                    {"starts the reaction", in(3, 0), {}, animates(21, 2), only({step, 1})},
                    {"flag 47 set",
