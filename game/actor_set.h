@@ -123,6 +123,7 @@ struct ActorSetActor : Actor {
     FIELD(s16, effect_height, 0x84)  // the height added to the y integer half for the effect position
     FIELD(s16, turnaround_count, 0x96)
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
+    FIELD(u8, byte_BF, 0xBF)               // where its role is not known
     FIELD(Ptr<PushLink>, push_link, 0xC0)  // on a pushed parent
     FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
     // stage I's actor support: of the travel along the square

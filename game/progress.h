@@ -1039,9 +1039,8 @@ inline constexpr Cell<u8> progress_800BFAF9{0x800BFAF9};
 /// Bytes of the saved game that decide the form of stage E's variant object, besides gate_enabling_progress and the
 /// two model switch bytes; progress_800BFB15 is the other.
 inline constexpr Cell<u8> progress_800BFAFA{0x800BFAFA};
-/// Stage G's attendant-spawning object: unless progress_800BF901 is done, its second variant is chosen once this is
-/// set.
-inline constexpr Cell<u8> second_variant_choice{0x800BFAFB};
+/// Stage G's attendant-spawning object: unless progress_800BF901 is done, nonzero chooses variant 1 and zero variant 0.
+inline constexpr Cell<u8> progress_800BFAFB{0x800BFAFB};
 /// Stage G's two-variant object: nonzero, its sequence variant takes the other of two scripts at several points.
 inline constexpr Cell<u8> progress_800BFAFD{0x800BFAFD};
 /// Stage G's object class of driver 80123BB8, tested for nonzero at set-up and in state 2: with 0x800BF8FE at 255 the

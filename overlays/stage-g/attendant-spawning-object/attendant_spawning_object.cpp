@@ -13,26 +13,26 @@ namespace stage_g::attendant_spawning_object {
 namespace {
 
 /// Values of the state byte.
-enum State : u8 { idling, variant_tables, finishing };
+enum State : u8 { idling, variant_tables, state_2 };
 /// Steps of `idling`: Actor::sub_state.
 enum IdleStep : u8 { awaiting_half_04, awaiting_flag_79, counting_down };
 /// Values of the variant byte.
-enum Variant : u8 { first_variant, second_variant, third_variant, dormant = 0xFF };
+enum Variant : u8 { variant_0, variant_1, variant_2, dormant = 0xFF };
 
 constexpr u8 flag_triggered = 3;     // in Actor::flag_byte
 constexpr u8 table_handed = 1;       // Actor::marker_byte, whenever a table is started here
-constexpr u8 condition_ready = 255;  // Actor::sequence_flags
-constexpr u8 flag_79_set = 1;
+constexpr u8 condition_ready = 255;  // Actor::condition_byte
+constexpr u8 byte_79_set = 1;
 
-constexpr s32 code_33 = 33, code_1 = 1, code_34 = 34, call_80041768_a2 = 8;
+constexpr s32 call_a1_33 = 33, call_a1_1 = 1, call_a1_34 = 34, call_80041768_a2 = 8;  // the a1 of two resident calls
 constexpr s32 part_set_up_argument = 27, part_set_up_id = 3;
 constexpr s16 start_heading = 768, start_timer = 120, timer_base = 30;
 constexpr s32 attendant_alloc_a1 = 0, attendant_alloc_a2 = 2, attendant_alloc_a3 = 32;
 
-constexpr Address first_variant_table = 0x8012AD54, second_variant_table = 0x8012AD64;
+constexpr Address variant_0_and_2_table = 0x8012AD54, variant_1_table = 0x8012AD64;
 constexpr Table<u32> follow_up_tables{0x8012AE64};  // by variant
 
-constexpr Routine idle_step{0x8011DE1C}, variant_step{0x8011E2D8}, finishing_step{0x8011E3A8};
+constexpr Routine idle_step{0x8011DE1C}, variant_step{0x8011E2D8}, state_2_step{0x8011E3A8};
 
 constexpr Ref<Actor> self{s0};
 
@@ -58,11 +58,11 @@ Answer drive() {
              0x8011DD00, 6);
         CALL(resident_object_set_state_table(self, stage_g_class_table, common_table_800A3CC0), 0x8011DD18, 6);
         variant_byte = dormant;
-        code = code_1;
+        code = call_a1_1;
         if (progress_800BF8BE != progress_done) goto set_code;
         BLOCK(0x8011DD30, 2);
-        variant_byte = first_variant;
-        code = code_33;
+        variant_byte = variant_0;
+        code = call_a1_33;
     set_code:
         JOIN(0x8011DD38, 4);
         self->variant_byte() = u8(variant_byte);
@@ -85,7 +85,7 @@ Answer drive() {
         RUN(0x8011DD90, 0x8011DDB0, section::pass_short_tree_of_three(state));
         SELECT(state)
         WHEN(idling) goto idle;
-        WHEN(finishing) goto finish;
+        WHEN(state_2) goto run_state_2;
         else goto byte_1_test;
 
     idle:
@@ -96,9 +96,9 @@ Answer drive() {
         BLOCK(0x8011DDC8, 2);
         CALL(variant_step(self), 0x8011DDD0, 2);
         goto byte_1_test;
-    finish:
+    run_state_2:
         BLOCK(0x8011DDD8, 2);
-        CALL(finishing_step(self), 0x8011DDE0);
+        CALL(state_2_step(self), 0x8011DDE0);
     byte_1_test:
         BLOCK(0x8011DDE0, 4);
         if (self->run_gate() == 0) goto clear_flag;
@@ -131,7 +131,7 @@ Answer idle_step_body() {
         BLOCK(0x8011DE3C, 4);
         if (self->flag_byte() != flag_triggered) goto steps;
         BLOCK(0x8011DE4C, 4);
-        CALL(resident_80041768(self, code_34, call_80041768_a2), 0x8011DE5C, 4);
+        CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DE5C, 4);
         CALL(start_sequence_table(self, common_table_800A3CC0), 0x8011DE6C, 6);
         self->marker_byte() = table_handed;
         self->timer() = 1;
@@ -144,12 +144,12 @@ Answer idle_step_body() {
         step = self->sub_state();
         if (step == awaiting_flag_79) goto await_flag_79;
         BLOCK(0x8011DE94, 2);
-        if (step < counting_down) goto first_step;
+        if (step < counting_down) goto sub_state_0;
         BLOCK(0x8011DE9C, 3);
         if (step == counting_down) goto count_down;
         BLOCK(0x8011DEA8, 2);
         goto leave;
-    first_step:
+    sub_state_0:
         BLOCK(0x8011DEB0, 2);
         if (step != awaiting_half_04) goto leave;
 
@@ -159,7 +159,7 @@ Answer idle_step_body() {
         CALL(resident_actor_alloc(self, attendant_alloc_a1, attendant_alloc_a2, attendant_alloc_a3), 0x8011DEE8, 3);
         if (attendant == 0) goto next_step;
         BLOCK(0x8011DEF4, 4);
-        attendant->flags() = ActorFlag::active;
+        attendant->kind_active_byte() = ActorFlag::active;
         attendant->variant() = 0;
         attendant->behaviour() = Routine{stage_g_route_object_behaviour};
     next_step:
@@ -169,9 +169,9 @@ Answer idle_step_body() {
 
     await_flag_79:
         BLOCK(0x8011DF18, 4);
-        if (self->finish_byte() != flag_79_set) goto leave;
+        if (self->byte_79() != byte_79_set) goto leave;
         BLOCK(0x8011DF28, 3);
-        CALL(resident_80041768(self, code_34, call_80041768_a2), 0x8011DF34, 2);
+        CALL(resident_80041768(self, call_a1_34, call_80041768_a2), 0x8011DF34, 2);
         CALL(resident_rand(), 0x8011DF3C, 8);
         {
             const s16 timer_value = s16((v0 & 0xFF) + timer_base);
@@ -186,7 +186,7 @@ Answer idle_step_body() {
         self->timer() = s16(left);
         if (s16(left) >= 0) goto leave;
         BLOCK(0x8011DF74, 3);
-        CALL(resident_80041768(self, code_33, call_80041768_a2), 0x8011DF80, 1);
+        CALL(resident_80041768(self, call_a1_33, call_80041768_a2), 0x8011DF80, 1);
         self->sub_state() = awaiting_half_04;
     leave:
         JOIN(0x8011DF84, 5);
@@ -202,28 +202,28 @@ Answer variant_step_body() {
     ROUTINE(0x8011E2D8, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != condition_ready) goto leave;
+        if (self->condition_byte() != condition_ready) goto leave;
         BLOCK(0x8011E2F8, 4);
         if (self->timer() == 0) goto follow_up;
 
         BLOCK(0x8011E308, 5);
-        variant = third_variant;
+        variant = variant_2;
         if (progress_800BF901 != progress_done) goto by_flag;
         BLOCK(0x8011E31C, 2);
         goto keep_variant;
     by_flag:
         BLOCK(0x8011E324, 4);
-        variant = second_variant_choice != 0 ? second_variant : first_variant;
+        variant = progress_800BFAFB != 0 ? variant_1 : variant_0;
     keep_variant:
         JOIN(0x8011E334, 4);
         self->variant_byte() = u8(variant);
-        if (variant != second_variant) goto first_table;
+        if (variant != variant_1) goto variant_0_or_2;
         BLOCK(0x8011E344, 2);
-        table = second_variant_table;
+        table = variant_1_table;
         goto start_table;
-    first_table:
+    variant_0_or_2:
         BLOCK(0x8011E34C, 2);
-        table = first_variant_table;
+        table = variant_0_and_2_table;
     start_table:
         JOIN(0x8011E354, 3);
         CALL(start_sequence_table(self, table), 0x8011E360, 2);
@@ -233,7 +233,7 @@ Answer variant_step_body() {
     follow_up:
         BLOCK(0x8011E368, 8);
         CALL(start_sequence_table(self, follow_up_tables[self->variant_byte()]), 0x8011E388, 2);
-        self->state() = finishing;
+        self->state() = state_2;
     table_started:
         JOIN(0x8011E390, 2);
         self->marker_byte() = table_handed;
@@ -243,12 +243,12 @@ Answer variant_step_body() {
     }
 }
 
-/// State `finishing`: back to idling once the condition byte reads ready.
-Answer finishing_step_body() {
+/// State 2: back to idling once the condition byte reads ready.
+Answer state_2_step_body() {
     constexpr Ref<Actor> object{a0};
 
     ROUTINE(0x8011E3A8, 4) {
-        if (object->sequence_flags() != condition_ready) goto leave;
+        if (object->condition_byte() != condition_ready) goto leave;
         BLOCK(0x8011E3B8, 2);
         object->state() = idling;
         object->sub_state() = awaiting_half_04;
@@ -264,4 +264,4 @@ Answer finishing_step_body() {
 BODY(stage_g, func_8011DC88, stage_g::attendant_spawning_object::drive());
 BODY(stage_g, func_8011DE1C, stage_g::attendant_spawning_object::idle_step_body());
 BODY(stage_g, func_8011E2D8, stage_g::attendant_spawning_object::variant_step_body());
-BODY(stage_g, func_8011E3A8, stage_g::attendant_spawning_object::finishing_step_body());
+BODY(stage_g, func_8011E3A8, stage_g::attendant_spawning_object::state_2_step_body());

@@ -1,7 +1,7 @@
 // The parent-push type of stage G's steered objects: the object pushes its parent record ahead of itself as the
-// controller steers, the parent held back by three z limits and both kept out of walls, until a button lets the parent
-// go. A timed sequence, which another part of the game starts, slides the parent onto the object's target point, turns
-// both to a fixed heading, and plays two timed states before it clears object_gate_byte.
+// controller steers, the parent held back by three z limits and both kept out of walls, until a button of the
+// scratchpad's mask ends the push. A timed sequence, which another part of the game starts, slides the parent onto the
+// object's target point, turns both to a fixed heading, and plays two timed states before it clears object_gate_byte.
 #include "game/actor_set.h"
 #include "game/camera.h"
 #include "game/input.h"
@@ -24,8 +24,8 @@ constexpr s32 final_turn = 128;
 constexpr u16 first_wait_frames = 90, second_wait_frames = 30;
 constexpr s16 slide_value_1F4 = 1100, slide_value_1F6 = 640;  // for main_actor +0x1F4 and +0x1F6
 constexpr int stand_state = 2, stand_mode = 6, first_state = 205, first_mode = 6, last_state = 206, last_mode = 3;
-constexpr u8 push_released = 1;                         // the parent's flags once a push is released
-constexpr u8 hand_over_cleared = 0, hand_over_set = 1;  // the parent's +0xBF
+constexpr u8 push_released = 1;                     // the parent's kind/active byte once a push is released
+constexpr u8 byte_BF_cleared = 0, byte_BF_set = 1;  // the parent's +0xBF
 
 // The z limits on the parent: three bands of x, each with the least z that the parent may have there.
 constexpr u16 first_band = 7152, first_band_width = 424, second_band = 7576, second_band_width = 3456;
@@ -165,8 +165,8 @@ Answer push_parent() {
             if ((pad_buttons & action_button_mask) == 0) goto leave;
 
             BLOCK(0x8010DE8C, 10);
-            parent->hand_over_code() = hand_over_cleared;
-            parent->flags() = push_released;
+            parent->byte_BF() = byte_BF_cleared;
+            parent->kind_active_byte() = push_released;
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
             self->step() = 0;
@@ -233,7 +233,7 @@ Answer push_parent() {
             if (self->heading() != final_heading) goto leave;
             BLOCK(0x8010E110, 7);
             self->sub_state() = self->sub_state() + 1;
-            parent->hand_over_code() = hand_over_cleared;
+            parent->byte_BF() = byte_BF_cleared;
             CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8010E12C, 3);
             self->timer() = first_wait_frames;
             goto leave;
@@ -246,7 +246,7 @@ Answer push_parent() {
             BLOCK(0x8010E15C, 6);
             self->sub_state() = self->sub_state() + 1;
             CALL(resident_object_change_state(self, first_state, first_mode), 0x8010E174, 5);
-            parent->hand_over_code() = hand_over_set;
+            parent->byte_BF() = byte_BF_set;
             self->timer() = second_wait_frames;
             goto leave;
         }

@@ -28,7 +28,7 @@ struct PointMoveObject : Actor {
 enum : u8 { measuring, turning, moving };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
-constexpr s32 full_fraction = 4096, default_distance = 10, third_argument = 4, turn_rate = 256;
+constexpr s32 full_fraction = 4096, default_distance = 10, call_80041768_a2 = 4, call_41438_a2 = 256;
 constexpr s32 velocity_step = 0x800, velocity_limit = 0x3000, contact_call_above = 0x2800;
 constexpr s32 contact_call_code = 3;
 constexpr u8 no_arrival_call = 0xFF;
@@ -153,7 +153,7 @@ Answer move_to_point() {
         }
     turn:
         JOIN(0x801263FC, 4);
-        CALL(turn_actor_toward(self, self->turn_target(), turn_rate), 0x8012640C, 2);
+        CALL(turn_actor_toward(self, self->turn_target(), call_41438_a2), 0x8012640C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x80126414, 5);
         self->phase_byte() = u8(self->phase_byte() + 1);
@@ -164,7 +164,7 @@ Answer move_to_point() {
 
     move_on:
         BLOCK(0x80126438, 5);
-        CALL(resident_80041768(self, self->value_72() & 0xFFF, third_argument), 0x8012644C, 8);
+        CALL(resident_80041768(self, self->value_72() & 0xFFF, call_80041768_a2), 0x8012644C, 8);
         if (advance() > 0) goto advanced;
         BLOCK(0x8012646C, 1);
         self->remaining_fraction() = 0;
@@ -214,7 +214,7 @@ Answer move_to_point() {
         v0 = 1;
         if (self->byte_7B() == no_arrival_call) goto finish;
         BLOCK(0x80126564, 3);
-        CALL(resident_80041768(self, self->byte_7B(), third_argument), 0x80126570, 2);
+        CALL(resident_80041768(self, self->byte_7B(), call_80041768_a2), 0x80126570, 2);
         v0 = 1;
         goto finish;
 

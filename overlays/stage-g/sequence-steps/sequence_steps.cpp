@@ -20,7 +20,7 @@ namespace {
 // countdowns writes three entries of a value table into the scratchpad. It ends once that word is 0 again.
 
 /// Values of the step byte, Actor::sub_state.
-enum ObjectStep : u8 { create_object, first_point, later_points, await_release };
+enum ObjectStep : u8 { create_object, first_values, later_values, await_word_zero };
 
 /// An entry of the value table: three halves for the integer halves of the scratchpad words at 0x1F8000D0.
 struct ValueEntry : Record {
@@ -34,26 +34,27 @@ constexpr s32 last_entry = 2;
 
 constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 2, object_alloc_a3 = 32;
 constexpr u8 object_variant = 1;
-constexpr s32 main_actor_argument = 196, code_1 = 1, call_80041768_a2 = 8;
-constexpr s16 first_wait = 40, first_point_wait = 100, later_point_wait = 140;
+constexpr s32 main_actor_argument = 196, call_80041768_a1 = 1, call_80041768_a2 = 8;
+constexpr s16 step_0_wait = 40, step_1_wait = 100, step_2_wait = 140;
+constexpr u8 byte_1EC_value = 8;  // main_actor +0x1EC, once the first wait is over
 
-constexpr Ref<Actor> self{s0}, partner{s1};
+constexpr Ref<Actor> self{s0}, created{s1};
 
-/// Asks for the heading from the partner to the main actor. It does not test for a partner: without one it reads the
-/// halves at 0x2E and 0x36, as the game does.
-Call heading_to_main_actor() {
-    const s16 main_z = ref_position->z(), partner_z = partner->z();
-    const s16 partner_x = partner->x(), main_x = ref_position->x();
-    return resident_atan2(s32(main_z) - partner_z, s32(partner_x) - main_x);
+/// The facing step: asks for the heading that turns the main actor toward the created record. It does not test for a
+/// record: without one it reads the halves at 0x2E and 0x36, as the game does.
+Call facing_heading() {
+    const s16 main_z = ref_position->z(), created_z = created->z();
+    const s16 created_x = created->x(), main_x = ref_position->x();
+    return resident_atan2(s32(main_z) - created_z, s32(created_x) - main_x);
 }
 
 void turn_main_actor(u32 angle) { main_actor->heading() = s16(angle & angle_mask); }
 
 void copy_values(s32 index) {
-    const Ptr<ValueEntry> point = value_table[index];
-    view_origin->x() = s16(point->x());
-    view_origin->y() = s16(point->y());
-    view_origin->z() = s16(point->z());
+    const Ptr<ValueEntry> entry = value_table[index];
+    view_origin->x() = s16(entry->x());
+    view_origin->y() = s16(entry->y());
+    view_origin->z() = s16(entry->z());
 }
 
 Answer object_sequence() {
@@ -63,14 +64,14 @@ Answer object_sequence() {
     ROUTINE(0x8011DF98, 13) {
         frame.open();
         self = a0;
-        partner = handled_object_ptr;
+        created = handled_object_ptr;
         step = self->sub_state();
-        if (step == first_point) goto first_point_step;
+        if (step == first_values) goto first_values_step;
         RUN(0x8011DFCC, 0x8011DFF8, section::pass_tree_of_four(step));
         SELECT(step)
         WHEN(create_object) goto create_object_step;
-        WHEN(later_points) goto later_points_step;
-        WHEN(await_release) goto await_release_step;
+        WHEN(later_values) goto later_values_step;
+        WHEN(await_word_zero) goto await_word_zero_step;
         else goto answer_zero;
 
     create_object_step:
@@ -78,55 +79,55 @@ Answer object_sequence() {
         if (self->record_38()->half_04() == 0) goto answer_zero;
         BLOCK(0x8011E018, 6);
         CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_alloc_a3), 0x8011E030, 3);
-        partner = v0;
-        if (partner == 0) goto without_partner;
+        created = v0;
+        if (created == 0) goto none_created;
         BLOCK(0x8011E03C, 6);
-        partner->flags() = ActorFlag::active;
-        partner->variant() = object_variant;
-        partner->behaviour() = Routine{stage_g_route_object_behaviour};
-        handled_object_ptr = partner;
-    without_partner:
+        created->kind_active_byte() = ActorFlag::active;
+        created->variant() = object_variant;
+        created->behaviour() = Routine{stage_g_route_object_behaviour};
+        handled_object_ptr = created;
+    none_created:
         JOIN(0x8011E054, 5);
         CALL(resident_800440E4(main_actor, main_actor_argument, 0), 0x8011E068, 9);
-        CALL(heading_to_main_actor(), 0x8011E08C, 6);
+        CALL(facing_heading(), 0x8011E08C, 6);
         turn_main_actor(v0);
-        CALL(resident_80041768(self, code_1, call_80041768_a2), 0x8011E0A4, 7);
-        self->timer() = first_wait;
+        CALL(resident_80041768(self, call_80041768_a1, call_80041768_a2), 0x8011E0A4, 7);
+        self->timer() = step_0_wait;
         self->counter() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto answer_zero;
 
-    first_point_step:
+    first_values_step:
         BLOCK(0x8011E0C0, 7);
         left = u16(self->timer()) - 1;
         self->timer() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E0DC, 3);
-        camera_record->mode() = stage_objects::record_mode_8;
-        if (partner == 0) goto show_first_point;
+        camera_record->byte_64() = byte_1EC_value;
+        if (created == 0) goto copy_first_values;
         BLOCK(0x8011E0E8, 2);
-        CALL(resident_8006CBA8(partner->position()), 0x8011E0F0);
-    show_first_point:
+        CALL(resident_8006CBA8(created->position()), 0x8011E0F0);
+    copy_first_values:
         BLOCK(0x8011E0F0, 38);
-        self->timer() = first_point_wait;
+        self->timer() = step_1_wait;
         index = self->counter();
         copy_values(s16(index));
         self->counter() = s16(index + 1);
         self->sub_state() = self->sub_state() + 1;
         goto face;
 
-    later_points_step:
+    later_values_step:
         BLOCK(0x8011E188, 2);
-        if (partner == 0) goto count_down;
+        if (created == 0) goto count_down;
         BLOCK(0x8011E190, 2);
-        CALL(resident_8006CBA8(partner->position()), 0x8011E198);
+        CALL(resident_8006CBA8(created->position()), 0x8011E198);
     count_down:
         BLOCK(0x8011E198, 6);
         left = u16(self->timer()) - 1;
         self->timer() = s16(left);
         if (s16(left) >= 0) goto face;
         BLOCK(0x8011E1B0, 36);
-        self->timer() = later_point_wait;
+        self->timer() = step_2_wait;
         index = self->counter();
         copy_values(s16(index));
         if (s16(index) >= last_entry) goto entries_copied;
@@ -138,22 +139,22 @@ Answer object_sequence() {
         self->sub_state() = self->sub_state() + 1;
     face:
         JOIN(0x8011E25C, 9);
-        CALL(heading_to_main_actor(), 0x8011E280, 4);
+        CALL(facing_heading(), 0x8011E280, 4);
         turn_main_actor(v0);
         goto answer_zero;
 
-    await_release_step:
+    await_word_zero_step:
         BLOCK(0x8011E290, 2);
         v0 = 1;
-        if (partner != 0) goto partner_kept;
+        if (created != 0) goto created_kept;
         BLOCK(0x8011E298, 2);
         self->sub_state() = create_object;
         goto epilogue;
-    partner_kept:
+    created_kept:
         BLOCK(0x8011E2A0, 4);
-        if (partner->variant_byte() != 0) goto answer_zero;
+        if (created->byte_5E() != 0) goto answer_zero;
         BLOCK(0x8011E2B0, 2);
-        CALL(resident_8006CBA8(partner->position()), 0x8011E2B8);
+        CALL(resident_8006CBA8(created->position()), 0x8011E2B8);
     answer_zero:
         BLOCK(0x8011E2B8, 1);
         v0 = 0;
@@ -163,19 +164,19 @@ Answer object_sequence() {
     }
 }
 
-// ---- the timed flag sequence ----
+// ---- the byte +0x1FE sequence ----
 //
-// Sets the main actor's byte +0x1FE to 1 for 91 runs, calling resident_80074590 with 134 while the low three bits of
-// scratch_1F80017C are 0.
+// Sets the main actor's byte +0x1FE to 1 on its first run and back to 0 on its 91st, calling resident_80074590 with 134
+// on the runs in which the low three bits of scratch_1F80017C are 0.
 
 /// Values of the step byte, Actor::step_byte.
-enum FlagStep : u8 { raise_flag, counting };
+enum Byte1FEStep : u8 { start_step, counting };
 
-constexpr s16 flag_runs = 90;
+constexpr s16 count_runs = 90;
 constexpr s32 call_number = 134;
 constexpr u16 call_bits_mask = 7;
 
-Answer timed_flag_sequence() {
+Answer byte_1FE_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int step{v1}, left{v1};
 
@@ -185,7 +186,7 @@ Answer timed_flag_sequence() {
         step = self->step_byte();
         if (step == counting) goto count_down_run;
         BLOCK(0x8011E3F0, 3);
-        if (step == raise_flag) goto start;
+        if (step == start_step) goto start;
         BLOCK(0x8011E3FC, 2);
         v0 = 0;
         goto epilogue;
@@ -193,7 +194,7 @@ Answer timed_flag_sequence() {
     start:
         BLOCK(0x8011E404, 7);
         camera_record->byte_76() = 1;
-        self->timer() = flag_runs;
+        self->timer() = count_runs;
         self->step_byte() = self->step_byte() + 1;
     count_down_run:
         JOIN(0x8011E420, 6);
@@ -219,4 +220,4 @@ Answer timed_flag_sequence() {
 }  // namespace stage_g::sequence_steps
 
 BODY(stage_g, func_8011DF98, stage_g::sequence_steps::object_sequence());
-BODY(stage_g, func_8011E3C8, stage_g::sequence_steps::timed_flag_sequence());
+BODY(stage_g, func_8011E3C8, stage_g::sequence_steps::byte_1FE_sequence());

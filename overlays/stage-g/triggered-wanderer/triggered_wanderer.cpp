@@ -7,10 +7,10 @@
 namespace stage_g::triggered_wanderer {
 namespace {
 
-/// At set-up the object's fourth part is handed to resident_80051B04 and the fifth's word +0x40 is cleared.
+/// At set-up the word at +0xCC (part 3) is handed to resident_80051B04 and the word +0x40 of part 4 (+0xD0) is cleared.
 constexpr int set_up_part = 3, cleared_part = 4;
 
-enum State : u8 { wandering, first_sequence_state, second_sequence_state };
+enum State : u8 { wandering, sequence_state_1, sequence_state_2 };
 /// The variant, by the first of the progress bytes' rules that holds; `byte_906_clear` becomes `byte_906_other` once
 /// the triggered sequence has run through.
 enum Variant : u8 { byte_906_clear, byte_906_other, byte_906_done, byte_8C3_clear, byte_907_done, bytes_907_908_done };
@@ -51,10 +51,10 @@ Answer run() {
             variant = byte_8C3_clear;
             if (progress_800BF8C3 == 0) goto set_variant;
             BLOCK(0x8011E528, 5);
-            if (first_rule_selector != progress_done) goto by_byte_906;
+            if (progress_800BF907 != progress_done) goto by_byte_906;
             BLOCK(0x8011E53C, 5);
             variant = bytes_907_908_done;
-            if (second_rule_selector == progress_done) goto set_variant;
+            if (progress_800BF908 == progress_done) goto set_variant;
             BLOCK(0x8011E550, 2);
             variant = byte_907_done;
             goto set_variant;
@@ -93,13 +93,13 @@ Answer run() {
                 BLOCK(0x8011E61C, 2);
                 CALL(handlers[wandering](self), 0x8011E624, 2);
             }
-            WHEN(first_sequence_state) {
+            WHEN(sequence_state_1) {
                 BLOCK(0x8011E62C, 2);
-                CALL(handlers[first_sequence_state](self), 0x8011E634, 2);
+                CALL(handlers[sequence_state_1](self), 0x8011E634, 2);
             }
-            WHEN(second_sequence_state) {
+            WHEN(sequence_state_2) {
                 BLOCK(0x8011E63C, 2);
-                CALL(handlers[second_sequence_state](self), 0x8011E644);
+                CALL(handlers[sequence_state_2](self), 0x8011E644);
             }
             BLOCK(0x8011E644, 2);
             CALL(resident_800518FC(self), 0x8011E64C, 2);
@@ -127,7 +127,7 @@ Answer wandering_step() {
             CALL(start_sequence_table(self, common_table_800A3D18), 0x8011E6A4, 5);
             self->byte_70() = 1;
             CALL(resident_80042354(call_80042354_a0, call_80042354_a1), 0x8011E6B8, 3);
-            self->state() = first_sequence_state;
+            self->state() = sequence_state_1;
             goto leave;
         }
         BLOCK(0x8011E6C4, 3);
@@ -142,7 +142,7 @@ Answer wandering_step() {
 
 /// Once byte +0x71 reads 255, hands the variant's table to resident_80040D68 and calls resident_80041768 with the
 /// variant's value.
-Answer first_sequence_step() {
+Answer sequence_state_1_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ClassObject> self{s0};
     constexpr Int argument{a1};
@@ -161,7 +161,7 @@ Answer first_sequence_step() {
         JOIN(0x8011E740, 3);
         CALL(resident_80041768(self, argument, call_a2), 0x8011E74C, 4);
         self->byte_70() = 1;
-        self->state() = second_sequence_state;
+        self->state() = sequence_state_2;
     leave:
         JOIN(0x8011E75C, 4);
         return frame.ret();
@@ -169,7 +169,7 @@ Answer first_sequence_step() {
 }
 
 /// Once byte +0x71 reads 255, goes back to wandering; a variant of 0 becomes 1 from then on.
-Answer second_sequence_step() {
+Answer sequence_state_2_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ClassObject> self{s0};
 
@@ -197,5 +197,5 @@ Answer second_sequence_step() {
 
 BODY(stage_g, func_8011E47C, stage_g::triggered_wanderer::run());
 BODY(stage_g, func_8011E674, stage_g::triggered_wanderer::wandering_step());
-BODY(stage_g, func_8011E6EC, stage_g::triggered_wanderer::first_sequence_step());
-BODY(stage_g, func_8011E76C, stage_g::triggered_wanderer::second_sequence_step());
+BODY(stage_g, func_8011E6EC, stage_g::triggered_wanderer::sequence_state_1_step());
+BODY(stage_g, func_8011E76C, stage_g::triggered_wanderer::sequence_state_2_step());

@@ -22,11 +22,11 @@ enum Variant : u8 { variant_0, variant_1, variant_2 };
 
 /// Values of ClassObject::flag_byte that this object answers.
 constexpr u8 flag_bit_1 = 2, flag_3 = 3;
-/// Values of Actor::flags.
-constexpr u8 moving_flags = 3, waiting_flags = 9;
+/// Values of the kind/active byte.
+constexpr u8 kind_active_moving = 3, kind_active_waiting = 9;
 
 constexpr s16 set_up_heading = 0x0C02;
-constexpr s32 call_a2 = 8;
+constexpr s32 call_80041768_a2 = 8;
 constexpr u16 variant_bit = 4;
 
 constexpr Ptr<ObjectParameters> parameters{0x8012B380};
@@ -66,7 +66,7 @@ Answer run_state() {
         BLOCK(0x8011F2D0, 4);
         if (self->variant_byte() == variant_1) goto flag_3_test;
         BLOCK(0x8011F2E0, 5);
-        self->flags() = moving_flags;
+        self->kind_active_byte() = kind_active_moving;
         self->sub_state() = 0;
         self->state() = moving;
         goto leave;
@@ -77,10 +77,10 @@ Answer run_state() {
         BLOCK(0x8011F304, 2);
         CALL(resident_80042354(1, 1), 0x8011F30C, 5);
         a1 = common_table_800A3D18;
-        if (self->variant_byte() != variant_1) goto start_variant_1_table;
+        if (self->variant_byte() != variant_1) goto start_state_0_table;
         BLOCK(0x8011F320, 2);
         a1 = table_8012B400;
-    start_variant_1_table:
+    start_state_0_table:
         JOIN(0x8011F328, 4);
         CALL(start_sequence_table(self, Address(a1)), 0x8011F338, 5);
         self->marker_byte() = Marker::handed;
@@ -100,8 +100,8 @@ Answer run_state() {
     stop_moving:
         BLOCK(0x8011F38C, 5);
         a1 = self->byte_7B();
-        self->flags() = waiting_flags;
-        CALL(resident_80041768(self, s32(a1), call_a2), 0x8011F3A0, 2);
+        self->kind_active_byte() = kind_active_waiting;
+        CALL(resident_80041768(self, s32(a1), call_80041768_a2), 0x8011F3A0, 2);
         self->state() = waiting;
         goto leave;
     keep_moving:
@@ -114,7 +114,7 @@ Answer run_state() {
         self->run_gate() = 1;
         CALL(resident_80077E7C(self), 0x8011F3C0, 2);
         CALL(resident_8004190C(self), 0x8011F3C8, 4);
-        if (self->marker_byte() != Marker::awaited) goto step_table;
+        if (self->marker_byte() != Marker::awaited) goto call_80041098;
         BLOCK(0x8011F3D8, 4);
         step = self->sub_state();
         if (step == step_1) goto run_step_1;
@@ -122,7 +122,7 @@ Answer run_state() {
         if (u32(step) >= 2) goto later_steps;
         BLOCK(0x8011F3F4, 11);
         variant = self->variant_byte();
-        self->code_byte() = at<u8>(step_table_8012B3D4 + (u32(variant) << 1));
+        self->byte_7A() = at<u8>(step_table_8012B3D4 + (u32(variant) << 1));
         a1 = table_8012B3DC;
         if (self->variant_byte() == variant_0) goto start_table;
         BLOCK(0x8011F420, 3);
@@ -131,10 +131,10 @@ Answer run_state() {
 
     later_steps:
         BLOCK(0x8011F42C, 3);
-        if (step != step_2) goto step_table;
+        if (step != step_2) goto call_80041098;
         BLOCK(0x8011F438, 2);
         self->state() = waiting;
-        goto step_table;
+        goto call_80041098;
 
     run_step_1:
         BLOCK(0x8011F440, 5);
@@ -161,7 +161,7 @@ Answer run_state() {
         BLOCK(0x8011F4C4, 6);
         self->marker_byte() = Marker::handed;
         self->sub_state() = self->sub_state() + 1;
-    step_table:
+    call_80041098:
         JOIN(0x8011F4DC, 4);
         CALL(resident_80041098(self), 0x8011F4EC);
     leave:

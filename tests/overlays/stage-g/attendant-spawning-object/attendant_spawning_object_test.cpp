@@ -9,7 +9,7 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80041768 = 0x80041768, resident_80040D68 = 0x80040D68, resident_actor_alloc = 0x80072DDC,
                   resident_rand = 0x8009A450, idle_step = 0x8011DE1C, variant_step = 0x8011E2D8,
-                  finishing_step = 0x8011E3A8;
+                  state_2_step = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
                 timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
                 byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
@@ -17,7 +17,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_by
 const Calls per_run{resident_8007778C, resident_80041098, resident_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
-    // The second link word: byte +9 counts from 1.
+    // Link word 1 (+0xC4): byte +9 counts from 1.
     const Values links{{self.u8(9), 2}, {self.u32(0xC4), part}};
     play({"stage-g-01", 0x8011DC88, {self}, {{life, 1}, {flag_byte, 3}}},
          {
@@ -39,10 +39,10 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
               {},
               per_run + Calls{{variant_step, self}, {resident_800518FC, self}},
               only({flag_byte, 0})},
-             {"state 2", {state, 2}, {}, per_run + Calls{{finishing_step, self}}, only({flag_byte, 0})},
+             {"state 2", {state, 2}, {}, per_run + Calls{{state_2_step, self}}, only({flag_byte, 0})},
              {"no handler above", {state, 3}, {}, per_run, only({flag_byte, 0})},
              {"idle does nothing", {life, 2}, {}, {}, only()},
-             {"ending lets it go", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nor does anything above", {life, 4}, {}, {}, only()},
          });
 }
@@ -94,19 +94,19 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
     play({"stage-g-01", variant_step, {self}, {follow_ups, {condition, 255}, {timer, 1}}},
          {
              {"waits for the condition byte", {condition, 0}, {}, {}, only()},
-             {"the third variant",
+             {"variant 2",
               {{progress_800BF901, 255}, {progress_800BFAFB, 1}},
               {},
               {{resident_80040D68, self, 0x8012AD54}},
               only({{variant_byte, 2}, {timer, 0}, {handed, 1}}),
               any,
               {{variant_byte, 2}, {timer, 0}, {handed, 1}}},
-             {"the second",
+             {"variant 1",
               {progress_800BFAFB, 1},
               {},
               {{resident_80040D68, self, 0x8012AD64}},
               only({{variant_byte, 1}, {timer, 0}, {handed, 1}})},
-             {"the first",
+             {"variant 0",
               {},
               {},
               {{resident_80040D68, self, 0x8012AD54}},
@@ -119,7 +119,7 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
               any,
               {{state, 2}, {handed, 1}}},
          });
-    play({"stage-g-01", finishing_step, {self}, {{state, 2}, {sub, 5}}},
+    play({"stage-g-01", state_2_step, {self}, {{state, 2}, {sub, 5}}},
          {
              {"back to idling once the condition byte reads 255",
               {condition, 255},

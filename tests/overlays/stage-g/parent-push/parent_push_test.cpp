@@ -58,7 +58,7 @@ TEST(ParentPush, PushesTheParent) {
                {parent.u16(0x56), 0xF800},
                {self.s16(0x2E), 200},
                {self.s16(0x36), 199}}},
-             {"a button lets the parent go after the frame's move",
+             {"a button ends the push after the frame's move",
               {{buttons, 0x40}, {button_mask, 0x40}, {self.u8(5), 39}, {self.u8(7), 2}, {parent_code, 4}},
               {},
               {etc, placement, {resident_object_change_state, self, 2, 6}},

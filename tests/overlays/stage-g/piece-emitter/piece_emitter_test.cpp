@@ -22,7 +22,7 @@ const Calls ring{
     {resident_cos, 3072}, {resident_sin, 3072}, {resident_8003116C, 0, halves({any, 100, any, 200, any, 370}), -90}};
 const Values at_ring{{x, 100}, {y, 200}, {z, 300}};
 
-TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIs255) {
+TEST(PieceEmitter, SetsUpOnlyWhileByte800BF8BEIs255) {
     play({"stage-g-01", 0x80122AC4, {self}, {{life, 0}, {mem.u32(0x800ECF80), 0x80170000}}},
          {
              {.name = "set-up",
@@ -88,12 +88,12 @@ TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
     play({"stage-g-01", 0x80122AC4, {self}, {at_ring, {life, 1}, {variant, 1}, {size_x, 4096}, {size_z, 4096}}},
          {
              {"slides along -z", {{z, 14000}, {step, 10}}, {}, {{resident_8007778C, self}}, only({z, 13990})},
-             {"falls once z is below the line",
+             {"falls once z is below 13858",
               {{z, 13867}, {step, 10}, {latch, 1}, {speed, 5}},
               {},
               {resident_8007778C},
               only({{z, 13857}, {latch, 0}, {speed, 0}, {phase, 1}})},
-             {"stays at the line", {{z, 13868}, {step, 10}}, {}, {resident_8007778C}, only({z, 13858})},
+             {"stays at 13858", {{z, 13868}, {step, 10}}, {}, {resident_8007778C}, only({z, 13858})},
              {"a falling frame",
               {{phase, 1}, {step, 3}, {z, 1000}, {speed, 100}, {fine_y, 0x00C80000}, {size_y, 4095}},
               {},

@@ -8,8 +8,8 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80040D68 = 0x80040D68, resident_80042354 = 0x80042354, resident_80041768 = 0x80041768,
-                  wander = 0x8011CE8C, wandering_step = 0x8011E674, first_sequence_step = 0x8011E6EC,
-                  second_sequence_step = 0x8011E76C;
+                  wander = 0x8011CE8C, wandering_step = 0x8011E674, sequence_state_1_step = 0x8011E6EC,
+                  sequence_state_2_step = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 byte_70 = self.u8(0x70), byte_71 = self.u8(0x71);
 constexpr Place byte_8C3 = mem.u8(0x800BF8C3), byte_906 = mem.u8(0x800BF906), byte_907 = mem.u8(0x800BF907),
@@ -54,15 +54,19 @@ TEST(TriggeredWanderer, RunsTheStateHandlerBetweenItsPerFrameCalls) {
           0x8011E47C,
           {self},
           {{life, 1}},
-          {{wandering_step, 0}, {first_sequence_step, 0}, {second_sequence_step, 0}}},
+          {{wandering_step, 0}, {sequence_state_1_step, 0}, {sequence_state_2_step, 0}}},
          {
              row("wandering", 0, {{wandering_step, self}}),
-             row("the first sequence state", 1, {{first_sequence_step, self}}),
-             row("the second sequence state", 2, {{second_sequence_step, self}}),
+             row("sequence state 1", 1, {{sequence_state_1_step, self}}),
+             row("sequence state 2", 2, {{sequence_state_2_step, self}}),
              row("no handler above the last state", 3, {}),
              row("nor at 255", 255, {}),
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending lets it go", {{life, 3}, {flag, 3}}, {}, {{resident_8007A624, self}}, only()},
+             {"lifecycle 3 hands it to resident_8007A624",
+              {{life, 3}, {flag, 3}},
+              {},
+              {{resident_8007A624, self}},
+              only()},
              {"above the last lifecycle", {life, 4}, {}, {}, only()},
          });
 }
@@ -77,7 +81,7 @@ TEST(TriggeredWanderer, WandersUntilTheFlagStartsTheSequence) {
               only({{byte_70, 1}, {state, 1}})},
              {"other flag values wander", {flag, 7}, {}, {{wander, self}}, only()},
              {"bit 1 alone wanders too", {flag, 2}, {}, {{wander, self}}, only()},
-             {"the gate holds it still", {{flag, 1}, {gate, 2}}, {}, {}, only()},
+             {"a nonzero gate byte: no wander", {{flag, 1}, {gate, 2}}, {}, {}, only()},
          });
 }
 

@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags =
                 progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF93B = mem.u8(0x800BF93B),
                 progress_800BFB47 = mem.u8(0x800BFB47), gate = mem.u8(0x1F800137);
 
-TEST(WanderingVariantObject, DriverSetsUpRunsAndReleases) {
+TEST(WanderingVariantObject, DriverSetsUpRunsAndEnds) {
     const Values parameters = {{mem.u8(0x8012B380), 0x21}, {mem.u8(0x8012B382), 0x17}};
     const Values set_up = {
         {self.u16(0x56), 0x0C02}, {self.u32(0x14), 0x8012B380}, {self.u8(0x5F), 0x21}, {stop_index, 0x17}, {life, 1}};
@@ -67,12 +67,12 @@ TEST(WanderingVariantObject, WaitsMovesAndHandsItsTables) {
               {resident_8007778C, 0},
               {{resident_8007778C, self}},
               only()},
-             {"held by the gate",
+             {"object_gate_byte nonzero: no move",
               {{gate, 1}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_8004190C, self}},
               only()},
-             {"free, it starts moving",
+             {"gate byte 0: it starts moving",
               {{flag_byte, 1}, {sub, 5}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_8004190C, self}},
@@ -103,7 +103,7 @@ TEST(WanderingVariantObject, WaitsMovesAndHandsItsTables) {
                {resident_80042354, 1, 1},
                {resident_80040D68, self, 0x8012B400}},
               only({{marker, 2}, {sub, 0}, {state, 2}})},
-             {"moves while free",
+             {"moves while the gate byte is 0",
               {{state, 1}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_80076D68, self}, {wander, self}},
@@ -120,7 +120,7 @@ TEST(WanderingVariantObject, WaitsMovesAndHandsItsTables) {
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_80076D68, self}, {resident_80041768, self, 0x17, 8}},
               only({{flags, 9}, {state, 0}})},
-             {"resident_8007778C answers 0: it stands",
+             {"resident_8007778C answers 0: no wander",
               {{state, 1}, {gate, 1}},
               {resident_8007778C, 0},
               {{resident_8007778C, self}},
