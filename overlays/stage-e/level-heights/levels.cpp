@@ -11,8 +11,8 @@ Answer lower_level() {
 
     ROUTINE(0x80119FC8, 4) {
         variant = self->variant();
-        v0 = second_level_variant;
-        if (variant == first_level_variant) goto first_variant;
+        v0 = variant_4;
+        if (variant == variant_3) goto first_variant;
         BLOCK(0x80119FD8, 2);
         if (variant == v0) goto second_variant;
         BLOCK(0x80119FE0, 2);
@@ -20,10 +20,10 @@ Answer lower_level() {
 
     first_variant:
         BLOCK(0x80119FE8, 2);
-        return ret(first_lower_level);
+        return ret(variant_3_lower_level);
     second_variant:
         BLOCK(0x80119FF0, 2);
-        return ret(second_lower_level);
+        return ret(variant_4_lower_level);
     }
 }
 
@@ -33,8 +33,8 @@ Answer upper_level() {
 
     ROUTINE(0x80119FF8, 4) {
         variant = self->variant();
-        v0 = second_level_variant;
-        if (variant == first_level_variant) goto first_variant;
+        v0 = variant_4;
+        if (variant == variant_3) goto first_variant;
         BLOCK(0x8011A008, 2);
         {
             const bool second = variant == v0;
@@ -47,16 +47,16 @@ Answer upper_level() {
 
     first_variant:
         BLOCK(0x8011A018, 2);
-        return ret(first_upper_level);
+        return ret(variant_3_upper_level);
 
     second_variant:
         BLOCK(0x8011A020, 4);
         progress = progress_800BF8BF;
         done = progress_done;
-        v0 = second_upper_level;
+        v0 = variant_4_upper_level;
         if (progress != done) goto unchanged;
         BLOCK(0x8011A030, 3);
-        return ret(second_lower_level);
+        return ret(variant_4_lower_level);
     }
 }
 
