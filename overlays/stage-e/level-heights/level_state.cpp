@@ -15,16 +15,16 @@ Answer update_level_state() {
     ROUTINE(0x8011A0A0, 4) {
         variant = self->variant();
         v0 = variant_4;
-        if (variant == variant_3) goto first_lower;
+        if (variant == variant_3) goto variant_3_lower;
         BLOCK(0x8011A0B0, 2);
-        if (variant == v0) goto second_lower;
+        if (variant == v0) goto variant_4_lower;
         BLOCK(0x8011A0B8, 2);
         goto lower_test;
-    first_lower:
+    variant_3_lower:
         BLOCK(0x8011A0C0, 2);
         lower = variant_3_lower_level;
         goto lower_test;
-    second_lower:
+    variant_4_lower:
         BLOCK(0x8011A0C8, 1);
         lower = variant_4_lower_level;
     lower_test:
@@ -53,21 +53,21 @@ Answer update_level_state() {
         {
             const bool first = variant == v0;
             v0 = variant_4;
-            if (first) goto first_upper;
+            if (first) goto variant_3_upper;
         }
         BLOCK(0x8011A110, 2);
         {
             const bool second = variant == v0;
             progress_base = progress_page;
-            if (second) goto second_upper;
+            if (second) goto variant_4_upper;
         }
         BLOCK(0x8011A118, 2);
         goto upper_compare;
-    first_upper:
+    variant_3_upper:
         BLOCK(0x8011A120, 2);
         upper = variant_3_upper_level;
         goto upper_compare;
-    second_upper:
+    variant_4_upper:
         BLOCK(0x8011A128, 4);
         progress = progress_800BF8BF;
         done = progress_done;

@@ -12,16 +12,16 @@ Answer lower_level() {
     ROUTINE(0x80119FC8, 4) {
         variant = self->variant();
         v0 = variant_4;
-        if (variant == variant_3) goto first_variant;
+        if (variant == variant_3) goto at_variant_3;
         BLOCK(0x80119FD8, 2);
-        if (variant == v0) goto second_variant;
+        if (variant == v0) goto at_variant_4;
         BLOCK(0x80119FE0, 2);
         return ret();
 
-    first_variant:
+    at_variant_3:
         BLOCK(0x80119FE8, 2);
         return ret(variant_3_lower_level);
-    second_variant:
+    at_variant_4:
         BLOCK(0x80119FF0, 2);
         return ret(variant_4_lower_level);
     }
@@ -34,22 +34,22 @@ Answer upper_level() {
     ROUTINE(0x80119FF8, 4) {
         variant = self->variant();
         v0 = variant_4;
-        if (variant == variant_3) goto first_variant;
+        if (variant == variant_3) goto at_variant_3;
         BLOCK(0x8011A008, 2);
         {
             const bool second = variant == v0;
             progress_base = progress_page;
-            if (second) goto second_variant;
+            if (second) goto at_variant_4;
         }
     unchanged:
         BLOCK(0x8011A010, 2);
         return ret();
 
-    first_variant:
+    at_variant_3:
         BLOCK(0x8011A018, 2);
         return ret(variant_3_upper_level);
 
-    second_variant:
+    at_variant_4:
         BLOCK(0x8011A020, 4);
         progress = progress_800BF8BF;
         done = progress_done;
