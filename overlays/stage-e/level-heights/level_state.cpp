@@ -51,15 +51,15 @@ Answer update_level_state() {
         BLOCK(0x8011A100, 4);
         variant = self->variant();
         {
-            const bool first = variant == v0;
+            const bool is_3 = variant == v0;
             v0 = variant_4;
-            if (first) goto variant_3_upper;
+            if (is_3) goto variant_3_upper;
         }
         BLOCK(0x8011A110, 2);
         {
-            const bool second = variant == v0;
+            const bool is_4 = variant == v0;
             progress_base = progress_page;
-            if (second) goto variant_4_upper;
+            if (is_4) goto variant_4_upper;
         }
         BLOCK(0x8011A118, 2);
         goto upper_compare;

@@ -37,9 +37,9 @@ Answer upper_level() {
         if (variant == variant_3) goto at_variant_3;
         BLOCK(0x8011A008, 2);
         {
-            const bool second = variant == v0;
+            const bool is_4 = variant == v0;
             progress_base = progress_page;
-            if (second) goto at_variant_4;
+            if (is_4) goto at_variant_4;
         }
     unchanged:
         BLOCK(0x8011A010, 2);
