@@ -100,7 +100,7 @@ Answer decision_worker_body() {
         self->step() = 0;
     glow:
         JOIN(0x80121658, 3);
-        CALL(glow_step(self), 0x80121664, 5);
+        CALL(cycle_phase_step(self), 0x80121664, 5);
         return frame.ret();
     }
 }

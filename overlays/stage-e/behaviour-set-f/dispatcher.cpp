@@ -221,7 +221,7 @@ Answer behaviour() {
         companion->main_state() = Life::ending;
     wait_glow:
         JOIN(0x80122638, 2);
-        CALL(glow_step(self), 0x80122640, 2);
+        CALL(cycle_phase_step(self), 0x80122640, 2);
         goto follow;
 
         BLOCK(0x80122648, 2);
@@ -346,7 +346,7 @@ Answer behaviour() {
         }
     push_glow:
         JOIN(0x801228F8, 2);
-        CALL(glow_step(self), 0x80122900, 9);
+        CALL(cycle_phase_step(self), 0x80122900, 9);
         {
             const u16 level = self->second_record()->half_3A();
             const u16 extent = (25 * s32(level)) >> 10;

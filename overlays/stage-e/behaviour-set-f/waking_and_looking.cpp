@@ -73,7 +73,7 @@ Answer wake_worker_body() {
         companion->main_state() = Life::ending;
     glow:
         JOIN(0x80120D84, 2);
-        CALL(glow_step(self), 0x80120D8C, 5);
+        CALL(cycle_phase_step(self), 0x80120D8C, 5);
         return frame.ret();
     }
 }
@@ -120,7 +120,7 @@ Answer choose_next_worker_body() {
         self->state() = chosen;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(glow_step(self), 0x80120EEC, 5);
+        CALL(cycle_phase_step(self), 0x80120EEC, 5);
         return frame.ret();
     }
 }
@@ -185,7 +185,7 @@ Answer look_around_worker_body() {
         self->step() = 0;
     glow:
         JOIN(0x8012108C, 2);
-        CALL(glow_step(self), 0x80121094, 4);
+        CALL(cycle_phase_step(self), 0x80121094, 4);
         return frame.ret();
     }
 }

@@ -1,6 +1,7 @@
-// The bobbing object: one kind of object that bobs around the height where it was made, and goes once its byte +0x01
-// has stayed 0 for 92 runs in a row or once state 2 is set for it. Its spawner, which makes none while byte 0x800BF9D4
-// is nonzero or bit 0x04 of 0x800BF936 is set, is the twin of stage A's spawner of the settling and bobbing object.
+// The bobbing object: one kind of object that bobs around the height where it was made, and moves to state 3 once its
+// byte +0x01 has stayed 0 for 92 runs in a row, or from state 2 when its byte +0x05 is 2 or 3. Its spawner, which makes
+// none while byte 0x800BF9D4 is nonzero or bit 0x04 of 0x800BF936 is set, is the twin of stage A's spawner of the
+// settling and bobbing object.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 #include "game/table_set_up_actor.h"
@@ -24,9 +25,9 @@ struct BobbingObject : Actor {
 enum Main : u8 { setting_up, bobbing, state_2, ending };
 enum Count : s16 { idle, counting };
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[10];
-constexpr s32 table_entry = 10;
-constexpr u8 first_flags = 1, set_up_variant = 2;
+constexpr Cell<u32> resource_word_10 = resource_ptr_table[10];
+constexpr s32 resident_80077B38_a2 = 10;
+constexpr u8 byte_0_value = 1, set_up_variant = 2;
 constexpr u8 byte_05_first = 2, byte_05_last = 3;
 
 constexpr s32 bob_step = 64;    // of a 4096 turn: one bob in 64 runs
@@ -66,7 +67,7 @@ Answer bobbing_object() {
         BLOCK(0x80123D58, 17);
         self->main_state() = one;
         {
-            const u32 word = set_up_word;
+            const u32 word = resource_word_10;
             self->flags_0D() = 0;
             self->flags_0B() = table_set_up_actor::set_up_16;
             self->half_5A() = 0;
@@ -77,7 +78,7 @@ Answer bobbing_object() {
             self->variant() = two;
             self->resource() = word;
         }
-        CALL(set_up_from_table(self, stage_e_table_80139294, table_entry), 0x80123D9C, 3);
+        CALL(set_up_from_table(self, stage_e_table_80139294, resident_80077B38_a2), 0x80123D9C, 3);
         self->byte_47() = 0;
         CALL(resident_8004766C(self), 0x80123DA8, 15);
         {
@@ -85,7 +86,7 @@ Answer bobbing_object() {
             self->half_80() = 30;
             self->half_82() = 60;
             self->half_84() = 60;
-            self->flags() = first_flags;
+            self->flags() = byte_0_value;
             self->half_86() = 90;
             self->bob_angle() = 0;
             self->byte_05() = one;

@@ -12,15 +12,15 @@ constexpr u8 untested_sub_kind = 8;
 constexpr s16 step_4A = 0x800, floor_4A = -0x2000;
 constexpr u8 clamp_bit = 0x80;
 constexpr u8 raised_limit_selector = 2, least_x_selector = 5;
-constexpr s16 raised_limit_from_z = 0x41E6;  // beyond it the first raises the limit
+constexpr s16 raised_limit_from_z = 0x41E6;  // with selector 2, a z above it raises the limit
 constexpr s16 limit_raise = 0x28;
-constexpr s16 least_x = 0x19DF;  // the second keeps the record at or beyond it
+constexpr s16 least_x = 0x19DF;  // with selector 5, an x below it is raised to it
 
-/// The reach of the snap: the record's width less its reach, and the other's reach.
+/// The reach of the snap: the record's +0x82 less its +0x80, and the other's +0x80.
 s32 snap_reach(Ptr<Actor> record, Ptr<Actor> other) { return record->half_82() - record->reach() + other->reach(); }
 
-/// The record is snapped onto the height of the record that the other links at +0xC0 when it is within reach and lies
-/// no more than a span below that height.
+/// The record is snapped onto the target height taken from the record that the other links at +0xC0 when it is within
+/// reach and its y lies between that target and the target plus a span, modulo 65536.
 Answer snap_to_linked_record() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> record{s0}, other{s2};

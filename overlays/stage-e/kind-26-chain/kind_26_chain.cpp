@@ -33,7 +33,7 @@ constexpr s16 set_up_contact_radius = 100, set_up_82 = 200, set_up_vertical_offs
 constexpr s16 making_frame = 7, life_frames = 16, y_step = 16;
 constexpr s16 y_limit = -6000;  // from this y on it ends
 constexpr s32 effect_number = 13, effect_value = -30, effect_y_step = 100;
-constexpr s32 call = 2, call_second = -14, call_third = 0;
+constexpr s32 call_80074590_a0 = 2, call_80074590_a1 = -14, call_80074590_a2 = 0;
 constexpr s16 call_interval = 9;
 
 /// The effect's place, in the frame: only the whole halves are written.
@@ -122,7 +122,7 @@ Answer kind_26_behaviour_body() {
         value = self->call_countdown() - 1;
         self->call_countdown() = value;
         if (s16(value) <= 0) {
-            CALL(resident_80074590(call, call_second, call_third), 0x801338C8, 2);
+            CALL(resident_80074590(call_80074590_a0, call_80074590_a1, call_80074590_a2), 0x801338C8, 2);
             self->call_countdown() = call_interval;
         }
         goto step_y;

@@ -9,9 +9,9 @@
 namespace level_heights {
 
 /// The two variants that stand on levels, and their levels.
-inline constexpr u8 first_level_variant = 3, second_level_variant = 4;
-inline constexpr s16 first_lower_level = -5121, first_upper_level = -6394;
-inline constexpr s16 second_lower_level = -4736, second_upper_level = -7000;
+inline constexpr u8 variant_3 = 3, variant_4 = 4;
+inline constexpr s16 variant_3_lower_level = -5121, variant_3_upper_level = -6394;
+inline constexpr s16 variant_4_lower_level = -4736, variant_4_upper_level = -7000;
 
 /// The level states that the update writes into the main state.
 inline constexpr u8 on_lower_level = 1, above_upper_level = 2;

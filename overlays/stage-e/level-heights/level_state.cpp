@@ -14,24 +14,24 @@ Answer update_level_state() {
     STORES(0x8011A0F4, 0x8011A0FC);
     ROUTINE(0x8011A0A0, 4) {
         variant = self->variant();
-        v0 = second_level_variant;
-        if (variant == first_level_variant) goto first_lower;
+        v0 = variant_4;
+        if (variant == variant_3) goto variant_3_lower;
         BLOCK(0x8011A0B0, 2);
-        if (variant == v0) goto second_lower;
+        if (variant == v0) goto variant_4_lower;
         BLOCK(0x8011A0B8, 2);
         goto lower_test;
-    first_lower:
+    variant_3_lower:
         BLOCK(0x8011A0C0, 2);
-        lower = first_lower_level;
+        lower = variant_3_lower_level;
         goto lower_test;
-    second_lower:
+    variant_4_lower:
         BLOCK(0x8011A0C8, 1);
-        lower = second_lower_level;
+        lower = variant_4_lower_level;
     lower_test:
         JOIN(0x8011A0CC, 6);
         height = self->y();
         above = height < s16(lower);
-        v0 = first_level_variant;  // the upper test's first comparison uses it
+        v0 = variant_3;  // the upper test's first comparison uses it
         if (above != 0) goto upper_test;
         BLOCK(0x8011A0E4, 4);
         state = self->state();
@@ -51,30 +51,30 @@ Answer update_level_state() {
         BLOCK(0x8011A100, 4);
         variant = self->variant();
         {
-            const bool first = variant == v0;
-            v0 = second_level_variant;
-            if (first) goto first_upper;
+            const bool is_3 = variant == v0;
+            v0 = variant_4;
+            if (is_3) goto variant_3_upper;
         }
         BLOCK(0x8011A110, 2);
         {
-            const bool second = variant == v0;
+            const bool is_4 = variant == v0;
             progress_base = progress_page;
-            if (second) goto second_upper;
+            if (is_4) goto variant_4_upper;
         }
         BLOCK(0x8011A118, 2);
         goto upper_compare;
-    first_upper:
+    variant_3_upper:
         BLOCK(0x8011A120, 2);
-        upper = first_upper_level;
+        upper = variant_3_upper_level;
         goto upper_compare;
-    second_upper:
+    variant_4_upper:
         BLOCK(0x8011A128, 4);
         progress = progress_800BF8BF;
         done = progress_done;
-        upper = second_upper_level;
+        upper = variant_4_upper_level;
         if (progress != done) goto upper_compare;
         BLOCK(0x8011A138, 1);
-        upper = second_lower_level;
+        upper = variant_4_lower_level;
     upper_compare:
         JOIN(0x8011A13C, 6);
         height = self->y();

@@ -11,19 +11,19 @@ Answer lower_level() {
 
     ROUTINE(0x80119FC8, 4) {
         variant = self->variant();
-        v0 = second_level_variant;
-        if (variant == first_level_variant) goto first_variant;
+        v0 = variant_4;
+        if (variant == variant_3) goto at_variant_3;
         BLOCK(0x80119FD8, 2);
-        if (variant == v0) goto second_variant;
+        if (variant == v0) goto at_variant_4;
         BLOCK(0x80119FE0, 2);
         return ret();
 
-    first_variant:
+    at_variant_3:
         BLOCK(0x80119FE8, 2);
-        return ret(first_lower_level);
-    second_variant:
+        return ret(variant_3_lower_level);
+    at_variant_4:
         BLOCK(0x80119FF0, 2);
-        return ret(second_lower_level);
+        return ret(variant_4_lower_level);
     }
 }
 
@@ -33,30 +33,30 @@ Answer upper_level() {
 
     ROUTINE(0x80119FF8, 4) {
         variant = self->variant();
-        v0 = second_level_variant;
-        if (variant == first_level_variant) goto first_variant;
+        v0 = variant_4;
+        if (variant == variant_3) goto at_variant_3;
         BLOCK(0x8011A008, 2);
         {
-            const bool second = variant == v0;
+            const bool is_4 = variant == v0;
             progress_base = progress_page;
-            if (second) goto second_variant;
+            if (is_4) goto at_variant_4;
         }
     unchanged:
         BLOCK(0x8011A010, 2);
         return ret();
 
-    first_variant:
+    at_variant_3:
         BLOCK(0x8011A018, 2);
-        return ret(first_upper_level);
+        return ret(variant_3_upper_level);
 
-    second_variant:
+    at_variant_4:
         BLOCK(0x8011A020, 4);
         progress = progress_800BF8BF;
         done = progress_done;
-        v0 = second_upper_level;
+        v0 = variant_4_upper_level;
         if (progress != done) goto unchanged;
         BLOCK(0x8011A030, 3);
-        return ret(second_lower_level);
+        return ret(variant_4_lower_level);
     }
 }
 

@@ -17,7 +17,7 @@ struct PoseSwitch : Actor {
 enum Pose : u8 { activated, not_activated };
 enum CooldownStep : u8 { cooldown_idle, cooldown_running, cooldown_ending };  // its sub-state in state 1
 
-constexpr int part_count = 3, part_code = 30, resource_slot = 30;  // part_code: passed on to resident_80051B04 as a1
+constexpr int part_count = 3, passed_value = 30, resource_slot = 30;  // passed_value: on to resident_80051B04 as a1
 constexpr int after_activation = 4;  // the sequence's first step once the object has been activated
 constexpr int cooldown_flag_value = 3, cooldown_time = 30, activated_id = 98, not_activated_id = 97;
 
@@ -28,13 +28,13 @@ constexpr Routine configure_parts{0x8012C4F4}, step_sequence{0x8012C600};
 constexpr Ref<PoseSwitch> self{s1};
 
 Answer set_up() {
-    constexpr Int too_few_parts{v0}, entry{a2};
+    constexpr Int failed{v0}, entry{a2};
 
     SECTION(0x8012C918) {
         BLOCK(0x8012C918, 7);
         s0 = resource_ptr_table;
         CALL(resident_800519E0(self, part_count, resource_ptr_table[resource_slot], pose_table), 0x8012C934, 2);
-        if (too_few_parts) return done();
+        if (failed) return done();
         BLOCK(0x8012C93C, 9);
         self->resource() = resource_ptr_table[resource_slot + 1];
         if (progress_800BF873) {
@@ -48,7 +48,7 @@ Answer set_up() {
             entry = self->pose() = activated;
         } else {
             BLOCK(0x8012C998, 3);
-            CALL(configure_parts(self, not_activated, part_code), 0x8012C9A4, 4);
+            CALL(configure_parts(self, not_activated, passed_value), 0x8012C9A4, 4);
             entry = not_activated;
         }
         JOIN(0x8012C9B4, 2);
@@ -118,7 +118,7 @@ Answer run_cooldown() {
 /// The object's behaviour routine.
 Answer behave() {
     constexpr Frame frame{32, 16, s1, ra, s0};
-    constexpr Int life{s0}, in_view{v0};
+    constexpr Int life{s0}, goes_on{v0};
 
     ROUTINE(0x8012C8C0, 9) {
         frame.open();
@@ -130,12 +130,12 @@ Answer behave() {
         WHEN(Life::running) {
             BLOCK(0x8012CA20, 2);
             CALL(resident_8007778C(self), 0x8012CA28, 2);
-            if (in_view) {
+            if (goes_on) {
                 BLOCK(0x8012CA30, 2);
                 CALL(resident_80076D68(self), 0x8012CA38, 4);
                 RUN(0x8012CA48, 0x8012CAEC, run_cooldown());
                 JOIN(0x8012CAF0, 2);
-                CALL(step_sequence(self, part_code), 0x8012CAF8, 2);
+                CALL(step_sequence(self, passed_value), 0x8012CAF8, 2);
                 CALL(resident_800518FC(self), 0x8012CB00);
             }
             BLOCK(0x8012CB00, 3);

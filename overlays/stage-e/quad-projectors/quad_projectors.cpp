@@ -1,6 +1,6 @@
-// Project one quad, given by four model corners, into a caller's packet template. The first draws the template as a
-// new packet when the quad is on the screen and has a slot; the second only answers the quad's average depth. Either
-// winding passes: only a near-degenerate quad is rejected.
+// Project one quad, given by four model corners, into a caller's packet template. func_80133F38 draws the template as
+// a new packet when the quad is on the screen and has a slot; func_801341E8 only answers the quad's average depth.
+// Either winding passes: only a near-degenerate quad is rejected.
 #include "game/draw.h"
 
 namespace stage_e::quad_projectors {

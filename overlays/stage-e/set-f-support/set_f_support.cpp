@@ -10,9 +10,9 @@ namespace {
 /// An entry of a phase table: three halfwords, copied into the linked record.
 struct PhaseEntry : Record {
     static constexpr u32 size = 6;
-    FIELD(u16, first, 0x00)
-    FIELD(u16, second, 0x02)
-    FIELD(u16, third, 0x04)
+    FIELD(u16, h0, 0x00)
+    FIELD(u16, h1, 0x02)
+    FIELD(u16, h2, 0x04)
 };
 
 struct SetFActor : Actor {
@@ -35,9 +35,9 @@ constexpr s32 last_entry = 4;  // a climb or a fall takes a new entry every four
 
 /// The linked record takes the entry's halfwords; the link is read afresh for each.
 void copy_entry(Ptr<SetFActor> self, Ptr<PhaseEntry> entry) {
-    self->linked_part()->half_38() = entry->first();
-    self->linked_part()->half_3A() = entry->second();
-    self->linked_part()->half_3C() = entry->third();
+    self->linked_part()->half_38() = entry->h0();
+    self->linked_part()->half_3A() = entry->h1();
+    self->linked_part()->half_3C() = entry->h2();
 }
 
 /// In the rest and the hold the entry changes every second step and repeats every sixteen.
@@ -45,7 +45,7 @@ s32 cycle_entry(u16 steps) { return (steps >> 1) & 7; }
 
 /// One step of the actor's four-phase cycle. The climb and the fall pick their entry by the count before the step and
 /// their extents by the count after it.
-Answer glow_step() {
+Answer cycle_phase_step() {
     constexpr Ref<SetFActor> self{a1};
     constexpr Var<u8> phase{v1}, large{a0};
     constexpr Var<s16> steps{v1};
@@ -168,7 +168,7 @@ Answer glow_step() {
 
 /// Keeps the actor's integer x or z inside its range; answers 1 when it had to move it. Both bounds of an axis are
 /// stored by one instruction, from the register that the last bound was read into.
-Answer clamp_to_span() {
+Answer range_clamp() {
     constexpr Ref<SetFActor> self{a1};
     constexpr Ref<AxisRange> range{a0};
     constexpr Int coordinate{a2}, bound{v1};
@@ -219,5 +219,5 @@ Answer clamp_to_span() {
 }  // namespace
 }  // namespace stage_e::set_f
 
-BODY(stage_e, func_801208B4, set_f::glow_step());
-BODY(stage_e, func_80120804, set_f::clamp_to_span());
+BODY(stage_e, func_801208B4, set_f::cycle_phase_step());
+BODY(stage_e, func_80120804, set_f::range_clamp());

@@ -12,7 +12,7 @@ enum ObjectState : u8 { setting_up, running, ended_2, ended_3 };
 struct SlidingObject : Actor {
     FIELD(u16, whole_x, 0x2E)
     FIELD(u32, z_word, 0x34)    // the 16.16 z
-    FIELD(u32, z_source, 0x38)  // written by others; 0 ends the object
+    FIELD(u32, z_source, 0x38)  // the source of z_word; 0 ends the object
 };
 
 struct ColourObject : ColourRampEffect {

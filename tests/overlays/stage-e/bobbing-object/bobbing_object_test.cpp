@@ -73,7 +73,7 @@ TEST(BobbingObject, State2OrEnding) {
               {},
               {{resident_8004D4C4, 65, 1}, {resident_8004B0D8, self}, {resident_8007778C, self}},
               only({{progress_800BF9D4, 0}, {bits_936, 5}, {life, 3}})},
-             {"not yet", {self.u8(5), 1}, {}, {{resident_8007778C, self}}, only()},
+             {"state 2 with byte +0x05 at 1", {self.u8(5), 1}, {}, {{resident_8007778C, self}}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state beyond", {life, 4}, {}, {}, only()},
          });

@@ -50,12 +50,12 @@ TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
               {{resident_actor_alloc_alt, 1, 2, 0}, resident_8007778C},
               {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {frame_counter, 7}}},
              {"the chain is full", {place, 12}, {}, {resident_8007778C}, {{made.u32(0x1C), 0}, {frame_counter, 7}}},
-             {"none free",
+             {"no record allocated",
               {},
               {resident_actor_alloc_alt, 0},
               {resident_actor_alloc_alt, resident_8007778C},
               only({{frame_counter, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
-             {"not yet", {frame_counter, 2}, {}, {resident_8007778C}, {frame_counter, 3}},
+             {"frame 3", {frame_counter, 2}, {}, {resident_8007778C}, {frame_counter, 3}},
              // The frame counter that has just been counted up is tested, not read again.
              {.name = "by the frame counter counted up",
               .accesses = {etc, load(frame_counter, 6), store(frame_counter, 7), load(place), load(self.u32(0x10)),
@@ -94,9 +94,9 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
               {},
               {},
               only({{frame_counter, 16}, {main_state, 2}, {y, -6984}})},
-             {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
+             {"+0x64 at 0", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
              {"y at -6000", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
-             {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
@@ -110,7 +110,7 @@ TEST(Kind26Chain, SpawnsItsFirstMember) {
               {{resident_actor_alloc_alt, 1, 2, 0}},
               only({{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 0}}}),
               made},
-             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
+             {"no record allocated", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
 }
 

@@ -15,10 +15,10 @@ TEST(StageELevelHeights, TheRuleTableLeadsToTheFixedHeightsOrTheRampsHead) {
     play({"stage-e-01", target_height, {0, triple}, rules + Values{triple.u16(6), 0xE000}},
          {
              {.name = "the ramp's head is the host's", .given = {a0, 0}, .exit = ramp_head},
-             {"the second rule", {a0, 1}, {}, {}, {v1, 0x801099D0}, -5487},
-             {"the third", {a0, 2}, {}, {}, {}, -7123},
-             {"the fourth", {a0, 3}, {}, {}, {}, -5121},
-             {"the fifth", {a0, 4}, {}, {}, {}, -5272},
+             {"rule 1", {a0, 1}, {}, {}, {v1, 0x801099D0}, -5487},
+             {"rule 2", {a0, 2}, {}, {}, {}, -7123},
+             {"rule 3", {a0, 3}, {}, {}, {}, -5121},
+             {"rule 4", {a0, 4}, {}, {}, {}, -5272},
              {"past the rules the own height", {a0, 5}, {}, {}, {}, -8192},
              {"an index that is negative as a word", {a0, -1}, {}, {}, {}, -8192},
          });

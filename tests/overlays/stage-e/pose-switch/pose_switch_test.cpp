@@ -45,7 +45,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
               {},
               {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C}},
               only({{self.u32(0x3C), 0x80160000}, {state, 3}, {self.s16(0x84), {200, -6}}})},
-             {"no parts free",
+             {"resident_800519E0 answers nonzero",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C}},
@@ -54,7 +54,7 @@ TEST(PoseSwitch, SetsUpInItsPose) {
 }
 
 TEST(PoseSwitch, StartsACooldownOnFlagValue3) {
-    const Calls in_view = {{resident_8007778C, self}, {resident_80076D68, self}};
+    const Calls frame_work = {{resident_8007778C, self}, {resident_80076D68, self}};
     const Calls tail = {{step_sequence, self, 30}, {resident_800518FC, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_8007778C, 1}},
          {
@@ -63,20 +63,20 @@ TEST(PoseSwitch, StartsACooldownOnFlagValue3) {
               {resident_8007778C, 0},
               {{resident_8007778C, self}},
               only({{flag_29, 0}, {flag_2B, 0}})},
-             {"nothing happens", {}, {}, in_view + tail, only({{flag_29, 0}, {flag_2B, 0}})},
+             {"nothing happens", {}, {}, frame_work + tail, only({{flag_29, 0}, {flag_2B, 0}})},
              {"flag byte 3 before activation",
               {{flag_2B, 3}, {pose, 1}},
               {},
-              in_view + Calls{{resident_8004ED94, 97, 65}} + tail,
+              frame_work + Calls{{resident_8004ED94, 97, 65}} + tail,
               only({{timer, 30}, {sub, 1}, {cooldown_flag, 1}, {flag_29, 0}, {flag_2B, 0}})},
-             {"counts down", {{sub, 1}, {timer, 2}}, {}, in_view + tail, {{timer, 1}, {sub, 1}}},
-             {"cooldown over", {{sub, 1}, {timer, 1}}, {}, in_view + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
+             {"counts down", {{sub, 1}, {timer, 2}}, {}, frame_work + tail, {{timer, 1}, {sub, 1}}},
+             {"cooldown over", {{sub, 1}, {timer, 1}}, {}, frame_work + tail, {{timer, 0}, {sub, 2}, {flags, 2}}},
              {"flag byte 3 again as it ends",
               {{sub, 2}, {flags, 2}, {cooldown_flag, 1}, {flag_2B, 3}},
               {},
-              in_view + Calls{{resident_8004ED94, 98, 65, with({{cooldown_flag, 0}, {flags, 1}})}} + tail,
+              frame_work + Calls{{resident_8004ED94, 98, 65, with({{cooldown_flag, 0}, {flags, 1}})}} + tail,
               {{flags, 1}, {sub, 1}, {timer, 30}, {cooldown_flag, 1}}},
-             {"a sub-state beyond", {{sub, 3}, {flag_2B, 3}}, {}, in_view + tail, {{sub, 3}}},
+             {"a sub-state beyond", {{sub, 3}, {flag_2B, 3}}, {}, frame_work + tail, {{sub, 3}}},
          });
 }
 
@@ -85,7 +85,7 @@ TEST(PoseSwitch, OtherStates) {
          {
              {"state 2", {state, 2}, {}, {}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

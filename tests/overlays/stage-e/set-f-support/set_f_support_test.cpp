@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address glow_step = 0x801208B4, clamp_to_span = 0x80120804;
-constexpr Place phase = self.u8(3), steps = self.u16(0x0E), peak_selector = self.u8(0x5E), extents = self.s16(0x84),
-                scales = part.u16(0x38);
+constexpr Address cycle_phase_step = 0x801208B4, range_clamp = 0x80120804;
+constexpr Place phase = self.u8(3), steps = self.u16(0x0E), peak_selector = self.u8(0x5E),
+                halves_84_86 = self.s16(0x84), linked_halves = part.u16(0x38);
 
 /// Each phase table's entry i holds i + the table's number times 10, in all three halves.
 Values phase_tables() {
@@ -23,51 +23,59 @@ const Rows phase_rows{
      {{phase, 0}, {steps, 5}},
      {},
      {},
-     only({{scales, {2, 2, 2}}, {extents, {60, 60}}, {steps, 6}})},
-    {"rest repeats every sixteen steps", {{phase, 0}, {steps, 0x11}}, {}, {}, {{scales, {0, 0, 0}}, {steps, 0x12}}},
+     only({{linked_halves, {2, 2, 2}}, {halves_84_86, {60, 60}}, {steps, 6}})},
+    {"rest repeats every sixteen steps",
+     {{phase, 0}, {steps, 0x11}},
+     {},
+     {},
+     {{linked_halves, {0, 0, 0}}, {steps, 0x12}}},
     {"the first climbing step",
      {{phase, 1}, {peak_selector, 1}},
      {},
      {},
-     only({{scales, {20, 20, 20}}, {extents, {86, 86}}, {steps, 1}})},
+     only({{linked_halves, {20, 20, 20}}, {halves_84_86, {86, 86}}, {steps, 1}})},
     {"a small climb",
      {{phase, 1}, {peak_selector, 2}, {steps, 7}},
      {},
      {},
-     {{scales, {21, 21, 21}}, {extents, {108, 108}}}},
+     {{linked_halves, {21, 21, 21}}, {halves_84_86, {108, 108}}}},
     {"a late climb keeps the last entry",
      {{phase, 1}, {steps, 300}, {peak_selector, 3}},
      {},
      {},
-     {{scales, {24, 24, 24}}}},
+     {{linked_halves, {24, 24, 24}}}},
     {"the climb reaches its peak",
      {{phase, 1}, {peak_selector, 1}, {steps, 19}},
      {},
      {},
-     {{phase, 2}, {steps, 0}, {extents, {580, 580}}}},
-    {"the small peak", {{phase, 1}, {steps, 19}}, {}, {}, {{phase, 2}, {steps, 0}, {extents, {180, 180}}}},
+     {{phase, 2}, {steps, 0}, {halves_84_86, {580, 580}}}},
+    {"the small peak", {{phase, 1}, {steps, 19}}, {}, {}, {{phase, 2}, {steps, 0}, {halves_84_86, {180, 180}}}},
     {"holding",
      {{phase, 2}, {steps, 3}, {peak_selector, 1}},
      {},
      {},
-     only({{scales, {11, 11, 11}}, {extents, {580, 580}}, {steps, 4}})},
-    {"the first falling step", {{phase, 3}}, {}, {}, only({{scales, {30, 30, 30}}, {extents, {174, 174}}, {steps, 1}})},
+     only({{linked_halves, {11, 11, 11}}, {halves_84_86, {580, 580}}, {steps, 4}})},
+    {"the first falling step",
+     {{phase, 3}},
+     {},
+     {},
+     only({{linked_halves, {30, 30, 30}}, {halves_84_86, {174, 174}}, {steps, 1}})},
     {"a large fall",
      {{phase, 3}, {peak_selector, 1}, {steps, 9}},
      {},
      {},
-     {{scales, {32, 32, 32}}, {extents, {320, 320}}}},
+     {{linked_halves, {32, 32, 32}}, {halves_84_86, {320, 320}}}},
     {"the fall ends at rest",
      {{phase, 3}, {steps, 19}, {peak_selector, 1}},
      {},
      {},
-     {{phase, 0}, {steps, 0}, {extents, {60, 60}}}},
+     {{phase, 0}, {steps, 0}, {halves_84_86, {60, 60}}}},
     {"no fifth phase", {{phase, 4}, {steps, 3}}, {}, {}, only()},
 };
 
 TEST(SetFSupport, PhaseCycle) {
-    play({"stage-e-12", glow_step, {self}, phase_tables()}, phase_rows);
-    play({"stage-e-01", glow_step, {self}, phase_tables()}, phase_rows);
+    play({"stage-e-12", cycle_phase_step, {self}, phase_tables()}, phase_rows);
+    play({"stage-e-01", cycle_phase_step, {self}, phase_tables()}, phase_rows);
 }
 
 constexpr Place low = mem.s16(0x80137214 + 6 * 3), high = mem.s16(0x80137216 + 6 * 3),
@@ -87,8 +95,8 @@ const Rows clamp_rows{
 };
 
 TEST(SetFSupport, RangeClamp) {
-    play({"stage-e-12", clamp_to_span, {self}, in_row_3}, clamp_rows);
-    play({"stage-e-01", clamp_to_span, {self}, in_row_3}, clamp_rows);
+    play({"stage-e-12", range_clamp, {self}, in_row_3}, clamp_rows);
+    play({"stage-e-01", range_clamp, {self}, in_row_3}, clamp_rows);
 }
 
 // The shared tail runs to the routine's last instruction, 80120C30: four instructions, from the whole body and from
@@ -97,12 +105,12 @@ TEST(SetFSupport, SharedTailRunsFourInstructions) {
     const struct {
         const char* module;
         Address entry;
-    } forms[] = {{"stage-e-12", glow_step}, {"stage-e-01", 0x80120B00}};
+    } forms[] = {{"stage-e-12", cycle_phase_step}, {"stage-e-01", 0x80120B00}};
     for (const auto& form : forms) {
         Machine machine(form.module);
         machine.given({{a1, self}, {v0, 321}});
         machine.resume(form.entry, 0x80120C24);
-        EXPECT_THAT(machine, HoldsOnly({extents, {321, 321}})) << form.module;
+        EXPECT_THAT(machine, HoldsOnly({halves_84_86, {321, 321}})) << form.module;
         EXPECT_EQ(machine.cycles(), 4u) << form.module;
     }
     Machine split("stage-e-01");

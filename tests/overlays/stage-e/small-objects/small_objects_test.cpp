@@ -19,12 +19,12 @@ const Rows slide_rows(s32 step) {
          {resident_8002B278, 1},
          {{resident_8002B278, self}},
          {}},
-        {"its source is spent",
+        {"+0x38 at 0",
          {{state, 1}, {self.u16(0x2E), 100}, {self.u32(0x34), 5}},
          {},
          {},
          only({{self.u16(0x2E), 100 - step}, {self.u32(0x34), 0}, {state, 2}})},
-        {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"state 4", {state, 4}, {}, {}, only()},
     };
 }
@@ -56,7 +56,7 @@ TEST(SmallObjects, ColourRampBrightens) {
               {},
               only({{colour, 0x43828282}, {colour_step, 0x00030303}, {top, 62}, {self.u8(1), 1}})},
              {"above the limit", {{state, 1}, {colour, 0x43828282}}, {}, {}, only({state, 2})},
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {.name = "the colour is read once for the test and the step",
               .given = {{state, 1}, {colour, 0x487E7E7E}},
               .accesses = {etc, load(state), load(colour), store(self.u8(1), 1), load(colour_step), store(colour),
@@ -84,7 +84,7 @@ TEST(SmallObjects, WalksItsTable) {
               {{resident_8002B278, self}},
               only({{self.u8(7), 13}, {self.u32(0x3C), 0x100D}, {self.u32(0x50), 0x200D}})},
              {"past the table", {{state, 1}, {self.u8(7), 13}}, {}, {}, only({{self.u8(7), 14}, {state, 2}})},
-             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });
 }
