@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr s32 strongest_cue = 0x4000;
+constexpr s32 cue_cap = 0x4000;
 constexpr Table<s32> corner_depths{0x1F800084};
 
 constexpr Local<u32> neutral_colour{16}, ordering_table{68};
@@ -44,9 +44,9 @@ s32 measured_cue() { return v0 << 1; }
 /// One block of 1.
 Answer limit_cue(Int cue) {
     SECTION(0) {
-        if (cue > strongest_cue) {
+        if (cue > cue_cap) {
             BLOCK(0x00, 1);
-            cue = strongest_cue;
+            cue = cue_cap;
         }
         return done();
     }
