@@ -166,8 +166,6 @@ inline constexpr Cell<u16> ground_flags_out{0x1F8001A6};      // stage G's groun
 /// A second surface word, which stage A's probes copy after a successful probe; stage A's contact tests read the flags
 /// that resident_80047B5C leaves there.
 inline constexpr Cell<u16> second_surface_word{0x1F8001A8};
-inline constexpr Cell<u16> contact_result_flags{
-    0x1F8001A8};                                     // stage A's surface contact switch: what resident_80047B5C leaves
 inline constexpr Cell<u16> probe_extra{0x1F8001A8};  // stage L's routines of its own
 
 struct GroundCell : Record {
