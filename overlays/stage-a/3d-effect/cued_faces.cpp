@@ -1,13 +1,13 @@
-// The depth-cued list drawers of triangles and quads: their corners' colours fade towards the GTE far colour.
+// The depth-cued list drawers of triangles and quads: their vertex colours fade towards the GTE far colour.
 //
 // Both take the first face, the ordering table, the count and a cue factor, and answer the address past the last face.
-// With a factor of 0, each corner gets its own, from its distance to ref_position.
+// With a factor of 0, each vertex gets its own, from its offset from ref_position.
 #include "game/draw.h"
 
 namespace {
 
-constexpr s32 strongest_cue = 0x4000;
-constexpr Table<s32> corner_depths{0x1F800084};
+constexpr s32 cue_cap = 0x4000;
+constexpr Table<s32> vertex_depths{0x1F800084};
 
 constexpr Local<u32> neutral_colour{16}, ordering_table{68};
 constexpr Local<s32> list_cue{76};
@@ -20,7 +20,7 @@ void keep_arguments(u32 shape) {
     gte::set(gte::RGBC, neutral_colour.address());  // not the colour, but every cue loads its own first
 }
 
-/// Leaves by_farthest in `mode` where the face asks for the undefined fourth mode. Blocks 2, 2, 2, 3; last at 0x18.
+/// Leaves by_farthest in `mode` where the face asks for depth mode 3. Blocks 2, 2, 2, 3; last at 0x18.
 Answer choose_depth_mode() {
     SECTION(0) {
         PASS(0x00, 2, mode != by_farthest);
@@ -33,10 +33,10 @@ Answer choose_depth_mode() {
 }
 
 template <class Face>
-Call call_80078240(Cursor<Face> face, int corner) {
-    const s32 dx = face->x(corner) - ref_position->x();
-    const s32 dy = face->y(corner) - ref_position->y();
-    return resident_80078240(dx, dy, face->z(corner) - ref_position->z());
+Call call_80078240(Cursor<Face> face, int vertex) {
+    const s32 dx = face->x(vertex) - ref_position->x();
+    const s32 dy = face->y(vertex) - ref_position->y();
+    return resident_80078240(dx, dy, face->z(vertex) - ref_position->z());
 }
 
 s32 measured_cue() { return v0 << 1; }
@@ -44,9 +44,9 @@ s32 measured_cue() { return v0 << 1; }
 /// One block of 1.
 Answer limit_cue(Int cue) {
     SECTION(0) {
-        if (cue > strongest_cue) {
+        if (cue > cue_cap) {
             BLOCK(0x00, 1);
-            cue = strongest_cue;
+            cue = cue_cap;
         }
         return done();
     }
@@ -67,19 +67,19 @@ constexpr Cursor<TrianglePacket> packet{s5, s1, 28};
 constexpr Int remaining{s6}, packed{a0};
 constexpr Int cue[] = {s2, s0, v1};
 
-Answer pick_corner_depth() {
-    constexpr Int chosen{a3}, other{a0}, first_leads{v0};
+Answer pick_vertex_depth() {
+    constexpr Int chosen{a3}, other{a0}, vertex_0_leads{v0};
 
     SECTION(0x80129DB4) {
         PASS(0x80129DB4, 7, mode == by_farthest);
         PASS(0x80129DF8, 8, mode == by_nearest);
-        chosen = corner_depths[0];
-        other = corner_depths[1];
-        first_leads = depth_wins(mode, chosen, other);
-        if (first_leads) {
+        chosen = vertex_depths[0];
+        other = vertex_depths[1];
+        vertex_0_leads = depth_wins(mode, chosen, other);
+        if (vertex_0_leads) {
             PASS(0x80129DD0, 3, mode == by_farthest);
             PASS(0x80129E18, 3, mode == by_nearest);
-            other = corner_depths[2];
+            other = vertex_depths[2];
             JOIN(0x80129DDC, 2);
             if (depth_wins(mode, chosen, other)) {
                 BLOCK(0x80129DE4, 2);
@@ -90,7 +90,7 @@ Answer pick_corner_depth() {
             PASS(0x80129DEC, 3, mode == by_farthest);
             PASS(0x80129E24, 3, mode == by_nearest);
             chosen = other;
-            other = corner_depths[2];
+            other = vertex_depths[2];
             JOIN(0x80129E30, 2);
             if (!depth_wins(mode, chosen, other)) {
                 BLOCK(0x80129E38, 1);
@@ -146,14 +146,14 @@ Answer draw_face() {
 
         BLOCK(0x80129D40, 20);
         packet->vertex(2)->colour() = second_colour(packed, colour_only);
-        store_depths(corner_depths, 3);
+        store_depths(vertex_depths, 3);
         mode = depth_mode(face_flags(packed));
         RUN(0x80129D90, 0x80129DA8, choose_depth_mode());
         if (mode == by_average) {
             BLOCK(0x80129E48, 2);
             store_average_depth(gte::AVSZ3, poly_depth_word);
         } else {
-            RUN(0x80129DB4, 0x80129E40, pick_corner_depth());
+            RUN(0x80129DB4, 0x80129E40, pick_vertex_depth());
         }
         JOIN(0x80129E50, 11);
         RUN(0x80129E7C, 0x80129E80, section::depth_to_slot(poly_depth_word));
@@ -202,9 +202,8 @@ constexpr Local<NibbleMask> colour_mask{20};
 constexpr Int remaining{fp}, packed{v1};
 constexpr Int cue[] = {s4, s3, s1, v1};
 
-/// Projects the first three corners. The third z word is read before the third corner, and the mask in the frame
-/// after RTPT.
-void project_first_corners() {
+/// Projects vertices 0 to 2. The z word of vertex 2 is read before vertex 2, and the mask in the frame after RTPT.
+void project_vertices_0_to_2() {
     const u32 z0_z1 = face->z0_z1();
     gte::load(gte::VXY0, face->xy0());
     gte::set(gte::VZ0, z0_z1);
@@ -219,8 +218,8 @@ void project_first_corners() {
     packet->vertex(1)->colour() = second_colour(colours, colour_mask);
 }
 
-/// Projects the fourth corner, its z word read before its point and the mask after both.
-void project_fourth_corner() {
+/// Projects vertex 3, its z word read before its point and the mask after both.
+void project_vertex_3() {
     const u32 z2_z3 = face->z2_z3();
     gte::load(gte::VXY0, face->xy3());
     gte::set(gte::VZ0, z2_z3 >> 16);
@@ -231,41 +230,41 @@ void project_fourth_corner() {
     packet->vertex(1)->texture() = face->texture1();
 }
 
-/// The better of each pair of corners, and then of those two.
-Answer pick_corner_depth() {
-    constexpr Int front{a3}, back{a1}, other{a0};
+/// The depth that the mode picks of vertices 0 and 1 and of vertices 2 and 3, and then of those two.
+Answer pick_vertex_depth() {
+    constexpr Int pair_01{a3}, pair_23{a1}, other{a0};
 
     SECTION(0x8012A2F8) {
         if (mode == by_farthest) {
             BLOCK(0x8012A2F8, 7);
-            front = corner_depths[0];
-            other = corner_depths[1];
-            PASS(0x8012A314, 1, front <= other);
-            front = max(front, other);
+            pair_01 = vertex_depths[0];
+            other = vertex_depths[1];
+            PASS(0x8012A314, 1, pair_01 <= other);
+            pair_01 = max(pair_01, other);
             JOIN(0x8012A318, 7);
-            back = corner_depths[2];
-            other = corner_depths[3];
-            PASS(0x8012A334, 3, back <= other);
-            back = max(back, other);
+            pair_23 = vertex_depths[2];
+            other = vertex_depths[3];
+            PASS(0x8012A334, 3, pair_23 <= other);
+            pair_23 = max(pair_23, other);
         } else {
             BLOCK(0x8012A340, 8);
-            front = corner_depths[0];
-            other = corner_depths[1];
-            PASS(0x8012A360, 1, front >= other);
-            front = min(front, other);
+            pair_01 = vertex_depths[0];
+            other = vertex_depths[1];
+            PASS(0x8012A360, 1, pair_01 >= other);
+            pair_01 = min(pair_01, other);
             JOIN(0x8012A364, 7);
-            back = corner_depths[2];
-            other = corner_depths[3];
-            PASS(0x8012A380, 2, back >= other);
-            back = min(back, other);
+            pair_23 = vertex_depths[2];
+            other = vertex_depths[3];
+            PASS(0x8012A380, 2, pair_23 >= other);
+            pair_23 = min(pair_23, other);
         }
         JOIN(0x8012A388, 2);
-        if (depth_wins(mode, front, back)) {
+        if (depth_wins(mode, pair_01, pair_23)) {
             BLOCK(0x8012A390, 2);
-            back = front;
+            pair_23 = pair_01;
         }
         JOIN(0x8012A398, 2);
-        poly_depth_word = back >> 2;
+        poly_depth_word = pair_23 >> 2;
         return done();
     }
 }
@@ -299,7 +298,7 @@ Answer find_cues() {
 
 Answer draw_face() {
     SECTION(0x8012A160) {
-        project_first_corners();
+        project_vertices_0_to_2();
         packed = face->packed();
         if (projection_failed(poly_test_word)) return done();
 
@@ -310,7 +309,7 @@ Answer draw_face() {
 
         BLOCK(0x8012A188, 26);
         store_points(packet);
-        project_fourth_corner();
+        project_vertex_3();
         if (projection_failed(poly_test_word)) return done();
 
         BLOCK(0x8012A1F0, 6);
@@ -319,14 +318,14 @@ Answer draw_face() {
         if (!passed()) return done();
 
         BLOCK(0x8012A294, 16);
-        store_depths(corner_depths, 4);
+        store_depths(vertex_depths, 4);
         mode = depth_mode(face_flags(packed));
         RUN(0x8012A2D4, 0x8012A2EC, choose_depth_mode());
         if (mode == by_average) {
             BLOCK(0x8012A3A0, 2);
             store_average_depth(gte::AVSZ4, poly_depth_word);
         } else {
-            RUN(0x8012A2F8, 0x8012A398, pick_corner_depth());
+            RUN(0x8012A2F8, 0x8012A398, pick_vertex_depth());
         }
         JOIN(0x8012A3A8, 11);
         RUN(0x8012A3D4, 0x8012A3D8, section::depth_to_slot(poly_depth_word));

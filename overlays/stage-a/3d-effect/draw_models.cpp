@@ -13,14 +13,15 @@ struct PartOffset : Record {
     FIELD(u16, words, 0)
 };
 
-/// What the first driver is given: n parts, each a poly block at the part data plus its offset.
+/// What func_8012A7CC is given: n parts, each a poly block at the part data plus its offset.
 struct PartModel : Record {
     FIELD(u8, part_count, 6)
     FIELD(u32, part_data, 12)
     ARRAY(PartOffset, part_offset, 16)
 };
 
-/// What the plain drawers add to the texture coordinates of the entries marked for it: one of three by three tiles.
+/// What the plain drawers add to the texture coordinates of the entries marked for it: u and v in steps of 0x40,
+/// each back to 0 past 0x80.
 struct UvScroll : Record {
     static constexpr int step = 0x40, limit = 0xC0;
     FIELD(u8, u, 0)
@@ -30,13 +31,13 @@ struct UvScroll : Record {
 
 constexpr FaceDrawers plain_drawers{{0x80140FBC}, {0x801411D8}}, cued_drawers{{0x80129BAC}, {0x8012A06C}};
 
-/// A model is drawn plainly by one pair and fading by the other; stage F has both pairs at addresses of its own.
+/// A model is drawn plainly by one pair and depth-cued by the other; stage F has both pairs at addresses of its own.
 struct ModelDrawers {
     FaceDrawers plain, cued;
 };
 constexpr Ptr<UvScroll> uv_scroll{0x80145A6C};
 constexpr Address uv_scroll_page = 0x80140000;  // the part walks leave it in a0 for the scroll's step
-constexpr s32 cue_each_corner = 0;
+constexpr s32 cue_each_vertex = 0;
 
 constexpr Int past_triangles{v0};
 
@@ -75,9 +76,9 @@ Answer draw_cued_parts() {
         do {
             JOIN(0x8012A89C, 9);
             take_next_part();
-            CALL(cued_drawers.triangles(part->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
+            CALL(cued_drawers.triangles(part->cell_faces(), ordering_table, u16(face_counts), cue_each_vertex),
                  0x8012A8C0, 5);
-            CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
+            CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_vertex),
                  0x8012A8D4, 3);
         } while (parts_remain());
         BLOCK(0x8012A8E0, 2);

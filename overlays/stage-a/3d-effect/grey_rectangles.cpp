@@ -12,7 +12,7 @@ struct GreyRects {
     Routine grey_out_rect;
 };
 
-constexpr int strip_width = 16, brightest = 31, translucency_bit = 0x8000;
+constexpr int strip_width = 16, level_max = 31, flag_bit_15 = 0x8000;
 
 struct Pixel : Record {
     static constexpr u32 size = 2;
@@ -23,7 +23,7 @@ constexpr LocalRecord<VramRect> strip{16};
 constexpr LocalArray<Pixel> pixels{24};
 
 constexpr u32 luma(u32 colour) {
-    return (77 * (colour & brightest) + 150 * (colour >> 5 & brightest) + 29 * (colour >> 10 & brightest)) >> 8;
+    return (77 * (colour & level_max) + 150 * (colour >> 5 & level_max) + 29 * (colour >> 10 & level_max)) >> 8;
 }
 
 Answer grey_out_strip() {
@@ -40,12 +40,12 @@ Answer grey_out_strip() {
             JOIN(0x8012A6C0, 30);
             colour = pixel->colour();
             level = luma(colour);
-            if (level > brightest) {
+            if (level > level_max) {
                 BLOCK(0x8012A738, 1);
-                level = brightest;
+                level = level_max;
             }
             JOIN(0x8012A73C, 10);
-            pixel->colour() = (colour & translucency_bit) | level << 10 | level << 5 | level;
+            pixel->colour() = (colour & flag_bit_15) | level << 10 | level << 5 | level;
             ++pixel;
         } while (++finished < strip_width);
         BLOCK(0x8012A764, 3);

@@ -18,7 +18,7 @@ bool middle_lies_left() {
 
 /// Lists the cells between the edges that lie within the grid. RUN(first, first + 0xA4, ...)
 Answer scan_row() {
-    // The corners' columns are no longer needed.
+    // The points' columns are no longer needed.
     constexpr Int column = top.x, last_column = middle.x, cell = bottom.x;
     constexpr Int rows{a1}, column_start{s0}, stride{v0}, columns{v1}, count{v1};
 
@@ -58,7 +58,7 @@ Answer scan_row() {
     }
 }
 
-/// The bent edge runs through the middle corner. Answers whether any row lay from that corner on.
+/// The bent edge runs through the middle point. Answers whether any row lay from that point on.
 /// RUN(first, first + 0x1A4, ...)
 Answer scan_rows(Int bent_edge, Int long_edge) {
     SECTION(0) {
@@ -86,7 +86,7 @@ Answer scan_rows(Int bent_edge, Int long_edge) {
     }
 }
 
-/// Takes the list and three corners in cells, in any order. Answers false if they lie in one row, which covers nothing.
+/// Takes the list and three points in cells, in any order. Answers false if they lie in one row, which covers nothing.
 Answer cover_triangle() {
     constexpr Frame frame{8, 0, s0};
     constexpr Int bends_left{a2}, scanned{v0};

@@ -42,11 +42,11 @@ void set_effect_point(Ptr<Actor> over, const Level& level) {
 
 /// Blocks 7, 4, `count`: RUN(first, first + 0x2C, ...).
 Answer emit_pair(int count, EffectPair effects = own_effects) {
-    constexpr int second_offset = 80, call_7 = 7;
+    constexpr int y_step_80 = 80, call_7 = 7;
 
     SECTION(0) {
         CALL(spawn_at_effect_point(effects.first, effect_point), 0x00, 7);
-        effect_point->y() += second_offset;
+        effect_point->y() += y_step_80;
         CALL(spawn_at_effect_point(effects.second, effect_point), 0x1C, 4);
         CALL(resident_80074590(call_7, 0, 0), 0x2C, count);
         return done();

@@ -11,11 +11,11 @@ using stage_a_layout::register_marked_callback;
 
 /// The values of the progress byte after area_number that ask for more than an object state.
 enum ProgressValue {
-    state_29_value = 3,
-    second_state_29_value = 17,
-    first_mode_value = 12,
-    second_mode_value = 16,
-    third_mode_value = 19
+    state_29_value_3 = 3,
+    state_29_value_17 = 17,
+    mode_value_12 = 12,
+    mode_value_16 = 16,
+    mode_value_19 = 19
 };
 
 constexpr int placement_count = 10, byte_16B_value_8 = 8, byte_1EC_value = 0x80;
@@ -93,8 +93,8 @@ Answer set_up_by_progress_byte() {
         CALL(resident_80055D5C(record), 0x80112280, 2);
         CALL(resident_8003315C(record), 0x80112288, 6);
         s0 = progress_flags;
-        IF ((progress = progress_800BF871) == state_29_value, OR(0x801122A0, 2, progress == second_state_29_value)) {
-            IF (AT(0x801122A8, 3, progress == second_state_29_value), AND(0x801122B4, 4, progress_800BF873)) {
+        IF ((progress = progress_800BF871) == state_29_value_3, OR(0x801122A0, 2, progress == state_29_value_17)) {
+            IF (AT(0x801122A8, 3, progress == state_29_value_17), AND(0x801122B4, 4, progress_800BF873)) {
                 BLOCK(0x801122C4, 2);
                 record->y() = fixed_y;
                 goto finish;
@@ -102,8 +102,8 @@ Answer set_up_by_progress_byte() {
             RUN(0x801122CC, 0x8011237C, set_up_state_29());
             object_state = object_state_220;
         } else {
-            IF (AT(0x80112388, 2, progress == first_mode_value), OR(0x80112390, 2, progress == second_mode_value),
-                OR(0x80112398, 2, progress == third_mode_value))
+            IF (AT(0x80112388, 2, progress == mode_value_12), OR(0x80112390, 2, progress == mode_value_16),
+                OR(0x80112398, 2, progress == mode_value_19))
                 RUN(0x801123A0, 0x801123EC, mode_step());
             JOIN(0x801123F8, 1);
             object_state = object_state_2;
@@ -127,7 +127,7 @@ void set_flag_181_path() {
 
 /// The placement body of the entry byte: the start coordinates, and the number that it registers the routine with.
 Answer run_placement_body(Int entry) {
-    constexpr int third_mode_value_after = 18;
+    constexpr int mode_value_18 = 18;
     constexpr Table<Address> placement_table{0x8010956C};
     constexpr Int code{a1};
 
@@ -162,7 +162,7 @@ Answer run_placement_body(Int entry) {
             goto hand_over;
         }
         CASE(0x801138F0, 5) {
-            if (progress_800BF871 != second_mode_value) {
+            if (progress_800BF871 != mode_value_16) {
                 BLOCK(0x80113904, 3);
                 place(main_actor_record, {13952, 5604});
             }
@@ -170,12 +170,12 @@ Answer run_placement_body(Int entry) {
             code = 24;
         }
         CASE(0x80113920, 6) {
-            if (progress_800BF871 != third_mode_value) {
+            if (progress_800BF871 != mode_value_19) {
                 BLOCK(0x80113938, 4);
                 place(main_actor_record, {13096, 7376});
             } else {
                 BLOCK(0x80113948, 2);
-                progress_800BF871 = third_mode_value_after;
+                progress_800BF871 = mode_value_18;
             }
             JOIN(0x80113950, 3);
             code = 30;

@@ -1,4 +1,4 @@
-// What the main actor's moves in this area share.
+// What the main actor's moves in stage overlay A share.
 #pragma once
 
 #include "game/game.h"

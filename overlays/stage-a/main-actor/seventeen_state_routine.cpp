@@ -16,7 +16,7 @@ constexpr Ref<MovedRecord> self{s1};
 enum Sequel { nothing_more, end_of_move, to_closing_tail };
 
 Answer set_up_sequence() {
-    constexpr int first_timer = 90, bits_0x82 = 0x82;
+    constexpr int timer_90 = 90, bits_0x82 = 0x82;
 
     SECTION(0x80112C30) {
         self->byte_29() = 0;
@@ -27,7 +27,7 @@ Answer set_up_sequence() {
         CALL(resident_80053D90(self), 0x80112C38, 4);
         CALL(resident_object_change_state(self, object_state_113, 4), 0x80112C48, 2);
         CALL(resident_8006625C(self), 0x80112C50, 6);
-        self->timer_172() = first_timer;
+        self->timer_172() = timer_90;
         self->flags_0D() |= bits_0x82;
         return done(nothing_more);
     }
@@ -170,12 +170,12 @@ Answer switch_when_step_reports_1() {
 }
 
 Answer closing_tail() {
-    constexpr int first_call = 15, second_call = 37;
+    constexpr int call_id_15 = 15, call_id_37 = 37;
 
     SECTION(0x80112F2C) {
         JOIN(0x80112F2C, 2);
-        CALL(resident_80074590(first_call, 0, 0), 0x80112F34, 4);
-        CALL(resident_80074590(second_call, 0, 0), 0x80112F44, 4);
+        CALL(resident_80074590(call_id_15, 0, 0), 0x80112F34, 4);
+        CALL(resident_80074590(call_id_37, 0, 0), 0x80112F44, 4);
         CALL(resident_object_change_state(self, object_state_18, 4), 0x80112F54, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x80112F64, 1);
         return done();

@@ -93,37 +93,36 @@ TEST(CuedFaces, Quads) {
     const auto last_corner = [](Address point, int a, int b, int c, int d) {
         return Answers{gte::rtps, sets({{gte::sxy2, point}, {gte::sz0, {a, b, c, d}}})};
     };
-    Rows rows = common_cases(52, gte::avsz4)
-                + Rows{
-                    {.name = "drawn",
-                     .answers = {{resident_80078240, {1, 2, 3, 0x3000}}, {gte::dpcs, {1, 2, 3, 4}}},
-                     .calls = {{resident_80078240, -99, -198, 303},
-                               {resident_80078240, -96, -195, 306},
-                               {resident_80078240, -93, -192, 309},
-                               {resident_80078240, -90, -189, 312}},
-                     .holds = {drawn_in(200, 52),
-                               {packet.u32(0),
-                                {0x0C123456, 1, 400, 0x1111, 2, 401, 0x2222, 3, 402, 0x44443333, 4, 319, 0x4444}}},
-                     .result = face + 44,
-                     .commands = {gte::rtpt, gte::nclip, gte::rtps, gte::avsz4, cue(2, 0x3C406080), cue(4, 0x507090),
-                                  cue(6, 0xA0B0C0), cue(0x4000, 0x102030)}},
-                    // The third corner's z word before the third corner, the frame's mask after the projection,
-                    // the fourth corner's z word before its point and the mask after both.
-                    {.name = "in the game's order",
-                     .accesses = {etc, load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)),
-                                  load(face.u32(0x24)), load(face.u32(0x20)), load(face.u32(0)), store(packet.u32(4)),
-                                  gte::rtpt, load(frame(64).u32(20)), store(packet.u32(0x10)), etc,
-                                  store(packet.u32(0x20)), load(face.u32(0x24)), load(face.u32(0x28)),
-                                  load(frame(64).u32(20)), store(packet.u32(0x1C)), gte::rtps, etc}},
-                    {.name = "last corner overflows",
-                     .answers = {gte::rtps, sets({gte::flag, 0x80000000})},
-                     .holds = not_drawn},
-                    {.name = "off the side", .answers = last_corner(320, 0, 0, 0, 0), .holds = not_drawn},
-                    {.name = "on a wide screen",
-                     .given = {margin, 8},
-                     .answers = last_corner(327, 0, 0, 0, 0),
-                     .holds = drawn_in(200, 52)},
-                };
+    Rows rows =
+        common_cases(52, gte::avsz4)
+        + Rows{
+            {.name = "drawn",
+             .answers = {{resident_80078240, {1, 2, 3, 0x3000}}, {gte::dpcs, {1, 2, 3, 4}}},
+             .calls = {{resident_80078240, -99, -198, 303},
+                       {resident_80078240, -96, -195, 306},
+                       {resident_80078240, -93, -192, 309},
+                       {resident_80078240, -90, -189, 312}},
+             .holds = {drawn_in(200, 52),
+                       {packet.u32(0),
+                        {0x0C123456, 1, 400, 0x1111, 2, 401, 0x2222, 3, 402, 0x44443333, 4, 319, 0x4444}}},
+             .result = face + 44,
+             .commands = {gte::rtpt, gte::nclip, gte::rtps, gte::avsz4, cue(2, 0x3C406080), cue(4, 0x507090),
+                          cue(6, 0xA0B0C0), cue(0x4000, 0x102030)}},
+            // The third corner's z word before the third corner, the frame's mask after the projection,
+            // the fourth corner's z word before its point and the mask after both.
+            {.name = "in the game's order",
+             .accesses = {etc, load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)), load(face.u32(0x24)),
+                          load(face.u32(0x20)), load(face.u32(0)), store(packet.u32(4)), gte::rtpt,
+                          load(frame(64).u32(20)), store(packet.u32(0x10)), etc, store(packet.u32(0x20)),
+                          load(face.u32(0x24)), load(face.u32(0x28)), load(frame(64).u32(20)), store(packet.u32(0x1C)),
+                          gte::rtps, etc}},
+            {.name = "vertex 3 overflows", .answers = {gte::rtps, sets({gte::flag, 0x80000000})}, .holds = not_drawn},
+            {.name = "off the side", .answers = last_corner(320, 0, 0, 0, 0), .holds = not_drawn},
+            {.name = "on a wide screen",
+             .given = {margin, 8},
+             .answers = last_corner(327, 0, 0, 0, 0),
+             .holds = drawn_in(200, 52)},
+        };
     int depths[] = {400, 600, 800, 1200};
     while (std::ranges::next_permutation(depths).found) {
         const Answers order = last_corner(0, depths[0], depths[1], depths[2], depths[3]);
