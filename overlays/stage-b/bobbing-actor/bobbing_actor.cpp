@@ -249,11 +249,11 @@ Answer set_up() {
 }
 
 Answer wait_and_bob() {
-    constexpr int gate_z = 12300;
+    constexpr int least_ref_z = 12300;
 
     SECTION(0x80138E34) {
         BLOCK(0x80138E34, 13);
-        if (ref_position->z() >= gate_z && scratch_1F8000F2 < 1024) {
+        if (ref_position->z() >= least_ref_z && scratch_1F8000F2 < 1024) {
             CALL(resident_8007703C(self), 0x80138E68, 2);
         } else {
             CALL(resident_8007778C(self), 0x80138E78);

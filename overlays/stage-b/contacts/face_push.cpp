@@ -5,7 +5,7 @@
 namespace stage_b::contacts {
 namespace {
 
-constexpr int upright_height = 400;
+constexpr int taper_above = 400;
 
 /// Puts the main actor back on the face. The reaches and the sum of the extents are read once each, unsigned, and
 /// kept; the face is summed afresh from signed reads.
@@ -35,9 +35,9 @@ Answer face_push_contact() {
             const s32 block_z = u16(block->z());
             depth = (block_z + block_reach + main_actor_reach) - (block_z - block_reach - main_actor_reach);
         }
-        if (dy < -upright_height) {
+        if (dy < -taper_above) {
             BLOCK(0x8010CCE8, 13);
-            excess = -mul(s16(dy + upright_height), depth);
+            excess = -mul(s16(dy + taper_above), depth);
             RUN(0x8010CD1C, 0x8010CD34, checked_divide(excess, taper_height));
             JOIN(0x8010CD38, 3);
             depth -= quotient();

@@ -6,7 +6,7 @@ namespace stage_b::contacts {
 namespace {
 
 constexpr u8 found_mark = 2;  // in a first-list record's contact mark (+0x2B) once it is accepted
-constexpr int first_searched_type = 23, second_searched_type = 73;
+constexpr int type_23 = 23, type_73 = 73;
 constexpr int byte_0C_9 = 9;  // the +0x0C that a first-list candidate must have
 
 constexpr Entry entry{s1};
@@ -18,7 +18,7 @@ Answer search_first_list() {
         do {
             JOIN(0x8010C75C, 9);
             IF (take_active(entry, candidate), AND(0x8010C780, 4, candidate->byte_0C() == byte_0C_9),
-                AND(0x8010C790, 4, candidate->kind() == first_searched_type)) {
+                AND(0x8010C790, 4, candidate->kind() == type_23)) {
                 BLOCK(0x8010C7A0, 6);
                 CALL(range_test(main_actor_record, candidate, 3 * candidate->reach()), 0x8010C7B8, 2);
                 if (v0 != 0) {
@@ -39,7 +39,7 @@ Answer search_second_list() {
     SECTION(0x8010C820) {
         do {
             BLOCK(0x8010C820, 9);
-            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == second_searched_type)) {
+            IF (take_active(entry, candidate), AND(0x8010C844, 4, candidate->kind() == type_73)) {
                 BLOCK(0x8010C854, 5);
                 CALL(range_test(main_actor_record, candidate, 2 * candidate->reach()), 0x8010C868, 2);
                 if (v0 != 0) {

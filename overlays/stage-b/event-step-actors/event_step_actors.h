@@ -38,7 +38,7 @@ struct FloatActor : Actor {
 };
 
 /// The float actor's sub-types: the first two climb and swing, the last two run the sequences with the main actor.
-enum FloatSubType { climbing_float, swinging_float, first_sequence_float, second_sequence_float };
+enum FloatSubType { climbing_float, swinging_float, sub_type_2_float, sub_type_3_float };
 
 inline constexpr s32 value_46 = 46;
 

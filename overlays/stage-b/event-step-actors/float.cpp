@@ -10,7 +10,7 @@ constexpr int climb_end_y = -11126, climb_speed = 12, sway_step = 64, sway_facto
 constexpr int full_scale = 7168, growth = 256, swing_limit = 32;
 
 constexpr Table<u32> ending_cases{0x8010A3A0};
-constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_first_sequence{0x80137BDC}, run_second_sequence{0x80137FC8};
+constexpr Routine climb{0x80137870}, swing{0x801379F0}, run_sub_type_2{0x80137BDC}, run_sub_type_3{0x80137FC8};
 
 constexpr Frame small_frame{24, 16, s0, ra}, frame{32, 16, s0, s1, ra};
 constexpr Ref<FloatActor> self{s0};
@@ -189,7 +189,7 @@ Answer set_up() {
         self->flags_0B() = 0;
         clear_rotation(self);
         ++self->main_state();
-        if (self->variant() < first_sequence_float) {
+        if (self->variant() < sub_type_2_float) {
             BLOCK(0x801381F0, 9);
             self->flags() = ActorFlag::active;
             self->home()->x() = self->x();
@@ -231,8 +231,8 @@ Answer float_behaviour() {
             SELECT(self->variant())
             WHEN(climbing_float) CALL(climb(self), 0x80138310, 2);
             WHEN(swinging_float) CALL(swing(self), 0x80138320, 2);
-            WHEN(first_sequence_float) CALL(run_first_sequence(self), 0x80138330, 2);
-            WHEN(second_sequence_float) CALL(run_second_sequence(self), 0x80138340, 2);
+            WHEN(sub_type_2_float) CALL(run_sub_type_2(self), 0x80138330, 2);
+            WHEN(sub_type_3_float) CALL(run_sub_type_3(self), 0x80138340, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x80138348, 2);

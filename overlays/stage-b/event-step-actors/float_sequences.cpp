@@ -6,15 +6,17 @@
 namespace stage_b::event_step_actors {
 namespace {
 
-constexpr int first_sequence_steps = 8, second_sequence_steps = 5;
-constexpr int first_awaited_z = 12681, second_awaited_z = 12100, turn_speed = 256;
+constexpr int sub_type_2_steps = 8, sub_type_3_steps = 5;
+constexpr u16 value_32 = 32, value_128 = 128;  // for substitute_input_bits
+constexpr int sub_type_2_awaited_z = 12681, sub_type_3_awaited_z = 12100, turn_speed = 256;
 constexpr int target_x = 2336, target_y = -11260, target_z = 12712;
 constexpr int wait_runs = 30, flight_runs = 32, after_flight_runs = 45;
 constexpr int launch_lift = -6144, flight_lift_step = 384;
-constexpr int second_state = 2, first_state = 115;  // what resident_object_change_state gives the main actor
-constexpr int part_of_D0 = 4, part_of_DC = 7;       // the main actor's parts whose words the two forms hand on
+constexpr int main_actor_state_2 = 2,
+              main_actor_state_115 = 115;      // what resident_object_change_state gives the main actor
+constexpr int part_of_D0 = 4, part_of_DC = 7;  // the main actor's parts whose words the two forms hand on
 
-constexpr Table<u32> first_sequence_cases{0x8010A368}, second_sequence_cases{0x8010A388};
+constexpr Table<u32> sub_type_2_cases{0x8010A368}, sub_type_3_cases{0x8010A388};
 
 constexpr Ref<FloatActor> self{s0};
 constexpr Int step{v1}, has_turned{v0};
@@ -30,7 +32,7 @@ Call wait_form() { return resident_8004BD64(self, 0, main_actor->part(part_of_DC
 /// A wait lasts one frame more than it is given.
 bool time_is_up() { return --self->timer() == -1; }
 
-void start_first_wait() {
+void start_wait_for_z() {
     record_800E8008->byte_64() = record_mode_8;
     ++self->state();
     main_actor_to_state_0();
@@ -39,9 +41,9 @@ void start_first_wait() {
     self->hold_offset()->z() = 0;
 }
 
-void wait_for_first_z() {
-    substitute_input_bits = Pad::right;
-    if (main_actor->z() < first_awaited_z) return;
+void wait_for_z_12681() {
+    substitute_input_bits = value_32;
+    if (main_actor->z() < sub_type_2_awaited_z) return;
     substitute_input_bits = 0;
     main_actor_to_state_30();
     ++self->state();
@@ -76,29 +78,29 @@ bool fly() {
 
 void become_sub_type_3() {
     if (!time_is_up()) return;
-    self->variant() = second_sequence_float;
+    self->variant() = sub_type_3_float;
     self->state() = 0;
     self->sub_state() = 0;
     event_step = sub_type_3_begun;
 }
 
-Answer run_first_sequence() {
+Answer run_sub_type_2() {
     constexpr Frame frame{40, 24, s0, s1, ra};
 
     ROUTINE(0x80137BDC, 20) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= first_sequence_steps) goto resident_calls;
-        JUMP(first_sequence_cases[step])
+        if ((step = self->state()) >= sub_type_2_steps) goto resident_calls;
+        JUMP(sub_type_2_cases[step])
         CASE(0x80137C2C, 4) {
             CALL(turn_main_actor(-quarter_turn), 0x80137C3C, 5);
             if (has_turned) ++self->state();
             goto hold;
         }
         CASE(0x80137C50, 12) {
-            start_first_wait();
+            start_wait_for_z();
             JOIN(0x80137C80, 16);
-            wait_for_first_z();
+            wait_for_z_12681();
             CALL(hold_form(), 0x80137CDC, 2);
             CALL(resident_8006CBA8(main_actor->position()), 0x80137FA4);
         }
@@ -109,7 +111,7 @@ Answer run_first_sequence() {
                 BLOCK(0x80137CFC, 6);
                 main_actor->state() = state_33;
                 main_actor->sub_state() = 0;
-                CALL(change_main_actor_state(first_state, 6), 0x80137D14, 5);
+                CALL(change_main_actor_state(main_actor_state_115, 6), 0x80137D14, 5);
                 self->timer() = wait_runs;
                 ++self->state();
             }
@@ -133,7 +135,7 @@ Answer run_first_sequence() {
                 self->timer() = after_flight_runs;
                 ++self->state();
                 event_step = flight_ended;
-                CALL(change_main_actor_state(second_state, 0), 0x80137F5C, 2);
+                CALL(change_main_actor_state(main_actor_state_2, 0), 0x80137F5C, 2);
             }
         }
         ALSO(0x80137EB0);
@@ -151,14 +153,14 @@ Answer run_first_sequence() {
 }
 
 /// It makes no closing calls of resident_8007778C and resident_800517F8.
-Answer run_second_sequence() {
+Answer run_sub_type_3() {
     constexpr Frame frame{32, 16, s0, s1, ra};
 
     ROUTINE(0x80137FC8, 18) {
         frame.open();
         self = a0;
-        if ((step = self->state()) >= second_sequence_steps) goto finish;
-        JUMP(second_sequence_cases[step])
+        if ((step = self->state()) >= sub_type_3_steps) goto finish;
+        JUMP(sub_type_3_cases[step])
         CASE(0x80138010, 5) {
             if (event_step != step_6) goto finish;
             BLOCK(0x80138024, 12);
@@ -174,12 +176,12 @@ Answer run_second_sequence() {
             main_actor_to_state_0();
         }
         CASE(0x8013808C, 8) {
-            substitute_input_bits = Pad::left;
-            if (main_actor->z() < second_awaited_z) {
+            substitute_input_bits = value_128;
+            if (main_actor->z() < sub_type_3_awaited_z) {
                 BLOCK(0x801380AC, 8);
                 substitute_input_bits = 0;
                 main_actor_to_state_30();
-                CALL(change_main_actor_state(second_state, 0), 0x801380CC, 4);
+                CALL(change_main_actor_state(main_actor_state_2, 0), 0x801380CC, 4);
                 ++self->state();
             }
             JOIN(0x801380DC, 2);
@@ -203,5 +205,5 @@ Answer run_second_sequence() {
 }  // namespace
 }  // namespace stage_b::event_step_actors
 
-BODY(stage_b, func_80137BDC, event_step_actors::run_first_sequence());
-BODY(stage_b, func_80137FC8, event_step_actors::run_second_sequence());
+BODY(stage_b, func_80137BDC, event_step_actors::run_sub_type_2());
+BODY(stage_b, func_80137FC8, event_step_actors::run_sub_type_3());

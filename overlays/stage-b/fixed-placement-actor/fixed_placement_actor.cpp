@@ -192,14 +192,14 @@ Answer variant_0_active_step_body() {
         }
         WHEN(reaction_state) {
             BLOCK(0x80129F74, 3);
-            self->run_gate() = true;
+            self->activity_byte() = true;
             CALL(resident_80077E7C(self), 0x80129F80, 4);
             if (sequence_finished(self)) RUN(0x80129F90, 0x8012A08C, run_reaction_step());
             JOIN(0x8012A094, 2);
             CALL(resident_80041098(self), 0x8012A09C);
         }
         BLOCK(0x8012A09C, 4);
-        if (self->run_gate()) RUN(0x8012A0AC, 0x8012A150, emit_effect());
+        if (self->activity_byte()) RUN(0x8012A0AC, 0x8012A150, emit_effect());
         JOIN(0x8012A164, 2);
         CALL(resident_8004190C(self), 0x8012A16C, 5);
         return frame.ret();
@@ -258,7 +258,7 @@ Answer set_up() {
 
 Answer variant_1_active_step() {
     constexpr u8 code_14 = 14, code_15 = 15;
-    constexpr Int gate{v0};  // 2 in the frame in which the reaction starts
+    constexpr Int activity{v0};  // 2 in the frame in which the reaction starts
 
     SECTION(0x8012A340) {
         BLOCK(0x8012A340, 6);
@@ -271,12 +271,12 @@ Answer variant_1_active_step() {
             CALL(resident_80042354(1, 1), 0x8012A388, 4);
             CALL(start_sequence_table(self, sequence_800A3D90), 0x8012A398, 6);
             begin_reaction();
-            gate = 2;
+            activity = 2;
         }
-        WHEN(reaction_state) gate = 1;
+        WHEN(reaction_state) activity = 1;
         else return done();
         JOIN(0x8012A3B0, 3);
-        self->run_gate() = gate;
+        self->activity_byte() = activity;
         CALL(resident_80077E7C(self), 0x8012A3BC, 2);
         CALL(resident_80041098(self), 0x8012A3C4, 4);
         if (!sequence_finished(self)) return done();
@@ -320,13 +320,13 @@ Answer behave() {
             WHEN(variant_1) {
                 RUN(0x8012A340, 0x8012A424, variant_1_active_step());
                 JOIN(0x8012A428, 4);
-                if (self->run_gate()) {
+                if (self->activity_byte()) {
                     BLOCK(0x8012A438, 2);
                     CALL(resident_8004190C(self), 0x8012A440);
                 }
             }
             BLOCK(0x8012A440, 4);
-            if (self->run_gate()) {
+            if (self->activity_byte()) {
                 BLOCK(0x8012A450, 2);
                 CALL(resident_800518FC(self), 0x8012A458);
             }

@@ -10,7 +10,7 @@ using namespace stage_objects;
 
 enum Phase { idle, squashing, restoring };
 
-constexpr int set_up_id_24 = 24, set_up_id_23 = 23, height_224 = 224, squash_step = 512;
+constexpr int set_up_id_24 = 24, set_up_id_23 = 23, value_224 = 224, squash_step = 512;
 constexpr int exact_contact = 1;  // in the contact flag
 constexpr int mode_20 = 20;       // a Record800E8008::mode_byte
 
@@ -50,7 +50,7 @@ Answer set_up() {
         CALL(resident_80051B04(sub_record, stage_b_assets::set_up_argument, set_up_id_23), 0x80121018, 17);
         self->half_80() = 160;
         self->half_82() = 320;
-        self->half_86() = height_224;
+        self->half_86() = value_224;
         self->flags() = ActorFlag::active;
         self->contact() = 0;
         self->half_84() = 0;
@@ -102,7 +102,7 @@ Answer squash() {
         JOIN(0x80121138, 4);
         if (self->contact() != exact_contact) return done();
         BLOCK(0x80121148, 11);
-        v = height_224 - (u16(self->part(0)->scale_y()) * height_224 >> 12);
+        v = value_224 - (u16(self->part(0)->scale_y()) * value_224 >> 12);
         PASS(0x80121174, 1, v < 0);
         JOIN(0x80121178, 2);
         self->half_84() = v / 4;

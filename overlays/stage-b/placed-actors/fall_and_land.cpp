@@ -9,12 +9,13 @@ enum FallAndLandStep { falling, waiting, sequences };
 enum SequenceStep { first_sequence, second_sequence, third_sequence };
 
 struct FallAndLand {
-    int reach;  // the a2 of the contact probe
+    int probe_a2;  // the a2 of the contact probe
     PlacedActorBit landed_bit;
     Address first_sequence_table;
 };
 
-constexpr FallAndLand first_actor{96, first_landed_bit, 0x80141D60}, second_actor{80, second_landed_bit, 0x80141DB0};
+constexpr FallAndLand placed_actor_1{96, actor_1_landed_bit, 0x80141D60},
+    placed_actor_2{80, actor_2_landed_bit, 0x80141DB0};
 constexpr Address second_sequence_table = 0x80141CB0;
 
 constexpr int landing_effect = 13, effect_raise = 80, landing_turn = 200;
@@ -29,7 +30,7 @@ Answer fall(FallAndLand actor) {
         BLOCK(0x8013129C, 2);
         CALL(resident_8004766C(self), 0x801312A4, 13);
         move_down(self, self->vertical_speed() += self->vertical_acceleration());
-        CALL(resident_80041938(self, 0, actor.reach), 0x801312D8, 4);
+        CALL(resident_80041938(self, 0, actor.probe_a2), 0x801312D8, 4);
         if (!self->contact()) return done();
 
         BLOCK(0x801312E8, 5);
@@ -97,7 +98,7 @@ Answer land_first() {
 
     STORES(0x8013124C, 0x80131254, 0x80131258, 0x8013125C);
     ROUTINE(0x80131248, 10) {
-        RUN(0x80131270, 0x80131444, fall_land_and_wait(first_actor));
+        RUN(0x80131270, 0x80131444, fall_land_and_wait(placed_actor_1));
         if (!passed()) goto finish;
         SELECT(finished_sequence)
         WHEN(first_sequence) {
@@ -138,7 +139,7 @@ Answer land_second() {
 
     STORES(0x8013184C, 0x80131854, 0x80131858, 0x8013185C);
     ROUTINE(0x80131848, 10) {
-        RUN(0x80131870, 0x80131A44, fall_land_and_wait(second_actor));
+        RUN(0x80131870, 0x80131A44, fall_land_and_wait(placed_actor_2));
         if (!passed()) goto finish;
         SELECT(finished_sequence)
         WHEN(first_sequence) {

@@ -13,7 +13,7 @@ struct FallAndLandActor : PlacedActor {
 };
 
 /// Bits of progress_800BF929.
-enum PlacedActorBit { bit_0x04 = 0x04, second_place_bit = 0x08, first_landed_bit = 0x10, second_landed_bit = 0x40 };
+enum PlacedActorBit { bit_0x04 = 0x04, second_place_bit = 0x08, actor_1_landed_bit = 0x10, actor_2_landed_bit = 0x40 };
 
 /// Placed actor 1's sub-states while it runs.
 enum FirstActorSubState { at_first_place, at_second_place, fall_and_land };

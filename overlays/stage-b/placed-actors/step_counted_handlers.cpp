@@ -13,7 +13,7 @@ constexpr Int phase{v1}, result{v0};
 /// nonzero.
 Answer wait_for_progress_bits() {
     enum Result { pending = 0, bits_not_all_set = 2, motion_changed = 3 };
-    constexpr int awaited_bits = first_landed_bit | second_landed_bit | bit_0x04, value_117 = 117;
+    constexpr int awaited_bits = actor_1_landed_bit | actor_2_landed_bit | bit_0x04, value_117 = 117;
     constexpr Ref<Actor> self{s0};
     constexpr Int value_0C{v1}, motion{a1};
 

@@ -196,8 +196,9 @@ struct Departure {
 
 void seat_main_actor(Ptr<Carrier> self) { main_actor->y() = self->y() - (self->half_84() + main_actor->height_62()); }
 
-/// The carrier takes the main actor over when both contact flags are set, its z is not below the main actor's and the
-/// gates are clear; boarded or not, the main actor's z is raised to the carrier's.
+/// The carrier takes the main actor over when both contact flags are set, its z is not below the main actor's, and the
+/// main actor's +0x17B and progress bytes 0x800BF80D and 0x800BF839 are 0; boarded or not, the main actor's z is
+/// raised to the carrier's.
 Answer test_boarding(Ref<Carrier> self) {
     SECTION(0x8011F130) {
         IF (AT(0x8011F130, 4, self->contact()), AND(0x8011F140, 4, main_actor->contact()),

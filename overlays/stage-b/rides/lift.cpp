@@ -12,7 +12,7 @@ using namespace stage_objects;
 enum SetUpState { building, arriving };
 enum RunningState { choosing, activating, departing };
 
-/// Values of event_step that the lift tells apart: it waits for the first and the third, and writes the second.
+/// Values of event_step that the lift compares it with; it writes 5.
 enum LiftEventValue { event_value_4 = 4, event_value_5, event_value_6 };
 
 constexpr int lift_parts = 2, shrunk_scale = 1024, shrink_step = 64, first_pause = 40, second_pause = 30;

@@ -109,18 +109,18 @@ Answer line_endpoint_behaviour_body() {
 
 // ---- drawing ----
 
-constexpr u32 first_colour = 0, middle_colour = 0x405060, second_colour = 0x80A0C0;
+constexpr u32 colour_0 = 0, colour_1 = 0x405060, colour_2 = 0x80A0C0;
 constexpr u32 mode_0x120 = 0x120;  // the mode value for resident_80083DE0
 
 /// The middle is the mean of the two whole words: an odd sum of the rows sets the top bit of its column.
 void build_line(Ptr<ShadedPolylinePacket> packet, s32 from, s32 to) {
-    packet->vertex(2)->colour() = second_colour;
+    packet->vertex(2)->colour() = colour_2;
     packet->length() = tag_length<ShadedPolylinePacket> >> 24;
     packet->vertex(0)->point()->xy() = from;
-    packet->vertex(0)->colour() = first_colour;
+    packet->vertex(0)->colour() = colour_0;
     packet->command() = gpu::shaded_polyline;
     packet->vertex(2)->point()->xy() = to;
-    packet->vertex(1)->colour() = middle_colour;
+    packet->vertex(1)->colour() = colour_1;
     packet->terminator() = gpu::polyline_end;
     packet->vertex(2)->pad() = 0;
     packet->vertex(1)->point()->xy() = (from + to) / 2;

@@ -93,7 +93,7 @@ TEST(PointChain, IsDrawnUntilResident800317CCStopsIt) {
               {v1, 3},
               0},
              {"always one", {count, -1}, {}, {start, point(0, -0x800, 0x80)}, {v1, -1}},
-             {"resident_800317CC answers nonzero at the second point",
+             {"resident_800317CC answers nonzero at point 1",
               {},
               {resident_800317CC, {0, 1}},
               {start,

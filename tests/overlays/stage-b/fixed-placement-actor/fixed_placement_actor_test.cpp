@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
+constexpr Place activity_byte = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
                 heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
                 progress_BFAE3 = mem.u8(0x800BFAE3);
@@ -65,19 +65,19 @@ TEST(FixedPlacementActor, Variant1Reacts) {
                resident_80041098,
                resident_8004190C,
                resident_800518FC},
-              only({{sub_state, 1}, {step, 0}, {status, 2}, {run_gate, 2}, {event, 0}})},
+              only({{sub_state, 1}, {step, 0}, {status, 2}, {activity_byte, 2}, {event, 0}})},
              {"its sequence ends",
               finished,
               {},
               {etc, {resident_80040D68, self, 0x80141A94}, etc},
-              {{self.u8(0x7A), 14}, {status, 2}, {step, 1}, {run_gate, 1}}},
+              {{self.u8(0x7A), 14}, {status, 2}, {step, 1}, {activity_byte, 1}}},
              {.name = "progress byte 0x800BF8E3 255",
               .given = {finished, {mem.u8(0x800BF8E3), 255}},
               .holds = {self.u8(0x7A), 15}},
              {.name = "step 1 once its sequence ends",
               .given = {finished, {step, 1}},
               .holds = {{sub_state, 0}, {step, 1}}},
-             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_active_step, resident_800518FC}},
+             {"variant 0 instead", {{variant, 0}, {activity_byte, 1}}, {}, {variant_0_active_step, resident_800518FC}},
              {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}},
          });
 }
@@ -111,7 +111,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               .holds = {step, 2}},
              {"waiting step 2", {step, 2}, {resident_80041438, 1}, {{resident_80041438, self, 2048, 192}}, {step, 3}},
              {"waiting step 3 ends",
-              {{step, 3}, {timer, 1}, {run_gate, 1}, {effect_countdown, 5}},
+              {{step, 3}, {timer, 1}, {activity_byte, 1}, {effect_countdown, 5}},
               {},
               {},
               {{step, 0}, {effect_countdown, 4}}},
@@ -121,7 +121,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               {{resident_80041768, self, 15, 4}, resident_80042354, {resident_80040D68, self, 0x8014192C}},
               only({{sub_state, 1}, {step, 0}, {status, 2}})},
              {"places its effect",
-              {{run_gate, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
+              {{activity_byte, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
               {{zone_group_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
               {math::cos, math::sin, {0x8003116C, 1290, halves({any, 170, any, 200, any, 265}), -10}, resident_rand},
               only({effect_countdown, 25})},

@@ -99,7 +99,7 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
                         {self.u16(0x58), 0},
                         counted,
                         {self.u16(0x50), 0}}},
-            {.name = "too few parts", .given = {object_stack_count, 1}, .calls = {}, .stores = {life, 3}},
+            {.name = "object_stack_count at 1", .given = {object_stack_count, 1}, .calls = {}, .stores = {life, 3}},
         });
     play_both(0, 0x8011AC24, 0x8011B378,
               {
@@ -113,7 +113,7 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
                               {effect.u16(8), {0, 0, 0}},
                               {effect.u16(0x38), {6000, 4096, 6000}},
                               {self.u16(0x56), -250}}},
-                  {.name = "no second part", .calls = {resident_80051B70}, .stores = {life, 3}},
+                  {.name = "object_stack_count at 0", .calls = {resident_80051B70}, .stores = {life, 3}},
                   refused,
               });
 }

@@ -39,7 +39,7 @@ const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {fl
                         {self.u8(0xBE), 1}, {fall, 0}, {self.s16(0x50), 384}};
 const Values event_step_3 = {{life, 2}, {state, 3}, {phase, 1}, {flags_0B, 0xFF}, {fall, 5}};
 
-TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
+TEST(PlacedActors1And2, Actor1IsSetUpAndPutByTheMainActor) {
     constexpr Address set_up_second_actor = 0x8012FF68;
     play({"stage-b-01", 0x801314D4, {self}, {}, {set_up_second_actor, 1}},
          event_step_and_end
@@ -88,7 +88,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                            {self.u16(0x84), {128, 224}}})}});
 }
 
-TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
+TEST(PlacedActors1And2, Actor2IsSetUpAndPutByTheMainActor) {
     constexpr Address set_up_inline_actor = 0x80130290;
     play({"stage-b-04", 0x80131AA4, {self}, {}, {set_up_inline_actor, 1}},
          event_step_and_end

@@ -24,20 +24,22 @@ const Values set_up = {{self.u8(0), 1},
                        {countdown, 1}};
 
 TEST(Backdrop, SetsUpAndScrollsWhileTheAreaBitIsSet) {
-    play(
-        {"stage-b-01", 0x8013EE84, {self}, {source, {areas, 0x10}}},
-        {
-            {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0},
-            {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
-            {.name = "sets up", .result = 190, .stores = set_up},
-            {.name = "level", .given = set_up, .result = 1, .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
-            {"wraps upward", {set_up, {horizontal, 3245}, {vertical, -1024}}, {}, {}, {scroll, {255, 96}}},
-            {"wraps downward", {set_up, {horizontal, 57}, {vertical, 169}}, {}, {}, {scroll, {0, 0}}},
-            {"not ready yet", {set_up, {countdown, 128}}, {}, {}, {{countdown, 127}, {ready, 0}}},
-            {.name = "reads the vertical half before the span, and the rows after both",
-             .given = {set_up, {vertical, 169}},
-             .accesses = {etc, load(vertical, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
-        });
+    play({"stage-b-01", 0x8013EE84, {self}, {source, {areas, 0x10}}},
+         {
+             {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0},
+             {"idle", {self.u8(0), 2}, {}, {}, only(), 0},
+             {.name = "sets up", .result = 190, .stores = set_up},
+             {.name = "the first update",
+              .given = set_up,
+              .result = 1,
+              .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
+             {"wraps upward", {set_up, {horizontal, 3245}, {vertical, -1024}}, {}, {}, {scroll, {255, 96}}},
+             {"wraps downward", {set_up, {horizontal, 57}, {vertical, 169}}, {}, {}, {scroll, {0, 0}}},
+             {"not ready yet", {set_up, {countdown, 128}}, {}, {}, {{countdown, 127}, {ready, 0}}},
+             {.name = "reads the vertical half before the span, and the rows after both",
+              .given = {set_up, {vertical, 169}},
+              .accesses = {etc, load(vertical, 169), load(self.u16(0x2E), 0x8E8), load(self.u8(0x11), 12), etc}},
+         });
 }
 
 TEST(Backdrop, TakesThirtyTwoFromTheVerticalPositionInTheOtherStages) {
