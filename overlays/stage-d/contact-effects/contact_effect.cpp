@@ -15,8 +15,9 @@ struct Watcher : Actor {
 /// The record watched: its byte +0x181 arms the trigger, `vertical_offset` lifts its y for class 2.
 using Watched = MainActor;
 
-/// Values of the watcher's `state`: 0 watches, the others hold.
-enum Hold : u8 { watching, quiet_hold, burst_hold, high_hold, low_hold, hold_states };
+/// Values of the watcher's `state`: 0 watches, the others hold. The trigger test answers quiet_hold or burst_hold for
+/// class 1, and for class 2 state_4 when h is h_limit or less, else state_3.
+enum Hold : u8 { watching, quiet_hold, burst_hold, state_3, state_4, hold_states };
 
 /// The watched record's class nibble, bits 8-11 of its +0x6A.
 enum WatchedClass : u32 { class_1 = 1, class_2 = 2 };
@@ -24,7 +25,7 @@ enum WatchedClass : u32 { class_1 = 1, class_2 = 2 };
 constexpr Table<u32> hold_steps{0x80109000};
 constexpr Table<u8> hold_frames{0x80146ED0};  // by speed, in steps of 0x800
 constexpr int burst_frames = 10, fastest_counted = 0x3800, slow_speed = 0x800, fast_watched = 0x1000;
-constexpr int low_enough = 20, burst_rise = 80;
+constexpr int h_limit = 20, burst_rise = 80;
 constexpr int burst_effect = 269, burst_follow_up = 263, quiet_effect = 8, burst_bias = -10, quiet_bias = -80;
 constexpr int burst_call = 7;
 
@@ -146,12 +147,12 @@ Answer test_trigger() {
         BLOCK(0x8010C4DC, 3);
         CALL(resident_800489E4(self, self->y()), 0x8010C4E8, 20);
         if (!v0) goto finish;
-        if (watched->y() + watched->vertical_offset() - ground_height <= low_enough) {
-            v0 = low_hold;
+        if (watched->y() + watched->vertical_offset() - scratch_1F8001A4 <= h_limit) {
+            v0 = state_4;
             goto finish;
         }
         spot->x() = self->x();
-        spot->y() = u16(ground_height);
+        spot->y() = u16(scratch_1F8001A4);
         spot->z() = self->z();
         CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010C538, 4);
         speed = watched->speed();
@@ -162,19 +163,19 @@ Answer test_trigger() {
         JOIN(0x8010C550, 13);
         if (s16(speed) > fast_watched) {
             spot->x() = self->x();
-            spot->y() = u16(ground_height);
+            spot->y() = u16(scratch_1F8001A4);
             spot->z() = self->z();
             CALL(spawn_effect_at(quiet_effect, word(spot), quiet_bias), 0x8010C584);
         }
         BLOCK(0x8010C584, 2);
-        v0 = high_hold;
+        v0 = state_3;
     finish:
         JOIN(0x8010C58C, 6);
         return frame.ret();
     }
 }
 
-/// The effect burst: the class-1 burst, at the scratchpad level ground_height.
+/// The effect burst: the class-1 burst, at the scratchpad level at 0x1F8001A4.
 Answer burst() {
     constexpr Frame frame{40, 32, ra};
     constexpr LocalRecord<Position> spot{16};
@@ -183,7 +184,7 @@ Answer burst() {
     ROUTINE(0x8010CAEC, 14) {
         frame.open();
         spot->x() = self->x();
-        spot->y() = u16(ground_height);
+        spot->y() = u16(scratch_1F8001A4);
         spot->z() = self->z();
         CALL(spawn_effect_at(burst_effect, word(spot), burst_bias), 0x8010CB24, 7);
         spot->y() += burst_rise;

@@ -19,14 +19,14 @@ enum FadeState : u8 { moving = 0, fading = 1 };
 
 constexpr Table<u32> behaviours{0x80109D94};
 constexpr u32 behaviour_count = 6;
-constexpr s32 set_up_argument = 12, first_set_up_id = 72;
+constexpr s32 set_up_a1 = 12, set_up_a2_base = 72;
 constexpr u8 gate_value = 22;
 constexpr s16 gate_z = 10800;
 constexpr s16 fade_height = -1614, y_step = 4;
 constexpr u8 full_level = 127, level_step = 3;
-constexpr u8 start_bit = 2, first_end_bit = 4, second_end_bit = 8;
+constexpr u8 start_bit = 2, variant_0_end_bit = 4, other_end_bit = 8;
 constexpr s16 threshold_1F8000DE = 16268;
-constexpr u8 last_flag_value_c = 31, last_flag_value_d = 32, second_gate_value = 28;
+constexpr u8 c_threshold = 31, d_threshold = 32, b_threshold = 28;
 
 /// The three level bytes, in the order that the game stores them.
 void set_level(Ref<FadeOutActor> self, u8 level) {
@@ -45,7 +45,7 @@ void start_fade(Ref<FadeOutActor> self) {
 /// The end of a fade: its own bit of the progress byte (the byte is read first), the level cleared, the actor final.
 void end_fade(Ref<FadeOutActor> self) {
     const u8 bits = progress_800BF9DF;
-    progress_800BF9DF = u8(bits | (self->variant() == 0 ? first_end_bit : second_end_bit));
+    progress_800BF9DF = u8(bits | (self->variant() == 0 ? variant_0_end_bit : other_end_bit));
     set_level(self, 0);
     self->main_state() = 3;
 }
@@ -78,7 +78,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x8012D548, 5);
-        CALL(resident_80051B70(self, set_up_argument, self->variant() + first_set_up_id), 0x8012D55C, 2);
+        CALL(resident_80051B70(self, set_up_a1, self->variant() + set_up_a2_base), 0x8012D55C, 2);
         if (v0 != 0) goto back;
         BLOCK(0x8012D564, 7);
         self->flags() = one;
@@ -151,7 +151,7 @@ Answer behaviour() {
             ++self->sequence_step();
         second_flag_test:
             JOIN(0x8012D738, 6);
-            if (scratch_1F800207 < second_gate_value) goto back;
+            if (scratch_1F800207 < b_threshold) goto back;
             BLOCK(0x8012D750, 5);
             if (scratch_1F8000DC->x() < threshold_1F8000DE) goto back;
             BLOCK(0x8012D764, 2);
@@ -185,14 +185,14 @@ Answer behaviour() {
         CASE(0x8012D85C, 4) {
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D86C, 2);
-            if (scratch_1F800207 >= last_flag_value_c) goto set_flag;
+            if (scratch_1F800207 >= c_threshold) goto set_flag;
             BLOCK(0x8012D874, 2);
             goto back;
         }
         CASE(0x8012D87C, 4) {
             if (progress_800BF9DF != 0) goto set_flag;
             BLOCK(0x8012D88C, 2);
-            if (scratch_1F800207 >= last_flag_value_d) goto set_flag;
+            if (scratch_1F800207 >= d_threshold) goto set_flag;
             BLOCK(0x8012D894, 2);
             goto back;
         }

@@ -69,7 +69,7 @@ Answer emit_step() {
         left = self->left_to_emit();
         if (left > 0) goto count_down;
         BLOCK(0x8012E354, 5);
-        self->role() = Role::last_object;
+        self->role() = Role::clearing_object;
         self->state() = prepare;
         self->sub_state() = 0;
         goto back;
@@ -86,8 +86,8 @@ Answer emit_step() {
         position->x() = u16(self->x());
         for_y->y() = u16(self->y());
         for_z->z() = u16(self->z());
-        factors->first() = self->first_factor();
-        factors->second() = self->second_factor();
+        factors->first() = self->x_factor();
+        factors->second() = self->z_factor();
         CALL(resident_actor_alloc(self, object_alloc_a1, object_alloc_a2, object_kind), 0x8012E3D4, 2);
         object = v0;
         if (made == 0) goto back;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Routine emit_step{0x8012E2BC}, run_set_up{0x8012E678}, run_move{0x8012E70C}, run_launch{0x8012E7EC},
     run_fall{0x8012E87C};
-constexpr s32 first_entry = 18, life_steps = 90;
+constexpr s32 entry_base = 18, life_steps = 90;
 constexpr u8 object_flags_0B = 18, object_part_count = 196;
 constexpr s16 launch_speed = 2048, spin_rate = 384, lowest_launch = 0x1000, acceleration_base = -256,
               highest_floor = -1024;
@@ -123,7 +123,7 @@ Answer set_up() {
         ++self->main_state();
         CALL(run_launch(self), 0x8012E6D8, 8);
         self->resource() = resource_800ECF80;
-        CALL(set_up_from_table(self, stage_d_entry_table, random_pick + first_entry), 0x8012E6F8, 5);
+        CALL(set_up_from_table(self, stage_d_entry_table, random_pick + entry_base), 0x8012E6F8, 5);
         return frame.ret();
     }
 }
@@ -142,7 +142,7 @@ Answer move() {
         if (s16(left) > 0) goto fly;
     ending:
         BLOCK(0x8012E738, 5);
-        if (self->role() != Role::last_object) goto ended;
+        if (self->role() != Role::clearing_object) goto ended;
         BLOCK(0x8012E74C, 3);
         self->parent()->role_byte() = Role::emitter;
     ended:

@@ -8,7 +8,7 @@ namespace stage_d::hopping_objects {
 
 /// Values of the role byte +0x5E.
 struct Role {
-    enum : u8 { emitter, object, last_object };  // role 2 clears its parent's +0x5E when it ends
+    enum : u8 { emitter, object, clearing_object };  // role 2 clears its parent's +0x5E when it ends
 };
 
 /// The behaviour routine of the emitter and the objects alike.
@@ -18,8 +18,8 @@ inline constexpr s32 object_alloc_a1 = 0, object_alloc_a2 = 3, object_kind = 17;
 struct Emitter : Actor {
     FIELD(s16, left_to_emit, 0x40)
     FIELD(u16, wait, 0x42)
-    FIELD(u16, first_factor, 0x48)  // handed on to every object
-    FIELD(u16, second_factor, 0x4C)
+    FIELD(u16, x_factor, 0x48)  // the direction factors, handed on to every object
+    FIELD(u16, z_factor, 0x4C)
     FIELD(u8, role, 0x5E)
 };
 

@@ -32,13 +32,13 @@ enum : u8 { step_0, step_1, step_2, step_3 };
 enum : u8 { progress_start, await_byte_29, count_down, carry, place_on_target };
 
 constexpr u8 launch_triggered = 1, launch_begun = 3, launch_ended = 4;
-constexpr u8 first_trigger_code = 29, trigger_codes = 3, end_code = 34;
+constexpr u8 lowest_trigger_value = 29, trigger_codes = 3, end_code = 34;
 constexpr Table<u32> launch_cases{0x80109BD4};
 constexpr u32 launch_case_count = 5;
 
 constexpr s16 target_x = 18867, target_y = -1388, target_z = 8268;
 constexpr int carry_frames = 64, count_down_frames = 6;
-constexpr s16 first_vertical_speed = -12288, vertical_speed_gain = 384, fastest_fall = 12288;
+constexpr s16 start_vertical_speed = -12288, vertical_speed_gain = 384, fastest_fall = 12288;
 constexpr int set_up_argument = 12, set_up_id = 82, launch_state = 113, state_argument = 8, launch_call = 37;
 constexpr int code_66 = 66;
 constexpr u8 own_byte_2A = 29;
@@ -100,7 +100,7 @@ Answer launch() {
 
     idling:  // on the trigger, resident_8007778C and, when it answers, resident_80051844
         BLOCK(0x801278B0, 7);
-        if (u32(scratch_1F800207 - first_trigger_code) >= trigger_codes) {
+        if (u32(scratch_1F800207 - lowest_trigger_value) >= trigger_codes) {
             BLOCK(0x801278CC, 4);
             if (progress_800BF9B5 != launch_triggered) goto out;
         }
@@ -202,7 +202,7 @@ Answer launch() {
             one_later = 1;
             main->heading() = (v0 + 2048) & 0xFFF;
             self->frame_counter() = carry_frames;
-            self->vertical_speed() = first_vertical_speed;
+            self->vertical_speed() = start_vertical_speed;
             self->step_x() = step_x;
             self->step_y() = step_y;
             self->step_z() = quotient();

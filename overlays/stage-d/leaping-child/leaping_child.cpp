@@ -134,20 +134,20 @@ Answer leaping_child() {
             kind = parent->variant();
             self->variant() = kind;
             index = parent->landing_index() << 2;
-            if (kind == 2) goto second_kind;
+            if (kind == 2) goto kind_2;
             BLOCK(0x80123568, 2);
-            if (s32(kind) >= 3) goto third_kind;
+            if (s32(kind) >= 3) goto kinds_3_up;
             BLOCK(0x80123570, 2);
             // Parents of kinds 1 to 3 only are expected: any other leaves a1 as the caller had it.
             if (kind != 1) goto take_landing;
             BLOCK(0x80123578, 3);
             a1 = landing_point_tables[0] + index;
             goto take_landing;
-        second_kind:
+        kind_2:
             BLOCK(0x80123584, 3);
             a1 = landing_point_tables[1] + index;
             goto take_landing;
-        third_kind:
+        kinds_3_up:
             BLOCK(0x80123590, 2);
             if (kind != 3) goto take_landing;
             BLOCK(0x80123598, 2);

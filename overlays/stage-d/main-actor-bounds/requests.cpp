@@ -11,8 +11,9 @@ inline constexpr Table<u16> snap_triples{0x80146EF8};  // two triples, for the c
 inline constexpr Routine zone_test = resident_80023290;
 
 constexpr u16 pending = 0x8000, kind_mask = 0xF00, first_kind = 0x100, second_kind = 0x200;
-constexpr u8 circle_zone = 0x1C, first_snap_code = 0x1D, second_snap_code = 0x1F;
+constexpr u8 circle_zone = 0x1C, snap_code_1D = 0x1D, snap_code_1F = 0x1F;
 constexpr u8 blocking_146_value = 4;
+constexpr u8 state_50 = 50, state_29 = 29;  // the states that a request of the first way enters, from state 6 and else
 
 // the circle
 constexpr s32 circle_x = 15552, circle_z = 11442, circle_margin = 40;
@@ -20,9 +21,10 @@ constexpr s32 circle_depth = 3046, circle_span = 160;
 
 // the y snap
 constexpr s16 snap_y = -2020, snap_triple_y = -2626;
-constexpr s16 first_snap_x_limit = 16700, first_snap_x = 16800;
-constexpr s16 second_snap_z_limit = 10242;
-constexpr u16 first_triple_x = 0x4097, first_triple_z = 0x2BC0, second_triple_x = 0x4F00, second_triple_z = 0x2923;
+constexpr s16 code_1D_x_limit = 16700, code_1D_x = 16800;
+constexpr s16 code_1F_z_limit = 10242;
+constexpr u16 code_1D_triple_x = 0x4097, code_1D_triple_z = 0x2BC0, code_1F_triple_x = 0x4F00,
+              code_1F_triple_z = 0x2923;
 constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_rise = 130, snap_call = 7;
 
 /// Bit 8 (0x100) of its +0x17E picks the way that a request or a snap is served; the bit has no other known role.
@@ -65,13 +67,13 @@ Answer serve_main_actor_requests() {
         self->request_word() = 0;
         if (self->state() == ReactionState::state_6) {
             BLOCK(0x8010E4CC, 4);
-            kept = self->steering();
-            self->state() = ReactionState::from_state_6;
+            kept = self->byte_149();
+            self->state() = state_50;
             JOIN(0x8010E4DC, 7);
-            self->steering() = (kept & steering_side_bit) | steering_stopped_bit;
+            self->byte_149() = (kept & byte_149_kept_bit) | byte_149_set_bit;
         } else {
             BLOCK(0x8010E4F8, 3);
-            self->state() = ReactionState::plain;
+            self->state() = state_29;
             self->sub_state() = 0;
         }
         JOIN(0x8010E504, 6);
@@ -108,9 +110,9 @@ Answer serve_main_actor_requests() {
         self->side() = 0;
         self->state() = 3;
         index = 0;
-        if (code != first_snap_code) {
+        if (code != snap_code_1D) {
             BLOCK(0x8010E588, 2);
-            if (code != second_snap_code) {
+            if (code != snap_code_1F) {
                 BLOCK(0x8010E5E0, 14);
                 self->triple_7A() = default_triple[0];
                 self->triple_7C() = default_triple[1];
@@ -165,29 +167,29 @@ Answer serve_main_actor_requests() {
         BLOCK(0x8010E730, 5);
         if (self->flags_145() & 1) goto finish;
         BLOCK(0x8010E744, 2);
-        if (code != first_snap_code) {
+        if (code != snap_code_1D) {
             BLOCK(0x8010E74C, 5);
-            if (code != second_snap_code) goto finish;
+            if (code != snap_code_1F) goto finish;
         }
         BLOCK(0x8010E760, 5);
         if (self->y() < snap_y + 1) goto finish;
         BLOCK(0x8010E774, 2);
         self->y() = snap_y;
         JOIN(0x8010E77C, 6);
-        if (code == first_snap_code) {
-            if (self->x() < first_snap_x_limit) {
+        if (code == snap_code_1D) {
+            if (self->x() < code_1D_x_limit) {
                 BLOCK(0x8010E794, 4);
-                self->x() = first_snap_x;
+                self->x() = code_1D_x;
             }
-            triple_x = first_triple_x;
-            triple_z = first_triple_z;
+            triple_x = code_1D_triple_x;
+            triple_z = code_1D_triple_z;
             goto snapped;
         }
         BLOCK(0x8010E7A4, 2);
         JOIN(0x8010E7AC, 11);
-        if (self->z() > second_snap_z_limit) self->z() = second_snap_z_limit;
-        triple_x = second_triple_x;
-        triple_z = second_triple_z;
+        if (self->z() > code_1F_z_limit) self->z() = code_1F_z_limit;
+        triple_x = code_1F_triple_x;
+        triple_z = code_1F_triple_z;
     snapped:
         BLOCK(0x8010E7D8, 2);
         progress_800BF81E = 0;
@@ -197,14 +199,14 @@ Answer serve_main_actor_requests() {
             self->request_word() = 0;
             if (self->state() == ReactionState::state_6) {
                 BLOCK(0x8010E808, 2);
-                kept = self->steering();
+                kept = self->byte_149();
                 JOIN(0x8010E810, 6);
-                self->state() = ReactionState::from_state_6;
+                self->state() = state_50;
                 self->step() = 0;
-                self->steering() = (kept & steering_side_bit) | steering_stopped_bit;
+                self->byte_149() = (kept & byte_149_kept_bit) | byte_149_set_bit;
             } else {
                 BLOCK(0x8010E828, 4);
-                self->state() = ReactionState::plain;
+                self->state() = state_29;
                 self->sub_state() = 0;
                 self->step() = 0;
             }

@@ -9,7 +9,8 @@ struct Choice {
     s32 mode;
 };
 
-constexpr Choice variant_a{6, 10, 28, 3}, variant_b{60, 8, 72, 4};
+/// mode_4_choice while main_actor +0x145 is nonzero and +0x146 is 0, else mode_3_choice.
+constexpr Choice mode_3_choice{6, 10, 28, 3}, mode_4_choice{60, 8, 72, 4};
 constexpr u8 skip_value = 7;
 
 constexpr Ref<Actor> self{s0};
@@ -31,10 +32,10 @@ Answer set_up_by_flags() {
         self->half_54() = 0x800;
         IF (main_actor->flags_145() != 0, AND(0x80117508, 4, main_actor->byte_146() == 0)) {
             BLOCK(0x80117538, 7);
-            write_choice(variant_b);
+            write_choice(mode_4_choice);
         } else {
             BLOCK(0x80117518, 8);
-            write_choice(variant_a);
+            write_choice(mode_3_choice);
         }
         JOIN(0x80117554, 6);
         if (progress_800BF9E5 == skip_value) {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Routine behave{0x80117228};
 constexpr int alloc_a1 = 129, alloc_a2 = 5, alloc_a3 = 1;
-constexpr int set_up_argument = 1, set_up_id = 2;
+constexpr int set_up_a1 = 1, set_up_a2 = 2;
 constexpr u8 variant_1_progress = 4;  // the value of progress_800BF9E5 at which the variant byte becomes 1
 
 constexpr Ref<Actor> made{v0};
@@ -41,7 +41,7 @@ Answer set_up() {
     ROUTINE(0x80117460, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011747C, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011747C, 2);
         {
             const bool refused = v0 != 0;
             v0 = 40;

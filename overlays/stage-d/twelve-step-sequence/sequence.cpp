@@ -10,8 +10,7 @@ namespace {
 
 constexpr Table<u32> steps{0x80109C78};
 constexpr u32 step_count = 12;
-constexpr Address first_parameter_record = 0x8014A1B0, second_parameter_record = 0x8014A1BC,
-                  third_parameter_record = 0x8014A1C8;
+constexpr Address record_8014A1B0 = 0x8014A1B0, record_8014A1BC = 0x8014A1BC, record_8014A1C8 = 0x8014A1C8;
 constexpr Routine place{0x8012A6A0};
 
 /// A row of the table from which the first group's heights are reset.
@@ -45,7 +44,7 @@ Answer twelve_state_sequence() {
             BLOCK(0x8012A9FC, 8);
             ++self->state();
             record_800E8008->byte_64() = 7;
-            CALL(resident_8006CBD0(sub_record, first_parameter_record), 0x8012AA1C, 3);
+            CALL(resident_8006CBD0(sub_record, record_8014A1B0), 0x8012AA1C, 3);
             self->countdown() = 30;
             goto out;
         }
@@ -157,8 +156,8 @@ Answer twelve_state_sequence() {
             progress_800BF9DE = 6;
             self->countdown() = 10;
             ++self->state();
-            CALL(resident_8006CBD0(sub_record, second_parameter_record), 0x8012AD5C, 4);
-            CALL(resident_8006CC1C(sub_record, third_parameter_record, 64), 0x8012AD6C, 2);
+            CALL(resident_8006CBD0(sub_record, record_8014A1BC), 0x8012AD5C, 4);
+            CALL(resident_8006CC1C(sub_record, record_8014A1C8, 64), 0x8012AD6C, 2);
             goto out;
         }
         CASE(0x8012AD74, 7) {

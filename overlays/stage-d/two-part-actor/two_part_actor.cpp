@@ -1,5 +1,5 @@
 // An actor built from two part records, whose angles ease toward targets that its contact byte chooses: fixed ones,
-// or, for contact 1, ones that follow the distance from the reference point to its first part.
+// or, for contact 1, ones that follow the distance d from ref_position to its part 0.
 #include "game/game.h"
 
 namespace stage_d::two_part_actor {
@@ -18,19 +18,19 @@ struct PartLink : Record {
 
 struct TwoPartActor : Actor {
     FIELD(u8, contact_kind, 0x29)  // Contact
-    FIELD(Ptr<EasedPart>, first_part, 0xC0)
-    FIELD(Ptr<EasedPart>, second_part, 0xC4)
+    FIELD(Ptr<EasedPart>, part_0, 0xC0)
+    FIELD(Ptr<EasedPart>, part_1, 0xC4)
 };
 
 /// Values of TwoPartActor::contact_kind.
 enum Contact : u8 { contact_0, from_distance, contact_2 };
 
 constexpr u8 part_count = 2;
-constexpr s32 set_up_argument = 12, least_stack = 2;
-constexpr s16 second_part_offset = -140;
+constexpr s32 part_set_up_a1 = 12, least_stack = 2;
+constexpr s16 part_1_offset = -140;
 constexpr s32 near = 60, far = 140;  // of the distance d: below near both targets are 0
 constexpr s16 fixed_target = -70;
-constexpr s32 first_step = 5, second_step = 10;
+constexpr s32 part_0_step = 5, part_1_step = 10;
 constexpr u8 calls_mode_limit = 22;  // the main actor's mode byte from which on the closing resident calls are not made
 
 void set_up_actor(Ptr<TwoPartActor> self) {
@@ -51,7 +51,7 @@ Answer behave() {
     constexpr Ref<PartLink> link{s0};
     constexpr Ref<EasedPart> made{v0};
     constexpr Int state{a0}, index{s1}, kind{v1}, distance{v1}, current{v0}, target{a2}, next{v1}, overshoot{v0};
-    constexpr Int first_target{a1}, second_target{a3};
+    constexpr Int part_0_target{a1}, part_1_target{a3};
 
     ROUTINE(0x80133D6C, 10) {
         frame.open();
@@ -89,20 +89,20 @@ Answer behave() {
             CALL(allocate_part_record(), 0x80133E2C, 4);
             link->part() = v0;
             made->parent_index() = index - 1;
-            if (index != 0) goto second_offset;
+            if (index != 0) goto part_1_offset_x;
             BLOCK(0x80133E3C, 3);
             link->part()->offset_x() = 0;
             goto rest_of_part;
-        second_offset:
+        part_1_offset_x:
             BLOCK(0x80133E48, 3);
-            link->part()->offset_x() = second_part_offset;
+            link->part()->offset_x() = part_1_offset;
         rest_of_part:
             JOIN(0x80133E54, 15);
             link->part()->offset_y() = 0;
             link->part()->offset_z() = 0;
             link->part()->word_08() = 0;
             link->part()->word_0C() = 0;
-            CALL(resident_80051B04(link->part(), set_up_argument, index), 0x80133E90, 3);
+            CALL(resident_80051B04(link->part(), part_set_up_a1, index), 0x80133E90, 3);
             index = index + 1;
             link = link + 4;
         } while (s32(index) < part_count);
@@ -116,7 +116,7 @@ Answer behave() {
         BLOCK(0x80133EB4, 2);
         if (s32(kind) < 2) goto zero_targets;
         BLOCK(0x80133EBC, 3);
-        first_target = fixed_target;
+        part_0_target = fixed_target;
         if (kind != contact_2) goto zero_targets;
         BLOCK(0x80133EC8, 2);
         goto same_targets;
@@ -124,80 +124,80 @@ Answer behave() {
         BLOCK(0x80133ED0, 10);
         {
             // The reference x is read once: it is also what the length routine finds in a2.
-            const Ptr<EasedPart> first = self->first_part();
+            const Ptr<EasedPart> part = self->part_0();
             a2 = ref_position->x();
             v0 = ref_position->z();
-            a0 = s32(a2) - first->world_x();
-            a1 = s32(v0) - first->world_z();
+            a0 = s32(a2) - part->world_x();
+            a1 = s32(v0) - part->world_z();
         }
         CALL(resident_800781E0(a0, a1), 0x80133EF8, 4);
         distance = v0;
         if (s32(distance) < near) goto zero_targets;
         BLOCK(0x80133F08, 3);
-        second_target = 0;
+        part_1_target = 0;
         if (s32(distance) >= far) goto far_targets;
         BLOCK(0x80133F14, 3);
-        first_target = u32(0 - distance) >> 1;
-        goto ease_first;
+        part_0_target = u32(0 - distance) >> 1;
+        goto ease_part_0;
     far_targets:
         BLOCK(0x80133F20, 5);
-        first_target = fixed_target;
-        second_target = u32(far - distance) >> 1;
-        goto ease_first;
+        part_0_target = fixed_target;
+        part_1_target = u32(far - distance) >> 1;
+        goto ease_part_0;
     zero_targets:
         BLOCK(0x80133F34, 1);
-        first_target = 0;
+        part_0_target = 0;
     same_targets:
         JOIN(0x80133F38, 1);
-        second_target = first_target;
+        part_1_target = part_0_target;
 
-    ease_first:
+    ease_part_0:
         JOIN(0x80133F3C, 7);
-        current = self->first_part()->angle_0C();
-        target = s16(first_target);
-        if (s32(current) == s32(target)) goto ease_second;
+        current = self->part_0()->angle_0C();
+        target = s16(part_0_target);
+        if (s32(current) == s32(target)) goto ease_part_1;
         BLOCK(0x80133F58, 3);
-        next = current + first_step;
-        if (s32(current) >= s32(target)) goto first_down;
+        next = current + part_0_step;
+        if (s32(current) >= s32(target)) goto part_0_down;
         BLOCK(0x80133F64, 5);
         overshoot = s32(target) < s32(s16(next));
-        goto first_overshoot;
-    first_down:
+        goto part_0_overshoot;
+    part_0_down:
         BLOCK(0x80133F78, 5);
-        next = current - first_step;
+        next = current - part_0_step;
         overshoot = s32(s16(next)) < s32(target);
-    first_overshoot:
+    part_0_overshoot:
         JOIN(0x80133F8C, 2);
-        if (overshoot == 0) goto store_first;
+        if (overshoot == 0) goto store_part_0;
         BLOCK(0x80133F94, 1);
-        next = first_target;
-    store_first:
+        next = part_0_target;
+    store_part_0:
         JOIN(0x80133F98, 3);
-        self->first_part()->angle_0C() = next;
+        self->part_0()->angle_0C() = next;
 
-    ease_second:
+    ease_part_1:
         JOIN(0x80133FA4, 7);
-        current = self->second_part()->angle_0C();
-        target = s16(second_target);
+        current = self->part_1()->angle_0C();
+        target = s16(part_1_target);
         if (s32(current) == s32(target)) goto gates;
         BLOCK(0x80133FC0, 3);
-        next = current + second_step;
-        if (s32(current) >= s32(target)) goto second_down;
+        next = current + part_1_step;
+        if (s32(current) >= s32(target)) goto part_1_down;
         BLOCK(0x80133FCC, 5);
         overshoot = s32(target) < s32(s16(next));
-        goto second_overshoot;
-    second_down:
+        goto part_1_overshoot;
+    part_1_down:
         BLOCK(0x80133FE0, 5);
-        next = current - second_step;
+        next = current - part_1_step;
         overshoot = s32(s16(next)) < s32(target);
-    second_overshoot:
+    part_1_overshoot:
         JOIN(0x80133FF4, 2);
-        if (overshoot == 0) goto store_second;
+        if (overshoot == 0) goto store_part_1;
         BLOCK(0x80133FFC, 1);
-        next = second_target;
-    store_second:
+        next = part_1_target;
+    store_part_1:
         JOIN(0x80134000, 3);
-        self->second_part()->angle_0C() = next;
+        self->part_1()->angle_0C() = next;
 
     gates:
         JOIN(0x8013400C, 6);

@@ -3,23 +3,23 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2);
+constexpr Record self = record(0), part_0 = record(1), part_1 = record(2);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800781E0 = 0x800781E0,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Place state = self.u8(4), contact = self.u8(0x29), first_angle = first.s16(0xC),
-                second_angle = second.s16(0xC), mode_byte = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
+constexpr Place state = self.u8(4), contact = self.u8(0x29), part_0_angle = part_0.s16(0xC),
+                part_1_angle = part_1.s16(0xC), mode_byte = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
 
 TEST(TwoPartActor, SetUp) {
-    play({"stage-d-49", 0x80133D6C, {self}, {fill(first, 0x40, 0xEE), fill(second, 0x40, 0xEE)}},
+    play({"stage-d-49", 0x80133D6C, {self}, {fill(part_0, 0x40, 0xEE), fill(part_1, 0x40, 0xEE)}},
          {
              {"too few records", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"two parts",
               {stack_count, 2},
-              {resident_8007AAE8, {first, second}},
+              {resident_8007AAE8, {part_0, part_1}},
               {resident_8007AAE8,
-               {resident_80051B04, first, 12, 0},
+               {resident_80051B04, part_0, 12, 0},
                resident_8007AAE8,
-               {resident_80051B04, second, 12, 1}},
+               {resident_80051B04, part_1, 12, 1}},
               only({{self.u8(8), 2},
                     {self.s16(0x80), {140, 140, 10, 70}},
                     {self.u8(9), 2},
@@ -27,11 +27,11 @@ TEST(TwoPartActor, SetUp) {
                     {self.u8(0), 1},
                     {self.u8(0xD), 0},
                     {self.u8(0xB), 0},
-                    {self.u32(0xC0), {first, second}},
-                    {first.s16(0), {0, 0, 0, -1}},
-                    {first.u32(8), {0, 0}},
-                    {second.s16(0), {-140, 0, 0, 0}},
-                    {second.u32(8), {0, 0}}})},
+                    {self.u32(0xC0), {part_0, part_1}},
+                    {part_0.s16(0), {0, 0, 0, -1}},
+                    {part_0.u32(8), {0, 0}},
+                    {part_1.s16(0), {-140, 0, 0, 0}},
+                    {part_1.u32(8), {0, 0}}})},
              {"state 2 waits", {state, 2}, {}, {}, only()},
              {"state 3 hands it to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
@@ -39,32 +39,32 @@ TEST(TwoPartActor, SetUp) {
 }
 
 TEST(TwoPartActor, EasesTheAngles) {
-    const Values running = {{state, 1}, {self.u32(0xC0), {first, second}}, {mode_byte, 22}};
+    const Values running = {{state, 1}, {self.u32(0xC0), {part_0, part_1}}, {mode_byte, 22}};
     play({"stage-d-49", 0x80133D6C, {self}, running},
          {
              {"contact 0: the angles at their targets 0 stay", {}, {}, {}, only()},
-             {"contact 2 eases toward -70", {contact, 2}, {}, {}, only({{first_angle, -5}, {second_angle, -10}})},
+             {"contact 2 eases toward -70", {contact, 2}, {}, {}, only({{part_0_angle, -5}, {part_1_angle, -10}})},
              {"contact 2, the last step held at the target",
-              {{contact, 2}, {first_angle, -68}, {second_angle, -62}},
+              {{contact, 2}, {part_0_angle, -68}, {part_1_angle, -62}},
               {},
               {},
-              only({{first_angle, -70}, {second_angle, -70}})},
+              only({{part_0_angle, -70}, {part_1_angle, -70}})},
              {"contact 3 eases back to 0 from either side",
-              {{contact, 3}, {first_angle, -3}, {second_angle, 8}},
+              {{contact, 3}, {part_0_angle, -3}, {part_1_angle, 8}},
               {},
               {},
-              only({{first_angle, 0}, {second_angle, 0}})},
+              only({{part_0_angle, 0}, {part_1_angle, 0}})},
          });
-    // Contact 1 measures from the reference point to the first part.
+    // Contact 1 measures from the reference point to the part_0 part.
     const Values measured =
         running
-        + Values{{contact, 1}, {mem.s16(0x1F800160), {-100, 0, 300}}, {first.s32(0x2C), 50}, {first.s32(0x34), 100}};
+        + Values{{contact, 1}, {mem.s16(0x1F800160), {-100, 0, 300}}, {part_0.s32(0x2C), 50}, {part_0.s32(0x34), 100}};
     const auto row = [&](const char* name, int d, int to_first, int to_second) {
         return Row{name,
-                   {{first_angle, to_first + 7}, {second_angle, to_second + 3}},
+                   {{part_0_angle, to_first + 7}, {part_1_angle, to_second + 3}},
                    {resident_800781E0, d},
                    {{{resident_800781E0, -150, 200, u32(-100)}}},
-                   only({{first_angle, to_first + 2}, {second_angle, to_second}})};
+                   only({{part_0_angle, to_first + 2}, {part_1_angle, to_second}})};
     };
     play({"stage-d-49", 0x80133D6C, {self}, measured},
          {row("near", 59, 0, 0),
@@ -72,15 +72,15 @@ TEST(TwoPartActor, EasesTheAngles) {
           row("odd", 101, -51, 0),
           row("far", 140, -70, 0),
           row("farther", 200, -70, -30),
-          {.name = "reads the first part, the reference x once and z, then the part's x and z",
+          {.name = "reads part 0, the reference x once and z, then the part's x and z",
            .answers = {resident_800781E0, 59},
            .accesses = {load(self.u8(4)), load(contact), load(self.u32(0xC0)), load(mem.s16(0x1F800160)),
-                        load(mem.s16(0x1F800164)), load(first.s32(0x2C)), load(first.s32(0x34)), resident_800781E0,
+                        load(mem.s16(0x1F800164)), load(part_0.s32(0x2C)), load(part_0.s32(0x34)), resident_800781E0,
                         etc}}});
 }
 
 TEST(TwoPartActor, ClosingCalls) {
-    play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {first, second}}, {mode_byte, 21}}},
+    play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {part_0, part_1}}, {mode_byte, 21}}},
          {
              {"resident_8007778C answers 0", {}, {}, {{{resident_8007778C, self}}}, only()},
              {"resident_8007778C answers 1",
