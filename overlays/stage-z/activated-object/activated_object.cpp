@@ -10,11 +10,12 @@ namespace {
 enum Activation : u8 { awaiting_number, awaiting_clear_byte };
 
 constexpr s32 set_up_a1 = 12, set_up_a2 = 93;
-constexpr s16 size_80 = 80, size_82 = 160, size_84 = 320, size_86 = 320, facing = 2048;
-constexpr u8 awaited_number = 19;     // main_actor's number_6F
-constexpr s32 activation_event = 51;  // to resident_80040B48 on a contact, to resident_80040C00 on the activation
-constexpr s32 effect_code = 55, effect_value = -32, effect_a2 = 1792, effect_a3 = 8;
-constexpr int call_code = 12;
+constexpr s16 size_80 = 80, size_82 = 160, size_84 = 320, size_86 = 320, angle_56 = 2048;
+constexpr u8 awaited_number = 19;  // main_actor's number_6F
+constexpr s32 value_51 = 51;       // to resident_80040B48 on a contact, to resident_80040C00 on the activation
+constexpr s32 resident_8003116C_a0 = 55, resident_8003116C_a2 = -32, resident_80027144_a2 = 1792,
+              resident_80027144_a3 = 8;
+constexpr int resident_80074590_a0 = 12;
 
 constexpr Ref<Actor> self{s0};
 constexpr Int one{s1}, test_answer{v0};
@@ -58,7 +59,7 @@ Answer activate() {
         }
         BLOCK(0x8012E228, 3);
         self->sub_state() = one;
-        CALL(resident_80040C00(activation_event), 0x8012E234, 9);
+        CALL(resident_80040C00(value_51), 0x8012E234, 9);
         {
             const u8 bits = progress_800BFA3D;
             progress_800BFA3D = bits | (1 << (self->variant() & 31));
@@ -68,12 +69,14 @@ Answer activate() {
         effect_point->y() = effect_point_y();
         effect_point->z() = self->z();
         CALL(resident_8006CBA8(effect_point), 0x8012E29C, 4);
-        CALL(spawn_effect_at(effect_code, word(effect_point), effect_value), 0x8012E2AC, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), Ptr<Record>{word(effect_point)}, effect_a2, effect_a3),
+        CALL(spawn_effect_at(resident_8003116C_a0, word(effect_point), resident_8003116C_a2), 0x8012E2AC, 6);
+        CALL(resident_80027144(self->part(0)->word_40(), Ptr<Record>{word(effect_point)}, resident_80027144_a2,
+                               resident_80027144_a3),
              0x8012E2C4, 4);
-        CALL(resident_80074590(call_code, 0, 0), 0x8012E2D4, 6);
-        CALL(resident_80027144(self->part(0)->word_40(), self->position(), effect_a2, effect_a3), 0x8012E2EC, 4);
-        CALL(resident_80074590(call_code, 0, 0), 0x8012E2FC, 2);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012E2D4, 6);
+        CALL(resident_80027144(self->part(0)->word_40(), self->position(), resident_80027144_a2, resident_80027144_a3),
+             0x8012E2EC, 4);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012E2FC, 2);
         return done();
 
     await_clear_byte:
@@ -110,7 +113,7 @@ Answer behave() {
                 self->byte_2B() = 0;
                 self->contact() = 0;
                 self->rotation_x() = 0;
-                self->heading() = facing;
+                self->heading() = angle_56;
                 self->half_58() = 0;
                 self->main_state() = was + 1;
             }
@@ -133,7 +136,7 @@ Answer behave() {
             BLOCK(0x8012E188, 4);
             if (progress_800BF8E7 == 0) {
                 BLOCK(0x8012E198, 2);
-                CALL(resident_80040B48(activation_event), 0x8012E1A0);
+                CALL(resident_80040B48(value_51), 0x8012E1A0);
             }
         }
         BLOCK(0x8012E1A0, 2);

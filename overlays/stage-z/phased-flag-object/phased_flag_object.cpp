@@ -9,7 +9,7 @@ namespace {
 
 struct PhasedFlagObject : Actor {
     FIELD(s16, wait, 0x40)
-    FIELD(s16, steps_left, 0x42)
+    FIELD(s16, count, 0x42)  // of phase 2
 };
 
 enum Phase : u8 { deriving_wait, waiting, counting, clearing, idle, phase_count };
@@ -17,8 +17,8 @@ enum Phase : u8 { deriving_wait, waiting, counting, clearing, idle, phase_count 
 constexpr u8 flag_bit_02 = 0x02;
 
 constexpr Table<u32> phases{0x80109DF0};
-constexpr int set_up_argument = 12, set_up_id = 13, facing = -1024;
-constexpr int wait_shift = 4, full_wait = 60, step_total = 16;
+constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 13, set_up_heading = -1024;
+constexpr int wait_shift = 4, wait_bound = 60, count_start = 16;
 
 constexpr Ref<PhasedFlagObject> self{s0};
 
@@ -31,15 +31,15 @@ Answer set_up() {
         BLOCK(0x8012C250, 4);
         if (progress_800BF924 != 255) return done();
         BLOCK(0x8012C260, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012C26C, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012C26C, 2);
         if (refused) return done();
         BLOCK(0x8012C274, 18);
         set_extents(self, 100, 200, 200, 328);
-        self->part_count() = 0;
+        self->byte_08() = 0;
         self->flags() = one;
         self->byte_2B() = 0;
         self->half_54() = 0;
-        self->heading() = facing;
+        self->heading() = set_up_heading;
         self->half_58() = 0;
         self->main_state() = one;  // in the call's delay slot: set-up + 1
         a0 = self;
@@ -76,16 +76,16 @@ Answer phased_flag_object() {
         CASE(0x8012C2F4, 12) {
             wait = (progress_800BF87D - main_actor->count_16E()) * (1 << wait_shift);
             self->wait() = wait;
-            if (s16(wait) < full_wait) {
+            if (s16(wait) < wait_bound) {
                 BLOCK(0x8012C324, 7);
-                self->wait() = full_wait - wait;
+                self->wait() = wait_bound - wait;
                 self->state() = phase + 1;
             } else {
                 BLOCK(0x8012C340, 4);
                 self->state() = phase + 2;
             }
             JOIN(0x8012C350, 3);
-            self->steps_left() = step_total;
+            self->count() = count_start;
         }
         CASE(0x8012C35C, 7) {
             if (u16(self->wait() = s16(self->wait() - 1)) == 0) ++self->state();
@@ -95,13 +95,13 @@ Answer phased_flag_object() {
             CALL(resident_80049E54(self, 1), 0x8012C398, 2);
             if (!answer) goto flag;
             BLOCK(0x8012C3A0, 7);
-            if (u16(self->steps_left() = s16(self->steps_left() - 1)) != 0) {
+            if (u16(self->count() = s16(self->count() - 1)) != 0) {
                 BLOCK(0x8012C3BC, 6);
-                if (main_actor->count_16E() != progress_800BF87D) goto steps_go_on;
+                if (main_actor->count_16E() != progress_800BF87D) goto count_goes_on;
             }
             BLOCK(0x8012C3D4, 4);
             ++self->state();
-        steps_go_on:
+        count_goes_on:
             JOIN(0x8012C3E4, 2);
             self->step() = 0;
             JOIN(0x8012C3EC, 6);

@@ -5,17 +5,17 @@
 namespace {
 
 struct PlacedObject : Actor {
-    FIELD(u16, spawned_variant, 0x60)  // the variant that it was spawned with
+    FIELD(u16, half_60, 0x60)  // the value of +0x03 before the set-up wrote 2
 };
 
 constexpr Routine placed_object_behaviour{0x801297EC};
-constexpr u8 settled_variant = 2;  // what the variant reads once the set-up has run
-constexpr u8 place_zone = 4;
+constexpr u8 variant_after_set_up = 2;
+constexpr u8 byte_2A_value = 4;
 constexpr s32 place_x = 0x35200000, place_y = s32(0xCEC80000), place_z = 0x35E80000;  // 13600, -12600, 13800
 
 void place(Ptr<PlacedObject> object) {
     set_extents(object, 140, 280, 500, 1000);
-    object->byte_2A() = place_zone;
+    object->byte_2A() = byte_2A_value;
     object->fine_x() = place_x;
     object->fine_y() = place_y;
     object->fine_z() = place_z;
@@ -73,8 +73,8 @@ Answer placed_object_behaviour_body() {
         WHEN(Life::set_up) {
             BLOCK(0x80129830, 11);
             variant = self->variant();
-            self->part_count() = 0;
-            self->second_part_count() = 0;
+            self->byte_08() = 0;
+            self->byte_09() = 0;
             self->flags() = ActorFlag::active;
             self->flags_0B() = 0;
             self->byte_5E() = 0;
@@ -86,8 +86,8 @@ Answer placed_object_behaviour_body() {
             }
             JOIN(0x8012989C, 5);
             variant = self->variant();
-            self->variant() = settled_variant;
-            self->spawned_variant() = variant;  // in the call's delay slot
+            self->variant() = variant_after_set_up;
+            self->half_60() = variant;  // in the call's delay slot
             CALL(resident_800517F8(self), 0x801298B0, 2);
         }
         WHEN(Life::state_2, Life::ending) {

@@ -10,8 +10,8 @@ constexpr int slow_near = 16, fast_near = 32, far = 200, jump_short = 192;
 /// (passed on, target, half, fast): 1 once the half is at the target.
 Answer approach() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int target{a1}, half_address{a2}, fast{a3}, near_limit{t0}, distance{t1}, gap{v0}, least{t2}, placed{v1},
-        step{a0}, size{v0};
+    constexpr Int target{a1}, half_address{a2}, fast{a3}, near_limit{t0}, distance{t1}, magnitude{v0}, half_limit{t2},
+        placed{v1}, step{a0}, size{v0};
 
     ROUTINE(0x8011EDCC, 4) {
         frame.open();
@@ -22,13 +22,13 @@ Answer approach() {
         }
         JOIN(0x8011EDE0, 9);
         distance = s16(u16(target) - at<u16>(u32(half_address)));
-        gap = distance;
+        magnitude = distance;
         if (s32(distance) < 0) {
             BLOCK(0x8011EE04, 1);
-            gap = -distance;
+            magnitude = -distance;
         }
         JOIN(0x8011EE08, 4);
-        if (gap + 8 <= near_limit) {
+        if (magnitude + 8 <= near_limit) {
             BLOCK(0x8011EE18, 5);
             at<u16>(u32(half_address)) = target;
             v0 = 1;
@@ -38,8 +38,8 @@ Answer approach() {
         // Halved as a signed number; the limits are never negative.
         JOIN(0x8011EE34, 1);
         JOIN(0x8011EE38, 2);
-        least = near_limit / 2;
-        if (gap > far) {
+        half_limit = near_limit / 2;
+        if (magnitude > far) {
             BLOCK(0x8011EE40, 2);
             placed = target + jump_short;
             if (s32(distance) > 0) {
@@ -62,12 +62,12 @@ Answer approach() {
         JOIN(0x8011EE68, 5);
         size = step;
         if (s32(size) < 0) size = -size;
-        if (s32(size) < s32(least)) {
+        if (s32(size) < s32(half_limit)) {
             BLOCK(0x8011EE7C, 2);
-            step = -least;
+            step = -half_limit;
             if (s32(distance) > 0) {
                 BLOCK(0x8011EE84, 1);
-                step = least;
+                step = half_limit;
             }
         }
         JOIN(0x8011EE88, 5);

@@ -7,7 +7,7 @@ namespace stage_z::steps {
 namespace {
 
 struct Facing : Actor {
-    FIELD(u8, reversed, 0xBE)
+    FIELD(u8, direction, 0xBE)  // 0: forward, else reversed
 };
 
 constexpr Ref<Facing> self{a0};
@@ -17,7 +17,7 @@ constexpr Int also_second_angle{a1}, base{v0};
 Answer set_speed() {
     ROUTINE(0x8011EEBC, 4) {
         v0 = -a1;
-        if (self->reversed()) return leave(0x8011EED4);
+        if (self->direction()) return leave(0x8011EED4);
         BLOCK(0x8011EECC, 2);
         self->speed() = a1;
         return ret();
@@ -37,7 +37,7 @@ Answer set_reversed_speed() {
 Answer set_orientation() {
     ROUTINE(0x8011EEDC, 4) {
         base = scratchpad;
-        if (self->reversed()) return leave(0x8011EF08);
+        if (self->direction()) return leave(0x8011EF08);
         BLOCK(0x8011EEEC, 3);
         self->heading() = scratch_1F8001A0;
         if (!also_second_angle) return leave(0x8011EF38);

@@ -5,13 +5,13 @@
 namespace {
 
 struct MovingObject : Actor {
-    FIELD(u8, reports, 0x05)       // 0 at set-up, then counted up; from `last_state` on it no longer moves
-    FIELD(s16, travel_sign, 0x78)  // above 0: it moves along its direction, else against it
+    FIELD(u8, reports, 0x05)   // 0 at set-up, then counted up; from `last_state` on it no longer moves
+    FIELD(s16, half_78, 0x78)  // above 0: the x and z steps are added, else subtracted
 };
 
 constexpr u8 set_up_step = 0, moving = 1, last_state = 4;
 constexpr int below_parent = 160, start_speed = 4096, start_y_factor = -512, report_y_factor = -256;
-constexpr int y_factor_step = 48, y_factor_limit = 4096, report = 1, probe_reach = 50;
+constexpr int y_factor_step = 48, y_factor_limit = 4096, report = 1, resident_80049250_a2 = 50;
 
 constexpr Ref<MovingObject> self{s0};
 
@@ -25,13 +25,13 @@ void move_against(s32 speed) {
     self->fine_z() -= mul(speed, self->motion_z());
 }
 
-Answer fall() {
+Answer make_move() {
     constexpr Int y_step{a3}, speed{a1};
 
     SECTION(0x80113054) {
         BLOCK(0x80113054, 4);
         speed = self->speed();
-        if (self->travel_sign() > 0) {
+        if (self->half_78() > 0) {
             BLOCK(0x80113064, 13);
             move_along(s16(speed));
         } else {
@@ -42,7 +42,7 @@ Answer fall() {
         y_step = mul(speed, self->y_step_factor());
         self->fine_y() += y_step;
         CALL(resident_8004766C(self), 0x801130FC, 4);
-        CALL(resident_80049250(self, 0, probe_reach), 0x8011310C, 3);
+        CALL(resident_80049250(self, 0, resident_80049250_a2), 0x8011310C, 3);
         if (v0 == report) {
             BLOCK(0x80113118, 8);
             self->y_step_factor() = report_y_factor;
@@ -80,7 +80,7 @@ Answer behave() {
             self->y_step_factor() = start_y_factor;
             self->byte_29() = 0;
             ++self->reports();
-            goto resident_test_call;
+            goto common_tail;
         }
         BLOCK(0x80112FA8, 3);
         if (reports == moving) {
@@ -94,11 +94,11 @@ Answer behave() {
             BLOCK(0x80112FB4, 2);
             if (u32(reports) >= last_state) {
                 BLOCK(0x80112FBC, 2);
-                goto resident_test_call;
+                goto common_tail;
             }
         }
-        RUN(0x80113054, 0x80113158, fall());
-    resident_test_call:
+        RUN(0x80113054, 0x80113158, make_move());
+    common_tail:
         BLOCK(0x8011315C, 4);
         CALL(resident_8007778C(self), 0x8011316C, 2);
         if (v0 != 0) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int record_1557 = 1557, call_first = 56, call_second = 13;
+constexpr int record_1557 = 1557, resident_80074590_a0 = 56, resident_80074590_a1 = 13;
 constexpr int point_58_x = 15744, point_58_y = -7912, point_58_z = 10370;
 
 /// The kept record: the linked record's halfwords at +0x50, and the fixed ones at +0x58.
@@ -25,9 +25,9 @@ Answer keep_record() {
         if (kept != 0) {
             BLOCK(0x801155C8, 29);
             {
-                const u8 marks = kept->spawn_flags();
+                const u8 byte_28 = kept->spawn_flags();
                 kept->variant() = 1;
-                kept->spawn_flags() = marks | 0x80;
+                kept->spawn_flags() = byte_28 | 0x80;
             }
             kept->linked_halves()->x() = u16(self->part(7)->cell_at<u16>(0x2C));
             kept->linked_halves()->y() = u16(self->part(7)->cell_at<u16>(0x30));
@@ -38,8 +38,8 @@ Answer keep_record() {
                 kept->point_58()->z() = point_58_z;
                 kept->linked_halves()->z() = z;
             }
-            spawned_actor_ptr = kept;
-            CALL(resident_80074590(call_first, call_second, 0), 0x8011563C);
+            kept_record = kept;
+            CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x8011563C);
         }
         BLOCK(0x8011563C, 5);
         v0 = 1;
@@ -50,7 +50,7 @@ Answer keep_record() {
 /// Does not look whether a record is kept.
 Answer switch_kept_state() {
     ROUTINE(0x80115650, 6) {
-        spawned_actor_ptr->main_state() = Life::ending;
+        kept_record->main_state() = Life::ending;
         v0 = 1;
         return ret();
     }

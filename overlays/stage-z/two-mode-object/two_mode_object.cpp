@@ -13,17 +13,18 @@ struct TwoModeObject : Actor {
 
 enum ContactStep : u8 { waiting, timer_running, timer_ended };  // its contact sub-state
 
-constexpr Cell<u32> set_up_word = resource_ptr_table[36], data_word = resource_ptr_table[37];
+constexpr Cell<u32> set_up_word = resource_ptr_table[36], resource_word = resource_ptr_table[37];
 constexpr Address part_table = 0x8013F1B8;
 constexpr Routine configure_parts{0x8012BBDC}, step_sequence{0x8012BCE8};
 
-constexpr int part_total = 3, sequence_id = 36, mode_1 = 1, done_type_state = 4;
-constexpr u8 touched = 3;
-constexpr int contact_time = 30, id_while_5E_set = 97, id_while_5E_clear = 98;
+constexpr int part_total = 3, value_36 = 36, mode_1 = 1, type_state_4 = 4;
+constexpr u8 starts_timer = 3;
+constexpr int contact_time = 30, a0_while_5E_set = 97, a0_while_5E_clear = 98;
 
 constexpr Ref<TwoModeObject> self{s1};
 
-bool progress_done() { return activation_bits >> (self->variant() & 31) & 1; }
+/// The progress bit that +0x03 selects.
+bool kind_bit_set() { return activation_bits >> (self->variant() & 31) & 1; }
 
 Answer set_up() {
     constexpr Int refused{v0};
@@ -34,20 +35,20 @@ Answer set_up() {
         CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8012C01C, 2);
         if (refused) return done();
         BLOCK(0x8012C024, 9);
-        self->resource() = data_word;
+        self->resource() = resource_word;
         if (progress_800BF873) {
             BLOCK(0x8012C048, 2);
             self->main_state() = Life::ending;
             return done();
         }
         BLOCK(0x8012C050, 7);
-        if (progress_done()) {
+        if (kind_bit_set()) {
             BLOCK(0x8012C06C, 5);
             self->mode() = 0;
             a2 = 0;
         } else {
             BLOCK(0x8012C080, 3);
-            CALL(configure_parts(self, mode_1, sequence_id), 0x8012C08C, 4);
+            CALL(configure_parts(self, mode_1, value_36), 0x8012C08C, 4);
             a2 = 1;
         }
         JOIN(0x8012C09C, 2);
@@ -60,7 +61,7 @@ Answer set_up() {
         ++self->main_state();
         if (self->mode() == 0) {
             BLOCK(0x8012C0E4, 3);
-            self->state() = done_type_state;
+            self->state() = type_state_4;
         }
         return done();
     }
@@ -88,7 +89,7 @@ Answer run() {
                 self->flags() = ActorFlag::dealt_with;
                 ++self->sub_state();
             }
-            goto play_sequence;
+            goto type_state_step;
         }
         WHEN(waiting, timer_ended) {
             if (step == timer_ended) {
@@ -98,27 +99,27 @@ Answer run() {
                 progress_800BF809 = 0;
             }
             JOIN(0x8012C148, 4);
-            if (self->byte_2B() == touched) {
+            if (self->byte_2B() == starts_timer) {
                 BLOCK(0x8012C158, 7);
                 self->contact_timer() = contact_time;
                 ++self->sub_state();
                 if (self->mode()) {
                     BLOCK(0x8012C174, 1);
-                    a0 = id_while_5E_set;
+                    a0 = a0_while_5E_set;
                 } else {
-                    a0 = id_while_5E_clear;
+                    a0 = a0_while_5E_clear;
                 }
                 JOIN(0x8012C178, 2);
                 a1 = 65;
                 CALL(resident_8004ED94(), 0x8012C180, 4);
                 progress_800BF809 = 1;
             }
-            goto play_sequence;
+            goto type_state_step;
         }
         BLOCK(0x8012C1BC, 1);
-    play_sequence:
+    type_state_step:
         BLOCK(0x8012C1C0, 2);
-        CALL(step_sequence(self, sequence_id), 0x8012C1C8, 2);
+        CALL(step_sequence(self, value_36), 0x8012C1C8, 2);
         CALL(resident_800518FC(self), 0x8012C1D0);
     clear_flags:
         BLOCK(0x8012C1D0, 3);

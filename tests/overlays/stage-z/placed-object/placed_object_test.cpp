@@ -66,9 +66,9 @@ TEST(PlacedObject, SetsUpAtItsPlace) {
            .stores = {set_up, {self.u8(3), 2}, {self.u16(0x60), 5}}}});
     play({"stage-z-01", 0x801297EC, {self}},
          {{"running", {life, 1}, {}, {{resident_8007778C, self, 1}}, only()},
-          {"ending", {life, 2}, {}, {{resident_8007A624, self, 1}}, only()},
+          {"state 2", {life, 2}, {}, {{resident_8007A624, self, 1}}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self, 1}}, only()},
-          {"idle", {life, 4}, {}, {}, only()}});
+          {"state 4", {life, 4}, {}, {}, only()}});
     play({"stage-z-01", 0x801298E0, {self}}, {{"placement", {}, {}, {}, {}, 0x35E80000, placement}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place half = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56), second_angle = self.u16(0x58),
-                reversed = self.u8(0xBE);
+                direction = self.u8(0xBE);
 constexpr Place angle = mem.u16(0x1F8001A0), angle_1A2 = mem.u16(0x1F8001A2);
 constexpr Address resident_80076D68 = 0x80076D68;
 
@@ -26,21 +26,21 @@ TEST(ApproachStep, SnapsStepsAndJumps) {
 TEST(FacingSetters, PointTheSpeedAndAngles) {
     play({"stage-z-01", 0x8011EEBC, {self, 300}, {{angle, 3000}, {angle_1A2, 100}}},
          {{"speed forward", {}, {}, {}, only({speed, 300})},
-          {.name = "speed reversed", .given = {reversed, 1}, .holds = only({speed, -300})},
+          {.name = "speed reversed", .given = {direction, 1}, .holds = only({speed, -300})},
           {.name = "heading", .given = {a1, 0}, .holds = only({heading, 3000}), .start = 0x8011EEDC},
           {.name = "heading and second angle",
            .holds = only({{heading, 3000}, {second_angle, 100}}),
            .start = 0x8011EEDC},
           {.name = "reversed heading",
-           .given = {{reversed, 1}, {a1, 0}},
+           .given = {{direction, 1}, {a1, 0}},
            .holds = only({heading, 952}),
            .start = 0x8011EEDC},
           {.name = "reversed heading and second angle",
-           .given = {reversed, 1},
+           .given = {direction, 1},
            .holds = only({{heading, 952}, {second_angle, 3996}}),
            .start = 0x8011EEDC},
           {.name = "reversed, a second angle of 0",
-           .given = {{reversed, 1}, {angle_1A2, 0}},
+           .given = {{direction, 1}, {angle_1A2, 0}},
            .holds = only({{heading, 952}, {second_angle, 0}}),
            .start = 0x8011EEDC},
           {.name = "at the return", .holds = only(), .start = 0x8011EF38}});

@@ -55,13 +55,13 @@ TEST(TableReachedRoutines, KeepsARecordAndSwitchesItsState) {
 }
 
 TEST(VariantSelector, PicksTheFirstFlagInItsOrder) {
-    constexpr Place first = mem.u8(0x800BFAEE), second = mem.u8(0x800BFAF1), third = mem.u8(0x800BFAEF),
-                    fourth = mem.u8(0x800BFAF0);
+    constexpr Place flag_1 = mem.u8(0x800BFAEE), flag_2 = mem.u8(0x800BFAF1), flag_3 = mem.u8(0x800BFAEF),
+                    flag_4 = mem.u8(0x800BFAF0);
     play({"stage-z", 0x8011541C, {}}, {{"none", {}, {}, {}, only(), 0},
-                                       {"first", {{first, 1}, {fourth, 1}}, {}, {}, only(), 1},
-                                       {"second before third", {{second, 1}, {third, 1}}, {}, {}, only(), 2},
-                                       {"third", {third, 9}, {}, {}, only(), 3},
-                                       {"fourth", {fourth, 255}, {}, {}, only(), 4}});
+                                       {"flag 1", {{flag_1, 1}, {flag_4, 1}}, {}, {}, only(), 1},
+                                       {"flag 2 before flag 3", {{flag_2, 1}, {flag_3, 1}}, {}, {}, only(), 2},
+                                       {"flag 3", {flag_3, 9}, {}, {}, only(), 3},
+                                       {"flag 4", {flag_4, 255}, {}, {}, only(), 4}});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The two-mode object: its mode by its kind's progress bit, and the contact timer that a touch starts.
+// The two-mode object: its mode by its kind's progress bit, and the contact timer that +0x2B at 3 starts.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -41,21 +41,21 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
            .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
 }
 
-TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
+TEST(TwoModeObject, StartsItsContactTimerWhenByte2BReads3) {
     const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}};
     const Calls tail{{step_sequence, self, 36}, {resident_800518FC, self}};
     play(scene,
-         {{"unseen",
+         {{"resident_8007778C answering 0",
            {byte_2B, 3},
            {resident_8007778C, 0},
            {resident_8007778C},
            only({{self.u8(0x29), 0}, {byte_2B, 0}})},
-          {"touched",
+          {"+0x2B at 3",
            {{byte_2B, 3}, {self.u8(0x5E), 1}},
            {},
            {resident_8007778C, {resident_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
            only({{timer, 30}, {step, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
-          {"touched when done",
+          {"+0x2B at 3, mode byte 0",
            {byte_2B, 3},
            {},
            {resident_8007778C, resident_80076D68, {resident_8004ED94, 98, 65}, tail},
@@ -70,7 +70,7 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
            {},
            {resident_8007778C, resident_80076D68, tail},
            only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
-          {"again",
+          {"sub-state 2, +0x2B at 3",
            {{step, 2}, {progress_800BF809, 1}, {byte_2B, 3}},
            {},
            {resident_8007778C, resident_80076D68, resident_8004ED94, tail},
