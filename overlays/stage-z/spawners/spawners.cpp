@@ -175,7 +175,7 @@ u32 count_frame() {
     return u32(frame_number);
 }
 
-Call make_record(s32 kind) { return resident_800310F4(kind, made_argument); }
+Call make_record(s32 id) { return resident_800310F4(id, made_argument); }
 void place_made_here() { place_made(made, self->position(), self->rotation()); }
 
 Answer burst_spawner() {
