@@ -11,7 +11,7 @@ enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 constexpr Routine spawn_slot_actor{0x80121918};
 /// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
 constexpr Routine motion_step{0x80126AA8};
-constexpr int position_code = 271, position_a2 = -10, code_62 = 62, answer_delay = 120;
+constexpr int value_271 = 271, value_271_a2 = -10, code_62 = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
 
 Answer state_3_worker() {
@@ -135,7 +135,7 @@ Answer state_3_worker() {
             BLOCK(0x801271D0, 10);
             partner_bits = bits | (mask << 1);
             progress_800BF9F3 = progress_800BF9F3 | (mask << 2);
-            CALL(resident_8003116C(position_code, self + 0x2C, position_a2), 0x801271F8, 6);
+            CALL(resident_8003116C(value_271, self + 0x2C, value_271_a2), 0x801271F8, 6);
             self->count() = 2;
             ++self->sub_state();
             goto out;

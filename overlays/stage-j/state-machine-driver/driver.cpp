@@ -33,7 +33,7 @@ constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, 
 
 /// What the set-up hands resident_800310F4, whose record is given the actor as its parent, and the behaviour routine of
 /// the child actor that the set-up makes.
-constexpr s32 record_code = 2817, record_value_2 = -30;
+constexpr s32 value_2817 = 2817, value_2817_a1 = -30;
 constexpr Routine follow_parent_on_ground{0x8010E590};
 
 constexpr Ref<StateMachineActor> self{s0};
@@ -66,7 +66,7 @@ Answer set_up_first_stage() {
         self->tint(1) = normal_tint;
         self->tint(0) = normal_tint;
         self->flags_0D() |= 1;
-        CALL(resident_800310F4(record_code, record_value_2), 0x8010F344, 2);
+        CALL(resident_800310F4(value_2817, value_2817_a1), 0x8010F344, 2);
         if (v0 == 0) goto record_linked;
         BLOCK(0x8010F34C, 1);
         record->parent() = self;

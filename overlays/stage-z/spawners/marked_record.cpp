@@ -1,9 +1,10 @@
-// Asks for one record of a fixed kind and marks it as the spawners mark theirs. Answers the record's new flags, or 0.
+// Calls resident_800310F4 with 1549 and marks the record it answers as the spawners mark theirs. Answers the record's
+// new flags, or 0.
 #include "game/game.h"
 
 namespace {
 
-constexpr s32 requested_record = 1549;
+constexpr s32 value_1549 = 1549;
 
 constexpr Ref<Actor> made{v1};
 
@@ -12,7 +13,7 @@ Answer request_marked_record() {
 
     ROUTINE(0x80139E2C, 5) {
         frame.open();
-        CALL(resident_800310F4(requested_record, 0), 0x80139E40, 3);
+        CALL(resident_800310F4(value_1549, 0), 0x80139E40, 3);
         made = v0;
         if (word(made) != 0) {
             BLOCK(0x80139E4C, 4);

@@ -42,7 +42,7 @@ struct PieceLayout : Record {
 constexpr Table<u32> piece_schedule_table{0x8010A1D0};  // one case block a frame, from the first scheduled frame
 constexpr Array<PieceLayout> piece_layout_table{0x80140298};
 constexpr u32 first_scheduled = 440, scheduled_frames = 53, last_frame = 504;
-constexpr s32 byte_05_start = 60, piece_record = 1552, no_piece = -1;
+constexpr s32 byte_05_start = 60, id_1552 = 1552, no_piece = -1;
 
 constexpr Ref<ScheduledSpawner> self{a0};
 constexpr Int count{v1}, piece{s0};
@@ -122,7 +122,7 @@ Answer scheduled_spawner() {
         JOIN(0x80138860, 4);
         if (piece < 0) goto done;
         BLOCK(0x80138870, 2);
-        CALL(resident_800310F4(piece_record, made_argument), 0x80138878, 3);
+        CALL(resident_800310F4(id_1552, made_argument), 0x80138878, 3);
         if (word(made) == 0) goto done;
         BLOCK(0x80138884, 26);
         layout = piece_layout_table[piece];
@@ -175,7 +175,7 @@ u32 count_frame() {
     return u32(frame_number);
 }
 
-Call make_record(s32 kind) { return resident_800310F4(kind, made_argument); }
+Call make_record(s32 id) { return resident_800310F4(id, made_argument); }
 void place_made_here() { place_made(made, self->position(), self->rotation()); }
 
 Answer burst_spawner() {
