@@ -1,7 +1,7 @@
 // An object of stage G that plays a fixed sequence paced by the sequence-step byte. It waits for its marker byte,
 // asks for a record and ends it once its lifecycle reads 2, brings a companion in from a fixed point along x with a
 // bob, turns the record at 0x1F800214 and the main actor toward itself when the companion arrives, and moves off; then
-// it bobs the companion, decreases the companion's y with a growing step and hands it back to its own lifecycle.
+// it bobs the companion, decreases the companion's y with a growing step and sets its lifecycle byte to 2.
 #include "game/camera.h"
 #include "game/compare_tree.h"
 #include "game/contact.h"
@@ -38,11 +38,11 @@ struct SequencedObject : Actor {
     FIELD(u16, y_step_growth, 0x50)  // in state 2: the growth of y_step
 };
 
-enum State : u8 { waiting, bringing_in, handing_back };
+enum State : u8 { waiting, bringing_in, state_2 };
 /// The steps of bringing_in, on sub_state.
 enum BringStep : u8 { wait_marker, ask_for_record, end_record, make_companion, companion_near, approach, move_off };
-/// The steps of handing_back, on sub_state.
-enum HandBackStep : u8 { bob, y_steps, first_countdown, second_countdown };
+/// The steps of state 2, on sub_state.
+enum State2Step : u8 { bob, y_steps, countdown_2, countdown_3 };
 
 /// The values of the sequence-step byte that this object waits for and writes, in their order.
 enum SequenceStep : u8 {
@@ -53,8 +53,8 @@ enum SequenceStep : u8 {
     companion_now = 12,
     companion_close = 13,
     moved_off = 14,
-    hand_back_now = 17,
-    handed_back = 18,
+    state_2_start = 17,
+    state_2_end = 18,
 };
 
 constexpr Table<u32> bringing_steps{0x80109768};
@@ -67,9 +67,9 @@ constexpr s16 companion_start_x = 14173, companion_start_y = -3500, companion_st
 constexpr s16 near_x = 11501, arrival_distance = 61, arrived_distance = 60, off_x = 9501;
 constexpr s16 companion_y_clamp = -4200, companion_limit = -4199, vector_y_offset = 200;
 constexpr u16 x_step_limit = 48, x_step_growth_at_start = 2, y_step_growth = 2;
-constexpr s16 byte_1FE_frames = 15, first_countdown_frames = 20, second_countdown_frames = 40, move_off_y_step = 8,
+constexpr s16 byte_1FE_frames = 15, countdown_2_frames = 20, countdown_3_frames = 40, move_off_y_step = 8,
               move_off_58_step = 64, bob_speed = 64;
-constexpr s32 arrival_code = 141, bob_code = 142, hand_back_code = 143, countdown_code = 144;
+constexpr s32 arrival_code = 141, bob_code = 142, state_2_call_code = 143, countdown_code = 144;
 constexpr s32 arrival_argument = 2, arrival_argument_third = -80;
 constexpr u16 bob_code_interval_mask = 0x3F;
 
@@ -90,7 +90,7 @@ Answer run_state() {
         RUN(0x8011F9DC, 0x8011FA04, section::pass_long_tree_of_three(state));
         SELECT(state)
         WHEN(waiting) goto wait;
-        WHEN(handing_back) goto hand_back;
+        WHEN(state_2) goto run_state_2;
         else goto tail;
 
     wait:
@@ -253,7 +253,7 @@ Answer run_state() {
         CALL(resident_80077E7C(self), 0x8011FDE8, 2);
         goto tail;
 
-    hand_back:
+    run_state_2:
         BLOCK(0x8011FDF0, 4);
         step = self->sub_state();
         companion = self->link();
@@ -269,7 +269,7 @@ Answer run_state() {
         BLOCK(0x8011FE54, 3);
         CALL(resident_sin(s16(self->bob_angle())), 0x8011FE60, 9);
         companion->y() = self->bob_centre() + (s32(v0) >> 7);
-        if (sequence_step_byte != hand_back_now) goto tail;
+        if (sequence_step_byte != state_2_start) goto tail;
         BLOCK(0x8011FE84, 13);
         self->y_step() = 0;
         self->y_step_growth() = y_step_growth;
@@ -278,7 +278,7 @@ Answer run_state() {
         vector->y() = companion->y();
         vector->z() = companion->z();
         CALL(resident_8006CBA8(vector), 0x8011FEB8, 3);
-        CALL(resident_80074810(hand_back_code, 0), 0x8011FEC4, 2);
+        CALL(resident_80074810(state_2_call_code, 0), 0x8011FEC4, 2);
         self->sub_state() = self->sub_state() + 1;
         goto tail;
 
@@ -293,7 +293,7 @@ Answer run_state() {
         if (companion->y() >= companion_limit) goto vector_spot;
         BLOCK(0x8011FEFC, 7);
         companion->y() = companion_y_clamp;
-        self->timer() = first_countdown_frames;
+        self->timer() = countdown_2_frames;
         self->sub_state() = self->sub_state() + 1;
     vector_spot:
         JOIN(0x8011FF18, 12);
@@ -305,27 +305,27 @@ Answer run_state() {
 
     countdown_steps:
         BLOCK(0x8011FF50, 2);
-        if (step != first_countdown) goto last_countdown;
+        if (step != countdown_2) goto last_countdown;
         BLOCK(0x8011FF58, 4);
         value = u16(self->timer() - 1);
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FF68, 3);
         CALL(resident_80074810(countdown_code, 0), 0x8011FF74, 10);
-        self->timer() = second_countdown_frames;
+        self->timer() = countdown_3_frames;
         companion->main_state() = Life::state_2;
         companion->state() = 0;
         self->sub_state() = self->sub_state() + 1;
         goto tail;
     last_countdown:
         BLOCK(0x8011FF9C, 3);
-        if (step != second_countdown) goto tail;
+        if (step != countdown_3) goto tail;
         BLOCK(0x8011FFA8, 7);
         value = u16(self->timer() - 1);
         self->timer() = value;
         if (u16(value) != 0) goto tail;
         BLOCK(0x8011FFC4, 2);
-        sequence_step_byte = handed_back;
+        sequence_step_byte = state_2_end;
         self->sub_state() = 0;
         self->state() = self->state() + 1;
         goto tail;

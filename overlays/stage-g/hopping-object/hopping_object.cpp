@@ -32,7 +32,7 @@ struct StartPosition : Record {
 };
 constexpr Array<StartPosition> position_table{0x8012A208};
 
-enum Lifecycle : u8 { setting_up, running, first_ending, ending };  // 4 and above: idle
+enum Lifecycle : u8 { setting_up, running, ending_2, ending };  // 4 and above: idle
 /// Variant 0 ends in phase 3; variant 1 moves the scene phase on to 6 at its end.
 enum Variant : u8 { variant_0, variant_1 };
 /// Actor::state: of the hop, and of variant 1's last phase.
@@ -87,7 +87,7 @@ Answer hopping_object_driver() {
         RUN(0x8011BE6C, 0x8011BE90, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(setting_up) goto set_up;
-        WHEN(first_ending, ending) goto call_8007A624;
+        WHEN(ending_2, ending) goto call_8007A624;
         else {
             v0 = 0;  // the compare tree's last test
             goto leave;
@@ -102,7 +102,7 @@ Answer hopping_object_driver() {
         self->half_82() = 200;
         self->half_86() = 200;
         position = position_table[self->variant()];
-        self->flags() = u8(one);
+        self->kind_active_byte() = u8(one);
         self->half_80() = 100;
         self->half_84() = 100;
         self->flag_byte() = 0;

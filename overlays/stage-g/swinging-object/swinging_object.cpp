@@ -28,7 +28,7 @@ constexpr s16 count_1_frames = 50, other_frames = 40, countdown_frames = 5;
 constexpr s16 swung_out = -279, minus_y_end = -1023, minus_x_end = -2047;
 constexpr s32 minus_y_step = s32(0xFFFDA000), minus_x_step = s32(0xFFF60000);
 constexpr u16 plus_y_step = 16;
-constexpr u8 swing_call = 0x89, effect_call = 12, second_effect_call = 0x8B, third_effect_call = 0x74;
+constexpr u8 swing_call = 0x89, effect_call = 12, effect_call_8B = 0x8B, effect_call_74 = 0x74;
 constexpr u8 end_code = 0x49;
 constexpr u16 effect_a2 = 0x980;
 constexpr u8 effect_a3 = 21;
@@ -62,7 +62,7 @@ void set_up_swing() {
     const Ptr<Part> link = self->link();
     self->flags_0D() = flags | ActorFlag::immovable;
     link->byte_3F() = link_byte_3F;
-    self->flags() = 1;
+    self->kind_active_byte() = 1;
     self->half_80() = size_80;
     self->half_82() = size_82;
     self->half_84() = size_84;
@@ -78,7 +78,7 @@ void set_up_swing() {
 
 /// The set-up of variants 1 and 2, which only make the per-frame calls.
 void set_up_per_frame_variants() {
-    self->flags() = 2;
+    self->kind_active_byte() = 2;
     self->angle_54() = 0;
     self->heading() = 0;
     self->angle_58() = 0;
@@ -168,7 +168,7 @@ Answer swing_worker_body() {
             self->timer() = timer_value;
             {
                 const u8 next = self->state() + 1;
-                self->flags() = 2;
+                self->kind_active_byte() = 2;
                 self->trigger_byte() = 0;
                 self->state() = next;
             }
@@ -198,7 +198,7 @@ Answer swing_worker_body() {
             BLOCK(0x8011A61C, 4);
             if (swing_count == restarting_count) {
                 BLOCK(0x8011A62C, 4);
-                self->flags() = 1;
+                self->kind_active_byte() = 1;
                 self->angle_54() = 0;
                 self->angle_58() = 0;
                 CALL(resident_80042310(), 0x8011A63C, 2);
@@ -271,8 +271,8 @@ Answer swing_worker_body() {
             CALL(resident_80027144(self->link()->word_40(), self->position(), effect_a2, effect_a3), 0x8011A7DC, 4);
             CALL(resident_80074590(effect_call, 0, 0), 0x8011A7EC, 5);
             CALL(resident_800521F4(0, 0x81, 0, 4), 0x8011A800, 4);
-            CALL(resident_80074590(second_effect_call, 0, 0), 0x8011A810, 4);
-            CALL(resident_80074590(third_effect_call, 0, 0), 0x8011A820, 11);
+            CALL(resident_80074590(effect_call_8B, 0, 0), 0x8011A810, 4);
+            CALL(resident_80074590(effect_call_74, 0, 0), 0x8011A820, 11);
             swing_count = swing_count + 1;
             {
                 const u8 state = self->state();
@@ -364,8 +364,8 @@ Answer swinging_object_driver() {
             RUN(0x8011AA14, 0x8011AA38, section::pass_tree_of_three(running_variant));
             SELECT(running_variant)
             WHEN(0) goto swing;
-            WHEN(1) goto first_per_frame;
-            WHEN(2) goto second_per_frame;
+            WHEN(1) goto variant_1_per_frame;
+            WHEN(2) goto variant_2_per_frame;
             WHEN(3) {
                 BLOCK(0x8011AA40, 4);
                 if (progress_800BF816 == 0) {
@@ -380,7 +380,7 @@ Answer swinging_object_driver() {
             BLOCK(0x8011AA58, 2);
             CALL(swing_worker(self), 0x8011AA60, 2);
             goto finish;
-        first_per_frame:
+        variant_1_per_frame:
             BLOCK(0x8011AA68, 5);
             if (progress_800BF816 == 0) {
                 BLOCK(0x8011AA7C, 3);
@@ -389,7 +389,7 @@ Answer swinging_object_driver() {
             }
             v0 = 1;
             goto set_byte_01;
-        second_per_frame:
+        variant_2_per_frame:
             BLOCK(0x8011AA88, 1);
             v0 = 1;
         set_byte_01:

@@ -1,6 +1,6 @@
 // The two-part turning object of stage G: it falls until contact, waits on byte +0xBF, setting bit 1 of +0x0D now and
-// then, turns both part angles to 0, then once +0xBF is clear turns them back with its second part moving and effects
-// spawned, and after a countdown resets its second part. While the progress byte progress_800BF816 is set it sits at a
+// then, turns both part angles to 0, then once +0xBF is clear turns them back with part 1 moving and effects
+// spawned, and after a countdown resets part 1. While the progress byte progress_800BF816 is set it sits at a
 // fixed place instead.
 #include "game/mode.h"
 #include "game/stage-g/objects.h"
@@ -17,9 +17,9 @@ struct TurningObject : ClassObject {
 /// TurningObject::state, as the case table in overlay data is laid out.
 enum State : u8 { falling, waiting, turning_to_0, awaiting_clear, turning_back, counting_down, state_count };
 
-constexpr s32 parts = 2, part_set_up_argument = 12, first_set_up_id = 53;
-constexpr s16 start_angle = 0xF00, turned_angle = 0, part_0_limit = 3897, second_part_angle = 256;
-constexpr s32 turn_step = 24, second_part_turn_step = 76;
+constexpr s32 parts = 2, part_set_up_argument = 12, part_0_set_up_id = 53;
+constexpr s16 start_angle = 0xF00, turned_angle = 0, part_0_limit = 3897, part_1_angle = 256;
+constexpr s32 turn_step = 24, part_1_turn_step = 76;
 constexpr u16 fall_step = 8, offset_y_step = 2, offset_z_step = 18, effect_height = 32;
 constexpr s32 effect_reach = 96, countdown_reach = 48;
 constexpr s16 countdown_start = 18, countdown_mark = 15;
@@ -29,12 +29,12 @@ constexpr s32 effect_kind = 0, effect_value = -90, scan_reach = 0, scan_height =
 constexpr s32 sound_code = 28, clear_sound_a1 = -10, flag_sound_a1 = -16, sound_a2 = 42;
 
 /// Byte +8 while the set-up runs; set back to one at the end of the set-up and at countdown value 15.
-constexpr u8 both_parts = 2;
+constexpr u8 byte_08_2 = 2;
 
 constexpr Table<u16> pinned_place{0x80138A18};
 constexpr Address part_layout = 0x80138A08;
-/// The second part's entry of the layout: its y and z, which counting_down restores.
-constexpr Cell<u16> second_part_y{0x80138A14}, second_part_z{0x80138A16};
+/// Part 1's entry of the layout: its y and z, which counting_down restores.
+constexpr Cell<u16> part_1_y{0x80138A14}, part_1_z{0x80138A16};
 constexpr Table<u32> state_cases{0x8010A4AC};
 
 /// (part, horizontal margin, vertical margin): marks the first object of the scanned kind that the part reaches.
@@ -144,7 +144,7 @@ Answer set_up_parts_body() {
     ROUTINE(0x801278D8, 15) {
         frame.open();
         self = a0;
-        self->part_count() = both_parts;
+        self->part_count() = byte_08_2;
         if (object_stack_count >= parts) goto lay_out;
         BLOCK(0x80127914, 3);
         self->main_state() = class_ending;
@@ -173,7 +173,7 @@ Answer set_up_parts_body() {
             CALL(allocate_part_record(), 0x8012796C, 28);
             slot->part() = v0;
             place_unturned_part(slot->part(), placement);
-            CALL(resident_80051B04(slot->part(), part_set_up_argument, first_set_up_id + index), 0x801279DC, 5);
+            CALL(resident_80051B04(slot->part(), part_set_up_argument, part_0_set_up_id + index), 0x801279DC, 5);
             ++index;
             ++placement;
             slot += width<Ptr<Part>>;
@@ -259,7 +259,7 @@ Answer run_state_body() {
                 const u8 flags = self->flag_byte(), next = self->state() + 1, parts = self->part_count();
                 self->flag_byte() = flags | hold_still;
                 self->state() = next;
-                if (parts != both_parts) goto sound_tail;
+                if (parts != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127B94, 3);
             CALL(play_sound(sound_code, clear_sound_a1, sound_a2), 0x80127BA0, 2);
@@ -268,16 +268,15 @@ Answer run_state_body() {
         CASE(0x80127BA8, 5) {
             CALL(resident_angle_approach(start_angle, self->part(0)->angle_08(), turn_step), 0x80127BBC, 10);
             self->part(0)->angle_08() = v0;
-            if (self->part(0)->angle_08() >= part_0_limit) goto move_second_part;
+            if (self->part(0)->angle_08() >= part_0_limit) goto move_part_1;
             BLOCK(0x80127BE4, 5);
-            CALL(resident_angle_approach(second_part_angle, self->part(1)->angle_08(), second_part_turn_step),
-                 0x80127BF8, 9);
+            CALL(resident_angle_approach(part_1_angle, self->part(1)->angle_08(), part_1_turn_step), 0x80127BF8, 9);
             self->part(1)->angle_08() = v0;
             self->part(1)->offset_y() = u16(self->part(1)->offset_y()) + offset_y_step;
-        move_second_part:
+        move_part_1:
             JOIN(0x80127C1C, 10);
             self->part(1)->offset_z() = u16(self->part(1)->offset_z()) + offset_z_step;
-            if (self->part_count() != both_parts) goto back_at_start;
+            if (self->part_count() != byte_08_2) goto back_at_start;
             BLOCK(0x80127C44, 5);
             if ((scratch_1F80017C & effect_period_mask) != 0) goto back_at_start;
             BLOCK(0x80127C58, 3);
@@ -313,14 +312,14 @@ Answer run_state_body() {
                 self->countdown() = countdown_start;
                 const u8 next = self->state() + 1, parts = self->part_count();
                 self->state() = next;
-                if (parts != both_parts) goto sound_tail;
+                if (parts != byte_08_2) goto sound_tail;
             }
             BLOCK(0x80127D24, 3);
             CALL(scan_for_reach(self->part(1), scan_reach, scan_height), 0x80127D30, 2);
             goto sound_tail;
         }
         CASE(0x80127D38, 4) {
-            if (self->part_count() != both_parts) goto count_down;
+            if (self->part_count() != byte_08_2) goto count_down;
             BLOCK(0x80127D48, 5);
             if ((scratch_1F80017C & effect_period_mask) != 0) goto count_down;
             BLOCK(0x80127D5C, 3);
@@ -364,8 +363,8 @@ Answer run_state_body() {
             }
             BLOCK(0x80127E20, 14);
             self->flag_byte() = 0;
-            self->part(1)->offset_y() = second_part_y;
-            self->part(1)->offset_z() = second_part_z;
+            self->part(1)->offset_y() = part_1_y;
+            self->part(1)->offset_z() = part_1_z;
             self->part(1)->angle_08() = 0;
             next_state = waiting;
         }

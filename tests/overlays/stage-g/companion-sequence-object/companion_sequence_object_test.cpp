@@ -177,7 +177,7 @@ TEST(CompanionSequenceObject, BringsTheCompanionIn) {
                    {self.s16(0x32), 0xFFF8},
                    {self.u16(0x58), 64},
                    {self.s16(0x2E), 11952}})},
-            {"off far enough, the hand-back begins",
+            {"off far enough, state 2 begins",
              {{sub, 6}, {self.s16(0x2E), 9540}, {step_x, 40}, {link.s16(0x2E), -3000}, {y_step, 5}, {bob_angle, 9}},
              {},
              bring_tail,
@@ -199,7 +199,7 @@ TEST(CompanionSequenceObject, BringsTheCompanionIn) {
         });
 }
 
-TEST(CompanionSequenceObject, HandsTheCompanionBack) {
+TEST(CompanionSequenceObject, State2BobsTheCompanionAndSetsItsLifecycleTo2) {
     play({"stage-g-01", 0x8011F9B4, {self}, {{state, 2}, {link_word, link}}},
          {
              {"bobs, with resident_80074810 while the low six bits of 0x1F80017C are 0",
@@ -212,7 +212,7 @@ TEST(CompanionSequenceObject, HandsTheCompanionBack) {
               {resident_sin, -1280},
               {{resident_sin, 164}, tail},
               only({{bob_angle, 164}, {link.s16(0x2E), 30}})},
-             {"the hand-back's first step passes the companion's point",
+             {"state 2's first step passes the companion's point",
               {{mem.u16(0x1F80017C), 1}, {sequence_step, 17}, {link.s16(0x2C), 7}, {link.s16(0x30), 9}, {y_step, 3}},
               {resident_sin, 0},
               {{resident_sin, 64},

@@ -71,7 +71,7 @@ const Values vector_halves{mem.u16(0x8012A158), {7, 8, 9}};
 const Calls vector_pair{{resident_8006CBA8, self + 0x2C},
                         {resident_8006CEC4, 0x1F8000D0, halves({any, 7, any, 8, any, 9}), 0, with({a3, 8})}};
 
-TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
+TEST(StageGSwingingObject, WorkerSwingsMovesAndEnds) {
     const Values given = step_table + vector_halves + Values{{self.u32(0xC0), link}, {link.u32(0x40), 0x80150000}};
     play({"stage-g-01", swing_worker, {self}, given, {resident_8007778C, 1}},
          {
@@ -81,7 +81,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
               {{resident_8007778C, self}},
               only()},
              {"waits for the trigger", {}, {}, {resident_8007778C, {resident_800517F8, self}}, only()},
-             {"first trigger, count 1: limits -224/192, 50 frames",
+             {"a trigger at count 1: limits -224/192, 50 frames",
               {{trigger, 1}, {count, 1}},
               {},
               {resident_8007778C, {resident_80074590, 0x89, 0, 0}, {resident_800517F8, self}},
