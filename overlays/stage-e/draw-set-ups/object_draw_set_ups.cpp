@@ -21,14 +21,14 @@ struct DrawnObject : Actor {
     FIELD(Ptr<PointedWord>, pointed_word, 0x68)
     FIELD(u32, word_6C, 0x6C)     // stored into scratchpad 0x1F800090
     FIELD(u32, word_70, 0x70)     // a1 of resident_80027A4C
-    FIELD(u32, scale_pair, 0x70)  // two 8.8 factors: the high half for the height, the low half for the width
+    FIELD(u32, scale_pair, 0x70)  // two 8.8 factors: the high half for 0x1F800088, the low half for 0x1F800084
 };
 
 /// An object that steps through a sequence of indices into a word table, one a call; bit 7 marks the last.
 struct SequencedObject : Actor {
     FIELD(u32, scale_pair, 0x60)
-    FIELD(Ptr<Record>, next_index, 0x64)
-    FIELD(Ptr<Record>, following_index, 0x68)
+    FIELD(Ptr<Record>, current_index, 0x64)
+    FIELD(Ptr<Record>, next_index, 0x68)
     FIELD(u32, word_table, 0x6C)
 };
 
@@ -49,7 +49,7 @@ void load_position(Ptr<Actor> self, Ptr<ShortVector> point) {
     gte::load(gte::VZ0, point->z_word());
 }
 
-/// The scale words from two 8.8 factors; the width's is stored by the caller where it differs.
+/// A scale word from an 8.8 factor, for 0x1F800084 or 0x1F800088.
 u32 scaled(s32 size, u32 factor) { return u32(mul(size, factor)) >> 8; }
 
 /// The object's point loaded and, unless resident_800317CC answers nonzero, its words +0x60 and +0x70 handed to
@@ -130,18 +130,18 @@ Answer index_sequence_drawing() {
         frame.open();
         self = a0;
         factors = self->scale_pair();
-        index_at = self->next_index();
+        index_at = self->current_index();
         if (index_at == 0) goto leave;
         BLOCK(0x8012E890, 5);
         index = at<u8>(index_at);
         if ((index & last_index) == 0) goto more;
         BLOCK(0x8012E8A4, 3);
-        self->following_index() = 0;
+        self->next_index() = 0;
         index = index & ~last_index & 0xFF;
         goto load_point;
     more:
         BLOCK(0x8012E8B0, 3);
-        self->following_index() = index_at + 1;
+        self->next_index() = index_at + 1;
     load_point:
         JOIN(0x8012E8BC, 17);
         load_position(self, point);

@@ -6,13 +6,13 @@
 namespace stage_e_followers {
 namespace {
 
-enum Step : u8 { first_move, first_arrival, second_wait, second_move, parent_4A_wait, third_wait, last_arrival, steps };
+enum Step : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, step_count };
 
-constexpr int first_frames = 32, second_frames = 80, third_frames = 64, last_frames = 64;
+constexpr int step_0_frames = 32, step_2_frames = 80, step_3_frames = 64, step_5_frames = 64;
 constexpr s16 step_4_countdown = 48;
 constexpr s32 step_0_argument = 7;  // a0 of resident_8006E1C0
-constexpr Address first_move_entry = 0x8013567C, second_move_entry = 0x80135688, third_move_entry = 0x80135694,
-                  last_move_entry = 0x801356A0;
+constexpr Address move_8013567C = 0x8013567C, move_80135688 = 0x80135688, move_80135694 = 0x80135694,
+                  move_801356A0 = 0x801356A0;
 constexpr Table<u32> step_table{0x80109718};
 
 constexpr Ref<Follower> self{s0};
@@ -28,7 +28,7 @@ Answer run_sequence() {
         frame.open();
         self = a0;
         moved = record_800E8008;
-        if (u32(step = self->sequence_step()) >= steps) goto not_yet;
+        if (u32(step = self->sequence_step()) >= step_count) goto not_yet;
         BLOCK(0x801130F0, 6);
         JUMP(step_table[step])
         CASE(0x80113108, 5) {
@@ -36,7 +36,7 @@ Answer run_sequence() {
             moved->point_38()->x() = u16(ref_position->x());
             moved->point_38()->y() = u16(ref_position->y());
             moved->point_38()->z() = u16(ref_position->z());
-            a1 = first_move_entry, a2 = first_frames;
+            a1 = move_8013567C, a2 = step_0_frames;
             goto start_move;
         }
         CASE(0x80113150, 3) {
@@ -53,22 +53,22 @@ Answer run_sequence() {
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
-            CALL(resident_8006CC1C(moved, second_move_entry, second_frames), 0x801131A0, 2);
+            CALL(resident_8006CC1C(moved, move_80135688, step_2_frames), 0x801131A0, 2);
             self->moves_started() = 0;
             goto advance;
         }
-        CASE(0x801131A8, 3) {  // the third move starts once the second has arrived, and is waited for in turn
+        CASE(0x801131A8, 3) {  // step 3: once a move has finished, by byte +7: 0 starts the next move, 1 advances
             CALL(resident_8006CDCC(moved), 0x801131B4, 3);
             if (arrived != 1) goto not_yet;
             BLOCK(0x801131C0, 3);
-            if (self->moves_started() == 0) goto third_move;
+            if (self->moves_started() == 0) goto start_move_80135694;
             BLOCK(0x801131CC, 3);
             if (self->moves_started() != 1) goto not_yet;
             BLOCK(0x801131D8, 2);
             goto advance;
-        third_move:
+        start_move_80135694:
             BLOCK(0x801131E0, 5);
-            CALL(resident_8006CC1C(moved, third_move_entry, third_frames), 0x801131F4, 4);
+            CALL(resident_8006CC1C(moved, move_80135694, step_3_frames), 0x801131F4, 4);
             ++self->moves_started();
             goto not_yet;
         }
@@ -86,7 +86,7 @@ Answer run_sequence() {
                 goto not_yet;
             }
             BLOCK(0x80113244, 5);
-            a1 = last_move_entry, a2 = last_frames;
+            a1 = move_801356A0, a2 = step_5_frames;
         start_move:
             JOIN(0x80113258, 2);
             CALL(resident_8006CC1C(moved, a1, a2), 0x80113260);

@@ -7,11 +7,13 @@ namespace stage_e_pair_reactions {
 namespace {
 
 constexpr s16 offset_cap = 0xB4;   // an offset above it counts as this, for offset and span alike
-constexpr s32 height_gate = 0x8C;  // B's y may lie at most this far below the main actor's
+constexpr s32 height_gate = 0x8C;  // B's y must not be less than the main actor's less this
 constexpr u8 a_value_2B = 2, b_value_2B = 1;
 constexpr u8 b_value_00 = 2;
-constexpr u8 selector_for_mode_4 = 12;       // A's selector byte that picks reaction mode 4
-constexpr u8 first_sub_kind_for_mode_2 = 3;  // it and the next pick reaction mode 2
+constexpr u8 selector_for_mode_4 = 12;  // A's selector byte that picks reaction mode 4
+constexpr u8 sub_kind_3 = 3;            // 3 and 4 pick reaction mode 2
+/// The bit of the reaction's answer that marks the records, and the a3 that one reaction passes.
+constexpr u32 bit_0x80 = 0x80, a3_0x80 = 0x80;
 
 /// The fullest of them: the resident test, the height test with B's offset and span capped, and
 /// resident_8001DC9C or resident_8001E860 by B's +0xBF.
@@ -52,7 +54,7 @@ Answer react_within_height() {
         CALL(resident_8001E860(record_a, record_b, 0, 0), 0x80110C8C, 1);
     mark:
         JOIN(0x80110C90, 2);
-        if (answer & ReactionAnswer::goes_on) {
+        if (answer & bit_0x80) {
             BLOCK(0x80110C98, 1);
             record_a->contact_mark() = a_value_2B;
         }
@@ -92,7 +94,7 @@ Answer react_gated_by_5E() {
         }
         BLOCK(0x80110924, 5);
         CALL(react_to_contact(record_a, record_b, 2), 0x80110938, 3);
-        if (!(answer & ReactionAnswer::goes_on)) goto ends_walk;
+        if (!(answer & bit_0x80)) goto ends_walk;
         BLOCK(0x80110944, 1);
         record_a->contact_mark() = a_value_2B;
     ends_walk:
@@ -126,8 +128,8 @@ Answer react_within_height_gate() {
         CALL(test_actor_contact(record_a, record_b), 0x80110ACC, 2);
         if (!answer) goto out;
         BLOCK(0x80110AD4, 4);
-        CALL(react_to_contact(record_a, record_b, ReactionAnswer::goes_on), 0x80110AE4, 3);
-        if (!(answer & ReactionAnswer::goes_on)) goto mark;
+        CALL(react_to_contact(record_a, record_b, a3_0x80), 0x80110AE4, 3);
+        if (!(answer & bit_0x80)) goto mark;
         BLOCK(0x80110AF0, 6);
         record_a->contact_mark() = a_value_2B;
         record_b->flags() = b_value_00;
@@ -171,7 +173,7 @@ Answer react_by_mode() {
         goto resolve;
     by_sub_kind:
         BLOCK(0x80110B74, 6);
-        if (u32(record_b->variant() - first_sub_kind_for_mode_2) >= 2) goto plain;
+        if (u32(record_b->variant() - sub_kind_3) >= 2) goto plain;
         BLOCK(0x80110B8C, 2);
         a3 = 2;
         goto resolve;

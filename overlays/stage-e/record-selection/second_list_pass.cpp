@@ -16,7 +16,8 @@ constexpr s16 kind_16_value_156 = 0x14;
 constexpr u8 last_plain_variant = 10;  // above it, the kind-0x17 step makes the gate writes
 constexpr u8 kind_17_state = 4;
 
-/// After an accepted kind-0x17 step: the record touched, the actor told, the record selected and the walk ended.
+/// After an accepted kind-0x17 step: the record's +0x29 set, the actor's selector byte and +0x15C written, the record
+/// selected, the walk ended and the actor's +0x152 made from both reaches.
 void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->flag_29() = 1;
     actor->reaction_selector() = kind_17_selector;

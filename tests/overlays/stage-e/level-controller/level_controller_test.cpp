@@ -54,7 +54,7 @@ TEST(LevelController, SetsUpAndStartsEveryChannel) {
               {running, {progress_800BF816, 1}, {state_of(0), 2}, {state_of(2), 2}},
               {resident_8007496C, 1},
               {{resident_8007496C, 0x101, 127, 127}, {resident_80074A38, 0x101}, {resident_80075D24, 0x1FFF}}},
-             {"ends", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
+             {"state 3", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
              {"beyond its states", {self.u8(4), 4}, {}, {}, only()},
          });
 }

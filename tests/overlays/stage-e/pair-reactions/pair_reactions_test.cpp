@@ -17,7 +17,7 @@ TEST(StageEPairReactions, AReactionWithinTheOthersHeight) {
                        {a.s16(0x86), 30},   {b.s16(0x86), 40},   {cursor, 3}};
     play({"stage-e-05", react_within_height, {a, b}, given, {resident_80022F04, 1}},
          {
-             {"a reaction that goes on",
+             {"a reaction with bit 0x80",
               {},
               {resident_8001DC9C, 0x80},
               {{resident_80022F04, a, b}, {resident_8001DC9C, a, b, 0, 3}},
@@ -67,13 +67,13 @@ TEST(StageEPairReactions, AReactionWithinTheOthersHeight) {
 TEST(StageEPairReactions, AReactionGatedByByte5E) {
     play({"stage-e-05", react_gated_by_5E, {a, b}, {{cursor, 3}}, {resident_80022F04, 1}},
          {
-             {"goes on",
+             {"bit 0x80 set",
               {},
               {resident_8001DC9C, 0x80},
               {{resident_80022F04, a, b}, {resident_8001DC9C, a, b, 0, 2}},
               only({{a.u8(0x2B), 2}, {cursor, 0}}),
               1},
-             {"does not", {}, {}, {{resident_80022F04}, {resident_8001DC9C}}, only({cursor, 0}), 1},
+             {"bit 0x80 clear", {}, {}, {{resident_80022F04}, {resident_8001DC9C}}, only({cursor, 0}), 1},
              {"byte +0x5E set", {b.u8(0x5E), 1}, {}, {}, only(), 0},
              {"a refusal", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
              {"the test sets byte +0x5E: no reaction, but the pass ends",
@@ -95,8 +95,8 @@ TEST(StageEPairReactions, TheWaysToTheEndOfThePass) {
         Answers answers;
         u64 cycles;
     } paths[] = {
-        {"goes on", {{resident_80022F04, 1}, {resident_8001DC9C, 0x80}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 1 + 2 + 5},
-        {"does not", {{resident_80022F04, 1}, {resident_8001DC9C, 0}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 2 + 5},
+        {"bit 0x80 set", {{resident_80022F04, 1}, {resident_8001DC9C, 0x80}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 1 + 2 + 5},
+        {"bit 0x80 clear", {{resident_80022F04, 1}, {resident_8001DC9C, 0}}, 9 + 3 + 2 + 4 + 5 + 3 + 1 + 2 + 5},
         {"+0x5E set by the test", {{resident_80022F04, sets({b.u8(0x5E), 1}, 1)}}, 9 + 3 + 2 + 4 + 2 + 5},
     };
     for (const auto& path : paths) {
@@ -110,8 +110,8 @@ TEST(StageEPairReactions, TheWaysToTheEndOfThePass) {
 TEST(StageEPairReactions, TheEntryAfterTheReaction) {
     play({"stage-e-05", 0x80110938, {}, {{s1, a}, {cursor, 3}, {stack.u32(0x18), 0}}},
          {
-             {.name = "goes on", .given = {v0, 0x80}, .holds = only({{a.u8(0x2B), 2}, {cursor, 0}}), .result = 1},
-             {.name = "does not", .given = {v0, 0x10}, .holds = only({cursor, 0}), .result = 1},
+             {.name = "bit 0x80 set", .given = {v0, 0x80}, .holds = only({{a.u8(0x2B), 2}, {cursor, 0}}), .result = 1},
+             {.name = "bit 0x80 clear", .given = {v0, 0x10}, .holds = only({cursor, 0}), .result = 1},
          });
 }
 
@@ -120,7 +120,7 @@ TEST(StageEPairReactions, AReactionWithinTheHeightGate) {
     const Values taken{{a.u8(0x2B), 2}, {b.u8(0), 2}, {b.u8(4), {2, 6, 0}}, {b.u8(0x2B), 1}, {cursor, 0}};
     play({"stage-e-05", react_within_height_gate, {a, b}, given, {resident_80022F04, 1}},
          {
-             {"goes on: B's +0x00 and states are written",
+             {"bit 0x80: B's +0x00 and states are written",
               {},
               {resident_8001DC9C, 0x80},
               {{resident_80022F04, a, b}, {resident_8001DC9C, a, b, 0, 0x80}},
@@ -132,7 +132,7 @@ TEST(StageEPairReactions, AReactionWithinTheHeightGate) {
               {resident_8001DC9C, 0x7F},
               {{resident_80022F04}, {resident_8001DC9C}},
               only({{b.u8(0x2B), 1}, {cursor, 0}})},
-             {"too low", {b.s16(0x32), -241}, {}, {}, only()},
+             {"B's y less than the gate", {b.s16(0x32), -241}, {}, {}, only()},
              {"a refusal", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0},
          });
 }

@@ -132,7 +132,7 @@ TEST(StageESecondListPass, EachStepAlone) {
                {selected, first},
                {object_pass_cursor, 0},
                {actor.u16(0x152), 30}}},
-             {"none offered", {first.u8(0xBF), 0}, {}, {}, only(), 0},
+             {"B's +0xBF at 0", {first.u8(0xBF), 0}, {}, {}, only(), 0},
              {"a refusal", {}, {resident_80024BD8, 0}, {{resident_80024BD8}}, only(), 0x14},
              {"+0x152 wraps",
               {{first.u16(0x80), 10}, {actor.u16(0x80), 20}},

@@ -31,7 +31,7 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
               {{scan_chain, 1}, {resident_8004C0E4, object}},
               {{resident_800778E4, self, -300}, {scan_chain, self}, {resident_8004C0E4, self, 6, 0}},
               only({{object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
-             {"no object free", {}, {scan_chain, 1}, {resident_800778E4, scan_chain, resident_8004C0E4}, only()},
+             {"resident_8004C0E4 answers 0", {}, {scan_chain, 1}, {resident_800778E4, scan_chain, resident_8004C0E4}, only()},
              {"not met", {}, {}, {resident_800778E4, scan_chain}, only()},
              {"its slot clear", {mask, 0}, {}, {resident_800778E4}, only()},
              {"its object made", {done, 8}, {}, {resident_800778E4}, only()},
@@ -69,7 +69,7 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
               {resident_actor_alloc},
               {{main_state, 3}, {linked.u8(4), 0}}},
              {"the count wraps", {slots, 0}, {resident_actor_alloc, made}, {resident_actor_alloc}, {{slots, 255}}},
-             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
+             {"resident_actor_alloc answers 0", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
              {"not asked", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
              {"waits", {state, 2}, {}, {}, only()},
          });
@@ -110,7 +110,7 @@ TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
                     {made.s16(0x2E), {10, 0, 300, 0, 30}},
                     {made.u8(0x5E), 0},
                     {self.u32(0x14), made}})},
-             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
+             {"resident_actor_alloc answers 0", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
          });
 }
 

@@ -112,7 +112,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
     const Values published = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
     play({"stage-e-01", list_cells_in_view, {list}, view},
          {
-             {"level view, first grid",
+             {"tilt 0, the first table",
               {},
               level,
               {resident_sin,
