@@ -59,7 +59,7 @@ Answer grow() {
 
 // ---- drawing ----
 
-/// How far a line effect grows until it is black, as the multiplier and the shift that divide by that.
+/// How far a line effect grows until its grey level is 0, as the multiplier and the shift that divide by that.
 struct FadeLength {
     s32 multiplier, shift;
 };

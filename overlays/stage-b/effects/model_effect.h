@@ -10,7 +10,7 @@ using namespace effects;
 /// What the behaviours keep a register on.
 struct Look : Record {
     FIELD(u32, shade_word, 0)  // a byte each, from the lowest; its address is the drawers' set-up vector
-    FIELD(s16, fade_level, 4)  // 4096 is black
+    FIELD(s16, fade_level, 4)
     FIELD(s16, animation_counter, 6)
     FIELD(s32, shade_source, 8)  // bits 8 to 23 are read; another party sets it
 };
@@ -27,7 +27,7 @@ struct ModelEffect : EffectActor {
 
 constexpr u32 packed_bytes(u32 first, u32 second, u32 third) { return first | second << 8 | third << 16; }
 
-/// Takes a twenty-first frame to reach black.
+/// A twentieth of 4096 a step.
 inline constexpr s32 slow_fade = fixed_one / 20;
 
 /// Like resident_800318A0, but the rotation has a fourth angle.

@@ -1,5 +1,5 @@
-// The shrink-and-regrow pulse effect actor and its quicker sibling among the small timed handlers: a level lowered to 0
-// and raised back to 0x1000 while a turn value and counters advance, and the drawer of their fixed models.
+// The shrink-and-regrow pulse effect actor and the small timed handler of the same shape: a level lowered to 0 and
+// raised back to 0x1000 while a turn value and counters advance, and the drawer of their fixed models.
 #include "game/compare_tree.h"
 #include "game/copy.h"
 #include "overlays/stage-b/effects/model_effect.h"
@@ -8,18 +8,18 @@ namespace stage_b_effects {
 namespace {
 
 struct PulseLevels : Record {
-    FIELD(s16, level, 0)  // 4096 is black
+    FIELD(s16, level, 0)  // 0x1000 at the start of the run
     FIELD(s16, step_counter, 2)
-    FIELD(s16, frame_timer, 4)  // the counter of the quicker one
+    FIELD(s16, frame_timer, 4)
 };
 
 struct PulseEffect : EffectActor {
     FIELD(u8, byte_29, 0x29)
-    FIELD(s16, heading, 0x4A)
+    FIELD(s16, turn_value, 0x4A)
     NESTED(PulseLevels, levels, 0x50)
 };
 
-enum State { starting, lowering, raising };
+enum State { starting, shrinking, regrowing };
 constexpr s32 level_step = fixed_one / 10;
 
 constexpr Frame frame{0x18, 0x10, ra};
@@ -37,7 +37,7 @@ void start() {
     levels->level() = fixed_one;
     levels->step_counter() = 0;
     levels->frame_timer() = 0;
-    self->state() = lowering;
+    self->state() = shrinking;
 }
 
 /// The last step passes below 0.
@@ -82,20 +82,20 @@ Answer run_pulse() {
             BLOCK(0x8013C0E4, 5);
             start();
         }
-        WHEN(lowering) {
+        WHEN(shrinking) {
             RUN(0x8013C0F8, 0x8013C108, lower_level());
             JOIN(0x8013C10C, 5);
             if (levels->frame_timer() >= timer_limit) {
                 BLOCK(0x8013C120, 2);
-                self->state() = raising;
+                self->state() = regrowing;
             }
         }
-        WHEN(raising) {
+        WHEN(regrowing) {
             RUN(0x8013C128, 0x8013C144, raise_level());
         }
         JOIN(0x8013C148, 9);
         levels->frame_timer() += timer_step;
-        self->heading() += turn_speed;
+        self->turn_value() += turn_speed;
         CALL(resident_8002B278(self), 0x8013C16C, 2);
         return done();
     }
@@ -132,10 +132,10 @@ Answer run_quick_pulse() {
 
     SECTION(0x8013C1F0) {
         BLOCK(0x8013C1F0, 5);
-        {  // the heading is read before the state
-            const s32 heading = self->heading();
+        {  // the turn value is read before the state
+            const s32 turn_value = self->turn_value();
             state = self->state();
-            self->heading() = heading + turn_speed;
+            self->turn_value() = turn_value + turn_speed;
         }
         RUN(0x8013C204, 0x8013C228, section::pass_wide_tree_of_three(state));
         SELECT(state)
@@ -143,15 +143,15 @@ Answer run_quick_pulse() {
             BLOCK(0x8013C230, 5);
             start();
         }
-        WHEN(lowering) {
+        WHEN(shrinking) {
             RUN(0x8013C244, 0x8013C254, lower_level());
             JOIN(0x8013C258, 9);
             if ((levels->frame_timer() += timer_step) >= timer_limit) {
                 BLOCK(0x8013C27C, 2);
-                self->state() = raising;
+                self->state() = regrowing;
             }
         }
-        WHEN(raising) {
+        WHEN(regrowing) {
             RUN(0x8013C284, 0x8013C2A0, raise_level());
             JOIN(0x8013C2A4, 4);
             levels->frame_timer() += timer_step;

@@ -62,7 +62,7 @@ Answer state_0_worker() {
                 BLOCK(0x8013A050, 7);
                 CALL(install_variant_table(), 0x8013A06C, 7);
                 self->state() = variant_table;
-                coupling_trigger = starts_second;
+                coupling_trigger = starts_second_actor;
             } else {
                 CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A040, 4);
                 self->state() = first_table;
@@ -70,7 +70,7 @@ Answer state_0_worker() {
             mark_table_installed(self);
         } else {
             BLOCK(0x8013A088, 5);
-            if (coupling_trigger == starts_first) {
+            if (coupling_trigger == starts_progress_variant_actor) {
                 BLOCK(0x8013A09C, 7);
                 CALL(install_variant_table(), 0x8013A0B8, 3);
                 mark_table_installed(self);

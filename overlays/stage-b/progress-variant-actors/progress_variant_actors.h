@@ -15,7 +15,7 @@ enum RunState { waiting, first_table, variant_table };
 
 /// Values of coupling_trigger: the value that starts the second actor's table, and the one that starts the
 /// progress-variant actor's.
-enum Trigger : u8 { trigger_clear, starts_second, starts_first };
+enum Trigger : u8 { trigger_clear, starts_second_actor, starts_progress_variant_actor };
 /// What a small routine answers.
 enum RoutineAnswer { answer_1 = 1, answer_2, answer_3 };
 

@@ -99,7 +99,7 @@ Answer second_state_0_worker() {
             CALL(resident_80042354(1, 1), 0x8013A54C, 8);
             if (is_even_variant(self)) {
                 CALL(resident_80040D68(self, even_variant_table), 0x8013A580, 3);
-                coupling_trigger = starts_first;
+                coupling_trigger = starts_progress_variant_actor;
             } else {
                 CALL(resident_80040D68(self, common_table_800A3D70), 0x8013A56C, 2);
             }
@@ -108,11 +108,11 @@ Answer second_state_0_worker() {
             goto finish;
         }
         BLOCK(0x8013A59C, 4);
-        if (coupling_trigger == starts_second) {
+        if (coupling_trigger == starts_second_actor) {
             BLOCK(0x8013A5AC, 4);
             CALL(resident_80040D68(self, even_variant_table), 0x8013A5BC, 5);
             enter_state_1();
-            coupling_trigger = starts_first;
+            coupling_trigger = starts_progress_variant_actor;
         } else {
             BLOCK(0x8013A5D0, 10);
             if (self->progress_variant() < variant_3) RUN(0x8013A600, 0x8013A694, turning_phase());

@@ -31,7 +31,7 @@ Answer tests_byte(Cell<u8> progress_byte, Address next_body) {
 Answer takes_variant(Variant variant, u32 length) {
     ROUTINE(0x8013A250, length) {
         self->progress_variant() = variant;
-        saved_cell(area_base, coupling_trigger) = starts_first;
+        saved_cell(area_base, coupling_trigger) = starts_progress_variant_actor;
         return ret();
     }
 }

@@ -20,7 +20,7 @@ const Values anchors = {{parent.u32(0xD8), anchor_a},
 
 Values at(int height) { return {{self.s16(0x2E), -1}, {y, height}, {self.s16(0x36), 20}}; }
 
-TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
+TEST(HeldActor, IsPlacedAtTheMidpointOfTheParentsAnchors) {
     constexpr Address resident_actor_alloc_alt = 0x8007A980;
     play(
         {"stage-b-01", 0x80138998, {parent, 0x107}, {anchors, {parent.u8(0x2A), 9}}, {resident_actor_alloc_alt, self}},
