@@ -14,7 +14,7 @@ struct AnchoredActor : Actor {
 };
 
 enum State { activation, hanging, bounce_state, fly_off_state, resident_step_only };
-enum ParentMode : u8 { bounce_mode = 1, first_fly_mode, second_fly_mode };
+enum ParentMode : u8 { bounce_mode = 1, fly_mode_2, fly_mode_3 };
 enum Flight { launch_step, flight_step, ground_reported };
 
 constexpr Table<u32> state_targets{0x8010970C};
@@ -90,7 +90,7 @@ Answer anchored_actor() {
                 self->sub_state() = 0;
             } else {
                 BLOCK(0x80118C00, 4);
-                IF (u8(mode - first_fly_mode) < 2,
+                IF (u8(mode - fly_mode_2) < 2,
                     AND(0x80118C10, 5, self->anchor_index() == s32(parent->current_anchor()))) {
                     BLOCK(0x80118C24, 5);
                     self->state() = fly_off_state;
@@ -191,7 +191,7 @@ Answer fly_off() {
         BLOCK(0x80118A30, 4);
         v1 = self->launch_mode();
         speed = u16(self->speed());
-        if (v1 == first_fly_mode) {
+        if (v1 == fly_mode_2) {
             BLOCK(0x80118A40, 3);
             speed -= speed_change;
         } else {

@@ -9,8 +9,8 @@ struct DescendingActor : Actor {
     FIELD(u16, vertical_acceleration, 0x50)
 };
 
-constexpr Address first_case = 0x801191A0, second_case = 0x801191B0;  // no module holds them
-constexpr s32 first_case_speed = -2048;
+constexpr Address case_0 = 0x801191A0, case_1 = 0x801191B0;  // no module holds them
+constexpr s32 case_0_v0 = -2048;
 
 /// Takes the actor in a0 and the record whose y bounds the descent in a2. Its three bodies jump to each other and
 /// leave ra as they found it.
@@ -24,12 +24,12 @@ Answer switch_sub_state() {
         next_state = 1;
         sub = self->sub_state();
         below_two = s32(sub) < 2;
-        if (sub == 1) return leave(second_case);
+        if (sub == 1) return leave(case_1);
         BLOCK(0x80119174, 2);
         if (below_two == 0) goto at_0x8011918C;
         BLOCK(0x8011917C, 2);
-        v0 = first_case_speed;
-        if (sub == 0) return leave(first_case);
+        v0 = case_0_v0;
+        if (sub == 0) return leave(case_0);
         BLOCK(0x80119184, 2);
         return ret();
 

@@ -15,20 +15,12 @@ struct ProgressActor : DrivenActor {
     FIELD(u8, toggle, 0x07)       // 0 off, 1 on, by scratch_1F800207
 };
 
-enum ScriptState : u8 {
-    setting_up,
-    spawning_companion,
-    first_sequence_state,
-    second_sequence_state,
-    state_4,
-    state_5,
-    states
-};
+enum ScriptState : u8 { setting_up, spawning_companion, sequence_state_2, sequence_state_3, state_4, state_5, states };
 enum SequenceStep : u8 { awaiting_trigger, starting, running };
 
 constexpr Table<u32> state_table{0x80109B00}, state_4_steps{0x80109AE8};
-constexpr Address state_4_first_table = 0x8014959C;
-constexpr Address state_4_second_table = 0x8014967C, state_4_other_second_table = 0x80149684;
+constexpr Address state_table_8014959C = 0x8014959C;
+constexpr Address state_table_8014967C = 0x8014967C, state_table_80149684 = 0x80149684;
 constexpr Address state_5_table = 0x80149774, state_5_table_after_8F7 = 0x8014977C,
                   state_5_table_after_AF9 = 0x80149754;
 constexpr Routine launch{0x80127798};
@@ -73,17 +65,17 @@ Answer state_4_worker() {
             goto answer_0;
         }
         CASE(0x80121EFC, 3) {
-            a2 = state_4_first_table;
+            a2 = state_table_8014959C;
             goto start_state_table;
         }
         CASE(0x80121F20, 2) {
             CALL(resident_80041098(self), 0x80121F28, 4);
             if (self->sequence_marker() != SequenceStatus::finished) goto answer_0;
             BLOCK(0x80121F38, 5);
-            a2 = state_4_second_table;
+            a2 = state_table_8014967C;
             if (progress_800BFAF9 != 0) {
                 BLOCK(0x80121F4C, 2);
-                a2 = state_4_other_second_table;
+                a2 = state_table_80149684;
             }
         start_state_table:
             BLOCK(0x80121F68, 8);
@@ -209,10 +201,10 @@ Answer kind_95_routine() {
             JOIN(0x80122204, 6);
             step = kind_95_script_progress;
             spawned_actor_ptr = companion;
-            v0 = second_sequence_state;
+            v0 = sequence_state_3;
             if (step == 0) {
                 BLOCK(0x8012221C, 1);
-                v0 = first_sequence_state;
+                v0 = sequence_state_2;
             }
             JOIN(0x80122220, 3);
             self->state() = v0;
@@ -227,9 +219,9 @@ Answer kind_95_routine() {
             BLOCK(0x80122250, 4);
             done = 0;
             step = self->sub_state();
-            if (step == starting) goto start_first;
+            if (step == starting) goto start_state_2_sequence;
             BLOCK(0x80122260, 2);
-            if (step == running) goto run_first;
+            if (step == running) goto run_state_2_sequence;
             BLOCK(0x80122268, 2);
             if (step != awaiting_trigger) goto advance;
             BLOCK(0x80122270, 4);
@@ -240,14 +232,14 @@ Answer kind_95_routine() {
             kind_95_script_progress = 1;
             goto advance;
 
-        start_first:
+        start_state_2_sequence:
             BLOCK(0x801222B0, 8);
             self->sub_state() = running;
             CALL(resident_object_set_state_table(self, driver_param_table, object_state_table_d), 0x801222D0, 2);
             self->sequence_marker() = 1;
             goto advance;
 
-        run_first:
+        run_state_2_sequence:
             BLOCK(0x801222D8, 2);
             CALL(resident_80041098(self), 0x801222E0, 4);
             if (self->sequence_marker() != SequenceStatus::finished) goto advance;

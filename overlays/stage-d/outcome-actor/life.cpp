@@ -37,16 +37,16 @@ Answer behave() {
             BLOCK(0x80126370, 2);
             if (u32(state) >= 4) goto ended;
             BLOCK(0x80126378, 4);
-            if (progress_800BF8F1 != 0) goto tell_first;
+            if (progress_800BF8F1 != 0) goto call_80040C00;
             BLOCK(0x80126388, 2);
             CALL(resident_80040B48(b48_argument), 0x80126390, 2);
-            goto told;
-        tell_first:
+            goto after_the_call;
+        call_80040C00:
             BLOCK(0x80126398, 2);
             CALL(resident_80040C00(c00_argument), 0x801263A0);
-        told:
+        after_the_call:
             BLOCK(0x801263A0, 2);
-            if (s32(v0) < 0) {  // the event refused: it ends without an outcome
+            if (s32(v0) < 0) {  // a negative answer skips the outcome record
                 v0 = Life::ending;
                 goto release;
             }

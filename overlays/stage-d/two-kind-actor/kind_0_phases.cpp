@@ -10,7 +10,8 @@ namespace {
 constexpr Table<u32> phases{0x8010990C};
 constexpr u32 phase_count = 11;
 constexpr Address state_table_set = 0x8014DC2C;
-constexpr Address first_state_table = 0x80148924, second_state_table = 0x80148974, third_state_table = 0x801489A4;
+constexpr Address state_table_80148924 = 0x80148924, state_table_80148974 = 0x80148974,
+                  state_table_801489A4 = 0x801489A4;
 constexpr Cell<u8> progress_800BFAD8_first = progress_800BFAD8[0];
 
 constexpr u8 wanted_progress = 1, trigger_value = 3, placed_flags = 9, table_flags = 2, set_up_argument = 6;
@@ -101,7 +102,7 @@ Answer kind_0_phases_body() {
             hand_over_word = self;
             if (!v0) {
                 BLOCK(0x8011C7AC, 6);
-                CALL(install_state_table(first_state_table), 0x8011C7C4, 3);
+                CALL(install_state_table(state_table_80148924), 0x8011C7C4, 3);
                 first_table_chosen = 1;
                 goto table_installed;
             }
@@ -118,13 +119,13 @@ Answer kind_0_phases_body() {
             CALL(resident_80070724(), 0x8011C830, 8);
             held = table_flags;
             self->flags() = table_flags;
-            CALL(install_state_table(third_state_table), 0x8011C850, 3);
+            CALL(install_state_table(state_table_801489A4), 0x8011C850, 3);
             next_phase = 10;
             self->byte_70() = held;
             goto set_phase;
         second_table:
             BLOCK(0x8011C85C, 6);
-            CALL(install_state_table(second_state_table), 0x8011C874);
+            CALL(install_state_table(state_table_80148974), 0x8011C874);
         table_installed:
             BLOCK(0x8011C874, 1);
             next_phase = 2;
@@ -144,7 +145,7 @@ Answer kind_0_phases_body() {
             if (progress_800BFAD8_first) {
                 BLOCK(0x8011C8BC, 7);
                 self->flags() = table_flags;
-                CALL(install_state_table(third_state_table), 0x8011C8D8, 4);
+                CALL(install_state_table(state_table_801489A4), 0x8011C8D8, 4);
                 self->byte_70() = 2;
                 self->state() = 10;
                 goto tail;

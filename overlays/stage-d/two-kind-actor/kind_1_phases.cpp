@@ -5,7 +5,7 @@
 namespace stage_d::two_kind_actor {
 namespace {
 
-constexpr Address state_table_set = 0x8014DC2C, first_state_table = 0x80148C7C, second_state_table = 0x80148CC4;
+constexpr Address state_table_set = 0x8014DC2C, state_table_80148C7C = 0x80148C7C, state_table_80148CC4 = 0x80148CC4;
 constexpr u8 trigger_value = 3, placed_flags = 9;
 enum Phase : u8 { set_up_phase, trigger, waiting_for_255 };
 
@@ -62,38 +62,38 @@ Answer kind_1_phases_body() {
         if (self->byte_2B() != trigger_value) goto tail;
         BLOCK(0x8011CACC, 2);
         CALL(resident_80042354(1, 1), 0x8011CAD4, 6);
-        if (progress_800BF8BC == progress_done) goto second_branch;
+        if (progress_800BF8BC == progress_done) goto progress_8BC_done;
         BLOCK(0x8011CAEC, 4);
         choice = 17;
-        if (progress_800BF8BA != 255) goto first_branch_table;
+        if (progress_800BF8BA != 255) goto take_table_80148C7C;
         BLOCK(0x8011CAFC, 4);
         choice = 19;
-        if (progress_800BF8BB == 255) goto first_branch_table;
+        if (progress_800BF8BB == 255) goto take_table_80148C7C;
         BLOCK(0x8011CB0C, 1);
         choice = 18;
-    first_branch_table:
+    take_table_80148C7C:
         JOIN(0x8011CB10, 3);
-        a2 = first_state_table;
+        a2 = state_table_80148C7C;
         goto set_state_table;
-    second_branch:
+    progress_8BC_done:
         BLOCK(0x8011CB1C, 4);
         flag = progress_800BF902;
         if (flag == 0) {
             BLOCK(0x8011CB2C, 5);
             choice = progress_800BFB2B != 0;
-            goto second_branch_table;
+            goto take_table_80148CC4;
         }
         BLOCK(0x8011CB40, 2);
         if (flag == 255) goto last_choice;
         BLOCK(0x8011CB48, 4);
         choice = (progress_800BF9EA != 0) + 1;
-        goto second_branch_table;
+        goto take_table_80148CC4;
     last_choice:
         BLOCK(0x8011CB58, 1);
         choice = 3;
-    second_branch_table:
+    take_table_80148CC4:
         JOIN(0x8011CB5C, 2);
-        a2 = second_state_table;
+        a2 = state_table_80148CC4;
     set_state_table:
         JOIN(0x8011CB64, 5);
         a0 = self;

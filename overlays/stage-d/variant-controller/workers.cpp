@@ -84,8 +84,8 @@ Answer variant_97_worker() {
 
 // ---- variant 0 ----
 
-constexpr u8 first_byte_2A = 16;  // main_actor +0x2A at this value or the next: its z is clamped
-constexpr s16 first_limit = 4360, second_limit = 4380;
+constexpr u8 lowest_clamped_2A = 16;                     // main_actor +0x2A at this value or the next: its z is clamped
+constexpr s16 byte_0_limit = 4360, byte_1_limit = 4380;  // the z limits while the byte 0x800BF9DD is 0 and 1
 
 constexpr Ref<Actor> main{a0};
 constexpr Int progress{a1}, base{s2}, byte_2A{v1}, byte_2B{s1};
@@ -93,7 +93,7 @@ constexpr Int progress{a1}, base{s2}, byte_2A{v1}, byte_2B{s1};
 /// Nonzero when main_actor +0x2A is 16 or 17, where its z is clamped.
 bool main_actor_2A_clamped() {
     byte_2A = main->byte_2A();
-    return u32(byte_2A - first_byte_2A) < 2;
+    return u32(byte_2A - lowest_clamped_2A) < 2;
 }
 
 Answer variant_0_worker() {
@@ -232,9 +232,9 @@ Answer variant_0_worker() {
         BLOCK(0x801226E4, 6);
         if (!main_actor_2A_clamped()) goto closing;
         BLOCK(0x801226FC, 5);
-        if (main->z() <= first_limit) goto closing;
+        if (main->z() <= byte_0_limit) goto closing;
         BLOCK(0x80122710, 4);
-        main->z() = first_limit;
+        main->z() = byte_0_limit;
         if (main->byte_29() == 0) goto closing;
         BLOCK(0x80122720, 2);
         CALL(resident_80054198(main), 0x80122728, 3);
@@ -244,9 +244,9 @@ Answer variant_0_worker() {
         BLOCK(0x80122734, 6);
         if (!main_actor_2A_clamped()) goto flags_test;
         BLOCK(0x8012274C, 5);
-        if (main->z() <= second_limit) goto flags_test;
+        if (main->z() <= byte_1_limit) goto flags_test;
         BLOCK(0x80122760, 2);
-        main->z() = second_limit;
+        main->z() = byte_1_limit;
         goto closing;
     flags_test:
         BLOCK(0x80122768, 4);

@@ -70,7 +70,7 @@ Answer drop() {
         BLOCK(0x80126770, 4);
         if (self->run_gate()) {
             BLOCK(0x80126780, 3);
-            CALL(resident_80074590(step_call, step_call_second, 0), 0x8012678C);
+            CALL(resident_80074590(call_152, call_152_a1, 0), 0x8012678C);
         }
         BLOCK(0x8012678C, 3);
         if (ground & 1) {
@@ -116,7 +116,7 @@ Answer walk_and_hop() {
                 CALL(resident_rand(), 0x8012686C, 3);
                 if (v0 & 1) {
                     BLOCK(0x80126878, 3);
-                    CALL(resident_80074590(step_call, step_call_second, 0), 0x80126884);
+                    CALL(resident_80074590(call_152, call_152_a1, 0), 0x80126884);
                 }
             }
         }

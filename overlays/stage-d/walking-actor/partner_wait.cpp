@@ -153,7 +153,7 @@ Answer state_3_worker() {
                 CALL(resident_rand(), 0x8012727C, 3);
                 if (v0 & 1) {
                     BLOCK(0x80127288, 3);
-                    CALL(resident_80074590(step_call, step_call_second, 0), 0x80127294, 1);
+                    CALL(resident_80074590(call_152, call_152_a1, 0), 0x80127294, 1);
                 }
             }
             JOIN(0x80127298, 3);

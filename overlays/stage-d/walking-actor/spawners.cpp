@@ -6,7 +6,7 @@
 namespace stage_d::walking_actor {
 namespace {
 
-constexpr int first_id_bit = 0x04;
+constexpr int id_56_bit = 0x04;
 /// main_actor's main state and state in one halfword, and the value of main state 1 with state 20.
 constexpr u16 state_1_20 = 0x1401;
 constexpr s16 y_limit = -2499;  // ref_position's y from here down rules creation out
@@ -16,7 +16,7 @@ constexpr u8 byte_FF = 0xFF;
 constexpr int slot_created = 1, creation_bit = 2, slot_variant = 4, slot_kind_7 = 8;
 constexpr int slot_offset = 0x183;  // of progress_800BF9F3 from area_number
 
-constexpr int first_id = 56, second_id = 57, code_61 = 61;
+constexpr int id_56 = 56, id_57 = 57, code_61 = 61;
 constexpr int id_77 = 77, id_77_8004ED94 = 77, id_78_8004ED94 = 78, id_84 = 84;
 constexpr u32 short_wait = 30, long_wait = 120;
 
@@ -26,7 +26,7 @@ constexpr Routine run_set_up_spawner{0x80126E4C}, run_spawn_by_id{0x80127510}, r
 Answer select_spawn() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Ref<ControllerRecord> self{s0};
-    constexpr Int first{s1}, second{s2}, case_byte{s1}, sum{v1}, byte_2A{v1}, id{a1}, slot{v0};
+    constexpr Int count_a{s1}, count_b{s2}, case_byte{s1}, sum{v1}, byte_2A{v1}, id{a1}, slot{v0};
 
     ROUTINE(0x80126C00, 10) {
         frame.open();
@@ -64,9 +64,9 @@ Answer select_spawn() {
             BLOCK(0x80126CD0, 1);
         }
         JOIN(0x80126CD4, 9);
-        first = count_byte_a;
-        second = count_byte_b;
-        sum = first + second;
+        count_a = count_byte_a;
+        count_b = count_byte_b;
+        sum = count_a + count_b;
         if (sum == 1) goto one_counted;
         BLOCK(0x80126CF8, 2);
         if (s32(sum) >= 2) goto more_counted;
@@ -127,32 +127,32 @@ Answer select_spawn() {
 
     one_counted:
         BLOCK(0x80126DDC, 2);
-        id = second_id;
-        if (second != 0) goto by_id;
+        id = id_57;
+        if (count_b != 0) goto by_id;
         BLOCK(0x80126DE4, 2);
-        id = first_id;
+        id = id_56;
         goto by_id;
     two_counted:
         BLOCK(0x80126DEC, 2);
-        if (second == 0) goto first_one;
+        if (count_b == 0) goto take_id_56;
         BLOCK(0x80126DF4, 2);
-        if (first == 0) goto second_one;
+        if (count_a == 0) goto take_id_57;
         BLOCK(0x80126DFC, 5);
-        if ((progress_800BF9F2 & first_id_bit) == 0) goto second_one;
+        if ((progress_800BF9F2 & id_56_bit) == 0) goto take_id_57;
         BLOCK(0x80126E10, 3);
-        id = first_id;
+        id = id_56;
         goto by_id;
-    second_one:
+    take_id_57:
         BLOCK(0x80126E1C, 2);
-        id = second_id;
+        id = id_57;
         goto by_id;
-    first_one:
+    take_id_56:
         BLOCK(0x80126E24, 1);
-        id = first_id;
+        id = id_56;
     by_id:
         JOIN(0x80126E28, 2);
         CALL(run_spawn_by_id(self, id), 0x80126E30, 1);
-        v0 = first + second;
+        v0 = count_a + count_b;
     out:
         JOIN(0x80126E34, 6);
         return frame.ret();
@@ -251,7 +251,7 @@ Answer spawn_by_id() {
         CALL(resident_8004ED0C(id, 5), 0x80127564, 8);
         new_actor->behaviour() = behave;
         new_actor->variant() = variant_2;
-        if (id == second_id) {
+        if (id == id_57) {
             BLOCK(0x80127584, 10);
             new_actor->half_5C() = half_5C_no_bit;
             new_actor->byte_5E() = 0;

@@ -52,7 +52,7 @@ inline Call allocate_actor(Ptr<Record> given) { return resident_actor_alloc(give
 constexpr u16 half_5C_bit_4 = 0x343F, half_5C_no_bit = 0x347F;
 constexpr u8 outcome_bit_4 = 4;
 
-constexpr int landing_entry = 23, step_call = 152, step_call_second = 18;
+constexpr int landing_entry = 23, call_152 = 152, call_152_a1 = 18;
 constexpr int ground_test_a2 = 30;
 
 /// (actor): 0 while the linked record is near in x, -1 a little ahead, 1 far ahead.
