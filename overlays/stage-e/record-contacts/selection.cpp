@@ -30,7 +30,7 @@ void take(Ptr<Candidate> e) {
 
 Answer choose_record() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
-    constexpr Entry first_entry{s1}, second_entry{s2};
+    constexpr Entry pass_1_entry{s1}, pass_2_entry{s2};
     constexpr Ref<Candidate> e{s0};
     constexpr Ref<MainActor> main{s5};
     constexpr Int kind{v1}, flag{v1}, answer{v0};
@@ -39,7 +39,7 @@ Answer choose_record() {
     ROUTINE(0x8010C498, 23) {
         frame.open();
         main = main_actor;
-        first_entry = lists_0->list_b();
+        pass_1_entry = lists_0->list_b();
         count = lists_0->count_b();
         smallest_candidate_value = farthest;
         selected_object_ptr = nullptr;
@@ -48,7 +48,7 @@ Answer choose_record() {
         BLOCK(0x8010C4F4, 3);
         do {
             JOIN(0x8010C500, 9);
-            if (!take_active_counted(first_entry, e)) goto next;
+            if (!take_active_counted(pass_1_entry, e)) goto next;
             BLOCK(0x8010C524, 4);
             if (e->category() != own_contact_category) goto nearest_rule;
             BLOCK(0x8010C534, 4);
@@ -92,10 +92,10 @@ Answer choose_record() {
         BLOCK(0x8010C614, 5);
         if ((answer = selected_object_ptr)) goto finish;
         BLOCK(0x8010C628, 9);
-        if (!begin_list_b(second_entry, lists_1)) goto found;
+        if (!begin_list_b(pass_2_entry, lists_1)) goto found;
         do {
             BLOCK(0x8010C64C, 9);
-            if (!take_active_counted(second_entry, e)) goto next_in_second;
+            if (!take_active_counted(pass_2_entry, e)) goto next_in_second;
             BLOCK(0x8010C670, 4);
             if (e->kind() != second_list_kind) goto next_in_second;
             BLOCK(0x8010C680, 4);
