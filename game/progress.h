@@ -217,6 +217,7 @@ inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
 /// The phases' runs and arcs take this many frames fewer, and the closing phase adds 1 as its wait ends.
 inline constexpr Cell<s32> frame_shortening{0x800BF85C};  // stage Z's multi-phase object
 inline constexpr Cell<u32> event_word{0x800BF85C};        // stage I's carrier and its timed sequence
+inline constexpr Cell<u32> plain_mark_count{0x800BF85C};  // stage Z's counter digits: the marks drawn without 0x8000
 /// The hand-over word: an actor of the area writes its record there for another to take. Stage A's progress word
 /// accessor stores into it and its multi-part object takes the parent record from it and clears it; stage B's
 /// nine-kind actor writes it and its approach and placed actors take the record; stage D's kind-0 phase and seven-step

@@ -9,7 +9,7 @@ namespace {
 
 using namespace effects;
 
-constexpr s32 point_depth_bias = -50, size_shift = 8;
+constexpr s32 resident_800317CC_a0 = -50, size_shift = 8;
 
 constexpr Ref<ArcFlight> self{s0};
 constexpr Ref<ShortVector> position{s0};
@@ -31,7 +31,7 @@ Answer draw_flight() {
         CALL(resident_800329E0(6), 0x8013A740, 5);
         position = self->short_position().address;
         load_point(position);
-        CALL(resident_800317CC(point_depth_bias), 0x8013A754, 2);
+        CALL(resident_800317CC(resident_800317CC_a0), 0x8013A754, 2);
         if (hidden == 0) {
             BLOCK(0x8013A75C, 17);
             {

@@ -14,8 +14,8 @@ struct PositionRecord : Record {
 
 /// The attribute record of a drawing call.
 struct AttributeRecord : Record {
-    FIELD(u8, first, 0)
-    FIELD(u8, second, 1)
+    FIELD(u8, byte_0, 0)
+    FIELD(u8, byte_1, 1)
     FIELD(u16, attribute, 2)
 };
 
@@ -76,8 +76,8 @@ Answer draw_counter_digits() {
             digits[3] = tenths;
             digits[4] = fraction - 10 * fraction_tens;
         }
-        style->first() = 0;
-        style->second() = 0;
+        style->byte_0() = 0;
+        style->byte_1() = 0;
         style->attribute() = digit_attribute;
         place->y() = row_y;
         place->word_4() = 0;
@@ -101,18 +101,19 @@ Answer draw_counter_digits() {
              23);
         {
             const u16 scratch_17C = run_pass_count;
-            const u32 phase = scratch_17C - 10 * (mul_unsigned_high(scratch_17C, unsigned_reciprocal_of_10) >> 3);
-            marks = mark_images + (mul_unsigned_high(phase, unsigned_reciprocal_of_10) & 0x3FFFC);
+            const u32 remainder_10 =
+                scratch_17C - 10 * (mul_unsigned_high(scratch_17C, unsigned_reciprocal_of_10) >> 3);
+            marks = mark_images + (mul_unsigned_high(remainder_10, unsigned_reciprocal_of_10) & 0x3FFFC);
         }
-        style->first() = 0;
-        style->second() = 0;
+        style->byte_0() = 0;
+        style->byte_1() = 0;
         place->word_4() = 0;
         place->y() = row_y;
         index = 0;
 
     next_mark:
         JOIN(0x8011241C, 6);
-        if (u32(index) < area_word) {  // the marks drawn without the 0x8000 attribute
+        if (u32(index) < plain_mark_count) {
             BLOCK(0x80112434, 1);
             v1 = plain_attribute;
         } else {

@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr int text_x = 128, text_y = 112, text_style = 0, text_layer = 4;
+constexpr int resident_80079374_a0 = 128, resident_80079374_a1 = 112, resident_80079374_a2 = 0,
+              fifth_argument_value = 4;
 
 constexpr Address number_format = 0x801097F0;
 
@@ -12,13 +13,13 @@ constexpr Address number_format = 0x801097F0;
 Answer progress_number_text() {
     constexpr Frame frame{64, 56, ra};
     constexpr LocalTable<char> text{24};  // 32 bytes
-    constexpr Local<u32> layer{16};
+    constexpr Local<u32> fifth_argument{16};
 
     ROUTINE(0x801124AC, 9) {
         frame.open();
         CALL(resident_print_to_buffer(text, number_format, progress_counter + 1), 0x801124D0, 7);
-        layer = text_layer;
-        CALL(draw_text(text_x, text_y, text_style, text), 0x801124EC, 4);
+        fifth_argument = fifth_argument_value;
+        CALL(draw_text(resident_80079374_a0, resident_80079374_a1, resident_80079374_a2, text), 0x801124EC, 4);
         return frame.ret();
     }
 }

@@ -8,30 +8,30 @@ namespace {
 struct GroundContactRecord : Actor {
     FIELD(Address, motion_table, 0x7C)
     FIELD(u8, byte_BE, 0xBE)
-    FIELD(s16, start_heading, 0x60)
+    FIELD(s16, half_60, 0x60)  // copied to the heading by the set-up
 };
 
 constexpr u8 contact_found = 0x40, no_ground_test = 0x80;  // in contact
-constexpr int part_count = 5, set_up_word = 28, data_word = 32;
-enum ContactMotion { motion_on_contact = 0, motion_without_contact = 3 };  // a1 of resident_80041768
-constexpr int y_offset = 16;                                               // the test starts this far below its y
+constexpr int part_count = 5, set_up_word = 28, resource_word = 32;
+enum Resident80041768A1 { a1_with_contact = 0, a1_without_contact = 3 };
+constexpr int y_offset = 16;  // added to the y integer half before the test
 
 /// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
 Call probe_under(Ptr<GroundContactRecord> record) {
     return probe_for_ground(record, 0, s16(u16(record->half_86()) - u16(record->half_84())));
 }
 
-/// Answers 1 once resident_800519E0 has set it up; 0 if it was refused, to be tried on a later frame. With `turning`,
-/// it also lines the heading up with its path.
+/// Answers 1 once resident_800519E0 has set it up; 0 if it was refused, to be tried on a later frame. With `add_call`,
+/// it also calls resident_80041AC0.
 Answer set_up_on_first_frame_body() {
     constexpr Frame frame{32, 16, s0, s2, s1, ra};
     constexpr Ref<GroundContactRecord> self{s0};
-    constexpr Int turning{s2}, resources{s1}, refused{v0};
+    constexpr Int add_call{s2}, resources{s1}, refused{v0};
 
     ROUTINE(0x8011EB84, 14) {
         frame.open();
         self = a0;
-        turning = a1;
+        add_call = a1;
         resources = resource_ptr_table.address;
         CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table_8013B9EC), 0x8011EBBC,
              2);
@@ -41,16 +41,16 @@ Answer set_up_on_first_frame_body() {
         }
         BLOCK(0x8011EBC4, 9);
         self->motion_table() = stage_z_motion_table;
-        self->resource() = resource_ptr_table[data_word];
+        self->resource() = resource_ptr_table[resource_word];
         CALL(resident_80041718(self, 0, 0), 0x8011EBE8, 2);
-        if (turning) {
+        if (add_call) {
             BLOCK(0x8011EBF0, 2);
             CALL(resident_80041AC0(self), 0x8011EBF8);
         }
         BLOCK(0x8011EBF8, 1);
         JOIN(0x8011EBFC, 17);
         {
-            const s16 heading = self->start_heading();
+            const s16 heading = self->half_60();
             self->flags() = ActorFlag::active;
             self->half_80() = 96;
             self->half_82() = 192;
@@ -70,8 +70,8 @@ Answer set_up_on_first_frame_body() {
     }
 }
 
-/// Answers its contact byte once the test has run: nonzero if it has ground under it. With `add_offset`, the test
-/// starts 16 below it. a1 to a3 go on to the path step as they came.
+/// Answers its contact byte once the test has run: nonzero when contact is flagged. With `add_offset`, 16 is added
+/// to its y first. a1 to a3 go on to the path step as they came.
 Answer test_ground() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GroundContactRecord> self{s0};
@@ -104,21 +104,22 @@ Answer test_ground() {
     }
 }
 
-/// A whole per-frame routine built around the ground-contact test; its motion call takes 0 with contact, else 3.
+/// A whole per-frame routine built around the ground-contact test; its resident_80041768 call takes a1 = 0 with
+/// contact, else 3.
 Answer ground_contact_frame() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GroundContactRecord> self{s0};
-    constexpr Int in_zone{v0}, found{v0}, held_still{v0};
+    constexpr Int takes_part{v0}, found{v0}, byte_816{v0};
 
     ROUTINE(0x8011ECEC, 7) {
-        held_still = progress_800BF816;
+        byte_816 = progress_800BF816;
         frame.open();
         self = a0;
-        if (held_still) goto finish;
+        if (byte_816) goto finish;
         BLOCK(0x8011ED08, 2);
         CALL(resident_8007778C(self), 0x8011ED10, 2);
         CALL(push_if_in_current_zone(self), 0x8011ED18, 2);
-        if (!in_zone) goto finish;
+        if (!takes_part) goto finish;
         BLOCK(0x8011ED20, 5);
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011ED34, 5);
@@ -133,10 +134,10 @@ Answer ground_contact_frame() {
         JOIN(0x8011ED84, 4);
         if (self->contact()) {
             BLOCK(0x8011EDA0, 1);
-            a1 = motion_on_contact;
+            a1 = a1_with_contact;
         } else {
             BLOCK(0x8011ED94, 3);
-            a1 = motion_without_contact;
+            a1 = a1_without_contact;
         }
         BLOCK(0x8011EDA4, 2);
         CALL(resident_80041768(self, a1, 4), 0x8011EDAC);

@@ -6,8 +6,8 @@ namespace cluster {
 namespace {
 
 constexpr u32 set_up_word = 0x0A000001;  // counting, with a countdown of 10
-constexpr Address model_table = 0x80140328, first_selection = 0x80140340;
-constexpr u32 first_levels = 0x00100410, level_steps = 0x00070607;  // 7, 6 and 7 a frame
+constexpr Address model_table = 0x80140328, start_selection = 0x80140340;
+constexpr u32 start_levels = 0x00100410, level_steps = 0x00070607;  // 7, 6 and 7 a frame
 constexpr s32 word_5C_step = 409;
 
 /// Values of the state byte +4: the set-up, ten counting frames, then running, which only hands the record to
@@ -20,10 +20,10 @@ constexpr Int state{v1}, count{v1}, result{v0};
 void set_up() {
     self->state_word() = set_up_word;
     self->models() = model_table;
-    self->copy_turn() = 0;
-    self->levels() = first_levels;
+    self->half_4E() = 0;
+    self->levels() = start_levels;
     self->word_5C() = 0;
-    self->next_selection() = first_selection;
+    self->next_selection() = start_selection;
 }
 
 Answer count_in() {

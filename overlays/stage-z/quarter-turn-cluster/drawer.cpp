@@ -56,7 +56,7 @@ Answer draw_cluster() {
             JOIN(0x80138C10, 3);
             CALL(place_copy(), 0x80138C1C, 5);
             CALL(draw_effect_model(model), 0x80138C30, 7);
-            self->copy_turn() += quarter_turn;
+            self->half_4E() += quarter_turn;
         } while (--left != 0);
     done:
         BLOCK(0x80138C4C, 6);

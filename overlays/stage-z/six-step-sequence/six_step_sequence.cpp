@@ -17,7 +17,7 @@ constexpr u8 after_state_0 = 1, after_state_4 = 2, after_state_1 = 0x80;
 
 constexpr u8 main_actor_state_18 = 18;
 constexpr int point_x = 15086, point_y = -6975, point_z = 5157;
-constexpr int facing_heading = 2048, turn_step = 256, id_54 = 54;
+constexpr int resident_80041438_a1 = 2048, resident_80041438_a2 = 256, resident_8004ED94_a0 = 54;
 constexpr int answer_1 = 1, answer_2 = 2;
 
 constexpr Table<u32> step_cases{0x801097FC};
@@ -26,7 +26,7 @@ constexpr Routine run_sequence_step{0x801124FC};
 constexpr Ref<SequenceObject> self{s0};
 constexpr Ref<MainActor> main{s1};
 
-/// One frame of the sequence; from the second step on it ends with the common tail, which hands the record to
+/// One frame of the sequence; from sequence state 1 on it ends with the common tail, which hands the record to
 /// resident_8004BD64 with the main actor's words +0xDC and +0xD0.
 Answer run_sequence_step_body() {
     constexpr Frame frame{40, 24, s0, s1, ra};
@@ -53,7 +53,7 @@ Answer run_sequence_step_body() {
             goto finish;
         }
         CASE(0x80112598, 4) {
-            CALL(turn_actor_toward(main, facing_heading, turn_step), 0x801125A8, 2);
+            CALL(resident_80041438(main, resident_80041438_a1, resident_80041438_a2), 0x801125A8, 2);
             if (v0 != 0) {
                 BLOCK(0x801125B0, 7);
                 progress_800BF9BF |= after_state_1;
@@ -82,7 +82,7 @@ Answer run_sequence_step_body() {
             if (v0 != answer_1) goto common_tail;
             BLOCK(0x8011263C, 6);
             ++self->state();
-            CALL(resident_8004ED94(id_54, 65), 0x80112654, 4);
+            CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x80112654, 4);
             v0 = after_state_4;
             v1 = progress_page;
             goto store_after_state_4;
@@ -111,7 +111,7 @@ Answer run_sequence_step_body() {
         BLOCK(0x80112688, 5);
         fifth_argument = 0;
         CALL(resident_8004BD64(a0, 0, main->part(7), main->part(4)), 0x8011269C, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077EFC(self), 0x801126AC);
 
     finish:
@@ -132,7 +132,7 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x80112714, 4);
-            // A nonzero byte +3 (the variant byte) keeps it from both the set-up call and the sequence.
+            // A nonzero byte +3 keeps it from both the set-up call and the sequence.
             if (self->variant() == 0) {
                 BLOCK(0x80112724, 2);
                 CALL(resident_8004BEF4(self), 0x8011272C);

@@ -13,7 +13,7 @@ const Values steps{{mem.u32(0x801097FC), {0x80112544, 0x80112598, 0x801125E0, 0x
                    {main_actor.u32(0xDC), word_DC},
                    {main_actor.u32(0xD0), word_D0}};
 const Calls tail{{resident_8004BD64, self, 0, word_DC, word_D0, 0}, {resident_80077EFC, self}};
-const Values run_gate_set{self.u8(1), 1};
+const Values byte_01_set{self.u8(1), 1};
 
 TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
     play({"stage-z", behave, {self}}, {{"set up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
@@ -34,44 +34,44 @@ TEST(SixStepSequence, StepsThroughTheSequence) {
            .given = {main_byte_5, 18},
            .calls = {{0x80042354, 1, 1}, {0x80054198, main_actor}},
            .holds = only({{step, 1}, {progress, 1}, {self.s16(0x60), {15086, -6975, 5157}}})},
-          {.name = "turning",
+          {.name = "state 1, resident_80041438 answering 0",
            .given = {{step, 1}, {main_actor.u16(0x56), 0x123}},
            .calls = {{resident_80041438, main_actor, 2048, 256}, tail},
-           .holds = only({run_gate_set, {self.u16(0x56), 0x123}})},
+           .holds = only({byte_01_set, {self.u16(0x56), 0x123}})},
           {.name = "state 1 done",
            .given = {{step, 1}, {main_actor.u16(0x56), 0x800}, {progress, 1}},
            .answers = {resident_80041438, 1},
-           .holds = only({run_gate_set, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
-          {"bit 0x80 still set", {{step, 2}, {progress, 0x81}}, {}, tail, only(run_gate_set)},
-          {"bit 0x80 clear again", {{step, 2}, {progress, 1}}, {}, tail, only({run_gate_set, {step, 3}})},
-          {"step 3, the call_80042728 answering 0", {step, 3}, {}, {resident_80042728, tail}, only(run_gate_set)},
-          {"step 3, the call_80042728 answering 1",
+           .holds = only({byte_01_set, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
+          {"bit 0x80 still set", {{step, 2}, {progress, 0x81}}, {}, tail, only(byte_01_set)},
+          {"bit 0x80 clear again", {{step, 2}, {progress, 1}}, {}, tail, only({byte_01_set, {step, 3}})},
+          {"state 3, resident_80042728 answering 0", {step, 3}, {}, {resident_80042728, tail}, only(byte_01_set)},
+          {"state 3, resident_80042728 answering 1",
            {step, 3},
            {{resident_80042728, 1}},
            {resident_80042728, tail},
-           only({run_gate_set, {step, 4}})},
-          {.name = "first call_8004B528 ends",
+           only({byte_01_set, {step, 4}})},
+          {.name = "state 4, resident_8004B528 answering 1",
            .given = {step, 4},
            .answers = {resident_8004B528, 1},
            .calls = {{resident_8004B528, self, 0}, {0x8004ED94, 54, 65, with({step, 5})}, tail},
-           .holds = only({run_gate_set, {step, 5}, {progress, 2}})},
-          {"first call_8004B528 answering 2",
+           .holds = only({byte_01_set, {step, 5}, {progress, 2}})},
+          {"state 4, resident_8004B528 answering 2",
            {step, 4},
            {{resident_8004B528, 2}},
            {{resident_8004B528, self, 0}, tail},
-           only(run_gate_set)},
-          {"last call_8004B528 answering 1",
+           only(byte_01_set)},
+          {"state 5, resident_8004B528 answering 1",
            {step, 5},
            {{resident_8004B528, 1}},
            {{resident_8004B528, self, 0}, tail},
-           only(run_gate_set)},
-          {"last call_8004B528 answering 2",
+           only(byte_01_set)},
+          {"state 5, resident_8004B528 answering 2",
            {step, 5},
            {{resident_8004B528, 2}},
            {{resident_8004B528, self, 0}, tail},
-           only({run_gate_set, {life, 3}})},
-          {"past the steps", {step, 6}, {}, tail, only(run_gate_set)},
-          {"far past", {step, 255}, {}, tail, only(run_gate_set)}});
+           only({byte_01_set, {life, 3}})},
+          {"past the steps", {step, 6}, {}, tail, only(byte_01_set)},
+          {"far past", {step, 255}, {}, tail, only(byte_01_set)}});
 }
 
 TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
@@ -80,7 +80,7 @@ TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
            .given = {{v0, 0x1234}, {v1, 0x800C0010}, {s0, self}, {s1, main_actor}, {stack.u32(32), caller}},
            .answers = {resident_8004B528, 2},
            .calls = {{resident_8004B528, self, 0}, tail},
-           .holds = only({{mem.u8(0x800BF9CF), 0x34}, run_gate_set, {life, 3}})}});
+           .holds = only({{mem.u8(0x800BF9CF), 0x34}, byte_01_set, {life, 3}})}});
 }
 
 }  // namespace
