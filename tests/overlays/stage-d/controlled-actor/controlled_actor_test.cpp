@@ -191,9 +191,9 @@ TEST(ControlledActor, FollowsTheBlock) {
 TEST(ControlledActor, Finishes) {
     const Values finishing = {linked, {life, 2}, {variant, 1}};
     const Calls step_1_calls = {{resident_8004D4F4, 40, 1},
-                           {resident_8004ED94, 45, 66},
-                           {resident_8004B0D8, self},
-                           {resident_8004BD04, self, 0, 0}};
+                                {resident_8004ED94, 45, 66},
+                                {resident_8004B0D8, self},
+                                {resident_8004BD04, self, 0, 0}};
     const Rows finishing_steps = {
         {"finishing step 1, with 40",
          {},
