@@ -19,14 +19,14 @@ constexpr u32 quad_coordinates[12] = {0x14, 0x16, 0x18, 0x1C, 0x1E, 0x1A, 0x20, 
 
 /// The keyframe block: three words of byte offsets from its start.
 constexpr Cell<u32> morph_keyframes = resource_ptr_table[28];
-constexpr u32 first_keyframe = 0x64, second_keyframe = 0x68, third_keyframe = 0x6C;
+constexpr u32 keyframe_k0 = 0x64, keyframe_k1 = 0x68, keyframe_k2 = 0x6C;
 constexpr Table<u32> morph_cases{0x80109F18};
 constexpr u32 morph_selectors = 5;
 
-/// Odd variants share the first set of step buffers; variant 2 has the second.
-constexpr Address first_triangle_steps = 0x8014C4FC, first_quad_steps = 0x8014C60C;
-constexpr Address second_triangle_steps = 0x8014C63C, second_quad_steps = 0x8014C74C;
-constexpr u8 second_set_variant = 2;
+/// Odd variants use step buffer set 1; variant 2 uses set 2.
+constexpr Address set_1_triangle_steps = 0x8014C4FC, set_1_quad_steps = 0x8014C60C;
+constexpr Address set_2_triangle_steps = 0x8014C63C, set_2_quad_steps = 0x8014C74C;
+constexpr u8 set_2_variant = 2;
 
 /// The live mesh of the chain's last part.
 u32 live_mesh(Ref<ChainActor> self) { return u32(self->link(self->second_part_count() - 1)->mesh()); }
@@ -70,29 +70,29 @@ Answer start_morph() {
         BLOCK(0x80137EA8, 5);
         JUMP(morph_cases[u32(selector)])
         CASE(0x80137EBC, 5) {
-            source = block + at<u32>(block + first_keyframe);
-            target = block + at<u32>(block + second_keyframe);
+            source = block + at<u32>(block + keyframe_k0);
+            target = block + at<u32>(block + keyframe_k1);
             goto chosen;
         }
         CASE(0x80137ED0, 5) {
-            source = block + at<u32>(block + second_keyframe);
-            target = block + at<u32>(block + third_keyframe);
+            source = block + at<u32>(block + keyframe_k1);
+            target = block + at<u32>(block + keyframe_k2);
             goto chosen;
         }
         CASE(0x80137EE4, 5) {
-            source = block + at<u32>(block + third_keyframe);
-            target = block + at<u32>(block + second_keyframe);
+            source = block + at<u32>(block + keyframe_k2);
+            target = block + at<u32>(block + keyframe_k1);
             goto chosen;
         }
         CASE(0x80137EF8, 5) {
-            source = block + at<u32>(block + second_keyframe);
-            target = block + at<u32>(block + first_keyframe);
+            source = block + at<u32>(block + keyframe_k1);
+            target = block + at<u32>(block + keyframe_k0);
             goto chosen;
         }
         CASE(0x80137F0C, 5) {
             // From where the mesh stands now.
             source = live_mesh(self);
-            target = block + at<u32>(block + first_keyframe);
+            target = block + at<u32>(block + keyframe_k0);
         }
         END_JUMP
 
@@ -103,15 +103,15 @@ Answer start_morph() {
         quads = first_polygon + triangle_size * u32(count);
         if ((self->variant() & 1) == 0) goto not_odd;
         BLOCK(0x80137F4C, 4);
-        triangle_steps = first_triangle_steps;
-        quad_steps = first_quad_steps;
+        triangle_steps = set_1_triangle_steps;
+        quad_steps = set_1_quad_steps;
         goto triangles;
     not_odd:
         BLOCK(0x80137F5C, 3);
-        if (self->variant() != second_set_variant) goto back;
+        if (self->variant() != set_2_variant) goto back;
         BLOCK(0x80137F68, 4);
-        triangle_steps = second_triangle_steps;
-        quad_steps = second_quad_steps;
+        triangle_steps = set_2_triangle_steps;
+        quad_steps = set_2_quad_steps;
     triangles:
         JOIN(0x80137F78, 3);
         if (count == 0) goto quad_count;
@@ -152,15 +152,15 @@ Answer step_morph() {
         live = live_mesh(self);
         if ((self->variant() & 1) == 0) goto not_odd;
         BLOCK(0x801386D8, 4);
-        triangle_steps = first_triangle_steps;
-        quad_steps = first_quad_steps;
+        triangle_steps = set_1_triangle_steps;
+        quad_steps = set_1_quad_steps;
         goto triangles;
     not_odd:
         BLOCK(0x801386E8, 3);
-        if (self->variant() != second_set_variant) goto count_down;
+        if (self->variant() != set_2_variant) goto count_down;
         BLOCK(0x801386F4, 4);
-        triangle_steps = second_triangle_steps;
-        quad_steps = second_quad_steps;
+        triangle_steps = set_2_triangle_steps;
+        quad_steps = set_2_quad_steps;
     triangles:
         JOIN(0x80138704, 3);
         count = Ptr<MeshBlock> { u32(live) } -> triangles();

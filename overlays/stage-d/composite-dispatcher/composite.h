@@ -24,8 +24,9 @@ struct Composite : Actor {
 /// Bits of Composite::variant_bits.
 struct VariantBit {
     enum : u16 {
-        first_angle_builder = 1,  // and the second angle of the special parts comes from part 1
-        fourth_part_special = 2,
+        bit_0 =
+            1,  // picks the block builder of the ordinary parts, and the second angle of the special parts from part 1
+        part_3_special = 2,
     };
 };
 inline constexpr u16 variant_mode_mask = 0xF0, variant_mode_0x40 = 0x40;

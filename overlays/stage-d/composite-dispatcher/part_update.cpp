@@ -13,7 +13,7 @@ namespace {
 constexpr Routine block_from_triple = resident_80085480, prepare_block = resident_80051794,
                   block_from_triple_when_bit_0 = resident_80084A80, update_by_part_angle = resident_80085050,
                   update_by_heading = resident_80084EB0;
-constexpr Address first_work_block = scratchpad, second_work_block = scratchpad + Matrix::size;
+constexpr Address sp0_block = scratchpad, sp1_block = scratchpad + Matrix::size;
 constexpr s16 on_the_actor = -1;
 constexpr s32 first_special = 2, second_special = 3;
 
@@ -30,7 +30,7 @@ Answer update_sub_records() {
     constexpr Ref<Composite> self{s1};
     constexpr Ref<Actor> row{s0};  // self + 4 * index, so that its part 0 is the current part
     constexpr Int index{s3}, parent_index{s2}, parent_offset{v0};
-    constexpr Int first_work{s6}, same_first_work{s5}, second_work{s4};
+    constexpr Int sp0{s6}, sp0_in_s5{s5}, sp1{s4};
     constexpr Ref<Part> part_1_or_0{v0};
 
     ROUTINE(0x8012E8A8, 13) {
@@ -41,17 +41,17 @@ Answer update_sub_records() {
         if (self->part_count() == 0) goto back;
         BLOCK(0x8012E8EC, 5);
         row = self;
-        first_work = first_work_block;
-        same_first_work = first_work_block;
-        second_work = second_work_block;
+        sp0 = sp0_block;
+        sp0_in_s5 = sp0_block;
+        sp1 = sp1_block;
     next_part:
         JOIN(0x8012E900, 6);
         parent_index = u16(row->part(0)->parent_index());  // read once, for the test and the parent's place
         if (s16(parent_index) != on_the_actor) goto hangs_on_a_part;
 
         BLOCK(0x8012E918, 3);
-        CALL(block_from_triple(row->part(0)->rotation(), first_work), 0x8012E924, 5);
-        CALL(multiply_rotations(self->transform_block(), first_work, row->part(0)->matrix()), 0x8012E938, 3);
+        CALL(block_from_triple(row->part(0)->rotation(), sp0), 0x8012E924, 5);
+        CALL(multiply_rotations(self->transform_block(), sp0, row->part(0)->matrix()), 0x8012E938, 3);
         a0 = row->part(0);  // the part, and its translation in it
         CALL(rotate_vector(a0, a0 + 0x2C), 0x8012E944, 17);
         row->part(0)->world_x() = row->part(0)->world_x() + self->x();
@@ -65,12 +65,12 @@ Answer update_sub_records() {
         BLOCK(0x8012E994, 3);
         if (index != second_special) goto ordinary;
         BLOCK(0x8012E9A0, 4);
-        if ((self->variant_bits() & VariantBit::fourth_part_special) == 0) goto ordinary;
+        if ((self->variant_bits() & VariantBit::part_3_special) == 0) goto ordinary;
     special:
         BLOCK(0x8012E9B0, 4);
-        CALL(block_from_triple(row->part(0)->rotation(), same_first_work), 0x8012E9C0, 2);
-        CALL(prepare_block(second_work), 0x8012E9C8, 4);
-        if ((self->variant_bits() & VariantBit::first_angle_builder) == 0) goto from_part_0;
+        CALL(block_from_triple(row->part(0)->rotation(), sp0_in_s5), 0x8012E9C0, 2);
+        CALL(prepare_block(sp1), 0x8012E9C8, 4);
+        if ((self->variant_bits() & VariantBit::bit_0) == 0) goto from_part_0;
         BLOCK(0x8012E9D8, 3);
         part_1_or_0 = self->part(1);
         goto turn;
@@ -79,9 +79,9 @@ Answer update_sub_records() {
         part_1_or_0 = self->part(0);
     turn:
         JOIN(0x8012E9EC, 4);
-        CALL(update_by_part_angle(part_1_or_0->angle_0C(), second_work), 0x8012E9FC, 3);
-        CALL(update_by_heading(self->heading(), second_work), 0x8012EA08, 5);
-        CALL(multiply_rotations(second_work, same_first_work, row->part(0)->matrix()), 0x8012EA1C, 8);
+        CALL(update_by_part_angle(part_1_or_0->angle_0C(), sp1), 0x8012E9FC, 3);
+        CALL(update_by_heading(self->heading(), sp1), 0x8012EA08, 5);
+        CALL(multiply_rotations(sp1, sp0_in_s5, row->part(0)->matrix()), 0x8012EA1C, 8);
         parent_offset = s32(parent_index << 16) >> 14;
         a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
         a1 = row->part(0);
@@ -90,20 +90,20 @@ Answer update_sub_records() {
 
     ordinary:
         BLOCK(0x8012EA44, 4);
-        if ((self->variant_bits() & VariantBit::first_angle_builder) != 0) goto prepared_build;
+        if ((self->variant_bits() & VariantBit::bit_0) != 0) goto prepared_build;
         BLOCK(0x8012EA54, 3);
-        CALL(block_from_triple(row->part(0)->rotation(), same_first_work), 0x8012EA60, 2);
+        CALL(block_from_triple(row->part(0)->rotation(), sp0_in_s5), 0x8012EA60, 2);
         goto in_parent_frame;
     prepared_build:
         BLOCK(0x8012EA68, 2);
-        CALL(prepare_block(same_first_work), 0x8012EA70, 6);
-        CALL(block_from_triple_when_bit_0(row->part(0)->rotation(), same_first_work), 0x8012EA88);
+        CALL(prepare_block(sp0_in_s5), 0x8012EA70, 6);
+        CALL(block_from_triple_when_bit_0(row->part(0)->rotation(), sp0_in_s5), 0x8012EA88);
     in_parent_frame:
         BLOCK(0x8012EA88, 9);
         parent_offset = s32(parent_index << 16) >> 14;
         a0 = Ptr<Actor> { u32(self + parent_offset) } -> part(0)->matrix();  // the parent, then the part
         a2 = row->part(0)->matrix();
-        CALL(multiply_rotations(a0, same_first_work, a2), 0x8012EAAC, 3);
+        CALL(multiply_rotations(a0, sp0_in_s5, a2), 0x8012EAAC, 3);
         a0 = row->part(0);
         CALL(rotate_vector(a0, a0 + 0x2C), 0x8012EAB8);
     add_parent:

@@ -84,11 +84,11 @@ Answer set_up() {
         self->flags_0B() = 0;
         self->second_part_count() = 0;
         ENTRY(0x8012EE20, 3);
-        if ((bits & VariantBit::first_angle_builder) == 0) goto short_table;
+        if ((bits & VariantBit::bit_0) == 0) goto short_table;
 
         BLOCK(0x8012EE2C, 3);
         count = 7;
-        if ((bits & VariantBit::fourth_part_special) == 0) goto store_long_count;
+        if ((bits & VariantBit::part_3_special) == 0) goto store_long_count;
         BLOCK(0x8012EE38, 1);
         count = 12;
     store_long_count:
@@ -105,7 +105,7 @@ Answer set_up() {
         BLOCK(0x8012EEB8, 20);
         row_slot->part(0) = v0;
         index = slot;
-        if (slot < 3 || (bits & VariantBit::fourth_part_special) != 0) goto long_row;
+        if (slot < 3 || (bits & VariantBit::part_3_special) != 0) goto long_row;
         BLOCK(0x8012EF08, 1);
         index = slot + 1;  // row 3 serves only the long set
     long_row:
@@ -221,7 +221,7 @@ Answer set_up() {
         self->height() = 250;
         if ((bits & SetUpBit::angle_0C_set) == 0) goto lengths;
         BLOCK(0x8012F1AC, 3);
-        if ((bits & VariantBit::first_angle_builder) == 0) goto part_0_angle_0C;
+        if ((bits & VariantBit::bit_0) == 0) goto part_0_angle_0C;
         BLOCK(0x8012F1B8, 4);
         self->part(1)->angle_0C() = 170;
         goto lengths;

@@ -6,7 +6,7 @@ namespace {
 
 /// What the test answers. There is no answer 1.
 struct Touch {
-    enum : s32 { apart = -1, side = 0, first_lower = 2, first_higher = 3 };
+    enum : s32 { apart = -1, side = 0, a_y_below = 2, a_y_not_below = 3 };
 };
 
 constexpr int scanned_kind = 1, entered_state = 2;
@@ -48,7 +48,7 @@ Answer test_record_contact() {
                 v0 = Touch::side;
             } else {
                 BLOCK(0x80110DC4, 3);
-                v0 = h(side) <= 0 ? Touch::first_lower : Touch::first_higher;
+                v0 = h(side) <= 0 ? Touch::a_y_below : Touch::a_y_not_below;
             }
             goto finish;
         }
@@ -85,7 +85,7 @@ Answer scan_for_record_contact() {
                 AND(0x80110E68, 4, entry->variant() == 0)) {
                 BLOCK(0x80110E78, 3);
                 CALL(run_test_record_contact(record, entry), 0x80110E84, 4);
-                if (v0 == Touch::first_lower) {
+                if (v0 == Touch::a_y_below) {
                     BLOCK(0x80110E94, 9);
                     record->flags() = entered_state;
                     record->main_state() = entered_state;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Routine set_up_routine{0x801253E8}, start_launch{0x80125FE0}, sub_state_1_worker{0x801255CC},
     sub_state_2_worker{0x80125800}, turn_and_launch{0x801261FC};
-constexpr s32 set_up_argument = 12, first_set_up_a2 = 80;
+constexpr s32 set_up_a1 = 12, set_up_a2_base = 80;
 constexpr s16 part_0_offset_y = -122;
 
 Answer drive() {
@@ -144,7 +144,7 @@ Answer set_up() {
             self->part()[index]->half_3A() = 4096;
             self->part()[index]->half_3C() = 4096;
             self->part()[index]->byte_3F() = 0;
-            CALL(resident_80051B04(self->part()[index], set_up_argument, first_set_up_a2 + index), 0x80125598, 5);
+            CALL(resident_80051B04(self->part()[index], set_up_a1, set_up_a2_base + index), 0x80125598, 5);
             ++index;
         } while (index < self->part_count());
     parts_done:

@@ -307,7 +307,7 @@ Answer swing_behaviour() {
 // ---- the behaviour routine ----
 
 constexpr Routine run_swing_behaviour{0x801337E4};
-constexpr s32 set_up_argument = 12, set_up_id = 20;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 20;
 constexpr u8 handler_value = 34, reset_below = 28;  // of the main actor
 constexpr s16 half_60_value = -200;
 
@@ -348,7 +348,7 @@ Answer behave() {
 
     set_up:
         BLOCK(0x80133C68, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80133C74, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80133C74, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80133C7C, 15);
         set_up_actor(self);

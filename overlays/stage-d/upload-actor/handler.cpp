@@ -9,7 +9,7 @@ namespace stage_d::upload_actor {
 namespace {
 
 constexpr Routine worker{0x80131840};
-constexpr s32 set_up_argument = 12, first_set_up_id = 2, second_set_up_id = 3, part_count = 2;
+constexpr s32 set_up_a1 = 12, first_sub_record_a2 = 2, second_sub_record_a2 = 3, part_count = 2;
 constexpr s16 second_part_x = 6, second_part_y = -1400;
 constexpr s32 turn_step = 32;
 
@@ -78,8 +78,8 @@ Answer behave() {
             pass = pass + 1;
         } while (s32(pass) < part_count);
         BLOCK(0x80131E00, 4);
-        CALL(resident_80051B04(self->first_part(), set_up_argument, first_set_up_id), 0x80131E10, 4);
-        CALL(resident_80051B04(self->second_part(), set_up_argument, second_set_up_id), 0x80131E20, 21);
+        CALL(resident_80051B04(self->first_part(), set_up_a1, first_sub_record_a2), 0x80131E10, 4);
+        CALL(resident_80051B04(self->second_part(), set_up_a1, second_sub_record_a2), 0x80131E20, 21);
         self->second_part()->offset_x() = second_part_x;
         self->second_part()->offset_y() = second_part_y;
         start_counters(self);

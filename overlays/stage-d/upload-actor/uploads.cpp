@@ -8,7 +8,7 @@
 namespace stage_d::upload_actor {
 namespace {
 
-constexpr Address first_rect_template = 0x80109E38, second_rect_template = 0x80109E40;
+constexpr Address rect_template_1 = 0x80109E38, rect_template_2 = 0x80109E40;
 constexpr Address entry_table = 0x80109E48;
 constexpr s32 entry_count = 4;
 /// Blocks of 32 bytes: block tables 1 to 4, the first two by entry, the last two by a variant's counter.
@@ -33,7 +33,7 @@ struct Entry : Record {
 };
 
 constexpr LocalArray<Entry> entries{16};
-constexpr LocalRecord<VramRect> rect{32}, second_rect{40};
+constexpr LocalRecord<VramRect> rect{32}, rect_r2{40};
 
 /// The frame gate: variant 1 runs when the counter is a multiple of 5, the others when it is even.
 bool on_multiple_of_5() {
@@ -43,11 +43,11 @@ bool on_multiple_of_5() {
 bool on_even_frame() { return (run_pass_count & 1) == 0; }
 
 Call upload(LocalRecord<VramRect> to, Address block) { return write_vram(word(to), block); }
-Call upload_variant_block(Cell<s16> counter) { return upload(second_rect, variant_blocks + block_size * counter); }
+Call upload_variant_block(Cell<s16> counter) { return upload(rect_r2, variant_blocks + block_size * counter); }
 Call upload_variant_second_block(Cell<s16> counter) {
-    second_rect->x() = second_rect_x;
-    second_rect->y() = second_rect_y;
-    return upload(second_rect, variant_second_blocks + block_size * counter);
+    rect_r2->x() = second_rect_x;
+    rect_r2->y() = second_rect_y;
+    return upload(rect_r2, variant_second_blocks + block_size * counter);
 }
 
 Answer worker() {
@@ -76,13 +76,13 @@ Answer worker() {
         BLOCK(0x801318DC, 4);
         if (progress_800BF9E0 != uploads_end) goto entry_timer;
         BLOCK(0x801318EC, 15);
-        copy_words(word(rect), first_rect_template, VramRect::size);
+        copy_words(word(rect), rect_template_1, VramRect::size);
         CALL(upload(rect, finish_block_1), 0x80131928, 5);
         rect->y() = second_upload_y;
         CALL(upload(rect, finish_block_2), 0x8013193C, 6);
         rect->y() = third_upload_y;
         CALL(upload(rect, finish_block_3), 0x80131954, 14);
-        copy_words(word(rect), second_rect_template, VramRect::size);
+        copy_words(word(rect), rect_template_2, VramRect::size);
         CALL(upload(rect, finish_block_4), 0x8013198C, 8);
         rect->x() = second_rect_x;
         rect->y() = second_rect_y;
@@ -95,7 +95,7 @@ Answer worker() {
         BLOCK(0x801319C0, 4);
         if (self->entry_countdown() != 0) goto count_down;
         BLOCK(0x801319D0, 22);
-        copy_words(word(rect), first_rect_template, VramRect::size);
+        copy_words(word(rect), rect_template_1, VramRect::size);
         block = entries[self->entry_index()]->block();
         duration = entries[self->entry_index()]->duration();
         CALL(upload(rect, entry_blocks + block_size * block), 0x80131A28, 5);
@@ -116,7 +116,7 @@ Answer worker() {
         self->entry_countdown() = self->entry_countdown() - 1;
         if (progress_800BF8B8 != progress_done) goto not_variant_1;
         BLOCK(0x80131AAC, 22);
-        copy_words(word(second_rect), second_rect_template, VramRect::size);
+        copy_words(word(rect_r2), rect_template_2, VramRect::size);
         if (!on_multiple_of_5()) goto back;
         BLOCK(0x80131B04, 7);
         CALL(upload_variant_block(self->variant_1_counter()), 0x80131B20, 11);
@@ -132,7 +132,7 @@ Answer worker() {
         BLOCK(0x80131B78, 5);
         if (progress_800BF9E0 >= variant_2_from) goto variant_2;
         BLOCK(0x80131B8C, 15);
-        copy_words(word(second_rect), second_rect_template, VramRect::size);
+        copy_words(word(rect_r2), rect_template_2, VramRect::size);
         if (!on_even_frame()) goto back;
         BLOCK(0x80131BC8, 7);
         CALL(upload_variant_block(self->variant_3_counter()), 0x80131BE4, 11);
@@ -146,7 +146,7 @@ Answer worker() {
 
     variant_2:
         BLOCK(0x80131C3C, 15);
-        copy_words(word(second_rect), second_rect_template, VramRect::size);
+        copy_words(word(rect_r2), rect_template_2, VramRect::size);
         if (!on_even_frame()) goto back;
         BLOCK(0x80131C78, 7);
         CALL(upload_variant_block(self->variant_2_counter()), 0x80131C94, 11);
