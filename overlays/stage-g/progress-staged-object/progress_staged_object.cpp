@@ -46,7 +46,7 @@ enum Step : u8 {
 };
 
 // Game progress: the selector picks the set-up, the counter moves on at two points of the sequences.
-constexpr u8 first_count = 3, second_count = 4;
+constexpr u8 count_3 = 3, count_4 = 4;
 
 constexpr Ptr<ObjectParameters> wandering_parameters{0x8012AF14};
 constexpr Address variant_255_table{0x8012AF40}, partnered_table{0x8012B0C8}, wandering_table{0x8012B100},
@@ -55,7 +55,7 @@ constexpr Table<u32> sequence_steps{0x80109718};
 
 constexpr s16 variant_255_x = 3258, variant_255_z = 5000, variant_255_heading = 3072, partnered_heading = 2048;
 constexpr s32 partnered_code = 17, selected_code = 19, ending_argument = 8;
-constexpr s32 driver_partner_kind = 1, sequence_partner_kind = 2, second_partner_kind = 75;
+constexpr s32 driver_call_a1 = 1, sequence_call_a1 = 2, look_up_a1 = 75;  // the a1 of the record calls
 constexpr u16 partner_x = 3380, partner_y = u16(-1953), partner_z = 6050, second_partner_54 = 1024;
 constexpr u16 partner_half_60 = 64, partner_half_62 = 32;
 constexpr u8 partner_mode_bit = 0x01;
@@ -109,7 +109,7 @@ Answer run() {
             CALL(resident_object_set_state_table(self, stage_g_class_table, partnered_table), 0x8011E8D0, 4);
             CALL(resident_80041718(self, partnered_code, 0), 0x8011E8E0, 5);
             self->heading() = partnered_heading;
-            CALL(resident_8006FDE8(self, driver_partner_kind), 0x8011E8F4, 4);
+            CALL(resident_8006FDE8(self, driver_call_a1), 0x8011E8F4, 4);
             handled_object_ptr = v0;
             if (partner == 0) goto partnered_variant;
             BLOCK(0x8011E904, 7);
@@ -355,12 +355,12 @@ Answer nine_step_sequence_step() {
         BLOCK(0x8011ED0C, 7);
         JUMP(sequence_steps[step])
         CASE(0x8011ED28, 6) {
-            if (stage_counter < first_count) goto leave;
+            if (stage_counter < count_3) goto leave;
             BLOCK(0x8011ED40, 2);
             goto mark_and_advance;
         }
         CASE(0x8011ED48, 5) {
-            if (stage_counter < second_count) goto leave;
+            if (stage_counter < count_4) goto leave;
             BLOCK(0x8011ED5C, 9);
             self->flags() = 2;
             self->marker_byte() = 1;
@@ -449,7 +449,7 @@ Answer make_partners() {
     ROUTINE(0x8011F028, 11) {
         frame.open();
         self = a0;
-        CALL(resident_8006FDE8(self, sequence_partner_kind), 0x8011F054, 3);
+        CALL(resident_8006FDE8(self, sequence_call_a1), 0x8011F054, 3);
         first = v0;
         if (first == 0) goto failed;
         BLOCK(0x8011F060, 14);
@@ -459,7 +459,7 @@ Answer make_partners() {
         first->y() = partner_y;
         first->z() = partner_z;
         first->half_60() = 0;
-        CALL(look_up_record(self, second_partner_kind), 0x8011F098, 3);
+        CALL(look_up_record(self, look_up_a1), 0x8011F098, 3);
         if (second == 0) goto second_failed;
         BLOCK(0x8011F0A4, 16);
         {

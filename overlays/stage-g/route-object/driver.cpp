@@ -18,7 +18,7 @@ constexpr s32 jump_divisions = 30;
 constexpr s16 six_phase_x = 4720, six_phase_y = -3200, six_phase_z = 13240;
 constexpr s16 four_phase_x = 8023, four_phase_y = -3480, four_phase_z = 11071;
 /// Their entries of the table at 0x80139100.
-constexpr s32 first_entry = 23, second_entry = 4, four_phase_entry = 23;
+constexpr s32 variant_0_entry = 23, variant_1_entry = 4, variant_2_entry = 23;
 
 /// (record): one frame of the six-phase route, and of the four-phase route.
 constexpr Routine six_phase_route{0x80122F6C}, four_phase_route{0x8012328C};
@@ -61,11 +61,11 @@ Answer drive() {
         self->byte_5E() = 0;
         route = self->variant();
         self->resource() = resource_800ECF80;
-        if (route == second_six_phase) goto second_start;
+        if (route == six_phase_1) goto variant_1_start;
         BLOCK(0x80123528, 3);
         if (route >= four_phase) goto later_routes;
         BLOCK(0x80123534, 2);
-        if (route == first_six_phase) goto first_start;
+        if (route == six_phase_0) goto variant_0_start;
         BLOCK(0x8012353C, 2);
         goto jump_steps;
     later_routes:
@@ -74,23 +74,23 @@ Answer drive() {
         BLOCK(0x80123550, 2);
         goto jump_steps;
 
-    first_start:
+    variant_0_start:
         BLOCK(0x80123558, 10);
         self->x() = six_phase_x;
         self->y() = six_phase_y;
-        a2 = first_entry, start_z = six_phase_z;
+        a2 = variant_0_entry, start_z = six_phase_z;
         goto attach;
-    second_start:
+    variant_1_start:
         BLOCK(0x80123580, 10);
         self->x() = six_phase_x;
         self->y() = six_phase_y;
-        a2 = second_entry, start_z = six_phase_z;
+        a2 = variant_1_entry, start_z = six_phase_z;
         goto attach;
     four_phase_start:
         BLOCK(0x801235A8, 9);
         self->x() = four_phase_x;
         self->y() = four_phase_y;
-        a2 = four_phase_entry, start_z = four_phase_z;
+        a2 = variant_2_entry, start_z = four_phase_z;
     attach:
         JOIN(0x801235CC, 2);
         self->z() = s16(start_z);  // in the call's delay slot

@@ -14,8 +14,8 @@ struct RouteObject : table_set_up_actor::TableSetUpActor {
     FIELD(s16, jump_step_y, 0x50)
 };
 
-/// Values of Actor::variant: the first two take the six-phase route, the third the four-phase route.
-enum Route : u8 { first_six_phase, second_six_phase, four_phase };
+/// Values of Actor::variant: 0 and 1 take the six-phase route, 2 the four-phase route.
+enum Route : u8 { six_phase_0, six_phase_1, four_phase };
 
 /// Where the jump of every route heads.
 inline constexpr s16 jump_target_x = 5110, jump_target_y = -3410;

@@ -175,9 +175,9 @@ Answer six_phase_route() {
             CALL(resident_80077B5C(self), 0x8012321C, 7);
             if (--self->countdown() != 0) goto shrink_step;
             BLOCK(0x80123238, 4);
-            if (self->variant() != second_six_phase) goto ended;
+            if (self->variant() != six_phase_1) goto ended;
             BLOCK(0x80123248, 3);
-            linked_record_ptr = nullptr;  // the second variant's spawner keeps its address there
+            linked_record_ptr = nullptr;  // variant 1's spawner keeps its address there
         ended:
             JOIN(0x80123254, 1);
             self->main_state() = Life::ending;

@@ -1,13 +1,12 @@
 // The stage event object: it spawns the objects of stage G's spawn lists, steps its palette row streams, and runs the
 // six-step event sequence that waits for and writes the event phase byte while the wait flag is clear, and has the list
-// that progress_800BF817 names spawned after its second step.
+// that progress_800BF817 names spawned after step 1.
 #include "game/stage_set_up.h"
 
 namespace {
 
 using namespace stage_set_up;
-/// Values of event_phase: step 0 waits for the first, step 1 writes the second, step 3 waits for the third and step 4
-/// writes the fourth.
+/// Values of event_phase: step 0 waits for 1, step 1 writes 2, step 3 waits for 3 and step 4 writes 4.
 enum EventPhase : u8 { phase_1 = 1, phase_2, phase_3, phase_4 };
 
 constexpr int sequence_step_count = 6;

@@ -89,11 +89,11 @@ Answer dispatch_stage() {
                 CALL(push_out_of_box(actor, box), 0x801124CC, 3);
                 if (side == 0) goto next_box;
                 BLOCK(0x801124D8, 5);
-                if (actor->flags() & held_at_edge) goto next_box;
+                if (actor->flags() & bit_2) goto next_box;
                 BLOCK(0x801124EC, 5);
-                if (actor->state() > last_free_state) goto next_box;
+                if (actor->state() > highest_state_sent) goto next_box;
                 BLOCK(0x80112500, 6);
-                hold_at_edge(actor, side);
+                enter_edge_state(actor, side);
             next_box:
                 JOIN(0x80112518, 4);
                 ++box;
@@ -111,11 +111,11 @@ Answer dispatch_stage() {
             take_then_count(entry, stage_object, outer_pass_cursor);
             if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
             BLOCK(0x80112574, 5);
-            if ((kind = stage_object->kind()) == plain_kind) goto meet;
+            if ((kind = stage_object->kind()) == kind_0) goto meet;
             BLOCK(0x80112588, 2);
-            if (kind == second_kind) goto meet;
+            if (kind == kind_4) goto meet;
             BLOCK(0x80112590, 3);
-            if (kind != third_kind) goto next_object;
+            if (kind != kind_5) goto next_object;
         meet:
             BLOCK(0x8011259C, 2);
             CALL(pair_with_first_lists(stage_object), 0x801125A4, 1);

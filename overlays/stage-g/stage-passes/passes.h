@@ -21,7 +21,7 @@ constexpr u8 side_claim_kind = 5;
 /// kind.
 constexpr u8 first_list_kind = 8;
 /// What the pass over the third list hands to the objects' own contact pass.
-constexpr u8 plain_kind = 0, second_kind = 4, third_kind = 5;
+constexpr u8 kind_0 = 0, kind_4 = 4, kind_5 = 5;
 
 constexpr Routine claim_side_point{0x80111D24}, mark_partner_and_post_request{0x801106F0}, meet_kind_8{0x80110370},
     meet_second_list{0x80111974}, push_out_of_box{0x8010FAB0}, pair_with_first_lists{0x80112140};
@@ -40,14 +40,14 @@ constexpr u32 edge_boxes_page = 0x80130000;
 /// The probe runs only while progress_800BF817 is 7 and bit 2 of area_bits (the u16 at 0x800BFE56) is clear.
 constexpr u8 byte_817_for_probe = 7;
 constexpr u16 area_bits_bit_2 = 1 << 2;
-/// A record in edge_state has this bit in its flag byte, which keeps the second box from changing the state again.
-constexpr u8 held_at_edge = 0x04;
-/// Only a record in one of the first two states is sent into it.
-constexpr u8 last_free_state = 1;
+/// A record in edge_state has this bit in its byte +0x00, which keeps the second box from changing the state again.
+constexpr u8 bit_2 = 0x04;
+/// Only a record whose byte +0x05 is below 2 is sent into it.
+constexpr u8 highest_state_sent = 1;
 
 /// Sends the record into the edge state, and notes the side of the box that it was pushed out through (1 to 4) as a
 /// quarter turn in its direction byte.
-inline void hold_at_edge(Ptr<MainActor> record, s32 side) {
+inline void enter_edge_state(Ptr<MainActor> record, s32 side) {
     record->flags() = edge_state;
     record->direction_byte() = u8((side - 1) << 6);
     record->state() = edge_state;

@@ -86,11 +86,11 @@ Answer probe_edges() {
             CALL(push_out_of_box(record, box), 0x801127A4, 2);
             if (side == 0) goto next_box;
             BLOCK(0x801127AC, 5);
-            if (record->flags() & held_at_edge) goto next_box;
+            if (record->flags() & bit_2) goto next_box;
             BLOCK(0x801127C0, 5);
-            if (record->state() > last_free_state) goto next_box;
+            if (record->state() > highest_state_sent) goto next_box;
             BLOCK(0x801127D4, 6);
-            hold_at_edge(record, side);
+            enter_edge_state(record, side);
         next_box:
             JOIN(0x801127EC, 4);
             ++box;

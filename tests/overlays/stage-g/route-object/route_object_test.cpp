@@ -22,7 +22,7 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
                                {self.u8(8), 0},      {self.u8(0x5E), 0},   {self.u32(0x3C), 0x80170000}};
     play({"stage-g-01", 0x80123470, {self}, {{life, 0}, {mem.u32(0x800ECF80), 0x80170000}}},
          {
-             {.name = "first variant",
+             {.name = "variant 0",
               .given = {variant, 0},
               .calls = {{resident_80077B38, self, 0x80139100, 23, with({z, 13240})}},
               .stores = common_set_up
@@ -34,7 +34,7 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
                                  {speed, -6144},
                                  {self.s16(0x4E), 13},
                                  {self.s16(0x50), -7}}},
-             {"second variant",
+             {"variant 1",
               {variant, 1},
               {},
               {{resident_80077B38, self, 0x80139100, 4}},
@@ -57,7 +57,7 @@ TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
     play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {progress_800BF816, 1}}},
          {
              {"six-phase route", {variant, 0}, {}, {{six_phase_route, self}, {resident_8007778C, self}}, only()},
-             {"for the second variant too", {variant, 1}, {}, {six_phase_route, resident_8007778C}, only()},
+             {"for variant 1 too", {variant, 1}, {}, {six_phase_route, resident_8007778C}, only()},
              {"four-phase route with byte 0x800BF816 set",
               {variant, 2},
               {},
@@ -128,12 +128,12 @@ TEST(RouteObject, SixPhaseRoute) {
              {},
              {{resident_80077B5C, self}},
              only({{countdown, 1}, {size_x, 3840}, {size_z, 3892}, {size_y, 3892}})},
-            {"the first variant ends",
+            {"variant 0 ends",
              {{phase, 5}, {countdown, 1}, {linked_record_ptr, self}},
              {},
              {resident_80077B5C},
              only({{countdown, 0}, {life, 3}, {size_x, 3840}, {size_z, 3892}, {size_y, 3892}})},
-            {"the second lets go of its link",
+            {"variant 1 clears linked_record_ptr",
              {{phase, 5}, {countdown, 1}, {variant, 1}, {linked_record_ptr, self}},
              {},
              {resident_80077B5C},

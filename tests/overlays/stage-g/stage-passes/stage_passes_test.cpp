@@ -130,15 +130,15 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
          });
 }
 
-TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
+TEST(StageGDispatcher, TheEdgeProbePutsTheMainActorInState7AtTheFirstBox) {
     const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {count_16E, 0}};
     const Calls probes{
         resident_8002288C, meet_second_list, {push_out_of_box, actor, first_box}, {push_out_of_box, actor, second_box}};
-    const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
+    const Values in_state_7{{state, 7}, {actor.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + edge_entry_byte},
          {
-             {"out through the -x side", {}, {push_out_of_box, {3, 1}}, probes, {held, {actor.u8(0x2B), 0x80}}},
-             {"the second box alone", {}, {push_out_of_box, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
+             {"out through the -x side", {}, {push_out_of_box, {3, 1}}, probes, {in_state_7, {actor.u8(0x2B), 0x80}}},
+             {"box 1 alone", {}, {push_out_of_box, {0, 2}}, probes, {in_state_7, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two",
               {actor.u8(5), 2},
@@ -215,7 +215,7 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
               only({{acting.u8(0), 7}, {acting.u8(0x2B), 0xC0}, {acting.u8(5), 7}}),
               0},
              {"out of neither", {}, {}, probes, only(), 0},
-             {"the record held already", {acting.u8(0), 4}, {push_out_of_box, 1}, probes, only(), 0},
+             {"bit 2 of byte +0x00 set already", {acting.u8(0), 4}, {push_out_of_box, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
