@@ -1,6 +1,6 @@
 // The main actor against a sloped surface: a bar that is wider than tall is a floor or a ceiling, on which the main
-// actor lands and takes on the slope, under which it is held, or off whose end it is set; a taller one is a wall that
-// pushes the main actor's x out.
+// actor is set down and takes the slope, below which it is held, or to whose end it is moved; a taller one is a wall
+// that pushes the main actor's x out.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {
@@ -74,7 +74,7 @@ Answer meet_sloped_surface() {
         BLOCK(0x8010CCB0, 9);
         line = point->y() - surface_y;
         y = mover->y();
-        if (y < line) {  // on the smaller-y side: the mover may land on it
+        if (y < line) {  // on the smaller-y side: the mover may be set down on it
             BLOCK(0x8010CCD4, 11);
             {
                 const s16 vertical_offset = mover->vertical_offset();

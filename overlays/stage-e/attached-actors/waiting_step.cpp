@@ -8,16 +8,7 @@ namespace stage_e::attached {
 namespace {
 
 /// Values of `step`, the order of the blocks that the step table leads to.
-enum WaitStep : u8 {
-    state_0,
-    state_1,
-    entry,
-    first_waiting,
-    second_waiting,
-    first_reacting,
-    second_reacting,
-    wait_steps
-};
+enum WaitStep : u8 { step_0, step_1, step_2, step_3, step_4, step_5, step_6, wait_steps };
 
 constexpr Table<u32> wait_step_table{0x80108FA0};
 constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40, action_bits_F0 = 0xF0;  // tested in action_bits
@@ -26,7 +17,7 @@ constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40, action_bits_F0 = 0xF0;
 constexpr int object_state_29 = 0x29, state_variant = 4, object_state_28 = 0x28, object_state_27 = 0x27;
 constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8,
               object_state_A9 = 0xA9;
-constexpr int first_80074590 = 0x27, bit_10_second_80074590 = -5, bit_40_second_80074590 = -3, third_80074590 = -0x46;
+constexpr int call_80074590_a0 = 0x27, bit_10_80074590_a1 = -5, bit_40_80074590_a1 = -3, call_80074590_a2 = -0x46;
 constexpr int wait_calls = 0x5A, least_counter = 8, least_counter_for_37 = 6, counter_151 = 151, value_0x48 = 0x48;
 enum Argument80062A30 { after_bit_10, after_bit_40, after_neither = 3 };  // a2 of resident_80062A30
 
@@ -39,7 +30,7 @@ s32 random_wait(u32 value) { return 30 * ((value & 3) + 3); }
 /// What the 0x37 change writes before its call: the flags are read before anything is stored.
 void prepare_37_change(Ptr<AttachedActor> self) {
     const u8 flags = self->flags();
-    self->step() = state_0;
+    self->step() = step_0;
     self->turn_rate() = 0;
     self->counter() = 0;
     self->flags() = flags | ActorFlag::immovable;
@@ -87,7 +78,7 @@ Answer reaction_step() {
             OR(0x8010A420, 8, set_in_action_bits(input_mask_b)), AND(0x8010A440, 4, self->byte_147() == 0)) {
             BLOCK(0x8010A450, 1);
             JOIN(0x8010A454, 5);
-            self->step() = second_reacting;
+            self->step() = step_6;
             CALL(resident_object_change_state(self, object_state_A8, 0), 0x8010A468, 2);
             goto finish;
         }
@@ -95,7 +86,7 @@ Answer reaction_step() {
         bits = action_bits;
         if (!(bits & action_bit_10)) goto bit_40_test;
         BLOCK(0x8010A484, 5);
-        self->step() = first_reacting;
+        self->step() = step_5;
         CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A498, 4);
         a0 = self, a1 = link, a2 = after_bit_10;
         goto reaction_call;
@@ -103,7 +94,7 @@ Answer reaction_step() {
         BLOCK(0x8010A4A8, 3);
         if (!(bits & action_bit_40)) goto counter_151_test;
         BLOCK(0x8010A4B4, 5);
-        self->step() = first_reacting;
+        self->step() = step_5;
         CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A4C8, 4);
         a0 = self, a1 = link, a2 = after_bit_40;
         goto reaction_call;
@@ -214,7 +205,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A6D8, 5);
             if (scratch_1F80017C & 3) goto bit_10_change;
             BLOCK(0x8010A6EC, 4);
-            CALL(resident_80074590(first_80074590, bit_10_second_80074590, third_80074590), 0x8010A6FC, 1);
+            CALL(resident_80074590(call_80074590_a0, bit_10_80074590_a1, call_80074590_a2), 0x8010A6FC, 1);
         bit_10_change:
             JOIN(0x8010A700, 3);
             CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A70C, 4);
@@ -226,7 +217,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A728, 5);
             if (scratch_1F80017C & 3) goto bit_40_change;
             BLOCK(0x8010A73C, 4);
-            CALL(resident_80074590(first_80074590, bit_40_second_80074590, third_80074590), 0x8010A74C, 1);
+            CALL(resident_80074590(call_80074590_a0, bit_40_80074590_a1, call_80074590_a2), 0x8010A74C, 1);
         bit_40_change:
             JOIN(0x8010A750, 3);
             CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A75C, 4);
@@ -234,7 +225,7 @@ Answer run_wait_step() {
             goto reaction_call;
         neither_bit:
             BLOCK(0x8010A76C, 8);
-            self->step() = first_waiting;
+            self->step() = step_3;
             self->counter() = least_counter;
             CALL(resident_object_change_state(self, object_state_29, state_variant), 0x8010A78C, 6);
             self->timer() = wait_calls;
@@ -257,7 +248,7 @@ Answer run_wait_step() {
             bits = action_bits;
             if (!(bits & action_bit_10)) goto second_bit_40_test;
             BLOCK(0x8010A858, 5);
-            self->step() = first_reacting;
+            self->step() = step_5;
             CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A86C, 4);
             a0 = self, a1 = link, a2 = after_bit_10;
             goto reaction_call;
@@ -265,7 +256,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A87C, 3);
             if (!(bits & action_bit_40)) goto second_neither_bit;
             BLOCK(0x8010A888, 5);
-            self->step() = first_reacting;
+            self->step() = step_5;
             CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A89C, 4);
             a0 = self, a1 = link, a2 = after_bit_40;
             goto reaction_call;
@@ -278,7 +269,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A8BC, 10);
             self->timer() = wait_calls;
             self->counter() = least_counter;
-            self->step() = first_waiting;
+            self->step() = step_3;
             CALL(resident_object_change_state(self, object_state_A9, 0), 0x8010A8E4, 1);
             a2 = after_neither;
         link_arguments:
@@ -311,7 +302,7 @@ Answer run_wait_step() {
         BLOCK(0x8010A9D8, 7);
         self->state() = ended_state;
         self->sub_state() = ended_sub_state;
-        self->step() = state_0;
+        self->step() = step_0;
         v0 = 1;
         goto finish;
     unlinked:

@@ -7,8 +7,9 @@ namespace {
 
 constexpr Table<u32> contact_cases{0x80109508};
 constexpr int first_kind = 0x0C, kinds = 90;
-constexpr s32 below_margin = 0x8C;  // how far below the main actor a record of the last reaction may lie
-constexpr u8 second_mark = 2, contact_mark = 1;
+constexpr s32 below_margin =
+    0x8C;  // handler 7: a list record whose y is less than the main actor's less this is passed
+constexpr u8 handler_7_mark = 2, contact_mark = 1;
 constexpr int code_1200 = 0x1200, handler_7_argument = 0x80;
 
 constexpr Routine meet_chain_bar{0x8010D568}, place_at_anchor{0x8010DF24}, contact_with_placement{0x8010BCC8};
@@ -121,8 +122,8 @@ Answer chain_meets_second_list() {
                     CALL(react_to_contact(chain, object, handler_7_argument), 0x80110010, 3);
                     if (answer & ReactionAnswer::goes_on) {
                         BLOCK(0x8011001C, 6);
-                        chain->contact_mark() = second_mark;
-                        object->flags() = second_mark;
+                        chain->contact_mark() = handler_7_mark;
+                        object->flags() = handler_7_mark;
                         object->main_state() = 2;
                         object->state() = 6;
                         object->sub_state() = 0;

@@ -138,7 +138,7 @@ Answer spawn_linked_group() {
 constexpr Array<PartDescription> part_descriptions{0x801375C4};
 constexpr Table<u8> byte_2A_of_variant{0x801375E4};  // every second byte
 constexpr u8 two_part_variant = 2;
-constexpr u8 last_part = 2, third_part_byte_3F = 64, part_code = 12;
+constexpr u8 last_part = 2, third_part_byte_3F = 64, resident_80051B04_a1 = 12;
 
 /// Takes two part records, or three, when object_stack_count allows; else the member ends.
 Answer take_parts() {
@@ -192,7 +192,7 @@ Answer take_parts() {
         self->part(u32(index)) = Ptr<Part>(v0);
         place_unturned_part(self->part(u32(index)), part_descriptions[u32(index)]);
         a0 = self->part(u32(index));  // the part is read before the model
-        a1 = part_code;
+        a1 = resident_80051B04_a1;
         a2 = part_descriptions[u32(index)]->id();
         CALL(resident_80051B04(), 0x80126BC0, 3);
         if (index == last_part) goto third_part;

@@ -10,7 +10,8 @@ constexpr Table<u32> direction_cases{0x80109120};  // by the object's byte_5E
 constexpr int direction_kinds = 5;
 constexpr u8 flags_2 = 2, flags_6 = 6;  // an object's flags: a contact passed on turns 2 into 6
 constexpr int passed_a3 = 2;
-constexpr int hand_over_code = 2, hand_over_n = 3, hand_over_a3 = 0x1E;  // the arguments of resident_8001FDB4
+constexpr int call_8001FDB4_a1 = 2, call_8001FDB4_a2 = 3,
+              call_8001FDB4_a3 = 0x1E;  // the arguments of resident_8001FDB4
 
 constexpr Int answer{v0}, index{v1}, direction{v0};
 
@@ -113,8 +114,8 @@ Answer push_out_or_pass_on() {
     }
 }
 
-/// Pushes the main actor out of any object that it meets; byte_5E 0 reports the contact, another may hand the object
-/// over to resident_8001FDB4 or turn the main actor.
+/// Pushes the main actor out of any object that it meets; byte_5E 0 reports the contact, another may call
+/// resident_8001FDB4 on the object or turn the main actor.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};
@@ -146,7 +147,7 @@ Answer push_out_and_turn() {
         BLOCK(0x8010E444, 3);
         if (test_result >= 2) goto even_test;
         BLOCK(0x8010E450, 4);
-        CALL(hand_over_object(object, hand_over_code, hand_over_n, hand_over_a3), 0x8010E460, 2);
+        CALL(hand_over_object(object, call_8001FDB4_a1, call_8001FDB4_a2, call_8001FDB4_a3), 0x8010E460, 2);
         goto finish;
     odd_test:
         BLOCK(0x8010E468, 1);

@@ -12,7 +12,7 @@ constexpr Routine prop_behaviour{0x8012BBA4};
 constexpr Routine spawn_type_7{0x80115F70};  // its new record is the prop companion
 constexpr Routine variant_0_pulse{0x8012B6CC}, variant_3_collapse{0x8012B86C}, variant_4_pulse{0x8012BA60};
 
-constexpr s32 variant_0_id = 25, variant_1_id = 30, variant_3_id = 48, variant_4_id = 71;  // resident_80051B70's a2
+constexpr s32 variant_0_a2 = 25, variant_1_a2 = 30, variant_3_a2 = 48, variant_4_a2 = 71;  // resident_80051B70's a2
 constexpr u8 variant_4_value = 26;  // of progress_800BF871: with any other value variant 4 ends at once
 constexpr u8 prop_kind = 32;
 
@@ -35,7 +35,7 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BC0C, 7);
             JUMP(set_up_cases[variant])
             CASE(0x8012BC28, 4) {
-                CALL(resident_80051B70(self, set_up_argument, variant_0_id), 0x8012BC38, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_0_a2), 0x8012BC38, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC40, 9);
                 self->half_84() = 138;
@@ -46,7 +46,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BC64, 4) {
-                CALL(resident_80051B70(self, set_up_argument, variant_1_id), 0x8012BC74, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_1_a2), 0x8012BC74, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BC7C, 7);
                 set_extents(self, 105, 210, 146, 146);
@@ -67,7 +67,7 @@ Answer prop_behaviour_body() {
                 goto set_up_done;
             }
             CASE(0x8012BD5C, 4) {
-                CALL(resident_80051B70(self, set_up_argument, variant_3_id), 0x8012BD6C, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_3_a2), 0x8012BD6C, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BD74, 8);
                 set_extents(self, 90, 180, 160, 207);
@@ -76,7 +76,7 @@ Answer prop_behaviour_body() {
             CASE(0x8012BD94, 5) {
                 if (progress_800BF871 != variant_4_value) goto other_value;
                 BLOCK(0x8012BDA8, 6);
-                CALL(resident_80051B70(self, set_up_argument, variant_4_id), 0x8012BDC0, 2);
+                CALL(resident_80051B70(self, set_up_argument, variant_4_a2), 0x8012BDC0, 2);
                 if (v0 != 0) goto leave;
                 BLOCK(0x8012BDC8, 10);
                 self->half_84() = 130;

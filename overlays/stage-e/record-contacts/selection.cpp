@@ -7,7 +7,7 @@
 namespace stage_e::record_contacts {
 namespace {
 
-constexpr u8 first_hit_kind = 0x17, flagged_kind = 0x19, selected_kind = 0x10, second_list_kind = 0x32;
+constexpr u8 first_hit_kind = 0x17, kind_19 = 0x19, kind_10 = 0x10, pass_2_kind = 0x32;
 constexpr u8 taken_mark = 2;
 constexpr int nearest_margin = 0x190;
 constexpr s32 farthest = 0x7FFF;
@@ -62,13 +62,13 @@ Answer choose_record() {
         nearest_rule:
             BLOCK(0x8010C584, 4);
             kind = e->kind();
-            if (kind != flagged_kind) goto selected;
+            if (kind != kind_19) goto selected;
             BLOCK(0x8010C594, 2);
             flag = e->flag_BF();
             goto flag_test;
         selected:
             BLOCK(0x8010C59C, 2);
-            if (kind != selected_kind) goto next;
+            if (kind != kind_10) goto next;
             BLOCK(0x8010C5A4, 3);
             flag = e->byte_5E();
             JOIN(0x8010C5B0, 1);
@@ -97,7 +97,7 @@ Answer choose_record() {
             BLOCK(0x8010C64C, 9);
             if (!take_active_counted(pass_2_entry, e)) goto next_in_second;
             BLOCK(0x8010C670, 4);
-            if (e->kind() != second_list_kind) goto next_in_second;
+            if (e->kind() != pass_2_kind) goto next_in_second;
             BLOCK(0x8010C680, 4);
             CALL(range_test(main, e, e->reach()), 0x8010C690, 2);
             if (!answer) goto next_in_second;

@@ -18,7 +18,7 @@ struct SizeCycleActor : Actor {
     FIELD(u16, draw_z, 0x64)
     FIELD(u16, draw_width, 0x68)
     FIELD(u16, draw_value_6A, 0x6A)
-    FIELD(u16, second_draw_width, 0x6C)
+    FIELD(u16, draw_width_6C, 0x6C)
     FIELD(u16, draw_value_70, 0x70)
 };
 
@@ -155,7 +155,7 @@ Answer size_cycle_actor_behaviour_body() {
         size = self->size();
         value = divide_toward_zero(24 * size, 5);
         if (s16(value) < least_width) value = least_width;
-        self->second_draw_width() = value;
+        self->draw_width_6C() = value;
         self->draw_width() = value;
         scaled = 704 * size;
         if (u32(self->variant()) >= index_table_size) goto value_6A_done;

@@ -24,7 +24,7 @@ const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resid
 TEST(SlopedSurface, AFloor) {
     play({"stage-e-01", meet_sloped_surface, {actor, surface, point}, placed, level},
          {
-             {"lands on it and takes the slope",
+             {"set down on it, taking the slope",
               {{y, 0xFE0}, {half_4A, -9}, {actor.s16(0x4C), 9}},
               {},
               {resident_cos, resident_sin, {resident_80022C78, actor, 0x20}, resident_cos, resident_sin},
@@ -34,7 +34,7 @@ TEST(SlopedSurface, AFloor) {
               {},
               {etc},
               {{y, 0xFD0}, {surface.u8(0x29), 0}}},
-             {"bit 0x01 of +0x145 set, no landing",
+             {"bit 0x01 of +0x145 set, not set down",
               {{y, 0xFE0}, {actor.u8(0x145), 1}},
               {},
               {resident_cos, resident_sin},
