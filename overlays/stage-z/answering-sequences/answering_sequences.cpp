@@ -9,8 +9,9 @@ namespace {
 
 /// The value of the trigger byte, written elsewhere, that starts a sequence.
 constexpr u8 triggered = 3;
-constexpr s32 advanced_heading = -512, opening_heading = -200;
-enum Entry : u8 { opening_entry = 23, advancing_entry = 25 };
+constexpr s32 second_trigger_heading = -512, motion_heading = -200;
+/// a2 of resident_80077C40: in the motion sub-state, and on the second trigger.
+enum MotionA2 : u8 { motion_sub_state_a2 = 23, second_trigger_a2 = 25 };
 
 /// Values of sub_state in the sequences of three steps.
 enum Step : u8 { waiting, setting_up, playing };
@@ -78,8 +79,8 @@ Answer play_on_trigger(Address data, Address table) {
     }
 }
 
-/// The base form, but while it waits for its trigger it also advances its caller's stage, turning, whenever
-/// the progress byte 0x800BF9C5 reads 2.
+/// The base form with a second trigger in its wait: when the progress byte 0x800BF9C5 reads 2 it writes the heading
+/// 0xFE00, adds 1 to byte +5 and calls resident_80077C40 with 25.
 Answer play_or_advance() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
@@ -122,11 +123,11 @@ Answer play_or_advance() {
         if (staged_progress != 2) goto not_ended;
         BLOCK(0x80120BCC, 10);
         {
-            const u8 stage = self->state();
-            self->heading() = advanced_heading;
-            self->state() = stage + 1;
+            const u8 byte_5 = self->state();
+            self->heading() = second_trigger_heading;
+            self->state() = byte_5 + 1;
         }
-        CALL(resident_80077C40(self, state_table_80140F7C, advancing_entry), 0x80120BF4, 2);
+        CALL(resident_80077C40(self, state_table_80140F7C, second_trigger_a2), 0x80120BF4, 2);
         goto not_ended;
     play:
         BLOCK(0x80120C24, 2);
@@ -199,8 +200,8 @@ Answer arm_then_play() {
     }
 }
 
-/// Its leading sub-state starts a motion and makes the opening turn to its heading; then as the base form.
-Answer turn_then_play() {
+/// Its leading sub-state calls resident_80077C40 with 23 and then writes the heading 0xFF38; then as the base form.
+Answer motion_then_play() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
     constexpr Int one{s1}, step{v1};
@@ -224,8 +225,8 @@ Answer turn_then_play() {
         WHEN(leading) {
             BLOCK(0x80120DA4, 6);
             self->sub_state() = one;
-            CALL(resident_80077C40(self, state_table_80140F7C, opening_entry), 0x80120DBC, 3);
-            self->heading() = opening_heading;
+            CALL(resident_80077C40(self, state_table_80140F7C, motion_sub_state_a2), 0x80120DBC, 3);
+            self->heading() = motion_heading;
             goto not_ended;
         }
         WHEN(lead_setting_up) {
@@ -259,7 +260,7 @@ Answer turn_then_play() {
 
 BODY(stage_z, func_80120B48, stage_z::answering_sequences::play_or_advance());
 BODY(stage_z, func_80120C64, stage_z::answering_sequences::arm_then_play());
-BODY(stage_z, func_80120D50, stage_z::answering_sequences::turn_then_play());
+BODY(stage_z, func_80120D50, stage_z::answering_sequences::motion_then_play());
 BODY(stage_z, func_80120E58, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E618));
 BODY(stage_z, func_80120F34, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E6F8));
 BODY(stage_z, func_80121010, stage_z::answering_sequences::play_on_trigger(0x80140F7C, 0x8013E738));

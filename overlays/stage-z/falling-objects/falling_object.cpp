@@ -8,28 +8,28 @@ namespace {
 struct FallingObject : Actor {
     FIELD(u8, hold, 0x29)  // Hold bits
     FIELD(s16, fall_speed, 0x50)
-    FIELD(u8, slide_flags, 0x5F)
-    FIELD(s16, ground_reference, 0x60)
+    FIELD(u8, byte_5F, 0x5F)
+    FIELD(s16, reference_level, 0x60)
     FIELD(s16, half_62, 0x62)
-    FIELD(s16, impact_sound_suppression, 0x66)
+    FIELD(s16, call_suppression, 0x66)
     FIELD(u8, byte_BE, 0xBE)
-    FIELD(u8, skips_call_in_low_zones, 0xBF)
+    FIELD(u8, skips_8007778C_call, 0xBF)
 };
 
 struct Hold {
-    enum : u8 { on_ground = 0x40, held = 0x80, either = 0xC0 };
+    enum : u8 { bit_40 = 0x40, bit_80 = 0x80, held = 0xC0 };  // held: either bit set
 };
 
 enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_count };
-enum DropIn : u8 { first_sub_state, dropping };
+enum DropIn : u8 { sub_state_0, sub_state_1 };
 
 constexpr Table<u32> cases{0x80109DBC};
 constexpr u16 drop_in_bit = 0x20;  // of area_bits
-constexpr int set_up_argument = 12, set_up_id = 33;
+constexpr int resident_80051B70_a1 = 12, resident_80051B70_a2 = 33;
 constexpr s32 fall_step = 16, fall_step_up = 32, fall_limit = 4096, impact_fall = 256;
-constexpr int break_sound = 136, first_n = 3;  // the spawner makes kind 5 from n = 3 on
-constexpr int impact_raise = 160, impact_a0 = 13, impact_a2 = -100, impact_sound = 50;
-constexpr int block_kind = 47, kind_47_sound_second = -5, other_sound_second = -8;
+constexpr int break_up_a0 = 136, first_n = 3;  // the spawner makes kind 5 from n = 3 on
+constexpr int impact_raise = 160, resident_8003116C_a0 = 13, resident_8003116C_a2 = -100, landing_a0 = 50;
+constexpr int block_kind = 47, kind_47_a1 = -5, other_a1 = -8;
 
 constexpr Routine landing_step{0x8012B188}, place_record{0x80113294}, spawn_kind_3_or_5{0x801327F8};
 
@@ -43,13 +43,13 @@ void fall_and_aim() {
     const u16 fallen = y + fall_step + (self->fall_speed() >> 4);
     a0 = self, a1 = 0;
     a2 = s16(u16(self->half_86()) - u16(self->half_84()));
-    a3 = self->ground_reference();
+    a3 = self->reference_level();
     self->y() = fallen;
 }
 
 void take_ground() {
-    self->ground_reference() = scratch_reference_level;
-    self->hold() = self->hold() | Hold::on_ground;
+    self->reference_level() = scratch_reference_level;
+    self->hold() = self->hold() | Hold::bit_40;
 }
 
 Answer falling_object() {
@@ -64,7 +64,7 @@ Answer falling_object() {
         BLOCK(0x8012B84C, 7);
         JUMP(cases[life])
         CASE(0x8012B868, 4) {
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012B878, 2);
+            CALL(resident_80051B70(self, resident_80051B70_a1, resident_80051B70_a2), 0x8012B878, 2);
             if (answer) goto exit;
             BLOCK(0x8012B880, 12);
             self->flags() = ActorFlag::active;
@@ -80,13 +80,13 @@ Answer falling_object() {
                 const s16 reference = scratch_reference_level;
                 self->half_62() = 0;
                 self->byte_BE() = 0;
-                self->ground_reference() = reference;
+                self->reference_level() = reference;
             }
             CALL(resident_8004130C(self, 0), 0x8012B8E0, 2);
             CALL(resident_800517F8(self), 0x8012B8E8, 10);
             self->speed() = 0;
             self->half_4A() = 0;
-            self->slide_flags() = 0;
+            self->byte_5F() = 0;
             self->hold() = 0;
             if (area_bits & drop_in_bit) {
                 BLOCK(0x8012B924, 2);
@@ -97,7 +97,7 @@ Answer falling_object() {
             ++self->main_state();
         }
         CASE(0x8012B92C, 4) {
-            if (self->skips_call_in_low_zones()) {
+            if (self->skips_8007778C_call()) {
                 BLOCK(0x8012B93C, 5);
                 if (zone_selector < 3) goto push_step;
             }
@@ -109,7 +109,7 @@ Answer falling_object() {
             if (!answer) goto cleared;
             BLOCK(0x8012B968, 2);
             CALL(resident_8004766C(self), 0x8012B970, 5);
-            if (!(self->hold() & Hold::held)) {
+            if (!(self->hold() & Hold::bit_80)) {
                 BLOCK(0x8012B984, 15);
                 fall_and_aim();
                 CALL(resident_800455C0(), 0x8012B9C0, 3);
@@ -120,7 +120,7 @@ Answer falling_object() {
                 }
             }
             JOIN(0x8012B9F0, 5);
-            if (!(self->hold() & Hold::either)) {
+            if (!(self->hold() & Hold::held)) {
                 BLOCK(0x8012BA2C, 9);
                 speed = s16(self->fall_speed() + fall_step_up);
                 self->fall_speed() = speed;
@@ -145,12 +145,12 @@ Answer falling_object() {
             CALL(resident_800517F8(self), 0x8012BA5C);
         cleared:
             BLOCK(0x8012BA5C, 2);
-            self->slide_flags() = 0;
+            self->byte_5F() = 0;
             goto clear_hold;
         }
         CASE(0x8012BA64, 3) {
             CALL(place_record(self, self->byte_5E()), 0x8012BA70, 4);
-            CALL(play_sound(break_sound, 0, 0), 0x8012BA80, 3);
+            CALL(play_sound(break_up_a0, 0, 0), 0x8012BA80, 3);
             CALL(spawn_kind_3_or_5(self, first_n), 0x8012BA8C, 3);
             CALL(spawn_kind_3_or_5(self, first_n + 1), 0x8012BA98, 3);
             CALL(spawn_kind_3_or_5(self, first_n + 2), 0x8012BAA4, 3);
@@ -161,20 +161,20 @@ Answer falling_object() {
         }
         CASE(0x8012BAC0, 4) {
             drop_in = self->state();
-            if (drop_in == first_sub_state) {
+            if (drop_in == sub_state_0) {
                 BLOCK(0x8012BAE0, 2);
-                self->state() = dropping;
+                self->state() = sub_state_1;
                 goto clear_hold;
             }
             JOIN(0x8012BAD0, 2);
-            if (drop_in != dropping) {
+            if (drop_in != sub_state_1) {
                 BLOCK(0x8012BAD8, 2);
                 goto clear_hold;
             }
             BLOCK(0x8012BAE8, 2);
             CALL(push_if_in_current_zone(self), 0x8012BAF0, 2);
             CALL(resident_8004766C(self), 0x8012BAF8, 5);
-            if (!(self->hold() & Hold::held)) {
+            if (!(self->hold() & Hold::bit_80)) {
                 BLOCK(0x8012BB0C, 15);
                 fall_and_aim();
                 CALL(resident_800455C0(), 0x8012BB48, 2);
@@ -185,7 +185,7 @@ Answer falling_object() {
                 }
             }
             JOIN(0x8012BB74, 5);
-            if (self->hold() & Hold::either) {
+            if (self->hold() & Hold::held) {
                 BLOCK(0x8012BB88, 2);
                 self->fall_speed() = 0;  // in the call's delay slot
                 CALL(resident_800517F8(self), 0x8012BB90, 3);
@@ -223,21 +223,21 @@ Answer landing_step_body() {
         impact_point->fine_y() = self->fine_y();
         impact_point->fine_z() = self->fine_z();
         impact_point->y() = u16(impact_point->y()) + impact_raise;
-        CALL(resident_8003116C(impact_a0, word(impact_point), impact_a2), 0x8012B1CC, 4);
+        CALL(resident_8003116C(resident_8003116C_a0, word(impact_point), resident_8003116C_a2), 0x8012B1CC, 4);
         if (self->kind() == block_kind) {
             BLOCK(0x8012B1DC, 4);
-            if (self->impact_sound_suppression()) {
+            if (self->call_suppression()) {
                 BLOCK(0x8012B1EC, 2);
-                self->impact_sound_suppression() = 0;
+                self->call_suppression() = 0;
                 goto exit;
             }
             BLOCK(0x8012B1F4, 1);
-            a1 = kind_47_sound_second;
+            a1 = kind_47_a1;
         } else {
-            a1 = other_sound_second;
+            a1 = other_a1;
         }
         BLOCK(0x8012B1F8, 2);
-        a0 = impact_sound, a2 = 0;
+        a0 = landing_a0, a2 = 0;
         CALL(play_sound(), 0x8012B200);
     exit:
         BLOCK(0x8012B200, 4);

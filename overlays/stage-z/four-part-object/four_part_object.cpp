@@ -14,19 +14,19 @@ struct TurnSource : Record {
     FIELD(u16, half_02, 0x02)
 };
 
-enum Phase : u8 { choosing, awaiting_turn, turning, take_over = 4, finished = 10 };
+enum Phase : u8 { choosing, awaiting_turn, turning, take_over = 4, sub_state_10 = 10 };
 enum TakeOverStep : u8 { awaiting_flag, awaiting_progress, playing };
 
 constexpr Array<PartDescription> part_entries{0x8013EF08};
 constexpr Address state_table_8013EF30 = 0x8013EF30;
 
-/// Bits of progress_800BF9BE: the turn may start, it runs, it has ended.
-constexpr u8 turn_allowed = 0x02, turn_running = 0x04, turn_ended = 0x08;
+/// Bits of progress_800BF9BE: sub-state 1 waits for 0x02; sub-state 2 turns while 0x04 is set, and 0x08 ends it.
+constexpr u8 awaited_bit = 0x02, turn_running = 0x04, turn_ended = 0x08;
 constexpr u8 bit_0x02 = 0x02;
 
-constexpr int part_total = 4, set_up_argument = 12, part_id_15 = 15, part_id_19 = 19;
+constexpr int part_total = 4, resident_80051B04_a1 = 12, value_15 = 15, value_19 = 19;
 constexpr int take_over_flag = 3;
-constexpr int turn_call = 26, turn_call_second = 27;
+constexpr int resident_80074590_a0 = 26, resident_80074590_a1 = 27;
 constexpr int turn_origin = 2560, turn_shift = 9, part_2_step = 96;
 constexpr int main_actor_main_state = 4, main_actor_state = 33;
 constexpr int value_550 = 550, value_200 = 200;
@@ -34,7 +34,7 @@ constexpr int value_550 = 550, value_200 = 200;
 constexpr Ref<FourPartObject> self{s2};
 constexpr Int life{s0}, index{s1};
 
-Call set_first_part_id(int id) { return resident_80051B04(self->part(0), set_up_argument, id); }
+Call set_first_part_id(int id) { return resident_80051B04(self->part(0), resident_80051B04_a1, id); }
 
 /// Answers false when too few records are left for its parts.
 Answer set_up() {
@@ -71,7 +71,7 @@ Answer set_up() {
                     part->angle_08() = 0;
                     part->angle_0A() = 0;
                     part->angle_0C() = 0;
-                    a0 = part, a1 = set_up_argument, a2 = entry->id();
+                    a0 = part, a1 = resident_80051B04_a1, a2 = entry->id();
                 }
                 CALL(resident_80051B04(), 0x801281D4, 5);
             } while (index < self->part_count());
@@ -92,13 +92,13 @@ Answer choose_by_progress() {
         JOIN(0x8012825C, 4);
         if (progress_800BF937 == 0) {
             BLOCK(0x8012826C, 3);
-            CALL(set_first_part_id(part_id_15), 0x80128278, 2);
-            v0 = finished;
+            CALL(set_first_part_id(value_15), 0x80128278, 2);
+            v0 = sub_state_10;
             return continue_at(0x801282D4);
         }
         BLOCK(0x80128280, 5);
         if (progress_800BFA4B & bit_0x02) {
-            v0 = finished;
+            v0 = sub_state_10;
             return continue_at(0x801282D4);
         }
         JOIN(0x80128294, 13);
@@ -108,7 +108,7 @@ Answer choose_by_progress() {
         self->half_84() = value_200;
         self->flags() = ActorFlag::active;
         self->half_86() = 2 * value_200;
-        CALL(set_first_part_id(part_id_15), 0x801282C8, 3);
+        CALL(set_first_part_id(value_15), 0x801282C8, 3);
         v0 = take_over;
         JOIN(0x801282D4, 2);
         self->state() = v0;
@@ -136,7 +136,7 @@ Answer turn_parts() {
             BLOCK(0x801283A8, 7);
             self->part(2)->angle_08() = 0;
             self->part(1)->angle_08() = 0;
-            self->state() = finished;
+            self->state() = sub_state_10;
         }
         return done();
     }
@@ -173,7 +173,7 @@ Answer run_take_over() {
                 BLOCK(0x80128458, 6);
                 if (progress_800BFAD8[1] != 0) {
                     BLOCK(0x80128470, 3);
-                    CALL(set_first_part_id(part_id_19), 0x8012847C, 8);
+                    CALL(set_first_part_id(value_19), 0x8012847C, 8);
                     progress_800BFA4B = progress_800BFA4B | bit_0x02;
                     ++self->sub_state();
                 }
@@ -183,7 +183,7 @@ Answer run_take_over() {
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x801284B4, 2);
                 CALL(resident_80042310(), 0x801284BC, 4);
-                self->state() = finished;
+                self->state() = sub_state_10;
                 self->sub_state() = 0;
             }
         }
@@ -228,10 +228,10 @@ Answer four_part_object() {
         WHEN(choosing) RUN(0x80128248, 0x801282DC, choose_by_progress());
         WHEN(awaiting_turn) {
             BLOCK(0x801282E4, 6);
-            if (progress_800BF9BE & turn_allowed) {
+            if (progress_800BF9BE & awaited_bit) {
                 BLOCK(0x801282FC, 3);
-                CALL(resident_80074590(turn_call, turn_call_second, 0), 0x80128308, 4);
-                CALL(set_first_part_id(part_id_15), 0x80128318, 5);
+                CALL(resident_80074590(resident_80074590_a0, resident_80074590_a1, 0), 0x80128308, 4);
+                CALL(set_first_part_id(value_15), 0x80128318, 5);
                 ++self->state();
             }
         }

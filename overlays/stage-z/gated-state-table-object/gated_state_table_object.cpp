@@ -16,7 +16,7 @@ enum Step { awaiting_start, playing_first, playing_second };
 constexpr u8 starts_sequence = 3;  // in byte_2B
 constexpr u8 set_up_kind = 9;      // in `flags`
 constexpr u8 set_up_flags_0B = 15;
-constexpr int set_up_value = 13, set_up_word = 34, data_word = 35;
+constexpr int resident_800519E0_a1 = 13, set_up_word = 34, resource_word = 35;
 constexpr Address set_up_table = 0x8013BA8C, table_set = 0x80141AF8;
 constexpr Address first_table = 0x8013C748, second_table = 0x8013C83C;
 /// The waiting phase's second tables: progress_800BF924 clear; it set and progress_800BFB18 clear; both set.
@@ -99,10 +99,11 @@ Answer set_up() {
     SECTION(0x801143B0) {
         BLOCK(0x801143B0, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_value, resource_ptr_table[set_up_word], set_up_table), 0x801143CC, 2);
-        if (v0 != 0) return done();  // too few part records: again next frame
+        CALL(resident_800519E0(self, resident_800519E0_a1, resource_ptr_table[set_up_word], set_up_table), 0x801143CC,
+             2);
+        if (v0 != 0) return done();  // nonzero: nothing changes
         BLOCK(0x801143D4, 6);
-        self->resource() = resource_ptr_table[data_word];
+        self->resource() = resource_ptr_table[resource_word];
         CALL(resident_80077C40(self, table_set, 0), 0x801143EC, 20);
         self->flags() = set_up_kind;
         set_extents(self, 150, 300, 128, 256);

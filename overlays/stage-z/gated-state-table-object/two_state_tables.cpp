@@ -1,4 +1,5 @@
-// The state-table object's own two tables as a routine of their own, which answers 1 once both have run out.
+// Installs two state tables one after the other and steps the record between them; answers 1 once the second has
+// run out.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -7,8 +7,8 @@
 namespace particle_group {
 namespace {
 
-constexpr s32 first_countdown = 255, speed_mask = 7, least_speed = 6, z_shift_mask = 3, least_z_shift = 6, y_shift = 3;
-constexpr s32 depth_spread_mask = 0x3FF, depth_spread = 512, height_below = 500, k_factor = 75, k_shift = 8;
+constexpr s32 seeded_countdown = 255, speed_mask = 7, least_speed = 6, z_shift_mask = 3, least_z_shift = 6, y_shift = 3;
+constexpr s32 depth_spread_mask = 0x3FF, depth_spread = 512, base_y_offset = 500, k_factor = 75, k_shift = 8;
 
 constexpr Ref<ParticleGroup> self{s6};
 constexpr Cursor<GroupParticle> particle{s0};
@@ -16,7 +16,7 @@ constexpr Int left{s1}, centre_y{s2}, centre_z{s3}, state{v1}, random{v0}, count
 
 /// B, the z about which the particles are seeded: 75 K / 256 from Z.
 void start_seeding() {
-    self->countdown() = first_countdown;
+    self->countdown() = seeded_countdown;
     centre_y = scratch_point->y();
     // Z is read before K.
     const s32 z = scratch_point->z();
@@ -53,7 +53,7 @@ Answer particle_group() {
                 particle->y_shift() = y_shift;
                 CALL(resident_rand(), 0x80139190, 10);
                 particle->base_z() = (random & depth_spread_mask) + centre_z - depth_spread;
-                particle->base_y() = centre_y - height_below;
+                particle->base_y() = centre_y - base_y_offset;
                 ++particle;
             } while (--left != 0);
             BLOCK(0x801391B8, 3);

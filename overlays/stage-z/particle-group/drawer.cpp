@@ -28,7 +28,7 @@ constexpr s32 phase_to_angle = 16, draw_param_value = 3072;
 
 constexpr Cursor<GroupParticle> particle{s0};
 constexpr Cursor<RowColour> colour{s1};
-constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, wave{v0};
+constexpr Int x{s2}, angle{s3}, z{s4}, left{s5}, height{v0}, sine_or_cosine{v0};
 
 void start_particles(Ptr<ParticleGroup> group) {
     copy_unaligned(own_row_colours.get() + colour_rounds, row_colour_table + colour_rounds,
@@ -41,9 +41,9 @@ void start_particles(Ptr<ParticleGroup> group) {
 }
 
 /// The cosine's share of the depth: the shift is read before the base.
-s32 depth_of_wave() {
+s32 depth_of_cosine() {
     const u8 shift = particle->z_shift();
-    return (wave >> (shift & 31)) + particle->base_z();
+    return (sine_or_cosine >> (shift & 31)) + particle->base_z();
 }
 
 /// The far colour of the particle's row: its blue, green and red are read in that order.
@@ -55,7 +55,7 @@ void take_row_colour() {
 }
 
 void set_second_vector() {
-    second_vector->x() = (wave >> vector_shift) + vector_base;
+    second_vector->x() = (sine_or_cosine >> vector_shift) + vector_base;
     second_vector->y() = 0;
     second_vector->z() = 0;
     second_vector->pad() = angle;
@@ -76,10 +76,10 @@ Answer draw_group() {
             JOIN(0x80138FA0, 5);
             angle = particle->phase() * phase_to_angle;
             CALL(resident_cos(angle), 0x80138FB4, 4);
-            z = depth_of_wave();
+            z = depth_of_cosine();
             CALL(resident_sin(angle), 0x80138FC4, 8);
             // The shifted sine is made positive before base_y is added.
-            height = wave >> (particle->y_shift() & 31);
+            height = sine_or_cosine >> (particle->y_shift() & 31);
             if (height < 0) {
                 BLOCK(0x80138FE4, 1);
                 height = -height;

@@ -1,13 +1,13 @@
-// The particle group: eleven particles seeded about scratch_point, each with a phase that turns and a height that
-// rises. Its behaviour seeds and moves them; its drawer works out each one's point from its phase.
+// The particle group: eleven particles seeded about scratch_point, each with a phase and a base_y that its speed
+// advances. Its behaviour seeds and moves them; its drawer works out each one's point from its phase.
 #pragma once
 
 #include "game/game.h"
 
 namespace particle_group {
 
-/// A particle lies on a circle: its phase turns along it, the shifts scale its depth and height from the cosine and
-/// the sine, and the bases are its centre.
+/// A particle: the drawer turns its phase into an angle, shifts the cosine by z_shift and the sine by y_shift, and adds
+/// them to base_z and base_y.
 struct GroupParticle : Record {
     static constexpr u32 size = 8;
     FIELD(u8, phase, 0)

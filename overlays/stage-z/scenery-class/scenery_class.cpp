@@ -17,10 +17,10 @@ struct SceneryLife {
 struct Scenery : Actor {
     FIELD(u8, byte_46, 0x46)
     FIELD(u32, call_answer, 0x60)  // resident_80074590's answer, handed on when a variant-0 record ends
-    FIELD(u8, moved_part, 0xBF)
+    FIELD(u8, byte_BF, 0xBF)
 };
 
-/// One part of a list: its parent index, its offsets, its three angles and the id that resident_80051B04 takes.
+/// One part of a list: seven values copied into the part record, and h7, the third argument of resident_80051B04.
 struct PartEntry : Record {
     static constexpr u32 size = 16;
     FIELD(u16, parent_index, 0)
@@ -30,7 +30,7 @@ struct PartEntry : Record {
     FIELD(u16, angle_08, 8)
     FIELD(u16, angle_0A, 10)
     FIELD(u16, angle_0C, 12)
-    FIELD(s16, part_id, 14)
+    FIELD(s16, h7, 14)
 };
 
 /// A step along the record's part words.
@@ -42,19 +42,18 @@ struct PartLink : Record {
 constexpr u32 variant_count = 8, sequenced_variant = 6, calling_variant = 0, step_count = 6;
 constexpr Address scenery_part_counts = 0x8013F300;  // a byte in every two, by variant
 constexpr Table<u32> scenery_part_lists{0x8013F2E0}, scenery_setup_table{0x80109E98}, scenery_step_table{0x80109EB8};
-constexpr s32 part_second = 12;
+constexpr s32 resident_80051B04_a1 = 12;
 
-constexpr int moved_part = 1;
-constexpr s32 call_132 = 132;
+constexpr int part_1 = 1;
+constexpr s32 resident_80074590_a0 = 132;
 constexpr s16 turned_heading = -375;
 /// The point that part 1 is moved to: its offsets are this point less the record's position.
 constexpr s16 fixed_point_x = 13120, fixed_point_y = -12224, fixed_point_z = 6400;
-constexpr s32 event_87 = 87;
+constexpr s32 resident_80040C00_a0 = 87;
 
 /// The sequence waits for two values of this byte.
 constexpr u8 value_2 = 2, value_3 = 3;  // of progress_800BF818
-constexpr s16 settle_steps = 25;
-constexpr Routine stop_call = resident_80074AF0;
+constexpr s16 wait_steps = 25;
 
 constexpr Ref<Scenery> self{s2};
 constexpr Cursor<PartLink> link{s1};
@@ -101,8 +100,8 @@ Answer set_up() {
                 link->part()->angle_0A() = entry->angle_0A();
                 link->part()->angle_0C() = entry->angle_0C();
                 a0 = link->part();
-                a1 = part_second;
-                a2 = entry->part_id();
+                a1 = resident_80051B04_a1;
+                a2 = entry->h7();
                 CALL(resident_80051B04(), 0x8012EA84, 6);
                 made = made + 1;
                 ++entry;
@@ -110,13 +109,13 @@ Answer set_up() {
             } while (made < self->part_count());
         }
         BLOCK(0x8012EA9C, 9);
-        self->moved_part() = 0;
+        self->byte_BF() = 0;
         clear_rotation(self);
         if (word(self->variant()) >= variant_count) return done();
         BLOCK(0x8012EAC0, 5);
         JUMP_OUT(scenery_setup_table[self->variant()])
         CASE(0x8012EAD4, 4) {
-            CALL(resident_80074590(call_132, 0, 0), 0x8012EAE4, 2);
+            CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x8012EAE4, 2);
             self->call_answer() = v0;
         }
         CASE(0x8012EAEC, 3) {
@@ -124,24 +123,24 @@ Answer set_up() {
         }
         CASE(0x8012EAF8, 20) {
             self->byte_46() = 1;
-            self->moved_part() = 1;
-            self->part(moved_part)->offset_x() = fixed_point_x - u16(self->x());
-            self->part(moved_part)->offset_y() = fixed_point_y - u16(self->y());
-            self->part(moved_part)->offset_z() = fixed_point_z - u16(self->z());
-            CALL(resident_80040C00(event_87), 0x8012EB48, 2);
+            self->byte_BF() = 1;
+            self->part(part_1)->offset_x() = fixed_point_x - u16(self->x());
+            self->part(part_1)->offset_y() = fixed_point_y - u16(self->y());
+            self->part(part_1)->offset_z() = fixed_point_z - u16(self->z());
+            CALL(resident_80040C00(resident_80040C00_a0), 0x8012EB48, 2);
         }
         END_JUMP
         return done();
     }
 }
 
-/// The sequence of the sixth variant. Each step ends with the closing step.
+/// The sequence of variant 6. Each step ends with the closing step.
 Answer run_sequence() {
     SECTION(0x8012EB50) {
         BLOCK(0x8012EB50, 4);
         if (self->variant() != sequenced_variant) goto closing;
         BLOCK(0x8012EB60, 5);
-        sequenced = self->part(moved_part);
+        sequenced = self->part(part_1);
         if (word(self->state()) >= step_count) goto closing;
         BLOCK(0x8012EB74, 7);
         JUMP_OUT(scenery_step_table[self->state()])
@@ -158,7 +157,7 @@ Answer run_sequence() {
             goto advance;
         }
         CASE(0x8012EBD8, 8) {
-            if (++self->timer() < settle_steps) goto closing;
+            if (++self->timer() < wait_steps) goto closing;
             BLOCK(0x8012EBF8, 3);
             CALL(resident_80073194(self, sequenced), 0x8012EC04, 2);
             if (v0) goto advance;
@@ -179,7 +178,7 @@ Answer run_sequence() {
         ++self->state();
     closing:
         JOIN(0x8012EC48, 4);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_800517F8(self), 0x8012EC58, 2);
         return done();
     }
@@ -203,7 +202,7 @@ Answer behave() {
             BLOCK(0x8012EC60, 4);
             if (self->variant() == calling_variant) {
                 BLOCK(0x8012EC70, 3);
-                CALL(stop_call(self->call_answer()), 0x8012EC7C);
+                CALL(resident_80074AF0(self->call_answer()), 0x8012EC7C);
             }
             BLOCK(0x8012EC7C, 2);
             CALL(resident_8007A624(self), 0x8012EC84);

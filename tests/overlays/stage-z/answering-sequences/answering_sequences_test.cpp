@@ -51,7 +51,7 @@ TEST(AnsweringSequences, SecondaryEntryAnswersZeroThroughTheOpenFrame) {
          {{"entered", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}}), 0}});
 }
 
-TEST(AnsweringSequences, AdvancesItsStageWhileItWaits) {
+TEST(AnsweringSequences, HasASecondTriggerWhileItWaits) {
     play({"stage-z-01", 0x80120B48, {self}}, played(0, 0x80140F7C, 0x8013E454));
     play({"stage-z-01", 0x80120B48, {self}, {{step, 0}, {progress, 2}}},
          {{"byte 0x800BF9C5 at 2",
@@ -68,7 +68,7 @@ TEST(AnsweringSequences, LeadingSubStateOfTheirOwn) {
     play({"stage-z-01", 0x80120C64, {self}}, played(1, 0x80140F7C, 0x8013E474));
     play({"stage-z-01", 0x80120D50, {self}}, played(1, 0x80140F7C, 0x8013E51C));
     play({"stage-z-01", 0x80120C64, {self}}, {{"armed", {step, 0}, {}, {}, only({step, 1}), 0}});
-    play({"stage-z-01", 0x80120D50, {self}}, {{"turned",
+    play({"stage-z-01", 0x80120D50, {self}}, {{"motion started",
                                                {step, 0},
                                                {},
                                                {{resident_80077C40, self, 0x80140F7C, 23, with({step, 1})}},

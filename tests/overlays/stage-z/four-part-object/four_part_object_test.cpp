@@ -68,15 +68,15 @@ TEST(FourPartObject, ChoosesByTheProgressBytes) {
                              {self.u8(0), 1},
                              {self.u16(0x86), 400},
                              {phase, 4}}},
-                 {"turn not allowed", {phase, 1}, {}, {resident_8007778C}, only()},
-                 {"turn allowed",
+                 {"bit 0x02 of 0x800BF9BE clear", {phase, 1}, {}, {resident_8007778C}, only()},
+                 {"bit 0x02 of 0x800BF9BE set",
                   {{phase, 1}, {turn, 2}},
                   {},
                   {resident_8007778C, {resident_80074590, 26, 27, 0}, {resident_80051B04, p0, 12, 15}},
                   only({phase, 2})},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                 {"finished", {phase, 10}, {}, {resident_8007778C}, only()}});
+                 {"sub-state 10", {phase, 10}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TurnsTwoParts) {

@@ -43,7 +43,7 @@ TEST(ParticleGroup, MovesForItsLifeAndEnds) {
          });
 }
 
-TEST(ParticleGroup, DrawsEachParticleOnItsCircle) {
+TEST(ParticleGroup, DrawsEachParticleFromItsPhase) {
     constexpr Place point = stack.s16(-120 + 64), second_vector = stack.s16(-120 + 72);
     const Values group = {{mem.s16(0x1F8000D2), 1300},     {particle(0), {2, 1, 33, 2}},
                           {base(0), {100, 200}},           {particle(10), {0, 0, 0, 0}},

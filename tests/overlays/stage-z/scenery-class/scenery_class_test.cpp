@@ -68,38 +68,38 @@ TEST(SceneryClass, IsBuiltFromItsList) {
 TEST(SceneryClass, RunsItsSequence) {
     const Values running = tables + Values{{life, 1}, {variant, 6}, {self.u32(0xC4), part1}};
     const Calls closing{{resident_800517F8, self}};
-    const Values run_gate_set{self.u8(1), 1};
+    const Values byte_01_set{self.u8(1), 1};
     play({"stage-z-02", 0x8012E918, {self}, running},
-         {{"other variants only close", {variant, 5}, {}, closing, only(run_gate_set)},
-          {"starts the part",
+         {{"other variants only close", {variant, 5}, {}, closing, only(byte_01_set)},
+          {"sub-state 0",
            {part1.s16(0x0A), 99},
            {},
            {{0x80072FE0, self, part1}, {resident_800517F8, self}},
-           only({run_gate_set, {step, 1}, {part1.s16(0x0E), 99}})},
-          {"waits for byte 0x800BF818 to read 2", {{step, 1}, {progress_800BF818, 1}}, {}, closing, only(run_gate_set)},
+           only({byte_01_set, {step, 1}, {part1.s16(0x0E), 99}})},
+          {"waits for byte 0x800BF818 to read 2", {{step, 1}, {progress_800BF818, 1}}, {}, closing, only(byte_01_set)},
           {"byte 0x800BF818 at 2",
            {{step, 1}, {progress_800BF818, 2}, {counter, 8}},
            {},
            closing,
-           only({run_gate_set, {counter, 0}, {step, 2}})},
-          {"settles", {{step, 2}, {counter, 23}}, {}, closing, only({run_gate_set, {counter, 24}})},
-          {"until the part is done",
+           only({byte_01_set, {counter, 0}, {step, 2}})},
+          {"counting", {{step, 2}, {counter, 23}}, {}, closing, only({byte_01_set, {counter, 24}})},
+          {"resident_80073194 answering 0",
            {{step, 2}, {counter, 24}},
            {{0x80073194, 0}},
            {{0x80073194, self, part1}, {resident_800517F8, self}},
-           only({run_gate_set, {counter, 25}})},
-          {"done",
+           only({byte_01_set, {counter, 25}})},
+          {"resident_80073194 answering 1",
            {{step, 2}, {counter, 30}},
            {{0x80073194, 1}},
            {0x80073194, resident_800517F8},
-           only({run_gate_set, {counter, 31}, {step, 3}})},
-          {"byte 0x800BF818 at 3", {{step, 3}, {progress_800BF818, 3}}, {}, closing, only({run_gate_set, {step, 4}})},
-          {"returns",
+           only({byte_01_set, {counter, 31}, {step, 3}})},
+          {"byte 0x800BF818 at 3", {{step, 3}, {progress_800BF818, 3}}, {}, closing, only({byte_01_set, {step, 4}})},
+          {"resident_8007302C answering 1",
            {step, 4},
            {{0x8007302C, 1}},
            {{0x8007302C, self, part1}, {resident_800517F8, self}},
-           only({run_gate_set, {step, 5}})},
-          {"past the table", {step, 6}, {}, closing, only(run_gate_set)}});
+           only({byte_01_set, {step, 5}})},
+          {"past the table", {step, 6}, {}, closing, only(byte_01_set)}});
 }
 
 TEST(SceneryClass, Ends) {
