@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr s32 made_draw_bias = -300, made_argument = -30;
+constexpr s32 made_draw_bias = -300, resident_800310F4_a1 = -30;
 
 /// A made record starts at `position` with the three angles of `rotation`, and gets bit 7 of its +0x28.
 void place_made(Ptr<EffectActor> made, Ptr<ShortVector> position, Ptr<ShortVector> rotation) {
@@ -122,7 +122,7 @@ Answer scheduled_spawner() {
         JOIN(0x80138860, 4);
         if (piece < 0) goto done;
         BLOCK(0x80138870, 2);
-        CALL(resident_800310F4(id_1552, made_argument), 0x80138878, 3);
+        CALL(resident_800310F4(id_1552, resident_800310F4_a1), 0x80138878, 3);
         if (word(made) == 0) goto done;
         BLOCK(0x80138884, 26);
         layout = piece_layout_table[piece];
@@ -153,8 +153,8 @@ struct BurstSpawner : EffectActor {
 
 enum Phase : u8 { setting_up, bursting, counting, ended };
 
-constexpr s32 first_id = 1550, burst_id = 1553, burst_attempts = 8;
-constexpr u32 first_burst = 3, second_burst_mask = 0xF, second_burst = 7, burst_frames = 20;
+constexpr s32 id_1550 = 1550, id_1553 = 1553, burst_attempts = 8;
+constexpr u32 burst_at_3 = 3, burst_at_7_mask = 0xF, burst_at_7 = 7, burst_frames = 20;
 constexpr u32 counting_frames = 12, word_54_step = 682;
 constexpr u32 level_bits = 0xFF00, target_level = 0x7800, side_levels = 0x00100010;
 
@@ -175,7 +175,7 @@ u32 count_frame() {
     return u32(frame_number);
 }
 
-Call make_record(s32 id) { return resident_800310F4(id, made_argument); }
+Call make_record(s32 id) { return resident_800310F4(id, resident_800310F4_a1); }
 void place_made_here() { place_made(made, self->position(), self->rotation()); }
 
 Answer burst_spawner() {
@@ -206,9 +206,9 @@ Answer burst_spawner() {
         JOIN(0x8013896C, 21);
         self->frame_flag() = 1;
         raise_level();
-        if ((count_frame() & 0xFF) != first_burst) {
+        if ((count_frame() & 0xFF) != burst_at_3) {
             BLOCK(0x801389C0, 4);
-            if ((frame_number & second_burst_mask) != second_burst) {
+            if ((frame_number & burst_at_7_mask) != burst_at_7) {
                 BLOCK(0x80138AC8, 2);
                 if ((frame_number & 0xFF) == burst_frames) {
                     BLOCK(0x80138AD0, 3);
@@ -219,7 +219,7 @@ Answer burst_spawner() {
             }
         }
         JOIN(0x801389D0, 3);
-        CALL(make_record(first_id), 0x801389DC, 3);
+        CALL(make_record(id_1550), 0x801389DC, 3);
         if (word(made) != 0) {
             BLOCK(0x801389E8, 21);
             place_made_here();
@@ -228,7 +228,7 @@ Answer burst_spawner() {
         left = burst_attempts;
         do {
             JOIN(0x80138A48, 2);
-            CALL(make_record(burst_id), 0x80138A50, 3);
+            CALL(make_record(id_1553), 0x80138A50, 3);
             if (word(made) != 0) {
                 BLOCK(0x80138A5C, 21);
                 place_made_here();
