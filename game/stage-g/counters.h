@@ -5,10 +5,10 @@
 
 using namespace psx;
 
-/// (step): advances the first texture scroll by a signed step.
-inline constexpr Routine advance_first_scroll{0x801255A4};
-/// (step): advances the second texture scroll by the step and the third by one step of its own.
-inline constexpr Routine advance_later_scrolls{0x801255C0};
+/// (step): advances uv_scroll_a by a signed step.
+inline constexpr Routine advance_scroll_a{0x801255A4};
+/// (step): advances uv_scroll_b by the step and uv_scroll_c by 256.
+inline constexpr Routine advance_scrolls_b_and_c{0x801255C0};
 
 // The three texture scrolls that the textured model drawers add, over 16, to the U bytes of the faces that ask for
 // them. The first runs from 0 to 255, the second below 384, the third in steps of 256 below 2048.

@@ -320,7 +320,7 @@ Answer spawning_step_body() {
     run:
         BLOCK(0x80119A44, 6);
         spawner->frame_phase() = (spawner->frame_phase() + 1) & 7;
-        CALL(advance_later_scrolls(32), 0x80119A5C, 7);
+        CALL(advance_scrolls_b_and_c(32), 0x80119A5C, 7);
         if (--spawner->countdown_42() != 0) goto epilogue;
         BLOCK(0x80119A78, 4);
         CALL(resident_actor_alloc(spawner, 0, spawned_variant, spawned_alloc_a3), 0x80119A88, 3);

@@ -102,7 +102,7 @@ Answer move_object_body() {
         self->state() = WorkerState::waiting;
     scroll:
         JOIN(0x80118C2C, 5);
-        CALL(advance_first_scroll(self->speed() >> 8), 0x80118C40, 5);
+        CALL(advance_scroll_a(self->speed() >> 8), 0x80118C40, 5);
         return frame.ret();
     }
 }

@@ -1,6 +1,6 @@
 // An object built of fourteen parts, each placed from an entry of a part list and given a model of a shared resource
 // block. It waits until progress_800BF8BE reads 255, and from then on advances the two phase counters of
-// advance_later_scrolls by a step of 12 on every run.
+// advance_scrolls_b_and_c by a step of 12 on every run.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/counters.h"
@@ -117,7 +117,7 @@ Answer fourteen_part_object() {
                 BLOCK(0x80118524, 2);
                 if (state == active) {
                     BLOCK(0x80118554, 2);
-                    CALL(advance_later_scrolls(phase_step), 0x8011855C, 2);
+                    CALL(advance_scrolls_b_and_c(phase_step), 0x8011855C, 2);
                 } else {
                     BLOCK(0x8011852C, 2);
                 }

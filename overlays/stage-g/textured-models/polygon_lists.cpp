@@ -25,7 +25,7 @@ void next_source(Cursor<Source> source) {
 constexpr Cursor<TriangleRecord> triangle{t6, t5, 0x22};
 constexpr Cursor<TrianglePacket> triangle_packet{t2, t0, 0x24};
 
-/// The first and the second counter add one amount, which the triangle keeps in a0, in their own order of vertices.
+/// uv_scroll_b or uv_scroll_a adds one amount, which the triangle keeps in a0, in its own order of vertices.
 Answer scroll_triangle() {
     constexpr auto packet = triangle_packet;
     constexpr Int step{a0};

@@ -9,7 +9,7 @@ constexpr u32 scroll_b_limit = 384;
 constexpr u32 scroll_c_step = 256, scroll_c_limit = 2048, scroll_c_back = scroll_c_limit - scroll_c_step;
 
 /// Takes a signed step, and answers the new value.
-Answer advance_first_scroll_body() {
+Answer advance_scroll_a_body() {
     ROUTINE(0x801255A4, 7) {
         v1 = counter_page;
         v0 = uv_scroll_a;
@@ -19,9 +19,9 @@ Answer advance_first_scroll_body() {
     }
 }
 
-/// Takes the second scroll's step; the third always moves on by one step of its own. Answers the third's old value
-/// less 1792, whether it wrapped or not.
-Answer advance_later_scrolls_body() {
+/// Takes uv_scroll_b's step; uv_scroll_c always moves on by 256. Answers uv_scroll_c's old value less 1792, whether it
+/// wrapped or not.
+Answer advance_scrolls_b_and_c_body() {
     constexpr Int old_c{a0};
 
     ROUTINE(0x801255C0, 8) {
@@ -55,5 +55,5 @@ Answer advance_later_scrolls_body() {
 }  // namespace
 }  // namespace stage_g::textured_models
 
-BODY(stage_g, func_801255A4, stage_g::textured_models::advance_first_scroll_body());
-BODY(stage_g, func_801255C0, stage_g::textured_models::advance_later_scrolls_body());
+BODY(stage_g, func_801255A4, stage_g::textured_models::advance_scroll_a_body());
+BODY(stage_g, func_801255C0, stage_g::textured_models::advance_scrolls_b_and_c_body());

@@ -9,7 +9,7 @@ constexpr Address drive = 0x80119880, set_up = 0x80118880;
 constexpr Address resident_80077EBC = 0x80077EBC, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007AAE8 = 0x8007AAE8, resident_80077C40 = 0x80077C40, resident_8007AA38 = 0x8007AA38,
                   resident_80076D68 = 0x80076D68, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
-                  advance_later_scrolls = 0x801255C0;
+                  advance_scrolls_b_and_c = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 progress_800BF8BE = mem.u8(0x800BF8BE);
 
@@ -137,12 +137,12 @@ TEST(StageGFiveVariantObject, GatedVariants) {
              {"counts",
               running + Values{self.u16(0x42), 2},
               {},
-              {{advance_later_scrolls, 32}},
+              {{advance_scrolls_b_and_c, 32}},
               only({self.u16(0x40), {0, 1}})},
              {"and spawns when the count runs out",
               running + Values{self.u16(0x42), 1},
               {},
-              {advance_later_scrolls, {resident_actor_alloc, self, 0, 2, 32}, resident_rand},
+              {advance_scrolls_b_and_c, {resident_actor_alloc, self, 0, 2, 32}, resident_rand},
               only({{self.u16(0x40), {0, 0xFF + 30}},
                     {spawned.u8(3), 2},
                     {spawned.u8(0), 1},
@@ -151,7 +151,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
              {"reloading the count when nothing was made",
               running + Values{self.u16(0x42), 1},
               {resident_actor_alloc, 0},
-              {advance_later_scrolls, resident_actor_alloc, resident_rand},
+              {advance_scrolls_b_and_c, resident_actor_alloc, resident_rand},
               only({self.u16(0x40), {0, 0xFF + 30}})},
              {"any other state", {{state, 2}, {progress_800BF8BE, 0xFF}}, {}, {}, only()},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(2);
 constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, make_handled_object = 0x80119DEC,
-                  replace_handled_object = 0x80119E68, advance_first_scroll = 0x801255A4, resident_rand = 0x8009A450,
+                  replace_handled_object = 0x80119E68, advance_scroll_a = 0x801255A4, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
@@ -62,22 +62,22 @@ TEST(StageGFiveVariantSet1, Move) {
              {"onto the object",
               {mode, 1},
               {move_handled_object, 1},
-              {{move_handled_object, self, 100, -32768}, {advance_first_scroll, 8}},
+              {{move_handled_object, self, 100, -32768}, {advance_scroll_a, 8}},
               only({state, 3})},
              {"far point",
               {phase, 0x80},
               {move_handled_object, 1},
-              {{move_handled_object, self, 100 - 330, 0x8000 - 270}, advance_first_scroll},
+              {{move_handled_object, self, 100 - 330, 0x8000 - 270}, advance_scroll_a},
               only({{state, 1}, {sub_state, 0}, {self.u8(0x5E), 4}})},
              {"near point",
               {phase, 0x01},
               {move_handled_object, 0x10001},
-              {{move_handled_object, self, 100 - 280, 0x8000 - 270}, advance_first_scroll},
+              {{move_handled_object, self, 100 - 280, 0x8000 - 270}, advance_scroll_a},
               only({{phase, 3}, {state, 0}})},
              {"on the way",
               {self.u8(0x44), 0xFF},
               {move_handled_object, 0x10000},
-              {move_handled_object, {advance_first_scroll, 8}},
+              {move_handled_object, {advance_scroll_a, 8}},
               only()},
          });
 }

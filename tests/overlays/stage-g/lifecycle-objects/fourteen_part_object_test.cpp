@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), block = record(1);
 constexpr Address fourteen_part_object = 0x80118354, resident_8007AAE8 = 0x8007AAE8, resident_80051C8C = 0x80051C8C,
-                  resident_80077EBC = 0x80077EBC, advance_later_scrolls = 0x801255C0, resident_8007A624 = 0x8007A624;
+                  resident_80077EBC = 0x80077EBC, advance_scrolls_b_and_c = 0x801255C0, resident_8007A624 = 0x8007A624;
 constexpr Address entries = 0x80129C6C;
 constexpr Place life = self.u8(4), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 progress_800BF8BE = mem.u8(0x800BF8BE);
@@ -76,20 +76,23 @@ TEST(StageGFourteenPartObject, SetUp) {
 }
 
 TEST(StageGFourteenPartObject, StepsThePhasesOnceActive) {
-    play(
-        {"stage-g-01 stage-g-02", fourteen_part_object, {self}, {life, 1}},
-        {
-            {"waiting", {progress_800BF8BE, 254}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
-            {"activated",
-             {{progress_800BF8BE, 255}, {self.u16(0x40), 9}},
-             {},
-             {{resident_80077EBC, self}},
-             only({{self.u8(1), 1}, {state, 1}, {self.u16(0x40), 0}})},
-            {"active", {state, 1}, {}, {{resident_80077EBC, self}, {advance_later_scrolls, 12}}, only({self.u8(1), 1})},
-            {"a state beyond", {state, 2}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
-            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-            {"idle", {life, 2}, {}, {}, only()},
-        });
+    play({"stage-g-01 stage-g-02", fourteen_part_object, {self}, {life, 1}},
+         {
+             {"waiting", {progress_800BF8BE, 254}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
+             {"activated",
+              {{progress_800BF8BE, 255}, {self.u16(0x40), 9}},
+              {},
+              {{resident_80077EBC, self}},
+              only({{self.u8(1), 1}, {state, 1}, {self.u16(0x40), 0}})},
+             {"active",
+              {state, 1},
+              {},
+              {{resident_80077EBC, self}, {advance_scrolls_b_and_c, 12}},
+              only({self.u8(1), 1})},
+             {"a state beyond", {state, 2}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
 }
 
 }  // namespace
