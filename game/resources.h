@@ -105,8 +105,9 @@ inline constexpr Cell<s16> resident_800A4F7E{0x800A4F7E};
 struct RecordRun : Record {
     static constexpr u32 size = 4;
     FIELD(u16, first, 0)
-    FIELD(u16, further, 2)  // records in the run after the first
-    FIELD(u16, last, 2)     // the same, as stage G's entry routine calls it
+    FIELD(u16, further, 2)              // records in the run after the first
+    FIELD(u16, last, 2)                 // the same, as stage G's entry routine calls it
+    FIELD(u16, run_length_less_one, 2)  // the same, as stage F's bank range request calls it
 };
 
 // The background loads that scripted sequences start. Each entry of the table is two words: where a load's data

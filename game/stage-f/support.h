@@ -15,8 +15,9 @@ inline constexpr Routine wide_choice{0x80130D80};
 /// (actor, probe): one step along the heading at the actor's speed; with probe, the probe's answer: nonzero when the
 /// point ahead was pushed out of the grid's planes.
 inline constexpr Routine step_ahead{0x80130E20};
-/// (actor): with Actor::reach and the height (+0x86 less +0x84), the point ahead along the heading is kept out of the
-/// grid's planes, the blocking ones too, moving the actor with it; 1 when it was pushed.
+/// (actor): with the probe distance (+0x80) and the probe height (+0x86 less +0x84), the point ahead along the heading
+/// is kept out of the grid's planes, the blocking ones too, moving the actor with it; 1 when the push-out answered
+/// nonzero.
 inline constexpr Routine probe_ahead{0x80130EBC};
 /// (actor): Actor::ground_memo, probed afresh below the actor when it is 0.
 inline constexpr Routine grid_ground_probe{0x80130F50};

@@ -122,9 +122,9 @@ Answer request_bank_range() {
             run = range_table + RecordRun::size * s16(entry);
             {
                 const u32 first = run->first();
-                const u32 further = run->further();
+                const u32 n = run->run_length_less_one();
                 start = bank_base_ptr + record_size * first + record_size * base_record;
-                end = start + record_size * (further + 1);
+                end = start + record_size * (n + 1);
             }
             CALL(resident_overlay_setup(id, start, end, 0), 0x801311C0);
         }

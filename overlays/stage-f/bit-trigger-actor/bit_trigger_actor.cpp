@@ -16,9 +16,9 @@ struct BitTriggerActor : Actor {
     FIELD(u8, trigger_sub_state, 0x06)  // its sub-state of state 2
 };
 
-enum TriggerSubState : u8 { checking, waiting_to_end };
+enum TriggerSubState : u8 { checking, waiting };
 
-constexpr s32 set_up_argument = 12, set_up_id = 56;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 56;
 constexpr s16 set_up_heading = 1592;
 constexpr s32 id_53 = 53;
 constexpr u8 trigger_number = 21;
@@ -40,14 +40,14 @@ Answer behave() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8011D504, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011D510, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011D510, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8011D518, 18);
             set_extents(self, 80, 160, 320, 320);
             self->flags() = 1;
             self->byte_2B() = 0;
             self->flag_29() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = set_up_heading;
             self->half_58() = 0;
             self->main_state() = self->main_state() + 1;
@@ -85,14 +85,14 @@ Answer behave() {
         sub_state = self->trigger_sub_state();
         if (sub_state == checking) goto check_number;
         BLOCK(0x8011D5B8, 2);
-        if (sub_state == waiting_to_end) goto wait_to_end;
+        if (sub_state == waiting) goto wait_for_progress;
         BLOCK(0x8011D5C0, 2);
         goto finish;
 
     check_number:
         BLOCK(0x8011D5C8, 5);
         if (main_actor->number_6F() == trigger_number) goto at_trigger_number;
-        // Another number: back to waiting, as it was set up.
+        // Another number: the fall-back to state 1.
         BLOCK(0x8011D5DC, 6);
         self->flags() = one;
         self->main_state() = one;
@@ -112,9 +112,9 @@ Answer behave() {
         progress_800BFA3D = progress_800BFA3D | (1u << (self->bit_number() & 31));
         CALL(resident_8006E1C0(stage_objects::record_mode_8, area_number.address), 0x8011D63C, 17);
         {
-            const s32 offset = self->vertical_offset();
+            const s32 size = self->half_84();
             point->x() = self->x();
-            point->y() = self->y() - ((offset + s32(u32(offset) >> 31)) >> 1);
+            point->y() = self->y() - ((size + s32(u32(size) >> 31)) >> 1);
             point->z() = self->z();
         }
         CALL(resident_8006CBA8(point), 0x8011D680, 4);
@@ -128,7 +128,7 @@ Answer behave() {
         CALL(resident_80074590(id_12, 0, 0), 0x8011D6E0, 2);
         goto finish;
 
-    wait_to_end:
+    wait_for_progress:
         BLOCK(0x8011D6E8, 4);
         if (progress_800BF809 != 0) goto finish;
         BLOCK(0x8011D6F8, 2);

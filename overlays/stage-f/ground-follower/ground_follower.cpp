@@ -15,7 +15,7 @@ struct GroundFollower : Actor {
     FIELD(s16, ground_z, 0x4C)
     FIELD(s16, first_factor, 0x4E)   // 0 to 0x80
     FIELD(s16, second_factor, 0x50)  // 0 to 0x100
-    FIELD(u16, cleared_word, 0x54)
+    FIELD(u16, cleared_54, 0x54)
     FIELD(u16, first_ground_angle, 0x56)   // the parent's first angle, or scratch_1F800210
     FIELD(u16, second_ground_angle, 0x58)  // the parent's second angle, the scratchpad's, or 0
 };
@@ -63,8 +63,8 @@ Answer follow_parent() {
 
     set_up_sizes:
         BLOCK(0x8010F9A8, 8);
-        ground_level = 0;
-        self->cleared_word() = 0;
+        last_probe_height = 0;
+        self->cleared_54() = 0;
         self->main_state() = self->main_state() + 1;
         if (parent->flag_bits() < 0) {
             BLOCK(0x8010F9C8, 4);
@@ -122,7 +122,7 @@ Answer follow_parent() {
         goto factors;
     probed:
         BLOCK(0x8010FB14, 4);
-        probed_height = ground_level;
+        probed_height = last_probe_height;
         if (!probed_height) goto hide;
         BLOCK(0x8010FB24, 6);
         self->ground_y() = probed_height;

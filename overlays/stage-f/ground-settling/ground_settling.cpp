@@ -1,6 +1,6 @@
 // Putting an actor on the ground of the stage grid: a probe that asks the ground query once for the actor's
-// position and remembers a find, and a search that starts above the actor and probes lower and lower until one
-// finds ground.
+// position and remembers a find, and a height search that moves the actor 128 toward less y and probes again and
+// again, 32 further each time, until one finds ground.
 #include "game/actor_set.h"
 #include "game/stage-f/support.h"
 #include "game/stage-g/objects.h"
@@ -10,7 +10,7 @@ namespace {
 
 /// Actor::ground_memo, as these routines keep it: nonzero once a probe has found ground.
 constexpr u8 grounded = 1;
-constexpr s32 search_start_lift = 128, search_step = 32, search_tries = 200;
+constexpr s32 search_start_offset = 128, search_step = 32, search_tries = 200;
 
 /// (actor): Actor::ground_memo, probed afresh under the actor while it is 0.
 Answer grid_ground_probe(Routine ground_query) {
@@ -28,8 +28,8 @@ Answer grid_ground_probe(Routine ground_query) {
         offsets->x() = 0;
         offsets->z() = 0;
         {
-            const u16 height = self->height();
-            offsets->y() = height - u16(self->vertical_offset());
+            const u16 half_86 = self->half_86();
+            offsets->y() = half_86 - u16(self->half_84());
         }
         CALL(ground_query(self->position(), offsets, 0), 0x80130F98, 2);
         v1 = grounded;
@@ -45,8 +45,8 @@ Answer grid_ground_probe(Routine ground_query) {
     }
 }
 
-/// (actor): 1 once a probe from 128 above the actor, then 32 lower each time, has found ground; 0 with y as it was
-/// after 200 probes. The actor is left with Actor::ground_memo clear either way.
+/// (actor): 1 once a probe at y less 128, then 32 further each time, has found ground; 0 with y as it was after 200
+/// probes. The actor is left with Actor::ground_memo clear either way.
 Answer search_ground_height(Routine probe) {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> self{s0};
@@ -58,7 +58,7 @@ Answer search_ground_height(Routine probe) {
         start_y = u16(self->y());
         tries = 0;
         self->ground_memo() = 0;
-        self->y() = start_y - search_start_lift;
+        self->y() = start_y - search_start_offset;
     try_again:
         JOIN(0x80130BD0, 2);
         CALL(probe(self), 0x80130BD8, 2);

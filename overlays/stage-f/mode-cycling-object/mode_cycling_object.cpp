@@ -17,13 +17,14 @@ struct ModeCyclingObject : Actor {
 
 enum SubState : u8 { waiting_for_event, playing_mode, stepping_mode };
 
-constexpr u8 last_mode = 4, first_mode = 0;  // the later mode, 1, is the one that s2 holds
-constexpr u8 last_mode_flags_0B = 64;
-constexpr s32 later_code = 11;
+// The starting modes: 4 when the progress byte is 0xFF, else 0 or 1 (1 is the one that s2 holds).
+constexpr u8 mode_4 = 4, mode_0 = 0;
+constexpr u8 mode_4_flags_0B = 64;
+constexpr s32 mode_1_code = 11;
 
 constexpr s32 part_total = 15;
 constexpr Cell<u32> object_resource = resource_ptr_table[14];
-constexpr Cell<u32> last_mode_set_up_word = resource_ptr_table[25], set_up_word = resource_ptr_table[26];
+constexpr Cell<u32> mode_4_set_up_word = resource_ptr_table[25], set_up_word = resource_ptr_table[26];
 constexpr Address part_table = 0x801318E8;
 
 /// Parts whose word +0x40 the object clears unless it is built in its last mode.
@@ -57,19 +58,19 @@ Answer behave() {
         BLOCK(0x8011DA10, 9);
         self->resource() = object_resource;
         progress = area_number.address;
-        if (progress_800BF913 != progress_done) goto first_modes;
+        if (progress_800BF913 != progress_done) goto other_progress;
         BLOCK(0x8011DA34, 6);
-        CALL(resident_800519E0(self, part_total, last_mode_set_up_word, part_table), 0x8011DA4C, 2);
+        CALL(resident_800519E0(self, part_total, mode_4_set_up_word, part_table), 0x8011DA4C, 2);
         if (v0 != 0) goto finish;
         BLOCK(0x8011DA54, 5);
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DA68, 4);
         CALL(resident_80041718(self, 0, 0), 0x8011DA78, 5);
-        self->mode() = last_mode;
-        self->flags_0B() = last_mode_flags_0B;
+        self->mode() = mode_4;
+        self->flags_0B() = mode_4_flags_0B;
         goto sized;
 
-    first_modes:
+    other_progress:
         BLOCK(0x8011DA8C, 5);
         CALL(resident_800519E0(self, part_total, set_up_word, part_table), 0x8011DAA0, 2);
         if (v0 != 0) goto finish;
@@ -77,14 +78,14 @@ Answer behave() {
         for (const u32 k : cleared_word_40_parts) self->part()[k]->word_40() = 0;
         CALL(resident_object_set_state_table(self, stage_f::stage_f_state_table, stage_f::sequence_801333F0),
              0x8011DB00, 4);
-        if (progress_800BF913 != 0) goto later;
+        if (progress_800BF913 != 0) goto mode_1;
         BLOCK(0x8011DB10, 3);
         CALL(resident_80041718(self, 0, 0), 0x8011DB1C, 2);
-        self->mode() = first_mode;
+        self->mode() = mode_0;
         goto sized;
-    later:
+    mode_1:
         BLOCK(0x8011DB24, 3);
-        CALL(resident_80041718(self, later_code, 0), 0x8011DB30, 1);
+        CALL(resident_80041718(self, mode_1_code, 0), 0x8011DB30, 1);
         self->mode() = one;
     sized:
         JOIN(0x8011DB34, 12);

@@ -7,6 +7,7 @@ namespace stage_f::object_pass_leaves {
 namespace {
 
 constexpr Routine answer_one{0x8010CF54};
+constexpr u16 bit_0x200 = 0x200;
 
 /// 1 while the actor's byte +0x174 is nonzero or its flag bits have bit 0x200, else 0.
 Answer test_flag_bits() {
@@ -15,11 +16,11 @@ Answer test_flag_bits() {
     ROUTINE(0x8010CF30, 4) {
         if (self->byte_174() != 0) return leave(answer_one.address);
         BLOCK(0x8010CF40, 5);
-        return ret((self->flag_bits() & MainStatus::stops_contacts) != 0 ? 1 : 0);
+        return ret((self->flag_bits() & bit_0x200) != 0 ? 1 : 0);
     }
 }
 
-/// Sets the first record beside the second, along contact_angle at the sum of their sizes +0x80, when
+/// Sets the first record beside the second, along contact_angle at the sum of their sizes (half +0x80), when
 /// test_actor_contact says so. Only the whole units of x and z change.
 Answer place_beside() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -34,10 +35,10 @@ Answer place_beside() {
         if (v0 == 0) goto leave;
         BLOCK(0x8010CF84, 3);
         CALL(resident_cos(contact_angle), 0x8010CF90, 9);
-        across = mul(placed->reach() + reference->reach(), v0) >> 12;
+        across = mul(placed->half_80() + reference->half_80(), v0) >> 12;
         CALL(resident_sin(contact_angle), 0x8010CFB4, 14);
         placed->x() = reference->x() + across;
-        placed->z() = reference->z() - (mul(placed->reach() + reference->reach(), v0) >> 12);
+        placed->z() = reference->z() - (mul(placed->half_80() + reference->half_80(), v0) >> 12);
     leave:
         JOIN(0x8010CFEC, 6);
         return frame.ret();

@@ -19,22 +19,23 @@ constexpr u8 middle_byte = 16;
 
 constexpr s32 resident_80027768_a2 = -20;
 
-/// The stack position: the actor's x and z, and its y with +0x86 added and +0x84 taken off; the bytes from +0x80.
+/// The stack position: the actor's x and z, and its y with half +0x86 added and half +0x84 taken off; the bytes from h,
+/// half +0x80.
 Answer hand_off_stack_position() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
     constexpr Ref<Actor> self{a0};
-    constexpr Int quarter{a3};
+    constexpr Int h_shifted{a3};
 
     STORES(0x801150F4, 0x80115104, 0x8011511C, 0x80115134, 0x80115138, 0x80115140, 0x80115148);
     ROUTINE(0x801150DC, 28) {
         frame.open();
         point->x() = self->x();
-        point->y() = u16(self->y()) + u16(self->height()) - u16(self->vertical_offset());
+        point->y() = u16(self->y()) + u16(self->half_86()) - u16(self->half_84());
         {
-            const s32 reach = self->reach();
-            quarter = reach >> 2;
-            const s32 v = (reach - (reach >> 2)) >> 3;
+            const s32 h = self->half_80();
+            h_shifted = h >> 2;
+            const s32 v = (h - (h >> 2)) >> 3;
             scratchpad_bytes->byte_94() = v;
             scratchpad_bytes->byte_96() = v;
             scratchpad_bytes->byte_95() = middle_byte;

@@ -54,16 +54,16 @@ Answer triggered_animation() {
         self->resource() = resource_800ECF80;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, table_entry), 0x8011B4F8, 20);
         self->flags_0B() = flags_0B_value;
-        self->reach() = 170;
+        self->half_80() = 170;
         self->half_82() = 340;
-        self->vertical_offset() = 100;
+        self->half_84() = 100;
         self->flags_0D() = 0;
         self->half_5C() = 0;
         self->half_5A() = 0;
         self->byte_47() = 0;
-        self->part_count() = 0;
+        self->byte_08() = 0;
         self->flags() = 1;
-        self->height() = 200;
+        self->half_86() = 200;
         self->flag_byte() = 0;
         CALL(resident_8004B354(self, 0), 0x8011B548, 5);
         self->main_state() = self->main_state() + 1;
@@ -84,7 +84,7 @@ Answer triggered_animation() {
         if (self->flag_byte() != word(one)) goto tail;
         BLOCK(0x8011B594, 4);
         CALL(resident_object_set_state_table(self, 0, state_table), 0x8011B5A4, 9);
-        self->sequence_status() = 2;
+        self->byte_70() = 2;
         self->flags() = 2;
         self->flag_byte() = 0;
         // The sub-state read before the call, plus one: 1 on this path, which the constant register holds.
@@ -93,7 +93,7 @@ Answer triggered_animation() {
 
     running_table:
         BLOCK(0x8011B5C8, 4);
-        if (self->sequence_status() != 0xFF) goto step_table;
+        if (self->byte_70() != 0xFF) goto step_table;
         BLOCK(0x8011B5D8, 6);
         progress_800BFA45 = progress_800BFA45 | progress_bit;
         self->main_state() = State::closing;

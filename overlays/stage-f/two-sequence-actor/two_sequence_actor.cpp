@@ -1,5 +1,6 @@
 // The triggered two-sequence actor: it faces 3072 and waits for its trigger, plays the sequence that the gate
-// query chooses, and when it answers nonzero a second one after it, and turns back before it waits again.
+// query chooses, and when it answers nonzero a second one after it, and makes a closing turn to 3072 before it waits
+// again.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/stage-f/support.h"
@@ -20,18 +21,18 @@ struct State {
 };
 
 struct SubState {
-    enum : u8 { waiting, turning_back, second_sequence };
+    enum : u8 { waiting, closing_turn, second_sequence };
 };
 
-constexpr Address first_second_sequence = 0x80134354, other_second_sequence = 0x80134364;
+constexpr Address second_sequence_80134354 = 0x80134354, second_sequence_80134364 = 0x80134364;
 constexpr u8 set_up_code = 23, trigger_event = 3, sequence_started = sequence_status_2,
-             sequence_ended = SequenceStatus::finished, first_sequence_choice = 13;
-constexpr s16 facing = 3072, higher_y = -2720;
+             sequence_ended = SequenceStatus::finished, value_13 = 13;
+constexpr s16 facing = 3072, set_up_height = -2720;
 constexpr s32 turn_step = 256;
 
 constexpr Routine two_sequences{0x80121E3C};
 
-/// One active frame: the trigger, the sequences and the turn back.
+/// One active frame: the trigger, the sequences and the closing turn.
 Answer two_sequences_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoSequenceActor> self{s1};
@@ -43,7 +44,7 @@ Answer two_sequences_body() {
         one = 1;
         sub_state = self->byte_05();
         test = sub_state < 2;
-        if (word(sub_state) == word(one)) goto turning_back;
+        if (word(sub_state) == word(one)) goto closing_turn;
         BLOCK(0x80121E68, 2);
         if (test == 0) goto later_sub_states;
         BLOCK(0x80121E70, 2);
@@ -80,7 +81,7 @@ Answer two_sequences_body() {
         self->sequence_status() = sequence_started;
         goto closing_b;
 
-    turning_back:
+    closing_turn:
         BLOCK(0x80121EFC, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121F08, 4);
@@ -102,7 +103,7 @@ Answer two_sequences_body() {
         if (step == 0) goto start_second;
         BLOCK(0x80121F5C, 2);
         a0 = self;
-        if (word(step) == word(one)) goto turn_after_second;
+        if (word(step) == word(one)) goto closing_turn_after_second;
         BLOCK(0x80121F64, 2);
         goto closing_a;
 
@@ -111,13 +112,13 @@ Answer two_sequences_body() {
         choice = progress_800BF934;
         if (choice != progress_done) goto other_sequence;
         BLOCK(0x80121F80, 4);
-        self->code_byte() = first_sequence_choice;
-        a1 = first_second_sequence;
+        self->byte_7A() = value_13;
+        a1 = second_sequence_80134354;
         goto start;
 
     other_sequence:
         BLOCK(0x80121F90, 1);
-        a1 = other_second_sequence;
+        a1 = second_sequence_80134364;
     start:
         JOIN(0x80121F94, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80121FA0, 6);
@@ -125,7 +126,7 @@ Answer two_sequences_body() {
         self->byte_06() = self->byte_06() + 1;
         goto closing_a;
 
-    turn_after_second:
+    closing_turn_after_second:
         BLOCK(0x80121FB8, 3);
         CALL(turn_actor_toward(self, facing, turn_step), 0x80121FC4, 2);
         if (v0 == 0) goto closing_a;
@@ -177,10 +178,10 @@ Answer two_sequence_actor() {
         CALL(resident_80041718(self, set_up_code, 0), 0x80122078, 10);
         self->heading() = facing;
         self->half_58() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         if ((progress_800BFE56 & progress_800BFE56_bit_80) != 0) {
             BLOCK(0x801220A0, 2);
-            self->y() = higher_y;
+            self->y() = set_up_height;
         }
         JOIN(0x801220A8, 4);
         self->main_state() = self->main_state() + 1;

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1);
+constexpr Record self = record(0), linked = record(1);
 constexpr Address behave = 0x8011D4AC;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80040B48 = 0x80040B48, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
@@ -53,8 +53,8 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
                        {number_6F, 21},
                        {self.u8(3), 2},
                        {bits, 0x01},
-                       {self.u32(0xC0), part},
-                       {part.u32(0x40), 0x80250000},
+                       {self.u32(0xC0), linked},
+                       {linked.u32(0x40), 0x80250000},
                        {self.s16(0x2E), {0x1000, 0, 500, 0, -300}},
                        {self.s16(0x84), -321}};
     play({"stage-f-01", behave, {self}, given},
@@ -73,7 +73,7 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
               only({{sub_state, 1}, {bits, 0x05}})},
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},
              {"only the low five bits count", {self.u8(3), 33}, {}, {etc}, {bits, 0x03}},
-             {"another number: back to waiting",
+             {"another number: back to state 1",
               {{number_6F, 20}, {self.u8(5), 7}, {flag_29, 1}, {byte_2B, 4}},
               {resident_8007778C, 1},
               {{resident_8007778C, self}, {resident_800517F8, self}},

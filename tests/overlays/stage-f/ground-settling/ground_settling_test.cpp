@@ -42,7 +42,7 @@ Calls two_hundred_probes() {
     return {probes.data(), probes.size()};
 }
 
-TEST(HeightSearch, ProbesLowerUntilOneFindsGround) {
+TEST(HeightSearch, ProbesFurtherUntilOneFindsGround) {
     // Each probe sees the y that the search left: the third, at 936, finds ground, which it snaps to 77.
     const auto third_finds = [](Machine& m) -> Word {
         if (m[y_half] != 936) return 0;
@@ -51,13 +51,13 @@ TEST(HeightSearch, ProbesLowerUntilOneFindsGround) {
     };
     play({"stage-f-01", search_ground_height, {self}, {{y_half, 1000}, {memo, 1}}},
          {
-             {"the first probe, 128 above",
+             {"the first probe, at y - 128",
               {},
               {grid_ground_probe, 1},
               {{grid_ground_probe, self, with({{y_half, 872}, {memo, 0}})}},
               {{y_half, 872}, {memo, 0}},
               1},
-             {"the third, 64 lower",
+             {"the third, 64 further",
               {},
               {grid_ground_probe, third_finds},
               {grid_ground_probe, grid_ground_probe, {grid_ground_probe, self, with({{y_half, 936}})}},

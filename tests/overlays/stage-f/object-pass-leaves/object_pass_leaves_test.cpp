@@ -73,7 +73,7 @@ TEST(StageObjectPass, HandsOnTheObjectsOfThreeKinds) {
         });
 }
 
-TEST(StageObjectPass, StageGsCopyHandsOnToItsOwnPairPass) {
+TEST(StageObjectPass, StageGsCopyHandsOnToItsOwnContactPass) {
     const Record first = record(1), second = record(2), third = record(3), fourth = record(4);
     const Values listed{{mem.u32(0x1F800154), list},
                         {mem.u8(0x1F80015C), 4},
@@ -82,18 +82,18 @@ TEST(StageObjectPass, StageGsCopyHandsOnToItsOwnPairPass) {
                         {second.u8(2), 4},
                         {third.u8(2), 5},
                         {fourth.u8(2), 1}};
-    const Address pair_pass = 0x80112140;
+    const Address contact_pass = 0x80112140;
     play({"stage-g-01 stage-g-02 stage-g-08", 0x80112C58, {}, listed},
          {
              {"kinds 0, 4 and 5",
               {},
               {},
-              {{pair_pass, first}, {pair_pass, second}, {pair_pass, third}},
+              {{contact_pass, first}, {contact_pass, second}, {contact_pass, third}},
               only({cursor, 0})},
              {"one with flag bit 1 set",
               {second.u8(0), 2},
               {},
-              {{pair_pass, first}, {pair_pass, third}},
+              {{contact_pass, first}, {contact_pass, third}},
               only({cursor, 0})},
          });
 }

@@ -43,8 +43,8 @@ TEST(HandOff, StackPositionAndScratchpadBytes) {
               {},
               {etc},
               {{byte_94, 0}, {byte_95, 16}, {byte_96, 0}}},
-             {"a3 holds the quarter", {self.s16(0x80), -7}, {}, {{resident_800318A0, with({a3, -2})}, etc}},
-             {"the height wraps", {self.u16(0x84), 1100}, {}, placed(300, 1000 + 20 - 1100, 700)},
+             {"a3 holds h >> 2", {self.s16(0x80), -7}, {}, {{resident_800318A0, with({a3, -2})}, etc}},
+             {"the stack y wraps", {self.u16(0x84), 1100}, {}, placed(300, 1000 + 20 - 1100, 700)},
          });
 }
 
