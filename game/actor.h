@@ -67,6 +67,7 @@ struct Actor : Record {
     FIELD(u8, shown_flag, 0x01)  // the actor set of stages F, G and I: the shown flag
     FIELD(u8, notify_byte, 0x01)
     FIELD(u8, activity_byte, 0x01)  // stage B's fixed-placement actor
+    FIELD(u8, display_flag, 0x01)   // stage I's objects
     FIELD(u8, kind, 0x02)           // the key of the contact walks
     FIELD(u8, variant, 0x03)
     FIELD(u8, byte_03, 0x03)   // where a stage gives it no role

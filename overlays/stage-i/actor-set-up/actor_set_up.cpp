@@ -11,7 +11,7 @@ namespace {
 constexpr u16 start_heading = 0xC00;           // the heading and the travel heading
 constexpr u8 carrier_byte_871 = 4;             // from here on the actor enters with its carrier and object_gate_byte 2
 constexpr u16 byte_871_4_view_offset = 0x320;  // view_y_offset while progress_800BF871 is 4, 0 further on
-constexpr u16 carrier_speed_limit = 0x3C00;
+constexpr u16 carrier_top_speed = 0x3C00;      // +0x15E, on the branch for 4 and above
 constexpr u8 carrier_state = 2;
 constexpr int resident_state = 2;
 constexpr s32 raise = 70;
@@ -86,7 +86,7 @@ Answer set_up() {
         progress_800BFA53 = a1;  // the gate value 2 serves here too
     carrier:
         JOIN(0x8010F5FC, 4);
-        self->speed_limit() = carrier_speed_limit;
+        self->top_speed() = carrier_top_speed;
         CALL(spawn_carrier(self), 0x8010F60C, 6);
         self->parent() = Ptr<Actor>{u32(v0)};
         value = carrier_state;

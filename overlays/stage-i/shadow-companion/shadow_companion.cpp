@@ -1,6 +1,6 @@
-// A companion that stays on the ground below its parent: it takes the parent's position, heading and run gate
-// every frame, and two values that fall as the parent rises above the ground point; it clears its run gate once either
-// runs out.
+// A companion that stays on the ground below its parent: it takes the parent's position, heading and display flag
+// every frame, and two values that fall as the parent rises above the ground point; it clears its display flag once
+// either falls below 0.
 #include "game/game.h"
 #include "game/services.h"
 #include "game/stage-i/routines.h"
@@ -9,7 +9,7 @@ namespace stage_i::shadow_companion {
 namespace {
 
 struct ShadowCompanion : Actor {
-    // Handed to the resident program with the ground point; only their values are ours.
+    // Stored by the set-up; what reads them is not known.
     FIELD(s16, half_40, 0x40)
     FIELD(s16, half_42, 0x42)
     FIELD(s16, ground_x, 0x48)
@@ -20,26 +20,26 @@ struct ShadowCompanion : Actor {
 };
 
 /// What the companion reads of its parent beyond an actor's head.
-struct Followed : Actor {
+struct Parent : Actor {
     FIELD(s16, base_offset, 0x84)  // from its y down to its base
     FIELD(u8, airborne, 0xBF)
 };
 
 constexpr s16 half_40_value = 200, half_42_value = 140;
-/// Below an airborne parent the ground point is taken this far under its base, less the view's offset.
+/// An airborne parent's ground point y: its base offset - 1568 - view_y_offset.
 constexpr s32 airborne_drop = 1568;
-constexpr s32 level_bias = 80, first_value_limit = 128, second_value_limit = 256;
+constexpr s32 height_bias = 80, first_value_limit = 128, second_value_limit = 256;
 
 /// a0: the companion. Every path leaves through the one epilogue.
 Answer shadow_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ShadowCompanion> self{a0};
-    constexpr Ref<Followed> parent{a1};
-    constexpr Int life{v1}, height{v0}, level{v1};
+    constexpr Ref<Parent> parent{a1};
+    constexpr Int life{v1}, height{v0}, value{v1};
 
     ROUTINE(0x80112D80, 7) {
         frame.open();
-        parent = self->parent().as<Followed>();
+        parent = self->parent().as<Parent>();
         life = self->main_state();
         if (life == Life::running) goto running;
         BLOCK(0x80112D9C, 2);
@@ -62,8 +62,8 @@ Answer shadow_companion_behaviour() {
 
     running:
         BLOCK(0x80112DE4, 5);
-        v0 = parent->run_gate();
-        self->run_gate() = v0;
+        v0 = parent->display_flag();
+        self->display_flag() = v0;
         if (v0 == 0) goto finish;
         BLOCK(0x80112DF8, 13);
         self->fine_x() = parent->fine_x();
@@ -76,7 +76,7 @@ Answer shadow_companion_behaviour() {
         v0 = parent->y();
         v1 = parent->base_offset();
         self->ground_y() = v0 + v1;
-        goto levels;
+        goto heading_and_values;
 
     airborne:
         BLOCK(0x80112E40, 6);
@@ -84,24 +84,24 @@ Answer shadow_companion_behaviour() {
         v1 = view_y_offset;
         self->ground_y() = v0 - airborne_drop - v1;
 
-    levels:
+    heading_and_values:
         JOIN(0x80112E58, 16);
         self->half_58() = 0;
         self->heading() = parent->heading();
         height = self->ground_y();
         v1 = parent->y();
         height = height - s32(s16(v1));
-        level = first_value_limit - ((height + level_bias) >> 2);
-        self->first_value() = level;
-        if (s16(level) >= 0) goto first_not_negative;
+        value = first_value_limit - ((height + height_bias) >> 2);
+        self->first_value() = value;
+        if (s16(value) >= 0) goto first_not_negative;
         BLOCK(0x80112E98, 3);
         self->first_value() = 0;
-        self->run_gate() = 0;
+        self->display_flag() = 0;
         goto second_value;
 
     first_not_negative:
         BLOCK(0x80112EA4, 4);
-        if (s16(level) <= first_value_limit) goto second_value;
+        if (s16(value) <= first_value_limit) goto second_value;
         BLOCK(0x80112EB4, 1);
         self->first_value() = first_value_limit;
 
@@ -110,17 +110,17 @@ Answer shadow_companion_behaviour() {
         height = self->ground_y();
         v1 = parent->y();
         height = height - s32(s16(v1));
-        level = second_value_limit - ((height - level_bias) >> 2);
-        self->second_value() = level;
-        if (s16(level) >= 0) goto second_not_negative;
+        value = second_value_limit - ((height - height_bias) >> 2);
+        self->second_value() = value;
+        if (s16(value) >= 0) goto second_not_negative;
         BLOCK(0x80112EE8, 3);
         self->second_value() = 0;
-        self->run_gate() = 0;
+        self->display_flag() = 0;
         goto finish;
 
     second_not_negative:
         BLOCK(0x80112EF4, 4);
-        if (s16(level) <= second_value_limit) goto finish;
+        if (s16(value) <= second_value_limit) goto finish;
         BLOCK(0x80112F04, 3);
         self->second_value() = second_value_limit;
         goto finish;

@@ -14,7 +14,7 @@ using stage_set_up::SpawnEntry;
 
 constexpr Table<u32> spawn_lists{0x8011C9B4};
 
-/// SpawnEntry::test of stage I's lists; any other value spawns as `always` does.
+/// SpawnEntry::condition_kind of stage I's lists; any other value spawns as `always` does.
 enum Condition : u8 { always, sets_start_point, unless_instance_completed, unless_progress_done };
 
 constexpr Ref<Actor> owner{s4};
@@ -35,13 +35,13 @@ Answer spawn_list_body() {
 
     judge_entry:
         JOIN(0x80110B54, 4);
-        condition = entry->copy_position();
+        condition = entry->condition_kind();
         if (condition == sets_start_point) goto set_start_point;
         BLOCK(0x80110B64, 2);
-        if (condition >= 2) goto later_conditions;
+        if (condition >= 2) goto conditions_2_and_up;
         BLOCK(0x80110B6C, 2);
         if (condition == always) goto spawn;
-    later_conditions:
+    conditions_2_and_up:
         BLOCK(0x80110B74, 2);
         if (condition == unless_instance_completed) goto by_instance;
         BLOCK(0x80110B7C, 2);
@@ -58,7 +58,7 @@ Answer spawn_list_body() {
     by_instance:
         BLOCK(0x80110BA8, 7);
         completed = completed_instance_bits;
-        if (!(completed >> (entry->variant() & 31) & 1)) goto spawn;
+        if (!(completed >> (entry->instance() & 31) & 1)) goto spawn;
         BLOCK(0x80110BC4, 2);
         goto step_past;
 
@@ -78,7 +78,7 @@ Answer spawn_list_body() {
         actor->half_54() = 0;
         actor->heading() = 0;
         actor->half_58() = 0;
-        actor->variant() = entry->variant();
+        actor->instance() = entry->instance();
         actor->behaviour() = entry->behaviour();
 
     step_past:

@@ -9,9 +9,9 @@
 namespace stage_i::stage_controller {
 namespace {
 
-/// From this value of progress_800BF871 on the stage takes its later list.
+/// From this value of progress_800BF871 on the controller spawns list 1.
 constexpr u8 byte_871_value = 4;
-enum List { early_list, later_list };
+enum List { list_0, list_1 };
 
 constexpr s32 run_call_a0 = 0x45, set_up_call_a0 = 0x1FFF;
 
@@ -32,7 +32,7 @@ Answer stage_controller() {
             self->main_state() = Life::running;
             if (progress_800BF871 >= byte_871_value) goto spawn;
             BLOCK(0x80110CE0, 1);
-            list = early_list;
+            list = list_0;
         spawn:
             JOIN(0x80110CE4, 2);
             CALL(spawn_list(self, list), 0x80110CEC, 2);

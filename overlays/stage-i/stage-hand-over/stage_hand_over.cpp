@@ -11,15 +11,16 @@ namespace stage_i::stage_hand_over {
 namespace {
 
 struct HandOverRecord : Actor {
-    FIELD(u8, hand_over_step, 0x07)
+    FIELD(u8, sequence_step, 0x07)
 };
 
-enum : u8 { raise_first, await_first_byte, await_second_byte, handed_over };
+/// The sequence step: 0, 1 and 2, then 3 when done.
+enum : u8 { step_0, step_1, step_2, step_done };
 
 /// The mode level and step that the hand-over sets, and the values of the flag byte and the progress byte 0x800BF871.
 constexpr u16 next_sub_mode = 6, next_step = 0;
-constexpr u8 second_byte_raised = 2, flag_byte_128 = 128, byte_871_value = 4;
-constexpr s32 signal_once_done = 2;  // once progress_800BF8FA is done
+constexpr u8 raised_80F = 2, flag_byte_128 = 128, byte_871_value = 4;
+constexpr s32 word_850_done = 2;  // while progress_800BF8FA is progress_done, else 1
 /// Bases of the flag stores, as the code keeps them in a0.
 constexpr Address step_0_base = progress_flags;
 
@@ -27,33 +28,33 @@ constexpr Address step_0_base = progress_flags;
 Answer hand_over() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<HandOverRecord> self{a0};
-    // s0 keeps the 1 that is stored as the first step, in 0x800BF818, in progress_800BF850 while the progress byte is
+    // s0 keeps the 1 that is stored in +7 at step 0, in 0x800BF818, in progress_800BF850 while the progress byte is
     // not done and in 0x800BF880.
     constexpr Int step{v1}, one{s0};
 
     ROUTINE(0x80113C50, 8) {
         frame.open();
         one = 1;
-        step = self->hand_over_step();
-        if (step == await_first_byte) goto await_first;
+        step = self->sequence_step();
+        if (step == step_1) goto await_818;
         BLOCK(0x80113C70, 2);
         if (s32(step) < 2) goto raise;
         BLOCK(0x80113C78, 3);
         v0 = 0;
-        if (step == await_second_byte) goto await_second;
+        if (step == step_2) goto await_80F;
         BLOCK(0x80113C84, 2);
         goto epilogue;
 
     raise:
         BLOCK(0x80113C8C, 4);
-        self->hand_over_step() = u8(one);
+        self->sequence_step() = u8(one);
         CALL(resident_80042310(), 0x80113C9C, 10);
         a0 = step_0_base;
         object_gate_byte = object_gate_2;
-        handshake_byte = u8(one);
+        progress_800BF818 = u8(one);
         if (progress_800BF8FA != progress_done) goto not_done;
         BLOCK(0x80113CC4, 4);
-        progress_800BF850 = signal_once_done;
+        progress_800BF850 = word_850_done;
         v0 = 0;
         goto epilogue;
     not_done:
@@ -62,22 +63,22 @@ Answer hand_over() {
         v0 = 0;
         goto epilogue;
 
-    await_first:
+    await_818:
         BLOCK(0x80113CE0, 4);
         v0 = 0;
-        if (handshake_byte != 0) goto epilogue;
+        if (progress_800BF818 != 0) goto epilogue;
         BLOCK(0x80113CF0, 6);
-        self->hand_over_step() = await_second_byte;
-        progress_800BF80F = second_byte_raised;
+        self->sequence_step() = step_2;
+        progress_800BF80F = raised_80F;
         v0 = 0;
         goto epilogue;
 
-    await_second:
+    await_80F:
         BLOCK(0x80113D08, 5);
         v0 = 0;
         if (progress_800BF80F != 0) goto epilogue;
         BLOCK(0x80113D1C, 20);
-        self->hand_over_step() = handed_over;
+        self->sequence_step() = step_done;
         a0 = area_number.address;
         item_count = 0;
         {

@@ -1,5 +1,5 @@
-// Stage I's on-screen timer and item counter: the timer as minutes, seconds, tenths and hundredths on the lower row,
-// and on the upper row an icon, a label and item_count in up to three digits without leading zeros.
+// Stage I's on-screen timer and item counter: the timer as minutes, seconds, tenths and hundredths on one row (y 208),
+// and on a second row (y 16) an icon, a label and item_count in up to three digits without leading zeros.
 #include "game/game.h"
 #include "game/glyphs.h"
 #include "game/maths.h"
@@ -11,8 +11,8 @@ namespace {
 
 /// The draw parameter block's start, which the drawer takes in a3.
 struct DrawBlock : Record {
-    FIELD(u8, first, 0)
-    FIELD(u8, second, 1)
+    FIELD(u8, byte_00, 0)
+    FIELD(u8, byte_01, 1)
     FIELD(u16, attribute, 2)
 };
 
@@ -32,10 +32,11 @@ constexpr u32 reciprocal_of_minute = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, 
               reciprocal_of_3 = 0x55555556, reciprocal_of_10 = 0x66666667, reciprocal_of_100 = 0x51EB851F;
 
 constexpr Table<u16> timer_digit_x{0x801187B0};
-constexpr Cell<u16> first_separator_x{0x801187BA}, second_separator_x{0x801187BC};
+/// Entries 5 and 6 of the position table, the separators' x.
+constexpr Cell<u16> separator_x_5{0x801187BA}, separator_x_6{0x801187BC};
 constexpr Table<u8> digit_glyphs{0x801187C0};  // by digit value, an index of image_ptr_table
-constexpr Cell<u32> label_descriptor = image_ptr_table[267], second_separator_descriptor = image_ptr_table[268],
-                    first_separator_descriptor = image_ptr_table[269];
+constexpr Cell<u32> label_descriptor = image_ptr_table[267], separator_descriptor_268 = image_ptr_table[268],
+                    separator_descriptor_269 = image_ptr_table[269];
 constexpr Cell<u32> icon_descriptor{0x8011FC44};
 constexpr Cell<u32> icon_resource = resource_ptr_table[10];
 
@@ -86,8 +87,8 @@ Answer draw_timer_and_counter() {
             digits[3] = tenths;
             digits[4] = hundredths_of_second - 10 * tenths_of_those;
         }
-        block->first() = 0;
-        block->second() = 0;
+        block->byte_00() = 0;
+        block->byte_01() = 0;
         place->word_0C() = 0;
         block->attribute() = timer_attribute;
         place->y() = timer_row_y;
@@ -103,18 +104,18 @@ Answer draw_timer_and_counter() {
 
         BLOCK(0x8010FA8C, 14);
         block->attribute() = plain_attribute;
-        place->x() = first_separator_x;
-        a1 = first_separator_descriptor;
+        place->x() = separator_x_5;
+        a1 = separator_descriptor_269;
         a2 = glyph_resource;
         CALL(draw_resource_image(place, a1, a2, block), 0x8010FAC4, 7);
-        place->x() = second_separator_x;
-        a1 = second_separator_descriptor;
+        place->x() = separator_x_6;
+        a1 = separator_descriptor_268;
         a2 = glyph_resource;
         CALL(draw_resource_image(place, a1, a2, block), 0x8010FAE0, 15);
         place->y() = counter_row_y;
         place->x() = icon_x;
-        block->first() = 0;
-        block->second() = 0;
+        block->byte_00() = 0;
+        block->byte_01() = 0;
         block->attribute() = plain_attribute;
         place->word_0C() = 0;
         a1 = icon_descriptor;

@@ -3,30 +3,32 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), helper = record(1), companion = record(2);
+constexpr Record self = record(0), handed = record(1), companion = record(2);
 constexpr Address spawn_link_request_actor = 0x80109788, resident_8003315C = 0x8003315C,
                   resident_object_change_state = 0x80054D14, spawn_carrier = 0x80112F34, resident_80057DC0 = 0x80057DC0;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
-                parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), roll = self.u16(0x58),
-                attribute = self.u16(0x6A), travel = self.u16(0x140), limit = self.u16(0x15E), turn = self.u16(0x172);
+                parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), half_58 = self.u16(0x58),
+                attribute = self.u16(0x6A), travel = self.u16(0x140), top_speed = self.u16(0x15E),
+                half_172 = self.u16(0x172);
 constexpr Place progress_871 = mem.u8(0x800BF871), progress_800BFA53 = mem.u8(0x800BFA53), gate = mem.u8(0x1F800137),
                 offset = mem.u16(0x1F800240), cleared = mem.u16(0x1F8001C6);
 
 const Values common{{run_gate, 1}, {heading, 0xC00}, {travel, 0xC00}, {attribute, 0},
-                    {roll, 0},     {turn, 0},        {cleared, 0},    {y, 0x16}};
+                    {half_58, 0},  {half_172, 0},    {cleared, 0},    {y, 0x16}};
 
-TEST(ActorSetUp, ByTheSection) {
-    const Values base{{y, 0xFFD0},     {heading, 0x123},       {travel, 0x456}, {attribute, 7}, {roll, 8}, {turn, 9},
-                      {cleared, 0x55}, {progress_800BFA53, 9}, {state, 7},      {sub_state, 7}, {step, 7}};
+TEST(ActorSetUp, ByTheSelectorByte) {
+    const Values base{{y, 0xFFD0},  {heading, 0x123}, {travel, 0x456}, {attribute, 7},
+                      {half_58, 8}, {half_172, 9},    {cleared, 0x55}, {progress_800BFA53, 9},
+                      {state, 7},   {sub_state, 7},   {step, 7}};
     const Rows rows{
         {.name = "0x800BF871 below 4: a spawner and a resident record",
          .given = {progress_871, 3},
-         .answers = {resident_8003315C, helper},
+         .answers = {resident_8003315C, handed},
          .calls = {{spawn_link_request_actor, with({{heading, 0xC00}, {travel, 0xC00}})},
                    {resident_8003315C, self},
                    {resident_object_change_state, self, 2, 0},
                    {resident_80057DC0, self, 0, with({cleared, 0})}},
-         .holds = only(common + Values{{helper.u32(0x1C), 0x8010DE18}, {v0, 0x10016}})},  // the sum, not its half
+         .holds = only(common + Values{{handed.u32(0x1C), 0x8010DE18}, {v0, 0x10016}})},  // the sum, not its half
         {.name = "no resident record",
          .given = {progress_871, 0},
          .answers = {resident_8003315C, 0},
@@ -38,12 +40,12 @@ TEST(ActorSetUp, ByTheSection) {
         {.name = "0x800BF871 at 4",
          .given = {progress_871, 4},
          .answers = {spawn_carrier, companion},
-         .calls = {{spawn_carrier, self, with({limit, 0x3C00})}, {resident_80057DC0, self, 0, with({cleared, 0})}},
+         .calls = {{spawn_carrier, self, with({top_speed, 0x3C00})}, {resident_80057DC0, self, 0, with({cleared, 0})}},
          .holds = only(common
                        + Values{{gate, 2},
                                 {offset, 0x320},
                                 {progress_800BFA53, 0},
-                                {limit, 0x3C00},
+                                {top_speed, 0x3C00},
                                 {parent, companion},
                                 {state, 2},
                                 {sub_state, 0},
@@ -56,7 +58,7 @@ TEST(ActorSetUp, ByTheSection) {
                        + Values{{gate, 2},
                                 {offset, 0},
                                 {progress_800BFA53, 2},
-                                {limit, 0x3C00},
+                                {top_speed, 0x3C00},
                                 {parent, 0},
                                 {state, 2},
                                 {sub_state, 0},
@@ -69,13 +71,13 @@ TEST(ActorSetUp, ByTheSection) {
 TEST(ActorSetUp, SecondaryEntry) {
     // Entered after the set-up's stores, on the branch for 0x800BF871 below 4.
     play({"stage-i-10", 0x8010F590, {self}, {{s0, self}, {a0, self}, {sp, stack}, {y, 10}}},
-         {{.name = "helper",
-           .answers = {resident_8003315C, helper},
+         {{.name = "a resident record",
+           .answers = {resident_8003315C, handed},
            .calls = {spawn_link_request_actor,
                      {resident_8003315C, self},
                      {resident_object_change_state, self, 2, 0},
                      {resident_80057DC0, self, 0}},
-           .holds = {{helper.u32(0x1C), 0x8010DE18}, {y, 80}}}});
+           .holds = {{handed.u32(0x1C), 0x8010DE18}, {y, 80}}}});
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ Calls set_up_calls(int number) { return {{spawn_list, self, number}, {0x800752B4
 TEST(StageIStageController, SpawnsItsListOnceThenMakesTheRunCall) {
     play({holders, 0x80110C80, {self}},
          {
-             {"0x800BF871 at 3 takes the early list", {progress_871, 3}, {}, set_up_calls(0), only({state, 1})},
-             {"0x800BF871 at 4 the later one", {progress_871, 4}, {}, set_up_calls(1), only({state, 1})},
+             {"0x800BF871 at 3 takes list 0", {progress_871, 3}, {}, set_up_calls(0), only({state, 1})},
+             {"0x800BF871 at 4 list 1", {progress_871, 4}, {}, set_up_calls(1), only({state, 1})},
              {"running", {state, 1}, {}, {{resident_80040C00, 0x45, with({a1, 1})}}, only()},
              {"running with 0x800BF8F9 at 0xFF", {{state, 1}, {mem.u8(0x800BF8F9), 0xFF}}, {}, {}, only()},
              {"idle", {state, 2}, {}, {}, only()},
@@ -48,20 +48,20 @@ Calls allocations(bool third, bool fourth) {
 }
 
 TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
-    const Record first = record(1), second = record(2);
-    const Values placed{{first.u32(0x2C), {0xFFFB0000, 0x00060000, 0x00070000}},
-                        {first.u16(0x54), {0, 0, 0}},
-                        {first.u8(3), 4},
-                        {first.u32(0x1C), 0x80110C80},
-                        {second.u32(0x2C), {100 << 16, 200 << 16, 300 << 16}},
-                        {second.u8(3), 0},
-                        {second.u32(0x1C), 0x8011014C},
+    const Record actor_0 = record(1), actor_1 = record(2);
+    const Values placed{{actor_0.u32(0x2C), {0xFFFB0000, 0x00060000, 0x00070000}},
+                        {actor_0.u16(0x54), {0, 0, 0}},
+                        {actor_0.u8(3), 4},
+                        {actor_0.u32(0x1C), 0x80110C80},
+                        {actor_1.u32(0x2C), {100 << 16, 200 << 16, 300 << 16}},
+                        {actor_1.u8(3), 0},
+                        {actor_1.u32(0x1C), 0x8011014C},
                         {mem.u16(0x800BF810), {100, 200, 300}}};
     play({holders,
           spawn_list,
           {self, 1},
-          spawn_scene + fill(first + 0x54, 6, 0xEE),
-          {resident_actor_alloc, {first, second, record(3), record(4), record(5)}}},
+          spawn_scene + fill(actor_0 + 0x54, 6, 0xEE),
+          {resident_actor_alloc, {actor_0, actor_1, record(3), record(4), record(5)}}},
          {
              {"all of them", {completed, 0x1B}, {}, allocations(true, true), placed},
              {"instance 2 completed", {completed, 0x04}, {}, allocations(false, true), {}},

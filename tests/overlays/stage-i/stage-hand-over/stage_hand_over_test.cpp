@@ -68,7 +68,7 @@ TEST(StageIHandOver, TakesThreeCallsAndAnswersOnce) {
     EXPECT_EQ(m.call(hand_over, self), 0);
     m.set(progress_800BF818, 0);
     EXPECT_EQ(m.call(hand_over, self), 0);
-    EXPECT_EQ(m.call(hand_over, self), 0);  // the screen change was just raised
+    EXPECT_EQ(m.call(hand_over, self), 0);  // step 1 has just raised 0x800BF80F
     m.set(progress_800BF80F, 0);
     EXPECT_EQ(m.call(hand_over, self), 1);
     EXPECT_EQ(m.call(hand_over, self), 0);
