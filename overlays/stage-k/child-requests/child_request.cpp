@@ -21,7 +21,7 @@ struct Requester : Actor {
 enum ChildState : u8 { child_ready = 2, child_answered = 3 };
 
 constexpr u16 request_flag = 0x1000;
-constexpr s32 request_mode = 3;
+constexpr s32 request_a2 = 3;
 
 Answer run_child_request() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -68,7 +68,7 @@ Answer run_child_request() {
     ask:
         JOIN(0x801121FC, 10);
         a0 = s16(self->request_code() | request_flag);
-        CALL(request_record(a0, self->request_parameter(), request_mode), 0x80112224, 3);
+        CALL(resident_8007DEF8(a0, self->request_parameter(), request_a2), 0x80112224, 3);
         self->child() = v0;
         if (v0 == 0) goto not_done;
         BLOCK(0x80112230, 8);

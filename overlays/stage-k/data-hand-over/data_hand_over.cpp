@@ -15,7 +15,7 @@ struct UnitRange {
     u32 unit_offset;
 };
 
-constexpr UnitRange first_range{0x8011A5BC, 3, 0}, second_range{0x8011A5D4, 31, 843}, third_range{0x8011A640, 18, 1083};
+constexpr UnitRange range_0{0x8011A5BC, 3, 0}, range_1{0x8011A5D4, 31, 843}, range_2{0x8011A640, 18, 1083};
 
 constexpr Int selector{a0}, table{v1}, first_argument{a0}, unit_offset{a2}, entry_index{a1}, start{a1}, end{a2};
 
@@ -36,35 +36,35 @@ Answer hand_over_unit_range() {
         selector = s16(selector);
         entry_index = s16(entry_index);
         v0 = 1;
-        if (s32(selector) == 1) goto second;
+        if (s32(selector) == 1) goto selector_1;
         BLOCK(0x801106C0, 3);
         v0 = s32(selector) < 2;
-        if (v0 == 0) goto above_second;
+        if (v0 == 0) goto above_1;
         BLOCK(0x801106CC, 2);
-        if (s32(selector) == 0) goto first;
+        if (s32(selector) == 0) goto selector_0;
         BLOCK(0x801106D4, 2);
         goto back;
 
-    above_second:
+    above_1:
         BLOCK(0x801106DC, 3);
         v0 = 2;
-        if (s32(selector) == 2) goto third;
+        if (s32(selector) == 2) goto selector_2;
         BLOCK(0x801106E8, 2);
         goto back;
 
-    first:
+    selector_0:
         BLOCK(0x801106F0, 4);
-        choose(first_range);
+        choose(range_0);
         goto set_up;
 
-    second:
+    selector_1:
         BLOCK(0x80110700, 5);
-        choose(second_range);
+        choose(range_1);
         goto set_up;
 
-    third:
+    selector_2:
         BLOCK(0x80110714, 3);
-        choose(third_range);
+        choose(range_2);
 
     set_up:
         JOIN(0x80110720, 17);
@@ -87,7 +87,7 @@ struct DataBlock {
     s32 count;
 };
 
-constexpr DataBlock first_block{10, 0x801179E0, 22}, second_block{11, 0x80118AA8, 16}, third_block{12, 0x80119AA0, 16};
+constexpr DataBlock block_1{10, 0x801179E0, 22}, block_2{11, 0x80118AA8, 16}, block_3{12, 0x80119AA0, 16};
 
 Call hand_over(DataBlock block) { return resident_80075448(block.number, block.data, block.count, resident_800A4F7E); }
 
@@ -98,9 +98,9 @@ Answer hand_over_data_blocks() {
     ROUTINE(0x80110774, 10) {
         frame.open();
         s0 = argument_page;
-        CALL(hand_over(first_block), 0x8011079C, 6);
-        CALL(hand_over(second_block), 0x801107B4, 6);
-        CALL(hand_over(third_block), 0x801107CC, 4);
+        CALL(hand_over(block_1), 0x8011079C, 6);
+        CALL(hand_over(block_2), 0x801107B4, 6);
+        CALL(hand_over(block_3), 0x801107CC, 4);
         return frame.ret();
     }
 }

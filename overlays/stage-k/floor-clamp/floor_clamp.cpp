@@ -10,7 +10,7 @@ namespace {
 struct ClampedActor : Record {
     FIELD(s16, y, 0x32)             // the integer half of y: compared and overwritten
     FIELD(s16, level_offset, 0x62)  // subtracted from the level
-    FIELD(u8, clamp_bits, 0x145)    // bit 0 set: the clamp does nothing
+    FIELD(u8, byte_145, 0x145)      // bit 0 set: the clamp does nothing
 };
 constexpr u8 no_clamp = 0x01;
 
@@ -22,7 +22,7 @@ Answer clamp_to_level(Ref<ClampedActor> self) {
 
     SECTION(0x00) {
         level = level_l;
-        if (self->clamp_bits() & no_clamp) return done();
+        if (self->byte_145() & no_clamp) return done();
         BLOCK(0x00, 8);
         offset = self->level_offset();
         if (s32(self->y()) < s16(level) - offset) return done();

@@ -51,11 +51,11 @@ Answer follow_reference() {
         self->ref_x() = x;
         self->ref_y() = y;
         self->ref_z() = z;
-        if (camera_cue > last_following_value) goto last_frame;
+        if (camera_cue > last_following_value) goto retire;
         BLOCK(0x8010D004, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto leave;
-    last_frame:
+    retire:
         BLOCK(0x8010D00C, 3);
         self->main_state() = Life::ending;
         goto leave;

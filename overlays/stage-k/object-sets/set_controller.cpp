@@ -1,4 +1,4 @@
-// The record that runs stage K's object sets: it creates the stage's first set once, then creates whichever set the
+// The record that runs stage K's object sets: it creates object set 0 once, then creates whichever set the
 // resident program asks for, and makes a one-shot resident call while a progress word is set.
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -11,7 +11,7 @@ namespace {
 using stage_set_up::ObjectSetController;
 
 constexpr s32 argument_1FFF = 0x1FFF;
-constexpr s32 first_set = 0;
+constexpr s32 set_0 = 0;
 
 /// The one-shot call waits for resident_800BED80 to hold this.
 constexpr s16 awaited_value = 11;
@@ -33,7 +33,7 @@ Answer run_object_sets() {
         WHEN(Life::set_up) {
             BLOCK(0x8010A9AC, 3);
             self->main_state() = Life::running;
-            CALL(spawn_table(self, first_set), 0x8010A9B8, 2);
+            CALL(spawn_table(self, set_0), 0x8010A9B8, 2);
             CALL(resident_800752B4(0), 0x8010A9C0, 2);
             CALL(resident_80075D24(argument_1FFF), 0x8010A9C8, 3);
             progress_800BF850 = 0;

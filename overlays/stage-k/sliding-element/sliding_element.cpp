@@ -21,7 +21,7 @@ struct LevelBlock : Record {
 };
 struct PositionBlock : Record {
     FIELD(s16, x, 0)
-    FIELD(s16, y, 2)
+    FIELD(s16, half_2, 2)
     FIELD(s16, half_4, 4)
     FIELD(s16, half_6, 6)
 };
@@ -30,27 +30,27 @@ struct PositionBlock : Record {
 constexpr Table<u32> element_steps{0x80109078};
 constexpr u32 step_count = 5;
 
-/// The first word of the table that the kind objects are set up from.
-constexpr Cell<u32> element_word{table_kinds::set_up_table};
+/// The data word in overlay data that the draw call takes in a1.
+constexpr Cell<u32> data_word{0x8011A6D4};
 
-constexpr s16 start_x = 320, rest_x = 248, row_y = 184;
+constexpr s16 start_x = 320, end_x = 248, position_half_2 = 184;
 constexpr s32 least_slide = 2;
-constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // below faded_level the element is gone
+constexpr s16 full_level = 127, fade_step = 8, faded_level = 16;  // a level below it ends the fade
 
 constexpr Ref<SlidingElement> self{s0};
 constexpr LocalRecord<LevelBlock> level_block{16};
 constexpr LocalRecord<PositionBlock> position_block{24};
 
-/// The level block and the position block of the element, and in a1 and a2 the two data words, as draw_resource_image
+/// The level block and the position block of the element, and in a1 and a2 the two data words, as resident_8007E6DC
 /// takes them.
 void set_up_element(u8 level) {
     level_block->level() = level;
     level_block->byte_1() = 0;
     level_block->half_2() = 0;
-    position_block->y() = row_y;
+    position_block->half_2() = position_half_2;
     position_block->half_4() = 0;
     position_block->half_6() = 0;
-    a1 = element_word;
+    a1 = data_word;
     a2 = resource_800ECF80;
     position_block->x() = u16(self->element_position());
 }
@@ -74,7 +74,7 @@ Answer run_sliding_element() {
             goto advance;
         }
         CASE(0x8010D110, 8) {
-            slide = (s32(self->element_position()) - rest_x) >> 2;
+            slide = (s32(self->element_position()) - end_x) >> 2;
             if (slide < least_slide) {
                 BLOCK(0x8010D130, 2);
                 slide = least_slide;
@@ -85,9 +85,9 @@ Answer run_sliding_element() {
                 v0 = x - slide;
             }
             self->element_position() = v0;
-            if (s16(v0) < rest_x + 1) {
+            if (s16(v0) < end_x + 1) {
                 BLOCK(0x8010D150, 6);
-                self->element_position() = rest_x;
+                self->element_position() = end_x;
                 v1 = self->step();
                 self->level() = full_level;
                 self->step() = v1 + 1;
@@ -101,13 +101,13 @@ Answer run_sliding_element() {
         // The slide ends in the shown step, in the same frame.
         JOIN(0x8010D168, 17);
         set_up_element(full_level);
-        CALL(draw_resource_image(position_block, a1, a2, level_block), 0x8010D1AC, 2);
+        CALL(resident_8007E6DC(position_block, a1, a2, level_block), 0x8010D1AC, 2);
         goto leave;
 
         // Drawn at the level that the frame starts with.
         BLOCK(0x8010D1B4, 17);
         set_up_element(u8(self->level()));
-        CALL(draw_resource_image(position_block, a1, a2, level_block), 0x8010D1F8, 9);
+        CALL(resident_8007E6DC(position_block, a1, a2, level_block), 0x8010D1F8, 9);
         {
             const u16 level = self->level();
             v0 = level - fade_step;

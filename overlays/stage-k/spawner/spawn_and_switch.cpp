@@ -17,7 +17,7 @@ struct ByteBFRecord : Record {
 constexpr int alloc_a1 = 0, alloc_a2 = 3, alloc_a3 = 16;
 constexpr u8 spawned_kind = 5;
 /// The value of byte +0xBF that sets event_step to 0; any other value sets it to 1.
-constexpr u8 first_byte_BF = 1;
+constexpr u8 byte_BF_for_step_0 = 1;
 
 /// a0: the record. A kind object of kind 5 whose variant is byte +0xBF less 1; 1, or 0 when the allocator returned 0.
 Answer spawn_kind_object() {
@@ -59,11 +59,11 @@ Answer switch_part_variant() {
         frame.open();
         v0 = source->byte_BF();
         one = 1;
-        if (v0 != first_byte_BF) goto moved_on;
+        if (v0 != byte_BF_for_step_0) goto step_1;
         BLOCK(0x8010EC08, 2);
         stage_k_event_step = 0;
         goto apply;
-    moved_on:
+    step_1:
         BLOCK(0x8010EC10, 1);
         stage_k_event_step = one;
     apply:

@@ -24,7 +24,7 @@ struct ThrownPiece : KindObject {
 
 enum Phase : u8 { set_up_phase, arc_phase, attached_phase };
 
-constexpr s16 launch_speed = -12288, arc_acceleration = 640, arc_frames = 32, z_step = 5;
+constexpr s16 start_vertical_speed = -12288, arc_acceleration = 640, arc_frames = 32, z_step = 5;
 constexpr s16 attachment_x = 64, attachment_y = -16, attachment_z = 0;
 /// The sequence step that the arc's end sets, and the one that lets the piece go.
 constexpr u8 arc_end_step = 3, retire_step = 4;
@@ -58,7 +58,7 @@ Answer move_thrown_piece() {
 
     set_up:
         BLOCK(0x801115FC, 12);
-        self->vertical_speed() = launch_speed;
+        self->vertical_speed() = start_vertical_speed;
         self->vertical_acceleration() = arc_acceleration;
         self->arc_frames() = arc_frames;
         self->attachment_offset()->x() = attachment_x;
@@ -111,7 +111,7 @@ Answer move_thrown_piece() {
         BLOCK(0x80111720, 1);
         v0 = 1;
         JOIN(0x80111724, 1);
-        self->run_gate() = v0;
+        self->byte_01() = v0;
         JOIN(0x80111728, 7);
         return frame.ret();
     }

@@ -6,12 +6,12 @@ namespace {
 constexpr Record actor = record(0);
 constexpr Address level_clamp = 0x80109208, gated_clamp = 0x80109268, read_scratch_1F800080 = 0x801092D8,
                   resident_80022C78 = 0x80022C78;
-constexpr Place y = actor.s16(0x32), offset = actor.s16(0x62), clamp_bits = actor.u8(0x145),
-                level = mem.u16(0x800BF812), gate_byte = mem.u8(0x800BF816);
+constexpr Place y = actor.s16(0x32), offset = actor.s16(0x62), byte_145 = actor.u8(0x145), level = mem.u16(0x800BF812),
+                gate_byte = mem.u8(0x800BF816);
 
 const Values level_and_offset{{level, 100}, {offset, 30}};
 
-// The same rows for both: the second runs them while the gate byte is set.
+// The same rows for both: the gated clamp runs them while the gate byte is set.
 const Rows rows{
     {"at the level less the offset",
      {y, 70},
@@ -19,10 +19,10 @@ const Rows rows{
      {{resident_80022C78, actor, actor}},
      only({y, 70}),
      0x5A},
-    {"below it", {y, 85}, {}, {{resident_80022C78, actor, actor, with({y, 70})}}, only({y, 70})},
-    {"one above", {y, 69}, {}, {}, only()},
-    {"bit 0 of +0x145 set", {{y, 85}, {clamp_bits, 0x81}}, {}, {}, only()},
-    {"other bits of +0x145", {{y, 85}, {clamp_bits, 2}}, {}, {{resident_80022C78, actor, actor}}, only({y, 70})},
+    {"beyond it", {y, 85}, {}, {{resident_80022C78, actor, actor, with({y, 70})}}, only({y, 70})},
+    {"one less", {y, 69}, {}, {}, only()},
+    {"bit 0 of +0x145 set", {{y, 85}, {byte_145, 0x81}}, {}, {}, only()},
+    {"other bits of +0x145", {{y, 85}, {byte_145, 2}}, {}, {{resident_80022C78, actor, actor}}, only({y, 70})},
     // The compare takes the 32-bit difference, the store the low half of the unsigned one.
     {"a limit above the range", {{level, 0x7FFF}, {offset, -2}, {y, 0x7FFF}}, {}, {}, only()},
     {"a limit below the range",
@@ -37,7 +37,7 @@ TEST(StageKFloorClamp, AnActorAtOrBeyondTheLevelLessItsOffsetIsSetThere) {
     play({"stage-k", gated_clamp, {actor}, level_and_offset + Values{gate_byte, 1}}, rows);
 }
 
-TEST(StageKFloorClamp, WithTheGateByteClearTheSecondLeavesTheActorUnread) {
+TEST(StageKFloorClamp, WithTheGateByteClearTheGatedClampLeavesTheActorUnread) {
     // An actor address outside guest memory: reading it would fail the run.
     play({"stage-k", gated_clamp, {0xBAD00000}, level_and_offset}, {{"the gate byte clear", {}, {}, {}, only()}});
 }

@@ -6,50 +6,53 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_8007E6DC = 0x8007E6DC;
 constexpr Place step = self.u8(7), x = self.s16(0x60), level = self.s16(0x62);
-constexpr u32 element_word = 0x80123450, resource_word = 0x80154320;
+constexpr u32 data_word = 0x80123450, resource_word = 0x80154320;
 
 // The step table in the order of the blocks; the body accepts them in any order.
 const Values overlay_data{{mem.u32(0x80109078), {0x8010D100, 0x8010D110, 0x8010D168, 0x8010D1B4, 0x8010D22C}},
-                          {mem.u32(0x8011A6D4), element_word},
+                          {mem.u32(0x8011A6D4), data_word},
                           {mem.u32(0x800ECF80), resource_word}};
 
 Call drawn(s32 at, s32 shade) {
-    return {resident_8007E6DC, halves({at, 184, 0, 0}), element_word, resource_word, words({shade})};
+    return {resident_8007E6DC, halves({at, 184, 0, 0}), data_word, resource_word, words({shade})};
 }
 
 TEST(SlidingElement, RunsTheStepThatTheTableNames) {
-    play(
-        {"stage-k", 0x8010D0C0, {self}, overlay_data, {resident_8007E6DC, 5}},
-        {
-            {"starts", {}, {}, {}, only({{x, 320}, {step, 1}})},
-            {"shown", {{step, 2}, {x, 250}, {level, 3}}, {}, {drawn(250, 127)}, only(), 5, {}},
-            {"fades", {{step, 3}, {x, 248}, {level, 40}}, {}, {drawn(248, 40)}, only({level, 32})},
-            {"faded",
-             {{step, 3}, {x, 248}, {level, 23}},
-             {},
-             {drawn(248, 23)},
-             only({{level, 0}, {step, 4}}),
-             any,
-             {{level, 15}, {level, 0}, {step, 4}}},
-            {"only the level's low byte is drawn",
-             {{step, 3}, {level, 0x1FF}},
-             {},
-             {drawn(0, 0xFF)},
-             only({level, 0x1F7})},
-            {"gone", {step, 4}, {}, {}, only()},
-            {"beyond the table", {step, 5}, {}, {}, only()},
-            {"far beyond", {{step, 0xFF}, {mem.u32(0x80109078 + 4 * 0xFF), 0x8010D100}}, {}, {}, only()},
-            {"below its rest", {{step, 1}, {x, 200}}, {}, {drawn(248, 127)}, only({{x, 248}, {level, 127}, {step, 2}})},
-            {.name = "a foreign word",
-             .given = {{step, 1}, {mem.u32(0x8010907C), 0x80100000}},
-             .holds = only(),
-             .exit = 0x80100000},
-            {"a word in another order",
-             {{step, 4}, {mem.u32(0x80109088), 0x8010D100}},
-             {},
-             {},
-             only({{x, 320}, {step, 5}})},
-        });
+    play({"stage-k", 0x8010D0C0, {self}, overlay_data, {resident_8007E6DC, 5}},
+         {
+             {"starts", {}, {}, {}, only({{x, 320}, {step, 1}})},
+             {"shown", {{step, 2}, {x, 250}, {level, 3}}, {}, {drawn(250, 127)}, only(), 5, {}},
+             {"fades", {{step, 3}, {x, 248}, {level, 40}}, {}, {drawn(248, 40)}, only({level, 32})},
+             {"faded",
+              {{step, 3}, {x, 248}, {level, 23}},
+              {},
+              {drawn(248, 23)},
+              only({{level, 0}, {step, 4}}),
+              any,
+              {{level, 15}, {level, 0}, {step, 4}}},
+             {"only the level's low byte is drawn",
+              {{step, 3}, {level, 0x1FF}},
+              {},
+              {drawn(0, 0xFF)},
+              only({level, 0x1F7})},
+             {"the step that does nothing", {step, 4}, {}, {}, only()},
+             {"beyond the table", {step, 5}, {}, {}, only()},
+             {"far beyond", {{step, 0xFF}, {mem.u32(0x80109078 + 4 * 0xFF), 0x8010D100}}, {}, {}, only()},
+             {"a position below 248",
+              {{step, 1}, {x, 200}},
+              {},
+              {drawn(248, 127)},
+              only({{x, 248}, {level, 127}, {step, 2}})},
+             {.name = "a foreign word",
+              .given = {{step, 1}, {mem.u32(0x8010907C), 0x80100000}},
+              .holds = only(),
+              .exit = 0x80100000},
+             {"a word in another order",
+              {{step, 4}, {mem.u32(0x80109088), 0x8010D100}},
+              {},
+              {},
+              only({{x, 320}, {step, 5}})},
+         });
 }
 
 TEST(SlidingElement, SlidesInOverThirteenFramesAndDrawsEachOne) {

@@ -24,7 +24,7 @@ TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsByteBFLessOne) {
          });
 }
 
-TEST(PartVariantSwitch, ByteBFOneStartsTheSequenceOver) {
+TEST(PartVariantSwitch, OnlyByteBFOneSetsEventStepToZero) {
     play({"stage-k", switch_part_variant, {self}, {step, 7}},
          {
              {"byte +0xBF at 1", {byte_BF, 1}, {}, {{set_up_parts_alone, main}}, only({step, 0}), 1},

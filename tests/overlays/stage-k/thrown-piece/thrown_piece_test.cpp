@@ -8,7 +8,7 @@ constexpr Address move_thrown_piece = 0x801115A4;
 constexpr Address resident_80084470 = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
 constexpr Word turned = turned_at;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
+constexpr Place byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
                 vertical_speed = self.s16(0x4A), vertical_acceleration = self.s16(0x50), fine_y = self.s32(0x30),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36);
 constexpr Place step = mem.u8(0x800BFA58);
@@ -30,11 +30,11 @@ TEST(ThrownPiece, SetUpMovesInTheSameCall) {
                            {fine_y, 0x00500000 - 12288 * 256},
                            {vertical_speed, -11648},
                            {frames_left, 31},
-                           {run_gate, 1}}));
+                           {byte_1, 1}}));
     EXPECT_THAT(m, Called({}));
 }
 
-TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
+TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsWithEventStepThree) {
     Machine m("stage-k");
     m.given(placed).given({{phase, 0}, {fine_y, 0}, {z, 0}, {step, 1}});
     s32 last_y = 0, lowest_call = 0, lowest_y = 0;
@@ -54,7 +54,7 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
     EXPECT_EQ(s16(m[vertical_speed]), -12288 + 33 * 640);
 }
 
-TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
+TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilEventStepFour) {
     const Values attached = placed
                             + Values{{phase, 2},
                                      {self.s16(0x60), {64, -16, 0}},
@@ -65,23 +65,23 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
     const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
     play({"stage-k", move_thrown_piece, {self}, attached, {resident_80084470, turns}},
          {
-             {.name = "third step: x and z take the turned offset, y only the linked record's",
+             {.name = "event step 3: x and z take the turned offset, y only the linked record's",
               .given = {step, 3},
               .calls = {{resident_80084470, parent + 0x98, self + 0x60, turned}},
-              .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {run_gate, 1}})},
-             {.name = "fourth step: state 3 and handed to resident_8004B0D8, where it was",
+              .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {byte_1, 1}})},
+             {.name = "event step 4: state 3 and handed to resident_8004B0D8, where it was",
               .given = {step, 4},
               .calls = {{resident_8004B0D8, self}},
-              .holds = only({{life, 3}, {run_gate, 1}})},
-             {.name = "any later step too", .given = {step, 200}, .calls = {{resident_8004B0D8, self}}},
+              .holds = only({{life, 3}, {byte_1, 1}})},
+             {.name = "any later event step too", .given = {step, 200}, .calls = {{resident_8004B0D8, self}}},
          });
 }
 
-TEST(ThrownPiece, LaterPhasesOnlySetTheRunGate) {
+TEST(ThrownPiece, LaterPhasesOnlySetByteOne) {
     play({"stage-k", move_thrown_piece, {self}, placed + Values{step, 4}},
          {
-             {"phase 3", {phase, 3}, {}, {}, only({run_gate, 1})},
-             {"phase 7", {phase, 7}, {}, {}, only({run_gate, 1})},
+             {"phase 3", {phase, 3}, {}, {}, only({byte_1, 1})},
+             {"phase 7", {phase, 7}, {}, {}, only({byte_1, 1})},
          });
 }
 
