@@ -20,7 +20,7 @@ constexpr u8 table_installed = 2;
 
 constexpr Array<PartDescription> part_table{0x8012A160};
 constexpr u32 state_table = 0x8012A194;
-constexpr Routine variant_0_worker{0x8011AC40}, move_out_together{0x8011AEF0}, move_back_together{0x8011B1FC};
+constexpr Routine variant_0_worker{0x8011AC40}, move_along_plus_x{0x8011AEF0}, move_along_minus_x{0x8011B1FC};
 
 Answer five_part_mover_driver() {
     constexpr Frame frame{40, 16, s1, ra, s3, s2, s0};
@@ -110,7 +110,7 @@ Answer five_part_mover_driver() {
             if (progress_800BF871 == second_sequence_start) {
                 BLOCK(0x8011B74C, 5);
                 self->x() = x_half_14500;
-                self->state() = moving_back;
+                self->state() = moving_along_minus_x;
                 goto place_y;
             }
         place_x:
@@ -157,18 +157,18 @@ Answer five_part_mover_driver() {
                 }
                 goto tail;
             }
-            WHEN(moving_out) {
+            WHEN(moving_along_plus_x) {
                 BLOCK(0x8011B838, 3);
                 self->run_gate() = 1;
                 CALL(resident_80077EBC(self), 0x8011B844, 2);
-                CALL(move_out_together(self), 0x8011B84C, 2);
+                CALL(move_along_plus_x(self), 0x8011B84C, 2);
                 goto tail;
             }
-            WHEN(moving_back) {
+            WHEN(moving_along_minus_x) {
                 BLOCK(0x8011B854, 3);
                 self->run_gate() = 1;
                 CALL(resident_80077EBC(self), 0x8011B860, 2);
-                CALL(move_back_together(self), 0x8011B868);
+                CALL(move_along_minus_x(self), 0x8011B868);
             }
         tail:
             BLOCK(0x8011B868, 4);

@@ -9,7 +9,7 @@ namespace stage_g::five_part_mover {
 /// The states of variant 0: it waits for its start, waits 60 frames, slides and bounces, and waits for the gate.
 enum Variant0State : u8 { awaiting_start, waiting_60_frames, slide_and_bounce, awaiting_gate };
 /// The states of variant 1, whose two sequences move main_actor with the object.
-enum Variant1State : u8 { awaiting_trigger, moving_out, moving_back };
+enum Variant1State : u8 { awaiting_trigger, moving_along_plus_x, moving_along_minus_x };
 
 constexpr u8 part_total = 5;
 constexpr s32 stop_x = 0x2C000000;             // 11264.0, where the slide and the drive along -x end

@@ -19,7 +19,7 @@ constexpr s16 arc_end_x = 0x2BF2, off_x = 0x29FE;    // 11250 and 10750
 constexpr s16 arc_step = 12, off_step = 16;
 constexpr s16 move_acceleration = 0xC0, top_speed = 0x4000, top_off_speed = 0x3000;
 constexpr s16 least_part_turn = 256;
-constexpr s16 gate_x = 0x32C8;  // 13000: past it the move out sets the gate byte and the progress values
+constexpr s16 gate_x = 0x32C8;  // 13000: past it the move along +x sets the gate byte and the progress values
 constexpr u8 byte_80F_value = 2, byte_839_value = 1;
 constexpr u16 half_83A_value = 0x400;
 constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
@@ -34,7 +34,7 @@ constexpr Table<u32> step_table{0x801096EC};  // six words, indexed by +6
 
 /// Along +x: main_actor moves on an arc along +x down to its level, then the object accelerates along +x and
 /// main_actor's x follows the object's.
-Answer move_out_together() {
+Answer move_along_plus_x() {
     constexpr Frame frame{48, 32, s0, s1, ra, s2};
     constexpr Ref<FivePartMover> self{s0};
     constexpr Ref<MainActor> main{s1};
@@ -193,7 +193,7 @@ Answer move_out_together() {
 
 /// Along -x: main_actor is placed on the object at x 14500, the object drives along -x to x 11264 and stops with a
 /// bounce, and main_actor moves off along -x to x 10750 on an arc down to its level.
-Answer move_back_together() {
+Answer move_along_minus_x() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<FivePartMover> self{s1};
     constexpr Ref<MainActor> main{s2};
@@ -408,5 +408,5 @@ Answer move_back_together() {
 }  // namespace
 }  // namespace stage_g::five_part_mover
 
-BODY(stage_g, func_8011AEF0, stage_g::five_part_mover::move_out_together());
-BODY(stage_g, func_8011B1FC, stage_g::five_part_mover::move_back_together());
+BODY(stage_g, func_8011AEF0, stage_g::five_part_mover::move_along_plus_x());
+BODY(stage_g, func_8011B1FC, stage_g::five_part_mover::move_along_minus_x());

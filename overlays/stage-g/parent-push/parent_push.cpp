@@ -23,7 +23,8 @@ constexpr s16 final_heading = 1024;
 constexpr s32 final_turn = 128;
 constexpr u16 first_wait_frames = 90, second_wait_frames = 30;
 constexpr s16 slide_value_1F4 = 1100, slide_value_1F6 = 640;  // for main_actor +0x1F4 and +0x1F6
-constexpr int stand_state = 2, stand_mode = 6, first_state = 205, first_mode = 6, last_state = 206, last_mode = 3;
+constexpr int state_2 = 2, state_2_a2 = 6, state_205 = 205, state_205_a2 = 6, state_206 = 206,
+              state_206_a2 = 3;                     // object states
 constexpr u8 push_released = 1;                     // the parent's kind/active byte once a push is released
 constexpr u8 byte_BF_cleared = 0, byte_BF_set = 1;  // the parent's +0xBF
 
@@ -170,7 +171,7 @@ Answer push_parent() {
             self->state() = ActorSetState::standing;
             self->sub_state() = 0;
             self->step() = 0;
-            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8010DEB4, 2);
+            CALL(resident_object_change_state(self, state_2, state_2_a2), 0x8010DEB4, 2);
             goto leave;
         }
         CASE(0x8010DEBC, 9) {
@@ -234,7 +235,7 @@ Answer push_parent() {
             BLOCK(0x8010E110, 7);
             self->sub_state() = self->sub_state() + 1;
             parent->byte_BF() = byte_BF_cleared;
-            CALL(resident_object_change_state(self, stand_state, stand_mode), 0x8010E12C, 3);
+            CALL(resident_object_change_state(self, state_2, state_2_a2), 0x8010E12C, 3);
             self->timer() = first_wait_frames;
             goto leave;
         }
@@ -245,7 +246,7 @@ Answer push_parent() {
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E15C, 6);
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(self, first_state, first_mode), 0x8010E174, 5);
+            CALL(resident_object_change_state(self, state_205, state_205_a2), 0x8010E174, 5);
             parent->byte_BF() = byte_BF_set;
             self->timer() = second_wait_frames;
             goto leave;
@@ -256,7 +257,7 @@ Answer push_parent() {
             self->timer() = frames_left;
             if (u16(frames_left) != 0) goto leave;
             BLOCK(0x8010E1AC, 3);
-            CALL(resident_object_change_state(self, last_state, last_mode), 0x8010E1B8, 4);
+            CALL(resident_object_change_state(self, state_206, state_206_a2), 0x8010E1B8, 4);
             self->sub_state() = pushing;
             object_gate_byte = 0;
             CALL(set_alternate_defaults(), 0x8010E1C8, 2);

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
-constexpr Address five_part_mover_driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
-                  move_back_together = 0x8011B1FC, resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8,
+constexpr Address five_part_mover_driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_along_plus_x = 0x8011AEF0,
+                  move_along_minus_x = 0x8011B1FC, resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC,
                   resident_800517F8 = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
@@ -107,12 +107,12 @@ TEST(StageGFivePartMover, RunsByVariantAndState) {
              {"state 1 runs its sequence",
               {{variant, 1}, {state, 1}},
               {},
-              {{resident_80077EBC, self}, {move_out_together, self}, {resident_800517F8, self}},
+              {{resident_80077EBC, self}, {move_along_plus_x, self}, {resident_800517F8, self}},
               only({byte_01, 1})},
              {"state 2 runs its sequence",
               {{variant, 1}, {state, 2}},
               {},
-              {{resident_80077EBC, self}, {move_back_together, self}, {resident_800517F8, self}},
+              {{resident_80077EBC, self}, {move_along_minus_x, self}, {resident_800517F8, self}},
               only({byte_01, 1})},
              {"no such state", {{variant, 1}, {state, 3}}, {}, {}, only()},
              {"idle", {life, 2}, {}, {}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
-constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1FC, resident_80054DAC = 0x80054DAC,
+constexpr Address move_along_plus_x = 0x8011AEF0, move_along_minus_x = 0x8011B1FC, resident_80054DAC = 0x80054DAC,
                   resident_80041098 = 0x80041098, resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
@@ -19,9 +19,9 @@ Values parts_at(s32 roll) {
     return {{p1.s16(0xC), roll}, {p2.s16(0xC), roll}, {p3.s16(0xC), roll}, {p4.s16(0xC), roll}};
 }
 
-TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
+TEST(StageGFivePartMoverMoves, MoveAlongPlusXTakesTheMainActorAlong) {
     const Values given = linked + Values{{mem.u32(0x801096DC), {0x11, 0x22, 0x33, 0x44}}, {actor_half_84, 10}};
-    play({"stage-g-01", move_out_together, {self}, given},
+    play({"stage-g-01", move_along_plus_x, {self}, given},
          {
              {"waits for +0x70 to read 0xFF", {byte_70, 2}, {}, {{resident_80041098, self}}, only()},
              {"main_actor moves on its arc",
@@ -76,14 +76,14 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
          });
 }
 
-TEST(StageGFivePartMoverMoves, MoveBackMovesTheMainActorOff) {
+TEST(StageGFivePartMoverMoves, MoveAlongMinusXMovesTheMainActorOff) {
     const Values given =
         linked
         + Values{{mem.u32(0x801096EC), {0x8011B248, 0x8011B2A4, 0x8011B3E0, 0x8011B3F4, 0x8011B440, 0x8011B4B4}},
                  {actor_half_84, 10}};
     // From the bounce on, every frame also moves the main actor off: here far from its end.
     const Values stepping{{actor_x, 12000}, {speed, 0}, {accel, 0}};
-    play({"stage-g-01", move_back_together, {self}, given},
+    play({"stage-g-01", move_along_minus_x, {self}, given},
          {
              {"puts the main actor on the object",
               {{timer, 9}, {speed, 9}},
