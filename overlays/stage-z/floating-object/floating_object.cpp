@@ -14,7 +14,6 @@ enum Steps : u8 { starting_steps, stepping };
 
 struct FloatingObject : Actor {
     FIELD(u8, direction, 0x47)
-    FIELD(u8, travel_done, 0x5E)
     FIELD(s16, enabled, 0x60)
     FIELD(s16, distance, 0x62)
     FIELD(u16, travel_frames, 0x64)
@@ -24,7 +23,7 @@ struct FloatingObject : Actor {
 constexpr u8 part_total = 3;
 constexpr Address part_setups = 0x8013F1E8;  // 10 bytes a part: parent index, offset, model
 constexpr u32 part_setup_size = 10;
-constexpr s32 part_id_a1 = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
+constexpr s32 resident_80051B04_a1 = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
 constexpr int stepped_part = 2;
 constexpr u8 part_byte_3F = 24, flags_0D_value = 4;
 constexpr s16 disabled_offset_y = 640;
@@ -57,7 +56,7 @@ Answer step_third_part() {
         BLOCK(0x10, 4);
         self->step() = stepping;
         self->timer() = step_frames;
-        self->travel_done() = 0;
+        self->byte_5E() = 0;
         return done();
 
     step:
@@ -65,7 +64,7 @@ Answer step_third_part() {
         if (--self->timer() != 0) return done();
         BLOCK(0x3C, 8);
         a2 = phase_1_part_steps[self->step_index()];
-        CALL(resident_80051B04(self->part(stepped_part), part_id_a1, a2), 0x5C, 8);
+        CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, a2), 0x5C, 8);
         if (++self->step_index() == step_count) {
             BLOCK(0x7C, 5);
             self->step_index() = 0;
@@ -151,8 +150,8 @@ Answer run_travel() {
             self->state() = one;
             if (now != 0) RUN(0x8012D140, 0x8012D1D0, work_out_travel(now));
             JOIN(0x8012D1F8, 6);
-            self->travel_done() = 1;
-            CALL(resident_80051B04(self->part(stepped_part), part_id_a1, travelling_model), 0x8012D210, 2);
+            self->byte_5E() = 1;
+            CALL(resident_80051B04(self->part(stepped_part), resident_80051B04_a1, travelling_model), 0x8012D210, 2);
         }
         WHEN(touched) {
             BLOCK(0x8012D27C, 2);
@@ -240,7 +239,7 @@ Answer behave() {
                 link->part()->half_3A() = 4096;
                 link->part()->half_3C() = 4096;
                 a0 = link->part();
-                a1 = part_id_a1;
+                a1 = resident_80051B04_a1;
                 a2 = Cell<s16>{u32(setup) + 8};
                 CALL(resident_80051B04(), 0x8012D4B0, 8);
                 link->part()->byte_3F() = part_byte_3F;

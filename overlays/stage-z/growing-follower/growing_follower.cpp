@@ -19,10 +19,10 @@ constexpr int part_total = 4;
 constexpr u16 full_value = 4096, growth_step = 2048;
 constexpr Table<u8> part_entries{0x8013F238};  // 14 bytes each: parent index, then the offset
 constexpr u32 part_entry_size = 14;
-constexpr s32 part_second = 18, new_part_call = 128;
-constexpr int release_call = 45, release_call_second = 11, release_call_third = -50;
+constexpr s32 resident_80051B04_a1 = 18, part_made_a0 = 128;
+constexpr int release_a0 = 45, release_a1 = 11, release_a2 = -50;
 constexpr int most_fragments = 6, release_pause = 3;
-constexpr s16 piece_half_0C = 2048;
+constexpr s16 fragment_half_0C = 2048;
 
 // The show condition: the main actor's z at 6441 or more, object_gate_byte clear, bit 0x02 of its +0x177 set and
 // its +0x17E clear of bits 0x640.
@@ -66,11 +66,11 @@ Answer make_part_body() {
             owner->part(index)->half_3A() = 0;
             owner->part(index)->half_3C() = full_value;
         }
-        CALL(resident_80051B04(owner->part(index), part_second, index + 1), 0x8012E418, 6);
+        CALL(resident_80051B04(owner->part(index), resident_80051B04_a1, index + 1), 0x8012E418, 6);
         index = index + 1;
         owner->second_part_count() = index;
         owner->part_count() = index;
-        CALL(resident_80074590(new_part_call, 0, 0), 0x8012E430, 2);
+        CALL(resident_80074590(part_made_a0, 0, 0), 0x8012E430, 2);
         goto finish;
     finish:
         BLOCK(0x8012E440, 5);
@@ -105,7 +105,7 @@ Answer growing_follower_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<MainActor> leader{s3};
     constexpr Int one{s0}, life{v1}, step{v1}, fragment_count{s4}, fragment{s0};
-    constexpr Ref<Piece> piece{v0};
+    constexpr Ref<Piece> fragment_record{v0};
 
     ROUTINE(0x8012E454, 15) {
         frame.open();
@@ -213,7 +213,7 @@ Answer growing_follower_behaviour() {
 
     run_release_step:
         BLOCK(0x8012E730, 3);
-        CALL(resident_80074590(release_call, release_call_second, release_call_third), 0x8012E73C, 10);
+        CALL(resident_80074590(release_a0, release_a1, release_a2), 0x8012E73C, 10);
         released = word(self) + 4 * (self->part_cursor() - 1);
         // A part whose record could not be made has a word of 0: there is nothing to break up or give back.
         if (!released_part()) goto push;
@@ -225,16 +225,16 @@ Answer growing_follower_behaviour() {
         do {
             JOIN(0x8012E774, 2);
             CALL(resident_8007B26C(), 0x8012E77C, 3);
-            if (piece) {
+            if (fragment_record) {
                 BLOCK(0x8012E788, 23);
-                piece->byte_01() = 1;
-                piece->half_0C() = piece_half_0C;
-                piece->number() = fragment;
-                piece->position()->x() = released_part()->x();
-                piece->position()->y() = released_part()->y();
-                piece->position()->z() = released_part()->z();
+                fragment_record->byte_01() = 1;
+                fragment_record->half_0C() = fragment_half_0C;
+                fragment_record->number() = fragment;
+                fragment_record->position()->x() = released_part()->x();
+                fragment_record->position()->y() = released_part()->y();
+                fragment_record->position()->z() = released_part()->z();
                 a1 = released_part()->word_40();
-                CALL(resident_80027058(piece, a1, fragment), 0x8012E7E4);
+                CALL(resident_80027058(fragment_record, a1, fragment), 0x8012E7E4);
             }
             BLOCK(0x8012E7E4, 4);
             fragment = fragment + 1;

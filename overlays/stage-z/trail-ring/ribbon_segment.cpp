@@ -1,31 +1,31 @@
-// One segment of a hanging ribbon between two trail points: a semi-transparent textured quad whose lower edge hangs a
-// fixed drop below the two points, evenly shaded in the colour that it is given.
+// One segment of a hanging ribbon between two trail points: a semi-transparent textured quad whose lower edge joins
+// the two points moved 100 along +y, evenly shaded in the colour that it is given.
 #include "game/draw.h"
 #include "game/transform.h"
 
 namespace {
 
-constexpr s32 drop = 100;
+constexpr s32 lowered_by = 100;
 constexpr u32 command = gpu::shaded_quad | gpu::textured | gpu::translucent;
 constexpr u32 palette = 0x3DFF, page = 47;
 constexpr u32 left_u = 0, right_u = 38, top_v = 240, bottom_v = 255;
 
-constexpr Ref<ShortVector> first{a0}, second{a1};
-constexpr Int colour{a3}, first_x{v0}, depth{v1};
+constexpr Ref<ShortVector> point_a{a0}, point_b{a1};
+constexpr Int colour{a3}, a_x{v0}, depth{v1};
 constexpr Ref<QuadPacket> packet{t0};
-constexpr LocalRecord<ShortVector> first_lowered{0}, second_lowered{8};
+constexpr LocalRecord<ShortVector> lowered_a{0}, lowered_b{8};
 
 void lower(Ptr<ShortVector> to, s32 x, Ptr<ShortVector> from) {
     to->x() = x;
-    to->y() = from->y() + drop;
+    to->y() = from->y() + lowered_by;
     to->z() = from->z();
 }
 
-/// The two upper corners and the first lowered one; the coprocessor's error bit abandons the segment.
+/// The two upper corners and A lowered; the coprocessor's error bit abandons the segment.
 bool project_three_corners() {
-    load_point(first);
-    load_point(first_lowered, 1);
-    load_point(second, 2);
+    load_point(point_a);
+    load_point(lowered_a, 1);
+    load_point(point_b, 2);
     packet->vertex(0)->colour() = colour;
     packet->vertex(1)->u() = left_u;
     packet->vertex(1)->v() = bottom_v;
@@ -42,7 +42,7 @@ bool project_last_corner() {
     packet->vertex(2)->v() = top_v;
     packet->vertex(0)->u() = left_u;
     packet->vertex(2)->u() = right_u;
-    load_point(second_lowered);
+    load_point(lowered_b);
     packet->vertex(2)->colour() = colour;
     packet->vertex(1)->page() = page;
     gte::run(gte::RTPS);
@@ -65,11 +65,11 @@ Answer draw_ribbon_segment() {
     constexpr Frame frame{16};
 
     ROUTINE(0x80137BDC, 1) {
-        first_x = u16(first->x());
+        a_x = u16(point_a->x());
         JOIN(0x80137BE0, 41);
         frame.open();
-        lower(first_lowered, first_x, first);
-        lower(second_lowered, u16(second->x()), second);
+        lower(lowered_a, a_x, point_a);
+        lower(lowered_b, u16(point_b->x()), point_b);
         packet = prim_buffer_ptr;
         if (project_three_corners()) {
             BLOCK(0x80137C84, 25);

@@ -42,7 +42,7 @@ TEST(Follower, GrowsItsPartsAndFollows) {
                                 {mem.u8(0x800E7E81), 1}}};
     const Values followed{{self.s16(0x2E), {10, 0, 20, 0, 6441}}, {self.u8(1), 1}};
     play({"stage-z-02", 0x8012E454, {self}, shown},
-         {{"grows the first part",
+         {{"grows part 0",
            {cursor, 1},
            {},
            {{resident_80051844, self}},
@@ -55,12 +55,12 @@ TEST(Follower, GrowsItsPartsAndFollows) {
           {.name = "counts its step before it reads the cursor",
            .given = {{cursor, 1}, {counter, 1}, {part(0).s16(0x3A), 2048}},
            .accesses = {etc, store(part(0).s16(0x3A), 4096), load(counter), store(counter, 2), load(cursor), etc}},
-          {"adds the last",
+          {"makes part 3",
            {{cursor, 3}, {counter, 5}},
            {},
            {{make_part, self, 3}, resident_80051844},
            {{cursor, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
-          {"grows the last",
+          {"grows part 3",
            {{cursor, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
            {},
            {resident_80051844},

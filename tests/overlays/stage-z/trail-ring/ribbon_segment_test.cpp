@@ -3,25 +3,25 @@
 namespace test {
 namespace {
 
-constexpr Record first = record(0), second = record(1), packet = record(2), table = record(8);
+constexpr Record point_a = record(0), point_b = record(1), packet = record(2), table = record(8);
 constexpr Place buffer = mem.u32(0x800BF544);
 constexpr u32 colour = 0xFF204060;
 
-const Values points = {{first.s16(0), {10, 20, 30, 99}},
-                       {second.s16(0), {40, 32700, 60, 99}},
+const Values points = {{point_a.s16(0), {10, 20, 30, 99}},
+                       {point_b.s16(0), {40, 32700, 60, 99}},
                        {buffer, packet},
                        {mem.u32(0x800ED8C8), table}};
 const Answers projected = {{gte::rtpt, sets({{gte::sxy0, xy(1, 2)}, {gte::sxy1, xy(3, 4)}, {gte::sxy2, xy(5, 6)}})},
                            {gte::rtps, sets({gte::sxy2, xy(7, 8)})},
                            {gte::avsz4, 500}};
 
-TEST(RibbonSegment, HangsAQuadBelowTwoPoints) {
+TEST(RibbonSegment, JoinsTwoPointsAndTheirCopiesMoved100AlongY) {
     const Values quad = {
         {packet.u32(4), {0x3E204060, xy(1, 2), 0x3DFFF000, colour, xy(3, 4), 0x002FFF00, colour, xy(5, 6)}},
         {packet.u16(36), 0xF026},
         {packet.u32(40), {colour, xy(7, 8)}},
         {packet.u16(48), 0xFF26}};
-    play({"stage-z-01", 0x80137BDC, {first, second, any, colour}, points, projected},
+    play({"stage-z-01", 0x80137BDC, {point_a, point_b, any, colour}, points, projected},
          {
              {.name = "drawn",
               .holds =
@@ -50,7 +50,7 @@ TEST(RibbonSegment, KeepsToTheTable) {
     for (const auto& [mean, slot] : depths) {
         Machine machine("stage-z-01");
         machine.given(points).answer(gte::avsz4, mean);
-        machine.call(0x80137BDC, first, second, 0, colour);
+        machine.call(0x80137BDC, point_a, point_b, 0, colour);
         EXPECT_EQ(s32(machine[mem.u32(0x1F800080)]), slot) << mean;
         EXPECT_EQ(machine[buffer], slot < 0 ? packet.address : packet.address + 52) << mean;
     }
