@@ -49,7 +49,8 @@ Answer wait_for_linked_record() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Waiting> self{s0};
     constexpr Int phase{v1};
-    constexpr int first_code = 45, code_a2 = 4, argument_50 = 50, linked_main_state_2 = 2, progress_value_5 = 5;
+    constexpr int start_a1 = 45, resident_80041718_a2 = 4, argument_50 = 50, linked_main_state_2 = 2,
+                  progress_value_5 = 5;
 
     ROUTINE(0x80120C7C, 8) {
         frame.open();
@@ -66,7 +67,7 @@ Answer wait_for_linked_record() {
         goto leave;
     start:
         BLOCK(0x80120CB8, 7);
-        CALL(resident_80041718(self, first_code, code_a2), 0x80120CD4, 5);
+        CALL(resident_80041718(self, start_a1, resident_80041718_a2), 0x80120CD4, 5);
         self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto leave;
@@ -82,7 +83,7 @@ Answer wait_for_linked_record() {
         v0 = 0;
         if (self->byte_79() != 1) goto leave;
         BLOCK(0x80120D34, 5);
-        CALL(resident_80041718(self, self->byte_7B(), code_a2), 0x80120D48, 2);
+        CALL(resident_80041718(self, self->byte_7B(), resident_80041718_a2), 0x80120D48, 2);
         v0 = 1;
     leave:
         JOIN(0x80120D50, 5);
@@ -105,14 +106,14 @@ Answer put_main_actor_into_state_33() {
         self = a0;
         main = main_actor;
         phase = self->step_byte();
-        if (phase == 0) goto take_over;
+        if (phase == 0) goto phase_0;
         BLOCK(0x80121C88, 3);
         v0 = 1;
         if (phase != 1) goto not_done;
         BLOCK(0x80121C94, 4);
         v0 = main->state() == state_33;
         goto leave;
-    take_over:
+    phase_0:
         BLOCK(0x80121CA4, 4);
         v0 = 1;
         if (u16(main->half_17E()) & bits_180) goto leave;
@@ -125,14 +126,14 @@ Answer put_main_actor_into_state_33() {
         v0 = main->state_word();
         a0 = main->number_6F();
         state_word_copy = v0;
-        if (a0 != 0) goto replace_number;
+        if (a0 != 0) goto call_8004EDDC;
         BLOCK(0x80121CE8, 3);
         CALL(resident_8004ED0C(number_16, 0), 0x80121CF4, 2);
-        goto number_16_given;
-    replace_number:
+        goto write_number_16;
+    call_8004EDDC:
         BLOCK(0x80121CFC, 3);
         CALL(resident_8004EDDC(main->number_6F(), number_16), 0x80121D08);
-    number_16_given:
+    write_number_16:
         BLOCK(0x80121D08, 8);
         main->number_6F() = number_16;
         main->state() = state_58;
@@ -148,20 +149,20 @@ Answer put_main_actor_into_state_33() {
 }
 
 /// Hands resident_80070F00 a fixed position for the record at scratch_actor_ptr, and answers 1 once that record's
-/// variant byte reads 0.
+/// byte +3 reads 0.
 Answer pass_position_to_scratch_record() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
-    constexpr Ref<Actor> second{a0};
+    constexpr Ref<Actor> scratch_record{a0};
     constexpr LocalRecord<Position> buffer{16};
     constexpr Int phase{v1};
     constexpr s16 buffer_x = 8840, buffer_y = -2850, buffer_z = 14780;
-    constexpr int resident_80070F00_a1 = 1, first_800708B4_a0 = 3, second_800708B4_a0 = 1;
+    constexpr int resident_80070F00_a1 = 1, resident_800708B4_at_start = 3, resident_800708B4_at_finish = 1;
 
     ROUTINE(0x80121D58, 8) {
         frame.open();
         self = a0;
-        second = scratch_actor_ptr;
+        scratch_record = scratch_actor_ptr;
         phase = self->step_byte();
         v0 = 1;
         if (phase != 0) goto not_first;
@@ -169,19 +170,19 @@ Answer pass_position_to_scratch_record() {
         buffer->x() = buffer_x;
         buffer->y() = buffer_y;
         buffer->z() = buffer_z;
-        CALL(resident_80070F00(second, resident_80070F00_a1, buffer), 0x80121DB0, 2);
-        CALL(resident_800708B4(first_800708B4_a0), 0x80121DB8, 5);
+        CALL(resident_80070F00(scratch_record, resident_80070F00_a1, buffer), 0x80121DB0, 2);
+        CALL(resident_800708B4(resident_800708B4_at_start), 0x80121DB8, 5);
         self->step_byte() = self->step_byte() + 1;
         v0 = 0;
         goto leave;
     not_first:
         BLOCK(0x80121DCC, 2);
-        v0 = second->variant();
+        v0 = scratch_record->byte_03();
         if (phase != 1) goto not_done;
         BLOCK(0x80121DD4, 2);
         if (v0 != 0) goto not_done;
         BLOCK(0x80121DDC, 2);
-        CALL(resident_800708B4(second_800708B4_a0), 0x80121DE4, 3);
+        CALL(resident_800708B4(resident_800708B4_at_finish), 0x80121DE4, 3);
         self->half_4A() = 0;
         v0 = 1;
         goto leave;
@@ -197,10 +198,11 @@ Answer pass_position_to_scratch_record() {
 /// Sets the main state of the record at +0x14 to 3.
 Answer end_record_at_14() {
     constexpr Ref<Actor> self{a0}, target{v1};
+    constexpr u8 main_state_3 = 3;
 
     ROUTINE(0x80121E04, 5) {
         target = self->record_14();
-        target->main_state() = Life::ending;
+        target->main_state() = main_state_3;
         return ret(1);
     }
 }
@@ -208,11 +210,11 @@ Answer end_record_at_14() {
 /// Hands 50 and 1 to resident_8004D650.
 Answer hand_on_50() {
     constexpr Frame frame{24, 16, ra};
-    constexpr int id = 50;
+    constexpr int value_50 = 50;
 
     ROUTINE(0x80121E18, 5) {
         frame.open();
-        CALL(resident_8004D650(id, 1), 0x80121E2C, 4);
+        CALL(resident_8004D650(value_50, 1), 0x80121E2C, 4);
         v0 = 1;
         return frame.ret();
     }

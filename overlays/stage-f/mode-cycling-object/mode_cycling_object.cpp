@@ -31,7 +31,7 @@ constexpr Address part_table = 0x801318E8;
 constexpr u32 cleared_word_40_parts[] = {2, 3, 5, 6, 8, 9, 12};
 
 // The sub-state routines, one per SubState.
-constexpr Routine wait_for_event{0x8011DC14}, play_mode{0x8011DCEC}, step_mode{0x8011DD48};
+constexpr Routine wait_for_event{0x8011DC14}, start_second_sequence{0x8011DCEC}, advance_progress{0x8011DD48};
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -112,13 +112,13 @@ Answer behave() {
         }
         WHEN(stepping_mode) {
             BLOCK(0x8011DBE4, 2);
-            CALL(step_mode(self), 0x8011DBEC);
+            CALL(advance_progress(self), 0x8011DBEC);
         }
         goto event_read;
 
     play:
         BLOCK(0x8011DBD4, 2);
-        CALL(play_mode(self), 0x8011DBDC, 2);
+        CALL(start_second_sequence(self), 0x8011DBDC, 2);
     event_read:
         BLOCK(0x8011DBEC, 2);
         self->event() = 0;

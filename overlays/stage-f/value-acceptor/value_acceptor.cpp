@@ -15,7 +15,9 @@ enum SubState : u8 { waiting, first_sequence, second_sequence };
 /// Values of event that the waiting sub-state answers.
 constexpr u8 offered = 2, code_3 = 3;
 /// The only progress_800BF80A in which an offer counts.
-constexpr u8 offering = 1;
+constexpr u8 offer_counts = 1;
+/// While either of these bits of the main actor's +0x17E is set, an offer is ignored.
+constexpr u16 bits_0x8200 = 0x8200;
 
 /// Values of progress.
 enum Progress : u8 { progress_0, progress_1, accepted_2, accepted_3, progress_4 };
@@ -41,7 +43,7 @@ Answer wait_for_event() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ValueAcceptor> self{s1};
     constexpr Int flags_base{s0}, code{v1}, answer{v0}, sequence{a1};
-    constexpr Ref<ValueAcceptor> handed{v0};
+    constexpr Ref<ValueAcceptor> answered{v0};
 
     ROUTINE(0x8011DC14, 9) {
         frame.open();
@@ -57,9 +59,9 @@ Answer wait_for_event() {
 
     offer:
         BLOCK(0x8011DC50, 6);
-        if ((main_actor->half_17E() & MainStatus::blocks_range_tests) != 0) goto done;
+        if ((main_actor->half_17E() & bits_0x8200) != 0) goto done;
         BLOCK(0x8011DC68, 4);
-        if (progress_800BF80A != offering) goto done;
+        if (progress_800BF80A != offer_counts) goto done;
         BLOCK(0x8011DC78, 2);
         CALL(acceptance_check(self), 0x8011DC80, 2);
         if (answer == 0) goto done;
@@ -68,14 +70,14 @@ Answer wait_for_event() {
         progress_800BF844 = answer;
         if (answer == 0) goto offer_sequence_chosen;
         BLOCK(0x8011DCA0, 1);
-        handed->progress() = 0;
+        answered->progress() = 0;
     offer_sequence_chosen:
         JOIN(0x8011DCA4, 2);
         sequence = offer_sequence;
     start:
         JOIN(0x8011DCAC, 8);
         CALL(start_sequence_table(self, sequence), 0x8011DCCC, 3);
-        self->sequence_status() = 1;
+        self->byte_70() = 1;
         self->byte_05() = first_sequence;
     done:
         JOIN(0x8011DCD8, 5);
@@ -84,7 +86,7 @@ Answer wait_for_event() {
 }
 
 /// Once the first sequence has ended, starts the second one that the progress chooses.
-Answer play_mode() {
+Answer start_second_sequence() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ValueAcceptor> self{s0};
 
@@ -95,7 +97,7 @@ Answer play_mode() {
         BLOCK(0x8011DD10, 6);
         CALL(start_sequence_table(a0.as<Actor>(), second_sequences[self->progress()]), 0x8011DD28, 4);
         self->byte_05() = second_sequence;
-        self->sequence_status() = 1;
+        self->byte_70() = 1;
     done:
         JOIN(0x8011DD38, 4);
         return frame.ret();
@@ -103,7 +105,7 @@ Answer play_mode() {
 }
 
 /// Once the second sequence has ended, moves the progress on and waits again.
-Answer step_mode() {
+Answer advance_progress() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ValueAcceptor> self{s0};
     constexpr Int progress{v1};
@@ -187,6 +189,6 @@ Answer acceptance_check_body() {
 }  // namespace stage_f::value_acceptor
 
 BODY(stage_f, func_8011DC14, stage_f::value_acceptor::wait_for_event());
-BODY(stage_f, func_8011DCEC, stage_f::value_acceptor::play_mode());
-BODY(stage_f, func_8011DD48, stage_f::value_acceptor::step_mode());
+BODY(stage_f, func_8011DCEC, stage_f::value_acceptor::start_second_sequence());
+BODY(stage_f, func_8011DD48, stage_f::value_acceptor::advance_progress());
 BODY(stage_f, func_8011DEB8, stage_f::value_acceptor::acceptance_check_body());

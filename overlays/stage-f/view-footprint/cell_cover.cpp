@@ -10,11 +10,11 @@ namespace {
 
 constexpr Cell<u32> cell_grid = resource_ptr_table[8];
 
-/// Some stages pass each corner as two halves instead of two words.
-enum CornerFormat { word_corners, half_corners };
+/// Some stages pass each cover point as two halves instead of two words.
+enum PointFormat { word_points, half_points };
 
-void load_corner_as(CornerFormat format, TriangleCorner corner, Int address) {
-    if (format == word_corners) {
+void load_point_as(PointFormat format, TriangleCorner corner, Int address) {
+    if (format == word_points) {
         load_corner(corner, address);
     } else {
         corner.x = address.as<NarrowCorner>()->x();
@@ -28,7 +28,7 @@ constexpr Int left{t6}, right{t7}, upper_slope{t8}, lower_slope{t9}, long_slope{
 constexpr Int row = top.row;
 constexpr CoverEdges<Int> edges{left, right, upper_slope, lower_slope};
 
-/// Whether the middle corner lies left of the long edge, which runs from the top corner to the bottom one.
+/// Whether the middle point lies left of the long edge, which runs from the top point to the bottom one.
 bool middle_lies_left() {
     const s32 across = mul(bottom.x - top.x, middle.row - top.row);
     return across - mul(bottom.row - top.row, middle.x - top.x) > 0;
@@ -36,7 +36,7 @@ bool middle_lies_left() {
 
 /// Lists the cells between the edges that lie within the grid, while the list has room. RUN(first, first + 0xA8, ...)
 Answer cover_row() {
-    // The corners' columns are no longer needed.
+    // The points' columns are no longer needed.
     constexpr Int column = top.x, last_column = middle.x;
     constexpr Int rows{a1}, column_start{s0}, cell{s1}, stride{v0}, columns{v1}, count{v1}, entry{a2};
 
@@ -76,7 +76,7 @@ Answer cover_row() {
     }
 }
 
-/// The bent edge runs through the middle corner: the rows down to it first, then those down to the bottom corner.
+/// The bent edge runs through the middle point: the rows down to it first, then those down to the bottom point.
 /// RUN(first, first + 0x1AC, ...)
 Answer cover_rows(Int bent_edge, Int long_edge) {
     SECTION(0) {
@@ -104,15 +104,15 @@ Answer cover_rows(Int bent_edge, Int long_edge) {
     }
 }
 
-/// Takes the list and three corners in cells, in any order; corners that all lie in one row cover nothing.
-Answer cover_triangle(CornerFormat format) {
+/// Takes the list and three cover points in cells, in any order; points that all lie in one row cover nothing.
+Answer cover_triangle(PointFormat format) {
     constexpr Frame frame{8, 0, s0, s1};
 
     ROUTINE(0x8012E610, 11) {
         frame.open();
-        load_corner_as(format, top, a1);
-        load_corner_as(format, middle, a2);
-        load_corner_as(format, bottom, a3);
+        load_point_as(format, top, a1);
+        load_point_as(format, middle, a2);
+        load_point_as(format, bottom, a3);
         IF (top.row == middle.row, AND(0x8012E63C, 2, middle.row == bottom.row)) goto finish;
         BLOCK(0x8012E644, 2);
         RUN(0x8012E64C, 0x8012E64C, put_in_order(top, middle));
@@ -144,16 +144,16 @@ Answer cover_triangle(CornerFormat format) {
 }  // namespace
 }  // namespace view_footprint
 
-BODY(stage_f, func_8012E610, view_footprint::cover_triangle(view_footprint::word_corners));
-BODY(stage_g, func_80124138, view_footprint::cover_triangle(view_footprint::word_corners));
-BODY(stage_h, func_80115FF4, view_footprint::cover_triangle(view_footprint::word_corners));
-BODY(stage_i, func_80116E68, view_footprint::cover_triangle(view_footprint::word_corners));
-BODY(stage_j, func_80110CF8, view_footprint::cover_triangle(view_footprint::half_corners));
-BODY(stage_l, func_80114D30, view_footprint::cover_triangle(view_footprint::word_corners));
-BODY(stage_m, func_80113A28, view_footprint::cover_triangle(view_footprint::word_corners));
-BODY(stage_n, func_8010EC34, view_footprint::cover_triangle(view_footprint::word_corners));
-BODY(stage_r, func_8010B420, view_footprint::cover_triangle(view_footprint::half_corners));
-BODY(stage_s, func_8010CCDC, view_footprint::cover_triangle(view_footprint::half_corners));
-BODY(stage_t, func_8010C440, view_footprint::cover_triangle(view_footprint::half_corners));
-BODY(stage_u, func_8010BFBC, view_footprint::cover_triangle(view_footprint::half_corners));
-BODY(stage_v, func_8011478C, view_footprint::cover_triangle(view_footprint::word_corners));
+BODY(stage_f, func_8012E610, view_footprint::cover_triangle(view_footprint::word_points));
+BODY(stage_g, func_80124138, view_footprint::cover_triangle(view_footprint::word_points));
+BODY(stage_h, func_80115FF4, view_footprint::cover_triangle(view_footprint::word_points));
+BODY(stage_i, func_80116E68, view_footprint::cover_triangle(view_footprint::word_points));
+BODY(stage_j, func_80110CF8, view_footprint::cover_triangle(view_footprint::half_points));
+BODY(stage_l, func_80114D30, view_footprint::cover_triangle(view_footprint::word_points));
+BODY(stage_m, func_80113A28, view_footprint::cover_triangle(view_footprint::word_points));
+BODY(stage_n, func_8010EC34, view_footprint::cover_triangle(view_footprint::word_points));
+BODY(stage_r, func_8010B420, view_footprint::cover_triangle(view_footprint::half_points));
+BODY(stage_s, func_8010CCDC, view_footprint::cover_triangle(view_footprint::half_points));
+BODY(stage_t, func_8010C440, view_footprint::cover_triangle(view_footprint::half_points));
+BODY(stage_u, func_8010BFBC, view_footprint::cover_triangle(view_footprint::half_points));
+BODY(stage_v, func_8011478C, view_footprint::cover_triangle(view_footprint::word_points));

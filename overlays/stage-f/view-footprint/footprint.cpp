@@ -1,5 +1,5 @@
-// Lists the scenery cells under the view: a triangle on the ground that reaches far ahead of the view and a little
-// behind, moved back as the view tilts.
+// Lists the scenery cells under the view: a triangle on the ground that reaches 19200 ahead of the view and 1600
+// behind, shifted by a term of the view pitch.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -19,7 +19,7 @@ constexpr Ref<CellDrawRecord> list{s4};
 /// The first side turns by the constant, the second by the stored half angle.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s0, s1, s2, s3, s4, ra};
-    constexpr Int angle{s3}, tilt{s0}, tilted_x{s1}, sine{v0}, cosine{v0};
+    constexpr Int angle{s3}, p{s0}, u{s1}, sine{v0}, cosine{v0};
 
     ROUTINE(0x8012E2F4, 28) {
         frame.open();
@@ -45,16 +45,16 @@ Answer list_cells_in_view() {
         corner_0->z() -= cosine * apex_behind_view >> 12;
 
         CALL(resident_sin(view_pitch), 0x8012E47C, 3);
-        tilt = sine;
-        if (tilt < 0) {
+        p = sine;
+        if (p < 0) {
             BLOCK(0x8012E488, 1);
-            tilt = -tilt;
+            p = -p;
         }
         JOIN(0x8012E48C, 2);
         CALL(resident_sin(view_direction()), 0x8012E494, 7);
-        tilted_x = fixed_mul(sine, tilt);
+        u = fixed_mul(sine, p);
         CALL(resident_cos(view_direction()), 0x8012E4B0, 80);
-        finish_wedge_by_corner(tilted_x, fixed_mul(cosine, tilt), view_far_distance);
+        finish_wedge_by_corner(u, fixed_mul(cosine, p), view_far_distance);
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8012E5F0, 8);
         return frame.ret();

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), linked = record(1), second = record(2);
+constexpr Record self = record(0), linked = record(1), scratch_record = record(2);
 constexpr Record main{0x800E7E80};
 constexpr Address resident_80041718 = 0x80041718, resident_80074590 = 0x80074590, resident_8004ED0C = 0x8004ED0C,
                   resident_8004EDDC = 0x8004EDDC, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
@@ -24,7 +24,7 @@ TEST(AnswerSteps, WaitsForTheLinkedRecord) {
     const Place progress_9D6 = mem.u8(0x800BF9D6);
     play({"stage-f-01", 0x80120C7C, {self}, base},
          {
-             {"hands resident_80041718 the code 45", {}, {}, {{resident_80041718, self, 45, 4}}, only({step, 1}), 0},
+             {"hands resident_80041718 45 and 4", {}, {}, {{resident_80041718, self, 45, 4}}, only({step, 1}), 0},
              {"the linked record not in state 2", {step, 1}, {}, {}, only(), 0},
              {"state 2, +0x79 not 1",
               {{step, 1}, {linked.u8(4), 2}},
@@ -38,7 +38,7 @@ TEST(AnswerSteps, WaitsForTheLinkedRecord) {
               {resident_80074590, {resident_80041718, self, 23, 4}},
               only({{progress_9D6, 5}, {step, 2}}),
               1},
-             {"each later call hands on the code byte again",
+             {"each later call hands on byte +0x7B again",
               {{step, 2}, {self.u8(0x79), 1}},
               {},
               {{resident_80041718, self, 23, 4}},
@@ -68,27 +68,27 @@ TEST(AnswerSteps, PutsTheMainActorIntoState33) {
 }
 
 TEST(AnswerSteps, PassesAPositionForTheScratchRecordAndEndsTheRecordAt14) {
-    const Values base{{mem.u32(0x1F800214), second}, {second.u8(3), 1}, {self.u16(0x4A), 77}};
+    const Values base{{mem.u32(0x1F800214), scratch_record}, {scratch_record.u8(3), 1}, {self.u16(0x4A), 77}};
     play({"stage-f-01", 0x80121D58, {self}, base},
          {
              {"hands on the position",
               {},
               {},
-              {{resident_80070F00, second, 1, frame(40) + 16,
+              {{resident_80070F00, scratch_record, 1, frame(40) + 16,
                 with({{(frame(40) + 16).s16(2), 8840},
                       {(frame(40) + 16).s16(6), -2850},
                       {(frame(40) + 16).s16(10), 14780}})},
                {resident_800708B4, 3}},
               {step, 1},
               0},
-             {"its variant byte still set", {step, 1}, {}, {}, only(), 0},
-             {"its variant byte at 0",
-              {{step, 1}, {second.u8(3), 0}},
+             {"its byte +3 still set", {step, 1}, {}, {}, only(), 0},
+             {"its byte +3 at 0",
+              {{step, 1}, {scratch_record.u8(3), 0}},
               {},
               {{resident_800708B4, 1}},
               only({self.u16(0x4A), 0}),
               1},
-             {"later phases", {{step, 2}, {second.u8(3), 0}}, {}, {}, only(), 0},
+             {"later phases", {{step, 2}, {scratch_record.u8(3), 0}}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x80121E04, {self}, {self.u32(0x14), linked}},
          {{"the record at +0x14 to state 3", {}, {}, {}, only({linked.u8(4), 3}), 1}});

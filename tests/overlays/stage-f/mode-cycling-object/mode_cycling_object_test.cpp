@@ -9,7 +9,7 @@ constexpr Address behave = 0x8011D9B4;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  wait_for_event = 0x8011DC14, play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
+                  wait_for_event = 0x8011DC14, start_second_sequence = 0x8011DCEC, advance_progress = 0x8011DD48;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
                 progress = mem.u8(0x800BF913);
 
@@ -61,17 +61,22 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
 TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {
     const Calls services{
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
-    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
-         {
-             {"waiting",
-              {sub_state, 0},
-              {},
-              {services, {wait_for_event, self, with({{event, 3}})}},
-              only({{self.u8(1), 1}, {event, 0}})},
-             {"playing", {sub_state, 1}, {}, {services, {play_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
-             {"stepping", {sub_state, 2}, {}, {services, {step_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
-             {"beyond the sub-states", {sub_state, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
-         });
+    play(
+        {"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
+        {
+            {"waiting",
+             {sub_state, 0},
+             {},
+             {services, {wait_for_event, self, with({{event, 3}})}},
+             only({{self.u8(1), 1}, {event, 0}})},
+            {"playing",
+             {sub_state, 1},
+             {},
+             {services, {start_second_sequence, self}},
+             only({{self.u8(1), 1}, {event, 0}})},
+            {"stepping", {sub_state, 2}, {}, {services, {advance_progress, self}}, only({{self.u8(1), 1}, {event, 0}})},
+            {"beyond the sub-states", {sub_state, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
+        });
     play({"stage-f-01", behave, {self}, {{event, 3}}},
          {
              {"halted", {life, 2}, {}, {}, only()},

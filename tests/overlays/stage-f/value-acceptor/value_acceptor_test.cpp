@@ -3,69 +3,78 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), handed = record(1);
+constexpr Record self = record(0), answered = record(1);
 constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4,
                   acceptance_check = 0x8011DEB8;
-constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
+constexpr Address outcome_3 = 0x8011DF18, outcome_2 = 0x8011DF24, refuse = 0x8011DF30, common_exit = 0x8011DF40;
 constexpr Place sub_state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
-                status = self.u8(0x70), flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
-                offering = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B), handed_ptr = mem.u32(0x800BF844),
-                either_progress = mem.u8(0x800BF913);
+                byte_70 = self.u8(0x70), flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
+                progress_800BF80A = mem.u8(0x800BF80A), offered = mem.u8(0x800BF80B),
+                progress_800BF844 = mem.u32(0x800BF844), progress_800BF913 = mem.u8(0x800BF913);
 
 /// The outcome table of the values 89 to 104: the first writes 3 into +0x5E, the second 2, the third is refused, the
 /// fourth taken without a further write, and so on.
 Values outcome_table() {
     Values table;
     for (u32 i = 0; i < 16; ++i) {
-        const Address outcomes[] = {take_first, take_second, refuse, take_plain};
+        const Address outcomes[] = {outcome_3, outcome_2, refuse, common_exit};
         table = table + Values{{mem.u32(0x80109784 + 4 * i), outcomes[i % 4]}};
     }
     return table;
 }
 
-const Values offer = outcome_table() + Values{{code, 2}, {offering, 1}, {offered, 89}, {progress, 1}, {value, 7}};
+const Values offer =
+    outcome_table() + Values{{code, 2}, {progress_800BF80A, 1}, {offered, 89}, {progress, 1}, {value, 7}};
 
 TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
-    play(
-        {"stage-f-01", 0x8011DC14, {self}, {}, {{acceptance_check, runs}}},
-        {
-            {"code 3 needs nothing else",
-             {{code, 3}, {progress, 4}, {value, 7}},
-             {},
-             {{resident_80040D68, self, 0x801333F0}},
-             only({{status, 1}, {sub_state, 1}})},
-            {"an offer of 89 is taken with outcome 3",
-             offer,
-             {resident_8006FB0C, handed},
-             {{acceptance_check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
-             only(
-                 {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}),
-             any,
-             {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}},
-            {"resident_8006FB0C answers 0",
-             offer + Values{{offered, 90}},
-             {resident_8006FB0C, 0},
-             {acceptance_check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
-             only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {sub_state, 1}})},
-            {"refused by the table", offer + Values{{offered, 91}}, {}, {acceptance_check}, only({value, 0xFFFF})},
-            {"104, the last entry, is taken without a further write",
-             offer + Values{{offered, 104}},
-             {},
-             {acceptance_check, resident_8006FB0C, resident_80040D68},
-             only({{value, 104}, {handed_ptr, 0}, {status, 1}, {sub_state, 1}})},
-            {"88 is out of range", offer + Values{{offered, 88}}, {}, {acceptance_check}, only({value, 0xFFFF})},
-            {"105 is out of range", offer + Values{{offered, 105}}, {}, {acceptance_check}, only({value, 0xFFFF})},
-            {"while byte 0x800BF913 reads 0xFF",
-             offer + Values{{either_progress, 0xFF}},
-             {},
-             {acceptance_check},
-             only()},
-            {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
-            {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
-            {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
-            {"while progress_800BF80A is 2", offer + Values{{offering, 2}}, {}, {}, only()},
-            {"another code", {code, 1}, {}, {}, only()},
-        });
+    play({"stage-f-01", 0x8011DC14, {self}, {}, {{acceptance_check, runs}}},
+         {
+             {"code 3 needs nothing else",
+              {{code, 3}, {progress, 4}, {value, 7}},
+              {},
+              {{resident_80040D68, self, 0x801333F0}},
+              only({{byte_70, 1}, {sub_state, 1}})},
+             {"an offer of 89 is taken with outcome 3",
+              offer,
+              {resident_8006FB0C, answered},
+              {{acceptance_check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
+              only({{value, 89},
+                    {progress, 3},
+                    {progress_800BF844, answered},
+                    {answered.u8(0x5E), 0},
+                    {byte_70, 1},
+                    {sub_state, 1}}),
+              any,
+              {{value, 89},
+               {progress, 3},
+               {progress_800BF844, answered},
+               {answered.u8(0x5E), 0},
+               {byte_70, 1},
+               {sub_state, 1}}},
+             {"resident_8006FB0C answers 0",
+              offer + Values{{offered, 90}},
+              {resident_8006FB0C, 0},
+              {acceptance_check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
+              only({{value, 90}, {progress, 2}, {progress_800BF844, 0}, {byte_70, 1}, {sub_state, 1}})},
+             {"refused by the table", offer + Values{{offered, 91}}, {}, {acceptance_check}, only({value, 0xFFFF})},
+             {"104, the last entry, is taken without a further write",
+              offer + Values{{offered, 104}},
+              {},
+              {acceptance_check, resident_8006FB0C, resident_80040D68},
+              only({{value, 104}, {progress_800BF844, 0}, {byte_70, 1}, {sub_state, 1}})},
+             {"88 is out of range", offer + Values{{offered, 88}}, {}, {acceptance_check}, only({value, 0xFFFF})},
+             {"105 is out of range", offer + Values{{offered, 105}}, {}, {acceptance_check}, only({value, 0xFFFF})},
+             {"while byte 0x800BF913 reads 0xFF",
+              offer + Values{{progress_800BF913, 0xFF}},
+              {},
+              {acceptance_check},
+              only()},
+             {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
+             {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
+             {"while progress_800BF80A is 0", offer + Values{{progress_800BF80A, 0}}, {}, {}, only()},
+             {"while progress_800BF80A is 2", offer + Values{{progress_800BF80A, 2}}, {}, {}, only()},
+             {"another code", {code, 1}, {}, {}, only()},
+         });
 }
 
 TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
@@ -76,11 +85,11 @@ TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
              {"outcome 2", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},
              {"refused", {offered, 91}, {}, {}, only({value, 0xFFFF}), 0},
              {"taken without a further write", {offered, 92}, {}, {}, only({value, 92}), 1},
-             {"byte 0x800BF913 at 0xFF", {either_progress, 0xFF}, {}, {}, only(), 0},
+             {"byte 0x800BF913 at 0xFF", {progress_800BF913, 0xFF}, {}, {}, only(), 0},
          });
     play({"stage-f-01", 0x8011DED4, {self}, given + Values{{v0, 0x800C0000}}},
          {{"entered at the look-up", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1}});
-    play({"stage-f-01", take_plain, {self}}, {{"the common exit", {}, {}, {}, only(), 1}});
+    play({"stage-f-01", common_exit, {self}}, {{"the common exit", {}, {}, {}, only(), 1}});
 }
 
 TEST(ValueAcceptor, PlaysTheSecondSequenceByProgress) {
@@ -90,9 +99,9 @@ TEST(ValueAcceptor, PlaysTheSecondSequenceByProgress) {
               {{flags, 255}, {progress, 2}},
               {},
               {{resident_80040D68, self, 0x80133700}},
-              only({{sub_state, 2}, {status, 1}}),
+              only({{sub_state, 2}, {byte_70, 1}}),
               any,
-              {{sub_state, 2}, {status, 1}}},
+              {{sub_state, 2}, {byte_70, 1}}},
              {"while it runs", {{flags, 254}, {progress, 2}}, {}, {}, only()},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record list = record(0), grid = record(1), corners = record(2), other_grid = record(3);
+constexpr Record list = record(0), grid = record(1), points_record = record(2), other_grid = record(3);
 constexpr Place count = list.u8(6), grid_word = mem.u32(0x800ECF78);
 constexpr Address cover_triangle = 0x8012E610;
 
@@ -27,8 +27,16 @@ Values listed(std::initializer_list<int> entries) {
 Rows cover_rows(Place points) {
     return {
         {"one row", {points, {0, 2, 5, 2, 3, 2}}, {}, {}, only()},
-        {"bends left", {points, {3, 3, 1, 2, 3, 0}}, {}, {}, listed({3, 4, 12, 13, 14, 21, 22, 23, 24, 33, 34})},
-        {"bends right", {points, {2, 1, 0, 0, 0, 3}}, {}, {}, listed({0, 1, 10, 11, 12, 13, 20, 21, 22, 30, 31})},
+        {"the middle point left of the long edge",
+         {points, {3, 3, 1, 2, 3, 0}},
+         {},
+         {},
+         listed({3, 4, 12, 13, 14, 21, 22, 23, 24, 33, 34})},
+        {"the middle point right of it",
+         {points, {2, 1, 0, 0, 0, 3}},
+         {},
+         {},
+         listed({0, 1, 10, 11, 12, 13, 20, 21, 22, 30, 31})},
         {"one column", {points, {2, 3, 2, 1, 2, 2}}, {}, {}, listed({12, 13, 22, 23, 32, 33})},
         {"flat top", {points, {3, 0, 1, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
         {"flat top, in order", {points, {1, 0, 3, 0, 2, 1}}, {}, {}, listed({1, 2, 3, 4, 12, 13})},
@@ -51,16 +59,18 @@ TEST(CellCover, ListsTheCellsRowByRow) {
                                         {"stage-l-01", 0x80114D30},
                                         {"stage-n", 0x8010EC34},
                                         {"stage-v-01", 0x8011478C}})
-        play({module, start, {list, corners, corners + 8, corners + 16}, cells}, cover_rows(corners.s32(0)));
+        play({module, start, {list, points_record, points_record + 8, points_record + 16}, cells},
+             cover_rows(points_record.s32(0)));
 }
 
-TEST(CellCover, TakesCornersAsHalvesInStagesJRSTAndU) {
+TEST(CellCover, TakesPointsAsHalvesInStagesJRSTAndU) {
     for (const auto& [module, start] : {std::pair{"stage-j-01", 0x80110CF8},
                                         {"stage-r", 0x8010B420},
                                         {"stage-s-01", 0x8010CCDC},
                                         {"stage-t-01 stage-t-02", 0x8010C440},
                                         {"stage-u", 0x8010BFBC}})
-        play({module, start, {list, corners, corners + 4, corners + 8}, six_by_five()}, cover_rows(corners.s16(0)));
+        play({module, start, {list, points_record, points_record + 4, points_record + 8}, six_by_five()},
+             cover_rows(points_record.s16(0)));
 }
 
 TEST(ViewFootprint, SetsTheListUpFromTheGrid) {
@@ -70,7 +80,7 @@ TEST(ViewFootprint, SetsTheListUpFromTheGrid) {
 }
 
 TEST(ViewFootprint, CoversTheCellsAhead) {
-    // Yaw 100, pitch 77. The tilt moves all corners by (0, -3000); C's z of -1400 becomes -2 cells, not -3.
+    // Yaw 100, pitch 77. The pitch term moves all points by (0, -3000); C's z of -1400 becomes -2 cells, not -3.
     play({"stage-f-01",
           0x8012E2F4,
           {list},
@@ -79,7 +89,7 @@ TEST(ViewFootprint, CoversTheCellsAhead) {
            {mem.s16(0x1F8000D2), 6400},
            {mem.s16(0x1F8000DA), 3200},
            {mem.s16(0x1F8000F0), {77, 100}}}},
-         {{"corners",
+         {{"the footprint points",
            {},
            {{math::sin, {-1000, 1000, 0, -2048, 0}}, {math::cos, {3900, 3900, 4096, 4096}}},
            {{math::sin, 3541},
