@@ -1,6 +1,6 @@
 // Draws the listed cells: first it readies what the face loops share (a black far colour, the view's rotation and
-// translation with view_y_offset taken off its y, and the frame that the fade by distance measures in), then it has
-// each cell's triangles and quads drawn.
+// translation with view_y_offset taken off its y, and fade_direction, along which the fade measures distances), then
+// it has each listed mesh block's triangles and quads drawn.
 #include "game/cell_list.h"
 #include "game/main_actor.h"
 #include "game/packets.h"
@@ -14,15 +14,12 @@ using namespace stage_i_geometry;
 namespace stage_i::stage_geometry {
 namespace {
 
-/// Writes nine rotation elements, taken from the first matrix, into the second; only those are relied on.
-constexpr Routine rotation_from_view = resident_80051B34;
-
 constexpr LocalRecord<Matrix> draw_matrix{16};
 
 constexpr Ref<CellList> list{s0};
-constexpr Ref<MeshBlock> cell{a0};
+constexpr Ref<MeshBlock> block{a0};
 constexpr Cursor<CellEntry> entry{s1};
-constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4}, past_triangles{v0};
+constexpr Int header{s0}, ordering_table{s2}, end{s3}, table{s4}, past_triangles{v0};
 
 /// Leaves the answer in v0, and the ordering table in a1 for the loops.
 bool cells_remain() {
@@ -31,8 +28,8 @@ bool cells_remain() {
     return v0 != 0;
 }
 
-/// The view's matrix as it stands, but with view_y_offset taken off its y.
-void lower_translation() {
+/// The view's translation, with view_y_offset taken off its y.
+void offset_translation() {
     draw_matrix->translation()->x() = view_matrix->translation()->x();
     const s32 y = view_matrix->translation()->y();
     const s16 y_offset = s16(view_y_offset);
@@ -64,20 +61,21 @@ Answer draw_listed_cells() {
             entry = list->entry(0);
             end = list->entry(listed);
         }
-        grid = list->grid();
+        table = list->grid();
         ordering_table = ot_base_ptr;
-        CALL(rotation_from_view(view_matrix, draw_matrix), 0x80115FC8, 31);
-        lower_translation();
+        // Of what resident_80051B34 leaves in draw_matrix only the nine rotation elements are relied on.
+        CALL(resident_80051B34(view_matrix, draw_matrix), 0x80115FC8, 31);
+        offset_translation();
         load_matrix(draw_matrix);
         if (!cells_remain()) goto finish;
         do {
             BLOCK(0x80116044, 8);
-            cell = grid + 4 * entry->word_offset();
+            block = table + 4 * entry->word_offset();
             ++entry;
-            face_counts = cell->face_counts();
-            CALL(draw_triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x80116064, 5);
-            face_counts = u32(face_counts) >> 16;
-            CALL(draw_quads(past_triangles, ordering_table, u8(face_counts)), 0x80116078, 3);
+            header = block->face_counts();
+            CALL(draw_triangles(block->cell_faces(), ordering_table, u8(header)), 0x80116064, 5);
+            header = u32(header) >> 16;
+            CALL(draw_quads(past_triangles, ordering_table, u8(header)), 0x80116078, 3);
         } while (cells_remain());
     finish:
         BLOCK(0x80116084, 8);

@@ -62,8 +62,8 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
          });
 }
 
-TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
-    // The second cell has no faces; only the low byte of each count is handed on. The heading is signed.
+TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachMeshBlock) {
+    // The mesh block of entry 1 has no faces; only the low byte of each count is handed on. The heading is signed.
     const Values cells = {{count, 2},
                           {list.u32(12), grid},
                           {list.u16(16), {3, 10}},
@@ -81,7 +81,7 @@ TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
                              {gte::control(22), 0},   {gte::control(23), 0}};
     play({"stage-i-01 stage-i-09 stage-i-10", 0x80115F1C, {list}, cells},
          {
-             {.name = "two cells",
+             {.name = "two entries",
               .answers = {{math::cos, 4096},
                           {math::sin, 100},
                           {resident_80051B34, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
