@@ -85,6 +85,7 @@ struct Actor : Record {
     FIELD(u8, byte_08, 0x08)            // where only its offset is known
     FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
     FIELD(u8, byte_09, 0x09)            // where only its offset is known
+    FIELD(u8, sub_record_count, 0x09)   // stage K's area-entry set-up: the sub-records linked from +0xC0
     FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the set-ups write
     FIELD(u8, contact_class, 0x0C)      // stage F's object contact: the contact class
     FIELD(u8, class_0C, 0x0C)           // stage F's hand-over check: the class

@@ -17,10 +17,10 @@ constexpr u32 variant_count = 6;
 constexpr Address start_table = 0x801178E0;  // PartPlacement entries, one for each sub-record, in overlay data
 constexpr u8 kind_value = 38, kind_value_when_set = 39;  // by the progress byte 0x800BFA58
 
-constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::run_gate
+constexpr u8 byte_1_clear = 0, byte_1_set = 1;  // Actor::byte_01
 constexpr s16 half_turn = 0x800;
 constexpr int call_a0 = 1, call_a1 = 6;  // of resident_80042354
-constexpr int set_up_state = 2;
+constexpr int state_2 = 2;               // of resident_object_change_state
 constexpr u8 start_main_state = 4, start_state = 33;
 
 /// Gives each of the actor's sub-records its kind value through resident_80051B04, and its place from the start table.
@@ -36,7 +36,7 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Part
         }
         JOIN(0x04, 4);
         index = 0;
-        if (actor->second_part_count() == 0) return done(false);
+        if (actor->sub_record_count() == 0) return done(false);
         BLOCK(0x14, 3);
         entry = start_table;
         link = actor;
@@ -59,7 +59,7 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Part
             }
             ++entry;
             ++link;
-        } while (s32(index) < s32(actor->second_part_count()));
+        } while (s32(index) < s32(actor->sub_record_count()));
         return done(true);
     }
 }
@@ -84,19 +84,19 @@ Answer set_up_by_area_entry() {
         BLOCK(0x8010932C, 7);
         JUMP(variant_blocks[variant])
         CASE(0x80109348, 2) {
-            actor->run_gate() = byte_1_clear;
+            actor->byte_01() = byte_1_clear;
             goto tail;
         }
         CASE(0x80109350, 3) {
-            actor->run_gate() = byte_1_set;
+            actor->byte_01() = byte_1_set;
             goto call_80042354;
         }
         CASE(0x8010935C, 4) {
-            actor->run_gate() = byte_1_set;
+            actor->byte_01() = byte_1_set;
             goto call_8003315C;
         }
         CASE(0x8010936C, 6) {
-            actor->run_gate() = byte_1_set;
+            actor->byte_01() = byte_1_set;
             actor->heading() = half_turn;
             CALL(resident_8003315C(actor), 0x80109384);
         call_80042354:
@@ -105,7 +105,7 @@ Answer set_up_by_area_entry() {
             goto tail;
         }
         CASE(0x80109398, 4) {
-            actor->run_gate() = byte_1_set;
+            actor->byte_01() = byte_1_set;
             CALL(resident_8003315C(actor), 0x801093A8, 5);
             v0 = stage_k_event_step;  // nonzero picks kind value 39 for the sub-records
             RUN(0x801093BC, 0x801093EC, set_up_sub_records(actor, kind, index, entry, link));
@@ -114,7 +114,7 @@ Answer set_up_by_area_entry() {
             goto tail;
         }
         CASE(0x80109438, 5) {
-            actor->run_gate() = byte_1_set;
+            actor->byte_01() = byte_1_set;
             actor->heading() = half_turn;
         call_8003315C:
             JOIN(0x8010944C, 2);
@@ -124,7 +124,7 @@ Answer set_up_by_area_entry() {
             actor->half_142() = 0;
             actor->half_58() = 0;
             CALL(resident_80054198(actor), 0x80109464, 4);
-            CALL(resident_object_change_state(actor, set_up_state, 0), 0x80109474, 17);
+            CALL(resident_object_change_state(actor, state_2, 0), 0x80109474, 17);
             object_gate_byte = 1;
             actor->main_state() = start_main_state;
             actor->state() = start_state;
@@ -137,7 +137,7 @@ Answer set_up_by_area_entry() {
 }
 
 /// a0: the actor. Variant 4's sub-record set-up on its own, for the stage's own routines.
-Answer set_up_parts_alone() {
+Answer set_up_sub_records_alone() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<MainActor> actor{s4};
     constexpr Int kind{s3}, index{s2};
@@ -158,4 +158,4 @@ Answer set_up_parts_alone() {
 }  // namespace stage_k::area_entry_set_up
 
 BODY(stage_k, func_801092E8, stage_k::area_entry_set_up::set_up_by_area_entry());
-BODY(stage_k, func_801094B8, stage_k::area_entry_set_up::set_up_parts_alone());
+BODY(stage_k, func_801094B8, stage_k::area_entry_set_up::set_up_sub_records_alone());

@@ -32,7 +32,7 @@ constexpr Routine configure_stream = resident_8008CEB0;
 constexpr Routine set_slice_callback = resident_8009C8BC;
 /// (frame data, run-length buffer): decodes a frame's compressed data into run-length data for the decoder.
 constexpr Routine decode_frame = resident_8009CCE0;
-/// (frame data): gives the frame's sectors back to the stream reader.
+/// (frame data): gives the frame's data back to the stream reader.
 constexpr Routine release_frame = resident_8008CF40;
 /// (data out-word, header out-word): 0 when a complete frame is ready.
 constexpr Routine poll_frame = resident_8008D030;

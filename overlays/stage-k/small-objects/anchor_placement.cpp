@@ -1,5 +1,5 @@
-// Keeps a record at a fixed offset from the anchor record, turned with the anchor: the routine that the section hover
-// object calls to carry its record along.
+// Places a record at the anchor record's position plus its own offset, turned through resident_80084470 with the
+// anchor's +0x98: the routine that the section hover object calls.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-k/routines.h"

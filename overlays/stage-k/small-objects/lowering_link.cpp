@@ -1,5 +1,5 @@
-// An object that waits for the scripted sequence to reach its second step, then lowers a half of the record linked to
-// it step by step and tells the sequence when that half has gone far enough.
+// An object that waits for event_step to reach 2, then lowers a half of the record linked to it by 128 a call and
+// sets event_step to 3 once that half is below -1791.
 #include "game/progress.h"
 #include "game/services.h"
 
@@ -37,16 +37,16 @@ Answer lower_link() {
         if (state == Lowering::lowering) goto lower;
 
         BLOCK(0x80111C54, 2);
-        if (state >= Lowering::done) goto gate_one;
+        if (state >= Lowering::done) goto v0_one;
         BLOCK(0x80111C5C, 2);
-        if (state != Lowering::waiting) goto gate_one;
+        if (state != Lowering::waiting) goto v0_one;
 
         BLOCK(0x80111C64, 6);
-        if (stage_k_event_step < start_step) goto gate_one;
+        if (stage_k_event_step < start_step) goto v0_one;
         BLOCK(0x80111C7C, 3);
         v0 = 1;
         self->state() = Lowering::lowering;
-        goto mark;
+        goto set_byte_1;
 
     lower:
         BLOCK(0x80111C88, 13);
@@ -56,7 +56,7 @@ Answer lower_link() {
             linked->half_08() = half - lowering_step;
         }
         linked = self->linked();
-        if (linked->half_08() >= lowest_half) goto gate_one;
+        if (linked->half_08() >= lowest_half) goto v0_one;
         BLOCK(0x80111CBC, 6);
         {
             const u8 reached = self->state();
@@ -64,12 +64,12 @@ Answer lower_link() {
         }
         stage_k_event_step = lowered_step;
 
-    gate_one:
+    v0_one:
         JOIN(0x80111CD4, 1);
         v0 = 1;
-    mark:
+    set_byte_1:
         JOIN(0x80111CD8, 1);
-        self->run_gate() = v0;
+        self->byte_01() = v0;
         JOIN(0x80111CDC, 2);
         CALL(resident_80077E7C(self), 0x80111CE4, 2);
         CALL(resident_800517F8(self), 0x80111CEC, 4);

@@ -68,7 +68,7 @@ Answer switch_part_variant() {
         stage_k_event_step = one;
     apply:
         JOIN(0x8010EC14, 3);
-        CALL(set_up_parts_alone(main_actor), 0x8010EC20, 4);
+        CALL(set_up_sub_records_alone(main_actor), 0x8010EC20, 4);
         v0 = 1;
         return frame.ret();
     }

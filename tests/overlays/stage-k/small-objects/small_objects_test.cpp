@@ -6,53 +6,47 @@ namespace {
 constexpr Record self = record(0), linked = record(1), anchor = record(2), other_anchor = record(3);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077E7C = 0x80077E7C,
                   resident_80084470 = 0x80084470;
-constexpr Place run_gate = self.u8(1), state = self.u8(5), half_08 = linked.s16(8), step = mem.u8(0x800BFA58),
+constexpr Place byte_1 = self.u8(1), state = self.u8(5), half_08 = linked.s16(8), step = mem.u8(0x800BFA58),
                 anchor_ptr = mem.u32(0x1F800248);
 
-TEST(TwoResidentCalls, Resident80051B70With12AndTheStepsIdThenResident800517F8) {
-    for (const auto& [entry, set_up_id] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
+TEST(TwoResidentCalls, Resident80051B70With12AndFiveOrSixThenResident800517F8) {
+    for (const auto& [entry, k] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
         play({"stage-k", entry, {self}, {}, {resident_800517F8, 7}},
-             {{"both calls",
-               {},
-               {},
-               {{resident_80051B70, self, 12, set_up_id}, {resident_800517F8, self}},
-               only(),
-               7,
-               {}}});
+             {{"both calls", {}, {}, {{resident_80051B70, self, 12, k}, {resident_800517F8, self}}, only(), 7, {}}});
     }
 }
 
-TEST(RunGateMark, SetsTheRunGateAndAnswersOne) {
-    play({"stage-k", 0x80111C28, {self}}, {{"marks", {}, {}, {}, only({run_gate, 1}), 1}});
+TEST(ByteOneMark, SetsByteOneAndAnswersOne) {
+    play({"stage-k", 0x80111C28, {self}}, {{"marks", {}, {}, {}, only({byte_1, 1}), 1}});
 }
 
-TEST(LinkedLowering, WaitsForTheSequenceThenLowersTheLinkedHalf) {
-    const Calls every_frame{{resident_80077E7C, self, with({run_gate, 1})}, {resident_800517F8, self}};
+TEST(LinkedLowering, WaitsForEventStepTwoThenLowersTheLinkedHalf) {
+    const Calls every_frame{{resident_80077E7C, self, with({byte_1, 1})}, {resident_800517F8, self}};
     play({"stage-k", 0x80111C34, {self}, {{self.u32(0xC4), linked}, {step, 1}}, {resident_800517F8, 9}},
          {
-             {"waits", {}, {}, every_frame, only({run_gate, 1}), 9, {{run_gate, 1}}},
-             {"starts", {step, 2}, {}, every_frame, only({{state, 1}, {run_gate, 1}})},
-             {"starts later too", {step, 200}, {}, every_frame, only({{state, 1}, {run_gate, 1}})},
-             {"lowers", {state, 1}, {}, every_frame, only({{half_08, -128}, {run_gate, 1}}), 9},
+             {"waits", {}, {}, every_frame, only({byte_1, 1}), 9, {{byte_1, 1}}},
+             {"starts", {step, 2}, {}, every_frame, only({{state, 1}, {byte_1, 1}})},
+             {"starts later too", {step, 200}, {}, every_frame, only({{state, 1}, {byte_1, 1}})},
+             {"lowers", {state, 1}, {}, every_frame, only({{half_08, -128}, {byte_1, 1}}), 9},
              {"just short of the end",
               {{state, 1}, {half_08, -1663}},
               {},
               every_frame,
-              only({{half_08, -1791}, {run_gate, 1}})},
+              only({{half_08, -1791}, {byte_1, 1}})},
              {"ends",
               {{state, 1}, {half_08, -1664}},
               {},
               every_frame,
-              only({{half_08, -1792}, {state, 2}, {step, 3}, {run_gate, 1}}),
+              only({{half_08, -1792}, {state, 2}, {step, 3}, {byte_1, 1}}),
               any,
-              {{half_08, -1792}, {state, 2}, {step, 3}, {run_gate, 1}}},
+              {{half_08, -1792}, {state, 2}, {step, 3}, {byte_1, 1}}},
              {"wraps at sixteen bits",
               {{state, 1}, {half_08, -32700}},
               {},
               every_frame,
-              only({{half_08, 32708}, {run_gate, 1}})},
-             {"done", {{state, 2}, {step, 2}}, {}, every_frame, only({run_gate, 1})},
-             {"beyond", {{state, 0xFF}, {step, 2}}, {}, every_frame, only({run_gate, 1})},
+              only({{half_08, 32708}, {byte_1, 1}})},
+             {"done", {{state, 2}, {step, 2}}, {}, every_frame, only({byte_1, 1})},
+             {"beyond", {{state, 0xFF}, {step, 2}}, {}, every_frame, only({byte_1, 1})},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), part = record(2), main = Record{0x800E7E80};
 constexpr Address spawn_kind_object = 0x8010EB90, switch_part_variant = 0x8010EBF0, resident_actor_alloc = 0x80072DDC,
-                  set_up_parts_alone = 0x801094B8, resident_80051B04 = 0x80051B04;
+                  set_up_sub_records_alone = 0x801094B8, resident_80051B04 = 0x80051B04;
 constexpr Place byte_BF = self.u8(0xBF), step = mem.u8(0x800BFA58);
 
 TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsByteBFLessOne) {
@@ -27,30 +27,30 @@ TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsByteBFLessOne) {
 TEST(PartVariantSwitch, OnlyByteBFOneSetsEventStepToZero) {
     play({"stage-k", switch_part_variant, {self}, {step, 7}},
          {
-             {"byte +0xBF at 1", {byte_BF, 1}, {}, {{set_up_parts_alone, main}}, only({step, 0}), 1},
-             {"byte +0xBF at 0", {byte_BF, 0}, {}, {{set_up_parts_alone, main}}, only({step, 1}), 1},
-             {"byte +0xBF at 2", {byte_BF, 2}, {}, {{set_up_parts_alone, main}}, only({step, 1}), 1},
-             {"byte +0xBF at 255", {byte_BF, 255}, {}, {{set_up_parts_alone, main}}, only({step, 1}), 1},
+             {"byte +0xBF at 1", {byte_BF, 1}, {}, {{set_up_sub_records_alone, main}}, only({step, 0}), 1},
+             {"byte +0xBF at 0", {byte_BF, 0}, {}, {{set_up_sub_records_alone, main}}, only({step, 1}), 1},
+             {"byte +0xBF at 2", {byte_BF, 2}, {}, {{set_up_sub_records_alone, main}}, only({step, 1}), 1},
+             {"byte +0xBF at 255", {byte_BF, 255}, {}, {{set_up_sub_records_alone, main}}, only({step, 1}), 1},
          });
 }
 
 TEST(PartVariantSwitch, TheByteBFSetsEventStepAndTheLinkedRecordsVariant) {
     const Values one_part{{main.u8(9), 1}, {main.u32(0xC0), part}};
-    play({"stage-k", switch_part_variant, {self}, {}, {set_up_parts_alone, runs}},
+    play({"stage-k", switch_part_variant, {self}, {}, {set_up_sub_records_alone, runs}},
          {
              {"variant 38",
               {one_part + Values{byte_BF, 1}},
               {},
-              {set_up_parts_alone, {resident_80051B04, part, 38, 0}},
+              {set_up_sub_records_alone, {resident_80051B04, part, 38, 0}},
               {step, 0},
               1},
              {"variant 39",
               {one_part + Values{byte_BF, 4}},
               {},
-              {set_up_parts_alone, {resident_80051B04, part, 39, 0}},
+              {set_up_sub_records_alone, {resident_80051B04, part, 39, 0}},
               {step, 1},
               1},
-             {"no parts", {{byte_BF, 1}, {main.u8(9), 0}}, {}, {set_up_parts_alone}, only({step, 0}), 1},
+             {"no parts", {{byte_BF, 1}, {main.u8(9), 0}}, {}, {set_up_sub_records_alone}, only({step, 0}), 1},
          });
 }
 
