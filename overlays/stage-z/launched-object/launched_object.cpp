@@ -18,14 +18,13 @@ struct LaunchedObject : Actor {
     FIELD(u32, table_lead, 0x68)
 };
 
-enum Worker : u8 { worker_0, worker_1, worker_2 };
+enum Worker : u8 { selector_0, selector_1, selector_2 };
 
 constexpr int flight_frames = 60, set_up_flags_0B = 32, value_minus_10 = -10;
 constexpr int identifier_1542 = 1542, identifier_1543 = 1543, identifier_1551 = 1551, identifier_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
-constexpr Routine draw_trailing_copies{0x8013788C}, worker_routine_0{0x801164D0}, worker_routine_1{0x80116518},
-    worker_routine_2{0x801165BC};
+constexpr Routine draw_trailing_copies{0x8013788C}, worker_0{0x801164D0}, worker_1{0x80116518}, worker_2{0x801165BC};
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
 void fly(Ptr<LaunchedObject> self) {
@@ -47,7 +46,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->half_80() = 40;
         self->half_84() = 40;
         self->main_state() = Life::running;
-        self->worker() = worker_0;
+        self->worker() = selector_0;
         self->frames_left() = flight_frames;
         self->byte_5F() = 0;
         return done();
@@ -79,7 +78,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         if (self->byte_5F() != 0) {
             BLOCK(0x801161E0, 4);
             self->main_state() = Life::state_2;
-            self->worker() = worker_1;
+            self->worker() = selector_1;
             CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
         }
@@ -119,24 +118,24 @@ Answer run_worker(Ptr<LaunchedObject> self) {
 
     SECTION(0x801162B0) {
         BLOCK(0x801162B0, 4);
-        if ((worker = self->worker()) == worker_1) {
+        if ((worker = self->worker()) == selector_1) {
             BLOCK(0x801162F8, 2);
-            CALL(worker_routine_1(self), 0x80116300, 2);
+            CALL(worker_1(self), 0x80116300, 2);
             return done();
         }
         JOIN(0x801162C0, 3);
         if (worker < 2) {
             BLOCK(0x801162CC, 2);
-            if (worker == worker_0) {
+            if (worker == selector_0) {
                 BLOCK(0x801162E8, 2);
-                CALL(worker_routine_0(self), 0x801162F0, 2);
+                CALL(worker_0(self), 0x801162F0, 2);
                 return done();
             }
         }
         BLOCK(0x801162D4, 3);
-        if (worker == worker_2) {
+        if (worker == selector_2) {
             BLOCK(0x80116308, 2);
-            return leave_to_callee(worker_routine_2(self), 0x80116310);
+            return leave_to_callee(worker_2(self), 0x80116310);
         }
         JOIN(0x801162E0, 2);
         return done();
