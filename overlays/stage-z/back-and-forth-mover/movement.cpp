@@ -11,8 +11,8 @@ constexpr int low_turn_line = 5051, high_turn_line = 5400, low_limit = 4750, hig
 constexpr int acceleration = 96, braking = 640, top_speed = 7680;
 constexpr int hop_impulse = -16512, y_speed_limit = 14976, run_entry = 30, hop_entry = 20, brake_entry = 31,
               stop_entry = 36;
-constexpr int stopped_wait = 16, call_a0 = 0, call_a2 = -90;
-constexpr u8 bit_0x80 = 0x80;  // in the spawn_flags of the record that resident_8003116C answers
+constexpr int stopped_wait = 16, resident_8003116C_a0 = 0, resident_8003116C_a2 = -90;
+constexpr u8 bit_0x80 = 0x80;  // ORed into +0x28 of the record that resident_8003116C answers
 
 constexpr Routine control_speed{0x80113468};
 
@@ -22,7 +22,7 @@ Answer control_speed_body() {
     constexpr Ref<Mover> self{s0};
     constexpr Int time_left{a1}, past_line{v0}, answer{v0};
     constexpr Ref<Actor> answered{v0};
-    constexpr LocalRecord<Position> call_point{16};
+    constexpr LocalRecord<Position> point{16};
 
     ROUTINE(0x80113468, 8) {
         frame.open();
@@ -85,13 +85,13 @@ Answer control_speed_body() {
         BLOCK(0x801135C4, 5);
         if ((run_pass_count & 3) == 0) {
             BLOCK(0x801135D8, 15);
-            call_point->x() = u16(self->x());
+            point->x() = u16(self->x());
             {
                 const u16 y = self->y();
-                call_point->y() = y + height_offset(self);
+                point->y() = y + height_offset(self);
             }
-            call_point->z() = u16(self->z());
-            CALL(resident_8003116C(call_a0, call_point->address, call_a2), 0x80113614, 2);
+            point->z() = u16(self->z());
+            CALL(resident_8003116C(resident_8003116C_a0, point->address, resident_8003116C_a2), 0x80113614, 2);
             if (answered != 0) {
                 BLOCK(0x8011361C, 5);
                 answered->spawn_flags() |= bit_0x80;

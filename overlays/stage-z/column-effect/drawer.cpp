@@ -13,14 +13,14 @@ using namespace effects;
 
 /// The three levels that the model set-up takes; the fourth byte keeps the template's value.
 struct ModelTint : Record {
-    FIELD(u8, first, 0)
-    FIELD(u8, second, 1)
-    FIELD(u8, third, 2)
+    FIELD(u8, byte_0, 0)
+    FIELD(u8, byte_1, 1)
+    FIELD(u8, byte_2, 2)
 };
 
 constexpr s32 radius = 200, angle_step = 341, random_mask = 0x1FF, column_tint = 16;
 constexpr s32 helix_points = 36, colour_0_points = 2, helix_colour_factor = 148, helix_flag = 5;
-constexpr s32 bar_points = 3, bar_step = 300, bar_test_argument = -50, draw_param_per_height = 8;
+constexpr s32 bar_points = 3, bar_step = 300, resident_800317CC_a0 = -50, draw_param_per_height = 8;
 
 constexpr Address flash_pass_model = 0x8013FF74, second_pass_model = 0x8013FF08;
 constexpr Address bar_colour_template = 0x8010A2D0, bar_flag_template = 0x8010A2E0;
@@ -37,9 +37,9 @@ constexpr LocalTable<u8> helix_flags{456}, bar_flags{512};
 s32 times_radius(s32 factor) { return radius * factor >> 12; }
 
 void fill_tint(s32 outer, s32 middle) {
-    tint->first() = outer;
-    tint->third() = outer;
-    tint->second() = middle;
+    tint->byte_0() = outer;
+    tint->byte_2() = outer;
+    tint->byte_1() = middle;
 }
 
 /// The flash pass's tint: its level is read before its tint.
@@ -103,15 +103,15 @@ Answer draw_helix() {
     }
 }
 
-void hang_bar(s32 x, s32 y, s32 z) {
+void place_bar(s32 x, s32 y, s32 z) {
     for (int i = 0; i < bar_points; ++i) set_point(points[i], x, y + i * bar_step, z);
 }
 
-/// The bar at its x, below the column's y by its height: the column's z is read before its y.
-void hang_bar_below_column(s32 x, s32 height) {
+/// The bar at its x, at the column's y plus its height: the column's z is read before its y.
+void place_bar_at_height(s32 x, s32 height) {
     const s32 z = u16(self->z()) + times_radius(v0);
     const s32 y = u16(self->y()) + height;
-    hang_bar(x, y, z);
+    place_bar(x, y, z);
 }
 
 constexpr u32 colour_1_mask = gpu::grey(0x7F), colour_2_mask = gpu::grey(0x3F);
@@ -140,9 +140,9 @@ Answer draw_bar() {
         CALL(resident_cos(angle), 0x80139850, 11);
         bar_x = u16(self->x()) + times_radius(v0);
         CALL(resident_sin(angle), 0x8013987C, 25);
-        hang_bar_below_column(bar_x, height);
+        place_bar_at_height(bar_x, height);
         load_point(points[0]);
-        CALL(resident_800317CC(bar_test_argument), 0x801398E0, 2);
+        CALL(resident_800317CC(resident_800317CC_a0), 0x801398E0, 2);
         if (skips) return done();
 
         BLOCK(0x801398E8, 2);

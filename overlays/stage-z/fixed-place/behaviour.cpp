@@ -1,5 +1,5 @@
 // The fixed-place object's life: set down by its variant and the area's progress, then each variant's steps, with
-// the second variant's wait and sequences written here.
+// variant 1's wait and sequences written here.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -15,11 +15,11 @@ constexpr u8 area_bit_variant = 2, value_24 = 24;
 // Where each variant is set down, in 16.16.
 constexpr u32 low_x = 0x32890000, low_z = 0x40350000, raised_x = 0x31FC0000, raised_z = 0x40CB0000;
 constexpr u32 third_x = 0x2CFD0000, third_z = 0x484F0000, ground_y = 0xD0300000;
-// The first variant's step that the set-up starts it at; a signalled area starts it at 9, the value of `active`.
-constexpr u8 first_variant_start = 5;
+// Variant 0's step that the set-up starts it at; a signalled area starts it at 9, the value of `active`.
+constexpr u8 variant_0_start = 5;
 
-/// (actor): the step routines of the first and the third variant.
-constexpr Routine first_variant_step{0x80119E24}, third_variant_step{0x8011A03C};
+/// (actor): the step routines of variants 0 and 2.
+constexpr Routine variant_0_step{0x80119E24}, variant_2_step{0x8011A03C};
 
 enum Wait : u8 { waiting, playing };
 
@@ -103,7 +103,7 @@ Answer behave() {
             JOIN(0x8011A3FC, 2);
             self->fine_z() = raised_z;
             JOIN(0x8011A404, 3);
-            // The first variant starts at the step that its signal calls for.
+            // Variant 0 starts at the step that its signal calls for.
             if ((progress_800BF850 & 0xF) == 0) goto start_plain;
             goto start_signalled;
         }
@@ -130,7 +130,7 @@ Answer behave() {
         goto on_the_ground;
     start_plain:
         BLOCK(0x8011A444, 1);
-        self->step_index() = first_variant_start;
+        self->step_index() = variant_0_start;
         goto on_the_ground;
     placed:
         BLOCK(0x8011A448, 1);
@@ -143,21 +143,21 @@ Answer behave() {
     running:
         BLOCK(0x8011A470, 4);
         variant = self->variant();
-        if (variant == 1) goto second_variant;
+        if (variant == 1) goto variant_1;
         RUN(0x8011A480, 0x8011A4A0, section::pass_short_tree_of_three(variant));
         SELECT(variant)
         WHEN(0) {
             BLOCK(0x8011A4A8, 2);
-            CALL(first_variant_step(self), 0x8011A4B0, 2);
+            CALL(variant_0_step(self), 0x8011A4B0, 2);
             goto tail;
         }
         WHEN(2) {
             BLOCK(0x8011A5AC, 2);
-            CALL(third_variant_step(self), 0x8011A5B4);
+            CALL(variant_2_step(self), 0x8011A5B4);
         }
         goto tail;
 
-    second_variant:
+    variant_1:
         BLOCK(0x8011A4B8, 4);
         step = self->step_index();
         if (step == waiting) goto wait_for_trigger;

@@ -1,4 +1,4 @@
-// The first variant's worker: a chain of event steps that play sequences, count, and spawn children, and from the
+// Variant 0's worker: a chain of event steps that play sequences, count, and spawn children, and from the
 // fourth step on a timer that calls resident_800521F4, shakes a point of the record at 0x800E8008 and sets off effects
 // at fixed times.
 #include "game/compare_tree.h"

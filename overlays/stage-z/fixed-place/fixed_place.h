@@ -1,5 +1,5 @@
 // The fixed-place object: set down at one of a few spots by its variant and the area's progress, it plays the
-// sequences of its variant's steps; the first variant's worker also spawns children and shakes a point of the record at
+// sequences of its variant's steps; variant 0's worker also spawns children and shakes a point of the record at
 // 0x800E8008 on a timer.
 #pragma once
 
@@ -8,14 +8,14 @@
 namespace stage_z::fixed_place {
 
 /// Sequences that the behaviour, the variant steps and the event worker all start: the one a trigger plays first, the
-/// one that follows it, and the one that the worker and the first variant start when the word at 0x800BF850 has no
+/// one that follows it, and the one that the worker and variant 0 start when the word at 0x800BF850 has no
 /// low bits set.
 inline constexpr Address triggered_sequence = 0x8013D8AC, follow_up_sequence = 0x8013D8C4,
                          sequence_8013DFA8 = 0x8013DFA8;
 
 struct FixedPlace : Actor {
     FIELD(u8, request_flag, 0x01)
-    FIELD(u8, step_index, 0x05)  // the variant's step; in the first variant an index into its step table
+    FIELD(u8, step_index, 0x05)  // the variant's step; in variant 0 an index into its step table
     FIELD(u8, event_step, 0x06)  // the worker's step, or the sub-step of a sequence step
     FIELD(u8, spawn_step, 0x07)  // the worker's spawning and waiting
     FIELD(Ptr<Actor>, awaited_child, 0x14)

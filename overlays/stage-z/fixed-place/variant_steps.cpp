@@ -1,4 +1,4 @@
-// The fixed-place object's step routines of its first and third variants: waits on visibility, the trigger and the
+// The fixed-place object's step routines of its variants 0 and 2: waits on visibility, the trigger and the
 // object gate byte, and sequences picked by the area's progress.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/fixed-place/fixed_place.h"
@@ -6,8 +6,8 @@
 namespace stage_z::fixed_place {
 namespace {
 
-constexpr Table<Address> first_variant_cases{0x801099A4};
-constexpr u32 first_variant_steps = 11;
+constexpr Table<Address> variant_0_cases{0x801099A4};
+constexpr u32 variant_0_steps = 11;
 constexpr Address sequence_8013D90C = 0x8013D90C;
 constexpr Address sequence_8013DFB8 = 0x8013DFB8, sequence_8013E000 = 0x8013E000, sequence_8013E028 = 0x8013E028,
                   sequence_8013E038 = 0x8013E038, sequence_8013E0B0 = 0x8013E0B0, sequence_8013E130 = 0x8013E130,
@@ -15,11 +15,11 @@ constexpr Address sequence_8013DFB8 = 0x8013DFB8, sequence_8013E000 = 0x8013E000
 constexpr u8 value_24 = 24, value_16 = 16, value_17 = 17, value_6 = 6;
 constexpr u8 signalled_step = 10, worker_step = 5;
 
-/// (actor): the first variant's worker.
+/// (actor): variant 0's worker.
 constexpr Routine work{0x801198B8};
 
-/// (actor): one step of the first variant.
-Answer first_variant_step() {
+/// (actor): one step of variant 0.
+Answer variant_0_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<FixedPlace> self{s0};
     constexpr Int step{v1}, sub_step{v1}, value{v0}, next{v0};
@@ -28,9 +28,9 @@ Answer first_variant_step() {
         frame.open();
         self = a0;
         step = self->step_index();
-        if (u32(step) >= first_variant_steps) goto tail;
+        if (u32(step) >= variant_0_steps) goto tail;
         BLOCK(0x80119E48, 7);
-        JUMP(first_variant_cases[step])
+        JUMP(variant_0_cases[step])
         CASE(0x80119E64, 2) {
             // What resident_8007778C answers does not matter here: only the object gate byte does.
             CALL(resident_8007778C(self), 0x80119E6C, 5);
@@ -131,8 +131,8 @@ Answer first_variant_step() {
 
 enum ThirdStep : u8 { waiting, playing };
 
-/// (actor): one step of the third variant.
-Answer third_variant_step() {
+/// (actor): one step of variant 2.
+Answer variant_2_step() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<FixedPlace> self{s0};
     constexpr Int step{s1}, word{v1}, sub_step{v1}, answer{v1};
@@ -252,5 +252,5 @@ Answer third_variant_step() {
 }  // namespace
 }  // namespace stage_z::fixed_place
 
-BODY(stage_z, func_80119E24, stage_z::fixed_place::first_variant_step());
-BODY(stage_z, func_8011A03C, stage_z::fixed_place::third_variant_step());
+BODY(stage_z, func_80119E24, stage_z::fixed_place::variant_0_step());
+BODY(stage_z, func_8011A03C, stage_z::fixed_place::variant_2_step());

@@ -18,14 +18,13 @@ struct LaunchedObject : Actor {
     FIELD(u32, table_lead, 0x68)
 };
 
-enum Worker : u8 { worker_0, worker_1, worker_2 };
+enum Worker : u8 { selector_0, selector_1, selector_2 };
 
-constexpr int flight_frames = 60, set_up_flags_0B = 32, call_a2 = -10;
-constexpr int id_1542 = 1542, id_1543 = 1543, id_1551 = 1551, id_1554 = 1554;
+constexpr int flight_frames = 60, set_up_flags_0B = 32, value_minus_10 = -10;
+constexpr int identifier_1542 = 1542, identifier_1543 = 1543, identifier_1551 = 1551, identifier_1554 = 1554;
 constexpr Address own_table = 0x8013F60C;
 constexpr Cell<u32> table_lead{0x8013F608};  // the word in front of the table
-constexpr Routine draw_trailing_copies{0x8013788C}, first_worker{0x801164D0}, second_worker{0x80116518},
-    third_worker{0x801165BC};
+constexpr Routine draw_trailing_copies{0x8013788C}, worker_0{0x801164D0}, worker_1{0x80116518}, worker_2{0x801165BC};
 
 /// Moves it by its velocity, which counts 1/256 of a unit.
 void fly(Ptr<LaunchedObject> self) {
@@ -47,7 +46,7 @@ Answer set_up(Ptr<LaunchedObject> self) {
         self->half_80() = 40;
         self->half_84() = 40;
         self->main_state() = Life::running;
-        self->worker() = worker_0;
+        self->worker() = selector_0;
         self->frames_left() = flight_frames;
         self->byte_5F() = 0;
         return done();
@@ -79,7 +78,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         if (self->byte_5F() != 0) {
             BLOCK(0x801161E0, 4);
             self->main_state() = Life::state_2;
-            self->worker() = worker_1;
+            self->worker() = selector_1;
             CALL(resident_80077E7C(self), 0x801161F0, 2);
             return done();
         }
@@ -119,24 +118,24 @@ Answer run_worker(Ptr<LaunchedObject> self) {
 
     SECTION(0x801162B0) {
         BLOCK(0x801162B0, 4);
-        if ((worker = self->worker()) == worker_1) {
+        if ((worker = self->worker()) == selector_1) {
             BLOCK(0x801162F8, 2);
-            CALL(second_worker(self), 0x80116300, 2);
+            CALL(worker_1(self), 0x80116300, 2);
             return done();
         }
         JOIN(0x801162C0, 3);
         if (worker < 2) {
             BLOCK(0x801162CC, 2);
-            if (worker == worker_0) {
+            if (worker == selector_0) {
                 BLOCK(0x801162E8, 2);
-                CALL(first_worker(self), 0x801162F0, 2);
+                CALL(worker_0(self), 0x801162F0, 2);
                 return done();
             }
         }
         BLOCK(0x801162D4, 3);
-        if (worker == worker_2) {
+        if (worker == selector_2) {
             BLOCK(0x80116308, 2);
-            return leave_to_callee(third_worker(self), 0x80116310);
+            return leave_to_callee(worker_2(self), 0x80116310);
         }
         JOIN(0x801162E0, 2);
         return done();
@@ -181,8 +180,8 @@ Answer launched_object_behaviour() {
     }
 }
 
-/// Calls resident_800313A0 with 1542 and resident_8003116C with 1543, at its position.
-Answer first_worker_body() {
+/// Hands its position with the identifiers 1542 and 1543 to the two resident calls.
+Answer worker_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<LaunchedObject> self{a0};
     constexpr Ref<Position> position{s0};
@@ -190,15 +189,15 @@ Answer first_worker_body() {
     ROUTINE(0x801164D0, 10) {
         frame.open();
         position = self->position();
-        CALL(resident_800313A0(id_1542, position, call_a2, self->rotation()), 0x801164F8, 4);
-        CALL(resident_8003116C(id_1543, position, call_a2), 0x80116508, 4);
+        CALL(resident_800313A0(identifier_1542, position, value_minus_10, self->rotation()), 0x801164F8, 4);
+        CALL(resident_8003116C(identifier_1543, position, value_minus_10), 0x80116508, 4);
         return frame.ret();
     }
 }
 
-/// Moves once more by its velocity, with its angle +0x58 turned half about for the resident_800313A0 call, then calls
-/// resident_8003116C.
-Answer second_worker_body() {
+/// Moves once more by its velocity, with its angle +0x58 turned half about for the resident_800313A0 call, then makes
+/// the resident_8003116C call.
+Answer worker_1_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<LaunchedObject> self{s0};
     constexpr Ref<Position> position{s1};
@@ -210,15 +209,15 @@ Answer second_worker_body() {
         fly(self);
         self->half_58() = s16(self->half_58() + half_turn);
         fly_on_z(self);
-        CALL(resident_800313A0(id_1542, position, call_a2, self->rotation()), 0x8011658C, 7);
+        CALL(resident_800313A0(identifier_1542, position, value_minus_10, self->rotation()), 0x8011658C, 7);
         self->half_58() = s16(self->half_58() - half_turn);
-        CALL(resident_8003116C(id_1543, position, call_a2), 0x801165A8, 5);
+        CALL(resident_8003116C(identifier_1543, position, value_minus_10), 0x801165A8, 5);
         return frame.ret();
     }
 }
 
-/// resident_8003116C with the identifier 1554 while the z velocity is negative, else 1551.
-Answer third_worker_body() {
+/// One identifier, 1554 when its z velocity is negative, else 1551.
+Answer worker_2_body() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<LaunchedObject> self{a0};
     constexpr Int identifier{a0}, velocity_z{v0};
@@ -227,13 +226,13 @@ Answer third_worker_body() {
         frame.open();
         velocity_z = self->velocity_z();
         a1 = self->position();
-        identifier = id_1554;
+        identifier = identifier_1554;
         if (velocity_z >= 0) {
             BLOCK(0x801165D4, 1);
-            identifier = id_1551;
+            identifier = identifier_1551;
         }
         JOIN(0x801165D8, 4);
-        CALL(resident_8003116C(identifier, a1, call_a2), 0x801165E8, 4);
+        CALL(resident_8003116C(identifier, a1, value_minus_10), 0x801165E8, 4);
         return frame.ret();
     }
 }
@@ -241,6 +240,6 @@ Answer third_worker_body() {
 }  // namespace
 
 BODY(stage_z, func_801160CC, launched_object_behaviour());
-BODY(stage_z, func_801164D0, first_worker_body());
-BODY(stage_z, func_80116518, second_worker_body());
-BODY(stage_z, func_801165BC, third_worker_body());
+BODY(stage_z, func_801164D0, worker_0_body());
+BODY(stage_z, func_80116518, worker_1_body());
+BODY(stage_z, func_801165BC, worker_2_body());

@@ -23,7 +23,7 @@ struct LaunchedObject : Actor {
     FIELD(u16, launch_angle, 0x58)
 };
 
-constexpr int launched_kind = 33, launch_call = 141;
+constexpr int launched_kind = 33, resident_80074590_a0 = 141;
 constexpr s32 rounding = 128, sixteenths = 0xF00;
 constexpr Routine launched_object_behaviour{0x801160CC};
 
@@ -74,7 +74,7 @@ Answer stage_z_spawn_launched_object() {
         made->velocity_z() = mul(unscaled_z, speed);
         if (parent->run_gate() != 0) {
             BLOCK(0x801164A0, 4);
-            CALL(resident_80074590(launch_call, 0, 0), 0x801164B0);
+            CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801164B0);
         }
     exit:
         BLOCK(0x801164B0, 8);

@@ -56,7 +56,7 @@ Answer count_down_after_bits() {
     }
 }
 
-/// How many calls a burst makes: it grows with the timer.
+/// How many records a burst asks for: it grows with the timer.
 s32 burst_size(Ptr<Stepped> self) { return (s16(self->timer_72()) >> 2) + 1; }
 
 /// (actor): a burst of resident_800310F4 calls on every second call, growing with the timer, then a wait.
@@ -64,7 +64,7 @@ Answer burst_then_wait() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Stepped> self{s1};
     constexpr Int step{v1}, count{s0};
-    constexpr int burst_a0 = 0x608, burst_calls = 35, wait_calls = 61;
+    constexpr int record_0x608 = 0x608, burst_calls = 35, wait_calls = 61;
 
     STORES(0x8011A67C, 0x8011A684, 0x8011A688, 0x8011A6C8, 0x8011A6D0, 0x8011A71C, 0x8011A74C, 0x8011A768, 0x8011A774,
            0x8011A784);
@@ -99,7 +99,7 @@ Answer burst_then_wait() {
                 BLOCK(0x8011A6F8, 1);
                 do {
                     JOIN(0x8011A6FC, 2);
-                    CALL(resident_800310F4(burst_a0, -20), 0x8011A704, 3);
+                    CALL(resident_800310F4(record_0x608, -20), 0x8011A704, 3);
                     if (v0 != 0) {
                         BLOCK(0x8011A710, 4);
                         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>(v0));

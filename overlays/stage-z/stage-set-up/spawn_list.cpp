@@ -8,8 +8,8 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr int test_count = 26, second_test_count = 55;
-constexpr u8 call_a1 = 1;         // of func_80127168
+constexpr int first_level_count = 26, second_level_count = 55;
+constexpr u8 func_80127168_a1 = 1;
 constexpr int value_600 = 0x600;  // a0 of resident_800310F4
 
 constexpr Address other_list = 0x8013BF18;
@@ -35,7 +35,8 @@ Answer spawn_list() {
         frame.open();
         owner = a0;
         list_number = a1;
-        s3 = end_of_list, s4 = unless_area_bit, s5 = unless_progress_800BF873, s6 = test_count, s7 = second_test_count;
+        s3 = end_of_list, s4 = unless_area_bit, s5 = unless_progress_800BF873, s6 = first_level_count,
+        s7 = second_level_count;
         if (u8(progress_800BF871 - 1) < 3) {
             BLOCK(0x80111BA8, 2);
             entry = other_list;
@@ -57,7 +58,7 @@ Answer spawn_list() {
             AND(0x80111C18, 5, owner->spawned_count() >= StageController::most_children))
             goto step_past;
         BLOCK(0x80111C2C, 5);
-        if ((code = entry->condition_code()) >= test_count) goto spawn;
+        if ((code = entry->condition_code()) >= first_level_count) goto spawn;
         BLOCK(0x80111C40, 9);
         JUMP(spawn_tests[code])
         CASE(0x80111C64, 9) {  // the entry byte that the list belongs to
@@ -83,7 +84,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80111CE8, 5) {  // a test of its own for each variant
-            if ((variant = entry->variant()) >= second_test_count) goto spawn;
+            if ((variant = entry->variant()) >= second_level_count) goto spawn;
             BLOCK(0x80111CFC, 7);
             JUMP(variant_tests[variant])
             CASE(0x80111D18, 3) {
@@ -144,7 +145,7 @@ Answer spawn_list() {
         CASE(0x80111E30, 5) {  // stands in for its entry: another spawner makes the actor
             if (!(progress_800BF9CC & bit_0x80)) goto spawn;
             BLOCK(0x80111E44, 2);
-            CALL(spawn_once_only_actor(0, call_a1), 0x80111E4C, 2);
+            CALL(spawn_once_only_actor(0, func_80127168_a1), 0x80111E4C, 2);
             goto step_past;
         }
         CASE(0x80111E54, 3) {  // never spawns: makes its call and goes on

@@ -14,7 +14,7 @@ constexpr u8 list_3_spawned = 3;  // in `state`
 constexpr int list_3 = 3, entry_byte_2 = 2, entry_byte_0 = 0;
 constexpr int z_limit = 12950;
 constexpr int progress_3 = 3, progress_4 = 4;
-constexpr int first_8004D8D8 = 8, mask_0x1FFF = 0x1FFF;
+constexpr int resident_8004D8D8_a0 = 8, mask_0x1FFF = 0x1FFF;
 
 constexpr Routine spawn_list{0x80111B48};
 
@@ -34,7 +34,7 @@ Answer run_owner() {
             BLOCK(0x80112074, 3);
             self->main_state() = Life::running;
             CALL(spawn_list(self, base_list), 0x80112080, 3);
-            CALL(resident_8004D8D8(first_8004D8D8, 0), 0x8011208C, 2);
+            CALL(resident_8004D8D8(resident_8004D8D8_a0, 0), 0x8011208C, 2);
             CALL(build_blended_copies(), 0x80112094, 2);
             CALL(grey_listed_rectangles(), 0x8011209C, 2);
             CALL(resident_800752B4(0), 0x801120A4, 5);

@@ -29,7 +29,7 @@ struct Bounce {
 
 constexpr Table<u32> bounce_steps{0x80109E6C};
 constexpr u32 step_count = 5;
-constexpr s16 beyond_rest = 30, first_speed = 8, first_next_speed = -8, first_acceleration = -2;
+constexpr s16 beyond_rest = 30, start_speed = 8, start_next_speed = -8, start_acceleration = -2;
 
 /// The length is read before the speed.
 s16 moved_length(Ref<Arm> self) {
@@ -69,9 +69,9 @@ Answer bounce() {
         JUMP(bounce_steps[state], v0)
         CASE(0x8012DBD4, 8) {
             state = self->bounce_state();
-            self->bounce_speed() = first_speed;
-            self->next_speed() = first_next_speed;
-            self->acceleration() = first_acceleration;
+            self->bounce_speed() = start_speed;
+            self->next_speed() = start_next_speed;
+            self->acceleration() = start_acceleration;
             if (state == Bounce::start_to_rest_and_30) {
                 BLOCK(0x8012DBF4, 6);
                 self->bounce_state() = Bounce::approach;

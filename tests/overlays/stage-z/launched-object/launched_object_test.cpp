@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address launched_object_behaviour = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518,
-                  third_worker = 0x801165BC;
+constexpr Address launched_object_behaviour = 0x801160CC, worker_0 = 0x801164D0, worker_1 = 0x80116518,
+                  worker_2 = 0x801165BC;
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
@@ -74,25 +74,25 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
 
 TEST(LaunchedObject, InState2ItRunsItsWorkerThenResident8007A624) {
     play({"stage-z", launched_object_behaviour, {self}, {life, 2}},
-         {{"first_worker", {}, {}, {{first_worker, self}, {resident_8007A624, self}}, only()},
-          {"second_worker", {worker, 1}, {}, {{second_worker, self}, resident_8007A624}, only()},
-          {"the third worker", {worker, 2}, {}, {{third_worker, self}, resident_8007A624}, only()},
+         {{"worker 0", {}, {}, {{worker_0, self}, {resident_8007A624, self}}, only()},
+          {"worker 1", {worker, 1}, {}, {{worker_1, self}, resident_8007A624}, only()},
+          {"worker 2", {worker, 2}, {}, {{worker_2, self}, resident_8007A624}, only()},
           {"none", {worker, 3}, {}, {resident_8007A624}, only()}});
 }
 
-TEST(LaunchedObject, ItsWorkersCallByIdentifier) {
+TEST(LaunchedObject, ItsWorkersMakeTheirResidentCalls) {
     const Record position = self + 0x2C, rotation = self + 0x54;
-    play({"stage-z", first_worker, {self}},
-         {{"first_worker",
+    play({"stage-z", worker_0, {self}},
+         {{"worker 0",
            {},
            {},
            {{resident_800313A0, 1542, position, -10, rotation}, {resident_8003116C, 1543, position, -10}},
            only()}});
     play({"stage-z",
-          second_worker,
+          worker_1,
           {self},
           {{self.u32(0x2C), {0, 0, 0}}, {self.s16(0x4E), {1, -1, 3}}, {self.u16(0x58), 0x900}}},
-         {{"second_worker",
+         {{"worker 1",
            {},
            {},
            {{resident_800313A0, 1542, position, -10, rotation, with({self.u16(0x58), 0x1100})},
@@ -103,9 +103,9 @@ TEST(LaunchedObject, ItsWorkersCallByIdentifier) {
            {},
            {{resident_800313A0, with({self.u16(0x58), 0x0100})}, resident_8003116C},
            only({self.u32(0x2C), {0x100, -0x100, 0x300}})}});
-    play({"stage-z", third_worker, {self}},
-         {{"rising", {self.s16(0x52), 0}, {}, {{resident_8003116C, 1551, position, -10}}, only()},
-          {"falling", {self.s16(0x52), -1}, {}, {{resident_8003116C, 1554, position, -10}}, only()}});
+    play({"stage-z", worker_2, {self}},
+         {{"z velocity 0", {self.s16(0x52), 0}, {}, {{resident_8003116C, 1551, position, -10}}, only()},
+          {"z velocity negative", {self.s16(0x52), -1}, {}, {{resident_8003116C, 1554, position, -10}}, only()}});
 }
 
 }  // namespace

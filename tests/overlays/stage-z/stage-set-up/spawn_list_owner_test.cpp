@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address run_owner = 0x80112020, spawn_list = 0x80111B48, resident_80026AD0 = 0x80026AD0,
                   resident_80026A68 = 0x80026A68;
 constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 = mem.u8(0x800BF816),
-                entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), stage = mem.u8(0x800BF9C5),
+                entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), byte_9C5 = mem.u8(0x800BF9C5),
                 byte_839 = mem.u8(0x800BF839);
 
 TEST(SpawnListOwner, SpawnsItsListsOnce) {
@@ -41,9 +41,9 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
           {"entry byte 0, z below it", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 1}, {z, 20000}}, {}, {etc}, only()},
           {"byte 0x800BF816 clear", {z, 20000}, {}, {etc}, only()},
-          {"stage moves on", {{stage, 3}, {byte_839, 1}}, {}, {etc}, only({stage, 4})},
-          {"stage waits", {stage, 3}, {}, {etc}, only()},
-          {"another stage", {{stage, 2}, {byte_839, 1}}, {}, {etc}, only()}});
+          {"byte 0x800BF9C5 from 3 to 4", {{byte_9C5, 3}, {byte_839, 1}}, {}, {etc}, only({byte_9C5, 4})},
+          {"byte 0x800BF9C5 at 3, byte 0x800BF839 clear", {byte_9C5, 3}, {}, {etc}, only()},
+          {"byte 0x800BF9C5 at 2", {{byte_9C5, 2}, {byte_839, 1}}, {}, {etc}, only()}});
 }
 
 TEST(SpawnListOwner, IdlesOrCallsResident8007ADD0) {
