@@ -227,6 +227,7 @@ inline constexpr Cell<u32> event_word{0x800BF85C};        // stage I's carrier a
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
+inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};
 /// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
