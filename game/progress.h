@@ -1007,6 +1007,7 @@ inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// steps by it; stage Z's two-variant object with sequence steps (its variant 0: 0x8013E2DC) and its four-part object
 /// branch on the second; stage F's four-part triggered actor tests the third for zero.
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
+inline constexpr Cell<u8> progress_800BFADA{0x800BFADA};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
