@@ -228,6 +228,7 @@ inline constexpr Cell<u32> plain_mark_count{0x800BF85C};  // stage Z's counter d
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
 inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
+inline constexpr Cell<Ptr<Actor>> progress_800BF860{0x800BF860};
 /// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
@@ -1008,6 +1009,7 @@ inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// steps by it; stage Z's two-variant object with sequence steps (its variant 0: 0x8013E2DC) and its four-part object
 /// branch on the second; stage F's four-part triggered actor tests the third for zero.
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
+inline constexpr Cell<u8> progress_800BFADA{0x800BFADA};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
 inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};

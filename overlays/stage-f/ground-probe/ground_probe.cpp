@@ -1,5 +1,5 @@
 // The steered actor's ground probe: it finds the ground under, ahead of or behind the actor, and starts the two
-// states that a surface leads to: the run to a target entry, and the stop at a target point.
+// surface-driven states: state 6 at a target entry that the ground's attribute names, and state 7 at a target point.
 #include "game/actor_set.h"
 
 namespace stage_f::ground_probe {
@@ -13,17 +13,17 @@ struct Surface {
 };
 
 /// States that a surface starts.
-enum : u8 { running_to_entry = 6, stopping_at_point = 7 };
-enum : u8 { faced_point = 1, facing_point = 2 };  // the target point test's answers
-constexpr u8 stop_facing_angle = 0, stop_facing_point = 9;
+enum : u8 { target_entry_state = 6, target_point_state = 7 };
+enum : u8 { matches_angle = 1, facing_point = 2 };  // the target point test's answers
+constexpr u8 sub_state_for_angle = 0, sub_state_for_facing = 9;
 
 constexpr Routine target_point_test{0x8010DE18};
 
-constexpr s32 reach_allowance = 150, window_allowance = 100, window_lift = 50;
+constexpr s32 range_allowance = 150, window_allowance = 100, window_term = 50;
 
-bool within_quarter_eighth(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
+bool within_0x100(s32 wanted, s32 heading) { return u32((wanted - heading + 0x100) & 0xFFF) <= 0x200; }
 
-/// Answers facing_point or faced_point when the actor stands at the target point that progress_800BF816 and
+/// Answers facing_point or matches_angle when the actor stands at the target point that progress_800BF816 and
 /// progress_800BF817 pick and faces as the point wants, else 0.
 Answer target_point_test_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -55,12 +55,12 @@ Answer target_point_test_body() {
         {
             const u16 distance = u16(word(v0));
             v0 = 0;
-            if (self->reach() + reach_allowance < distance) goto leave;
+            if (self->half_80() + range_allowance < distance) goto leave;
         }
         {
             const s32 offset = self->vertical_offset();
             const s32 y = self->y();
-            const s32 rise = s32((offset + (y - point->y()) + window_lift) & 0xFFFF);
+            const s32 rise = s32((offset + (y - point->y()) + window_term) & 0xFFFF);
             if (self->height() + window_allowance < rise) goto leave;
         }
         if (point->angle() != 0) goto fixed_angle;
@@ -74,7 +74,7 @@ Answer target_point_test_body() {
         BLOCK(0x8010DF54, 7);
         {
             const s32 angle = point->angle();
-            v0 = within_quarter_eighth(angle, u16(self->heading())) ? faced_point : 0;
+            v0 = within_0x100(angle, u16(self->heading())) ? matches_angle : 0;
         }
     leave:
         JOIN(0x8010DF70, 8);
@@ -87,7 +87,7 @@ Answer probe_ground() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<ActorSetActor> self{s0};
     constexpr Ref<ShortVector> offsets{s1};
-    constexpr Int reach{s2}, ahead_x{s3}, ahead_z{s4}, sine{s5};
+    constexpr Int distance{s2}, ahead_x{s3}, ahead_z{s4}, sine{s5};
     constexpr Var<u16> surface{v1};
 
     ROUTINE(0x8010DF90, 37) {
@@ -96,8 +96,8 @@ Answer probe_ground() {
         offsets = scratch_offset_vector;
         self->ground_attribute() = 0;
         if (self->ground_contact() != 0) goto leave;
-        reach = self->reach();
-        if (s16(self->flag_bits()) < 0) reach = s16(self->reach()) / 2;
+        distance = self->probe_distance();
+        if (s16(self->flag_bits()) < 0) distance = s16(self->probe_distance()) / 2;
         offsets->x() = 0;
         offsets->z() = 0;
         offsets->y() = self->probe_height();
@@ -107,8 +107,8 @@ Answer probe_ground() {
         CALL(resident_sin(self->heading()), 0x8010E040, 7);
         sine = v0;
         CALL(resident_cos(self->heading()), 0x8010E05C, 11);
-        ahead_z = mul(reach, -sine) >> 12;
-        ahead_x = mul(reach, v0) >> 12;
+        ahead_z = mul(distance, -sine) >> 12;
+        ahead_x = mul(distance, v0) >> 12;
         offsets->x() = ahead_x;
         offsets->z() = ahead_z;
         offsets->y() = self->probe_height();
@@ -121,12 +121,12 @@ Answer probe_ground() {
         CALL(stage_f::ground_query(word(self->position()), offsets, 1), 0x8010E0C0, 8);
         self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
-        ground_level = ground_height;
+        last_probe_height = ground_height;
         goto leave;
 
     on_ground:
         BLOCK(0x8010E0E0, 6);
-        ground_level = ground_height;
+        last_probe_height = ground_height;
         if (object_gate_byte == 1) goto keep_contact_bit;
         BLOCK(0x8010E0F8, 4);
         if (self->state() > 1) goto take_attribute;
@@ -139,8 +139,8 @@ Answer probe_ground() {
             const u32 index = surface & Surface::entry_index;
             const s32 heading =
                 reversed ? second_target_entries[index]->heading() + 0x800 : target_entries[index]->heading();
-            if (within_quarter_eighth(heading, u16(self->heading()))) {
-                self->state() = running_to_entry;
+            if (within_0x100(heading, u16(self->heading()))) {
+                self->state() = target_entry_state;
                 self->sub_state() = 0;
                 self->step() = surface_low_byte;
                 scratch_1F8001A6 = 0;
@@ -152,8 +152,8 @@ Answer probe_ground() {
         CALL(target_point_test(self), 0x8010E1BC, 2);
         if (v0 == 0) goto take_attribute;
         BLOCK(0x8010E1C4, 10);
-        self->state() = stopping_at_point;
-        self->sub_state() = v0 == faced_point ? stop_facing_angle : stop_facing_point;
+        self->state() = target_point_state;
+        self->sub_state() = v0 == matches_angle ? sub_state_for_angle : sub_state_for_facing;
         self->step() = 0;
         scratch_1F8001A6 = 0;
     take_attribute:

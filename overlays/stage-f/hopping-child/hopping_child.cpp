@@ -28,9 +28,12 @@ struct HopKind {
 
 constexpr u8 leaving_phase = 3;                  // the parent's phase that makes the child leave
 constexpr Table<u8> entry_by_index{0x80134DCC};  // by index - 1
-constexpr s32 hop_call = 15, first_hop_call_second = 24, second_hop_call_second = 17, hop_call_third = -30;
+// resident_80074590 at the start of a long hop: a1 by the alternation flag.
+constexpr s32 resident_80074590_a0 = 15, a1_while_alternate = 24, a1_otherwise = 17, resident_80074590_a2 = -30;
+constexpr u8 set_up_flags = 2;
 
-/// (child, kind): sets up the next hop from the parent's points: its countdown, arc, end and span.
+/// (child, kind): sets up the next hop from the parent's points: its countdown, angle step, arc angle, base point and
+/// hop vector.
 constexpr Routine set_up_hop{0x801273F8};
 constexpr Routine hop_step{0x801271BC};
 
@@ -72,7 +75,7 @@ Answer hopping_child_behaviour() {
         self->half_5C() = 0;
         CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry_by_index[self->index() - 1]), 0x80127024, 7);
         self->byte_47() = 0;
-        self->flags() = ActorFlag::dealt_with;
+        self->flags() = set_up_flags;
         self->alternate() = self->index() & 1;
         goto finish;
 
@@ -118,13 +121,13 @@ Answer hopping_child_behaviour() {
     start_long:
         BLOCK(0x80127100, 2);
         CALL(set_up_hop(self, HopKind::long_hop), 0x80127108, 5);
-        a1 = first_hop_call_second;
+        a1 = a1_while_alternate;
         if (self->alternate() != 0) goto call;
         BLOCK(0x8012711C, 1);
-        a1 = second_hop_call_second;
+        a1 = a1_otherwise;
     call:
         JOIN(0x80127120, 3);
-        CALL(resident_80074590(hop_call, word(a1), hop_call_third), 0x8012712C, 6);
+        CALL(resident_80074590(resident_80074590_a0, word(a1), resident_80074590_a2), 0x8012712C, 6);
         self->alternate() = self->alternate() ^ 1;
         self->hop_phase() = self->hop_phase() + 1;
     long_hop:
@@ -162,8 +165,8 @@ Answer hopping_child_behaviour() {
     }
 }
 
-/// The span's share that is still to go, for `frames` left of a hop of `length` frames.
-s32 share_of_span(s32 frames, s16 span, s32 length) { return mul(frames, span) / length; }
+/// The hop vector's share that is still to go, for `frames` left of a hop of `length` frames.
+s32 share_of_vector(s32 frames, s16 component, s32 length) { return mul(frames, component) / length; }
 
 /// One frame of a hop: along the line from its start to its end, lifted by half a sine.
 Answer hop_step_body() {
@@ -182,18 +185,18 @@ Answer hop_step_body() {
         self->countdown() = left;
         if (kind != 0) goto long_hop;
         BLOCK(0x80127208, 35);
-        self->x() = self->x() + share_of_span(left, self->hop_vector()->x(), 16);
-        self->y() = self->y() + share_of_span(left, self->hop_vector()->y(), 16);
-        self->z() = self->z() + share_of_span(left, self->hop_vector()->z(), 16);
+        self->x() = self->x() + share_of_vector(left, self->hop_vector()->x(), 16);
+        self->y() = self->y() + share_of_vector(left, self->hop_vector()->y(), 16);
+        self->z() = self->z() + share_of_vector(left, self->hop_vector()->z(), 16);
         CALL(resident_sin(s16(self->arc_angle())), 0x80127294, 3);
         self->y() = self->y() - (s32(v0) >> 7);
         goto answer;
 
     long_hop:
         BLOCK(0x801272A0, 36);
-        self->x() = self->x() + share_of_span(left, self->hop_vector()->x(), 64);
-        self->y() = self->y() + share_of_span(left, self->hop_vector()->y(), 64);
-        self->z() = self->z() + share_of_span(left, self->hop_vector()->z(), 64);
+        self->x() = self->x() + share_of_vector(left, self->hop_vector()->x(), 64);
+        self->y() = self->y() + share_of_vector(left, self->hop_vector()->y(), 64);
+        self->z() = self->z() + share_of_vector(left, self->hop_vector()->z(), 64);
         CALL(resident_sin(s16(self->arc_angle())), 0x80127330, 4);
         self->y() = self->y() - (s32(v0) >> 4);
     answer:

@@ -9,10 +9,10 @@
 namespace stage_f_passes {
 namespace {
 
-constexpr int pushing_kind = 84, handled_kind = 8;
-constexpr int searched_first_kind = 23, searched_second_kind = 205, searched_object_kind = 50;
-constexpr int found_mark = 2;  // in the found record's contact mark
-constexpr int byte_0C_9 = 9;   // a record with this +0x0C goes to meet_byte_0C_9 whatever its kind
+constexpr int pushing_kind = 84, kind_8 = 8;
+constexpr int kind_23 = 23, kind_205 = 205, kind_50 = 50;  // the search's candidates
+constexpr int found_mark = 2;                              // in the found record's contact mark
+constexpr int byte_0C_9 = 9;  // a record with this +0x0C goes to meet_byte_0C_9 whatever its kind
 constexpr int inline_reach = 200, inline_lead = 320;
 
 /// Which handler block each kind of the second list leads to, from kind 9 on.
@@ -46,7 +46,7 @@ Answer meet_first_list() {
             goto next;
         by_kind:
             BLOCK(0x8010C618, 4);
-            if ((kind = object->kind()) == handled_kind) goto handled;
+            if ((kind = object->kind()) == kind_8) goto kind_8_record;
             BLOCK(0x8010C628, 2);
             if (kind != pushing_kind) goto next;
             BLOCK(0x8010C630, 3);
@@ -55,7 +55,7 @@ Answer meet_first_list() {
             BLOCK(0x8010C644, 3);
             RUN(0x8010C650, 0x8010C674, push_out(actor, object, 15));
             goto next;
-        handled:
+        kind_8_record:
             BLOCK(0x8010C6B0, 3);
             CALL(meet_kind_8(actor, object), 0x8010C6BC);
         next:
@@ -128,17 +128,17 @@ Answer meet_second_list() {
                 goto next;
             }
             CASE(0x8010C850, 18) {
-                // The resident contact test of the main actor against an object near enough and level with it, before
-                // the push.
+                // The resident contact test of the main actor against an object within its contact radius plus 200 in
+                // the plane and within the vertical window, before the push.
                 {
                     const s32 dx = s16(actor->x() - object->x());
                     CALL(measure_distance(dx, actor->z() - object->z()), 0x8010C898);
                 }
                 BLOCK(0x8010C898, 7);
-                if (actor->reach() + inline_reach < s32(u16(distance))) goto pushed;
+                if (actor->contact_radius() + inline_reach < s32(u16(distance))) goto pushed;
                 BLOCK(0x8010C8B4, 11);
                 if (!in_window({actor->y() - object->y() + inline_lead, u16(actor->vertical_offset()),
-                                actor->height() + inline_lead}))
+                                actor->vertical_span() + inline_lead}))
                     goto pushed;
                 BLOCK(0x8010C8E0, 4);
                 object->flag_29() = 1;
@@ -183,12 +183,12 @@ Answer find_touched_record() {
             BLOCK(0x8010C430, 4);
             if (record->byte_0C() != byte_0C_9) goto next_first;
             BLOCK(0x8010C440, 4);
-            if ((kind = record->kind()) == searched_first_kind) goto test_first;
+            if ((kind = record->kind()) == kind_23) goto test_first;
             BLOCK(0x8010C450, 2);
-            if (kind != searched_second_kind) goto next_first;
+            if (kind != kind_205) goto next_first;
         test_first:
             BLOCK(0x8010C458, 10);
-            CALL(range_test(actor, record, 2 * record->reach()), 0x8010C480, 2);
+            CALL(range_test(actor, record, 2 * record->contact_radius()), 0x8010C480, 2);
             if (v0 == 0) goto next_first;
             BLOCK(0x8010C488, 4);
             end_walk();
@@ -206,9 +206,9 @@ Answer find_touched_record() {
             BLOCK(0x8010C4D0, 9);
             if (!take_active_counted(second_entry, record)) goto next_second;
             BLOCK(0x8010C4F4, 4);
-            if (record->kind() != searched_object_kind) goto next_second;
+            if (record->kind() != kind_50) goto next_second;
             BLOCK(0x8010C504, 9);
-            CALL(range_test(actor, record, 2 * record->reach()), 0x8010C528, 2);
+            CALL(range_test(actor, record, 2 * record->contact_radius()), 0x8010C528, 2);
             if (v0 == 0) goto next_second;
             BLOCK(0x8010C530, 3);
             found_contact_ptr = record;

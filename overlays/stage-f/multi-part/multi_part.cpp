@@ -31,7 +31,7 @@ constexpr Table<u32> variant_run_table{0x80109554};
 constexpr u32 table_variants = 10;  // variants 1 to 10 have set-up and run entries
 constexpr u8 call_variant = 6;
 
-constexpr s32 set_up_argument = 12;
+constexpr s32 resident_80051B04_a1 = 12;
 
 constexpr s16 heading_minus_1024 = -1024, heading_minus_420 = -420, heading_minus_671 = -671, heading_261 = 261;
 constexpr s32 resident_80074590_argument = 129, resident_80040C00_argument = 86;
@@ -98,7 +98,7 @@ Answer run_multi_part() {
         self->main_state() = self->main_state() + 1;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_58() = 0;
         layout = part_layout_table[self->variant()];
         index = 0;
@@ -117,7 +117,7 @@ Answer run_multi_part() {
             part->angle_08() = layout->rotation()->x();
             part->heading() = layout->rotation()->y();
             part->angle_0C() = layout->rotation()->z();
-            CALL(resident_80051B04(part, set_up_argument, layout->part_id()), 0x8011578C, 5);
+            CALL(resident_80051B04(part, resident_80051B04_a1, layout->part_id()), 0x8011578C, 5);
             ++layout;
         } while (s32(index) < s32(self->part_count()));
 

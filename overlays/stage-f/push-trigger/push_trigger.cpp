@@ -176,10 +176,10 @@ Answer push_trigger() {
         self->flags() = a0;
         if (v0 != 0) goto frame_end;
         BLOCK(0x8011B414, 11);
-        self->reach() = 156;
+        self->half_80() = 156;
         self->half_82() = 312;
-        self->vertical_offset() = 200;
-        self->height() = 300;
+        self->half_84() = 200;
+        self->half_86() = 300;
         goto frame_end;
 
     running:

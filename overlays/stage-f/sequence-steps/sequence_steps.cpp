@@ -59,9 +59,10 @@ Answer select_table_by_bit_15() {
 // ---- the sequence of five steps ----
 
 constexpr Table<u32> five_steps{0x80109A7C};
-constexpr u8 step_count = 5, companion_mode = 1, companion_step_2_mode = 2, id_52 = 52, byte_79_value = 1;
-constexpr s32 step_0_code = 207, step_0_n = 2, step_2_code = 2, step_2_n = 4;
-constexpr s32 step_1_code = 18, step_3_code = 36, n_4 = 4, id_count = 1, id_argument = 4;
+constexpr u8 step_count = 5, companion_5E = 1, companion_5E_at_step_2 = 2, value_52 = 52, byte_79_value = 1;
+constexpr s32 step_0_a1 = 207, step_0_a2 = 2, step_2_a1 = 2, step_2_a2 = 4;
+constexpr s32 step_1_a1 = 18, step_3_a1 = 36, resident_80041718_a2 = 4, resident_8004D650_a1 = 1,
+              resident_8004ED0C_a1 = 4;
 
 /// (): the spawner of a kind-18 record, which takes no argument; its answer is not read.
 constexpr Routine spawn_kind_18{0x801178E4};
@@ -82,38 +83,38 @@ Answer run_five_steps() {
         BLOCK(0x80129384, 7);
         JUMP(five_steps[step])
         CASE(0x801293A0, 5) {
-            CALL(resident_800440E4(main_actor, step_0_code, step_0_n), 0x801293B4, 3);
-            CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_mode), 0x801293C0, 5);
+            CALL(resident_800440E4(main_actor, step_0_a1, step_0_a2), 0x801293B4, 3);
+            CALL(stage_f_sub_kind::spawn_variant_follower(self, companion_5E), 0x801293C0, 5);
             self->companion() = v0;
             self->step_byte() = self->step_byte() + 1;
             goto not_done;
         }
         CASE(0x801293D4, 5) {
-            a1 = step_1_code;
+            a1 = step_1_a1;
             if (progress_800BF80E == 0) goto not_done;
             BLOCK(0x801293E8, 2);
-            goto code_call;
+            goto call_80041718;
         }
         CASE(0x801293F0, 6) {
-            a0 = id_52;
+            a0 = value_52;
             if (self->record_38()->byte_04() == 0) goto not_done;
             BLOCK(0x80129408, 2);
-            CALL(resident_8004D650(id_52, id_count), 0x80129410, 3);
-            CALL(resident_8004ED0C(id_52, id_argument), 0x8012941C, 8);
+            CALL(resident_8004D650(value_52, resident_8004D650_a1), 0x80129410, 3);
+            CALL(resident_8004ED0C(value_52, resident_8004ED0C_a1), 0x8012941C, 8);
             {
                 // The companion is missing when its spawn found no record: then there is none to write.
                 const Ptr<Actor> companion = self->companion();
-                if (companion != 0) companion->mode_byte() = companion_step_2_mode;
+                if (companion != 0) companion->byte_5E() = companion_5E_at_step_2;
             }
-            CALL(resident_800440E4(main_actor, step_2_code, step_2_n), 0x8012943C, 2);
+            CALL(resident_800440E4(main_actor, step_2_a1, step_2_a2), 0x8012943C, 2);
             goto advance;
         }
         CASE(0x80129444, 4) {
-            a1 = step_3_code;
-            if (self->finish_byte() != byte_79_value) goto not_done;
-        code_call:
+            a1 = step_3_a1;
+            if (self->byte_79() != byte_79_value) goto not_done;
+        call_80041718:
             BLOCK(0x80129454, 4);
-            CALL(resident_80041718(self, word(a1), n_4), 0x80129464);
+            CALL(resident_80041718(self, word(a1), resident_80041718_a2), 0x80129464);
         advance:
             BLOCK(0x80129464, 5);
             self->step_byte() = self->step_byte() + 1;
@@ -136,7 +137,7 @@ Answer run_five_steps() {
 // ---- the small steps ----
 
 constexpr u8 linked_set_value = 1, linked_done_value = 2, linked_main_state_3 = 3, half_40_value = 1;
-constexpr s32 first_call_code = 46, first_call_n = 4;
+constexpr s32 first_call_a1 = 46, first_call_a2 = 4;
 
 /// Passes its arguments on to resident_8004BEC4, then spawns a new actor; answers 1 whatever either did.
 Answer step_and_spawn() {
@@ -169,7 +170,7 @@ Answer wait_for_linked() {
 
     first_call:
         BLOCK(0x80129B98, 4);
-        CALL(resident_80041718(self, first_call_code, first_call_n), 0x80129BA8, 8);
+        CALL(resident_80041718(self, first_call_a1, first_call_a2), 0x80129BA8, 8);
         self->linked_record()->state() = linked_set_value;
         self->step_byte() = self->step_byte() + 1;
         goto not_done;
@@ -193,8 +194,8 @@ Answer store_record_800BF860() {
     constexpr Ref<Actor> self{a0};
 
     ROUTINE(0x80129BF4, 6) {
-        self->timer() = half_40_value;
-        hand_over_word = self;
+        self->half_40() = half_40_value;
+        progress_800BF860 = self;
         return ret(1);
     }
 }

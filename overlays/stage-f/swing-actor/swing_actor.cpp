@@ -1,7 +1,6 @@
-// The four-part swing actor: built folded from four part records, it waits until story_step (the progress byte
-// 0x800BF9D6) is 12, swings its parts out flat over 128 frames, shakes them for six and writes 13 there. While it runs,
-// each part's byte +0x3F is 40 while resident_800781E0 answers below 1000 for the offsets from the actor to
-// ref_position.
+// The four-part swing actor: built folded from four part records, it waits until the progress byte 0x800BF9D6 is 12,
+// swings its parts out flat over 128 frames, shakes them for six and writes 13 there. While it runs, each part's byte
+// +0x3F is 40 while resident_800781E0 answers below 1000 for the offsets from the actor to ref_position.
 #include "game/compare_tree.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -14,8 +13,7 @@ namespace {
 struct SwingActor : Actor {
     FIELD(u8, swing_sub_state, 0x05)  // its swing sub-state, a SwingSubState
     FIELD(s16, shake_count, 0x40)
-    FIELD(u8, sequence_run,
-          0x5E)  // 1 once the sequence has run: here, or found at set-up from step 13 of story_step on
+    FIELD(u8, sequence_run, 0x5E)  // 1 once the sequence has run: here, or found at set-up from 13 on
     FIELD(s16, swing_angle, 0x60)
 };
 
@@ -23,16 +21,16 @@ enum SwingSubState : u8 { waiting, swinging, shaking, done = 10 };
 
 constexpr Array<PartPlacement> swing_part_layout{0x80133254};
 constexpr u8 part_total = 4;
-constexpr s32 set_up_argument = 12, first_set_up_id = 44;
+constexpr s32 resident_80051B04_a1 = 12, first_a2 = 44;  // a2 is 44 plus the part index
 constexpr u8 byte_3F_near = 40;
 constexpr u32 near_range = 1000;
 
-constexpr u8 swing_start_step = 12, done_step = 13;  // of story_step
-constexpr s32 fold = 1024;                           // the swing's k while folded, and its end angle
+constexpr u8 swing_start_value = 12, done_value = 13;  // of progress_800BF9D6
+constexpr s32 fold = 1024;                             // the swing's k while folded, and its end angle
 constexpr s16 swing_speed = 8;
 constexpr s16 shake_frames = 6;
 constexpr s32 shake_spread = 0x3F;
-constexpr s32 swing_step_id = 23, swing_step_id_second = -10, swing_step_pace = 7, swing_end_id = 134;
+constexpr s32 swing_step_id = 23, swing_step_a1 = -10, swing_step_pace = 7, swing_end_id = 134;
 constexpr s32 tail_a3 = -608;
 
 constexpr Routine swing_set_up{0x8011CF1C}, swing_frame{0x8011D10C};
@@ -60,7 +58,7 @@ Answer set_up() {
             goto finish;
         }
         BLOCK(0x8011CF5C, 6);
-        self->second_part_count() = part_total;
+        self->byte_09() = part_total;
         self->flags_0D() = part_total;
         self->flags_0B() = 0;
         index = 0;
@@ -72,13 +70,13 @@ Answer set_up() {
             self->part()[index] = v0;
             place_unturned_part(self->part()[index], swing_part_layout[index]);
             self->part()[index]->byte_3F() = byte_3F_near;
-            CALL(resident_80051B04(self->part()[index], set_up_argument, first_set_up_id + s32(index)), 0x8011D010, 8);
+            CALL(resident_80051B04(self->part()[index], resident_80051B04_a1, first_a2 + s32(index)), 0x8011D010, 8);
             ++index;
         } while (s16(index) < s32(self->part_count()));
 
     parts_taken:
         BLOCK(0x8011D030, 6);
-        if (story_step < done_step) {
+        if (progress_800BF9D6 < done_value) {
             BLOCK(0x8011D048, 16);
             self->sequence_run() = 0;
             set_part_angles(self, fold);
@@ -116,7 +114,7 @@ Answer swing_frame_body() {
         SELECT(sub_state)
         WHEN(waiting) {
             BLOCK(0x8011D158, 5);
-            if (story_step != swing_start_step) goto call_800779D0;
+            if (progress_800BF9D6 != swing_start_value) goto call_800779D0;
             BLOCK(0x8011D16C, 6);
             self->swing_angle() = 0;
             self->swing_sub_state() = self->swing_sub_state() + 1;
@@ -142,7 +140,7 @@ Answer swing_frame_body() {
         BLOCK(0x8011D1D0, 5);
         if ((frame_pacing & swing_step_pace) != 0) goto turn;
         BLOCK(0x8011D1E4, 2);
-        CALL(resident_80074590(swing_step_id, swing_step_id_second, 0), 0x8011D1EC);
+        CALL(resident_80074590(swing_step_id, swing_step_a1, 0), 0x8011D1EC);
     turn:
         BLOCK(0x8011D1EC, 3);
         CALL(resident_cos(self->swing_angle()), 0x8011D1F8, 15);
@@ -161,7 +159,7 @@ Answer swing_frame_body() {
         }
         BLOCK(0x8011D278, 4);
         self->sequence_run() = a0;
-        story_step = done_step;
+        progress_800BF9D6 = done_value;
         self->swing_angle() = 0;
         self->swing_sub_state() = done;
     shaken:

@@ -1,6 +1,6 @@
-// The four-part triggered actor: built from four part records, it follows the story step. Early in the story it only
-// steps through its handlers; later it either turns two of its parts with the announced actor until the story moves
-// on, or waits to be triggered, plays a state table once and records that in a progress bit.
+// The four-part triggered actor: built from four part records, it follows the progress byte at 0x800BF9D6. While that
+// is below 13 it only steps through its handlers; later it either turns two of its parts with the announced actor
+// until the byte reads 13, or waits to be triggered, plays a state table once and records that in a progress bit.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -28,12 +28,11 @@ struct AnnouncedLink : MotionRecord {
 constexpr s32 parts = 4;
 constexpr Address triggered_part_layout = 0x80133070, activation_table = 0x80133098;
 constexpr Table<u32> handlers{0x80109624};
-constexpr s32 set_up_argument = 12, id_26 = 26, id_30 = 30;
-constexpr u8 activation_recorded = 0x04;  // of progress_800BFA4B
-constexpr Cell<u8> progress_800BFAD8_third = progress_800BFAD8[2];
-constexpr u8 story_turns_begin = 11, story_turns_end = 13;
+constexpr s32 resident_80051B04_a1 = 12, id_26 = 26, id_30 = 30;
+constexpr u8 activation_recorded = 0x04;             // of progress_800BFA4B
+constexpr u8 waiting_ends = 11, rotation_ends = 13;  // values of progress_800BF9D6
 constexpr s32 paced_call = 133, turn_base = 2560, turn_step = 128;
-constexpr s32 waiting_call_first = 26, waiting_call_second = 27;
+constexpr s32 waiting_call_a0 = 26, waiting_call_a1 = 27;
 
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -58,7 +57,7 @@ Answer behave() {
                 goto finish;
             }
             BLOCK(0x801195F8, 11);
-            self->second_part_count() = parts;
+            self->byte_09() = parts;
             built = 0;
             self->flags_0D() = 0;
             self->flags_0B() = 0;
@@ -73,7 +72,7 @@ Answer behave() {
                     shifted->part(0) = v0;
                     place_unturned_part(shifted->part(0), description);
                     a0 = shifted->part(0);  // the part is read before the id
-                    a1 = set_up_argument;
+                    a1 = resident_80051B04_a1;
                     a2 = description->id();
                     CALL(resident_80051B04(), 0x801196A4, 5);
                     ++built;
@@ -83,7 +82,7 @@ Answer behave() {
             }
             BLOCK(0x801196B8, 5);
             self->half_58() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = half_turn;
             goto finish;
         }
@@ -99,7 +98,7 @@ Answer behave() {
             BLOCK(0x801196F4, 8);
             JUMP(handlers[sub_state])
             CASE(0x80119714, 5) {
-                if (story_step < story_turns_end) {
+                if (progress_800BF9D6 < rotation_ends) {
                     BLOCK(0x80119728, 4);
                     ++self->byte_05();
                     goto finish;
@@ -107,7 +106,7 @@ Answer behave() {
                 BLOCK(0x80119738, 3);
                 if (progress_800BF937 != 0) goto check_record;
                 BLOCK(0x80119744, 2);
-                CALL(resident_80051B04(self->part(0), set_up_argument, id_26), 0x8011974C, 4);
+                CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x8011974C, 4);
                 self->byte_05() = finished;
                 goto finish;
             check_record:
@@ -121,16 +120,16 @@ Answer behave() {
                 BLOCK(0x80119778, 10);
                 self->flags() = ActorFlag::active;
                 set_extents(self, 150, 300, 200, 400);
-                CALL(resident_80051B04(self->part(0), set_up_argument, id_26), 0x801197A0, 3);
+                CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197A0, 3);
                 self->byte_05() = armed;
                 goto finish;
             }
             CASE(0x801197AC, 5) {
-                if (story_step != story_turns_begin) goto finish;
+                if (progress_800BF9D6 != waiting_ends) goto finish;
                 BLOCK(0x801197C0, 5);
                 carrier_announcement = 0;
-                CALL(resident_80074590(waiting_call_first, waiting_call_second, 0), 0x801197D4, 4);
-                CALL(resident_80051B04(self->part(0), set_up_argument, id_26), 0x801197E4, 5);
+                CALL(resident_80074590(waiting_call_a0, waiting_call_a1, 0), 0x801197D4, 4);
+                CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_26), 0x801197E4, 5);
                 ++self->byte_05();
                 goto finish;
             }
@@ -149,7 +148,7 @@ Answer behave() {
                 self->part(2)->angle_08() += turn_step;
             story_check:
                 JOIN(0x80119868, 5);
-                if (story_step != story_turns_end) goto finish;
+                if (progress_800BF9D6 != rotation_ends) goto finish;
                 BLOCK(0x8011987C, 12);
                 self->part(2)->angle_08() = 0;
                 self->part(1)->angle_08() = 0;
@@ -177,9 +176,9 @@ Answer behave() {
                     goto finish;
                 record_progress:
                     BLOCK(0x80119928, 5);
-                    if (progress_800BFAD8_third != 0) {
+                    if (progress_800BFADA != 0) {
                         BLOCK(0x8011993C, 4);
-                        CALL(resident_80051B04(self->part(0), set_up_argument, id_30), 0x8011994C, 8);
+                        CALL(resident_80051B04(self->part(0), resident_80051B04_a1, id_30), 0x8011994C, 8);
                         progress_800BFA4B |= activation_recorded;
                         ++self->activation_step();
                     }

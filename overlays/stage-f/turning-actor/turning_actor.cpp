@@ -22,7 +22,7 @@ constexpr u8 set_up_count = 15, flags_0B_value = 64, kind_byte = 9;
 constexpr s16 turn_rate = 64, heading_mask = 0xFFF;
 constexpr s16 first_pause = 30, pause_base = 30, turn_base = 6;
 constexpr u32 pause_spread = 63, turn_spread = 15;
-constexpr s16 reach = 120, width = 240, top = 120, height = 210;
+constexpr s16 half_80_value = 120, half_82_value = 240, half_84_value = 120, half_86_value = 210;
 constexpr int code_9 = 9;
 
 constexpr Address part_table = 0x80131960;
@@ -121,14 +121,14 @@ Answer set_up() {
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3CD0), 0x8011E298, 4);
         CALL(resident_80041718(self, code_9, 0), 0x8011E2A8, 22);
         stage_value = turning_actor_stage;
-        self->reach() = reach;
-        self->vertical_offset() = top;
+        self->half_80() = half_80_value;
+        self->half_84() = half_84_value;
         life = self->main_state();
         self->flags_0B() = flags_0B_value;
         self->flags() = kind_byte;
-        self->half_82() = width;
+        self->half_82() = half_82_value;
         actor_presets::clear_rotation(self);
-        self->height() = height;
+        self->half_86() = half_86_value;
         self->event() = 0;
         self->byte_29() = 0;
         self->progress() = stage_value;

@@ -1,6 +1,6 @@
 // The two-sequence response actor: on a trigger it plays its first sequence once, then, moved to a fixed point once
 // progress byte 0x800BF9D5 reads 3, it answers every later trigger with a second sequence whose code the progress
-// flags choose, and turns back to face 0.
+// flags choose, and then waits for resident_80041438 to turn it to 0.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -27,17 +27,17 @@ struct SequenceState {
 };
 
 struct SecondStep {
-    enum : u8 { choosing_code, turning_back };
+    enum : u8 { choosing_code, turning };
 };
 
 constexpr u8 bit_02 = 0x02;  // in progress_800BFA45: the small progress test answers 3
 
 constexpr u8 allows_placement =
     3;  // the value of progress byte 0x800BF9D5 that ends the first mode and allows the placement
-constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, reacting = 3, standing = 9;
+constexpr u8 accepted_trigger = 3, sequence_ended = 0xFF, flags_3 = 3, flags_9 = 9;
 constexpr u8 flags_0B_64 = 64, code_53 = 53;
 constexpr s32 set_up_count = 15;
-constexpr s16 radius = 128, top = 192, height = 378;
+constexpr s16 half_80_value = 128, half_84_value = 192, half_86_value = 378;
 constexpr s16 fixed_x = 7515, fixed_y = -2746, fixed_z = 14828;
 constexpr Cell<u32> set_up_word = resource_ptr_table[28], resource_word = resource_ptr_table[14];
 constexpr Address part_table = 0x80131A50, first_sequence = 0x80134E04, coded_sequence_table = 0x80134FDC;
@@ -46,7 +46,7 @@ constexpr s32 turn_target = 0, turn_step = 256;
 constexpr Routine second_sequence_frame{0x801274C8};
 
 /// One frame of the second mode: the move to the fixed point, the trigger, the sequence and its coded follow-up, and
-/// the turn.
+/// the turn to 0.
 Answer second_sequence_frame_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ResponseActor> self{s0};
@@ -75,7 +75,7 @@ Answer second_sequence_frame_body() {
         BLOCK(0x80127544, 4);
         if (self->trigger_code() != accepted_trigger) goto finish;
         BLOCK(0x80127554, 4);
-        self->flags() = reacting;
+        self->flags() = flags_3;
         CALL(resident_80042354(1, 1), 0x80127564, 4);
         CALL(start_sequence_table(self, common_table_800A3D08), 0x80127574, 5);
         self->sequence_status() = sequence_status_2;
@@ -93,7 +93,7 @@ Answer second_sequence_frame_body() {
         step = self->sequence_step();
         if (step == SecondStep::choosing_code) goto choose_code;
         BLOCK(0x801275C0, 2);
-        if (step == SecondStep::turning_back) goto turn_back;
+        if (step == SecondStep::turning) goto turn;
         BLOCK(0x801275C8, 2);
         goto call_80041098;
 
@@ -123,12 +123,12 @@ Answer second_sequence_frame_body() {
         self->sequence_step() = self->sequence_step() + 1;
         goto call_80041098;
 
-    turn_back:
+    turn:
         BLOCK(0x80127654, 4);
         CALL(turn_actor_toward(self, turn_target, turn_step), 0x80127664, 2);
         if (v0 == 0) goto call_80041098;
         BLOCK(0x8012766C, 2);
-        self->flags() = standing;
+        self->flags() = flags_9;
         self->sequence_state() = SequenceState::waiting;
     call_80041098:
         JOIN(0x80127674, 2);
@@ -172,17 +172,17 @@ Answer two_sequence_response() {
         self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, stage_f_state_table, common_table_800A3D18), 0x8012772C, 23);
         self->flags_0B() = flags_0B_64;
-        self->flags() = standing;
-        self->reach() = radius;
-        self->half_82() = 2 * radius;
-        self->vertical_offset() = top;
-        self->height() = height;
+        self->flags() = flags_9;
+        self->half_80() = half_80_value;
+        self->half_82() = 2 * half_80_value;
+        self->half_84() = half_84_value;
+        self->half_86() = half_86_value;
         self->placement_pending() = 1;
         self->mode() = progress_800BF9D5 != 0 ? Mode::second_sequence : Mode::first_sequence;
         CALL(search_ground_height(self), 0x80127788, 9);
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->set_up_code() = code_53;
         CALL(resident_80041718(self, code_53, 0), 0x801277AC, 5);
         self->trigger_code() = 0;

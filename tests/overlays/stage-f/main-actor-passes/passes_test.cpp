@@ -97,7 +97,7 @@ TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
 }
 
 TEST(SecondList, TheInlineBlockMarksTheObjectWithinItsRadiusAndHeightWindow) {
-    // Reach 20 + 200 = 220 in the plane; 320 above and the actor's height 100 below.
+    // Contact radius 20 + 200 = 220 in the plane; the vertical window runs from -320 to the actor's +0x86, 100.
     const Values near = listed(list_1, {first})
                         + Values{active(first, 9),
                                  {table, 0x8010C850},
@@ -106,16 +106,22 @@ TEST(SecondList, TheInlineBlockMarksTheObjectWithinItsRadiusAndHeightWindow) {
                                  {first.s16(0x2E), 220}};
     play({"stage-f-01", meet_second_list, {actor}, near},
          {
-             {"at the edge of reach",
+             {"at the radius plus 200",
               {},
               {},
               {math::isqrt, {resident_8001F830, actor, first}, {post_in_mode_then_push_out, actor, first}},
               {first.u8(0x29), 1}},
              {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, post_in_mode_then_push_out}, {first.u8(0x29), 0}},
-             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
-             {"above that", {first.s16(0x32), 321}, {}, {math::isqrt, post_in_mode_then_push_out}},
-             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
-             {"below that", {first.s16(0x32), -101}, {}, {math::isqrt, post_in_mode_then_push_out}},
+             {"object y 320: in the window",
+              {first.s16(0x32), 320},
+              {},
+              {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
+             {"321: outside it", {first.s16(0x32), 321}, {}, {math::isqrt, post_in_mode_then_push_out}},
+             {"-100: in the window",
+              {first.s16(0x32), -100},
+              {},
+              {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
+             {"-101: outside it", {first.s16(0x32), -101}, {}, {math::isqrt, post_in_mode_then_push_out}},
          });
 }
 
@@ -161,7 +167,7 @@ TEST(Search, TheFirstTouchingCandidate) {
               {resident_8002300C, resident_8002300C, resident_8002300C, {resident_8002300C, actor, part, 80}},
               {{found, part}, {part.u8(0x2B), 2}, {object_pass_cursor, 0}},
               part},
-             {"only with the class",
+             {"only with +0x0C at 9",
               {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}},
               {resident_8002300C, 1},
               {{resident_8002300C, actor, part, 80}},

@@ -21,7 +21,7 @@ TEST(PushTrigger, Dispatcher) {
               {},
               {},
               only({{state, 1}, {self.u8(0), 1}, {self.u16(0x80), {156, 312, 200, 300}}, {flag, 0}})},
-             {"set-up of a passive actor writes no extents",
+             {"set-up of a passive actor writes nothing at +0x80 to +0x86",
               {self.u8(3), 5},
               {},
               {},

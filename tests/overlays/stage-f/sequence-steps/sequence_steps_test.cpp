@@ -32,7 +32,7 @@ const Values steps = {{mem.u32(0x80109A7C), {0x801293A0, 0x801293D4, 0x801293F0,
                       {self.u32(0x38), record_38},
                       {self.u32(0x14), companion}};
 
-TEST(SequenceSteps, CompanionSequence) {
+TEST(SequenceSteps, FiveStepSequence) {
     play({"stage-f-01", 0x80129360, {self}, steps},
          {
              {"past the steps", {step, 7}, {}, {}, only(), 0},

@@ -62,11 +62,11 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
         });
 }
 
-TEST(SwingActor, SwingsAtStep12) {
+TEST(SwingActor, SwingsOnceByte9D6Reads12) {
     play({"stage-f-01", swing_frame, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
          {
-             {"waits for step 12", {{sub_state, 0}, {progress_9D6, 11}}, {}, services, only()},
-             {"step 12 starts the swing, parts still folded",
+             {"waits for 12", {{sub_state, 0}, {progress_9D6, 11}}, {}, services, only()},
+             {"12 starts the swing, parts still folded",
               {{sub_state, 0}, {progress_9D6, 12}, {angle, 77}},
               {},
               services,

@@ -11,7 +11,8 @@ constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
-                story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
+                progress_800BF9D6 = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860),
+                recorded = mem.u8(0x800BFA4B);
 
 /// The handler table as the handlers' own values of byte +5 read it.
 const Values handlers{{mem.u32(0x80109624),
@@ -47,27 +48,27 @@ TEST(TriggeredFourPart, BuildsItsFourParts) {
          });
 }
 
-TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
+TEST(TriggeredFourPart, OpeningCheckFollowsTheProgressByte) {
     play({"stage-f", behave, {self}, built},
          {
-             {"early in the story it only steps on", {story, 12}, {}, {resident_8007778C}, only({sub_state, 1})},
-             {"the story has passed it by",
-              {story, 13},
+             {"below 13 it only steps on", {progress_800BF9D6, 12}, {}, {resident_8007778C}, only({sub_state, 1})},
+             {"13 with byte 0x800BF937 zero: done",
+              {progress_800BF9D6, 13},
               {},
               {resident_8007778C, {resident_80051B04, p0, 12, 26}},
               only({sub_state, 10})},
-             {"it has been played before",
-              {{story, 13}, {mem.u8(0x800BF937), 1}, {recorded, 4}},
+             {"progress bit 0x04 at 0x800BFA4B set: done",
+              {{progress_800BF9D6, 13}, {mem.u8(0x800BF937), 1}, {recorded, 4}},
               {},
               {resident_8007778C},
               only({sub_state, 10})},
              {"armed",
-              {{story, 200}, {mem.u8(0x800BF937), 1}},
+              {{progress_800BF9D6, 200}, {mem.u8(0x800BF937), 1}},
               {},
               {resident_8007778C, {resident_80051B04, p0, 12, 26}},
               only({{sub_state, 4}, {self.u8(0), 1}, {self.u16(0x80), {150, 300, 200, 400}}})},
              {"a nonzero answer of the per-actor step adds its second call",
-              {{story, 12}},
+              {{progress_800BF9D6, 12}},
               {resident_8007778C, 1},
               {resident_8007778C, {resident_800517F8, self}}},
              {"no handler beyond the table", {sub_state, 11}, {}, {resident_8007778C}, only()},
@@ -90,9 +91,9 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
                          {mem.u16(0x1F80017C), 0x10}};
     play({"stage-f", behave, {self}, built},
          {
-             {"the wait goes on", {{sub_state, 1}, {story, 10}}, {}, {resident_8007778C}, only()},
-             {"the wait ends on story step 11",
-              {{sub_state, 1}, {story, 11}, {announced_word, 0x1234}},
+             {"the wait goes on", {{sub_state, 1}, {progress_800BF9D6, 10}}, {}, {resident_8007778C}, only()},
+             {"the wait ends at 11",
+              {{sub_state, 1}, {progress_800BF9D6, 11}, {announced_word, 0x1234}},
               {},
               {resident_8007778C,
                {resident_80074590, 26, 27, 0, with({announced_word, 0})},
@@ -108,12 +109,16 @@ TEST(TriggeredFourPart, WaitsAndTurnsWithTheAnnouncedActor) {
               {},
               {resident_8007778C},
               only({{p1.u16(8), 1024}, {p2.u16(8), 0x0040}})},
-             {"the story moves on",
-              turning + Values{{story, 13}},
+             {"the rotation ends at 13",
+              turning + Values{{progress_800BF9D6, 13}},
               {},
               {resident_8007778C, resident_80074590},
               only({{p1.u16(8), 0}, {p2.u16(8), 0}, {announced_word, 0}, {sub_state, 10}})},
-             {"no announced actor leaves the parts", {{sub_state, 2}, {story, 12}}, {}, {resident_8007778C}, only()},
+             {"no announced actor leaves the parts",
+              {{sub_state, 2}, {progress_800BF9D6, 12}},
+              {},
+              {resident_8007778C},
+              only()},
          });
 }
 
