@@ -25,7 +25,7 @@ constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
 
 /// The actor that touches points.
 struct TriggeringActor : ActorSetActor {
-    FIELD(u8, contact_flag, 0x5E)  // set by a contact with a point of nonzero size index
+    FIELD(u8, contact_flag_5E, 0x5E)  // set by a contact with a point of nonzero size index
 };
 
 /// For each kind of the third list below 9, what the trigger pass does with an object of it: the resident contact
@@ -87,10 +87,10 @@ Answer touches_point_body() {
         v0 = 1;
         if (size_index == 0) goto finish;
         BLOCK(0x80109FEC, 4);
-        if (actor->contact_flag() != 0) goto at_0x8010A008;
+        if (actor->contact_flag_5E() != 0) goto at_0x8010A008;
         BLOCK(0x80109FFC, 3);
         CALL(resident_8004ED94(first_contact_a0, 65), 0x8010A008, 5);
-        actor->contact_flag() = 1;
+        actor->contact_flag_5E() = 1;
         actor->point_timer() = point_timer_value;
         v0 = 1;
     finish:
