@@ -39,7 +39,9 @@ struct ItemListActor : Actor {
     FIELD(u16, cleared_5A, 0x5A)
     FIELD(u16, cleared_5C, 0x5C)
     FIELD(s16, entry_count, 0x6A)
+    FIELD(s16, point_count, 0x6A)  // the same, as the trigger points call it
     FIELD(Ptr<ItemEntry>, list, 0x6C)
+    FIELD(Ptr<ItemEntry>, points, 0x6C)  // the same, as the trigger points call it: the trigger_point array
     FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass; the item contact routines clear a fired point's bit
     FIELD(u32, armed_mask, 0x70)  // the same, as the trigger points call it
     FIELD(u32, taken_mask, 0x74)  // set by the item contact routines when a point fires

@@ -27,7 +27,7 @@ struct ActivationObject : Actor {
 enum Step : u8 { waiting, awaiting_80042728, awaiting_button, threshold_test, awaiting_child, refused = 99 };
 
 /// The kind/active byte: 1 from the set-up and the restart, 2 once the threshold refuses it or it has completed.
-enum ActiveByte : u8 { active = 1, inactive = 2 };
+enum ActiveByte : u8 { set_up_or_restarted = 1, refused_or_completed = 2 };
 
 constexpr Table<u16> instance_heading{0x8011C758};
 constexpr Table<s16> target_id{0x8011C764};
@@ -40,7 +40,7 @@ constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 350, set_up_86 = 350
 constexpr s32 value_0x39 = 0x39, value_0x3A = 0x3A;  // handed to resident_80040B48 and resident_80040C00
 constexpr s32 child_alloc_a1 = 0, child_alloc_a2 = 5, child_alloc_a3 = 4, child_instance_offset = 43;
 constexpr Routine child_behaviour = resident_8004C930;
-constexpr s32 effect_a2 = 0x800, first_effect_a3 = 0x18, second_effect_a3 = 8, call_80074590_a0 = 12;
+constexpr s32 effect_a2 = 0x800, effect_a3_0x18 = 0x18, effect_a3_8 = 8, call_80074590_a0 = 12;
 
 constexpr Ref<ActivationObject> self{s0};
 constexpr LocalRecord<Position> effect_vector{0x10};
@@ -74,7 +74,7 @@ Answer activation_object() {
             self->half_82() = set_up_82;
             self->half_84() = set_up_84;
             self->half_86() = set_up_86;
-            self->flags() = active;
+            self->flags() = set_up_or_restarted;
             self->activated() = 0;
             self->half_54() = 0;
             self->main_state() = self->main_state() + 1;
@@ -108,7 +108,7 @@ Answer activation_object() {
         BLOCK(0x80110268, 2);
         if (step != refused) goto finish;
         BLOCK(0x80110270, 2);
-        self->flags() = active;
+        self->flags() = set_up_or_restarted;
         self->state() = waiting;
 
     wait_for_activation:
@@ -161,7 +161,7 @@ Answer activation_object() {
         counter = threshold_counter;
         if (u32(counter) < u32(threshold)) {
             BLOCK(0x80110380, 3);
-            self->flags() = inactive;
+            self->flags() = refused_or_completed;
             self->state() = refused;
             CALL(resident_80042310(), 0x8011038C, 2);
             goto finish;
@@ -189,15 +189,15 @@ Answer activation_object() {
         BLOCK(0x80110430, 7);
         if (u32(self->held_record()->main_state()) < Life::state_2) goto finish;
         BLOCK(0x8011044C, 2);
-        self->flags() = inactive;
+        self->flags() = refused_or_completed;
         CALL(resident_80042310(), 0x80110454, 22);
         self->main_state() = Life::ending;
         effect_vector->x() = self->x();
         effect_vector->y() = spawn_y(self);
         effect_vector->z() = self->z();
-        CALL(resident_80027144(self->linked()->word_40(), effect_vector, effect_a2, first_effect_a3), 0x801104AC, 4);
+        CALL(resident_80027144(self->linked()->word_40(), effect_vector, effect_a2, effect_a3_0x18), 0x801104AC, 4);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801104BC, 6);
-        CALL(resident_80027144(self->linked()->word_40(), effect_vector, effect_a2, second_effect_a3), 0x801104D4, 4);
+        CALL(resident_80027144(self->linked()->word_40(), effect_vector, effect_a2, effect_a3_8), 0x801104D4, 4);
         CALL(resident_80074590(call_80074590_a0, 0, 0), 0x801104E4, 2);
         CALL(resident_80040C00(value_0x39), 0x801104EC, 9);
         v1 = completed_instance_bits;

@@ -10,8 +10,8 @@ namespace {
 
 using push_passes::EmptyCell;
 
-/// The stage's two maps: the first while `progress_800BF816` is 0, the second otherwise.
-constexpr Address first_map = 0x8011FBF4, second_map = 0x8011FC00;
+/// The stage's two maps: map_8011FBF4 while `progress_800BF816` is 0, map_8011FC00 otherwise.
+constexpr Address map_8011FBF4 = 0x8011FBF4, map_8011FC00 = 0x8011FC00;
 /// The edge values of the polygon last tested, and those of the polygon chosen in the current pass, which the edge
 /// push reads.
 constexpr Table<s32> edge_values{0x8011FC28};
@@ -21,8 +21,8 @@ constexpr u32 edge_tables_high = 0x80120000;
 constexpr Routine push_through_edge{0x80117500};
 constexpr push_passes::EdgeValueTables edge_tables{edge_values, best_edge_values, edge_tables_high};
 constexpr s32 passes = 2;
-/// No polygon higher than this is ever chosen: the best height starts there and no pass resets it.
-constexpr s32 highest_choice = 0;
+/// No polygon whose height is greater than this is ever chosen: the best height starts there and no pass resets it.
+constexpr s32 best_height_start = 0;
 
 /// (position, offset): v0 = 1 when position + offset was pushed out of a push-out polygon; the position's x and z are
 /// written back with the move, unchanged when there was none, and its y never.
@@ -37,15 +37,15 @@ Answer stage_i_collision_push_out_body() {
         frame.open();
         position = a0;
         offset = a1;
-        best_height = highest_choice;
+        best_height = best_height_start;
         pushed = 0;
         pushed_from = 0;
         passes_left = passes;
         s1 = probe_point;
-        collision_map = first_map;
+        collision_map = map_8011FBF4;
         if (progress_800BF816 == 0) goto map_chosen;
         BLOCK(0x801177FC, 1);
-        collision_map = second_map;
+        collision_map = map_8011FC00;
     map_chosen:
         // A cell without a list gives no candidate, and the passes end.
         RUN(0x80117800, 0x80117A9C,

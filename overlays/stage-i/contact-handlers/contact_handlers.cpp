@@ -5,15 +5,18 @@
 namespace stage_i::contact_handlers {
 namespace {
 
-/// How far beyond the object's own reach the first two handlers look.
-constexpr s32 look_margin = 150;
-/// Bit 1 of the object's flags: for the first handler a zone, which is marked and never pushed against.
-constexpr u8 zone_object = ActorFlag::dealt_with;
+/// Added to the object's radius for the reach that meet_kind_8 and meet_kind_75 pass to resident_8002300C.
+constexpr s32 reach_margin = 150;
+/// Bit 1 of the object's flags: for meet_kind_8 a zone object, which is marked and never moved against; for
+/// meet_kind_75 only no facing.
+constexpr u8 zone_object = ActorFlag::dealt_with, no_facing = ActorFlag::dealt_with;
+/// The bit of the actor's +0x17E (read as u16) that keeps meet_kind_75 from the facing step.
+constexpr u16 no_facing_bit_9 = MainStatus::stops_contacts;
 /// The zone mark +0x29 and the mark +0x2B that an object gets when the actor faces it.
 constexpr u8 in_zone = 1, faced = 1;
-/// Of kinds 14 and 15, the one whose facing notes 0x4400.
-constexpr u8 first_facing_kind = 14;
-/// The actor's +0x61 value that keeps the third handler from writing facing_target_mark.
+/// Of kinds 14 and 15, the one whose facing writes 0x4400 to facing_target_code.
+constexpr u8 kind_14 = 14;
+/// The actor's +0x61 value that keeps meet_kinds_14_and_15 from writing facing_target_mark.
 constexpr u8 no_mark_61 = 0x80;
 
 /// Notes the object as the one that the actor faces, with its code and its mark.
@@ -23,7 +26,7 @@ void note_facing_target(u16 code, Ptr<PartnerRecord> object, u8 mark) {
     facing_target_mark = mark;
 }
 
-/// a0: the actor, a1: a first-list object of kind 8. Zone objects are only marked; the others push the actor out.
+/// a0: the actor, a1: an object of kind 8. Zone objects are only marked; the others push the actor out.
 Answer meet_kind_8() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> actor{s2};
@@ -34,11 +37,11 @@ Answer meet_kind_8() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->reach() + look_margin), 0x80109804, 2);
+        CALL(range_test(actor, object, object->reach() + reach_margin), 0x80109804, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010980C, 5);
         angle = contact_heading();
-        if (actor->flag_word_17E() < 0) goto zone_test;  // small
+        if (actor->flag_word_17E() < 0) goto zone_test;  // bit 15
         BLOCK(0x80109820, 3);
         if (object_gate_byte != 0) goto zone_test;
         BLOCK(0x8010982C, 4);
@@ -76,8 +79,8 @@ Answer meet_kind_8() {
     }
 }
 
-/// a0: the actor, a1: a second-list object of kind 75. The actor is pushed out of it; one that it faces is noted as
-/// the faced object.
+/// a0: the actor, a1: an object of kind 75. The actor is pushed out of it; one that it faces is noted as the faced
+/// object.
 Answer meet_kind_75() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ActorSetActor> actor{s2};
@@ -88,15 +91,15 @@ Answer meet_kind_75() {
         frame.open();
         actor = a0;
         object = a1;
-        CALL(range_test(actor, object, object->reach() + look_margin), 0x80109994, 2);
+        CALL(range_test(actor, object, object->reach() + reach_margin), 0x80109994, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8010999C, 6);
         angle = contact_heading();
-        if ((u16(actor->flag_word_17E()) & MainStatus::stops_contacts) != 0) goto push_out;
+        if ((u16(actor->flag_word_17E()) & no_facing_bit_9) != 0) goto push_out;
         BLOCK(0x801099B4, 3);
         if (object_gate_byte != 0) goto push_out;
         BLOCK(0x801099C0, 4);
-        if ((object->flags() & ActorFlag::dealt_with) != 0) goto push_out;
+        if ((object->flags() & no_facing) != 0) goto push_out;
         BLOCK(0x801099D0, 5);
         turn = fine_angle_difference(angle, u16(actor->heading()));
         if (turn >= 0) goto at_0x801099E8;
@@ -121,14 +124,14 @@ Answer meet_kind_75() {
     }
 }
 
-/// a0: the actor, a1: a second-list object of kind 14 or 15. Any contact sets the actor onto the object's circle; one
+/// a0: the actor, a1: an object of kind 14 or 15. Any contact sets the actor onto the object's circle; one
 /// within a quarter turn ahead is the facing target, with the contact's direction, and gets its mark.
 Answer meet_kinds_14_and_15() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ActorSetActor> actor{s2};
     constexpr Ref<PartnerRecord> object{s1};
     constexpr Int x_push{s0}, angle{v1}, turn{v0};
-    constexpr Var<u16> event{v0};
+    constexpr Var<u16> code{v0};
 
     ROUTINE(0x80109AC8, 10) {
         frame.open();
@@ -154,15 +157,15 @@ Answer meet_kinds_14_and_15() {
         JOIN(0x80109B90, 3);
         if (turn > wide_ahead_window) goto finish;
         BLOCK(0x80109B9C, 3);
-        if (object->kind() != first_facing_kind) goto at_0x80109BB0;
+        if (object->kind() != kind_14) goto at_0x80109BB0;
         BLOCK(0x80109BA8, 2);
-        event = PendingEvent::code_4400;
+        code = PendingEvent::code_4400;
         goto note_target;
         BLOCK(0x80109BB0, 1);
-        event = PendingEvent::code_4800;
+        code = PendingEvent::code_4800;
     note_target:
         JOIN(0x80109BB4, 9);
-        facing_target_code = event;
+        facing_target_code = code;
         facing_target_ptr = object;
         object->facing_mark() = faced;
         if (actor->byte_61() == no_mark_61) goto finish;

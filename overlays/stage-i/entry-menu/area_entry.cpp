@@ -1,6 +1,6 @@
-// The entry routine that the stage step calls for area 20 while its gate bit is set: a menu of three entries whose
-// answers 2 and 3 make their progress writes, and the two setters that make the same progress writes for the stage's
-// actors. Stage N holds the same menu over three other texts.
+// The overlay entry that the flow controller's enter step calls in area 20 while its gate bit is set: a menu of three
+// entries whose answers 2 and 3 make their progress writes, and the two setters that make the same progress writes for
+// the stage's actors. Stage N holds the same menu over three other texts.
 #include "game/input.h"
 #include "game/mode.h"
 #include "game/progress.h"
@@ -20,19 +20,20 @@ struct Box : Record {
     FIELD(u16, height, 6)
 };
 
-enum EntryStep : u16 { opening, choosing };
+/// The overlay sub-state, mode_record +0x50.
+enum EntryStep : u16 { set_up_sub_state, menu_sub_state };
 enum Choice { keep_running, answer_1, answer_2, answer_3 };
 
 /// Where each stage's three texts start in the message table.
 constexpr int stage_i_menu_texts = 90, stage_n_menu_texts = 68;
 constexpr int menu_entries = 3, last_entry = menu_entries - 1;
-constexpr int centre_x = 160, first_line_y = 80, line_height = 20, box_height = 64;
-constexpr int plain = 0, highlighted = 2, move_effect = 21;
+constexpr int width_base = 160, first_line_y = 80, line_height = 20, box_height = 64;
+constexpr int other_entry_style = 0, cursor_entry_style = 2, move_effect = 21;
 
 // What the two ways out write into the progress bytes.
-constexpr u8 answered_value = 2, answer_2_section = 5;      // answered_value: in progress_800BF80F on answers 2 and 3
-constexpr u8 answer_3_request = 3, answer_3_flag_byte = 2;  // in progress_800BF839 and outcome_flag_byte
-constexpr u16 answer_3_request_code = 0x1403;               // in progress_800BF83A
+constexpr u8 answered_value = 2, answer_2_byte_871 = 5;      // answered_value: in progress_800BF80F on answers 2 and 3
+constexpr u8 answer_3_byte_839 = 3, answer_3_flag_byte = 2;  // in progress_800BF839 and outcome_flag_byte
+constexpr u16 answer_3_half_83A = 0x1403;                    // in progress_800BF83A
 
 constexpr Routine run_menu{0x80110560};
 
@@ -41,8 +42,9 @@ constexpr LocalTable<s32> text_y{40}, text_x{56};
 constexpr LocalRecord<Box> box{72};
 constexpr Int buttons{v1}, choice{v0}, cursor{v1};
 
-/// Fills text_x with where each text starts when it is centred; the second text stays in a3 from the copy.
-Call centre_texts() { return measure_centred_texts(texts, menu_entries, text_x, a3); }
+/// resident_800793C4 writes a word for each entry into text_x, whose minimum is the column's x; the text word of
+/// entry 1 stays in a3 from the copy.
+Call measure_entries() { return measure_centred_texts(texts, menu_entries, text_x, a3); }
 
 /// The y of a line is the low half of its word.
 s16 line_y(int entry) { return at<s16>(text_y[entry].address); }
@@ -55,22 +57,22 @@ int cursor_line() {
 
 Call draw_entry(s32 left, int entry) {
     const s16 y = line_y(entry);
-    const int style = menu_cursor == entry ? highlighted : plain;
+    const int style = menu_cursor == entry ? cursor_entry_style : other_entry_style;
     const u32 text = texts[entry];
     return draw_text(left, y, style, text, 0);
 }
 
 void answer_2_writes() {
     stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839);
-    progress_800BF871 = answer_2_section;
+    progress_800BF871 = answer_2_byte_871;
 }
 
 void answer_3_writes() {
     object_gate_byte = object_gate_2;
-    progress_800BF839 = answer_3_request;
+    progress_800BF839 = answer_3_byte_839;
     progress_800BF80F = answered_value;
     progress_800BF80D = 0;
-    progress_800BF83A = answer_3_request_code;
+    progress_800BF83A = answer_3_half_83A;
 }
 
 /// One frame of the menu. Answers a Choice, and draws nothing once there is one.
@@ -119,7 +121,7 @@ Answer menu(int first_text) {
         texts[1] = a3;
         texts[2] = message_table[first_text + 2];
         for (int i = 0; i < menu_entries; ++i) text_y[i] = first_line_y + i * line_height;
-        CALL(centre_texts(), 0x80110644, 6);
+        CALL(measure_entries(), 0x80110644, 6);
         first = text_x[0];
         second = text_x[1];
         if (s32(first) < s32(second)) {
@@ -145,7 +147,7 @@ Answer menu(int first_text) {
         BLOCK(0x801106DC, 9);
         CALL(resident_8007E998(left - 16, text_y[cursor_line()] + 4, 0), 0x80110700, 17);
         box->x() = left - 32;
-        box->width() = ((centre_x - left) << 1) + 48;
+        box->width() = ((width_base - left) << 1) + 48;
         box->height() = box_height;
         box->y() = at<u16>(text_y[0].address) - 4;
         CALL(draw_window(box, 0, 1, 1), 0x80110744, 1);
@@ -157,7 +159,8 @@ Answer menu(int first_text) {
     }
 }
 
-/// The overlay's entry: the stage step's area entry calls it on every pass until it sets the stage playing again.
+/// The overlay's entry: the flow controller's enter step calls it on every pass while area_number is 20 and the gate
+/// bit 0x80 of outcome_flag_byte is set.
 Answer entry_routine() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
@@ -168,11 +171,11 @@ Answer entry_routine() {
         frame.open();
         step = modes->overlay_sub_state();
         one = 1;
-        if (step == one) goto choosing_step;
+        if (step == one) goto menu_step;
         BLOCK(0x80110958, 2);
-        if (step == opening) {
+        if (step == set_up_sub_state) {
             BLOCK(0x80110968, 6);
-            modes->overlay_sub_state() = choosing;
+            modes->overlay_sub_state() = menu_sub_state;
             pause_state = frame_list_stopped;
             menu_cursor = 0;
             goto finish;
@@ -180,7 +183,7 @@ Answer entry_routine() {
         BLOCK(0x80110960, 2);
         goto finish;
 
-    choosing_step:
+    menu_step:
         BLOCK(0x80110980, 2);
         CALL(run_menu(), 0x80110988, 3);
         step = choice;
@@ -204,7 +207,7 @@ Answer entry_routine() {
         modes->stage_state() = StageState::request_check;
         modes = mode_record_ptr;
         pause_state = nothing_stopped;
-        modes->overlay_sub_state() = opening;
+        modes->overlay_sub_state() = set_up_sub_state;
 
     finish:
         JOIN(0x80110A24, 4);
@@ -216,7 +219,7 @@ Answer entry_routine() {
 Answer set_answer_2_progress() {
     ROUTINE(0x80110A34, 13) {
         answer_2_writes();
-        v0 = answer_2_section;
+        v0 = answer_2_byte_871;
         return ret();
     }
 }
@@ -226,9 +229,9 @@ Answer set_answer_3_progress() {
     ROUTINE(0x80110A68, 12) {
         object_gate_byte = object_gate_2;
         progress_800BF80F = answered_value;
-        progress_800BF839 = answer_3_request;
+        progress_800BF839 = answer_3_byte_839;
         progress_800BF80D = 0;
-        progress_800BF83A = answer_3_request_code;
+        progress_800BF83A = answer_3_half_83A;
         v0 = progress_flags;
         return ret();
     }

@@ -23,7 +23,7 @@ enum : u8 { start_phase, flight_phase };
 /// The value of +3 that selects the heading 3072; any other selects the heading 0.
 constexpr u8 selects_heading_3072 = 4;
 constexpr s16 heading_3072 = 3072, heading_0 = 0, turn_step = 64;
-constexpr s32 flight_state = 99, landing_state = 231, landing_mode = 5;  // object states
+constexpr s32 flight_state = 99, landing_state = 231, landing_a2 = 5;  // object states, and a2 of the landing change
 constexpr s16 first_vertical_speed = -12288, vertical_speed_gain = 768;
 constexpr u16 flight_calls = 34;
 constexpr s32 landing_height_term = -100;
@@ -147,7 +147,7 @@ Answer arc_to_target() {
             actor->y() = s16(y + offset + landing_height_term);
         }
         actor->z() = target->z();
-        CALL(resident_object_change_state(actor, landing_state, landing_mode), 0x80113A40, 4);
+        CALL(resident_object_change_state(actor, landing_state, landing_a2), 0x80113A40, 4);
         v1 = heading_0;
         if (target->variant() != selects_heading_3072) goto face;
         BLOCK(0x80113A50, 1);

@@ -1,5 +1,5 @@
 // The main actor's object interaction passes of stage I: once a frame the main actor fires trigger points, is pushed
-// out of the first list's solid objects and handed to the second list's handlers, and then every stage object of the
+// out of the first list's solid objects and handed to the second list's handlers, and then every object of the
 // third list meets the second and the first list.
 #include "game/object_walk.h"
 #include "game/stage-i/routines.h"
@@ -7,20 +7,19 @@
 namespace stage_i::object_passes {
 namespace {
 
-/// For each main actor state below 8, where the frame's pass goes on: the whole pass, or the stage objects alone.
+/// For each main actor state below 8, where the frame's pass goes on: the whole pass, or pass 3 alone.
 constexpr Table<u32> interaction_state_table{0x80108FC8};
 constexpr u32 listed_states = 8;
 
-constexpr u8 first_list_kind = 8;
-/// Kinds of the second list: two for the facing handler, three that resident routines meet, and one whose handler
-/// does the facing step and notes the faced object.
-constexpr u8 first_facing_kind = 14, facing_kinds = 2, resident_kind_a = 12, resident_kind_b = 18, resident_kind_c = 31,
-             second_facing_kind = 75;
-constexpr s32 first_upper_kind = 16, first_far_kind = 32;
-/// Kinds of the third list that meet the other lists.
-constexpr u8 lone_meeting_kind = 0, first_meeting_kind = 4, meeting_kinds = 2;
-/// What the first walk of a stage object's meeting hands to the resident routine: kinds 14, 15 and 57.
-constexpr u8 far_met_kind = 57;
+/// The kind of the first list that meet_kind_8 takes.
+constexpr u8 kind_8 = 8;
+/// Kinds of the second list that make a call: 14 and 15, 12, 18, 31 and 75, tested against the bounds 16 and 32.
+constexpr u8 kind_14 = 14, kinds_14_and_15 = 2, kind_12 = 12, kind_18 = 18, kind_31 = 31, kind_75 = 75;
+constexpr s32 kind_16 = 16, kind_32 = 32;
+/// Kinds of the third list that pass 3 hands to object_meets_lists: 0, 4 and 5.
+constexpr u8 kind_0 = 0, kind_4 = 4, kinds_4_and_5 = 2;
+/// What the first walk of object_meets_lists hands to resident_800241FC: kinds 14, 15 and 57.
+constexpr u8 kind_57 = 57;
 
 namespace section {
 
@@ -35,44 +34,44 @@ Answer second_list_walk(Entry entry, Ref<Actor> actor) {
             BLOCK(0x00, 9);
             if (!take_active_counted(entry, object)) goto next;
             BLOCK(0x24, 4);
-            if (s32(kind = object->kind()) >= first_upper_kind) goto upper_kinds;
+            if (s32(kind = object->kind()) >= kind_16) goto from_kind_16;
             BLOCK(0x34, 4);
-            if (u32(kind - first_facing_kind) < facing_kinds) goto facing;
+            if (u32(kind - kind_14) < kinds_14_and_15) goto kinds_14_15;
             BLOCK(0x44, 3);
-            if (kind != resident_kind_a) goto next;
+            if (kind != kind_12) goto next;
             BLOCK(0x50, 2);
-            goto resident_a;
-        upper_kinds:
+            goto call_80020868;
+        from_kind_16:
             BLOCK(0x58, 3);
-            if (kind == resident_kind_c) goto resident_c;
+            if (kind == kind_31) goto call_80023764;
             BLOCK(0x64, 2);
-            if (s32(kind) >= first_far_kind) goto far_kinds;
+            if (s32(kind) >= kind_32) goto from_kind_32;
             BLOCK(0x6C, 3);
-            if (kind != resident_kind_b) goto next;
+            if (kind != kind_18) goto next;
             BLOCK(0x78, 2);
-            goto resident_b;
-        far_kinds:
+            goto call_8002311C;
+        from_kind_32:
             BLOCK(0x80, 3);
-            if (kind != second_facing_kind) goto next;
+            if (kind != kind_75) goto next;
             BLOCK(0x8C, 2);
-            goto second_facing;
-        facing:
+            goto kind_75_handler;
+        kinds_14_15:
             BLOCK(0x94, 3);
             CALL(meet_kinds_14_and_15(actor, object), 0xA0, 2);
             goto next;
-        resident_a:
+        call_80020868:
             BLOCK(0xA8, 2);
             CALL(resident_80020868(actor, object), 0xB0, 2);
             goto next;
-        resident_b:
+        call_8002311C:
             BLOCK(0xB8, 2);
             CALL(resident_8002311C(actor, object), 0xC0, 2);
             goto next;
-        resident_c:
+        call_80023764:
             BLOCK(0xC8, 2);
             CALL(resident_80023764(actor, object), 0xD0, 2);
             goto next;
-        second_facing:
+        kind_75_handler:
             BLOCK(0xD8, 2);
             CALL(meet_kind_75(actor, object), 0xE0, 1);
         next:
@@ -96,7 +95,7 @@ Answer main_actor_pass() {
         frame.open();
         actor = main_actor;
         CALL(resident_8002288C(main_actor), 0x8010A21C, 5);
-        if (u32(state = actor->flags()) >= listed_states) goto stage_objects;
+        if (u32(state = actor->flags()) >= listed_states) goto pass_3;
         BLOCK(0x8010A230, 7);
         JUMP(interaction_state_table[state])
         CASE(0x8010A24C, 2) {
@@ -112,7 +111,7 @@ Answer main_actor_pass() {
                 goto next_first;
             by_kind:
                 BLOCK(0x8010A2C0, 4);
-                if (object->kind() != first_list_kind) goto next_first;
+                if (object->kind() != kind_8) goto next_first;
                 BLOCK(0x8010A2D0, 2);
                 CALL(meet_kind_8(actor, object), 0x8010A2D8, 1);
             next_first:
@@ -121,13 +120,13 @@ Answer main_actor_pass() {
 
         second_list:
             BLOCK(0x8010A2EC, 5);
-            if (!begin_list_a(entry, lists_1)) goto stage_objects;
+            if (!begin_list_a(entry, lists_1)) goto pass_3;
             RUN(0x8010A300, 0x8010A3E4, section::second_list_walk(entry, actor));
         }
         ALSO(0x8010A3F4);
         END_JUMP
 
-    stage_objects:
+    pass_3:
         BLOCK(0x8010A3F4, 6);
         if (!begin_list_a(entry, lists_2, outer_pass_cursor)) goto finish;
         do {
@@ -135,11 +134,11 @@ Answer main_actor_pass() {
             take_counted(entry, stage_object, outer_pass_cursor);
             if (stage_object->flags() & ActorFlag::dealt_with) goto next_object;
             BLOCK(0x8010A434, 4);
-            if ((kind = stage_object->kind()) == lone_meeting_kind) goto meet;
+            if ((kind = stage_object->kind()) == kind_0) goto meet;
             BLOCK(0x8010A444, 2);
-            if (s32(kind) < first_meeting_kind) goto next_object;
+            if (s32(kind) < kind_4) goto next_object;
             BLOCK(0x8010A44C, 6);
-            if (s32(kind) >= first_meeting_kind + meeting_kinds) goto next_object;
+            if (s32(kind) >= kind_4 + kinds_4_and_5) goto next_object;
         meet:
             BLOCK(0x8010A464, 2);
             CALL(object_meets_lists(stage_object), 0x8010A46C, 1);
@@ -170,7 +169,7 @@ Answer second_list_pass() {
     }
 }
 
-/// a0: a stage object of the third list. It meets the active objects of the second list, then those of the first.
+/// a0: an object of the third list. It meets the active objects of the second list, then those of the first.
 Answer object_meets_lists_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<Actor> self{s2}, object{a1};
@@ -185,11 +184,11 @@ Answer object_meets_lists_body() {
             BLOCK(0x80109DF0, 9);
             if (!take_active_counted(entry, object)) goto next_second;
             BLOCK(0x80109E14, 5);
-            if (s32(kind = object->kind()) < first_facing_kind) goto next_second;
+            if (s32(kind = object->kind()) < kind_14) goto next_second;
             BLOCK(0x80109E28, 3);
-            if (s32(kind) < first_upper_kind) goto meet_second;
+            if (s32(kind) < kind_16) goto meet_second;
             BLOCK(0x80109E34, 3);
-            if (kind != far_met_kind) goto next_second;
+            if (kind != kind_57) goto next_second;
         meet_second:
             BLOCK(0x80109E40, 4);
             CALL(resident_800241FC(self, object), 0x80109E50, 1);
@@ -210,7 +209,7 @@ Answer object_meets_lists_body() {
             goto next_first;
         by_kind:
             BLOCK(0x80109ECC, 4);
-            if (object->kind() != first_list_kind) goto next_first;
+            if (object->kind() != kind_8) goto next_first;
             BLOCK(0x80109EDC, 2);
             CALL(resident_8002423C(self, object), 0x80109EE4, 1);
         next_first:

@@ -1,10 +1,11 @@
 // The two transform-and-draw loops of the stage geometry: a run of triangles and a run of quads made into shaded
-// textured packets, each vertex colour faded by its distance from ref_position, and linked by the farthest corner.
+// textured packets, each vertex colour faded by its distance from ref_position, and linked at the slot that the
+// greatest depth chooses.
 //
-// A polygon is dropped when the projection reports an error, when it faces away or is edge on, when no corner lies in
-// the screen's columns or none in its rows, or when its depth has no slot; a dropped polygon leaves the words it had
-// written in the free space for the next one to overwrite. Each loop takes (records, ordering table, count) and
-// answers the address past its last record, where the quads of a mesh block begin.
+// A polygon is dropped when the GTE reports an error, when it faces away or is degenerate, when no vertex lies within
+// the screen's width or none within its height, or when its depth falls outside the ordering table's range; a dropped
+// polygon leaves the words it had written in the free space for the next one to overwrite. Each loop takes (records,
+// ordering table, count) and answers the address past its last record, where the quads of a mesh block begin.
 #include "game/stage-i/geometry.h"
 
 namespace stage_i::geometry_loops {
@@ -42,9 +43,9 @@ Answer floored_slot() {
     }
 }
 
-/// Fades a corner's colour, already in the packet, by the distance of the corner's world position.
+/// Fades a vertex's colour, already in the packet, by the distance of the vertex's world position.
 template <class Face, class Packet>
-void fade_corner(const Face& face, const Packet& packet, int corner) {
+void fade_vertex(const Face& face, const Packet& packet, int corner) {
     const s32 x = face->x(corner);
     const s32 y = face->y(corner);
     const s32 z = face->z(corner);
@@ -85,7 +86,7 @@ Answer draw_triangle() {
 
         BLOCK(0x801150F8, 315);
         packet->vertex(2)->uv() = triangle->uv2();
-        for (int corner = 0; corner < TriangleSource::corners; ++corner) fade_corner(triangle, packet, corner);
+        for (int corner = 0; corner < TriangleSource::corners; ++corner) fade_vertex(triangle, packet, corner);
         link_packet(packet.get(), ordering_slot(ordering_table, ot_depth_word));
         ++triangle_packet;
         return done();
@@ -165,7 +166,7 @@ Answer draw_quad() {
 
         BLOCK(0x8011588C, 402);
         copy_last_uvs(quad.get(), packet.get());
-        for (int corner = 0; corner < QuadSource::corners; ++corner) fade_corner(quad, packet, corner);
+        for (int corner = 0; corner < QuadSource::corners; ++corner) fade_vertex(quad, packet, corner);
         {
             const u32 table = saved_ordering_table;
             const s32 slot = ot_depth_word;

@@ -15,17 +15,17 @@ namespace {
 using item_list::ItemListActor;
 using TriggerPoint = item_list::ItemEntry;
 
-/// The reach and half height of each size of point.
+/// The horizontal radius and vertical half-extent of each size index.
 struct TriggerSize : Record {
     static constexpr u32 size = 4;
-    FIELD(s16, reach, 0)
-    FIELD(s16, half_height, 2)
+    FIELD(s16, radius, 0)
+    FIELD(s16, half_extent, 2)
 };
 constexpr Array<TriggerSize> trigger_size_table{0x801186C0};
 
 /// The actor that touches points.
 struct TriggeringActor : ActorSetActor {
-    FIELD(u8, touched_sized_point, 0x5E)  // set by the first contact with a point of nonzero size
+    FIELD(u8, contact_flag_5E, 0x5E)  // set by a contact with a point of nonzero size index
 };
 
 /// For each kind of the third list below 9, what the trigger pass does with an object of it: the resident contact
@@ -36,9 +36,10 @@ constexpr u32 listed_kinds = 9;
 /// Only an object whose flags are exactly this takes part in the trigger pass.
 constexpr u8 taking_part = 1;
 /// The value of area_word under which the pass tests points.
-constexpr u32 points_live = 2;
-constexpr s32 touch_id = 103;
-constexpr u16 touch_frames = 90;
+constexpr u32 points_tested = 2;
+/// a0 of the resident_8004ED94 call that the contact flag's first setting makes, and what +0x40 is set to.
+constexpr s32 first_contact_a0 = 103;
+constexpr u16 point_timer_value = 90;
 
 /// Moves a fired point's bit from the armed mask to the fired one, each read just before its store.
 inline void disarm(Ptr<ItemListActor> object, u32 bit) {
@@ -67,8 +68,8 @@ Answer touches_point_body() {
         {
             const u16 distance = u16(v0);
             size_index = point->kind();
-            const s32 reach = actor->reach();
-            if (reach + trigger_size_table[size_index]->reach() < s32(distance)) {
+            const s32 radius = actor->reach();
+            if (radius + trigger_size_table[size_index]->radius() < s32(distance)) {
                 v0 = 0;
                 goto finish;
             }
@@ -76,9 +77,9 @@ Answer touches_point_body() {
         BLOCK(0x80109FAC, 13);
         {
             const u16 actor_y = u16(actor->y()), point_y = u16(point->y()), lead = u16(actor->vertical_offset());
-            const s16 half_height = trigger_size_table[size_index]->half_height();
-            const s32 gap = u16(actor_y - point_y + lead + u16(half_height));
-            const s32 span = actor->height() + 2 * half_height;
+            const s16 half_extent = trigger_size_table[size_index]->half_extent();
+            const s32 gap = u16(actor_y - point_y + lead + u16(half_extent));
+            const s32 span = actor->height() + 2 * half_extent;
             v0 = 0;
             if (span < gap) goto finish;
         }
@@ -86,11 +87,11 @@ Answer touches_point_body() {
         v0 = 1;
         if (size_index == 0) goto finish;
         BLOCK(0x80109FEC, 4);
-        if (actor->touched_sized_point() != 0) goto at_0x8010A008;
+        if (actor->contact_flag_5E() != 0) goto at_0x8010A008;
         BLOCK(0x80109FFC, 3);
-        CALL(resident_8004ED94(touch_id, 65), 0x8010A008, 5);
-        actor->touched_sized_point() = 1;
-        actor->point_timer() = touch_frames;
+        CALL(resident_8004ED94(first_contact_a0, 65), 0x8010A008, 5);
+        actor->contact_flag_5E() = 1;
+        actor->point_timer() = point_timer_value;
         v0 = 1;
     finish:
         JOIN(0x8010A01C, 6);
@@ -131,13 +132,13 @@ Answer trigger_pass() {
                 goto next_object;
             }
             CASE(0x8010A150, 5) {
-                if (area_word != points_live) goto next_object;
+                if (area_word != points_tested) goto next_object;
                 BLOCK(0x8010A164, 3);
-                count = object->entry_count();
+                count = object->point_count();
                 index = 0;
                 if (s32(count) <= 0) goto next_object;
                 BLOCK(0x8010A170, 2);
-                point = object->list();
+                point = object->points();
                 do {
                     JOIN(0x8010A178, 5);
                     bit = item_list::entry_bit(index);
@@ -183,11 +184,11 @@ Answer test_object_points() {
         frame.open();
         actor = a0;
         object = a1;
-        v0 = count = object->entry_count();
+        v0 = count = object->point_count();
         if (s32(count) <= 0) goto finish;
         BLOCK(0x8010A588, 2);
         index = 0;
-        point = object->list();
+        point = object->points();
         do {
             JOIN(0x8010A590, 6);
             bit = item_list::entry_bit(index);

@@ -16,7 +16,7 @@ Answers touching(int direction, int distance = 25) {
     return {{resident_8002300C, sets({{mem.u32(0x1F80009C), direction}, {mem.u16(0x1F80008C), distance}}, 1)}};
 }
 
-// The actor reaches 10 and the object 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
+// The actor's radius is 10 and the object's 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
 // actor stands 30 toward -x of it.
 const Values met{{self.s16(0x80), 10}, {object.s16(0x80), 20}, {object.u16(0x2E), 1000}, {object.u16(0x36), 500}};
 const Values pushed_out{{x, 970}, {z, 500}};
@@ -39,7 +39,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                              {facing_target_mark, 75},
                              {x, 970},
                              {z, 500}}},
-                 {"small: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
+                 {"bit 15 of +0x17E: no facing", {status, 0x8000}, {}, {etc}, only(pushed_out)},
                  {"bit 9 of +0x17E is no bar", {status, 0x200}, {}, {etc}, only({facing_target_0x1400, pushed_out})},
                  {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
                  {"512 either way is ahead", {}, touching(512), {etc}, {facing_target_code, 0x1400}},
@@ -53,19 +53,23 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                  {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1400}},
                  {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
                  {"half a turn is not", {}, touching(2048), {etc}, {facing_target_code, 0}},
-                 {"at the reaches' sum", {}, touching(0, 30), {etc}, only({facing_target_0x1400, pushed_out})},
+                 {"at the radius sum", {}, touching(0, 30), {etc}, only({facing_target_0x1400, pushed_out})},
                  {"beyond it",
                   {},
                   touching(0, 31),
                   {{resident_8002300C, self, object, 170}},
                   only(facing_target_0x1400)},
                  // A zone is never faced and never pushed against: only marked while the contact lies within its reach.
-                 {"zone within reach",
+                 {"zone within its radius",
                   {flags, 2},
                   touching(0, 20),
                   {{resident_8002300C, self, object, 170}},
                   only({{zone_mark, 1}})},
-                 {"zone beyond reach", {flags, 2}, touching(0, 21), {{resident_8002300C, self, object, 170}}, only()},
+                 {"zone beyond its radius",
+                  {flags, 2},
+                  touching(0, 21),
+                  {{resident_8002300C, self, object, 170}},
+                  only()},
              });
 }
 
@@ -81,13 +85,13 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
               {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({facing_target_0x1200, pushed_out})},
              {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
-             {"small is no bar", {status, 0x8000}, {}, {etc}, only({facing_target_0x1200, pushed_out})},
+             {"bit 15 of +0x17E is no bar", {status, 0x8000}, {}, {etc}, only({facing_target_0x1200, pushed_out})},
              {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
              {"object_gate_byte set", {gate, 1}, {}, {etc}, only(pushed_out)},
              {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
              {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
              {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
-             {"beyond the reaches' sum",
+             {"beyond the radius sum",
               {},
               touching(0, 31),
               {{resident_8002300C, self, object, 170}},
@@ -95,7 +99,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
          });
 }
 
-TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
+TEST(StageIContactHandlers, KindsFourteenAndFifteenAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
     const Values noted{
         {facing_target_code, 0x4800}, {facing_target_ptr, object}, {object_mark, 1}, {facing_target_mark, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},

@@ -6,23 +6,23 @@ namespace {
 constexpr Record modes = record(0);
 constexpr Address menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
                   resident_80079374 = 0x80079374, resident_8007E998 = 0x8007E998, resident_8005019C = 0x8005019C;
-constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
+constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause_state = mem.u8(0x1F800136),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), buttons = mem.u16(0x800E7E68);
 constexpr const char* holder = "stage-i-02";
 
-const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
+const Values closing{{stage_state, 0}, {pause_state, 0}, {sub_state, 0}};
 
 TEST(StageIAreaEntry, TheEntrySetsUpThenActsOnTheMenusAnswer) {
-    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
+    const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause_state, 1}};
     play({holder, 0x80110938, {}, scene},
          {
-             {"set-up", {{sub_state, 0}, {cursor, 2}}, {}, {}, only({{sub_state, 1}, {pause, 1}, {cursor, 0}})},
+             {"set-up", {{sub_state, 0}, {cursor, 2}}, {}, {}, only({{sub_state, 1}, {pause_state, 1}, {cursor, 0}})},
              {"another sub-state", {sub_state, 2}, {}, {}, only()},
              {"no answer yet", {}, {menu, 0}, {menu}, only()},
              {.name = "answer 1",
               .answers = {menu, 1},
               .holds = only(closing),
-              .stores = {{stage_state, 0}, {pause, 0}, {sub_state, 0}}},
+              .stores = {{stage_state, 0}, {pause_state, 0}, {sub_state, 0}}},
              {.name = "answer 2",
               .given = {mem.u16(0x800BFA26), 12},
               .answers = {menu, 2},
@@ -63,16 +63,16 @@ TEST(StageIAreaEntry, TheSettersWriteTheAnswersProgressBytes) {
                                             {mem.u16(0x800BF83A), 0x1403}}}});
 }
 
-// The texts measure so that the second is the widest: the column stands at x 100.
+// resident_800793C4 writes 130, 100 and 110: the column stands at the smallest, x 100.
 const Values texts{mem.u32(0x800A29BC), {0x11, 0x22, 0x33}};
 const Answers measured{resident_800793C4, sets({behind(a2).s32(0), {130, 100, 110}}, 0)};
 
-Calls drawn(int highlighted) {
+Calls drawn(int at_cursor) {
     return {{resident_800793C4, words({0x11, 0x22, 0x33}), 3, any, 0x22},
-            {resident_80079374, 100, 80, highlighted == 0 ? 2 : 0, 0x11, 0},
-            {resident_80079374, 100, 100, highlighted == 1 ? 2 : 0, 0x22, 0},
-            {resident_80079374, 100, 120, highlighted == 2 ? 2 : 0, 0x33, 0},
-            {resident_8007E998, 84, 84 + 20 * highlighted, 0},
+            {resident_80079374, 100, 80, at_cursor == 0 ? 2 : 0, 0x11, 0},
+            {resident_80079374, 100, 100, at_cursor == 1 ? 2 : 0, 0x22, 0},
+            {resident_80079374, 100, 120, at_cursor == 2 ? 2 : 0, 0x33, 0},
+            {resident_8007E998, 84, 84 + 20 * at_cursor, 0},
             {resident_8005019C, halves({68, 76, 168, 64}), 0, 1, 1}};
 }
 const Calls moved{{resident_80074590, 21, 0, 0}};
@@ -82,11 +82,11 @@ const Rows menu_rows = {
     {"confirm wins over bit 0x1000", {{buttons, 0x5000}, {cursor, 2}}, {}, {}, only(), 3},
     {"bit 0x1000 answers 1 at once", {buttons, 0x1000}, {}, {}, only(), 1},
     {"nothing pressed", {cursor, 1}, {}, drawn(1), only(), 0},
-    {"down", {{buttons, 0x40}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
-    {"down at the last", {{buttons, 0x40}, {cursor, 2}}, {}, drawn(2), only(), 0},
-    {"up", {{buttons, 0x10}, {cursor, 1}}, {}, moved + drawn(0), only({cursor, 0}), 0},
-    {"up at the first", {buttons, 0x10}, {}, drawn(0), only(), 0},
-    {"down wins over up", {{buttons, 0x50}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
+    {"bit 0x40: the next entry", {{buttons, 0x40}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
+    {"bit 0x40 at entry 2", {{buttons, 0x40}, {cursor, 2}}, {}, drawn(2), only(), 0},
+    {"bit 0x10: the previous entry", {{buttons, 0x10}, {cursor, 1}}, {}, moved + drawn(0), only({cursor, 0}), 0},
+    {"bit 0x10 at entry 0", {buttons, 0x10}, {}, drawn(0), only(), 0},
+    {"bit 0x40 wins over bit 0x10", {{buttons, 0x50}, {cursor, 1}}, {}, moved + drawn(2), only({cursor, 2}), 0},
 };
 
 TEST(StageIAreaEntry, TheMenuAnswersAConfirmedEntryOrMovesTheCursorAndDraws) {

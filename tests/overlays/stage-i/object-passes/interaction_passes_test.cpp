@@ -49,7 +49,7 @@ const Values state_table{mem.u32(0x80108FC8),
                          {full_pass, stage_objects_only, full_pass, stage_objects_only, full_pass, full_pass,
                           stage_objects_only, full_pass}};
 
-TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlone) {
+TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrPassThreeAlone) {
     const Calls first_list_calls{{mark_partner_and_post_request, main_actor, record(1)},
                                  {meet_kind_8, main_actor, record(2)}};
     const Calls whole{{resident_8002288C, main_actor},
@@ -70,7 +70,8 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
               {},
               {resident_8002288C, trigger_pass},
               {{cursor, 0}, {outer_cursor, 0}}},
-             // A handler that clears the count ends its walk; the stage objects' own walks leave the outer count be.
+             // A handler that clears the count ends its walk; the third-list objects' own walks leave the outer count
+             // be.
              {"a handler ends the walk",
               {},
               {meet_kind_8, sets({cursor, 0}, 0)},
@@ -83,7 +84,10 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
                {mark_partner_and_post_request, main_actor, record(1)},
                second_list_calls(main_actor),
                third_list_calls}},
-             {"the stage objects' walks use the inner count", {}, {object_meets_lists, sets({cursor, 0}, 0)}, whole},
+             {"the third-list objects' walks use the inner count",
+              {},
+              {object_meets_lists, sets({cursor, 0}, 0)},
+              whole},
          });
 }
 
@@ -99,7 +103,7 @@ TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
          });
 }
 
-TEST(StageIObjectPasses, AStageObjectMeetsTheSecondListAndThenTheFirst) {
+TEST(StageIObjectPasses, AThirdListObjectMeetsTheSecondListAndThenTheFirst) {
     // Second list, records 5-11: kinds 14, 15 and 57 are met; 13, 16, 56 and an inactive 14 are not.
     const Values second = listed(1, 5, 7) + object(5, 1, 14) + object(6, 1, 15) + object(7, 1, 57) + object(8, 1, 13)
                           + object(9, 1, 16) + object(10, 1, 56) + object(11, 2, 14);
@@ -134,7 +138,7 @@ TEST(StageIObjectPasses, EveryWalkCountsDownBeforeItLoadsTheEntry) {
     play({holders, 0x8010A6F0, {actor}, one_each},
          {{.name = "the second list alone", .accesses = {etc, walk(cursor, 1), etc}}});
     play({holders, 0x80109DBC, {actor}, one_each},
-         {{.name = "a stage object's meeting", .accesses = {etc, walk(cursor, 1), etc, walk(cursor, 0), etc}}});
+         {{.name = "a third-list object's meeting", .accesses = {etc, walk(cursor, 1), etc, walk(cursor, 0), etc}}});
     play({holders, trigger_pass, {actor}, one_each + Values{actor.s16(0x16E), 1}},
          {{.name = "the trigger pass", .accesses = {etc, walk(cursor, 2), etc}}});
 }

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), point = record(1), points = record(30), arrays = record(31);
 constexpr Address resident_8004ED94 = 0x8004ED94, touches_point = 0x80109F14, account_taken_item = 0x801100E4,
                   resident_80022060 = 0x80022060;
-constexpr Place y = self.u16(0x32), touched = self.u8(0x5E), timer = self.u16(0x40), size_index = point.u8(3);
+constexpr Place y = self.u16(0x32), contact_flag_5E = self.u8(0x5E), timer = self.u16(0x40), size_index = point.u8(3);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
-// The actor reaches 10 and spans 40 upward from its y; size 1 reaches 20 and stands 5 above and below its point at
+// The actor's radius is 10 and it spans y - 40 to y; size 1 has radius 20 and half extent 5, and the point lies at
 // (1000, 100, 500). So the actor touches it from 30 away, with its y from 95 to 145.
 const Values scene{{self.u16(0x2E), 1030},
                    {self.u16(0x36), 500},
@@ -22,11 +22,11 @@ const Values scene{{self.u16(0x2E), 1030},
                    {mem.s16(0x801186C0), {0, 0, 20, 5}}};
 
 TEST(StageITriggerPoints, AnActorTouchesAPointWhereTheirCylindersMeet) {
-    const Values marked{{touched, 1}, {timer, 90}};
+    const Values marked{{contact_flag_5E, 1}, {timer, 90}};
     play({holders, 0x80109F14, {self, point}, scene},
          {
              {"touching", {}, {}, {{math::isqrt, 900}, {resident_8004ED94, 103, 65}}, only(marked), 1},
-             {"at the reaches' sum", {}, {}, {etc}, {}, 1},
+             {"at the radius sum", {}, {}, {etc}, {}, 1},
              {"one further", {self.u16(0x2E), 1031}, {}, {math::isqrt}, only(), 0},
              {"a difference past 16 bits wraps",
               {{self.u16(0x2E), 0x7FFF}, {point.u16(4), 0x8000}},
@@ -46,7 +46,12 @@ TEST(StageITriggerPoints, AnActorTouchesAPointWhereTheirCylindersMeet) {
               {math::isqrt},
               only(),
               1},
-             {"a second contact makes no notice", {touched, 1}, {}, {math::isqrt}, only(marked), 1},
+             {"a second contact makes no resident_8004ED94 call",
+              {contact_flag_5E, 1},
+              {},
+              {math::isqrt},
+              only(marked),
+              1},
          });
 }
 
