@@ -203,14 +203,12 @@ inline constexpr Cell<s32> progress_800BF858{0x800BF858};
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
 /// high word is the value by itself.
-inline constexpr Cell<s32> value_high{0x800BF858};          // stage K's actor motion
 inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier, its timed sequence and variant object
 inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer display
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
 inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};  // where only its address is known
-inline constexpr Cell<u32> value_low{0x800BF85C};          // stage K's actor motion
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
 inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
