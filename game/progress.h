@@ -570,17 +570,17 @@ inline constexpr Cell<u8> first_counted_byte{0x800BF939};
 inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its address
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
-inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally
+inline constexpr Cell<u8> tallied_byte_939{0x800BF939};       // stage K's tally
 inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
-inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
+inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
-inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};   // stage F, where its role is not known
-inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
+inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};  // stage F, where its role is not known
+inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};   // stage K's tally
 /// The fourth: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
 /// lists and an object handler's set-up read them.
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
-inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};    // where its role is not known
-inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
+inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};  // where its role is not known
+inline constexpr Cell<u8> tallied_byte_93D{0x800BF93D};   // stage K's tally
 /// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};
