@@ -203,14 +203,12 @@ inline constexpr Cell<s32> progress_800BF858{0x800BF858};
 inline constexpr Cell<u32> challenge_countdown{0x800BF858};  // stage Z's scripted event object
 /// The two words that make the value: while the low word is nonzero the high word counts hundreds; while it is 0 the
 /// high word is the value by itself.
-inline constexpr Cell<s32> value_high{0x800BF858};          // stage K's actor motion
 inline constexpr Cell<s32> countdown_word{0x800BF858};      // stage I's carrier, its timed sequence and variant object
 inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer display
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
 inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};  // where only its address is known
-inline constexpr Cell<u32> value_low{0x800BF85C};          // stage K's actor motion
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
 inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally
@@ -574,17 +572,17 @@ inline constexpr Cell<u8> first_counted_byte{0x800BF939};
 inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its address
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
-inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally
+inline constexpr Cell<u8> tallied_byte_939{0x800BF939};       // stage K's tally
 inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
-inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
+inline constexpr Cell<u8> tallied_byte_93A{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
-inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};   // stage F, where its role is not known
-inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
+inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};  // stage F, where its role is not known
+inline constexpr Cell<u8> tallied_byte_93C{0x800BF93C};   // stage K's tally
 /// The fourth: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
 /// lists and an object handler's set-up read them.
 inline constexpr Cell<u8> fourth_counted_byte{0x800BF93D};
-inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};    // where its role is not known
-inline constexpr Cell<u8> fourth_tallied_byte{0x800BF93D};  // stage K's tally
+inline constexpr Cell<u8> progress_800BF93D{0x800BF93D};  // where its role is not known
+inline constexpr Cell<u8> tallied_byte_93D{0x800BF93D};   // stage K's tally
 /// Stage G's wandering-variant object: once bit 2 of area_bits is set, 255 gives variant 2 at set-up, others
 /// variant 1.
 inline constexpr Cell<u8> progress_800BF93B{0x800BF93B};

@@ -14,7 +14,7 @@ enum MainState : u8 { byte_clear, byte_set };  // the main state follows the pro
 Answer ask_progress_number() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<KindObject> self{s0};
-    constexpr Int low{v1};  // the low word, read once for the test and the sum
+    constexpr Int word_85C{v1};  // read once for the test and the sum
 
     ROUTINE(0x80111DF0, 8) {
         frame.open();
@@ -22,13 +22,13 @@ Answer ask_progress_number() {
         if (self->phase() != first_run) goto every_run;
         BLOCK(0x80111E10, 7);
         self->phase() = set_up;
-        low = value_low;
-        if (low != 0) {
+        word_85C = progress_800BF85C;
+        if (word_85C != 0) {
             BLOCK(0x80111E2C, 8);
-            a0 = low + 100 * u32(value_high);
+            a0 = word_85C + 100 * u32(progress_800BF858);
         } else {
             BLOCK(0x80111E4C, 2);
-            a0 = value_high;
+            a0 = progress_800BF858;
         }
         JOIN(0x80111E54, 3);
         CALL(write_number(a0, self + 0x44), 0x80111E60, 7);

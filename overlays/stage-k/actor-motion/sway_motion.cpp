@@ -1,5 +1,5 @@
-// The sway of a record set up at the reference point: it swings along z about its home point and bobs up by
-// up to 16 units twice a turn, while its home y drifts upward by a little each run.
+// The sway of a record set up at the reference point: it swings along z about its home point, its y goes to 16 less
+// than its home y and back twice a turn, and its home y grows by 4 to 7 each run.
 #include "game/stage-k/objects.h"
 
 namespace stage_k::actor_motion {
@@ -16,7 +16,7 @@ Answer sway() {
     ROUTINE(0x8011208C, 10) {
         frame.open();
         self = a0;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         self->x() = self->home_x();
         CALL(resident_sin(self->sway_angle()), 0x801120B4, 4);
         bob = s32(u32(v0) * bob_height) >> 12;  // a shift in the game's code

@@ -110,7 +110,7 @@ Answer draw_three_bands_body() {
 // ---- the tiles ----
 
 /// The values of area_section, as they choose what is drawn.
-enum Section { four_bands_only = 1, first_tiled = 4, three_bands_and_tiles = 5 };
+enum Section { four_bands_only = 1, tiled_from = 4, three_bands_and_tiles = 5 };
 /// The four-band sky is drawn only while the progress byte 0x800BFA55 is below 4.
 constexpr s32 last_four_band_value = 3;
 
@@ -158,7 +158,7 @@ Answer draw_backdrop() {
             goto finish;
         }
         BLOCK(0x8010BEC0, 3);
-        if (current_section < first_tiled) goto finish;
+        if (current_section < tiled_from) goto finish;
         BLOCK(0x8010BECC, 2);
         if (current_section == three_bands_and_tiles) {
             BLOCK(0x8010BED4, 2);

@@ -9,7 +9,7 @@ namespace {
 /// The first frame goes into the frame rectangle other than the one that frame_buffer_index names.
 Answer set_up_movie_decoder() {
     constexpr Ref<MovieEnv> env{a0};
-    constexpr Local<u32> second_y{16};  // the caller's fifth argument
+    constexpr Local<u32> frame_rect_1_y{16};  // the caller's fifth argument
 
     ROUTINE(0x80112AE0, 48) {
         const u8 movie = mode_record_ptr->movie_number();
@@ -19,7 +19,7 @@ Answer set_up_movie_decoder() {
         env->frame_rect(0)->x() = a1;
         env->frame_rect(0)->y() = a2;
         env->frame_rect(1)->x() = a3;
-        env->frame_rect(1)->y() = second_y;
+        env->frame_rect(1)->y() = frame_rect_1_y;
         env->frame_done() = false;
         env->run_length_buffer()[0] = base;
         env->run_length_buffer()[1] = base + run_length_buffer_size;

@@ -24,7 +24,7 @@ constexpr u32 cd_setmode = 14, cd_pause = 9;
 constexpr u8 double_speed = 0x80;
 constexpr s32 no_frame = -1;
 constexpr s32 most_polls = 0x800000;
-constexpr s16 second_area_y = 256;
+constexpr s16 frame_rect_1_y = 256;
 
 constexpr Ref<ModeRecord> modes{v1}, modes_at_dispatch{v0}, modes_in_a1{a1};
 constexpr Ref<MovieEnv> env{s0};
@@ -116,7 +116,7 @@ Answer play_movie(Copy copy) {
         }
         CASE(0x80112784, 9) {
             env = movie_env;
-            CALL(moved(set_up_movie_decoder)(movie_env, 0, 0, 0, second_area_y), 0x801127A8, 4);
+            CALL(moved(set_up_movie_decoder)(movie_env, 0, 0, 0, frame_rect_1_y), 0x801127A8, 4);
             CALL(copy.start_stream(movie_file_record.address(), moved(hand_over_slice)), 0x801127B8, 9);
             CALL(fetch_next_frame(copy), 0x801127DC, 3);
             if (fetched == no_frame) {

@@ -1,6 +1,6 @@
 // The number label: a short row of characters that bobs about the label's position and is drawn centred on the
-// projected point, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is nonzero. It goes
-// as soon as event_step reaches 2.
+// projected point, a glyph a character; the last two take palette value 31870 when word 0x800BF85C is nonzero. It
+// retires as soon as event_step reaches 2.
 #include "game/game.h"
 #include "game/glyphs.h"
 #include "game/progress.h"
@@ -30,7 +30,7 @@ constexpr int cleared_half_count = 16;
 constexpr s16 bob_step = 256, bob_height = 48;
 /// Drawn in place of the character before the last while word 0x800BF85C is nonzero; that character is not read.
 constexpr s32 second_last_glyph = 104;
-constexpr u16 plain_palette = 31806, second_palette = 31870;
+constexpr u16 palette_31806 = 31806, palette_31870 = 31870;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
 Answer draw_number_label() {
@@ -140,14 +140,14 @@ Answer draw_number_label() {
         BLOCK(0x801114D8, 6);
         if (s32(index) != self->character_count() - 2) goto not_second_last;
         glyph_number = second_last_glyph;
-        palette = second_palette;
+        palette = palette_31870;
         goto draw;
 
     not_second_last:
         BLOCK(0x801114F0, 3);
         if (s32(index) != self->character_count() - 1) goto plain;
         BLOCK(0x801114FC, 2);
-        palette = second_palette;
+        palette = palette_31870;
         JOIN(0x80111504, 2);
         CALL(parse_number(glyph_text), 0x8011150C, 3);
         glyph_number = v0 + glyph_number_offset;
@@ -157,7 +157,7 @@ Answer draw_number_label() {
         BLOCK(0x80111518, 2);
         CALL(parse_number(glyph_text), 0x80111520, 2);
         glyph_number = v0 + glyph_number_offset;
-        palette = plain_palette;
+        palette = palette_31806;
 
     draw:
         JOIN(0x80111528, 12);

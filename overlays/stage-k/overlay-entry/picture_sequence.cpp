@@ -1,5 +1,5 @@
 // The overlay's entry from the game flow controller: one step per call of a short sequence on the camera record, two
-// full-screen pictures, each with a grey level handed to resident_8007E9C8 that falls to 0 and rises again, a pause
+// pictures, each with a grey level handed to resident_8007E9C8 that falls to 0 and rises again, a pause
 // between them, and then the hand-back to the flow controller through the mode record.
 #include "game/game.h"
 #include "game/stage-k/routines.h"
@@ -30,7 +30,7 @@ constexpr Table<u32> substeps{0x80108FB8};  // by Substep, in overlay data
 
 enum Picture : u8 { first_picture, second_picture };
 
-constexpr int set_up_code = 11;  // what the set-up hands resident_8001D71C
+constexpr int set_up_a0 = 11;  // what the set-up hands resident_8001D71C
 // The sequence keeps its grey level in Record800E8008::cam_key_index, which the camera scripts use for their keys.
 constexpr s16 full_level = 31;  // the grey level counts down from here, 8 steps of grey each
 constexpr u16 pause_frames = 20;
@@ -67,7 +67,7 @@ Answer run_picture_sequence() {
     set_up:
         BLOCK(0x801095AC, 4);
         CALL(resident_8005082C(0, 0, 0), 0x801095BC, 2);
-        CALL(resident_8001D71C(set_up_code), 0x801095C4, 7);
+        CALL(resident_8001D71C(set_up_a0), 0x801095C4, 7);
         camera_cue = 0;
         record->cam_substep() = Substep::first_picture_falling;
         record->cam_step() = u8(record->cam_step() + 1);

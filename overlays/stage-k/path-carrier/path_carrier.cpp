@@ -23,24 +23,24 @@ struct PathPoint : Record {
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
-constexpr Address first_path = 0x801164B0, second_path = 0x80116D98;
-constexpr s32 first_path_points = 380, second_path_points = 240;
+constexpr Address path_a = 0x801164B0, path_b = 0x80116D98;
+constexpr s32 path_a_points = 380, path_b_points = 240;
 constexpr s16 path_ended = -1;
-/// On the second path it aims at each next point up to this one, then only follows.
+/// On path B it aims at each next point up to this one, then only follows.
 constexpr s16 last_aimed_point = 221;
 
 /// Values of Actor::state: the phases, in the order in which they run.
 enum Phase : u8 {
     awaiting_start,   // until byte 0x800BFA55 reads 1
-    on_first_path,    // until it reads 4
-    placing,          // at the start of the second path
-    awaiting_second,  // until it reads 5
-    aiming,           // on the second path, aiming at each point
-    on_second_path,   // to its end, where it stays
+    on_path_a,        // until it reads 4
+    placing,          // at the start of path B
+    awaiting_path_b,  // until it reads 5
+    aiming,           // on path B, aiming at each point
+    on_path_b,        // to its end, where it stays
     phase_count,
 };
 constexpr Table<u32> phase_steps{0x801090E0};
-constexpr u8 start_value = 1, leave_first_path_value = 4, second_path_value = 5;
+constexpr u8 start_value = 1, leave_path_a_value = 4, path_b_value = 5;
 
 /// The values of area_section with which it carries, and with which it stays where it is.
 constexpr u8 carrying_section = 1, standing_section = 5;
@@ -134,7 +134,7 @@ Answer run_carrier() {
         BLOCK(0x8010F6CC, 5);
         if (progress_800BF841 == 0) goto resident_4190C;
         BLOCK(0x8010F6E0, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8010F6EC, 2);
         goto leave;
 
@@ -147,7 +147,7 @@ Answer run_carrier() {
         if (section != standing_section) goto call_800518FC;
         BLOCK(0x8010F718, 2);
         v0 = 1;
-        goto mark_run_gate;
+        goto set_byte_1;
 
     carrying:
         BLOCK(0x8010F720, 5);
@@ -162,28 +162,28 @@ Answer run_carrier() {
             point = self->next_point();
             if (point == path_ended) goto carry;
             BLOCK(0x8010F784, 18);
-            place_on_point(first_path);
-            ended = u32(past_end(first_path_points));
+            place_on_point(path_a);
+            ended = u32(past_end(path_a_points));
             goto end_of_step;
         }
         CASE(0x8010F7CC, 5) {
             point = self->next_point();
-            if (point == path_ended) goto leave_first_path;
+            if (point == path_ended) goto leave_path_a;
             BLOCK(0x8010F7E0, 19);
-            place_on_point(first_path);
-            if (!past_end(first_path_points)) goto leave_first_path;
+            place_on_point(path_a);
+            if (!past_end(path_a_points)) goto leave_path_a;
             BLOCK(0x8010F82C, 1);
             self->next_point() = path_ended;
-        leave_first_path:
+        leave_path_a:
             JOIN(0x8010F830, 5);
-            if (camera_cue != leave_first_path_value) goto carry;
+            if (camera_cue != leave_path_a_value) goto carry;
             BLOCK(0x8010F844, 3);
             self->next_point() = 0;
             goto next_phase;
         }
         CASE(0x8010F850, 13) {
             // It aims at the very point that it now stands on.
-            at = second_path;
+            at = path_b;
             a1 = s16(at->x());
             self->x() = s16(a1);
             self->y() = at->y();
@@ -195,9 +195,9 @@ Answer run_carrier() {
             goto carry;
         }
         CASE(0x8010F898, 5) {
-            if (camera_cue != second_path_value) goto carry;
+            if (camera_cue != path_b_value) goto carry;
             BLOCK(0x8010F8AC, 1);
-            // Also where the first path is left.
+            // Also where path A is left.
         next_phase:
             JOIN(0x8010F8B0, 4);
             self->state() = u8(self->state() + 1);
@@ -205,25 +205,25 @@ Answer run_carrier() {
         }
         CASE(0x8010F8C0, 11) {
             aimed_point = self->next_point();
-            at = second_path + u32(s32(aimed_point) * PathPoint::size);
+            at = path_b + u32(s32(aimed_point) * PathPoint::size);
             a1 = s16(at->x());
             a2 = s16(at->z());
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F8EC, 5);
             self->heading() = s16(v0);
-            if (s32(aimed_point) < last_aimed_point) goto follow_second_path;
+            if (s32(aimed_point) < last_aimed_point) goto follow_path_b;
             BLOCK(0x8010F900, 4);
             self->state() = u8(self->state() + 1);
         }
         ALSO(0x8010F910);
         END_JUMP_WITH_WORD
 
-    follow_second_path:
+    follow_path_b:
         JOIN(0x8010F910, 5);
         point = self->next_point();
         if (point == path_ended) goto carry;
         BLOCK(0x8010F924, 17);
-        place_on_point(second_path);
-        ended = u32(past_end(second_path_points));
+        place_on_point(path_b);
+        ended = u32(past_end(path_b_points));
         // Both paths end here.
     end_of_step:
         JOIN(0x8010F968, 2);
@@ -261,9 +261,9 @@ Answer run_carrier() {
         }
         main_actor->heading() = self->heading();
         v0 = 1;
-    mark_run_gate:
+    set_byte_1:
         JOIN(0x8010FA0C, 1);
-        self->run_gate() = u8(v0);
+        self->byte_01() = u8(v0);
         JOIN(0x8010FA10, 2);
         CALL(resident_80077E7C(self), 0x8010FA18);
     call_800518FC:

@@ -21,7 +21,7 @@ struct QuadModelActor : Actor {
 
 constexpr Address model_face_list = 0x801154E0;
 constexpr Table<u32> sprite_descriptors{0x80115864}, second_sprite_descriptors{0x8011587C};
-constexpr u8 second_table_value = 8, first_drawn_value = 4;
+constexpr u8 second_table_value = 8, drawn_from_value = 4;
 constexpr s32 frame_u_step = 32, otz_offset = 100, sprite_point_argument = -100, unit_shift = 11;
 constexpr u32 shaded_textured_semi_transparent_quad = 0x3E000000, colour_bits = 0x00FFFFFF, page_bits = 0x007FFFFF;
 
@@ -34,7 +34,7 @@ constexpr LocalRecord<Vector> scale_factors{0x30};
 constexpr LocalRecord<ShortVector> position{0x40};
 constexpr Local<s32> flag_copy{0x48}, face_depth{0x4C};
 
-bool is_drawn() { return camera_cue >= first_drawn_value; }
+bool is_drawn() { return camera_cue >= drawn_from_value; }
 
 /// Each coordinate byte, sign-extended and multiplied by 8.
 void set_vertex(int k, Cell<s8> x, Cell<s8> y, Cell<s8> z) {

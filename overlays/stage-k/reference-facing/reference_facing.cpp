@@ -150,11 +150,11 @@ Answer face_reference() {
         section = area_section;
         if (section == section_5) goto turning;
         BLOCK(0x8010F4A0, 2);
-        if (section == section_4) goto table_section_frame;
+        if (section == section_4) goto section_4_frame;
         BLOCK(0x8010F4A8, 2);
         goto leave;
 
-    table_section_frame:
+    section_4_frame:
         BLOCK(0x8010F4B0, 5);
         if (camera_cue >= run_gate_from_value) {
             BLOCK(0x8010F4C4, 1);

@@ -1,7 +1,7 @@
 // Objects of one skeleton: each is set up through resident_800519E0, starts an entry of a table and turns toward the
 // reference position at set-up, then either runs until camera_cue reaches 2 and retires (retiring),
 // or keeps turning toward the reference position (facing). One member runs until byte 0x800BFA57 reaches 3 and then
-// switches to a second entry, or retires, by area_section.
+// is switched through resident_80077CFC, or retires, by area_section.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -13,12 +13,12 @@ namespace stage_k::retiring_objects {
 namespace {
 
 struct RetiringObject : Actor {
-    FIELD(u8, retired_or_switched, 0x05)  // 1 once retired, or once switched to the second entry; never cleared here
+    FIELD(u8, retired_or_switched, 0x05)  // 1 once retired, or once switched; never cleared here
 };
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.
 struct Member {
-    s32 set_up_id;          // a1 of resident_800519E0, a small id
+    s32 set_up_id;          // a1 of resident_800519E0
     Cell<u32> set_up_word;  // a resource_ptr_table word whose value is passed
     Address set_up_table;   // in overlay data
     Cell<u32> resource;     // the resource_ptr_table word copied to +0x3C
@@ -29,10 +29,11 @@ struct Member {
 
 /// The value of camera_cue from which the retiring members retire.
 constexpr u8 retiring_cue = 2;
-/// The value of progress byte 0x800BFA57 from which the switching member takes its second entry.
+/// The value of progress byte 0x800BFA57 from which the switching member is switched.
 constexpr u8 switching_value = 3;
 constexpr s32 turn_step = 128;
-constexpr s32 second_entry = 17, second_fourth_argument = 4;
+/// What resident_80077CFC is handed with the shared state table when the member is switched.
+constexpr s32 switch_a2 = 17, switch_a3 = 4;
 /// The area_section value in which the two section-dependent members take their other entry, and the switching member
 /// retires instead.
 constexpr u8 retiring_section = 4;
@@ -87,13 +88,13 @@ Answer retiring_object(const Member& member) {
             BLOCK(0x8010FD48, 4);
             if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FD58, 5);
-            if (camera_cue < retiring_cue) goto play;
+            if (camera_cue < retiring_cue) goto per_frame_calls;
             BLOCK(0x8010FD6C, 2);
             self->retired_or_switched() = 1;
             goto out;
-        play:
+        per_frame_calls:
             BLOCK(0x8010FD74, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8010FD80, 2);
             CALL(resident_8004190C(self), 0x8010FD88, 2);
             CALL(resident_800518FC(self), 0x8010FD90, 2);
@@ -109,7 +110,7 @@ Answer retiring_object(const Member& member) {
 }
 
 /// a0: the object. In the retiring section it retires as the members above; elsewhere it runs on, holds still
-/// while the gate byte 0x800BF841 is set, and takes its second entry once byte 0x800BFA57 reaches 3.
+/// while the gate byte 0x800BF841 is set, and is switched once byte 0x800BFA57 reaches 3.
 Answer switching_object(const Member& member) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int entry{a2};
@@ -150,36 +151,36 @@ Answer switching_object(const Member& member) {
             BLOCK(0x8010FB7C, 4);
             if (self->retired_or_switched() != 0) goto out;
             BLOCK(0x8010FB8C, 5);
-            if (camera_cue < retiring_cue) goto play_on;
+            if (camera_cue < retiring_cue) goto retiring_byte_1;
             BLOCK(0x8010FBA0, 2);
             self->retired_or_switched() = 1;
             goto out;
-        play_on:
+        retiring_byte_1:
             BLOCK(0x8010FBA8, 2);
-            self->run_gate() = 1;
-            goto play;
+            self->byte_01() = 1;
+            goto per_frame_calls;
 
         gated:
             BLOCK(0x8010FBB0, 4);
             if (progress_800BF841 == 0) goto check_switch;
             BLOCK(0x8010FBC0, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x8010FBCC, 2);
             goto out;
         check_switch:
             BLOCK(0x8010FBD4, 4);
             if (self->retired_or_switched() != 0) goto switched;
             BLOCK(0x8010FBE4, 5);
-            if (progress_800BFA57 < switching_value) goto set_run_gate;
+            if (progress_800BFA57 < switching_value) goto set_byte_1;
             BLOCK(0x8010FBF8, 7);
             self->retired_or_switched() = 1;
-            CALL(resident_80077CFC(self, shared_state_table, second_entry, second_fourth_argument), 0x8010FC14);
+            CALL(resident_80077CFC(self, shared_state_table, switch_a2, switch_a3), 0x8010FC14);
         switched:
             BLOCK(0x8010FC14, 1);
-        set_run_gate:
+        set_byte_1:
             JOIN(0x8010FC18, 1);
-            self->run_gate() = 1;
-        play:
+            self->byte_01() = 1;
+        per_frame_calls:
             JOIN(0x8010FC1C, 2);
             CALL(resident_80077E7C(self), 0x8010FC24, 2);
             CALL(resident_8004190C(self), 0x8010FC2C, 2);
@@ -222,7 +223,7 @@ Answer facing_object(const Member& member) {
             BLOCK(0x80110000, 5);
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x80110014, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80110020, 2);
             goto out;
         face:
@@ -232,7 +233,7 @@ Answer facing_object(const Member& member) {
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110050, 4);
             self->heading() = v0;
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80110060, 2);
             CALL(resident_8004190C(self), 0x80110068, 2);
             CALL(resident_800518FC(self), 0x80110070, 2);
@@ -285,7 +286,7 @@ Answer facing_object_by_section(const Member& member) {
             BLOCK(0x801104B4, 5);
             if (progress_800BF841 == 0) goto face;
             BLOCK(0x801104C8, 3);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x801104D4, 2);
             goto out;
         face:
@@ -295,7 +296,7 @@ Answer facing_object_by_section(const Member& member) {
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110504, 4);
             self->heading() = v0;
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80110514, 2);
             CALL(resident_8004190C(self), 0x8011051C, 2);
             CALL(resident_800518FC(self), 0x80110524, 2);
@@ -339,7 +340,7 @@ Answer always_facing_object(const Member& member) {
             a0 = s16(v0);
             CALL(resident_angle_approach(a0, self->heading(), turn_step), 0x80110664, 4);
             self->heading() = v0;
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             CALL(resident_80077E7C(self), 0x80110674, 2);
             CALL(resident_8004190C(self), 0x8011067C, 2);
             CALL(resident_800518FC(self), 0x80110684, 2);
@@ -357,7 +358,8 @@ Answer always_facing_object(const Member& member) {
 }  // namespace
 }  // namespace stage_k::retiring_objects
 
-// Each member: part count, set-up word, part table, resource word, table and entry, extents.
+// Each member: the three arguments of resident_800519E0 after the object, the word copied to +0x3C, the table and
+// entry for resident_80077C40, the extents.
 BODY(
     stage_k, func_8010FA48,
     retiring_objects::switching_object(

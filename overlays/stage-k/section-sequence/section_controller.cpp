@@ -15,17 +15,17 @@ struct SectionController : Actor {
 };
 
 /// The sections that have a table of their own.
-constexpr s32 second_section = 2, fourth_section = 4, fifth_section = 5;
-constexpr Address second_table{0x801158AC}, fourth_table{0x801159F4}, fifth_table{0x80115A14};
+constexpr s32 section_2 = 2, section_4 = 4, section_5 = 5;
+constexpr Address section_2_table{0x801158AC}, section_4_table{0x801159F4}, section_5_table{0x80115A14};
 
 /// What the end of a table writes to 0x800BF839, 0x800BF80F and 0x800BF83A.
 constexpr u8 end_value_839 = 3, end_value_80F = 2;
-constexpr u16 second_end_value_83A = 0x1503, fourth_end_value_83A = 0x1505;
+constexpr u16 section_2_end_value_83A = 0x1503, section_4_end_value_83A = 0x1505;
 
 constexpr Ref<SectionController> self{s0};
 
 /// Section 2's step: runs the table until it ends, writes the end values once, and draws the element in every frame.
-Answer run_second_section() {
+Answer run_section_2() {
     SECTION(0x8010D384) {
         if (self->table_ends() != 0) goto element;
         BLOCK(0x8010D384, 2);
@@ -33,7 +33,7 @@ Answer run_second_section() {
         if (self->state_table_status() != SequenceStatus::finished) goto element;
         BLOCK(0x8010D39C, 9);
         progress_800BF839 = end_value_839;
-        progress_800BF83A = second_end_value_83A;
+        progress_800BF83A = section_2_end_value_83A;
         {
             const u8 ends = self->table_ends();
             self->table_ends() = ends + 1;
@@ -44,10 +44,10 @@ Answer run_second_section() {
     }
 }
 
-void write_fourth_end_values() {
+void write_section_4_end_values() {
     progress_800BF80F = end_value_80F;
     progress_800BF839 = end_value_839;
-    progress_800BF83A = fourth_end_value_83A;
+    progress_800BF83A = section_4_end_value_83A;
     self->main_state() = Life::ending;
 }
 
@@ -68,33 +68,33 @@ Answer control_sections() {
             progress_800BFA57 = 0;
             progress_800BF854 = 0;
             section = area_section;
-            if (section == fourth_section) goto fourth_set_up;
+            if (section == section_4) goto section_4_set_up;
             BLOCK(0x8010D2B8, 2);
-            if (section >= fifth_section) goto later_set_ups;
+            if (section >= section_5) goto section_5_or_above_set_up;
             BLOCK(0x8010D2C0, 2);
-            if (section == second_section) goto second_set_up;
+            if (section == section_2) goto section_2_set_up;
             BLOCK(0x8010D2C8, 2);
             a0 = self;
             goto set_up_done;
 
-        later_set_ups:
+        section_5_or_above_set_up:
             BLOCK(0x8010D2D0, 3);
-            if (section == fifth_section) goto fifth_set_up;
+            if (section == section_5) goto section_5_set_up;
             BLOCK(0x8010D2DC, 2);
             a0 = self;
             goto set_up_done;
 
-        second_set_up:
+        section_2_set_up:
             BLOCK(0x8010D2E4, 4);
-            a0 = self, a1 = 0, a2 = second_table;
+            a0 = self, a1 = 0, a2 = section_2_table;
             goto install_table;
-        fourth_set_up:
+        section_4_set_up:
             BLOCK(0x8010D2F4, 5);
-            a0 = self, a1 = 0, a2 = fourth_table;
+            a0 = self, a1 = 0, a2 = section_4_table;
             goto install_table;
-        fifth_set_up:
+        section_5_set_up:
             BLOCK(0x8010D308, 3);
-            a0 = self, a1 = 0, a2 = fifth_table;
+            a0 = self, a1 = 0, a2 = section_5_table;
         install_table:
             JOIN(0x8010D314, 2);
             CALL(resident_object_set_state_table(a0, a1, a2), 0x8010D31C);
@@ -110,35 +110,35 @@ Answer control_sections() {
         WHEN(Life::running) {
             BLOCK(0x8010D334, 5);
             section = area_section;
-            if (section == fourth_section) goto fourth_step;
+            if (section == section_4) goto section_4_step;
             BLOCK(0x8010D348, 2);
-            if (section >= fifth_section) goto later_steps;
+            if (section >= section_5) goto section_5_or_above_step;
             BLOCK(0x8010D350, 2);
-            if (section == second_section) goto second_step;
+            if (section == section_2) goto section_2_step;
             BLOCK(0x8010D358, 2);
             goto count_frame;
 
-        later_steps:
+        section_5_or_above_step:
             BLOCK(0x8010D360, 3);
-            if (section == fifth_section) goto fifth_step;
+            if (section == section_5) goto section_5_step;
             BLOCK(0x8010D36C, 2);
             goto count_frame;
 
-        second_step:
+        section_2_step:
             BLOCK(0x8010D374, 4);
-            RUN(0x8010D384, 0x8010D3C0, run_second_section());
+            RUN(0x8010D384, 0x8010D3C0, run_section_2());
             BLOCK(0x8010D3C8, 2);
             goto count_after_step;
 
-        fourth_step:
+        section_4_step:
             BLOCK(0x8010D3D0, 2);
             CALL(resident_80041098(self), 0x8010D3D8, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto count_after_table;
             BLOCK(0x8010D3E8, 9);
-            write_fourth_end_values();
+            write_section_4_end_values();
             goto count_after_table;
 
-        fifth_step:
+        section_5_step:
             BLOCK(0x8010D40C, 2);
             CALL(resident_80041098(self), 0x8010D414, 4);
             if (self->state_table_status() != SequenceStatus::finished) goto count_after_step;
@@ -169,20 +169,20 @@ Answer control_sections() {
 }
 
 /// Section 2's running step alone.
-Answer run_second_section_alone() {
+Answer run_section_2_alone() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8010D490, 8) {
         frame.open();
         self = a0;
-        RUN(0x8010D4B0, 0x8010D4EC, run_second_section());
+        RUN(0x8010D4B0, 0x8010D4EC, run_section_2());
         BLOCK(0x8010D4F4, 4);
         return frame.ret();
     }
 }
 
 /// Section 4's running step alone.
-Answer run_fourth_section_alone() {
+Answer run_section_4_alone() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8010D504, 5) {
@@ -191,7 +191,7 @@ Answer run_fourth_section_alone() {
         CALL(resident_80041098(self), 0x8010D518, 4);
         if (self->state_table_status() != SequenceStatus::finished) goto leave;
         BLOCK(0x8010D528, 8);
-        write_fourth_end_values();
+        write_section_4_end_values();
     leave:
         JOIN(0x8010D548, 4);
         return frame.ret();
@@ -199,7 +199,7 @@ Answer run_fourth_section_alone() {
 }
 
 /// Section 5's running step alone.
-Answer run_fifth_section_alone() {
+Answer run_section_5_alone() {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x8010D558, 5) {
@@ -219,6 +219,6 @@ Answer run_fifth_section_alone() {
 }  // namespace stage_k::section_sequence
 
 BODY(stage_k, func_8010D23C, stage_k::section_sequence::control_sections());
-BODY(stage_k, func_8010D490, stage_k::section_sequence::run_second_section_alone());
-BODY(stage_k, func_8010D504, stage_k::section_sequence::run_fourth_section_alone());
-BODY(stage_k, func_8010D558, stage_k::section_sequence::run_fifth_section_alone());
+BODY(stage_k, func_8010D490, stage_k::section_sequence::run_section_2_alone());
+BODY(stage_k, func_8010D504, stage_k::section_sequence::run_section_4_alone());
+BODY(stage_k, func_8010D558, stage_k::section_sequence::run_section_5_alone());

@@ -18,21 +18,22 @@ struct TallyObject : Actor {
 };
 
 /// Values of area_section that the tally acts in.
-enum Section : u8 { tallying = 3, facing = 4, second_facing = 5, past_facing = 6 };
+enum Section : u8 { tallying = 3, section_4 = 4, section_5 = 5, section_6 = 6 };
 /// Values of the grading sequence's step byte +0x05.
 enum Step : u8 { starting, first_table, second_table, done_step };
-enum GradeClass : u8 { low_grade, high_grade, full_grade };
+enum GradeClass : u8 { class_0, class_1, class_2 };
 
 constexpr s32 set_up_id = 13, start_entry = 0, section_5_entry = 1;
 constexpr Cell<u32> set_up_word = resource_ptr_table[24], resource_word = resource_ptr_table[34];
 constexpr Address set_up_table = 0x80117438, table_block = 0x8011AD3C;
-constexpr Address first_table_address = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
+constexpr Address first_table_address = 0x80116374, grades_2_3_table = 0x801162BC, grades_4_5_table = 0x801162DC;
 
-// The four tallied bytes: each one at 255 counts one. The byte between the second and third is not one of them.
+// The four tallied bytes: each one at 255 counts one. The byte 0x800BF93B is not one of them.
 
-constexpr s32 middle_score = 100, high_score = 133;
-constexpr u32 full_count = 4;
-constexpr u8 lowest_grade = 2, middle_grade = 3, high_grade_value = 4, full_grade_value = 5;
+/// The scores from which grades 3 and 4 are given, and the count word that turns grade 4 into 5.
+constexpr s32 grade_3_score = 100, grade_4_score = 133;
+constexpr u32 grade_5_count = 4;
+constexpr u8 grade_2 = 2, grade_3 = 3, grade_4 = 4, grade_5 = 5;
 /// The values written to 0x800BF839 at the end of the sequence by grade class, and the 0x800BF83A value of classes 1
 /// and 2.
 constexpr u8 class_0_value_839 = 8, class_1_2_value_839 = 3;
@@ -80,34 +81,34 @@ Answer grade_tally_body() {
         self->state() = self->state() + 1;
         score = tally_score;
         count = count_word;
-        if (s32(score) >= high_score) goto high;
+        if (s32(score) >= grade_4_score) goto grade_4_or_5;
         BLOCK(0x8010E7C8, 3);
-        grade = middle_grade;
-        if (s32(score) >= middle_score) goto store_grade;
+        grade = grade_3;
+        if (s32(score) >= grade_3_score) goto store_grade;
         BLOCK(0x8010E7D4, 1);
-        grade = lowest_grade;
+        grade = grade_2;
     store_grade:
         JOIN(0x8010E7D8, 7);
         self->grade() = grade;
-        CALL(resident_object_set_state_table(self, table_block, low_grade_table), 0x8010E7F4, 2);
-        self->grade_class() = low_grade;
+        CALL(resident_object_set_state_table(self, table_block, grades_2_3_table), 0x8010E7F4, 2);
+        self->grade_class() = class_0;
         goto mark;
 
-    high:
+    grade_4_or_5:
         BLOCK(0x8010E7FC, 2);
-        if (u32(count) != full_count) goto not_full;
+        if (u32(count) != grade_5_count) goto grade_4_only;
         BLOCK(0x8010E804, 4);
-        self->grade() = full_grade_value;
-        grade_class = full_grade;
-        goto high_table;
-    not_full:
+        self->grade() = grade_5;
+        grade_class = class_2;
+        goto grades_4_5;
+    grade_4_only:
         BLOCK(0x8010E814, 2);
-        self->grade() = high_grade_value;
-        grade_class = high_grade;
-    high_table:
+        self->grade() = grade_4;
+        grade_class = class_1;
+    grades_4_5:
         JOIN(0x8010E81C, 5);
         self->grade_class() = grade_class;
-        table = high_grade_table;
+        table = grades_4_5_table;
     install:
         JOIN(0x8010E830, 2);
         CALL(resident_object_set_state_table(self, table_block, table), 0x8010E838);
@@ -124,11 +125,11 @@ Answer grade_tally_body() {
         self->state() = self->state() + 1;
         CALL(resident_80074EEC(), 0x8010E870, 7);
         progress_800BF80F = step;
-        if (self->grade_class() != low_grade) goto after_high_grade;
+        if (self->grade_class() != class_0) goto class_1_or_2;
         BLOCK(0x8010E88C, 3);
         progress_800BF839 = class_0_value_839;
         goto leave;
-    after_high_grade:
+    class_1_or_2:
         BLOCK(0x8010E898, 3);
         progress_800BF839 = class_1_2_value_839;
         progress_800BF83A = class_1_2_value_83A;
@@ -166,26 +167,26 @@ Answer tally() {
         raise_flags_0B_top_bit(self);
         current_section = area_section;
         RUN(0x8010E98C, 0x8010E9B0,
-            section::pass_split_tree_of_three_keys(current_section, facing, tallying, second_facing));
+            section::pass_split_tree_of_three_keys(current_section, section_4, tallying, section_5));
         SELECT(current_section)
         WHEN(tallying) {
             BLOCK(0x8010E9B8, 4);
-            if (first_tallied_byte != progress_done) goto second;
+            if (tallied_byte_939 != progress_done) goto byte_93A;
             BLOCK(0x8010E9C8, 5);
             count_tallied_byte();
-        second:
+        byte_93A:
             JOIN(0x8010E9DC, 4);
-            if (second_tallied_byte != progress_done) goto third;
+            if (tallied_byte_93A != progress_done) goto byte_93C;
             BLOCK(0x8010E9EC, 5);
             count_tallied_byte();
-        third:
+        byte_93C:
             JOIN(0x8010EA00, 4);
-            if (third_tallied_byte != progress_done) goto fourth;
+            if (tallied_byte_93C != progress_done) goto byte_93D;
             BLOCK(0x8010EA10, 5);
             count_tallied_byte();
-        fourth:
+        byte_93D:
             JOIN(0x8010EA24, 4);
-            if (fourth_tallied_byte != progress_done) goto score;
+            if (tallied_byte_93D != progress_done) goto score;
             BLOCK(0x8010EA34, 6);
             count_tallied_byte();
         score:
@@ -199,12 +200,12 @@ Answer tally() {
             CALL(resident_80077C40(self, table_block, start_entry), 0x8010EA74, 2);
             goto leave;
         }
-        WHEN(facing) {
+        WHEN(section_4) {
             BLOCK(0x8010EA7C, 5);
             index = start_entry;
             goto start_facing;
         }
-        WHEN(second_facing) {
+        WHEN(section_5) {
             BLOCK(0x8010EA90, 3);
             index = section_5_entry;
         start_facing:
@@ -221,16 +222,16 @@ Answer tally() {
         if (current_section != tallying) goto not_tallying;
         BLOCK(0x8010EAD8, 2);
         CALL(grade_tally(self), 0x8010EAE0, 2);
-        goto run_gate_tail;
+        goto byte_1_tail;
     not_tallying:
         BLOCK(0x8010EAE8, 2);
         if (current_section < tallying) goto tail;
         BLOCK(0x8010EAF0, 3);
-        if (current_section >= past_facing) goto tail;
+        if (current_section >= section_6) goto tail;
         BLOCK(0x8010EAFC, 4);
         if (progress_800BF841 == 0) goto turn;
         BLOCK(0x8010EB0C, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8010EB18, 2);
         goto leave;
     turn:
@@ -240,9 +241,9 @@ Answer tally() {
         self->heading() = v0;
     tail:
         JOIN(0x8010EB4C, 1);
-    run_gate_tail:
+    byte_1_tail:
         JOIN(0x8010EB50, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8010EB5C, 2);
         CALL(resident_8004190C(self), 0x8010EB64, 2);
         CALL(resident_800518FC(self), 0x8010EB6C, 2);

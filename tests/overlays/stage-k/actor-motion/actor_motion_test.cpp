@@ -6,11 +6,11 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80079634 = 0x80079634, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
-constexpr Place progress_byte = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), low_word = mem.u32(0x800BF85C),
+constexpr Place progress_byte = mem.u8(0x800BFA58), word_858 = mem.u32(0x800BF858), word_85C = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
 
-TEST(RunGateMark, BothCopiesSetTheRunGateAndAnswerOne) {
+TEST(ByteOneMark, BothCopiesSetByteOneAndAnswerOne) {
     for (const Address entry : {0x80111DE4u, 0x80112180u}) {
         play({"stage-k", entry, {self}}, {{"marks", {}, {}, {}, only({self.u8(1), 1}), 1}});
     }
@@ -19,19 +19,19 @@ TEST(RunGateMark, BothCopiesSetTheRunGateAndAnswerOne) {
 TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
     const Values place{self.s16(0x2E), {11, 0, -22, 0, 33}};
     const Values kept{self.s16(0x54), {11, -22, 33}};
-    play({"stage-k", 0x80111DF0, {self}, {place, {high_word, 2}}, {resident_80079634, 0x12345}},
+    play({"stage-k", 0x80111DF0, {self}, {place, {word_858, 2}}, {resident_80079634, 0x12345}},
          {
-             {"the high word alone",
+             {"the word 0x800BF858 alone",
               {},
               {},
               {{resident_80079634, 2, self + 0x44}},
               only({{phase, 1}, {self.u16(0x0E), 0x2345}, kept}),
               any,
               {{phase, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
-             {"hundreds and low word", {low_word, 3}, {}, {{resident_80079634, 203}}},
-             {.name = "the low word is read once for the test and the sum",
-              .given = {low_word, 3},
-              .accesses = {load(phase), store(phase, 1), load(low_word), load(high_word), resident_80079634, etc}},
+             {"0x800BF85C plus 100 times 0x800BF858", {word_85C, 3}, {}, {{resident_80079634, 203}}},
+             {.name = "the word 0x800BF85C is read once for the test and the sum",
+              .given = {word_85C, 3},
+              .accesses = {load(phase), store(phase, 1), load(word_85C), load(word_858), resident_80079634, etc}},
              // The progress_byte sends it back to its first run, so the next run asks again.
              {"progress byte set",
               {progress_byte, 1},
@@ -124,7 +124,7 @@ TEST(Sway, SwingsAlongZBobsAlongYAndDrifts) {
               {},
               any,
               moved(184, 300, 205, 1072)},
-             {.name = "three quarters: the bob stays upward",
+             {.name = "three quarters: the sine is taken positive",
               .given = {self.s16(0x66), 3072},
               .answers = {{resident_sin, -4096}, {resident_cos, 0}},
               .stores = moved(184, 300, 205, 3120)},

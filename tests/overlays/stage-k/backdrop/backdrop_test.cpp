@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data = record(1), packets = record(2), table = record(8);
-constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), ready = self.u8(3),
+constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), flag = self.u8(3),
                 countdown = self.u8(0x38), section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55),
                 buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC), behind_slot = table.u32(0x1FF8);
 constexpr Address resident_80083DE0 = 0x80083DE0, draw_four_bands = 0x8010BB64, draw_three_bands = 0x8010BCA8,
@@ -17,7 +17,7 @@ const Values source = {{mem.u32(0x800ECF84), data},
                        {data.u8(12), {16, 16}},
                        {data.u16(14), {0x180, 0x40}}};
 const Values set_up = {{self.u8(0), 1},
-                       {ready, 0},
+                       {flag, 0},
                        {self.u16(4), {1, 2, 3, 4, 5, 6}},
                        {self.u8(0x10), {16, 16}},
                        {self.u16(0x2C), {2304, 2280}},
@@ -38,7 +38,7 @@ TEST(StageKBackdrop, SetsUpOnceAndThenScrolls) {
              {.name = "scrolls",
               .given = set_up,
               .holds = {sp, stack},
-              .stores = {{countdown, 0}, {ready, 1}, {scroll, {32, 96}}}},
+              .stores = {{countdown, 0}, {flag, 1}, {scroll, {32, 96}}}},
          });
 }
 
@@ -53,10 +53,10 @@ TEST(StageKBackdrop, ScrollsWithTheCameraAndWraps) {
              {"a turn back", {heading, -4096}, {}, {}, {scroll, {(1312 + 2304) % 256, 96}}},
              {"pitched far down", {pitch, -2048}, {}, {}, {scroll, {32, 221}}},
              {"past the wrap size", {pitch, 2048}, {}, {}, {scroll, {32, (1140 + 96) % 253}}},
-             {"counting", {countdown, 2}, {}, {}, {{countdown, 1}, {ready, 0}}},
-             {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {ready, 1}}},
-             {"past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {ready, 1}}},
-             {"wrapped round", {{countdown, 0x80}, {ready, 7}}, {}, {}, {{countdown, 0x7F}, {ready, 7}}},
+             {"counting", {countdown, 2}, {}, {}, {{countdown, 1}, {flag, 0}}},
+             {"counted out", {countdown, 1}, {}, {}, {{countdown, 0}, {flag, 1}}},
+             {"past zero", {countdown, 0}, {}, {}, {{countdown, 255}, {flag, 1}}},
+             {"wrapped round", {{countdown, 0x80}, {flag, 7}}, {}, {}, {{countdown, 0x7F}, {flag, 7}}},
          });
 }
 

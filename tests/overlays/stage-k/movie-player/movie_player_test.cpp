@@ -146,7 +146,7 @@ TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
 
 // The decoder's record and the slice routine.
 
-TEST(MovieDecoder, SetUpAimsAtTheFrameAreaNotShown) {
+TEST(MovieDecoder, SetUpAimsAtTheFrameAreaThatFrameBufferIndexDoesNotName) {
     const Values buffers{{env.u32(0), {base, base + 0x12000, 0, base + 0x24000, base + 0x26000, 0}},
                          {env.s16(0x18), {1, 2}},
                          {env.s16(0x20), {3, 256}},

@@ -38,7 +38,7 @@ const Values glyph_words{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0,
 
 Word attributes(u32 colour) { return Word(0x3400 | (colour << 16)); }
 
-TEST(NumberLabel, RetiresOnTheSecondStepAndIdlesPastItsPhases) {
+TEST(NumberLabel, RetiresFromEventStepTwoAndIdlesPastItsPhases) {
     play({"stage-k", draw_number_label, {self}, {count, 3}},
          {
              {"step 2, set-up pending", {{step, 2}, {phase, 0}}, {}, {}, only({life, 3})},
@@ -109,7 +109,7 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
     }
 }
 
-TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterInTheSecondPalette) {
+TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterWithPalette31870) {
     Machine m("stage-k");
     m.given(glyph_words)
         .given({{life, 1},

@@ -9,7 +9,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_object_change_state = 0x80054D14, resident_800782B0 = 0x800782B0,
                   resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
@@ -19,9 +19,9 @@ constexpr Place ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), ref_z 
 constexpr Place main_x = main_actor.s16(0x2E), main_y = main_actor.s16(0x32), main_z = main_actor.s16(0x36),
                 main_heading = main_actor.u16(0x56);
 
-/// The point i of the first path and of the second.
-constexpr Place first(s32 i) { return mem.s16(0x801164B0 + 6 * i); }
-constexpr Place second(s32 i) { return mem.s16(0x80116D98 + 6 * i); }
+/// The point i of path A and of path B.
+constexpr Place path_a(s32 i) { return mem.s16(0x801164B0 + 6 * i); }
+constexpr Place path_b(s32 i) { return mem.s16(0x80116D98 + 6 * i); }
 
 TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
     const Values given{{mem.u32(0x800ECF6C), 0x12340000},
@@ -68,12 +68,12 @@ TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
               {{progress_800BF841, 1}, {section, 1}},
               {},
               {{resident_80077E7C, self}},
-              only({run_gate, 1})},
+              only({byte_1, 1})},
              {"standing section",
               {section, 5},
               {},
               {{resident_8004190C, self}, {resident_80077E7C, self}, {resident_800518FC, self}},
-              only({run_gate, 1})},
+              only({byte_1, 1})},
              {"other sections leave +1 alone",
               {section, 3},
               {},
@@ -107,7 +107,7 @@ Values carried_at(s16 cx, s16 cy, s16 cz) {
             {ref_y, my},
             {ref_z, mz},
             {main_heading, 0x0321},
-            {run_gate, 1},
+            {byte_1, 1},
             {carry_offset, {-5, -110, 0}}};
 }
 
@@ -126,7 +126,7 @@ TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
                          {main_z, s16(0x8008)},
                          {ref_z, s16(0x8008)},
                          {main_heading, 0x0321},
-                         {run_gate, 1}},
+                         {byte_1, 1}},
               .accesses = {etc, load(x, 100), load(mem.u16(0x1F8000A0)), store(main_x, 103), store(ref_x, 103),
                            load(y, -200), load(mem.u16(0x1F8000A4)), store(main_y, -196), etc}},
              {"past the last phase it still carries",
@@ -138,23 +138,23 @@ TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
 }
 
 TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
-    const Values points{{first(5), {11, 12, 13}},
-                        {first(379), {21, 22, 23}},
-                        {second(0), {31, 32, 33}},
-                        {second(221), {41, 42, 43}},
-                        {second(239), {51, 52, 53}}};
+    const Values points{{path_a(5), {11, 12, 13}},
+                        {path_a(379), {21, 22, 23}},
+                        {path_b(0), {31, 32, 33}},
+                        {path_b(221), {41, 42, 43}},
+                        {path_b(239), {51, 52, 53}}};
     play({"stage-k",
           run_carrier,
           {self},
           carrying + points,
           {{resident_80084470, turned_offset}, {resident_800782B0, 0x10777}}},
          {
-             {"byte 0x800BFA55 at 1 starts the first path",
+             {"byte 0x800BFA55 at 1 starts path A",
               {{phase, 0}, {byte_800BFA55, 1}, {point, 5}},
               {},
               animated + carry_calls,
               only(carried_at(11, 12, 13) + Values{{phase, 1}, {x, 11}, {y, 12}, {z, 13}, {point, 6}})},
-             {"on the first path",
+             {"on path A",
               {{phase, 1}, {byte_800BFA55, 1}, {point, 5}},
               {},
               animated + carry_calls,
@@ -178,14 +178,14 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                          {main_z, 39},
                          {ref_z, 39},
                          {main_heading, 0x0321},
-                         {run_gate, 1}}},
+                         {byte_1, 1}}},
              {"an ended path stays put, but byte 0x800BFA55 is still tested",
               {{phase, 1}, {byte_800BFA55, 4}, {point, -1}},
               {},
               animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{{phase, 2}, {point, 0}})},
              // It aims at the point that it has just been put on.
-             {"put at the second path's start",
+             {"put at path B's start",
               {{phase, 2}, {point, 7}},
               {},
               animated + Calls{{resident_800782B0, self + 0x2C, 31, 33}} + carry_calls,
@@ -202,7 +202,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
               animated + carry_calls,
               only(carried_at(100, -200, 0x7FF8) + Values{phase, 4})},
              {"aiming below point 221",
-              {{phase, 4}, {point, 220}, {second(220), {61, 62, 63}}},
+              {{phase, 4}, {point, 220}, {path_b(220), {61, 62, 63}}},
               {},
               animated + Calls{{resident_800782B0, self + 0x2C, 61, 63}} + carry_calls,
               only(carried_at(61, 62, 63)
@@ -219,7 +219,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                             {point, 222},
                             {heading, 0x0777},
                             {main_heading, 0x0777}})},
-             {"the end of the second path",
+             {"the end of path B",
               {{phase, 5}, {point, 239}},
               {},
               animated + carry_calls,

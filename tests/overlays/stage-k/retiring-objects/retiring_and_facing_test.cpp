@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80077CFC = 0x80077CFC, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
                 section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55), byte_A57 = mem.u8(0x800BFA57);
@@ -108,14 +108,15 @@ TEST(RetiringAndFacingObjects, TwoMembersTakeTheirTableEntryByTheSection) {
     }
 }
 
-const Calls plays{{resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
+const Calls per_frame_calls{
+    {resident_80077E7C, self, with({byte_1, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 const Rows retiring_rule{
     {"runs before camera_cue reaches 2",
      {{life, 1}, {camera_cue, 1}, {progress_800BF841, 1}},
      {},
-     plays,
-     only({run_gate, 1})},
+     per_frame_calls,
+     only({byte_1, 1})},
     {"retires at 2, nothing else", {{life, 1}, {camera_cue, 2}}, {}, {}, only({latch, 1})},
     {"and on a later one", {{life, 1}, {camera_cue, 200}}, {}, {}, only({latch, 1})},
     {"retired, whatever camera_cue holds", {{life, 1}, {latch, 1}, {camera_cue, 0}}, {}, {}, only()},
@@ -137,20 +138,20 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
                   {{life, 1}, {progress_800BF841, 1}, {byte_A57, 9}},
                   {},
                   {{resident_80077E7C, self}},
-                  only({run_gate, 1})},
+                  only({byte_1, 1})},
                  {"before byte 0x800BFA57 reaches 3",
                   {{life, 1}, {byte_A57, 2}, {camera_cue, 5}},
                   {},
-                  plays,
-                  only({run_gate, 1})},
+                  per_frame_calls,
+                  only({byte_1, 1})},
                  {"switches once at 3",
                   {{life, 1}, {byte_A57, 3}},
                   {},
-                  {Call{resident_80077CFC, self, 0x8011A738, 17, 4}, plays},
-                  only({{latch, 1}, {run_gate, 1}}),
+                  {Call{resident_80077CFC, self, 0x8011A738, 17, 4}, per_frame_calls},
+                  only({{latch, 1}, {byte_1, 1}}),
                   any,
-                  {{latch, 1}, {run_gate, 1}}},
-                 {"switched already", {{life, 1}, {latch, 1}, {byte_A57, 3}}, {}, plays, only({run_gate, 1})},
+                  {{latch, 1}, {byte_1, 1}}},
+                 {"switched already", {{life, 1}, {latch, 1}, {byte_A57, 3}}, {}, per_frame_calls, only({byte_1, 1})},
              });
     }
 }
@@ -159,28 +160,24 @@ TEST(RetiringAndFacingObjects, FacingRule) {
     // The target is the low half of the answer, sign-extended; the heading is read as a signed half.
     const Answers turning{{resident_800782B0, 0x1F800}, {resident_angle_approach, 0x0ABC}};
     const Calls faces{{resident_800782B0, self + 0x2C, -300, 0x1234}, {resident_angle_approach, -2048, -4096, 128}};
-    const Row turns{"turns toward the reference",
-                    {{life, 1}, {heading, 0xF000}, {camera_cue, 9}},
-                    turning,
-                    Calls{faces, plays},
-                    only({{heading, 0x0ABC}, {run_gate, 1}}),
-                    any,
-                    {{heading, 0x0ABC}, {run_gate, 1}}};
+    const Row turns{"turns toward the reference",    {{life, 1}, {heading, 0xF000}, {camera_cue, 9}}, turning,
+                    Calls{faces, per_frame_calls},   only({{heading, 0x0ABC}, {byte_1, 1}}),          any,
+                    {{heading, 0x0ABC}, {byte_1, 1}}};
     for (const Member& member : facing) {
         play({"stage-k", member.routine, {self}, reference}, {turns,
                                                               {"the gate holds it",
                                                                {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
                                                                turning,
                                                                {{resident_80077E7C, self}},
-                                                               only({run_gate, 1})}});
+                                                               only({byte_1, 1})}});
     }
     play({"stage-k", always_facing.routine, {self}, reference},
          {turns,
           {"no gate",
            {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
            turning,
-           Calls{faces, plays},
-           only({{heading, 0x0ABC}, {run_gate, 1}})}});
+           Calls{faces, per_frame_calls},
+           only({{heading, 0x0ABC}, {byte_1, 1}})}});
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
 
-constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), grade = self.u8(0x7A), grade_class = self.u8(0xBF),
                 extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841),
-                first_tallied_byte = mem.u8(0x800BF939), base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C),
+                tallied_bytes = mem.u8(0x800BF939), base = mem.s16(0x800BF8AA), count = mem.u32(0x800BF85C),
                 score = mem.u32(0x800BF858), progress_800BF80F = mem.u8(0x800BF80F), byte_800BF839 = mem.u8(0x800BF839),
                 half_800BF83A = mem.u16(0x800BF83A), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -33,9 +33,9 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
     play({"stage-k", tally, {self}, world + Values{{state, 0}, {section, 3}}},
          {
              {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0_call}, only()},
-             // The byte between the second tallied byte and the third is not tallied.
+             // The byte 0x800BF93B is not tallied.
              {.name = "three of four",
-              .given = {first_tallied_byte, {255, 255, 255, 0, 255}},
+              .given = {tallied_bytes, {255, 255, 255, 0, 255}},
               .calls = {resident_800519E0_call, {resident_80077C40, self, 0x8011AD3C, 0, with({a3, 3})}},
               .holds = only(set_up_fields + Values{{count, 3}, {score, 137}}),
               .stores = {{extents, {80, 160, 160, 288}},
@@ -47,12 +47,12 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
                          {count, 3},
                          {score, 137}}},
              {"all four onto a count of two",
-              {{first_tallied_byte, {255, 255, 0, 255, 255}}, {count, 2}},
+              {{tallied_bytes, {255, 255, 0, 255, 255}}, {count, 2}},
               {},
               {resident_800519E0_call, {resident_80077C40, self, 0x8011AD3C, 0, with({a3, 6})}},
               only(set_up_fields + Values{{count, 6}, {score, 134}})},
              {"a base of -1",
-              {{first_tallied_byte, {0, 0, 0, 0, 255}}, {base, -1}},
+              {{tallied_bytes, {0, 0, 0, 0, 255}}, {base, -1}},
               {},
               {resident_800519E0_call, resident_80077C40},
               only(set_up_fields + Values{{count, 1}, {score, 0xFFFFFFFE}})},
@@ -62,14 +62,14 @@ TEST(StageKTally, SetUpInSectionThreeCountsTheBytesAt255) {
 TEST(StageKTally, SetUpInSectionsFourAndFiveTurnsItToTheReference) {
     play({"stage-k", tally, {self}, world + Values{state, 0}, {resident_800782B0, 0x0ABC}},
          {
-             {"fourth",
+             {"section 4",
               {section, 4},
               {},
               {resident_800519E0_call,
                {resident_80077C40, self, 0x8011AD3C, 0},
                {resident_800782B0, self + 0x2C, -300, 700}},
               only(set_up_fields + Values{heading, 0x0ABC})},
-             {"fifth",
+             {"section 5",
               {section, 5},
               {},
               {resident_800519E0_call,
@@ -80,7 +80,7 @@ TEST(StageKTally, SetUpInSectionsFourAndFiveTurnsItToTheReference) {
          });
 }
 
-const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
+const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 TEST(StageKTally, RunFramesGradeOrTurnBySection) {
     play({"stage-k",
@@ -89,19 +89,19 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
           world + Values{{state, 1}, {heading, 0xF000}},
           {{resident_800782B0, 0x1FF00}, {resident_angle_approach, 0x0123}}},
          {
-             {"grading", {section, 3}, {}, Calls{{grade_tally, self}} + tail, only({run_gate, 1})},
-             {"below section 3", {section, 2}, {}, tail, only({run_gate, 1})},
+             {"grading", {section, 3}, {}, Calls{{grade_tally, self}} + tail, only({byte_1, 1})},
+             {"below section 3", {section, 2}, {}, tail, only({byte_1, 1})},
              {"turning",
               {section, 5},
               {},
               Calls{{resident_800782B0, self + 0x2C, -300, 700}, {resident_angle_approach, -256, -4096, 128}} + tail,
-              only({{heading, 0x0123}, {run_gate, 1}})},
-             {"0x800BF841 set: only resident_80077E7C, with the run gate set",
+              only({{heading, 0x0123}, {byte_1, 1}})},
+             {"0x800BF841 set: only resident_80077E7C, with byte +1 set",
               {{section, 4}, {progress_800BF841, 1}},
               {},
-              {{resident_80077E7C, self, with({run_gate, 1})}},
-              only({run_gate, 1})},
-             {"beyond section 5", {section, 6}, {}, tail, only({run_gate, 1})},
+              {{resident_80077E7C, self, with({byte_1, 1})}},
+              only({byte_1, 1})},
+             {"beyond section 5", {section, 6}, {}, tail, only({byte_1, 1})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
@@ -137,12 +137,12 @@ TEST(StageKTally, TheFirstTableGradesTheScore) {
 TEST(StageKTally, TheSecondTableEndsInTheProgressValues) {
     play({"stage-k", grade_tally, {self}, world + Values{{step, 2}, {half_800BF83A, 0x7777}}, table_ends},
          {
-             {.name = "a low grade",
+             {.name = "grade class 0",
               .given = {grade_class, 0},
               .calls = {{resident_80041098, self}, resident_80074EEC},
               .holds = only({{step, 3}, {marker, 255}, {progress_800BF80F, 2}, {byte_800BF839, 8}}),
               .stores = {{step, 3}, {progress_800BF80F, 2}, {byte_800BF839, 8}}},
-             {"a high grade",
+             {"grade class 1",
               {grade_class, 1},
               {},
               {{resident_80041098, self}, resident_80074EEC},
