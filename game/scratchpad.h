@@ -155,6 +155,7 @@ inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routine
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
 inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
 inline constexpr Cell<s16> ground_height_out{0x1F8001A4};   // stage G's ground query
+inline constexpr Cell<s16> scratchpad_height{0x1F8001A4};   // stage M's effect emitter: the height it places at
 /// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
 /// surface, bit 15 read by stage B's state step and stage M's and O's objects.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
@@ -273,9 +274,10 @@ inline constexpr Cell<Ptr<Actor>> first_event_record_ptr{0x1F800248};
 inline constexpr Cell<Ptr<Actor>> morph_actor_ptr{0x1F800248};     // stage H's morph actor publishes itself here
 inline constexpr Cell<Ptr<Actor>> anchor_actor_ptr{0x1F800248};    // stage K: the craft and the path carrier
 inline constexpr Cell<Ptr<Actor>> circler_record_ptr{0x1F800248};  // stage J's circling object publishes itself here
-/// Stage M's tail object publishes itself here, and its turn to face aims at it.
+/// Stage M's tail object publishes itself here.
 inline constexpr Cell<Ptr<Actor>> tail_object_ptr{0x1F800248};
-inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};  // stage L's orbiter publishes itself here
+inline constexpr Cell<Ptr<Actor>> turn_target_ptr{0x1F800248};  // stage M's turn to face: the target record
+inline constexpr Cell<Ptr<Actor>> orbiter_ptr{0x1F800248};      // stage L's orbiter publishes itself here
 /// A leading actor keeps its own record here, and the objects and drawing that go with it read it: stage H's and J's
 /// state machine actors (the driven objects are placed relative to it and end when it leaves its state) and stage K's
 /// rider (the camera's orbit and the objects that follow it). Under this name stage H's driven objects and follow

@@ -10,7 +10,8 @@ using namespace grid_cells;
 namespace stage_m::cell_list {
 namespace {
 
-// triangle_length and wedge_half_angle hold the sector's length and half angle; both are rewritten on every run.
+// triangle_length and triangle_half_angle hold the triangle's length R and its half-angle; both are rewritten on every
+// run.
 constexpr s32 length = 20480, half_angle = 606;
 
 constexpr Routine cover_triangle{0x80113A28};
@@ -27,7 +28,7 @@ Answer list_cells_in_sector() {
         frame.open();
         list = a0;
         triangle_length = length;
-        wedge_half_angle = half_angle;
+        triangle_half_angle = half_angle;
         apex_x = view_position->x();
         apex_z = view_position->z();
         direction = direction_angle;
@@ -39,7 +40,7 @@ Answer list_cells_in_sector() {
         CALL(resident_cos(angle), 0x80113808, 15);
         corner_1->z() = apex_z + fixed_mul(cosine, triangle_length);
         {
-            const s32 stored_half_angle = wedge_half_angle;
+            const s32 stored_half_angle = triangle_half_angle;
             angle = (stored_half_angle - direction) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80113844, 10);

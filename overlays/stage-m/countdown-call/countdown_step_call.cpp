@@ -1,5 +1,6 @@
-// The countdown step call: the kind-79 contacts call it each time they count an entry's countdown byte down and the
-// count stays above 0, and it hands the id table's word for the count to the resident program with the linked word.
+// The countdown step call: the kind-79 contacts call it after they count an entry's countdown byte down or update it,
+// while the byte is nonzero, and it hands the id table's word for the count to the resident program with the linked
+// word.
 #include "game/services.h"
 #include "game/stage-m/routines.h"
 
@@ -13,7 +14,7 @@ struct CountedObject : Actor {
 
 /// The word for each count, from a count of 1 upward; as long as the largest count that the callers store.
 constexpr Table<u32> countdown_id_table{0x8012460C};
-constexpr s32 id_call_constant = 12, count_call = 141;
+constexpr s32 value_12 = 12, value_141 = 141;
 
 /// a0: the object. Hands the word of its count with its linked word to the resident program, then calls
 /// resident_80074590. v0 is what that call left.
@@ -28,8 +29,8 @@ Answer countdown_step_call() {
         linked_word = self->part(0);
         count = self->countdown_5E();
         a2 = countdown_id_table[s32(count) - 1];
-        CALL(resident_80051B04(linked_word, id_call_constant, a2), 0x80117754, 4);
-        CALL(resident_80074590(count_call, 0, 0), 0x80117764, 4);
+        CALL(resident_80051B04(linked_word, value_12, a2), 0x80117754, 4);
+        CALL(resident_80074590(value_141, 0, 0), 0x80117764, 4);
         return frame.ret();
     }
 }

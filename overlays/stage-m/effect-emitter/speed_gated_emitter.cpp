@@ -1,6 +1,6 @@
 // An emitter of stage M that watches another actor: while that actor is fast enough, or its launch_phase is nonzero,
 // and bits 8-11 of its request word are 10, the emitter spawns an effect at its own x and z and the scratchpad's
-// height at 0x1F8001A4, then cools down for a time that grows with the watched speed.
+// height at 0x1F8001A4, then cools down for the frames that its cooldown table gives for the watched speed's band.
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -24,7 +24,7 @@ constexpr s32 fastest_band_speed = 0x3800;
 constexpr u32 band_shift = 27;  // from the speed in the upper half to its band
 /// The code in bits 8-11 of the watched actor's request word that lets the effect come.
 constexpr u32 wanted_request_code = 10;
-constexpr s32 effect = 13, effect_value = -50;
+constexpr s32 value_13 = 13, value_minus_50 = -50;
 
 /// a0: the emitter, a1: the watched actor. No result.
 Answer emit() {
@@ -65,12 +65,12 @@ Answer emit() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCA8, 10);
         value = u16(self->x());
-        height = u16(ground_height);
+        height = u16(scratchpad_height);
         point->x() = value;
         value = u16(self->z());
         point->y() = height;
         point->z() = value;
-        CALL(spawn_effect_at(effect, word(point), effect_value), 0x8010BCD0, 11);
+        CALL(spawn_effect_at(value_13, word(point), value_minus_50), 0x8010BCD0, 11);
         self->state() = cooling_down;
         ENTRY(0x8010BCDC, 8);
         // A speed of -32768 has a magnitude that reads as negative here; it counts as the fastest band too, where the

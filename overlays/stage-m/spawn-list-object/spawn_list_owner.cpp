@@ -1,4 +1,4 @@
-// An object that owns spawn lists: its first run spawns the first list and makes three resident calls; while
+// An object that owns spawn lists: its first run spawns list 0 and makes three resident calls; while
 // it runs, it spawns the list that it names whenever resident_80026AD0 answers nonzero; mode 2 does nothing and mode 3
 // hands the record to resident_8007ADD0. Modes 2 and 3 are set elsewhere.
 #include "game/compare_tree.h"
@@ -16,9 +16,9 @@ struct SpawnListOwner : Actor {
 
 enum Mode : u8 { first_run, running, idle, closing };
 
-constexpr u8 first_list = 0;
+constexpr u8 list_0 = 0;
 /// The arguments of the first run's three resident calls.
-constexpr s32 first_call_a0 = 3077, first_call_a1 = 0, second_call_a0 = 1, third_call_a0 = 8191;
+constexpr s32 value_3077 = 3077, value_0 = 0, value_1 = 1, value_8191 = 8191;
 
 /// a0: the owner. No result.
 Answer run_spawn_list_owner() {
@@ -35,10 +35,10 @@ Answer run_spawn_list_owner() {
         WHEN(first_run) {
             BLOCK(0x8010C4D4, 6);
             self->mode() = running;
-            CALL(spawn_table(self, first_list), 0x8010C4EC, 3);
-            CALL(spawn_effect(first_call_a0, first_call_a1), 0x8010C4F8, 2);
-            CALL(resident_800752B4(second_call_a0), 0x8010C500, 2);
-            CALL(resident_80075D24(third_call_a0), 0x8010C508, 2);
+            CALL(spawn_table(self, list_0), 0x8010C4EC, 3);
+            CALL(spawn_effect(value_3077, value_0), 0x8010C4F8, 2);
+            CALL(resident_800752B4(value_1), 0x8010C500, 2);
+            CALL(resident_80075D24(value_8191), 0x8010C508, 2);
             goto finish;
         }
         WHEN(running) {

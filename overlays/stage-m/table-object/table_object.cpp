@@ -5,10 +5,11 @@
 namespace stage_m::table_object {
 namespace {
 
-enum Life : u8 { setting_up, running, state_2, state_3 };
+enum State : u8 { setting_up, running, state_2, state_3 };
 
 struct TableObject : Actor {
-    FIELD(u16, half_7C, 0x7C)  // cleared at set-up, used by other code
+    FIELD(u8, type, 0x03)      // selects the row of the extent table
+    FIELD(u16, half_7C, 0x7C)  // cleared at set-up
     FIELD(u16, half_7E, 0x7E)
 };
 
@@ -28,38 +29,38 @@ constexpr Ref<TableObject> self{a0};
 
 /// The type byte is read afresh for every row value, and +0x86 is written last.
 void set_up() {
-    const u8 life = self->main_state();
-    self->reach() = kind_extent_table[self->variant()]->extent_80();
-    self->half_82() = kind_extent_table[self->variant()]->extent_82();
-    self->half_84() = kind_extent_table[self->variant()]->extent_84();
-    self->part_count() = 0;
-    self->second_part_count() = 0;
-    self->flags() = 1;
+    const u8 state = self->main_state();
+    self->reach() = kind_extent_table[self->type()]->extent_80();
+    self->half_82() = kind_extent_table[self->type()]->extent_82();
+    self->half_84() = kind_extent_table[self->type()]->extent_84();
+    self->byte_08() = 0;
+    self->byte_09() = 0;
+    self->kind_active_byte() = 1;
     self->flags_0B() = 0;
     self->byte_2B() = 0;
     self->half_7C() = 0;
     self->half_7E() = 0;
-    self->main_state() = life + 1;
-    self->half_86() = kind_extent_table[self->variant()]->extent_86();
+    self->main_state() = state + 1;
+    self->half_86() = kind_extent_table[self->type()]->extent_86();
 }
 
 Answer behave() {
     constexpr Frame frame{24, 16, ra};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
 
     ROUTINE(0x80114CEC, 7) {
         frame.open();
-        life = self->main_state();
-        if (life == running) goto hand_on;
+        state = self->main_state();
+        if (state == running) goto hand_on;
         BLOCK(0x80114D08, 2);
-        if (life >= 2) {
+        if (state >= 2) {
             BLOCK(0x80114D20, 3);
-            if (life < 4) goto call_8007A624;
+            if (state < 4) goto call_8007A624;
             BLOCK(0x80114D2C, 2);
             goto finish;
         }
         BLOCK(0x80114D10, 2);
-        if (life == setting_up) {
+        if (state == setting_up) {
             BLOCK(0x80114D34, 35);
             set_up();
             goto finish;

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Place life = self.u8(4), type = self.u8(3);
+constexpr Place state = self.u8(4), type = self.u8(3);
 constexpr Address behave = 0x80114CEC, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 
 TEST(StageMTableObject, SetUpTakesTheRowOfItsType) {
@@ -23,7 +23,7 @@ TEST(StageMTableObject, SetUpTakesTheRowOfItsType) {
                                                                       {self.u8(0x2B), 0},
                                                                       {self.u16(0x7C), 0},
                                                                       {self.u16(0x7E), 0},
-                                                                      {life, 1},
+                                                                      {state, 1},
                                                                       {self.u16(0x86), 14}}},
                                                           {.name = "type 255, unbounded",
                                                            .given = {type, 255},
@@ -33,16 +33,16 @@ TEST(StageMTableObject, SetUpTakesTheRowOfItsType) {
                                                                           {self.u8(0x2B), 0},
                                                                           {self.u32(0x7C), 0},
                                                                           {self.u8(0), 1},
-                                                                          {life, 1}})}});
+                                                                          {state, 1}})}});
 }
 
 TEST(StageMTableObject, LaterStatesOnlyHandTheRecordOn) {
     play({"stage-m-01", behave, {self}},
-         {{"state 1 hands the record to resident_8007778C", {life, 1}, {}, {{resident_8007778C, self}}, only()},
-          {"state 2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-          {"state 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"state 4", {life, 4}, {}, {}, only()},
-          {"state 255", {life, 255}, {}, {}, only()}});
+         {{"state 1 hands the record to resident_8007778C", {state, 1}, {}, {{resident_8007778C, self}}, only()},
+          {"state 2 hands it to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+          {"state 3 hands it to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"state 4", {state, 4}, {}, {}, only()},
+          {"state 255", {state, 255}, {}, {}, only()}});
 }
 
 }  // namespace
