@@ -74,7 +74,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
         part_cylinder:
             BLOCK(0xE0, 3);
             a2 = record->part(0);
-            CALL(meet_cylinder_at_link(actor, record, a2), 0xEC, 1);
+            CALL(meet_at_placement(actor, record, a2), 0xEC, 1);
         next:
             JOIN(0xF0, 4);
         } while (object_pass_cursor != 0);

@@ -68,7 +68,7 @@ Answer walk_contacts() {
             goto next;
         part_cylinder:
             BLOCK(0x8010BF08, 3);
-            CALL(meet_cylinder_at_link(subject, listed, listed->part(0)), 0x8010BF14, 1);
+            CALL(meet_at_placement(subject, listed, listed->part(0)), 0x8010BF14, 1);
             v1 = scratchpad;
         next:
             JOIN(0x8010BF18, 4);

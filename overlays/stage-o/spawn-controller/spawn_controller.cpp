@@ -10,7 +10,7 @@ namespace {
 using namespace stage_set_up;
 
 /// (owner, list number): spawns one record for each entry of a spawn list; list 0 lists none of them in the owner.
-constexpr Routine spawn_list{0x8010D5F4};
+constexpr Routine spawn_table{0x8010D5F4};
 
 constexpr s32 resident_800752B4_argument = 0, resident_80075D24_argument = 0x1FFF;
 
@@ -34,7 +34,7 @@ Answer run_spawn_controller() {
         WHEN(Life::set_up) {
             BLOCK(0x8010D7C0, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
-            CALL(spawn_list(self, base_list), 0x8010D7D0, 2);
+            CALL(spawn_table(self, base_list), 0x8010D7D0, 2);
             CALL(resident_800752B4(resident_800752B4_argument), 0x8010D7D8, 2);
             CALL(resident_80075D24(resident_80075D24_argument), 0x8010D7E0, 2);
             goto finish;
@@ -51,7 +51,7 @@ Answer run_spawn_controller() {
         CALL(resident_80026AD0(self), 0x8010D7F0, 2);
         if (list_is_due) {
             BLOCK(0x8010D7F8, 3);
-            CALL(spawn_list(self, self->list_number()), 0x8010D804);
+            CALL(spawn_table(self, self->list_number()), 0x8010D804);
         }
         BLOCK(0x8010D804, 2);
         CALL(resident_80026A68(self), 0x8010D80C, 2);

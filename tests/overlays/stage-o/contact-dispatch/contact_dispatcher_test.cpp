@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80}, link = record(6);
 constexpr Address dispatch_contacts = 0x8010B558, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   subject_against_first_list = 0x8010AFF8, resident_8001F650 = 0x8001F650,
                   resident_8002311C = 0x8002311C, meet_upright_cylinder = 0x80109AA0, meet_tilted_slab = 0x80109E04,
-                  meet_cylinder_at_link = 0x801097BC, chain_against_first_list = 0x8010B174,
+                  meet_at_placement = 0x801097BC, chain_against_first_list = 0x8010B174,
                   chain_against_second_list = 0x8010B36C, first_list_against_second = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
@@ -50,7 +50,7 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                     {resident_8002311C, actor, second},
                     {meet_tilted_slab, actor, slab, link + 0x100},
                     {resident_8001F650, actor, solid, link + 0x200},
-                    {meet_cylinder_at_link, actor, part, link + 0x300}};
+                    {meet_at_placement, actor, part, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
         const Calls before = path_state == 0 ? Calls{resident_8002288C}

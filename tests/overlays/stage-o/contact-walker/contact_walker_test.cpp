@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record subject = record(0), listed = record(1), other = record(2), link = record(3), list = record(9);
 constexpr Address resident_8001F650 = 0x8001F650, meet_tilted_slab = 0x80109E04, meet_upright_cylinder = 0x80109AA0,
-                  resident_8002311C = 0x8002311C, meet_cylinder_at_link = 0x801097BC;
+                  resident_8002311C = 0x8002311C, meet_at_placement = 0x801097BC;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2);
 const auto walked = only({{cursor, 0}, {v1, 0x1F800000}});
 
@@ -27,7 +27,7 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
              {"type 1", {type, 1}, {}, {{resident_8001F650, subject, listed, link}}, only({cursor, 0}), 0},
              {"type 8", {type, 8}, {}, {{meet_tilted_slab, subject, listed, link}}, only({cursor, 0})},
              {"type 17", {type, 17}, {}, {{meet_upright_cylinder, subject, listed, link}}, only({cursor, 0})},
-             {"type 71", {type, 71}, {}, {{meet_cylinder_at_link, subject, listed, link}}, only({cursor, 0})},
+             {"type 71", {type, 71}, {}, {{meet_at_placement, subject, listed, link}}, only({cursor, 0})},
              {"type 18 keeps the caller's a2",
               {{type, 18}, {a2, 0x1234}},
               {},
