@@ -34,19 +34,19 @@ Answer check_moves() {
         BLOCK(0x8010C660, 8);
         if (held(input_mask_a)) {
             BLOCK(0x8010C680, 4);
-            if (self->side() == 0) goto first_outcome;
+            if (self->mask_selector() == 0) goto first_outcome;
         }
         BLOCK(0x8010C690, 7);
         if (!held(input_mask_b)) goto first_outcome_missed;
         BLOCK(0x8010C6AC, 4);
-        if (self->side() != 1) goto first_outcome_missed;
+        if (self->mask_selector() != 1) goto first_outcome_missed;
         BLOCK(0x8010C6BC, 1);
     first_outcome:
         JOIN(0x8010C6C0, 9);
         {
             const u8 flags = self->flags();
             self->step() = first_outcome_step;
-            self->turn_rate() = 0;
+            self->half_154() = 0;
             self->counter() = 0;
             self->flags() = flags | ActorFlag::immovable;
         }
@@ -58,12 +58,12 @@ Answer check_moves() {
         JOIN(0x8010C6F0, 7);
         if (held(input_mask_a)) {
             BLOCK(0x8010C70C, 4);
-            if (self->side() == 1) goto second_outcome;
+            if (self->mask_selector() == 1) goto second_outcome;
         }
         BLOCK(0x8010C71C, 8);
         if (!held(input_mask_b)) goto move_test;
         BLOCK(0x8010C73C, 4);
-        if (self->side() != 0) goto move_test;
+        if (self->mask_selector() != 0) goto move_test;
         BLOCK(0x8010C74C, 1);
     second_outcome:
         JOIN(0x8010C750, 5);

@@ -46,13 +46,13 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             goto next;
         upper_types:
             BLOCK(0x78, 3);
-            if (type == ListedType::two_step) goto two_step;
+            if (type == ListedType::type_18) goto type_18;
             BLOCK(0x84, 2);
             if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8C, 2);
             goto next;
 
-        two_step:  // a2 stays what the last call left in it
+        type_18:  // a2 stays what the last call left in it
             BLOCK(0x94, 2);
             CALL(resident_8002311C(actor, record), 0x9C, 2);
             goto next;

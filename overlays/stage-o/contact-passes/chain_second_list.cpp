@@ -131,7 +131,7 @@ Answer chain_against_second_list() {
                 if (!take_active(entry, listed)) goto skipped;
                 BLOCK(0x8010B418, 4);
                 type = listed->kind();
-                below_18 = s32(type) < ListedType::two_step;
+                below_18 = s32(type) < ListedType::type_18;
                 if (type == ListedType::cylinder) goto cylinder;
                 BLOCK(0x8010B428, 2);
                 if (below_18 == 0) goto above_17;
@@ -143,12 +143,12 @@ Answer chain_against_second_list() {
                 goto next;
             above_17:
                 BLOCK(0x8010B448, 3);
-                if (type == ListedType::two_step) goto two_step;
+                if (type == ListedType::type_18) goto type_18;
                 BLOCK(0x8010B454, 2);
                 if (type == ListedType::part_cylinder) goto part_cylinder;
                 BLOCK(0x8010B45C, 2);
                 goto next;
-            two_step:
+            type_18:
                 BLOCK(0x8010B464, 4);
                 CALL(resident_800216B4(chain, listed, a2_for_800216B4), 0x8010B474);
             cylinder:

@@ -8,12 +8,16 @@
 namespace stage_o::contact_reactions {
 namespace {
 
+/// What the subject's contact kind becomes after a hit.
+constexpr u8 contact_kind_1 = 1;
+
 /// The bit of resident_8001DC9C's answer that lets the running pass go on.
 constexpr u32 goes_on_bit = 0x80;
 
-/// The support test with the hit noted: the other record becomes the hit record and is marked, and the subject's
-/// contact kind is set to 1. Answers 1 after a hit, and the scratchpad base after a miss.
-Answer take_support() {
+/// The contact test with its hit handling, as the contact search makes its type-71 test: the other record becomes the
+/// hit record and its flag +0x29 is set, and the subject's contact kind becomes 1. Answers 1 after a hit, and the
+/// scratchpad base after a miss.
+Answer test_with_hit_record() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<Actor> other{s0};
     constexpr Ref<MainActor> subject{s1};
@@ -29,10 +33,10 @@ Answer take_support() {
             goto finish;
         }
         BLOCK(0x8010BBD8, 5);
-        selected_object_ptr = other;
+        hit_record_ptr = other;
         subject->byte_15C() = 0;
-        subject->contact_code() = held_on;
-        other->contact() = 1;
+        subject->contact_code() = contact_kind_1;
+        other->flag_29() = 1;
         v0 = 1;
     finish:
         JOIN(0x8010BBEC, 5);
@@ -130,7 +134,7 @@ Answer mark_on_touch() {
 }  // namespace
 }  // namespace stage_o::contact_reactions
 
-BODY(stage_o, func_8010BBB0, stage_o::contact_reactions::take_support());
+BODY(stage_o, func_8010BBB0, stage_o::contact_reactions::test_with_hit_record());
 BODY(stage_o, func_8010BC00, stage_o::contact_reactions::report_on_touch());
 BODY(stage_o, func_8010BC58, stage_o::contact_reactions::two_step_contact());
 BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::react_on_touch());

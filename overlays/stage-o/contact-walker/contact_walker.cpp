@@ -1,4 +1,4 @@
-// The contacts of one subject record with the records of the second descriptor's first list, each by its type byte.
+// The contacts of one subject record with the records of the second object list, each by its type byte.
 #include "game/object_walk.h"
 #include "game/stage-o/routines.h"
 
@@ -11,7 +11,7 @@ Answer walk_contacts() {
     constexpr Ref<Actor> subject{s0};
     constexpr Entry entry{s1};
     constexpr Ref<Actor> listed{a1};
-    constexpr Int type{v0}, below_pair{t0};  // v1 stays the scratchpad page
+    constexpr Int type{v0}, below_18{t0};  // v1 stays the scratchpad page
 
     ROUTINE(0x8010BE10, 14) {
         frame.open();
@@ -28,10 +28,10 @@ Answer walk_contacts() {
             if (!take_active(entry, listed)) goto next;
             BLOCK(0x8010BE70, 4);
             type = listed->kind();
-            below_pair = type < ListedType::two_step;
+            below_18 = type < ListedType::type_18;
             if (type == ListedType::cylinder) goto cylinder;
             BLOCK(0x8010BE80, 2);
-            if (below_pair == 0) goto above;
+            if (below_18 == 0) goto above;
             BLOCK(0x8010BE88, 2);
             if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010BE90, 2);
@@ -40,13 +40,13 @@ Answer walk_contacts() {
             goto next;
         above:
             BLOCK(0x8010BEA0, 3);
-            if (type == ListedType::two_step) goto two_step;
+            if (type == ListedType::type_18) goto type_18;
             BLOCK(0x8010BEAC, 2);
             if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8010BEB4, 2);
             goto next;
 
-        two_step:  // a2 stays what it was
+        type_18:  // a2 stays what it was
             BLOCK(0x8010BEBC, 2);
             CALL(resident_8002311C(subject, listed), 0x8010BEC4, 2);
             v1 = scratchpad;

@@ -1,20 +1,20 @@
-// The step of a subject that holds a listed record: the held record's type picks which of the two attachment state
-// machines runs it.
+// The step that belongs to the kind of record a subject holds: the held record's type byte picks the routine that runs
+// it.
 #include "game/main_actor.h"
 
 namespace stage_o::hold_steps {
 namespace {
 
-/// The machines, by the type byte of the record that they serve.
-constexpr Routine run_second_machine{0x8010C268}, run_first_machine{0x8010C7EC};
-constexpr u8 second_machine_type = 71, first_machine_type = 1;
+/// The steps, by the type byte of the held record that they serve.
+constexpr Routine run_type_71_step{0x8010C268}, run_type_1_step{0x8010C7EC};
+constexpr u8 held_type_71 = 71, held_type_1 = 1;
 
-/// a1: the mode, handed on as a2 (0 lets the machine run its step). v0: the machine's, or 1 for another type.
+/// a1: the mode, handed on as a2 (0 lets the callee run its state step). v0: the callee's, or 1 for another type.
 Answer run_held_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> self{a0};
     constexpr Ref<Actor> held{a1};
-    constexpr Int mode{a2}, type{v1}, first_type{v0};
+    constexpr Int mode{a2}, type{v1}, type_1_value{v0};
 
     ROUTINE(0x8010CE90, 9) {
         mode = a1;
@@ -22,16 +22,16 @@ Answer run_held_step() {
         // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
         held = self->held();
         type = held->kind();
-        first_type = first_machine_type;
-        if (type == second_machine_type) {
+        type_1_value = held_type_1;
+        if (type == held_type_71) {
             BLOCK(0x8010CEB4, 2);
-            CALL(run_second_machine(self, held, mode), 0x8010CEBC, 2);
+            CALL(run_type_71_step(self, held, mode), 0x8010CEBC, 2);
             goto finish;
         }
         BLOCK(0x8010CEC4, 2);
-        if (type == first_type) {
+        if (type == type_1_value) {
             BLOCK(0x8010CECC, 2);
-            CALL(run_first_machine(self, held, mode), 0x8010CED4);
+            CALL(run_type_1_step(self, held, mode), 0x8010CED4);
         }
     finish:
         BLOCK(0x8010CED4, 4);

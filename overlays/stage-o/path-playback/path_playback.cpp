@@ -1,6 +1,6 @@
-// The multi-phase object's path playback, which it runs in place of its driver: after state 0, which hands each call
-// to stage H's state routine, it walks its scripted path one entry a call, waits for the path and then for its state
-// table to run out, and hands itself back to the driver.
+// The multi-phase object's path playback, which it runs in place of its driver: state 0 hands each call to stage H's
+// state routine; state 1 walks the scripted path one entry a call, runs the sub-state steps beside it (wait for the
+// path's end, call and test, advance, hand over) and ends with the one-time start-up.
 #include "game/path_step.h"
 #include "game/services.h"
 #include "game/stage-h/state_actor.h"
@@ -22,8 +22,8 @@ constexpr PathTables path_tables{{0x80118C78}, {0x8011AC28}};
 constexpr Table<u32> steps{0x801091D4};
 constexpr u32 step_count = 5;
 
-/// What the count of the state table starts from once the path has ended.
-constexpr s8 table_end_wait = 2;
+/// What +0x70 is set to when the finished path is noticed.
+constexpr s8 byte_70_at_path_end = 2;
 
 /// a0: the record.
 Answer play_path() {
@@ -48,19 +48,19 @@ Answer play_path() {
         BLOCK(0x801115C4, 7);
         JUMP(steps[step])
 
-        // Wait for the path to end, then start the count that the state table brings down.
+        // Wait for the path's end: then +0x70 = 2 and the next sub-state.
         CASE(0x801115E0, 4) {
             if (self->path_index() != finished) goto start_up;
             BLOCK(0x801115F0, 3);
-            self->wait_count() = table_end_wait;
+            self->byte_70() = byte_70_at_path_end;
             raised = self->sub_state();
             goto next_step;
         }
 
-        // The state table only runs here; something else brings the count down.
+        // Call and test: the next sub-state once +0x70 is not above 0 after the call.
         CASE(0x801115FC, 2) {
             CALL(resident_80041098(self), 0x80111604, 4);
-            if (self->wait_count() > 0) goto start_up;
+            if (self->byte_70() > 0) goto start_up;
             goto at_0x80111614;  // runs on into the next case
         }
 
@@ -72,13 +72,13 @@ Answer play_path() {
             goto start_up;
         }
 
-        // Give the record back to the driver, which finds it in the path phase.
+        // Hand over: the behaviour word becomes the driver's, with main state 1.
         CASE(0x80111628, 6) {
             RUN(0x80111640, 0x80111648, hand_back_to_driver(self, sequence));
         }
         END_JUMP
 
-        // ---- the first call of the path phase ends with the start-up calls, once ----
+        // ---- every state-1 call ends here: the start-up calls, once a record ----
     start_up:
         JOIN(0x80111664, 4);
         RUN(0x80111674, 0x80111688, start_up_once(self));

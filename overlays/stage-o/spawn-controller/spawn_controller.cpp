@@ -1,6 +1,6 @@
-// The record that fills stage O with its actors: its first run spawns the first spawn list and makes two resident
-// set-up calls; while it runs, it spawns the list that it names whenever the resident program says one is due, and in
-// its hand-over state it passes itself to the resident program.
+// The controlling record that fills the stage with records from spawn lists: its first run spawns spawn list 0 and
+// makes two resident set-up calls; while it runs, it spawns the list that its byte +3 names whenever resident_80026AD0
+// says it is due, and in its end state it hands itself to resident_8007ADD0.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 
@@ -12,9 +12,9 @@ using namespace stage_set_up;
 /// (owner, list number): spawns one record for each entry of a spawn list; list 0 lists none of them in the owner.
 constexpr Routine spawn_table{0x8010D5F4};
 
-constexpr s32 first_set_up_argument = 0, second_set_up_argument = 0x1FFF;
+constexpr s32 resident_800752B4_argument = 0, resident_80075D24_argument = 0x1FFF;
 
-/// a0: the controller. No result: v0 keeps what the last call or the state test left.
+/// a0: the controlling record. No result: v0 keeps what the last call or the state test left.
 Answer run_spawn_controller() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StageController> self{s0};
@@ -35,8 +35,8 @@ Answer run_spawn_controller() {
             BLOCK(0x8010D7C0, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
             CALL(spawn_table(self, base_list), 0x8010D7D0, 2);
-            CALL(resident_800752B4(first_set_up_argument), 0x8010D7D8, 2);
-            CALL(resident_80075D24(second_set_up_argument), 0x8010D7E0, 2);
+            CALL(resident_800752B4(resident_800752B4_argument), 0x8010D7D8, 2);
+            CALL(resident_80075D24(resident_80075D24_argument), 0x8010D7E0, 2);
             goto finish;
         }
         WHEN(Life::ending) {

@@ -5,13 +5,12 @@ namespace {
 
 constexpr Record self = record(0), held = record(1);
 constexpr Address resident_object_change_state = 0x80054D14, resident_80062A30 = 0x80062A30;
-constexpr Place step = self.u8(7), counter = self.s16(0x42), side = self.u8(0x147), flags = self.u8(0),
-                turn_rate = self.u16(0x154), buttons = mem.u16(0x800ECF54), progress_byte = mem.u8(0x800BF840);
+constexpr Place step = self.u8(7), counter = self.s16(0x42), selector = self.u8(0x147), flags = self.u8(0),
+                half_154 = self.u16(0x154), buttons = mem.u16(0x800ECF54), progress_byte = mem.u8(0x800BF840);
 constexpr u16 mask_a = 0x100, mask_b = 0x200;
 
-const Values scene{
-    {mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1}, {step, 3}, {turn_rate, 77}};
-const Values first_outcome{{step, 0}, {turn_rate, 0}, {counter, 0}, {flags, 5}};
+const Values scene{{mem.u16(0x1F80016C), mask_a}, {mem.u16(0x1F80016E), mask_b}, {flags, 1}, {step, 3}, {half_154, 77}};
+const Values first_outcome{{step, 0}, {half_154, 0}, {counter, 0}, {flags, 5}};
 
 TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
     play({"stage-o-04", 0x8010C114, {self, held}, scene},
@@ -26,12 +25,16 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
               {},
               {{resident_object_change_state, self, 170, 0}},
               only({{step, 6}, {counter, 1}})},
-             {"mask B is the own side's with selector 1",
-              {{buttons, mask_b}, {counter, 9}, {side, 1}},
+             {"mask B gives the first outcome with selector 1",
+              {{buttons, mask_b}, {counter, 9}, {selector, 1}},
               {},
               {{resident_object_change_state, self, 56, 0}},
               only(first_outcome)},
-             {"another selector", {{buttons, mask_a | mask_b}, {counter, 9}, {side, 2}}, {}, {}, only({counter, 10})},
+             {"another selector",
+              {{buttons, mask_a | mask_b}, {counter, 9}, {selector, 2}},
+              {},
+              {},
+              only({counter, 10})},
              {"no byte before 151", {counter, 149}, {}, {}, only({counter, 150})},
              {"the byte from 151 on", {counter, 200}, {}, {}, only({{counter, 201}, {progress_byte, 72}})},
              {"a wrapped count", {{buttons, mask_a}, {counter, 0x7FFF}}, {}, {}, only({counter, -32768})},
@@ -41,21 +44,21 @@ TEST(ButtonChoice, ChoosesByTheSelectorAndTheCount) {
 TEST(ButtonChoice, TheMoveCheckGivesItsOutcomes) {
     play({"stage-o-04", 0x8010C628, {self, held}, scene},
          {
-             {"own side too early", {{buttons, mask_a}, {counter, 4}}, {}, {}, only({counter, 5})},
+             {"mask A too early for the first outcome", {{buttons, mask_a}, {counter, 4}}, {}, {}, only({counter, 5})},
              {.name = "the count is tested as it is stored, without reading it again",
               .given = {{buttons, mask_a}, {counter, 4}},
               .accesses = {load(counter, 4), store(counter, 5), load(buttons), etc}},
-             {.name = "own side",
+             {.name = "the first outcome from the sixth call",
               .given = {{buttons, mask_a}, {counter, 5}},
               .calls = {{resident_object_change_state, self, 55, 0}},
-              .stores = {{counter, 6}, {step, 0}, {turn_rate, 0}, {counter, 0}, {flags, 5}}},
-             {"mask B is the own side's with selector 1",
-              {{buttons, mask_b}, {counter, 5}, {side, 1}},
+              .stores = {{counter, 6}, {step, 0}, {half_154, 0}, {counter, 0}, {flags, 5}}},
+             {"mask B gives the first outcome with selector 1",
+              {{buttons, mask_b}, {counter, 5}, {selector, 1}},
               {},
               {{resident_object_change_state, self, 55, 0}},
               only(first_outcome)},
-             {"other side at once",
-              {{buttons, mask_a}, {side, 1}},
+             {"the second outcome at once",
+              {{buttons, mask_a}, {selector, 1}},
               {},
               {{resident_object_change_state, self, 168, 0}},
               only({{step, 6}, {counter, 1}})},
@@ -79,7 +82,7 @@ TEST(ButtonChoice, TheMoveCheckGivesItsOutcomes) {
               {},
               {{resident_object_change_state, self, 52, 0}, {resident_80062A30, self, held, 0}}},
              {"a mask that leads nowhere still lets the moves run",
-              {{buttons, mask_a | mask_b | 0x40}, {counter, 9}, {side, 2}},
+              {{buttons, mask_a | mask_b | 0x40}, {counter, 9}, {selector, 2}},
               {},
               {{resident_object_change_state, self, 61, 0}, {resident_80062A30, self, held, 1}},
               only({{step, 5}, {counter, 10}})},

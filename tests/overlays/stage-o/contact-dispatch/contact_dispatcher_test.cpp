@@ -36,21 +36,23 @@ TEST(StageOContactDispatcher, TheStateChoosesThePath) {
 
 TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
     // One record of each type that meets the main actor, between types that call nothing.
-    const Record slab = third, solid = record(5), part = record(7), resident = record(8), other = record(9);
-    const Values lists =
-        table + listed(list_1, {first, other, second, slab, solid, part, resident, record(20), record(21), record(22)})
-        + active(first, 17) + active(second, 18) + active(slab, 8) + active(solid, 1) + active(part, 71)
-        + active(other, 0) + active(resident, 9) + Values{{record(20).u8(0), {0xFE, 0, 17}}} + active(record(21), 72)
-        + active(record(22), 2)
-        + Values{{first.u32(0xC0), link},
-                 {slab.u32(0xC0), link + 0x100},
-                 {solid.u32(0xC0), link + 0x200},
-                 {part.u32(0xC0), link + 0x300}};
+    const Record slab = third, type_1_record = record(5), type_71_record = record(7), type_9_record = record(8),
+                 other = record(9);
+    const Values lists = table
+                         + listed(list_1, {first, other, second, slab, type_1_record, type_71_record, type_9_record,
+                                           record(20), record(21), record(22)})
+                         + active(first, 17) + active(second, 18) + active(slab, 8) + active(type_1_record, 1)
+                         + active(type_71_record, 71) + active(other, 0) + active(type_9_record, 9)
+                         + Values{{record(20).u8(0), {0xFE, 0, 17}}} + active(record(21), 72) + active(record(22), 2)
+                         + Values{{first.u32(0xC0), link},
+                                  {slab.u32(0xC0), link + 0x100},
+                                  {type_1_record.u32(0xC0), link + 0x200},
+                                  {type_71_record.u32(0xC0), link + 0x300}};
     const Calls met{{meet_upright_cylinder, actor, first, link},
                     {resident_8002311C, actor, second},
                     {meet_tilted_slab, actor, slab, link + 0x100},
-                    {resident_8001F650, actor, solid, link + 0x200},
-                    {meet_at_placement, actor, part, link + 0x300}};
+                    {resident_8001F650, actor, type_1_record, link + 0x200},
+                    {meet_at_placement, actor, type_71_record, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
         const Calls before = path_state == 0 ? Calls{resident_8002288C}
@@ -78,7 +80,7 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
     }
 }
 
-TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
+TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenSetsState3) {
     const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
     play({"stage-o-02", dispatch_contacts, {}, quiet},
          {
@@ -96,7 +98,7 @@ TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
               .holds = {{state, 2}, {actor.u8(5), 7}},
               .stores = {{request, 0}, {progress_800BF81E, 0}}},
              {.name = "code 7 without bit 15", .given = {request, 0x0700}, .stores = {}},
-             {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
+             {.name = "while object_gate_byte is nonzero", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
              {.name = "while 0x800BF80D is nonzero",
               .given = {{request, 0x8700}, {progress_800BF80D, -128}},
               .stores = {}},

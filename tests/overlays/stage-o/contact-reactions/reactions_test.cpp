@@ -16,7 +16,7 @@ TEST(ContactReactions, PassOnTheType1CallsAnswer) {
          {{"the type-1 call", {}, {resident_8001F650, 7}, {{resident_8001F650, subject, other, link}}, only(), 7}});
 }
 
-TEST(ContactReactions, NoteASupportHit) {
+TEST(ContactReactions, NoteAContactTestHit) {
     play({"stage-o-02", 0x8010BBB0, {subject, other}, scene},
          {
              {"a miss", {}, {}, {{test_support_contact, subject, other, link}}, only(), 0x1F800000},

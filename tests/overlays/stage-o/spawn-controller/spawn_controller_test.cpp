@@ -31,7 +31,7 @@ TEST(SpawnController, SetsUpOnceThenSpawnsWhenAListIsDue) {
               {{resident_80026AD0, self}, {spawn_table, self, 0}, {resident_80026A68, self}},
               only()},
              {"state 2 idles", {life, 2}, {}, {}, only()},
-             {"state 3 gives the record back", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"state 3 hands the record to resident_8007ADD0", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},
              {"state 255 idles", {life, 255}, {}, {}, only()},
          });
