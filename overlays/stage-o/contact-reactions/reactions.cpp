@@ -31,7 +31,7 @@ Answer take_support() {
         BLOCK(0x8010BBD8, 5);
         selected_object_ptr = other;
         subject->byte_15C() = 0;
-        subject->contact_code() = held_on;
+        subject->contact_code() = type_1_or_71_hit;
         other->contact() = 1;
         v0 = 1;
     finish:
