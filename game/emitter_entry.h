@@ -1,6 +1,6 @@
-// A positional emitter's entry: a fixed place whose level grows as the reference position nears it, kept running
-// through a handle that resident_80074590 answers; its weighted level comes off the running total that goes to
-// resident_80075D24. Stage F calls its two the sound emitters.
+// A positional emitter's entry: a fixed place whose level is its base level less the shifted distance from the
+// reference position, kept running through a handle that resident_80074590 answers; its weighted level comes off the
+// running total that goes to resident_80075D24. Stage F calls its two the sound emitters.
 #pragma once
 
 #include "game/game.h"

@@ -13,7 +13,7 @@ struct GlyphText : Record {
 
 /// How a glyph is drawn: what the resident glyph drawer takes in a3.
 struct GlyphAttributes : Record {
-    FIELD(u8, first, 0)
+    FIELD(u8, byte_0, 0)
     FIELD(u8, projection_low_byte, 1)
     FIELD(u16, glyph_attribute, 2)
     FIELD(u16, palette, 2)  // stage K's number label: the palette value
@@ -35,7 +35,7 @@ struct ProjectedPoint : Record {
 
 /// The characters stand this far apart.
 inline constexpr s32 glyph_step = 8;
-/// What parse_number reads from a text of a character, plus this, is the glyph number: its word in image_ptr_table.
+/// What parse_number reads from a text of a character, plus this, is the glyph number: its word in glyph_table.
 inline constexpr s32 glyph_number_offset = 105;
 inline constexpr Cell<u32> glyph_resource = resource_ptr_table[0];
 

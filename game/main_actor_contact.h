@@ -3,9 +3,9 @@
 
 #include "game/contact.h"
 
-/// Values of contact_code that a hit of the contact search or the support reaction leaves: it holds on to the record,
-/// or it has met a solid upright cylinder (the search's type 17).
-enum ContactCode : u8 { held_on = 1, upright_cylinder = 3 };
+/// Values of contact_code that a hit of the contact search or the support reaction leaves: 1 after a hit of type 1 or
+/// 71, 3 after a hit of type 17, a solid upright cylinder.
+enum ContactCode : u8 { type_1_or_71_hit = 1, upright_cylinder = 3 };
 
 /// Bit 0 of the main actor's byte +0x145; where contacts test it, a set bit refuses the landing or the placement.
 inline bool byte_145_bit_0(Ptr<MainActor> main) { return main->byte_145() & 1; }

@@ -1,4 +1,4 @@
-// The lists in which the resident program gathers each frame's actors for the contact walks.
+// The object lists: three descriptors in the scratchpad, each with two arrays of actor addresses and their counts.
 #pragma once
 
 #include "game/actor.h"

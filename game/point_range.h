@@ -5,7 +5,7 @@
 
 struct PointMargins {
     s32 reach;  // added to the actor's reach,
-    s32 top;    // to its top
+    s32 lead;   // to its vertical offset
     s32 span;   // and to its height
 };
 
@@ -28,7 +28,7 @@ Answer test_point_in_range(Ptr<Actor> actor, Point point, PointMargins margins, 
         CALL(measure_distance(dx, dz), 0x00, 6);
         if (distance > actor->reach() + margins.reach) return done(false);
         BLOCK(0x18, 12);
-        const s32 lead = actor->vertical_offset() + margins.top;
+        const s32 lead = actor->vertical_offset() + margins.lead;
         const s32 actor_y = actor->y();
         const s32 difference = actor_y - point->y();
         return done(in_contact_window(difference, lead, actor->height() + margins.span));

@@ -1,5 +1,5 @@
 // What the fixed objects of a stage share: the height-gap test, building their parts, taking over the main actor and
-// leaving the area.
+// the writes of an area change.
 #pragma once
 
 #include "game/game.h"
@@ -71,7 +71,7 @@ inline void set_target_to_main_actor() {
     record_800E8008->target()->z() = main_actor->z();
 }
 
-// ---- leaving the area ----
+// ---- the writes of an area change ----
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
 /// 2, the byte at 0x800BF80F 2 and progress_800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands the

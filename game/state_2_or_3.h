@@ -1,5 +1,4 @@
-// Of an actor in Life::state_2: whether other code has moved its state byte on to 2 or 3, which the finishing step
-// waits for.
+// Of an actor in Life::state_2: whether its byte +0x05 is 2 or 3, which the finishing step tests.
 #pragma once
 
 #include "game/game.h"

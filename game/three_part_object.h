@@ -1,7 +1,7 @@
 // The three-part object that stages A, B, E and Q each drive with the same workers under drivers of their own: part 0
-// and two side parts that swing apart as the main actor comes near and then pull it in, or, where its +0x7A matches
-// progress_800BF871, a sequence that puts the main actor into a state of its own while part 0 shakes and a burst of
-// effects goes off.
+// and two side parts that swing in opposite directions once the main actor is near, then a pull sequence that moves
+// the main actor, or, where its +0x7A matches progress_800BF871, a sequence that puts the main actor into a state of
+// its own, shakes part 0 and emits a burst of effects.
 #pragma once
 
 #include "game/actor.h"

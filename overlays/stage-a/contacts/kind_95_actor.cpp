@@ -14,7 +14,7 @@ enum ContactClass { side_overlap, vertical_overlap, side_overlap_lower_y, vertic
 enum ContactMode { mode_1 = 1, mode_2 };
 constexpr int mode_1_push_out_bits = 0x18, mode_2_push_out_bits = 0x0A;
 constexpr int first_form_reaction_code = -32767, other_reaction_code = -32759;
-constexpr PointMargins approach_margins{.reach = 100, .top = 50, .span = 100};
+constexpr PointMargins approach_margins{.reach = 100, .lead = 50, .span = 100};
 
 constexpr Routine classify_contact_at{0x8010C378};
 

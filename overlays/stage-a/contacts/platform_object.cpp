@@ -13,7 +13,7 @@ struct PlatformObject : Actor {
 constexpr int untouched = 0;  // beside the values of ContactResult
 constexpr int landing_depth = 26;
 constexpr int landing_sub_state = 14;
-constexpr PointMargins point_margins{.reach = 40, .top = 25, .span = 50};
+constexpr PointMargins point_margins{.reach = 40, .lead = 25, .span = 50};
 
 constexpr Ref<MainActor> main_actor_record{s1};
 constexpr Ref<PlatformObject> platform{s4};

@@ -156,7 +156,7 @@ Answer popup_frame_body() {
         self->popup_position()->y() = self->popup_position()->y() + s16(speed);
         self->popup_vertical_speed() = s16(speed) + speed_gain;
         CALL(project_with_view(self->popup_position(), projected_xy, speed), 0x80113220, 19);
-        glyph_params->first() = 0;
+        glyph_params->byte_0() = 0;
         glyph_params->projection_low_byte() = v0;
         glyph_params->glyph_attribute() = self->popup_glyph_attribute();
         glyph_rect->width() = 0;

@@ -106,7 +106,7 @@ Answer draw_number_label() {
         self->bob_angle() = (self->bob_angle() + bob_step) & angle_mask;
         CALL(project_with_view(scratch_offset_vector, projected), 0x80111430, 13);
         attributes->projection_low_byte() = v0;
-        attributes->first() = 0;
+        attributes->byte_0() = 0;
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
         if (self->character_count() < 1) goto finish;

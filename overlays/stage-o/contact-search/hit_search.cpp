@@ -74,7 +74,7 @@ Answer search_hit() {
                 const u16 listed_reach = listed->reach();
                 listed->contact() = one;
                 const u16 subject_reach = subject->reach();
-                subject->contact_code() = held_on;
+                subject->contact_code() = type_1_or_71_hit;
                 subject->byte_15C() = 0;
                 selected_object_ptr = listed;
                 end_walk();
@@ -88,7 +88,7 @@ Answer search_hit() {
             BLOCK(0x8010B9E0, 4);
             selected_object_ptr = listed;  // the test has ended the walk itself
             subject->byte_15C() = 0;
-            subject->contact_code() = held_on;
+            subject->contact_code() = type_1_or_71_hit;
             listed->contact() = one;
         skipped:
             JOIN(0x8010B9F0, 1);
