@@ -8,7 +8,7 @@ namespace {
 
 constexpr s32 collapse_effect = 36, effect_value = -50;
 constexpr u8 collapsing = 3;  // in flags while the link collapses
-constexpr u8 collapsed_mark = 2;
+constexpr u8 collapse_link_mark = 2;
 constexpr s16 link_shortest = 64, collapse_step = 16;
 constexpr u16 flight_frames = 80;
 constexpr s16 launch_speed = 2560, launch_vertical_speed = -12288, vertical_speed_step = 512,
@@ -23,13 +23,13 @@ void launch(Ptr<SetFObject> self) {
     self->sub_state() = sub_state + 1;
 }
 
-/// True when the fall is faster than it may be.
+/// The vertical speed + 512 and +0x58 - 512; true when the new vertical speed is past 12288.
 bool fall_faster(Ptr<SetFObject> self) {
-    const u16 angle_58 = self->half_58();
-    const u16 fall = self->flight_vertical_speed();
-    const u16 faster = fall + vertical_speed_step;
+    const u16 half_58 = self->half_58();
+    const u16 vertical = self->flight_vertical_speed();
+    const u16 faster = vertical + vertical_speed_step;
     self->flight_vertical_speed() = faster;
-    self->half_58() = u16(angle_58 - vertical_speed_step);
+    self->half_58() = u16(half_58 - vertical_speed_step);
     return s16(faster) > largest_vertical_speed;
 }
 
@@ -67,7 +67,7 @@ Answer collapse_worker_body() {
     collapse:
         BLOCK(0x80121FBC, 6);
         CALL(spawn_effect_at(collapse_effect, self.get().address + 0x2C, effect_value), 0x80121FD4, 5);
-        self->link_mark() = collapsed_mark;
+        self->link_mark() = collapse_link_mark;
         CALL(resident_8004130C(self, 0), 0x80121FE8, 7);
         self->sub_state() = self->sub_state() + 1;
         CALL(play_sound(extend_sound, 0, 0), 0x80122004, 4);
@@ -188,22 +188,22 @@ Answer flight_worker_body() {
         }
         CALL(resident_cos(a0), 0x80122230, 9);
         {
-            const s32 along = mul(v0, self->speed());
+            const s32 x_product = mul(v0, self->speed());
             const u8 direction = self->flight_direction();
-            x_step = along >> 4;
+            x_step = x_product >> 4;
             a0 = direction << 4;
         }
         CALL(resident_sin(a0), 0x80122254, 13);
         {
-            const s32 across = mul(v0, self->speed());
+            const s32 z_product = mul(v0, self->speed());
             self->fine_x() = self->fine_x() + x_step;
-            self->fine_z() = self->fine_z() - (across >> 4);
+            self->fine_z() = self->fine_z() - (z_product >> 4);
         }
         CALL(resident_80041AC0(self), 0x80122288, 3);
         if (self->flight_vertical_speed() <= 0) goto count_down;
         BLOCK(0x80122294, 4);
         CALL(resident_800495DC(self, 0, 0), 0x801222A4, 2);
-        if (v0 != 0) goto land;
+        if (v0 != 0) goto end_flight;
     count_down:
         BLOCK(0x801222AC, 7);
         {
@@ -211,7 +211,7 @@ Answer flight_worker_body() {
             self->countdown() = left;
             if (left != 0) goto finish;
         }
-    land:
+    end_flight:
         BLOCK(0x801222C8, 4);
         CALL(play_sound(end_sound, 0, 0), 0x801222D8, 2);
         CALL(resident_800315D4(self.get().address + 0x2C), 0x801222E0, 2);

@@ -26,14 +26,14 @@ void set_up_fields(Ptr<SetFObject> self) {
     self->half_BA() = fixed_one;
     self->half_B8() = fixed_one;
     self->main_state() = life + 1;
-    const Ptr<Part> glow = self->second_record();
+    const Ptr<Part> second = self->second_record();
     self->variant() = 0;
     self->flags() = 1;
     self->byte_29() = 0;
     self->hold_count() = 0;
     self->link_offset() = 0;
     self->kind_index() = kind;
-    glow->angle_0A() = -1024;
+    second->angle_0A() = -1024;
 }
 
 void clear_links(Ptr<SetFObject> self) {
@@ -85,7 +85,7 @@ Answer behaviour() {
     constexpr Ref<LinkedRecord> link{v1};
     constexpr Var<u8> entry_index{v1};
     constexpr Ref<Actor> companion{v0};
-    constexpr Ref<Part> glow{a0};
+    constexpr Ref<Part> second{a0};
 
     ROUTINE(0x801222FC, 9) {
         frame.open();
@@ -287,9 +287,9 @@ Answer behaviour() {
         CALL(resident_turn_direction(self->heading(), self->base_heading(), 0), 0x80122790, 4);
         self->facing_flag() = v0;
         CALL(resident_8004130C(self, 0), 0x801227A0, 6);
-        glow = self->second_record();
+        second = self->second_record();
         self->glow_phase() = pushed_glow_phase;
-        CALL(resident_80051B04(glow, value_12, value_45), 0x801227B8, 6);
+        CALL(resident_80051B04(second, value_12, value_45), 0x801227B8, 6);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;
@@ -303,12 +303,12 @@ Answer behaviour() {
         BLOCK(0x801227E4, 4);
         if (progress_800BF841 != 0) goto push_glow;
         BLOCK(0x801227F4, 4);
-        if (main_actor->byte_147() == 0) goto push_forward;
+        if (main_actor->byte_147() == 0) goto push_speed_positive;
         BLOCK(0x80122804, 5);
         self->speed() = -push_speed;
         self->facing_flag() = 1;
         goto pushing;
-    push_forward:
+    push_speed_positive:
         BLOCK(0x80122818, 3);
         self->speed() = push_speed;
         self->facing_flag() = 0;
@@ -348,19 +348,19 @@ Answer behaviour() {
         JOIN(0x801228F8, 2);
         CALL(cycle_phase_step(self), 0x80122900, 9);
         {
-            const u16 level = self->second_record()->half_3A();
-            const u16 extent = (25 * s32(level)) >> 10;
-            self->first_glow_extent() = extent;
-            self->second_glow_extent() = extent;
+            const u16 g = self->second_record()->half_3A();
+            const u16 extent = (25 * s32(g)) >> 10;
+            self->glow_extent_84() = extent;
+            self->glow_extent_86() = extent;
         }
         goto pushed_tail;
     finish_push:
         BLOCK(0x80122924, 10);
-        glow = self->second_record();
+        second = self->second_record();
         self->half_BC() = fixed_one;
         self->half_BA() = fixed_one;
         self->half_B8() = fixed_one;
-        CALL(resident_80051B04(glow, value_12, value_47), 0x8012294C, 5);
+        CALL(resident_80051B04(second, value_12, value_47), 0x8012294C, 5);
         {
             const u8 sub_state = self->sub_state();
             self->glow_counter() = 0;
@@ -394,9 +394,9 @@ Answer behaviour() {
     pushed_tail:
         BLOCK(0x801229BC, 4);
         {
-            const u8 gate = self->byte_01();
+            const u8 value_01 = self->byte_01();
             self->byte_29() = 0;
-            if (gate == 0) goto finish;
+            if (value_01 == 0) goto finish;
         }
         BLOCK(0x801229CC, 2);
         CALL(resident_80051844(self), 0x801229D4, 3);

@@ -1,5 +1,6 @@
-// The extend of set F: the object turns to face the main actor, sounds and starts its glow, raises its linked value to
-// 512 while the glow grows, holds, and moves the value back to 160 while the glow shrinks; then it chooses again.
+// The extend of set F: the facing test toward the main actor (with the turn-around first when its answer is not the
+// facing flag), a sound and the glow from phase 0; the linked value rises to 512 while the glow grows, holds, and moves
+// back to 160 while the glow shrinks; then behaviour state 0, the next-state chooser.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -35,7 +36,7 @@ Answer extend_worker_body() {
         ALSO(0x80121E78);
         END_JUMP_WITH_WORD
 
-        // Face the main actor, turning round first if it looks the other way.
+        // The facing test toward the main actor: the turn-around first when the answer is not the facing flag.
         BLOCK(0x80121BF0, 15);
         {
             const u16 main_z = main_actor->z();
@@ -164,7 +165,7 @@ Answer extend_worker_body() {
         }
         goto finish;
 
-        // Draw the link back to rest, until the glow is idle again.
+        // Move the linked value back toward 160, until the glow phase reads 0 again.
         BLOCK(0x80121E78, 4);
         link = self->link();
         done = 0;

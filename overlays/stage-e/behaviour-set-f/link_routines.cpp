@@ -1,5 +1,6 @@
 // The steps on set F's linked record that the dispatcher and the extend worker carry inline, as routines of their
-// own: make, follow and release the link, hand the second record a value, and raise or lower the linked value.
+// own: make, follow and release the link, call resident_80051B04 on the second record, and raise or lower the linked
+// value.
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
 namespace stage_e::set_f {
@@ -83,9 +84,8 @@ Answer release_link() {
     }
 }
 
-/// (object, value): the second record at +0xC0 is handed the value through the resident call, and the glow counts
-/// from 0.
-Answer set_second_record_value() {
+/// (object, a1): resident_80051B04 on the second record at +0xC0 with 12 and a1, then the glow counter is 0.
+Answer second_record_call() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
 
@@ -177,6 +177,6 @@ Answer lower_link_value() {
 BODY(stage_e, func_80122A2C, stage_e::set_f::make_link());
 BODY(stage_e, func_80122ADC, stage_e::set_f::follow_link());
 BODY(stage_e, func_80122B20, stage_e::set_f::release_link());
-BODY(stage_e, func_80122B44, stage_e::set_f::set_second_record_value());
+BODY(stage_e, func_80122B44, stage_e::set_f::second_record_call());
 BODY(stage_e, func_80122B78, stage_e::set_f::raise_link_value());
 BODY(stage_e, func_80122C08, stage_e::set_f::lower_link_value());

@@ -1,5 +1,5 @@
-// The patrol of set F: for a random time the object walks along its line, turning round at each edge and then
-// walking a little without looking for one; when the time is up it decides what to do next.
+// The patrol of set F: for a random time the object walks along its line; at an edge it turns around and walks 15
+// frames without the edge check; when the timer runs out it hands the object to behaviour state 4, the decision.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
@@ -47,7 +47,7 @@ Answer patrol_worker_body() {
         }
         goto glow;
 
-        // Walk, and turn round at an edge.
+        // Walk, with the edge check.
         BLOCK(0x80121154, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121160, 4);
         CALL(resident_8004954C(self, self->half_80(), -90), 0x80121170, 2);
@@ -61,7 +61,7 @@ Answer patrol_worker_body() {
         CALL(resident_80049280(self, a1, a2, a3), 0x801211D8, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x801211E0, 6);
-        if (far_below_height(self)) goto edge;
+        if (below_height_limit_test(self)) goto edge;
     z_limit_test:
         BLOCK(0x801211F8, 4);
         if (self->byte_2A() != z_limit_value) goto no_edge;
@@ -110,14 +110,14 @@ Answer patrol_worker_body() {
         self->step() = 0;
         goto glow;
 
-        // Time is up.
+        // The end of the patrol.
         BLOCK(0x80121364, 5);
         self->state() = deciding;
         self->sub_state() = 0;
         self->step() = 0;
         goto glow;
 
-        // Walk away from the edge without looking for one.
+        // Walk after a turn, without the edge check.
         BLOCK(0x80121378, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121384, 4);
         CALL(resident_8004954C(self, self->half_80(), -90), 0x80121394, 2);

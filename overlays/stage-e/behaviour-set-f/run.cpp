@@ -1,5 +1,6 @@
-// The run of set F: once it faces the main actor the object runs along its line at the run speed, turning round at
-// each edge, until the reference position is near enough to decide again, or out of reach.
+// The run of set F: after the facing test toward the main actor the object runs along its line at the run speed; at
+// an edge it turns around and runs 15 frames without the edge check; else the ring test sends it back to aiming
+// (outer ring), to behaviour state 4 (inner ring) or to behaviour state 0 (out of reach).
 #include "game/stage_objects.h"
 #include "overlays/stage-e/behaviour-set-f/set_f.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr Table<u32> run_steps{0x80109B08};
 constexpr u32 run_step_count = 5;
-constexpr u8 turning_before_run = 3, running_after_turn = 4;
+constexpr u8 turn_before_aiming = 3, timed_run = 4;
 
 Answer run_worker_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -30,7 +31,7 @@ Answer run_worker_body() {
         ALSO(0x80121B28);
         END_JUMP_WITH_WORD
 
-        // Aim: run if it faces the main actor, else turn round first.
+        // Aim: the facing test; passed, the run speed; failed, the turn-around first.
         BLOCK(0x801216BC, 15);
         {
             const u16 main_z = main_actor->z();
@@ -44,7 +45,7 @@ Answer run_worker_body() {
         CALL(resident_turn_direction(s16(v0), self->base_heading(), 0), 0x8012170C, 2);
         if (v0 == facing) goto aimed;
         BLOCK(0x80121714, 4);
-        self->sub_state() = turning_before_run;
+        self->sub_state() = turn_before_aiming;
         self->step() = 0;
         goto glow;
     aimed:
@@ -58,7 +59,7 @@ Answer run_worker_body() {
         }
         goto glow;
 
-        // Run, and turn round at an edge; else see where the reference position is.
+        // Run with the edge check; without an edge, the ring test.
         BLOCK(0x80121764, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121770, 2);
         CALL(resident_80041AC0(self), 0x80121778, 7);
@@ -71,7 +72,7 @@ Answer run_worker_body() {
         CALL(resident_80049280(self, a1, a2, a3), 0x801217CC, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x801217D4, 6);
-        if (far_below_height(self)) goto edge;
+        if (below_height_limit_test(self)) goto edge;
     z_limit_test:
         BLOCK(0x801217EC, 4);
         if (self->byte_2A() != z_limit_value) goto no_edge;
@@ -116,7 +117,7 @@ Answer run_worker_body() {
         self->step() = 0;
         goto glow;
 
-        // Turn round at the edge, then run on for a while.
+        // The turn-around before the timed run.
         BLOCK(0x80121944, 3);
         turn_step_held = self->step();
         if (turn_step_held == 0) goto start_edge_turn;
@@ -138,11 +139,11 @@ Answer run_worker_body() {
         load_speed(self, run_speeds);
         CALL(resident_8004130C(self, 0), 0x80121A28, 5);
         self->after_turn() = frames_after_turn;
-        self->sub_state() = running_after_turn;
+        self->sub_state() = timed_run;
         self->step() = 0;
         goto glow;
 
-        // Turn round to face the main actor, then aim again.
+        // The turn-around before aiming again.
         BLOCK(0x80121A3C, 3);
         turn_step_held = self->step();
         if (turn_step_held == 0) goto start_facing_turn;
@@ -167,7 +168,7 @@ Answer run_worker_body() {
         self->step() = 0;
         goto glow;
 
-        // Run on without looking for an edge, then look around.
+        // The timed run, without the edge check; then behaviour state 2.
         BLOCK(0x80121B28, 3);
         CALL(stage_objects::perform_move(self, 2), 0x80121B34, 4);
         CALL(resident_8004954C(self, self->half_80(), -90), 0x80121B44, 2);

@@ -48,8 +48,8 @@ struct SetFObject : Actor {
     FIELD(s16, link_value, 0x6A)
     FIELD(s16, link_offset, 0x72)
     FIELD(s16, kind_index, 0x74)
-    FIELD(s16, first_glow_extent, 0x84)  // the glow extents, which the glow step writes alike
-    FIELD(s16, second_glow_extent, 0x86)
+    FIELD(s16, glow_extent_84, 0x84)  // the two glow extents
+    FIELD(s16, glow_extent_86, 0x86)
     FIELD(u8, facing_flag, 0xBE)           // nonzero: it faces against its base heading
     FIELD(u8, no_link, 0xBF)               // nonzero: no link is made or released; also the speed tables' index
     FIELD(Ptr<Part>, second_record, 0xC0)  // M: handed to resident_80051B04; the glow step writes its +0x38 to +0x3C
@@ -79,7 +79,7 @@ inline constexpr s16 link_value_top = 512, link_step = 16;
 inline constexpr s16 turn_step = 256;
 inline constexpr u16 frames_after_turn = 15;
 inline constexpr s32 below_height_limit = -500;
-inline constexpr u8 z_limit_value = 16;  // the +0x2A value under which z is held at the z limit
+inline constexpr u8 z_limit_value = 16;  // the +0x2A value with which z is held at the z limit
 inline constexpr s16 z_limit = 14040;
 
 // ---- the proximity ring test ----
@@ -135,7 +135,7 @@ inline void aim_at_main_actor(Ptr<SetFObject> self) {
 
 // ---- the turn-around ----
 
-/// The heading opposite the way it faces: unmasked when it faces back.
+/// The turn target: (+0x60 + 2048) & 0xFFF with the facing flag 0, else +0x60 unmasked.
 inline s32 turn_around_target(Ptr<SetFObject> self) {
     if (self->facing_flag() == 0) return (u16(self->base_heading()) + half_turn) & 0xFFF;
     return u16(self->base_heading());
@@ -147,12 +147,12 @@ inline void start_turn_around(Ptr<SetFObject> self) {
     self->step() = self->step() + 1;
 }
 
-/// The speed of the table entry, signed by the way it faces.
+/// The speed of the table entry: as it stands with the facing flag 0, else negated.
 inline void load_speed(Ptr<SetFObject> self, Table<u16> speeds) {
     const u8 index = self->no_link();
-    const u8 back = self->facing_flag();
+    const u8 facing = self->facing_flag();
     const u16 speed = speeds[index];
-    self->speed() = back == 0 ? speed : -speed;
+    self->speed() = facing == 0 ? speed : -speed;
 }
 
 // ---- the edge check's look-ahead ----
@@ -164,8 +164,8 @@ inline void lookahead_arguments(Ptr<SetFObject> self) {
     a2 = s32(a3) >> 16;
 }
 
-/// After a look-ahead call that answered 0: the object is more than 500 below the height at scratchpad 0x1F8001A4.
-inline bool far_below_height(Ptr<SetFObject> self) {
+/// After a look-ahead call that answered 0: y minus the s16 at scratchpad 0x1F8001A4 is below -500.
+inline bool below_height_limit_test(Ptr<SetFObject> self) {
     return s32(self->y()) - s32(scratch_1F8001A4) < below_height_limit;
 }
 
@@ -184,7 +184,7 @@ inline void place_link(Ptr<LinkedRecord> link, Ptr<SetFObject> self) {
     link->z() = self->z();
 }
 
-/// The linked value and the offset that follows it, half the way from `rest`; the record's value takes the
+/// The linked value, the offset (`rest` - value) / 2 rounded toward zero, and the record's value with the
 /// fraction 0x100.
 inline void set_link_value(Ptr<SetFObject> self, Ptr<LinkedRecord> link, s32 value, s32 rest) {
     const s32 n = s16(value);

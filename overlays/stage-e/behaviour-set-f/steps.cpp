@@ -5,8 +5,8 @@
 namespace stage_e::set_f {
 namespace {
 
-/// v0 = 1 for an edge: the look-ahead call answered 0 and the object is far below the scratchpad height, or it is past
-/// the z limit that byte +0x2A = 16 sets.
+/// v0 = 1 for an edge: the look-ahead call answered 0 and y minus the s16 at scratchpad 0x1F8001A4 is below -500, or
+/// +0x2A is 16 and z is above 14040.
 Answer check_edge() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
@@ -18,7 +18,7 @@ Answer check_edge() {
         CALL(resident_80049280(self, a1, a2, a3), 0x80122CE4, 2);
         if (v0 != 0) goto z_limit_test;
         BLOCK(0x80122CEC, 6);
-        if (!far_below_height(self)) goto z_limit_test;
+        if (!below_height_limit_test(self)) goto z_limit_test;
         BLOCK(0x80122D04, 2);
         v0 = 1;
         goto finish;
@@ -50,7 +50,7 @@ Answer walk_step_call() {
     }
 }
 
-/// One call of the turn-around; v0 = 1 in the call that faces it the other way. The phase stays 1 after that.
+/// One call of the turn-around; v0 = 1 in the call that ends it. The phase stays 1 after that.
 Answer turn_around() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetFObject> self{s0};
@@ -89,8 +89,9 @@ Answer turn_around() {
     }
 }
 
-/// resident_turn_direction on the heading toward the main actor and the object's base heading: its answer.
-Answer side_of_main_actor() {
+/// The first half of the facing test: resident_turn_direction on the heading toward the main actor and the object's
+/// base heading; its answer.
+Answer facing_test() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<SetFObject> self{s0};
 
@@ -130,7 +131,7 @@ Answer test_ring() {
     }
 }
 
-/// (object, speed): the speed, signed by the way it faces, then resident_8004130C.
+/// (object, speed): the speed, negated when the facing flag is nonzero, then resident_8004130C.
 Answer set_speed() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<SetFObject> self{a0};
@@ -199,7 +200,7 @@ Answer wait_entry() {
 BODY(stage_e, func_80122CAC, stage_e::set_f::check_edge());
 BODY(stage_e, func_80122D4C, stage_e::set_f::walk_step_call());
 BODY(stage_e, func_80122D70, stage_e::set_f::turn_around());
-BODY(stage_e, func_80122E3C, stage_e::set_f::side_of_main_actor());
+BODY(stage_e, func_80122E3C, stage_e::set_f::facing_test());
 BODY(stage_e, func_80122EA8, stage_e::set_f::test_ring());
 BODY(stage_e, func_80122F80, stage_e::set_f::set_speed());
 BODY(stage_e, func_80122FBC, stage_e::set_f::wait_entry());

@@ -10,7 +10,8 @@ constexpr u32 look_step_count = 5;
 constexpr s16 look_turn_step = 128;
 constexpr u8 chosen_when_near = running;
 
-/// Two to five passes, and the three headings of a pass: 512 to each side of the way it faces, then that way.
+/// The passes, (v0 & 3) + 2, and the three headings of a pass, each & 0xFFF: +0x60 + 512, - 512 and + 0 with the
+/// facing flag 0, else +0x60 + 2560, + 1536 and + 2048.
 void plan_look(Ptr<SetFObject> self) {
     self->countdown() = (v0 & 3) + 2;
     self->half_58() = 0;

@@ -33,6 +33,7 @@ struct SequencedObject : Actor {
 };
 
 struct FixedDataDrawn : EffectActor {
+    NESTED(ShortVector, triple_48, 0x48)
     FIELD(s16, half_4E, 0x4E)
     FIELD(u32, word_50, 0x50)
 };
@@ -49,8 +50,8 @@ void load_position(Ptr<Actor> self, Ptr<ShortVector> point) {
     gte::load(gte::VZ0, point->z_word());
 }
 
-/// A scale word from an 8.8 factor, for 0x1F800084 or 0x1F800088.
-u32 scaled(s32 size, u32 factor) { return u32(mul(size, factor)) >> 8; }
+/// A scale word from the base scale S and an 8.8 factor, for 0x1F800084 or 0x1F800088.
+u32 scaled(s32 base_scale, u32 factor) { return u32(mul(base_scale, factor)) >> 8; }
 
 /// The object's point loaded and, unless resident_800317CC answers nonzero, its words +0x60 and +0x70 handed to
 /// resident_80027A4C, whose answer goes to +0x64.
@@ -72,9 +73,9 @@ Answer draw_with_words() {
     draw:
         BLOCK(0x8012E664, 9);
         {
-            const s32 size = scale_word_84;
+            const s32 base_scale = scale_word_84;
             parameter_word_90 = 0;
-            scale_word_88 = size;
+            scale_word_88 = base_scale;
         }
         CALL(effects::draw_image(self->word_60(), self->word_70()), 0x8012E688, 1);
         self->answer_64() = v0;
@@ -105,9 +106,9 @@ Answer draw_with_pointed_word() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E9E8, 26);
         {
-            const s32 size = scale_word_84;
-            scale_word_88 = scaled(size, u32(factors) >> 16);
-            scale_word_84 = scaled(size, u32(factors) & 0xFFFF);
+            const s32 base_scale = scale_word_84;
+            scale_word_88 = scaled(base_scale, u32(factors) >> 16);
+            scale_word_84 = scaled(base_scale, u32(factors) & 0xFFFF);
         }
         effects::set_far_colour_black();
         parameter_word_90 = self->word_6C();
@@ -150,10 +151,10 @@ Answer index_sequence_drawing() {
         if (v0 != 0) goto leave;
         BLOCK(0x8012E910, 17);
         {
-            const s32 size = scale_word_84;
-            scale_word_88 = scaled(size, u32(factors) >> 16);
+            const s32 base_scale = scale_word_84;
+            scale_word_88 = scaled(base_scale, u32(factors) >> 16);
             const u32 table_word = Table<u32>{self->word_table()}[index];
-            scale_word_84 = scaled(size, u32(factors) & 0xFFFF);
+            scale_word_84 = scaled(base_scale, u32(factors) & 0xFFFF);
             a0 = table_word;
         }
         return leave_to_callee(resident_800328EC(a0), 0x8012E954);
@@ -174,7 +175,7 @@ Answer draw_with_fixed_data() {
         self = a0;
         effects::set_far_colour_black();
         parameter_word_90 = self->word_50();
-        CALL(resident_800318A0(self->position(), resident_800A1CD4, self->rotation()), 0x8012EC50, 6);
+        CALL(resident_800318A0(self->position(), resident_800A1CD4, self->triple_48()), 0x8012EC50, 6);
         CALL(effects::draw_effect_model(fixed_data, self->half_4E(), self->half_32(), 0), 0x8012EC68, 4);
         return frame.ret();
     }

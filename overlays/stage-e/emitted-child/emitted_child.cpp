@@ -29,8 +29,8 @@ struct EmittedChild : Actor {
     FIELD(u32, frame_list, 0x68)
     FIELD(u32, word_6C, 0x6C)     // growing: 0x80138B6C
     FIELD(u32, late_level, 0x6C)  // jittering: closes on 4096 in the late phase
-    FIELD(u16, size_x, 0x70)
-    FIELD(u16, size_y, 0x72)
+    FIELD(u16, size_70, 0x70)     // jittering: the two jittering sizes
+    FIELD(u16, size_72, 0x72)
 };
 
 constexpr Routine emitted_child_behaviour{0x80133958};
@@ -41,20 +41,20 @@ constexpr u8 kind_number = 33, byte_0B_value = 32;
 constexpr s16 contact_radius = 56, half_82_value = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u8 growing_life = 5, jittering_life = 16, late_life = 4;
 constexpr u16 jittering_half_44 = 2048, jittering_base = 320, base_growth = 12;
-constexpr s32 growing_rise = 8;
+constexpr s32 growing_y_step = 8;
 constexpr u32 size_growth = 0x00190019;  // 25 to each size
-constexpr s32 stop_test_offset = -140;
+constexpr s32 stop_test_argument = -140;
 constexpr u32 full_level = 4096;
 
 Answer emitted_child_behaviour_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<EmittedChild> self{s0};
-    constexpr Int drawing_values{s1}, subtype{s2}, state{v1}, value{v0}, life{v1};
+    constexpr Int address_60{s1}, subtype{s2}, state{v1}, value{v0}, life{v1};
 
     ROUTINE(0x80133958, 14) {
         frame.open();
         self = a0;
-        drawing_values = self + 0x60;
+        address_60 = self + 0x60;
         state = self->main_state();
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
@@ -115,7 +115,7 @@ Answer emitted_child_behaviour_body() {
             self->frame_list() = growing_frames;
             self->frame() = growing_frames;
         }
-        self->y() = u16(self->y()) - growing_rise * self->life();
+        self->y() = u16(self->y()) - growing_y_step * self->life();
         self->sizes() = self->sizes() + size_growth;
         self->frames() = self->frames() + 1;
         goto move;
@@ -123,7 +123,7 @@ Answer emitted_child_behaviour_body() {
     call_8004766C:
         BLOCK(0x80133B44, 4);
         CALL(resident_8004766C(self), 0x80133B54, 4);
-        CALL(resident_8004951C(self, 0, stop_test_offset), 0x80133B64, 17);
+        CALL(resident_8004951C(self, 0, stop_test_argument), 0x80133B64, 17);
         if (v0 != 0) {
             self->flags() = ActorFlag::dealt_with;
             self->main_state() = Life::state_2;
@@ -135,9 +135,9 @@ Answer emitted_child_behaviour_body() {
             self->current_frame() = value;
         }
         CALL(resident_cos(self->walk_angle()), 0x80133BA8, 6);
-        self->size_x() = self->base_size() + (s32(v0) >> 6);
+        self->size_70() = self->base_size() + (s32(v0) >> 6);
         CALL(resident_sin(self->walk_angle()), 0x80133BC0, 8);
-        self->size_y() = self->base_size() + (s32(v0) >> 6);
+        self->size_72() = self->base_size() + (s32(v0) >> 6);
         self->base_size() = self->base_size() + base_growth;
         CALL(resident_rand(), 0x80133BE0, 23);
         self->walk_angle() = self->walk_angle() + (v0 & 0xFF);

@@ -4,7 +4,7 @@ namespace test::set_f {
 namespace {
 
 constexpr Address collapse_worker = 0x80121F54, flight_worker = 0x8012212C, check_edge = 0x80122CAC,
-                  walk_step_call = 0x80122D4C, turn_around = 0x80122D70, side_of_main_actor = 0x80122E3C,
+                  walk_step_call = 0x80122D4C, turn_around = 0x80122D70, facing_test = 0x80122E3C,
                   set_speed = 0x80122F80, wait_entry = 0x80122FBC, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34), fine_x = self.s32(0x2C),
@@ -12,7 +12,7 @@ constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u
                 height = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
-    const Values linked{{link_word, link}, {self.u32(0xC0), glow_part}};
+    const Values linked{{link_word, link}, {self.u32(0xC0), second_record}};
     play({"stage-e-01", collapse_worker, {self}, linked},
          {
              {"without a link", {link_word, 0}, {}, {}, only({{flags, 3}, {state, 0}})},
@@ -22,7 +22,7 @@ TEST(StageESetF, CollapsesItsLink) {
               {{resident_8003116C, 36, self + 0x2C, -50},
                {resident_8004130C, self, 0},
                {resident_80074590, 147, 0, 0},
-               {resident_80051B04, glow_part, 12, 45}},
+               {resident_80051B04, second_record, 12, 45}},
               only({{flags, 3}, {link_made, 2}, {sub_state, 1}, {glow_phase, 1}})},
              {"leaves a growing glow",
               {glow_phase, 2},
@@ -53,7 +53,7 @@ TEST(StageESetF, CollapsesItsLink) {
               only({{no_link, 1}, {sub_state, 2}, {link_value, 64}, {link_offset, 0}})},
              {"waits for the glow to hold", {{sub_state, 2}, {glow_phase, 1}}, {}, {cycle_phase_step}, only()},
              {"it holds", {{sub_state, 2}, {glow_phase, 2}}, {}, {cycle_phase_step}, only({sub_state, 3})},
-             {"runs again",
+             {"back to lifecycle 1",
               {{sub_state, 3}, {life, 2}, {self.u8(0x2B), 4}, {state, 4}},
               {},
               {cycle_phase_step},
@@ -69,10 +69,10 @@ TEST(StageESetF, IsThrownOff) {
     play({"stage-e-01", flight_worker, {self}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"launched",
-              {{sub_state, 0}, {link_word, link}, {self.u32(0xC0), glow_part}, {glow_phase, 3}},
+              {{sub_state, 0}, {link_word, link}, {self.u32(0xC0), second_record}, {glow_phase, 3}},
               {},
               {{resident_8004130C, self, 0},
-               {resident_80051B04, glow_part, 12, 47},
+               {resident_80051B04, second_record, 12, 47},
                cycle_phase_step,
                {resident_cos, 256},
                {resident_sin, 256},
@@ -132,7 +132,7 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
     play({"stage-e-01", turn_around, {self}, {{base, 0x1234}, {target, 0x234}}},
          {
              {"sets the target", {}, {}, {}, only({{target, 0xA34}, {step, 1}}), 0},
-             {"unmasked when it faces back", {facing, 1}, {}, {}, only({{target, 0x1234}, {step, 1}}), 0},
+             {"unmasked with the facing flag set", {facing, 1}, {}, {}, only({{target, 0x1234}, {step, 1}}), 0},
              {"turning",
               {step, 1},
               {resident_angle_approach, 9},
@@ -154,19 +154,19 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
              {"nothing else", {step, 2}, {}, {}, only(), 0},
          });
     play({"stage-e-01",
-          side_of_main_actor,
+          facing_test,
           {self},
           {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base, 7}},
           {resident_turn_direction, 1}},
-         {{"asks the side",
+         {{"answers the facing test",
            {},
            {{resident_atan2, 1234}},
            {{resident_atan2, 20, 30}, {resident_turn_direction, 1234, 7, 0}},
            only(),
            1}});
     play({"stage-e-17", set_speed, {self, 0x12345}, {}, {resident_8004130C, 4}},
-         {{"forward", {}, {}, {{resident_8004130C, self, 0}}, only({speed, 0x2345}), 4},
-          {"facing back", {facing, 1}, {}, {resident_8004130C}, only({speed, -0x2345}), 4}});
+         {{"facing flag 0", {}, {}, {{resident_8004130C, self, 0}}, only({speed, 0x2345}), 4},
+          {"facing flag set", {facing, 1}, {}, {resident_8004130C}, only({speed, -0x2345}), 4}});
     play({"stage-e-01", wait_entry, {self}, {self.u32(0x14), companion}},
          {
              {"starts",

@@ -14,7 +14,7 @@ constexpr Place byte_01 = self.u8(1), hold = self.u8(0x2B), byte_29 = self.u8(0x
 const Values tables{{mem.u32(0x80109B40),
                      {0x80122594, 0x801225A4, 0x80122648, 0x80122658, 0x80122668, 0x80122678, 0x80122688, 0x80122698}},
                     {mem.u32(0x80109B60), {0x80122728, 0x80122748, 0x80122960, 0x801229A4, 0x801229B4, 0x801229BC}},
-                    {self.u32(0xC0), glow_part}};
+                    {self.u32(0xC0), second_record}};
 const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_value, 160}};
 const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
 
@@ -37,7 +37,7 @@ TEST(StageESetF, SetsUpOnceResident80051B70AnswersZero) {
                     {glow_phase, 0},
                     {self.u8(0), 1},
                     {kind, 2},
-                    {glow_part.u16(0x0A), 0xFC00},
+                    {second_record.u16(0x0A), 0xFC00},
                     {state, 7},
                     {self.u8(0x47), 1}})},
              {"other lifecycles do nothing", {life, 4}, {}, {}, only()},
@@ -69,7 +69,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
               {},
               {resident_8007778C},
               only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}})},
-             {"kept without the flag",
+             {"kept while the no-link flag is set",
               {{link_made, 1}, {link_word, link}, {no_link, 1}},
               {},
               {resident_8007778C},
@@ -129,7 +129,8 @@ TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
 }
 
 TEST(StageESetF, IsPushedAndFalls) {
-    const Values pushed = tables + placed + Values{{life, 2}, {state, 1}, {sub_state, 1}, {glow_part.u16(0x3A), 4096}};
+    const Values pushed =
+        tables + placed + Values{{life, 2}, {state, 1}, {sub_state, 1}, {second_record.u16(0x3A), 4096}};
     const Calls push_moves{{resident_8004130C, self, 0},        {resident_80041A1C, self, 0},
                            {resident_8004954C, self, any, -90}, resident_80041AC0,
                            {resident_80041938, self, 0, 0},     cycle_phase_step};
@@ -146,7 +147,7 @@ TEST(StageESetF, IsPushedAndFalls) {
               {resident_8007778C,
                {resident_turn_direction, 10, 20, 0},
                {resident_8004130C, self, 0},
-               {resident_80051B04, glow_part, 12, 45},
+               {resident_80051B04, second_record, 12, 45},
                {resident_80026100, 4},
                push_moves},
               {{sub_state, 1},
@@ -158,7 +159,7 @@ TEST(StageESetF, IsPushedAndFalls) {
                {fine_y, 211 << 16},
                {self.u16(0x84), 100},
                {self.u16(0x86), 100}}},
-             {"pushed the other way",
+             {"main actor +0x147 set: the negative speed",
               {main_byte_147, 1},
               {},
               {resident_8007778C, push_moves},
@@ -179,16 +180,16 @@ TEST(StageESetF, IsPushedAndFalls) {
               {},
               {resident_8007778C, cycle_phase_step},
               {{sub_state, 1}, {y, 200}}},
-             {"kind 3 is held short of its limit",
+             {"kind 3 at 15247 is clamped to 15246",
               {{kind, 3}, {z, 15247}},
               {},
               {resident_8007778C, push_moves},
               {z, 15246}},
-             {"kind 3 below its limit", {{kind, 3}, {z, 15246}}, {}, {resident_8007778C, push_moves}, {z, 15246}},
+             {"kind 3 at 15246 stays", {{kind, 3}, {z, 15246}}, {}, {resident_8007778C, push_moves}, {z, 15246}},
              {"finish",
               {sub_state, 2},
               {},
-              {resident_8007778C, {resident_80051B04, glow_part, 12, 47}},
+              {resident_8007778C, {resident_80051B04, second_record, 12, 47}},
               only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address extend_worker = 0x80121BAC, raise_link_value = 0x80122B78, lower_link_value = 0x80122C08,
                   make_link = 0x80122A2C, follow_link = 0x80122ADC, release_link = 0x80122B20,
-                  set_second_record_value = 0x80122B44;
+                  second_record_call = 0x80122B44;
 constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fixed_value = link.u32(0x34);
 
 const Values extend_table{mem.u32(0x80109B20),
@@ -39,8 +39,8 @@ TEST(StageESetF, TheExtendsEntryStepsOnFromTheSubStateInHand) {
 TEST(StageESetF, ExtendsItsLink) {
     play({"stage-e-01", extend_worker, {self}, extend_table + linked},
          {
-             {"faces the main actor", {}, {}, {resident_atan2, resident_turn_direction}, only({sub_state, 2})},
-             {"turns to it first",
+             {"the answer is the facing flag", {}, {}, {resident_atan2, resident_turn_direction}, only({sub_state, 2})},
+             {"turns around first",
               {},
               {resident_turn_direction, 1},
               {resident_atan2, resident_turn_direction},
@@ -55,7 +55,7 @@ TEST(StageESetF, ExtendsItsLink) {
               {},
               {{resident_80074590, 147, 0, 0}},
               only({{glow_phase, 0}, {countdown, 30}, {sub_state, 3}})},
-             {"glows twice a frame",
+             {"two glow steps a call",
               {{sub_state, 3}, {countdown, 2}},
               {},
               {cycle_phase_step, cycle_phase_step},
@@ -92,12 +92,12 @@ TEST(StageESetF, ExtendsItsLink) {
               only({{countdown, 0}, {glow_phase, 3}, {sub_state, 6}})},
              {"lowers the value", {{sub_state, 6}, {value, 177}}, {}, {cycle_phase_step}, only(link_at(161, 0))},
              {"from below", {{sub_state, 6}, {value, 100}}, {}, {cycle_phase_step}, only(link_at(116, 22))},
-             {"at rest",
+             {"at 160",
               {{sub_state, 6}, {value, 176}, {glow_phase, 0}},
               {},
               {cycle_phase_step},
               only({link_at(160, 0), {state, 0}, {sub_state, 0}})},
-             {"at rest while it still glows",
+             {"at 160 before glow phase 0",
               {{sub_state, 6}, {value, 176}, {glow_phase, 3}},
               {},
               {cycle_phase_step},
@@ -109,13 +109,13 @@ TEST(StageESetF, ExtendsItsLink) {
 TEST(StageESetF, TheValueStepsStandAlone) {
     play({"stage-e-01", raise_link_value, {self}, linked},
          {
-             {"toward its longest", {value, 496}, {}, {}, only(link_at(512, -176)), 0},
+             {"to 512 without done", {value, 496}, {}, {}, only(link_at(512, -176)), 0},
              {"there", {value, 497}, {}, {}, only(link_at(512, -176)), 1},
              {"again", {value, 512}, {}, {}, only(link_at(512, -176)), 1},
              {"without a link", {link_word, 0}, {}, {}, only({{link_value, 512}, {link_offset, -176}}), 1},
          });
     const Rows back{
-        {"snaps to rest", {value, 176}, {}, {}, only(link_at(160, 0)), 1},
+        {"snaps to 160", {value, 176}, {}, {}, only(link_at(160, 0)), 1},
         {"one step", {value, 200}, {}, {}, only(link_at(184, -12)), 0},
         {"short of it", {value, 177}, {}, {}, only(link_at(161, 0)), 0},
         {"rounds toward 0", {value, 179}, {}, {}, only(link_at(163, -1)), 0},
@@ -156,11 +156,11 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
                                                  only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}}),
                                                  3},
                                                 {"without a link", {}, {}, {}, only(), 3}});
-    play({"stage-e-01", set_second_record_value, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
-         {{"hands the value to the second record",
+    play({"stage-e-01", second_record_call, {self, 47}, {{self.u32(0xC0), second_record}, {glow_counter, 9}}},
+         {{"calls resident_80051B04 on the second record",
            {},
            {resident_80051B04, 5},
-           {{resident_80051B04, glow_part, 12, 47}},
+           {{resident_80051B04, second_record, 12, 47}},
            only({glow_counter, 0}),
            5}});
 }
