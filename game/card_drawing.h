@@ -69,8 +69,9 @@ inline Answer fill_choice_box(Ptr<Box> box) {
 inline constexpr int slot_choice_y = 100;
 
 /// Draws each port's choice whose state byte is below 3, side by side and centred on the two halves of the screen, the
-/// selected one highlighted. The caller has its record in s3, the two labels' numbers on the stack at sp+24 and the
-/// box at sp+32 with its height stored. RUN(first, first + 0xDC, ...) with the loop's head at first.
+/// selected one in the normal style and the other dim. The caller has its record in s3, the two labels' numbers on the
+/// stack at sp+24 and the box at sp+32 with its height stored. RUN(first, first + 0xDC, ...) with the loop's head at
+/// first.
 inline Answer draw_slot_choices() {
     constexpr LocalTable<s16> labels{24};
     constexpr LocalRecord<Box> box{32};

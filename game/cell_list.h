@@ -147,8 +147,8 @@ Answer start_edges(TriangleCorner top, TriangleCorner middle, TriangleCorner bot
 
 inline s32 view_direction() { return -view_heading; }
 
-/// The steeper the view, the further back the wedge lies: by up to 5/16 of its depth, which each stage's wedge set-up
-/// passes under its own name. One timed multiply.
+/// How far the wedge is moved back: (tilt x depth x 5) >> 16, with the depth that each stage's wedge set-up passes
+/// under its own name. One timed multiply.
 inline s32 wedge_setback(s32 tilt, Cell<s32> depth) { return mul(tilt, depth) * 5 >> 16; }
 
 /// Where the routines that list the cells in view keep the wedge's corners in their frames.

@@ -66,8 +66,8 @@ inline constexpr Cell<u32> side_block_mode{0x1F800094};  // stage G's part conta
 /// Read by contact routines, never written: nonzero, they place nothing on the high-y side of another record; some
 /// of their rules want it to be 1.
 inline constexpr Cell<u32> scratch_1F800098{0x1F800098};
-/// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side: the contact
-/// routines of stages A, B, D, E, H, J, M, O and Z write it; who reads it is the resident program's matter.
+/// Set to 4 whenever a contact routine places the acting record under the other, on its high-y side; who reads it is
+/// the resident program's matter.
 inline constexpr Cell<u8> byte_1F800253{0x1F800253};
 inline constexpr Cell<u8> ceiling_bump_byte{0x1F800253};        // stage B's contact routines
 inline constexpr Cell<u8> contact_support_byte{0x1F800253};     // stage H's contact routines

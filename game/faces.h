@@ -10,8 +10,8 @@ using namespace psx;
 /// with flag 0x20; stage E's dispatcher sets it in the same way from byte 0x800BF916 on every call that draws a model,
 /// and its renderers then leave out the polygons whose flags carry 0x40.
 inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
-/// Stage L's stage map drawer sets it on every frame with cells to draw; while it is set, its two renderers leave out
-/// the faces that lie at the map's low x side.
+/// Stage L's stage map drawer sets it on every frame with cells to draw; while it is set, its two renderers leave out a
+/// triangle unless its vertex 2 has a model x of 9451 or more, and a quad unless its vertex 0 or 1 has 9481 or more.
 inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
 /// The 36-byte source record of a triangle. Each stage names it: `triangle_record` (stages A, F, J, Q, R and Z),

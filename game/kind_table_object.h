@@ -28,7 +28,7 @@ struct KindTableObject : Actor {
     FIELD(u8, sequence_parameter, 0x5F)  // stage A: 0 or 1; each flip of a sequence makes it 1 minus itself
     FIELD(u8, placement_byte, 0x5F)      // stage Q: compared with bit 0 of the main actor's +0x147
     FIELD(u8, byte_5F, 0x5F)             // stages B, E and Z, where its role is not known
-    FIELD(s16, offset_x, 0x60)           // from the object to where the main actor meets it
+    FIELD(s16, offset_x, 0x60)           // the set-up's point less the object's position
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, half_62, 0x62)  // where its role is not known
     FIELD(s16, offset_z, 0x64)

@@ -1,5 +1,5 @@
 // The object list pass of stages R, S, T and U: by the main actor's state, the walks that let the object lists meet it,
-// the pairing of the primary chain with the first list, and the height limit that ends the pass. The stages also carry
+// the pairing of the primary chain with the first list, and the height clamp that ends the pass. The stages also carry
 // some walks as routines of their own, with the same blocks from each loop's head on; what a walk's set-up does in its
 // caller's blocks differs. Stages T and U's kind tables cover one kind more, and their kind walk for a record of
 // its own is the same loop.
@@ -201,24 +201,28 @@ inline Answer walk_by_state(Ptr<MainActor> actor, Routine side_test, KindWalks w
     }
 }
 
-/// Where the height limit reads the level into a1: after the test of a rising main actor, or before it, so that a1
-/// holds the level whenever the stage's limit is on.
-enum class LevelRead { after_rising_test, before_rising_test };
+/// Bit 0 of the main actor's byte +0x145 switches the height clamp off.
+inline constexpr u8 height_clamp_off = 0x01;
 
-/// While the stage's limit is on and the main actor is not rising, it may not pass the level less its height offset:
-/// at or beyond that, its y is set there and resident_80022C78 is called with it, with the level left in a1. Its first
-/// test runs in the caller's block; RUN(first, first + 0x34, ...), and the report returns to first + 0x40.
-inline Answer limit_height(Ptr<MainActor> actor, LevelRead read = LevelRead::after_rising_test) {
+/// Where the height clamp reads the limit into a1: after the test of height_clamp_off, or before it, so that a1 holds
+/// the limit whenever the clamp runs.
+enum class LevelRead { after_clamp_off_test, before_clamp_off_test };
+
+/// While progress_800BF816 is nonzero and height_clamp_off is clear, the main actor's y is held below the limit less
+/// its offset +0x62: at or beyond that, its y is set there and resident_80022C78 is called with it, with the limit left
+/// in a1. Its first test runs in the caller's block; RUN(first, first + 0x34, ...), and the call returns to first +
+/// 0x40.
+inline Answer clamp_height(Ptr<MainActor> actor, LevelRead read = LevelRead::after_clamp_off_test) {
     constexpr Var<u16> level{a1};
     constexpr Var<s16> offset{v1};
 
     SECTION(0) {
         if (progress_800BF816 == 0) return done();
         BLOCK(0x00, 5);
-        if (read == LevelRead::before_rising_test) level = start_point_y;
-        if (actor->vertical_motion() & VerticalMotion::rising) return done();
+        if (read == LevelRead::before_clamp_off_test) level = start_point_y;
+        if (actor->byte_145() & height_clamp_off) return done();
         BLOCK(0x14, 8);
-        if (read == LevelRead::after_rising_test) level = start_point_y;
+        if (read == LevelRead::after_clamp_off_test) level = start_point_y;
         offset = actor->height_62();
         if (s32(actor->y()) < s16(level) - offset) return done();
         BLOCK(0x34, 3);

@@ -1,6 +1,6 @@
 // The path part of a state actor's scripted sequence, as stage J's entry sequence and stage O's path playback run it:
 // a first part handed to a routine of its own, then one entry of a recorded path a call beside steps of their own,
-// after which the record goes back to its driver and the sequence is marked as played. Each sequence keeps its
+// after which the record goes back to its driver and the sequence's progress bit is set. Each sequence keeps its
 // frame, its step switch and its steps; the stretches that lie at one distance in both are written here. Stage L's
 // entry sequence opens with the same phase dispatch and plays, hands back and starts up in ways of its own.
 #pragma once
@@ -94,10 +94,10 @@ inline Answer play_path_entry(Ref<StateActor> self, Int finished, PathTables pat
     }
 }
 
-/// The last step's work: the record goes back to the driver, which finds it in the path phase, the camera is let go,
-/// resident_80042310 runs, the roll is cleared and the sequence is marked as played. The stores before the first call
-/// run in the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It runs on into
-/// the frame's end.
+/// The last step's work: the record goes back to the driver, which finds it in the path phase, resident_8006E1E4 and
+/// resident_80042310 run, rotation_z is cleared and the sequence's bit of progress_800BFA1A is set. The stores before
+/// the first call run in the caller's case block; RUN(first, first + 0x08, ...), where first is that call's return. It
+/// runs on into the frame's end.
 inline Answer hand_back_to_driver(Ref<StateActor> self, Sequence sequence) {
     SECTION(0) {
         self->behaviour() = sequence.driver;

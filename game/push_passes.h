@@ -1,6 +1,6 @@
 // The passes of the wall push-out that stages G and I share: at most two passes over the push regions of the probe
-// point's cell, each of which moves the point out through an edge of the lowest region that holds it and lies at or
-// up to 128 units beyond its y.
+// point's cell, each of which moves the point out through an edge of the region that it chooses among those that hold
+// the point and whose plane height is at least the probe height and at most 128 more.
 #pragma once
 
 #include "game/surface_map.h"

@@ -110,9 +110,9 @@ struct RecordRun : Record {
     FIELD(u16, run_length_less_one, 2)  // the same, as stage F's bank range request calls it
 };
 
-// The background loads that scripted sequences start. Each entry of the table is two words: where a load's data
-// begins and where it ends, in bytes; the sequences hand over where it begins in 2048-byte units, and its length.
-// They wait for the halfword at 0x801FE0E0 to read 0 before they start one.
+// The loads of regions that sequences start. Each entry of the table is two words: where a load's data begins and
+// where it ends, in bytes; the sequences hand over where it begins in 2048-byte units, and its length. They wait for
+// the halfword at 0x801FE0E0 to read 0 before they start one.
 inline constexpr Address load_table = 0x800FB170;     // 8 bytes an entry
 inline constexpr Address request_table = load_table;  // stage F's actor set: the resident request table
 inline constexpr Cell<u16> resident_801FE0E0{0x801FE0E0};

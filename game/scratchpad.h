@@ -91,9 +91,11 @@ inline constexpr Cell<s16> interaction_angle{0x1F80018C};
 inline constexpr Cell<s16> request_angle{0x1F80018C};  // stage G's contact workers: posted with a second-list request
 inline constexpr Cell<u16> facing_target_angle{0x1F80018C};  // stage I's facing contacts
 inline constexpr Cell<s16> side_test_heading{0x1F80018C};    // stage B's side test: the heading that matched
+inline constexpr Cell<s16> side_heading{0x1F80018C};         // stages R and S: the side heading chosen
 /// The code that goes with the object: the side code of the side tests of stages A, B, D, E, Q, R and S, stage A's case
 /// code, stage G's request code and target claim word (0: none pending), stage Z's box code.
 inline constexpr Cell<u16> interaction_code{0x1F80018E};
+inline constexpr Cell<u16> side_code{0x1F80018E};      // stages R and S: the side code 0x4100 or 0x4200
 inline constexpr Cell<s16> pending_event{0x1F80018E};  // the event code of the actor set of stages F, G and I
 /// Stage G's contact passes and workers: the request code that they post, 0 when none is pending.
 inline constexpr Cell<s16> request_code{0x1F80018E};

@@ -42,9 +42,9 @@ inline Answer record_side(Ptr<MainActor> actor, Int minus_centre) {
         JOIN(0x04, 3);
         if (deviation < side_tolerance) {
             BLOCK(0x10, 10);
-            interaction_code = minus_side_code;
+            side_code = minus_side_code;
             progress_800BF840 = minus_side_byte;
-            interaction_angle = u16(actor->facing()) - quarter_turn;
+            side_heading = u16(actor->facing()) - quarter_turn;
             return done();
         }
         BLOCK(0x38, 9);
@@ -57,8 +57,8 @@ inline Answer record_side(Ptr<MainActor> actor, Int minus_centre) {
         JOIN(0x60, 3);
         if (deviation < side_tolerance) {
             BLOCK(0x6C, 7);
-            interaction_angle = plus_centre;
-            interaction_code = plus_side_code;
+            side_heading = plus_centre;
+            side_code = plus_side_code;
             progress_800BF840 = plus_side_byte;
         }
         return done();

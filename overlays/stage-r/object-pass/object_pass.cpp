@@ -1,5 +1,5 @@
 // Stage R's object list pass: the main actor's frame step, then, by its state, the walks that let the object lists
-// meet it and one another, the pairings of the lists and the primary chain, and last the height limit.
+// meet it and one another, the pairings of the lists and the primary chain, and last the height clamp.
 #include "game/object_pass_walks.h"
 
 namespace stage_r::object_pass {
@@ -24,7 +24,7 @@ Answer run_object_pass() {
         CALL(chain_meets_second_list(), 0x80109A4C, 2);
         CALL(list_2_meets_list_0(), 0x80109A54, 2);
         CALL(first_list_meets_second(), 0x80109A5C, 6);
-        RUN(0x80109A74, 0x80109AA8, limit_height(actor));
+        RUN(0x80109A74, 0x80109AA8, clamp_height(actor));
         BLOCK(0x80109AB4, 8);
         return frame.ret();
     }

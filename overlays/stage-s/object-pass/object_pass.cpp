@@ -1,6 +1,6 @@
-// Stage S's object list pass: stage R's, with one more pairing walk before the height limit. The main actor's frame
+// Stage S's object list pass: stage R's, with one more pairing walk before the height clamp. The main actor's frame
 // step, then, by its state, the walks that let the object lists meet it and one another, the pairings of the lists and
-// the primary chain, and last the height limit.
+// the primary chain, and last the height clamp.
 #include "game/object_pass_walks.h"
 
 namespace stage_s::object_pass {
@@ -26,7 +26,7 @@ Answer run_object_pass() {
         CALL(list_2_meets_list_0(), 0x80109C40, 2);
         CALL(first_list_meets_second(), 0x80109C48, 2);
         CALL(list_0_meets_itself(), 0x80109C50, 6);
-        RUN(0x80109C68, 0x80109C9C, limit_height(actor));
+        RUN(0x80109C68, 0x80109C9C, clamp_height(actor));
         BLOCK(0x80109CA8, 8);
         return frame.ret();
     }

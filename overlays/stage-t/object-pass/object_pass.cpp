@@ -1,6 +1,6 @@
 // Stage T's object list pass: the main actor's frame step, then, by its state, the walks that let the object lists
 // meet it, the pairing of the primary chain with the first list, the chain's contact walk and the third list's
-// meeting with the first, and last the height limit.
+// meeting with the first, and last the height clamp.
 #include "game/object_pass_walks.h"
 
 namespace stage_t::object_pass {
@@ -24,7 +24,7 @@ Answer run_object_pass() {
         BLOCK(0x80109A50, 2);
         CALL(walk_primary_chain_contacts(), 0x80109A58, 2);
         CALL(list_2_meets_list_0(), 0x80109A60, 6);
-        RUN(0x80109A78, 0x80109AAC, limit_height(actor, LevelRead::before_rising_test));
+        RUN(0x80109A78, 0x80109AAC, clamp_height(actor, LevelRead::before_clamp_off_test));
         BLOCK(0x80109AB8, 8);
         return frame.ret();
     }

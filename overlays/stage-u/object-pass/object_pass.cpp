@@ -1,6 +1,6 @@
-// Stage U's object list pass: stage T's, with two more pairing walks before the height limit. The main actor's frame
+// Stage U's object list pass: stage T's, with two more pairing walks before the height clamp. The main actor's frame
 // step, then, by its state, the walks that let the object lists meet it, the pairing of the primary chain with the
-// first list, the chain's contact walk, the meetings of the lists with one another, and last the height limit.
+// first list, the chain's contact walk, the meetings of the lists with one another, and last the height clamp.
 #include "game/object_pass_walks.h"
 
 namespace stage_u::object_pass {
@@ -26,7 +26,7 @@ Answer run_object_pass() {
         CALL(list_2_meets_list_0(), 0x80109C3C, 2);
         CALL(first_list_meets_second(), 0x80109C44, 2);
         CALL(list_0_meets_itself(), 0x80109C4C, 6);
-        RUN(0x80109C64, 0x80109C98, limit_height(actor, LevelRead::before_rising_test));
+        RUN(0x80109C64, 0x80109C98, clamp_height(actor, LevelRead::before_clamp_off_test));
         BLOCK(0x80109CA4, 8);
         return frame.ret();
     }

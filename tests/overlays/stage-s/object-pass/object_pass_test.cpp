@@ -16,7 +16,7 @@ const Values kind_tables{{mem.u32(0x80108FC0), {0x80109988, 0x80109998, 0x801099
                          {mem.u32(0x80109010), {0x80109B08, 0x80109B18, 0x80109B28, 0x80109B38, 0x80109B40}}};
 
 const Calls frame_step{{resident_8002288C, actor, with({{ra, 0x801098CC}})}};
-// The four object walks, then nothing more while the height limit is off.
+// The four object walks, then nothing more while the height clamp is off.
 const Calls walks{{0x8010978C, with({{ra, 0x80109C38}})},
                   {0x80109378, with({{ra, 0x80109C40}})},
                   {0x8010959C, with({{ra, 0x80109C48}})},
@@ -163,7 +163,7 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
         });
 }
 
-TEST(StageSObjectPass, TheHeightLimitHoldsTheMainActorDown) {
+TEST(StageSObjectPass, TheHeightClampHoldsTheMainActorDown) {
     const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {state, 2}};
     const Place y = actor.s16(0x32);
     const Calls reported{{resident_80022C78, actor, 100, with({{ra, 0x80109CA8}})}};
@@ -198,7 +198,7 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
     play({"stage-s-04", 0x80109B38, {}, frame_open + Values{{a1, first}, {object_pass_cursor, 0}}},
          {
              {.name = "table B's last call", .calls = Calls{{by_kind[3], actor, first}} + pairings, .exit = back},
-             {.name = "the height limit's level",
+             {.name = "the height clamp's limit",
               .given = {{mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {actor.s16(0x32), 70}},
               .calls = {{resident_80022C78, actor, 100}},
               .exit = back,

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-// Two more walks come after the third list's meeting with the first, and before the height limit.
+// Two more walks come after the third list's meeting with the first, and before the height clamp.
 const PassCopy stage_u{"stage-u",
                        0x1DC,
                        0x1EC,
