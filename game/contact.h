@@ -76,6 +76,8 @@ inline constexpr Cell<u8> under_face_contact_mark{0x1F800253};  // stage M's pla
 /// A box-shaped record of the contact handlers: its reach and width are its half-size and span in x, its top and
 /// height those in z.
 struct ContactBox : Actor {
+    FIELD(s16, x_half, 0x80)  // stage F's box contacts: the x half-width
+    FIELD(s16, x_span, 0x82)  // and the x span
     FIELD(s16, z_half, 0x84)
     FIELD(s16, z_span, 0x86)
 };

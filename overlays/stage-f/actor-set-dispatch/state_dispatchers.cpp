@@ -16,9 +16,9 @@ constexpr Routine stand{0x8010FC30}, move{0x8010FF78}, push_parent{0x801103D8}, 
     drift_or_hold{0x8010E448}, approach_partner{0x8010E864}, fixed_point_sequence{0x8010F28C},
     turn_to_angle{0x8010E728}, timed_move{0x8010EEB8}, face_partner{0x8010F08C};
 
-constexpr int state_2 = 2, mode_6 = 6, mode_4 = 4, moving_state = 4, moving_mode = 2;
+constexpr int state_2 = 2, change_a2_6 = 6, change_a2_4 = 4, moving_state = 4, moving_change_a2 = 2;
 constexpr int release_pause = 20;
-constexpr int moving_code = 0, call_cadence = 7;
+constexpr int moving_call_a0 = 0, call_modulus = 7;
 constexpr u8 release_mark = 1;  // in the parent's +0x2B
 constexpr u8 flags_3 = 3;       // in Actor::flags, at the main state 4 switch and a return to main state 1
 constexpr u8 settle_value = 5;
@@ -125,7 +125,7 @@ Answer dispatch_first() {
             if (object_gate_byte) goto flags_then_switch;
             BLOCK(0x801119F8, 14);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111A30, 2);
+            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x80111A30, 2);
             goto gate_check;
         }
         CASE(0x80111A38, 2) {
@@ -232,7 +232,7 @@ Answer dispatch_second() {
             if (object_gate_byte) goto finish;
             BLOCK(0x80111C08, 13);
             reset_to_main_state_one(self, false);
-            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111C3C, 2);
+            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x80111C3C, 2);
             goto finish;
         }
         CASE(0x80111C44, 2) {
@@ -283,7 +283,7 @@ Answer dispatch_second() {
             // Back to main state 1: the first call changes the object state to 2, and the reset follows while it runs.
             if ((sub_state = self->sub_state()) != first_call) goto returning;
             BLOCK(0x80111D08, 8);
-            CALL(resident_object_change_state(self, state_2, mode_6), 0x80111D28, 3);
+            CALL(resident_object_change_state(self, state_2, change_a2_6), 0x80111D28, 3);
             self->sub_state() = self->sub_state() + 1;
             goto reset;
         returning:
@@ -365,7 +365,7 @@ Answer dispatch_second() {
             CALL(resident_80076D68(self), 0x80111FAC, 4);
             if (answer != 1) goto fall_or_hold;
             BLOCK(0x80111FBC, 3);
-            CALL(resident_object_change_state(self, state_2, mode_4), 0x80111FC8, 3);
+            CALL(resident_object_change_state(self, state_2, change_a2_4), 0x80111FC8, 3);
             action_done = 1;
         fall_or_hold:
             JOIN(0x80111FD4, 4);
@@ -386,12 +386,12 @@ Answer dispatch_second() {
             if (self->speed() == 0) goto change_state;
             BLOCK(0x80112088, 16);
             state_number = moving_state;
-            if (modulo(u16(running_counter), call_cadence) != 0) goto change_state;
+            if (modulo(u16(running_counter), call_modulus) != 0) goto change_state;
             BLOCK(0x801120C8, 4);
-            CALL(resident_80074590(moving_code, 5, 0), 0x801120D8);
+            CALL(resident_80074590(moving_call_a0, 5, 0), 0x801120D8);
         change_state:
             BLOCK(0x801120D8, 4);
-            CALL(resident_object_change_state(self, state_number, moving_mode), 0x801120E8, 2);
+            CALL(resident_object_change_state(self, state_number, moving_change_a2), 0x801120E8, 2);
             CALL(stage_f::probe_ground(self), 0x801120F0, 4);
             RUN(0x80112100, 0x80112150, section::land_or_fall(self, stage_f_fall, leave_after_fall));
             goto gate_tail;

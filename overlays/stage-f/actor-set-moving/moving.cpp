@@ -8,11 +8,11 @@
 namespace stage_f_actor_set {
 namespace {
 
-constexpr int plain_state = 2, fast_state = 17, fast_stop_mode = 4, stop_mode = 8;
-constexpr int keep_moving_mode = 0;
+constexpr int plain_state = 2, fast_state = 17, fast_change_a2 = 4, plain_change_a2 = 8;
+constexpr int resident_80054E80_a1 = 0;
 constexpr int turnaround_effect = 53, turnaround_effect_argument = -90;
 constexpr u16 first_effect_countdown = 7;
-constexpr u32 effect_cadence = 3;  // of scratch_1F80017C: the effect starts while these bits are 0
+constexpr u32 effect_gate_bits = 3;  // of scratch_1F80017C: the effect starts while these bits are 0
 
 Answer move() {
     constexpr Frame frame{48, 32, s1, ra, s0};
@@ -41,7 +41,7 @@ Answer move() {
         JOIN(0x8010FFC8, 2);
         CALL(stage_f::read_input_direction(self), 0x8010FFD0, 2);
         CALL(stage_f::steer_with_turnaround(self), 0x8010FFD8, 3);
-        CALL(resident_80054E80(self, keep_moving_mode), 0x8010FFE4, 3);
+        CALL(resident_80054E80(self, resident_80054E80_a1), 0x8010FFE4, 3);
         CALL(resident_cos(self->heading()), 0x8010FFF0, 7);
         move_along_x(self, v0);
         CALL(resident_sin(self->heading()), 0x8011000C, 16);
@@ -82,11 +82,11 @@ Answer move() {
         self->sub_state() = 0;
         if (!self->fast_mode()) goto plain_stop;
         BLOCK(0x8011011C, 3);
-        a1 = fast_state, a2 = fast_stop_mode;
+        a1 = fast_state, a2 = fast_change_a2;
         goto change_state;
     plain_stop:
         BLOCK(0x80110128, 2);
-        a1 = plain_state, a2 = stop_mode;
+        a1 = plain_state, a2 = plain_change_a2;
     change_state:
         JOIN(0x80110130, 3);
         CALL(resident_object_change_state(self, a1, a2), 0x8011013C);
@@ -95,10 +95,10 @@ Answer move() {
         BLOCK(0x8011013C, 4);
         if (self->steering() != Steering::turnaround_braking) goto effect_timer;
         BLOCK(0x8011014C, 5);
-        if (scratch_1F80017C & effect_cadence) goto effect_timer;
+        if (scratch_1F80017C & effect_gate_bits) goto effect_timer;
         BLOCK(0x80110160, 12);
         effect_position->x() = self->x();
-        effect_position->y() = u16(self->y()) + u16(self->vertical_offset());
+        effect_position->y() = u16(self->y()) + u16(self->effect_height());
         effect_position->z() = self->z();
         CALL(spawn_effect_at(turnaround_effect, word(effect_position), turnaround_effect_argument), 0x80110190, 3);
         if (answer != 0) {

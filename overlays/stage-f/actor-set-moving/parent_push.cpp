@@ -14,8 +14,8 @@ enum SubState : u8 { push, guided_set_up, guided_move };
 constexpr s32 behind = 0x800, following_gap = 30;
 constexpr u16 guided_frames = 16;
 constexpr s32 guided_link_step = 0x70;
-constexpr int release_state = 2, release_mode = 6;
-constexpr int pacing_code = 0, pacing_second_bit_3_clear = 5, pacing_second_bit_3_set = -3;
+constexpr int release_a1 = 2, release_a2 = 6;
+constexpr int pacing_a0 = 0, pacing_second_bit_3_clear = 5, pacing_second_bit_3_set = -3;
 constexpr u32 pacing_mask = 7,
               pacing_bit_3 = 8;  // of scratch_1F80017C: resident_80074590 is called while its low three bits are 0
 
@@ -26,9 +26,9 @@ constexpr u8 guided_end_value = 2;
 /// The second argument of this frame's resident_80074590 call: -3 while bit 3 of scratch_1F80017C is set, else 5.
 s32 pacing_second() { return (scratch_1F80017C & pacing_bit_3) ? pacing_second_bit_3_set : pacing_second_bit_3_clear; }
 
-/// How far behind its parent the actor keeps: both reaches, less a little.
+/// How far behind its parent the actor keeps: the two records' +0x80 length terms, less 30.
 s32 following_distance(Ptr<ActorSetActor> self, Ptr<ActorSetActor> parent) {
-    return self->reach() + parent->reach() - following_gap;
+    return self->half_80() + parent->half_80() - following_gap;
 }
 
 Answer push_parent() {
@@ -61,7 +61,7 @@ Answer push_parent() {
         CALL(resident_80076D68(self), 0x80110490, 5);
         if (scratch_1F80017C & pacing_mask) goto lead;
         BLOCK(0x801104A4, 9);
-        CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x801104C8);
+        CALL(resident_80074590(pacing_a0, pacing_second(), 0), 0x801104C8);
 
     lead:
         BLOCK(0x801104C8, 6);
@@ -76,8 +76,8 @@ Answer push_parent() {
         }
         scratch_offset_vector->x() = 0;
         {
-            const s32 height = parent->height();
-            scratch_offset_vector->y() = height - parent->vertical_offset();
+            const s32 half_86 = parent->half_86();
+            scratch_offset_vector->y() = half_86 - parent->half_84();
         }
         scratch_offset_vector->z() = 0;
         CALL(stage_f::wall_push_out(parent + 0x2C, scratch_offset_vector, 1), 0x80110554, 3);
@@ -117,7 +117,7 @@ Answer push_parent() {
             self->step_x() = (dx << 8) / guided_frames;
             self->step_z() = (dz << 8) / guided_frames;
         }
-        self->timer() = guided_frames;
+        self->countdown() = guided_frames;
         self->sub_state() = self->sub_state() + 1;
         goto leave;
 
@@ -127,7 +127,7 @@ Answer push_parent() {
         CALL(resident_80076D68(self), 0x801106D8, 4);
         if (scratch_1F80017C & pacing_mask) goto link_halfword;
         BLOCK(0x801106E8, 9);
-        CALL(resident_80074590(pacing_code, pacing_second(), 0), 0x8011070C);
+        CALL(resident_80074590(pacing_a0, pacing_second(), 0), 0x8011070C);
     link_halfword:
         BLOCK(0x8011070C, 3);
         if (parent->variant() == 0) {
@@ -142,7 +142,7 @@ Answer push_parent() {
         self->x() = parent->x() + (mul(distance, v0) >> 12);
         CALL(resident_sin(parent->heading() + behind), 0x801107A0, 20);
         self->z() = parent->z() - (mul(distance, v0) >> 12);
-        if (--self->timer() != 0) goto leave;
+        if (--self->countdown() != 0) goto leave;
         BLOCK(0x801107F0, 8);
         parent->flags() = guided_end;
         parent->byte_5E() = guided_end_value;
@@ -155,7 +155,7 @@ Answer push_parent() {
         self->state() = ActorSetState::standing;
         self->sub_state() = 0;
         self->step() = 0;
-        CALL(resident_object_change_state(self, release_state, release_mode), 0x8011082C);
+        CALL(resident_object_change_state(self, release_a1, release_a2), 0x8011082C);
 
     leave:
         BLOCK(0x8011082C, 9);

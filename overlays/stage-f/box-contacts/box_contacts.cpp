@@ -25,11 +25,11 @@ bool within_box_z(Ptr<Actor> actor, Ptr<Box> box, Lead lead, Span span) {
     const s32 from = lead();
     return in_contact_window(difference, from, span());
 }
-/// The same in height, from the actor's own top down its own height and the given margins.
+/// The same in height, from the actor's vertical offset over its vertical span, with the given margins.
 bool within_height(Ptr<Actor> actor, Ptr<Actor> box, s32 lead, s32 span) {
     const s32 difference = actor->y() - box->y();
     const s32 from = u16(actor->vertical_offset()) + lead;
-    return in_contact_window(difference, from, actor->height() + span);
+    return in_contact_window(difference, from, actor->vertical_span() + span);
 }
 
 // ---- walls and tops ----
@@ -49,18 +49,18 @@ Answer meet_wall_or_top() {
         if (!within_height(actor, box, height_lead, height_span)) goto finish;
         BLOCK(0x8010A93C, 14);
         if (!within_box_x(
-                actor, box, [&] { return u16(box->reach()) + u16(actor->reach()); },
-                [&] { return box->half_82() + actor->half_82(); }))
+                actor, box, [&] { return u16(box->x_half()) + u16(actor->contact_radius()); },
+                [&] { return box->x_span() + actor->half_82(); }))
             goto finish;
         BLOCK(0x8010A974, 8);
-        if ((limit = box->z() + wall_margin + actor->reach()) < actor->z()) goto finish;
+        if ((limit = box->z() + wall_margin + actor->contact_radius()) < actor->z()) goto finish;
         BLOCK(0x8010A994, 3);
         actor->z() = limit;
         goto finish;
     top:
         BLOCK(0x8010A9A0, 14);
         if (!within_box_x(
-                actor, box, [&] { return top_margin + u16(box->reach()); }, [&] { return box->half_82() + top_span; }))
+                actor, box, [&] { return top_margin + u16(box->x_half()); }, [&] { return box->x_span() + top_span; }))
             goto finish;
         BLOCK(0x8010A9D8, 14);
         if (!within_box_z(
@@ -69,13 +69,13 @@ Answer meet_wall_or_top() {
         BLOCK(0x8010AA10, 11);
         if (!within_height(actor, box, 0, top_height)) goto finish;
         BLOCK(0x8010AA3C, 8);
-        if ((limit = box->x() - edge_inset + box->reach()) < actor->x()) {
+        if ((limit = box->x() - edge_inset + box->x_half()) < actor->x()) {
             BLOCK(0x8010AA5C, 3);
             actor->x() = limit;
             goto set_on_top;
         }
         BLOCK(0x8010AA68, 6);
-        limit = box->x() + edge_inset - box->reach();  // the low edge is worked out before the actor's x is read
+        limit = box->x() + edge_inset - box->x_half();  // the low edge is worked out before the actor's x is read
         if (actor->x() < s32(limit)) {
             BLOCK(0x8010AA80, 1);
             actor->x() = limit;
@@ -97,10 +97,11 @@ Answer meet_platform() {
     constexpr Ref<Box> platform{s1};
     constexpr Int margin{a1}, flag{v1}, limit{v0};
     constexpr u8 widened = 0x10;  // in the actor's draw flags
-    constexpr int narrow_margin = 50, wide_margin = 90, near_half = 100, far_reach = 8900;
+    constexpr int narrow_margin = 50, wide_margin = 90, first_path_bound = 100, x_bound = 8900;
     constexpr u8 state_4 = 4, sub_state_41 = 41;
-    constexpr int low_height = -2700, small_height = -2630;
-    enum Contact : u8 { on_it = 2, at_the_near_end = 3 };
+    constexpr u16 bit_0x200 = 0x200, bit_0x8000 = 0x8000;  // of the main actor's +0x17E
+    constexpr int y_plain = -2700, y_with_bit_0x8000 = -2630;
+    enum Contact : u8 { contact_2 = 2, contact_3 = 3 };
 
     ROUTINE(0x8010ABE4, 10) {
         frame.open();
@@ -114,8 +115,8 @@ Answer meet_platform() {
         }
         JOIN(0x8010AC28, 14);
         if (!within_box_x(
-                actor, platform, [&] { return u16(platform->reach()) + margin; },
-                [&] { return platform->half_82() + 2 * margin; }))
+                actor, platform, [&] { return u16(platform->x_half()) + margin; },
+                [&] { return platform->x_span() + 2 * margin; }))
             goto finish;
         BLOCK(0x8010AC60, 14);
         if (!within_box_z(
@@ -125,17 +126,17 @@ Answer meet_platform() {
         BLOCK(0x8010AC98, 9);
         if (!within_height(actor, platform, height_lead, height_span)) goto finish;
         BLOCK(0x8010ACBC, 6);
-        if (actor->x() >= platform->x() + near_half) goto far_half;
+        if (actor->x() >= platform->x() + first_path_bound) goto second_path;
         BLOCK(0x8010ACD4, 2);
         CALL(resident_80022C78(actor, margin), 0x8010ACDC, 5);
-        flag = on_it;
-        if (progress_800BF934 != progress_done) goto mark;  // the gate may be set once the first program is done
+        flag = contact_2;
+        if (progress_800BF934 != progress_done) goto mark;  // only while 0x800BF934 reads 255 may the gate be set
         BLOCK(0x8010ACF0, 4);
-        if (actor->main_state() == state_4) goto by_reach;
+        if (actor->main_state() == state_4) goto by_x_bound;
         BLOCK(0x8010AD00, 4);
         if (actor->byte_174() == 0) {
             BLOCK(0x8010AD10, 4);
-            if (!(actor->half_17E() & MainStatus::stops_contacts)) goto by_reach;
+            if (!(actor->half_17E() & bit_0x200)) goto by_x_bound;
         }
         BLOCK(0x8010AD20, 11);
         object_gate_byte = object_gate_2;
@@ -145,12 +146,12 @@ Answer meet_platform() {
         actor->step() = 0;
         substitute_pad_buttons = 0;
         substitute_input_bits = 0;
-    by_reach:
+    by_x_bound:
         JOIN(0x8010AD4C, 6);
-        flag = on_it;
-        if (actor->x() < far_reach) {
+        flag = contact_2;
+        if (actor->x() < x_bound) {
             BLOCK(0x8010AD64, 1);
-            flag = at_the_near_end;
+            flag = contact_3;
         }
     mark:
         JOIN(0x8010AD68, 8);
@@ -167,22 +168,22 @@ Answer meet_platform() {
         }
     hold_x:
         JOIN(0x8010ADAC, 7);
-        // Only the near edge holds the actor: the far one lets it walk on.
-        if (actor->x() < (limit = platform->x() - platform->reach())) {
+        // Only the low x edge holds the actor; the other is not held.
+        if (actor->x() < (limit = platform->x() - platform->x_half())) {
             BLOCK(0x8010ADC8, 3);
             actor->x() = limit;
         }
         goto set_height;
-    far_half:
+    second_path:
         BLOCK(0x8010ADD4, 3);
         CALL(resident_80022C78(actor, margin), 0x8010ADE0, 2);
-        actor->contact() = on_it;
+        actor->contact() = contact_2;
     set_height:
         JOIN(0x8010ADE8, 5);
-        v1 = low_height;
-        if (actor->half_17E() & MainStatus::bit_8000) {
+        v1 = y_plain;
+        if (actor->half_17E() & bit_0x8000) {
             BLOCK(0x8010ADFC, 1);
-            v1 = small_height;
+            v1 = y_with_bit_0x8000;
         }
         JOIN(0x8010AE00, 1);
         actor->y() = v1;
@@ -211,11 +212,11 @@ Answer push_out_of_box() {
         actor = a0, box = a1;
         v0 = BoxSide::none;
         dx = actor->x() - box->x();
-        x_reach = u16(actor->reach()) + u16(box->reach());
-        if (!in_contact_window(dx, x_reach, box->half_82() + actor->half_82())) goto finish;
+        x_reach = u16(actor->contact_radius()) + u16(box->x_half());
+        if (!in_contact_window(dx, x_reach, box->x_span() + actor->half_82())) goto finish;
         BLOCK(0x8010AE88, 14);
         dz = actor->z() - box->z();
-        z_reach = u16(actor->reach()) + u16(box->z_half());
+        z_reach = u16(actor->contact_radius()) + u16(box->z_half());
         if (!in_contact_window(dz, z_reach, box->z_span() + actor->half_82())) goto finish;
         BLOCK(0x8010AEC0, 12);
         if (!within_height(actor, box, height_lead, height_span)) goto finish;
@@ -270,8 +271,8 @@ Answer meet_solid_box() {
     constexpr Ref<Box> box{s3};
     constexpr Int dx{s0}, dz{s1}, facing_angle{s0};
     constexpr int reach_margin = 200, reference_offset = 300;  // the point in -z of the actor that is measured
-    constexpr u8 busy_bits = 7;
-    constexpr int box_code = 0x1500, box_byte = 78, request_back_offset = -400;
+    constexpr u8 bits_7 = 7;                                   // of the main actor's +0x174
+    constexpr int box_code = 0x1500, box_byte = 78, half_270_value = -400;
     constexpr Routine push_out_of_box_routine{0x8010AE18};
 
     ROUTINE(0x8010AFFC, 10) {
@@ -280,18 +281,18 @@ Answer meet_solid_box() {
         CALL(push_out_of_box_routine(actor, box), 0x8010B024, 4);
         if (progress_800BF873) goto finish;
         BLOCK(0x8010B034, 4);
-        if (actor->byte_174() & busy_bits) goto finish;
+        if (actor->byte_174() & bits_7) goto finish;
         BLOCK(0x8010B044, 21);
         s4 = area_number.address;
         dx = s16(box->x() - actor->x());
         dz = s16(box->z() - (actor->z() - reference_offset));
         CALL(measure_distance(dx, dz), 0x8010B098, 6);
-        if (actor->reach() + reach_margin < s32(u16(v0))) goto finish;
+        if (actor->contact_radius() + reach_margin < s32(u16(v0))) goto finish;
         BLOCK(0x8010B0B0, 12);
         {
             const s32 difference = actor->y() - box->y();
             const s32 lead = u16(actor->vertical_offset()) + u16(box->vertical_offset());
-            if (!in_contact_window(difference, lead, actor->height() + box->height())) goto finish;
+            if (!in_contact_window(difference, lead, actor->vertical_span() + box->vertical_span())) goto finish;
         }
         BLOCK(0x8010B0E0, 4);
         CALL(measure_direction(dx, dz), 0x8010B0F0, 6);
@@ -315,7 +316,7 @@ Answer meet_solid_box() {
         interaction_code = box_code;
         interaction_object = box;
         approach_a_x = 0;
-        approach_a_z = request_back_offset;
+        approach_a_z = half_270_value;
         progress_800BF840 = box_byte;
     finish:
         JOIN(0x8010B1A0, 8);

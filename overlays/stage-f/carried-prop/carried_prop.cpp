@@ -68,10 +68,9 @@ constexpr u32 rest_step_count = 6;
 constexpr Address keyframe_table = 0x801361F8;
 constexpr s16 keyframe_count = 13;
 
-constexpr s32 set_up_argument = 12, set_up_id = 40;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 40;
 constexpr s32 landing_y = rest_y, speed_cap = 10240;
-constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_sound_second = 10, landing_sound = 49,
-              landing_sound_second = -20;
+constexpr s32 keyframe_sound = 137, throw_sound = 15, throw_sound_a1 = 10, landing_sound = 49, landing_sound_a1 = -20;
 
 /// The spawner: a1 is the variant. The answer is the new record, or 0 when none was free.
 Answer spawn_carried_prop() {
@@ -111,15 +110,15 @@ Answer spawn_carried_prop() {
 /// Sets the kind's fields once its set-up through resident_80051B70 is done.
 void set_up_fields(Ptr<CarriedProp> self, Int state) {
     state = self->main_state();
-    self->reach() = 100;
+    self->probe_distance() = 100;
     self->half_82() = 200;
     self->keyframe() = 0;
     self->flags() = 1;
-    self->vertical_offset() = 140;
-    self->height() = 140;
+    self->half_84() = 140;  // the probe height is +0x86 less +0x84
+    self->half_86() = 140;
     self->half_58() = 0;
     self->heading() = 0;
-    self->rotation_x() = 0;
+    self->half_54() = 0;
     self->keyframe() = 0;
     self->main_state() = state + 1;
 }
@@ -138,7 +137,7 @@ Answer carried_prop_body() {
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x8012C664, 3);
-            CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8012C670, 2);
+            CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8012C670, 2);
             {
                 const bool answered_0 = answer == 0;
                 v0 = 100;
@@ -324,7 +323,7 @@ Answer carry() {
         }
         WHEN(CarryStep::throw_it) {
             BLOCK(0x8012C414, 4);
-            CALL(play_sound(throw_sound, throw_sound_second, 0), 0x8012C424, 13);
+            CALL(play_sound(throw_sound, throw_sound_a1, 0), 0x8012C424, 13);
             dz = s16(rest_z - u16(self->z()));
             dx = s16(rest_x - u16(self->x()));
             CALL(resident_atan2(dz, dx), 0x8012C458, 5);
@@ -376,7 +375,7 @@ Answer carry() {
             self->fine_y() += self->flight_vertical_speed() << 8;
             if (self->y() < landing_y) goto finish;
             BLOCK(0x8012C5D4, 4);
-            CALL(play_sound(landing_sound, landing_sound_second, 0), 0x8012C5E4, 4);
+            CALL(play_sound(landing_sound, landing_sound_a1, 0), 0x8012C5E4, 4);
             self->y() = landing_y;
             self->variant_kind() = PropVariant::resting;
             self->variant_step() = CarryStep::ride;

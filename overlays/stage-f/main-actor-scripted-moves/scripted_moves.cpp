@@ -10,7 +10,7 @@ namespace {
 
 /// The controller of the walk to a point.
 struct WalkController : Actor {
-    FIELD(s16, pace, 0x64)  // the speed in its high byte, then the distance, the frame count and the step a frame
+    FIELD(s16, pace, 0x64)  // the walking speed in its high byte, then the distance, the frame count and the step
     FIELD(s16, turn, 0x66)  // the turn mode, then the angle to turn to, then the progress: 4096 counted down to 0
     FIELD(s16, arrival_radius, 0x68)
     FIELD(Ptr<WaypointRecord>, waypoint, 0x6C)  // the waypoint_record
@@ -51,7 +51,7 @@ enum : s16 { no_turn = 0, face_at_once = -1, face_away = 2 };
 enum : s16 { hold_in_script = 0, change_at_ends = 1 };
 
 constexpr u8 scripted_state = 0x27;
-constexpr s32 walk_start_state = 0xCE, walk_end_state = 0xCD, change_mode = 4, turn_rate = 256;
+constexpr s32 walk_start_state = 0xCE, walk_end_state = 0xCD, change_state_a2 = 4, resident_80041438_a2 = 256;
 constexpr s32 full_progress = 4096, default_speed = 10, arc_speed = 10;
 constexpr u32 walk_phases = 5;
 
@@ -122,7 +122,7 @@ Answer walk_to_point(Address phase_table) {
             goto answer_zero;
         }
         CASE(0x801304D8, 4) {
-            CALL(turn_actor_toward(actor, self->turn(), turn_rate), 0x801304E8, 2);
+            CALL(turn_actor_toward(actor, self->turn(), resident_80041438_a2), 0x801304E8, 2);
             if (v0 == 0) goto answer_zero;
             BLOCK(0x801304F0, 5);
             self->step_byte() = self->step_byte() + 1;
@@ -131,7 +131,7 @@ Answer walk_to_point(Address phase_table) {
         CASE(0x80130504, 3) {
             if (self->control() != change_at_ends) goto started;
             BLOCK(0x80130510, 4);
-            CALL(resident_object_change_state(actor, walk_start_state, change_mode), 0x80130520);
+            CALL(resident_object_change_state(actor, walk_start_state, change_state_a2), 0x80130520);
         started:
             BLOCK(0x80130520, 30);
             self->step_byte() = self->step_byte() + 1;
@@ -185,7 +185,7 @@ Answer walk_to_point(Address phase_table) {
             actor->speed() = 0;
             if (self->control() != change_at_ends) goto answer_one;
             BLOCK(0x80130700, 4);
-            CALL(resident_object_change_state(actor, walk_end_state, change_mode), 0x80130710);
+            CALL(resident_object_change_state(actor, walk_end_state, change_state_a2), 0x80130710);
         }
         END_JUMP
     answer_one:

@@ -38,10 +38,11 @@ constexpr Array<OpeningLayout> opening_part_layout{0x8013313C};
 constexpr Address first_table = 0x80133154, second_table = 0x80133198;
 
 constexpr u8 part_total = 3, sequence_done_value = 3, opening_steps = 5;
-constexpr s32 set_up_argument = 12, first_set_up_id = 23;
+constexpr s32 resident_80051B04_a1 = 12, first_a2 = 23;  // a2 is 23 plus the part index
 constexpr s16 open_angle = 1024, turn_step = 16, check_delay_frames = 120;
 constexpr u8 delay_bit = 0x01;  // in progress_800BF822
-constexpr s32 check_code = 43, step_0_code = 51, opening_call = 26, opening_call_second = -5;
+constexpr s32 check_code = 43, step_0_code = 51, opening_call = 26, opening_call_a1 = -5;
+constexpr u8 variant_state_3 = 3;
 
 constexpr Routine set_up_opening{0x8011B650}, run_opening{0x8011B7CC};
 /// (parent): a variant actor of the kind that this one puts into state 3, or 0.
@@ -101,10 +102,10 @@ Answer set_up() {
 
     build:
         BLOCK(0x8011B694, 11);
-        self->second_part_count() = part_total;
+        self->byte_09() = part_total;
         self->flags_0D() = 0;
         self->flags_0B() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->heading() = 0;
         self->half_58() = 0;
         if (progress_800BF9D5 >= sequence_done_value) goto sequence_done;
@@ -120,10 +121,10 @@ Answer set_up() {
         self->flags() = 2;
     extents:
         JOIN(0x8011B6E8, 11);
-        self->reach() = 300;
+        self->half_80() = 300;
         self->half_82() = 600;
-        self->vertical_offset() = 450;
-        self->height() = 600;
+        self->half_84() = 450;
+        self->half_86() = 600;
         index = 0;
         slot = self;
         layout = opening_part_layout;
@@ -140,11 +141,11 @@ Answer set_up() {
             slot.as<Actor>()->part()[0]->heading() = 0;
             slot.as<Actor>()->part()[0]->angle_0C() = 0;
             a0 = slot.as<Actor>()->part()[0];
-            a2 = index + first_set_up_id;
+            a2 = index + first_a2;
             ++index;
             ++layout;
             slot = slot + 4;
-            CALL(resident_80051B04(a0.as<Part>(), set_up_argument, a2), 0x8011B78C, 5);
+            CALL(resident_80051B04(a0.as<Part>(), resident_80051B04_a1, a2), 0x8011B78C, 5);
         } while (s32(index) < s32(self->part_count()));
 
     parts_done:
@@ -234,10 +235,10 @@ Answer run() {
             if (self->sequence_status() != 0xFF) goto finish;
             BLOCK(0x8011B950, 3);
             CALL(resident_8004D604(step_0_code, 1), 0x8011B95C, 4);
-            CALL(resident_80074590(opening_call, opening_call_second, 0), 0x8011B96C, 4);
+            CALL(resident_80074590(opening_call, opening_call_a1, 0), 0x8011B96C, 4);
             // A variant actor that could not be had is left alone rather than written at address 0.
             v0 = self->variant_actor();
-            if (v0 != 0) v0.as<Actor>()->main_state() = State::not_built;
+            if (v0 != 0) v0.as<Actor>()->main_state() = variant_state_3;
             self->opening_step() = self->opening_step() + 1;
             goto finish;
         }
@@ -266,7 +267,7 @@ Answer run() {
             self->opening_angle() = v0;
             if (s32(v0) > 0) goto turn;
             BLOCK(0x8011BA24, 2);
-            CALL(resident_80074590(opening_call, opening_call_second, 0), 0x8011BA2C, 5);
+            CALL(resident_80074590(opening_call, opening_call_a1, 0), 0x8011BA2C, 5);
             CALL(resident_object_set_state_table(self, 0, common_table_800A3E58), 0x8011BA40, 6);
             self->sequence_status() = two;
             self->opening_angle() = 0;

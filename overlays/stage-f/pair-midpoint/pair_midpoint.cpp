@@ -13,14 +13,14 @@ namespace {
 /// Values of PairMidpoint::byte_05, its sub-state; the parent writes `placed`.
 enum SubState : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::intro_step (byte +6) in the intro. The even steps wait for the parent to step on.
-enum IntroStep : u8 { select_first_step = 1, select_second_step = 3, start_flipping = 5 };
+enum IntroStep : u8 { select_entry_8_step = 1, select_entry_9_step = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
     FIELD(u8, byte_05, 0x05)            // its sub-state of state 1
     FIELD(u8, intro_step, 0x06)         // in the intro
     FIELD(u8, companion_spawned, 0x06)  // the same byte, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
-    FIELD(s16, flip_phase, 0x42)  // 0 selects the first entry next
+    FIELD(s16, flip_phase, 0x42)  // 0 selects entry 8 next
 };
 
 /// The parent's link words of the two records between which the actor stands.
@@ -29,7 +29,7 @@ struct PairParent : Actor {
     FIELD(Ptr<Actor>, record_a, 0xDC)
 };
 
-constexpr s32 first_entry = 8, second_entry = 9;
+constexpr s32 entry_8 = 8, entry_9 = 9;
 constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
 constexpr s32 y_taken_off = 120, lead = 60;
@@ -55,7 +55,7 @@ Answer behave() {
                 self->half_5A() = 0;
                 self->byte_08() = 0;
                 self->resource() = resource_800ECF80;
-                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, second_entry), 0x801190F4, 15);
+                CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry_9), 0x801190F4, 15);
                 self->x() = start_x;
                 self->y() = start_y;
                 self->half_5C() = 0;
@@ -73,11 +73,11 @@ Answer behave() {
             WHEN(intro) {
                 BLOCK(0x80119178, 4);
                 step = self->intro_step();
-                if (step == select_second_step) goto select_second;
+                if (step == select_entry_9_step) goto select_9;
                 BLOCK(0x80119188, 2);
                 if (s32(step) >= 4) goto later;
                 BLOCK(0x80119190, 3);
-                if (step == select_first_step) goto select_first;
+                if (step == select_entry_8_step) goto select_8;
                 BLOCK(0x8011919C, 2);
                 goto finish;
             later:
@@ -85,13 +85,13 @@ Answer behave() {
                 if (step == start_flipping) goto flips;
                 BLOCK(0x801191B0, 2);
                 goto finish;
-            select_second:
+            select_9:
                 BLOCK(0x801191B8, 2);
-                entry = second_entry;
+                entry = entry_9;
                 goto select;
-            select_first:
+            select_8:
                 BLOCK(0x801191C0, 1);
-                entry = first_entry;
+                entry = entry_8;
             select:
                 JOIN(0x801191C4, 5);
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry), 0x801191D8, 4);
@@ -135,7 +135,7 @@ Answer behave() {
     }
 }
 
-/// Every 15th call selects the other entry: the first, then the second, and so on.
+/// Every 15th call selects the other entry: entry 8, then entry 9, and so on.
 Answer flip_entries_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PairMidpoint> self{s0};
@@ -149,16 +149,16 @@ Answer flip_entries_body() {
         BLOCK(0x80119298, 4);
         phase = self->flip_phase();
         self->flip_countdown() = flip_period;
-        if (phase == 0) goto select_first;
+        if (phase == 0) goto select_8;
         BLOCK(0x801192A8, 5);
         a0 = self;
         a1 = stage_f::stage_f_overlay_table;
-        a2 = second_entry;
+        a2 = entry_9;
         goto select;
-    select_first:
+    select_8:
         BLOCK(0x801192BC, 3);
         a1 = stage_f::stage_f_overlay_table;
-        a2 = first_entry;
+        a2 = entry_8;
     select:
         JOIN(0x801192C8, 2);
         CALL(set_up_from_table(), 0x801192D0, 4);

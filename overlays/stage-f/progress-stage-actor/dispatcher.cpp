@@ -10,7 +10,7 @@ constexpr u8 set_up_count = 15, kind_byte = 9, waiting_kind_byte = 2;
 constexpr u8 flags_0B_kept = 0xC0, flags_0B_set = 0x40;
 constexpr u8 full_mask = 0x1F;
 constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 544;
-constexpr int set_up_argument = 20, waiting_id = 15, part_id_0 = 0, start_argument = 56;
+constexpr int resident_80051B04_a1 = 20, set_up_a2 = 15, mask_done_a2 = 0, resident_80077C40_a2 = 56;
 
 constexpr Address set_up_block = 0x801315A0;  // a3 of resident_800519E0
 constexpr Table<u32> programs{0x801097DC};
@@ -61,7 +61,7 @@ Answer dispatch() {
         if (mask_complete()) goto choose;
         BLOCK(0x8011EBEC, 4);
         self->byte_05() = mask_wait;
-        CALL(resident_80051B04(self->part()[0], set_up_argument, waiting_id), 0x8011EBFC, 4);
+        CALL(resident_80051B04(self->part()[0], resident_80051B04_a1, set_up_a2), 0x8011EBFC, 4);
         self->mask_pending() = one;
         self->flags() = waiting_kind_byte;
         goto done;
@@ -81,7 +81,7 @@ Answer dispatch() {
     store_choice:
         JOIN(0x8011EC40, 8);
         self->byte_05() = chosen;
-        CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011EC60, 2);
+        CALL(resident_80077C40(self, stage_f_state_table, resident_80077C40_a2), 0x8011EC60, 2);
         goto done;
 
     active:
@@ -94,8 +94,8 @@ Answer dispatch() {
             if (!mask_complete()) goto tail;
             BLOCK(0x8011ECB0, 6);
             ++self->byte_05();
-            CALL(resident_80051B04(self->part()[0], set_up_argument, part_id_0), 0x8011ECC8, 5);
-            CALL(resident_80077C40(self, stage_f_state_table, start_argument), 0x8011ECDC, 3);
+            CALL(resident_80051B04(self->part()[0], resident_80051B04_a1, mask_done_a2), 0x8011ECC8, 5);
+            CALL(resident_80077C40(self, stage_f_state_table, resident_80077C40_a2), 0x8011ECDC, 3);
             self->byte_05() = mask_done;
             goto tail;
         }

@@ -1,5 +1,5 @@
 // The reacting actor: one behaviour routine that sets the actor up, waits for its trigger, then plays its sequence and,
-// as outside steps move it on, writes 8 to the follow record's mode once and then sets the main actor's heading
+// as outside steps move it on, writes 8 to the main actor's byte +0x1EC once and then sets the main actor's heading
 // from the actor to ref_position every frame.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -38,9 +38,8 @@ struct Reaction {
 constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
 constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
 constexpr s32 set_up_count = 15, set_up_code = 21;
-constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, status_value = 1, ending_value = 255,
-             follow_mode_value = 8;
-constexpr s16 start_heading = 2048, size_80 = 190, size_82 = 380, size_84 = 140, size_86 = 260;
+constexpr u8 trigger_event = 3, flags_9 = 9, flags_2 = 2, status_value = 1, ending_value = 255, byte_1EC_value = 8;
+constexpr s16 start_heading = 2048, half_80_value = 190, half_82_value = 380, half_84_value = 140, half_86_value = 260;
 
 /// One frame of the actor.
 Answer reacting_actor() {
@@ -63,15 +62,15 @@ Answer reacting_actor() {
             CALL(resident_object_set_state_table(self, stage_f_state_table, state_table_data), 0x80129CC8, 4);
             CALL(resident_80041718(self, set_up_code, 0), 0x80129CD8, 24);
             self->flags_0B() = 64;
-            self->flags() = ready_mark;
-            self->reach() = size_80;
-            self->half_82() = size_82;
-            self->vertical_offset() = size_84;
-            self->height() = size_86;
+            self->flags() = flags_9;
+            self->half_80() = half_80_value;
+            self->half_82() = half_82_value;
+            self->half_84() = half_84_value;
+            self->half_86() = half_86_value;
             self->sequence_status() = status_value;
             self->event() = 0;
             self->extra_call() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->heading() = start_heading;
             self->half_58() = 0;
             self->main_state() = self->main_state() + 1;
@@ -87,7 +86,7 @@ Answer reacting_actor() {
             BLOCK(0x80129D60, 4);
             if (self->event() != trigger_event) goto end_of_frame;
             BLOCK(0x80129D70, 9);
-            self->flags() = reacting_mark;
+            self->flags() = flags_2;
             CALL(start_sequence_table(self, reaction_sequence), 0x80129D94, 5);
             self->phase() = Phase::reacting;
             self->reaction() = Reaction::none;
@@ -117,7 +116,7 @@ Answer reacting_actor() {
 
         one_shot_write:
             BLOCK(0x80129DF0, 6);
-            follow_record->mode() = follow_mode_value;
+            follow_record->mode() = byte_1EC_value;  // main_actor +0x1EC
             self->reaction() = Reaction::heading_every_frame;
             goto end_of_frame;
 

@@ -36,7 +36,7 @@ constexpr s16 half_62_value = 16, speed_increment = 2, speed_limit = 16, end_hei
 constexpr s32 end_call_argument = 3;
 
 /// resident_8004190C four times in one frame, then resident_800518FC.
-Answer four_object_calls() {
+Answer four_8004190C_calls() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> self{s1};
     constexpr Int count{s0};
@@ -143,7 +143,7 @@ Answer move_to_end_height() {
 }  // namespace
 }  // namespace stage_f_reacting_actor
 
-BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_object_calls());
+BODY(stage_f, func_80129E88, stage_f_reacting_actor::four_8004190C_calls());
 BODY(stage_f, func_80129ED8, stage_f_reacting_actor::set_extra_call());
 BODY(stage_f, func_80129EE8, stage_f_reacting_actor::change_record_and_link());
 BODY(stage_f, func_80129F1C, stage_f_reacting_actor::next_reaction_step());

@@ -1,13 +1,13 @@
 // The steered actor's per-frame steering: from its speed profile and input direction it sets the speed, the frame's
-// speed limit and the heading. One step turns round on the spot when the input points back while the actor is fast;
-// the other, which the pushing state uses, only keeps to its speed rules and turns.
+// speed limit and the heading. One step runs a turnaround when the target lies opposite the heading while the actor is
+// fast; the other, which the pushing state uses, only keeps to its speed rules and turns.
 #include "game/actor_set.h"
 
 namespace stage_f::steering {
 namespace {
 
 constexpr s16 slow_down_above_limit = 0x240;
-constexpr u16 turn_round_from = 0x601, turn_round_to = 0x9FF;  // how far the input lies from the heading
+constexpr u16 opposite_from = 0x601, opposite_to = 0x9FF;  // how far the target lies from the heading
 
 /// The heading that the input direction asks for, against the view's yaw.
 s32 wanted_heading(Ptr<ActorSetActor> self) {
@@ -39,7 +39,7 @@ bool brake_to_stop(Ptr<ActorSetActor> self, s16 brake) {
     return self->speed() <= 0;
 }
 
-/// Runs fast toward the input, and turns round in place of a sharp turn when the input points back.
+/// Steers toward the input, with a turnaround when the target lies opposite the heading.
 Answer steer_with_turnaround() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};
@@ -88,10 +88,10 @@ Answer steer_with_turnaround() {
         BLOCK(0x8010D1F4, 14);
         target = wanted_heading(self);
         turn = (target - u16(self->heading())) & 0xFFF;
-        if (turn < turn_round_from || turn > turn_round_to) goto ahead;
+        if (turn < opposite_from || turn > opposite_to) goto not_opposite;
 
         BLOCK(0x8010D22C, 6);
-        if (self->steering() != Steering::turnaround_braking) goto not_yet_round;
+        if (self->steering() != Steering::turnaround_braking) goto no_turnaround_yet;
         BLOCK(0x8010D244, 12);
         if (!brake_to_stop(self, brake)) goto leave;
         self->speed() = exit_speed;
@@ -99,7 +99,7 @@ Answer steer_with_turnaround() {
         self->heading() = target;
         goto leave;
 
-    not_yet_round:
+    no_turnaround_yet:
         BLOCK(0x8010D274, 10);
         if (self->speed() < (3 * s32(exit_speed)) / 4) {
             BLOCK(0x8010D29C, 8);
@@ -118,7 +118,7 @@ Answer steer_with_turnaround() {
         self->speed() = self->speed() - brake;
         goto leave;
 
-    ahead:
+    not_opposite:
         BLOCK(0x8010D334, 6);
         if (self->steering() == Steering::stopped) {
             BLOCK(0x8010D34C, 6);
@@ -149,7 +149,7 @@ Answer steer_with_turnaround() {
     }
 }
 
-/// The pushing state's steering: no turning round, a slower turn and other limits.
+/// The pushing state's steering: no turnaround, a slower turn and other limits.
 Answer steer() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ActorSetActor> self{s0};

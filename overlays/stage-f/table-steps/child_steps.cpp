@@ -7,7 +7,7 @@
 namespace stage_f::table_steps {
 namespace {
 
-constexpr u8 make_code = 40, make_n = 8, start_code = 25, start_n = 4, child_selector = 1, child_started = 1;
+constexpr u8 make_a1 = 40, make_a2 = 8, start_a1 = 25, start_a2 = 4, child_selector = 1, child_started = 1;
 
 struct Step {
     enum : u8 { starting, waiting };
@@ -21,7 +21,7 @@ Answer make_child() {
     ROUTINE(0x80125AE0, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80041718(self, make_code, make_n), 0x80125AFC, 3);
+        CALL(resident_80041718(self, make_a1, make_a2), 0x80125AFC, 3);
         CALL(spawn_carried_prop(self, child_selector), 0x80125B08, 6);
         self->child_record() = v0;
         return frame.ret(1);
@@ -56,7 +56,7 @@ Answer start_and_wait_for_child() {
             child->state() = child_started;
         }
         JOIN(0x80125B64, 2);
-        CALL(resident_80041718(self, start_code, start_n), 0x80125B6C, 6);
+        CALL(resident_80041718(self, start_a1, start_a2), 0x80125B6C, 6);
         self->step_byte() = u8(self->step_byte() + 1);
         result = 0;
         goto finish;

@@ -14,12 +14,12 @@ enum EffectPhase : u8 { start_effect, effect_countdown, part_set_up };
 enum TimerPhase : u8 { start_timer, timing };
 
 constexpr s16 effect_frames = 10;
-constexpr int effect = 0x805, effect_third = -20;
+constexpr int effect = 0x805, effect_a2 = -20;
 constexpr u8 set_up_count = 15, flags_0B_value = 64;
 constexpr Address part_table = 0x801318E8;
 
 constexpr s16 timer_frames = 60, call_interval = 6;
-constexpr int call_first = 8, call_second = 6, call_third = -30;
+constexpr int timer_call_a0 = 8, timer_call_a1 = 6, timer_call_a2 = -30;
 
 /// Answers of the choice.
 enum Choice : u8 { choice_clear = 2, choice_set = 3 };
@@ -53,7 +53,7 @@ Answer effect_then_set_up() {
     start:
         BLOCK(0x8011DE10, 8);
         self->countdown() = effect_frames;
-        CALL(spawn_effect_at_position(effect, word(self->position()), effect_third), 0x8011DE30, 4);
+        CALL(spawn_effect_at_position(effect, word(self->position()), effect_a2), 0x8011DE30, 4);
         ++self->phase_byte();
     count:
         JOIN(0x8011DE40, 7);
@@ -106,7 +106,7 @@ Answer sixty_call_timer() {
         if (--self->call_countdown() > 0) goto count_down;
         BLOCK(0x8011DFB0, 6);
         self->call_countdown() = call_interval;
-        CALL(resident_80074590(call_first, call_second, call_third), 0x8011DFC8);
+        CALL(resident_80074590(timer_call_a0, timer_call_a1, timer_call_a2), 0x8011DFC8);
     count_down:
         BLOCK(0x8011DFC8, 7);
         answer = 1;

@@ -11,8 +11,8 @@ namespace {
 /// Values of phase_byte in the hand-over.
 enum HandOverPhase : u8 { hand_over, wait_for_progress };
 
-constexpr int four_effects_call = 7, four_effects_effect = 8, four_effects_third = -32;
-constexpr s16 four_effects_ahead = 50, four_effects_low = 150, four_effects_high = 250, four_effects_side = 100;
+constexpr int four_effects_call_a0 = 7, four_effects_effect = 8, four_effects_a2 = -32;
+constexpr s16 four_effects_dx = 50, four_effects_dy_150 = 150, four_effects_dy_250 = 250, four_effects_dz = 100;
 constexpr u8 state_41 = 41;
 constexpr int call_8004D604_a0 = 54, call_8004D604_a1 = 1;
 
@@ -23,8 +23,8 @@ struct MarkedRecord : Actor {
     FIELD(u8, mark, 0xBF)
 };
 
-/// resident_80074590(7, 0, 0), then four effects around the record: two ahead at two heights, and two beside the higher
-/// one.
+/// resident_80074590(7, 0, 0), then four effects around the record: at (x + 50, y + 150, z), (x + 50, y + 250, z),
+/// (x + 50, y + 250, z - 100) and (x + 50, y + 250, z + 100).
 Answer four_effects() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Ref<Actor> self{s0};
@@ -33,17 +33,17 @@ Answer four_effects() {
     ROUTINE(0x8011EDB8, 8) {
         frame.open();
         self = a0;
-        CALL(resident_80074590(four_effects_call, 0, 0), 0x8011EDD8, 12);
-        point->x() = self->x() + four_effects_ahead;
-        point->y() = self->y() + four_effects_low;
+        CALL(resident_80074590(four_effects_call_a0, 0, 0), 0x8011EDD8, 12);
+        point->x() = self->x() + four_effects_dx;
+        point->y() = self->y() + four_effects_dy_150;
         point->z() = self->z();
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE08, 7);
-        point->y() = self->y() + four_effects_high;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE24, 7);
-        point->z() = self->z() - four_effects_side;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE40, 7);
-        point->z() = self->z() + four_effects_side;
-        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_third), 0x8011EE5C, 5);
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE08, 7);
+        point->y() = self->y() + four_effects_dy_250;
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE24, 7);
+        point->z() = self->z() - four_effects_dz;
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE40, 7);
+        point->z() = self->z() + four_effects_dz;
+        CALL(spawn_effect_at(four_effects_effect, word(point), four_effects_a2), 0x8011EE5C, 5);
         return frame.ret(1);
     }
 }

@@ -18,7 +18,7 @@ Answer main_actor_in_zone() {
         result = 0;
         if (main_actor->state() != tested_state) return leave(answer_as_found);
         BLOCK(0x80125D80, 10);
-        w = u16(main_actor->reach());
+        w = u16(main_actor->half_80());
         h = main_actor->half_82();
         offset = u16(u16(main_actor->x()) - zone_x + w);
         if (s32(h) + zone_width < s32(offset)) return leave(answer_no);

@@ -11,7 +11,7 @@ struct ColumnActor : Actor {
     FIELD(u16, half_50, 0x50)  // 512 at set-up
     FIELD(u16, texture_page, 0x60)
     FIELD(u16, palette, 0x62)
-    TABLE(u16, texture_corner, 0x64)  // four u, v pairs: the segments' upper corners, then their lower ones
+    TABLE(u16, texture_corner, 0x64)  // four u, v pairs: corners 0 and 1 of every segment, then its corners 2 and 3
     FIELD(s16, column_width, 0x6C)
     FIELD(u16, half_6E, 0x6E)
     FIELD(u16, half_78, 0x78)         // the part's offset_y, copied

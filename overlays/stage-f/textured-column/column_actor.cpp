@@ -17,7 +17,8 @@ struct State {
 constexpr Table<u16> column_setup_table{0x801330FC};
 
 constexpr u16 texture_page = 15, palette = 0x343F;
-constexpr u16 upper_left = 0xE400, upper_right = 0xE40F, lower_left = 0xF400, lower_right = 0xF40F;
+constexpr u16 segment_corner_0 = 0xE400, segment_corner_1 = 0xE40F, segment_corner_2 = 0xF400,
+              segment_corner_3 = 0xF40F;
 constexpr s16 column_width = 80, part_offset_y = 320, no_parent = -1;
 constexpr u16 half_50_value = 512;
 constexpr u8 byte_47_value = 3, flags_0B_value = 2;
@@ -44,16 +45,16 @@ Answer set_up() {
 
     build:
         BLOCK(0x8011AE58, 31);
-        self->second_part_count() = 1;
+        self->byte_09() = 1;
         self->flags() = 1;
         state = self->main_state();
         self->flags_0B() = flags_0B_value;
         self->texture_page() = texture_page;
         self->palette() = palette;
-        self->texture_corner()[0] = upper_left;
-        self->texture_corner()[1] = upper_right;
-        self->texture_corner()[2] = lower_left;
-        self->texture_corner()[3] = lower_right;
+        self->texture_corner()[0] = segment_corner_0;
+        self->texture_corner()[1] = segment_corner_1;
+        self->texture_corner()[2] = segment_corner_2;
+        self->texture_corner()[3] = segment_corner_3;
         self->byte_29() = 0;
         self->byte_2B() = 0;
         self->byte_5E() = 0;
@@ -78,14 +79,14 @@ Answer set_up() {
         self->table_values()[0] = a0;
         self->table_values()[1] = column_setup_table[1];
         self->table_values()[2] = column_setup_table[2];
-        self->rotation_x() = column_setup_table[3];
+        self->half_54() = column_setup_table[3];
         self->heading() = column_setup_table[4];
         self->half_58() = column_setup_table[5];
         self->part()[0].as<ColumnPart>()->column_height() = column_setup_table[6];
-        self->reach() = column_setup_table[7];
+        self->half_80() = column_setup_table[7];
         self->half_82() = column_setup_table[8];
-        self->vertical_offset() = column_setup_table[9];
-        self->height() = column_setup_table[10];
+        self->half_84() = column_setup_table[9];
+        self->half_86() = column_setup_table[10];
         part = self->part()[0];
         part->offset_y() = part_offset_y;
         self->half_4A() = 0;

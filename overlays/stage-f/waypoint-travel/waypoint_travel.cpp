@@ -26,7 +26,7 @@ struct TravelActor : Actor {
 enum : u8 { set_up_phase, turn_phase, travel_phase };
 enum : s16 { no_turn = 0, turn_first = 1, face_at_once = -1 };
 
-constexpr s32 full_progress = 4096, default_speed = 10, third_argument = 4, turn_rate = 256;
+constexpr s32 full_progress = 4096, default_speed = 10, third_argument = 4, resident_80041438_a2 = 256;
 constexpr s32 gravity = 0x800, top_vertical_speed = 0x3000, fast_fall = 0x1400;
 constexpr s32 landing_code = 3;
 constexpr u8 no_arrival_value = 0xFF;
@@ -36,8 +36,8 @@ constexpr Ref<TravelActor> self{s0};
 constexpr Ref<WaypointRecord> way{s1};
 constexpr Int turn_mode{s2};
 
-// The walking speed, in units a frame.
-s32 walking_speed() {
+// The travel speed, in units a frame.
+s32 travel_speed_per_frame() {
     const s32 speed = self->travel_speed() >> 8;
     return speed;
 }
@@ -123,7 +123,7 @@ Answer measure_and_turn() {
 
     measure:
         BLOCK(0x8012FC9C, 4);
-        speed = walking_speed();
+        speed = travel_speed_per_frame();
         if (speed != 0) goto measured_speed;
         BLOCK(0x8012FCAC, 1);
         speed = default_speed;
@@ -153,7 +153,7 @@ Answer measure_and_turn() {
         self->step_byte() = self->step_byte() + 1;
     turn:
         JOIN(0x8012FE0C, 4);
-        CALL(turn_actor_toward(self, self->way_direction(), turn_rate), 0x8012FE1C, 2);
+        CALL(turn_actor_toward(self, self->way_direction(), resident_80041438_a2), 0x8012FE1C, 2);
         if (v0 == 0) goto turned;
         BLOCK(0x8012FE24, 3);
         self->step_byte() = self->step_byte() + 1;

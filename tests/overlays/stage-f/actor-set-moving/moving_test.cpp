@@ -62,7 +62,7 @@ TEST(Moving, RunsItsFrame) {
          });
 }
 
-TEST(Moving, StopsHandsOverAndTurnsAbout) {
+TEST(Moving, StopsHandsOverAndRunsTheTurnaroundEffect) {
     play(
         {"stage-f", move, {self}, moving},
         {
@@ -96,7 +96,7 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}},
              {},
              {etc, check_hand_over, resident_object_change_state, closing_calls}},
-            {"turns about with its effect",
+            {"the turnaround with its effect",
              {{steering, 4},
               {scratch_1F80017C, 4},
               {self.u16(0x2E), 10},

@@ -13,7 +13,7 @@ constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x4
                 action_mask = mem.u16(0x1F800174), code = parent.u8(0xBF), count = linked.u16(0xC),
                 gate = mem.u8(0x1F800137);
 
-/// Parent at (100, 200) facing 0, both reaches 20 and 30: the actor keeps 20 units behind, at x 80.
+/// Parent at (100, 200) facing 0, +0x80 length terms 20 and 30: the actor keeps 20 units behind, at x 80.
 const Values pushing{{self.u32(0x10), parent}, {parent.u32(0xC0), linked}, {state, 9},
                      {self.s16(0x80), 20},     {parent.s16(0x80), 30},     {parent.s16(0x2E), 100},
                      {parent.s16(0x36), 200},  {scratch_1F80017C, 1},      {self.u8(0x29), 1}};
@@ -50,7 +50,7 @@ TEST(ParentPush, Pushes) {
               {},
               {etc},
               {{count, 0}}},
-             {"on the wall-free contacts only the parent is pushed",
+             {"on contacts 2 and 3 only the parent is pushed",
               {self.u8(0x29), 3},
               {},
               {read_input_direction, steer, resident_cos, resident_sin, wall_push_out, resident_cos, resident_sin}},

@@ -12,20 +12,20 @@ Values sizes(int reach, int width, int top, int height, Record of = actor) {
     return {{of.s16(0x80), {reach, width, top, height}}};
 }
 
-TEST(WallOrTop, AWallHoldsTheActorOnItsFarSide) {
+TEST(WallOrTop, AWallRaisesTheActorsZToItsLimit) {
     // The window in x is 70 either side; the wall holds the actor at z 70.
     play({"stage-f-01", 0x8010A8F0, {actor, box}, sizes(20, 40, 0, 100) + sizes(50, 100, 0, 0, box)},
          {
              {"inside", {}, {}, {}, only({z, 70})},
-             {"far below", {z, -5000}, {}, {}, only({z, 70})},
+             {"z far short of the limit", {z, -5000}, {}, {}, only({z, 70})},
              {"at the limit", {z, 70}, {}, {}, only({z, 70})},
              {"beyond it", {z, 71}, {}, {}, only({z, 71})},
              {"at the window's edges", {x, 70}, {}, {}, {z, 70}},
              {"and its other", {x, -70}, {}, {}, {z, 70}},
              {"outside", {x, 71}, {}, {}, only({x, 71})},
              {"and on the other side", {x, -71}, {}, {}, only({x, -71})},
-             {"too high", {y, 301}, {}, {}, only({y, 301})},
-             {"at the top of the window", {y, 300}, {}, {}, {z, 70}},
+             {"outside the height window", {y, 301}, {}, {}, only({y, 301})},
+             {"at the height window's edge", {y, 300}, {}, {}, {z, 70}},
              // Each window reads its difference, then its lead, then its span.
              {.name = "the order of the windows' reads",
               .accesses = {etc, load(y), load(box.s16(0x32)), load(actor.s16(0x84)), load(actor.s16(0x86)), load(x),
@@ -35,7 +35,7 @@ TEST(WallOrTop, AWallHoldsTheActorOnItsFarSide) {
 }
 
 TEST(WallOrTop, ATopSetsTheActorOnItWithinItsEdges) {
-    // Edges at -30 and 30; the actor's top 10 sets it at y -10.
+    // Edges at -30 and 30; the actor's +0x84 of 10 sets it at y -10.
     const Values top = sizes(20, 40, 10, 100) + sizes(50, 100, 30, 60, box) + Values{{box.u8(0x5E), 1}};
     play({"stage-f-01", 0x8010A8F0, {actor, box}, top},
          {
@@ -49,23 +49,23 @@ TEST(WallOrTop, ATopSetsTheActorOnItWithinItsEdges) {
                            load(box.s16(0x80)), load(x), store(x, -30), etc}},
              {"outside in x", {x, 101}, {}, {}, only({x, 101})},
              {"outside in z", {z, 81}, {}, {}, only({z, 81})},
-             {"below", {y, -11}, {}, {}, only({y, -11})},
+             {"outside the height window", {y, -11}, {}, {}, only({y, -11})},
          });
 }
 
-TEST(Platform, TheNearHalfHoldsTheActorAndMaySetTheGate) {
-    // Windows of 250 in x and 150 in z with the margin of 50; the near half lies below x 100.
+TEST(Platform, BelowXPlus100ItHoldsTheActorAndMaySetTheGate) {
+    // Windows of 250 in x and 150 in z with the margin of 50; the first path runs below x 100.
     const Values platform = sizes(20, 40, 0, 100) + sizes(200, 400, 100, 200, box);
     const Values gate_set{{gate, 2}, {actor.u8(4), {4, 41, 0, 0}}, {mem.u16(0x1F800166), 0}, {mem.u16(0x1F800190), 0}};
     play({"stage-f-01", 0x8010ABE4, {actor, box}, platform + Values{{mem.u16(0x1F800166), 9}, {actor.u8(7), 9}}},
          {
-             {"on the near half", {}, {}, {{resident_80022C78, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
+             {"below x 100", {}, {}, {{resident_80022C78, actor, 50}}, only({{actor.u8(0x29), 2}, {y, -2700}})},
              {"held inside in z", {z, 120}, {}, {resident_80022C78}, {z, 100}},
              {"and on the other side", {z, -120}, {}, {resident_80022C78}, {z, -100}},
-             {"held at the near edge", {x, -240}, {}, {resident_80022C78}, {x, -200}},
+             {"held at the low x edge", {x, -240}, {}, {resident_80022C78}, {x, -200}},
              {"bit 0x8000 of +0x17E", {actor.u16(0x17E), 0x8000}, {}, {resident_80022C78}, {y, -2630}},
              {"a wider margin", {{actor.u8(0x0D), 0x10}, {x, -290}}, {}, {{resident_80022C78, actor, 90}}, {x, -200}},
-             {"on the far half",
+             {"at x 100 or more",
               {x, 100},
               {},
               {{resident_80022C78, actor, 50}},
@@ -77,7 +77,7 @@ TEST(Platform, TheNearHalfHoldsTheActorAndMaySetTheGate) {
               {},
               {resident_80022C78},
               only(gate_set + Values{{actor.u8(0x29), 3}, {y, -2700}})},
-             {"or out of reach of contacts",
+             {"or with bit 0x200 of +0x17E",
               {{mem.u8(0x800BF934), 255}, {actor.u16(0x17E), 0x200}},
               {},
               {resident_80022C78},
@@ -112,8 +112,8 @@ TEST(BoxPushOut, TheShallowestFace) {
          });
 }
 
-TEST(SolidBox, OfferedBeforeItsFace) {
-    // The box 400 behind the actor, 100 from the point 300 behind it that it pushes from, at 1024.
+TEST(SolidBox, PostsARequestWhenFacedFromNearby) {
+    // The box 400 toward -z from the actor, 100 from the reference point 300 toward -z, at 1024.
     const Values before =
         sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box)
         + Values{

@@ -114,7 +114,7 @@ const Rows arc_set_up_rows = {
      {{math::atan2, 0, 100}},
      only({self.s16(0x64), 0}),
      1},
-    {"between the end and the uncrossed angle, the step turns round",
+    {"between the end and the uncrossed angle, the step is negated",
      {{phase, 0}, {self.s16(0x72), 1000}, {self.s16(0x74), 2000}},
      {math::atan2, 2000},
      {math::atan2, {math::isqrt, 10000}},

@@ -181,7 +181,7 @@ TEST(OpeningActor, OpeningSequence) {
              {.name = "and so is the angle that closes",
               .given = {{step, 3}, {angle, 32}},
               .accesses = {etc, load(angle, 32), store(angle, 16), load(angle, 16), math::sin, etc}},
-             {"waits for the second table and records the opening",
+             {"waits for the second table and writes 3 into 0x800BF9D5",
               {{step, 2}, {status, 0xFF}},
               {},
               {resident_8007778C, resident_80041098},

@@ -39,12 +39,12 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
     const Values running{{state, 1}, {sub_state, 0}};
     play({"stage-f", behave, {self}, running},
          {
-             {"step 1 selects the first entry",
+             {"step 1 selects entry 8",
               {step, 1},
               {},
               {resident_80077B5C, {resident_80077B38, self, table, 8}},
               {{step, 2}}},
-             {"step 3 selects the second",
+             {"step 3 selects entry 9",
               {step, 3},
               {},
               {resident_80077B5C, {resident_80077B38, self, table, 9}},

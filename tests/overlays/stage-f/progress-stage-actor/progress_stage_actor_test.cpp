@@ -41,7 +41,7 @@ TEST(ProgressStageActor, SetsUpByTheProgressBytes) {
               {},
               any,
               set_up + Values{{sub_state, 0}, {pending, 1}, {kind, 2}}},
-             {"the first program first",
+             {"the program of sub-state 1 first",
               {{mask, 0x1F}, {first_progress, 3}, {progress_800BFAEA, 1}, {count, 1}},
               {},
               {resident_800519E0, {resident_80077C40, self, state_table, 56}},

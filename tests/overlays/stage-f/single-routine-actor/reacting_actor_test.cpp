@@ -39,7 +39,7 @@ TEST(ReactingActor, SetUp) {
                {resident_object_set_state_table, self, 0x8014005C, 0x801359FC, with({self.u32(0x3C), 0x33334444})},
                {resident_80041718, self, 21, 0}},
               only(ready)},
-             {"the part set-up answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+             {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
          });
 }
 
@@ -92,7 +92,7 @@ TEST(ReactingActor, Frames) {
 }
 
 TEST(ReactingActor, SmallRoutines) {
-    play({"stage-f-01", 0x80129E88, {self}}, {{"four object calls",
+    play({"stage-f-01", 0x80129E88, {self}}, {{"four resident_8004190C calls",
                                                {},
                                                {},
                                                {{resident_8004190C, self},
@@ -121,7 +121,7 @@ TEST(ReactingActor, MoveToTheEndHeight) {
     play({"stage-f-01", 0x80129F34, {self}},
          {
              {"starts", {y, -2700}, {}, {}, only({{speed, 2}, {self.s16(0x50), 2}, {fall_phase, 1}, {y, -2698}}), 0},
-             {"reaches its top speed",
+             {"reaches the speed limit",
               {{fall_phase, 1}, {speed, 14}, {self.s16(0x50), 2}, {y, -3000}},
               {},
               {},

@@ -73,7 +73,7 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
          });
 }
 
-TEST(SteeringWithTurnaround, TurnsRoundWhenTheInputPointsBack) {
+TEST(SteeringWithTurnaround, TurnsAroundWhenTheTargetIsOpposite) {
     // The input points to 0x800 while the actor heads for 0.
     const Values back{{direction, 0x40}, {heading, 0}};
     play({"stage-f-01", steer_with_turnaround, {self}, profiles + back},
@@ -87,22 +87,22 @@ TEST(SteeringWithTurnaround, TurnsRoundWhenTheInputPointsBack) {
              {"slow: slows and turns", {speed, 1874}, {}, {turned(0x800, 0, 0x80)}, {{speed, 1774}, {steering, 0}}},
              {"not below 0", {{speed, 50}, {steering, 2}}, {}, {turned(0x800, 0, 0x80)}, {{speed, 0}, {steering, 2}}},
              {"braking", {{speed, 1500}, {steering, 4}}, {}, {}, only({{speed, 500}, {limit, 2500}})},
-             {"round",
+             {"the turnaround ends",
               {{speed, 900}, {steering, 4}},
               {},
               {},
               only({{speed, 2500}, {limit, 2500}, {steering, 0}, {heading, 0x800}})},
              expect("no brake", {{speed, 2000}, {mem.s16(0x800A455C + 14), 0}}, {{count, 1}, {speed, 2000}}),
-             {"0x600 is not back", {direction, 0x30}, {}, {turned(0x600, 0, 0x80)}, {{steering, 0}}},
+             {"0x600 is not opposite", {direction, 0x30}, {}, {turned(0x600, 0, 0x80)}, {{steering, 0}}},
              expect("0x601 is", {{direction, 0x30}, {heading, 0xFFF}, {speed, 2000}}, {{steering, 4}}),
              expect("0x9FF is", {{direction, 0x30}, {heading, 0xC01}, {speed, 2000}}, {{steering, 4}}),
              {"0xA00 is not", {{direction, 0x30}, {heading, 0xC00}}, {}, {turned(0x600, 0xC00, 0x80)}, {}},
-             {"no longer back: round while turning",
+             {"no longer opposite: the turnaround ends while turning",
               {{direction, 0}, {speed, 900}, {steering, 4}},
               {},
               {turned(0, 0, 0x80)},
               {{speed, 2500}, {steering, 0}}},
-             {"no longer back: still braking",
+             {"no longer opposite: still braking",
               {{direction, 0}, {speed, 1500}, {steering, 4}},
               {},
               {turned(0, 0, 0x80)},
@@ -127,7 +127,7 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
               only({{speed, 1080}, {limit, 2000}, {heading, 0xC0}})},
              expect("from a stop, unclamped", ahead + Values{{speed, 1900}, {steering, 2}},
                     {{speed, 2300}, {steering, 0}}),
-             {"points back, no turnaround",
+             {"an opposite target, no turnaround",
               ahead + Values{{direction, 0x40}, {steering, 4}},
               {},
               {turned(0x800, 0x100, 0x40)},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), way = record(1), hold = record(2);
+constexpr Record self = record(0), way = record(1), gate_record = record(2);
 constexpr Address travel = 0x8012FC50, gated_travel = 0x8012FFD4;
 constexpr Address resident_80041438 = 0x80041438, resident_80041768 = 0x80041768, step_ahead = 0x80130E20,
                   grid_ground_probe = 0x80130F50;
@@ -12,9 +12,12 @@ constexpr Place phase = self.u8(0x78), progress = self.s16(0x44), travel_speed =
                 vertical_speed_50 = self.s16(0x50);
 
 // From (100, 0, 200) to the waypoint's end point (200, 0, 200), 100 along x.
-const Values standing = {{self.u32(0x6C), way},    {self.u32(0x38), hold}, {self.u16(0x2E), 100}, {self.u16(0x36), 200},
-                         {self.u16(0x74), 200},    {self.u16(0x76), 200},  {way.u16(4), 200},     {way.u16(6), 200},
-                         {self.u16(0x72), 0x8005}, {self.u8(0x7B), 6},     {self.s16(0x6A), 33}};
+const Values standing = {{self.u32(0x6C), way},    {self.u32(0x38), gate_record},
+                         {self.u16(0x2E), 100},    {self.u16(0x36), 200},
+                         {self.u16(0x74), 200},    {self.u16(0x76), 200},
+                         {way.u16(4), 200},        {way.u16(6), 200},
+                         {self.u16(0x72), 0x8005}, {self.u8(0x7B), 6},
+                         {self.s16(0x6A), 33}};
 
 TEST(WaypointTravel, MeasuresTheWayIntoFrames) {
     for (Address entry : {travel, gated_travel}) {
@@ -115,7 +118,7 @@ TEST(WaypointTravel, FallsUntilTheGroundHoldsIt) {
                {resident_80042EA4, self, self + 0x68, 33}},
               {{vertical_speed_50, 0}, {self.u32(0x30), 0x10'0000}, {self.u8(0x29), 0}, {self.u16(0x2E), 125}},
               0},
-             {"at 0x1400, no landing effect",
+             {"at 0x1400, no resident_80074590 call",
               {vertical_speed_50, 0x1400},
               {grid_ground_probe, 1},
               {resident_80041768, step_ahead, grid_ground_probe, resident_80042EA4},
@@ -174,8 +177,8 @@ TEST(WaypointTravel, EachVariantMakesItsOwnArrivalCalls) {
               {resident_80041768, step_ahead, grid_ground_probe, {resident_80041768, self, 6, 4}},
               {{self.u16(0x2E), 200}},
               1},
-             {"held, it stays where it is",
-              {{hold.u16(2), 1}, {progress, 4096}, {self.u8(0x29), 1}},
+             {"with the halfword +2 at +0x38 set, it stays where it is",
+              {{gate_record.u16(2), 1}, {progress, 4096}, {self.u8(0x29), 1}},
               {resident_80042EA4, 1},
               {resident_80041768, {resident_80042EA4, self, self + 0x68, 33}, {resident_800521F4, 0, 0, 0xF1, 2}},
               only({self.u8(0x29), 0}),
