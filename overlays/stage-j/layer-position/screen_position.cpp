@@ -16,17 +16,17 @@ constexpr Int x{a0}, y{a1};
 /// Subtracted from the vertical position.
 constexpr s32 vertical_term = 80;
 
-/// The span is read before the view's angle, and is the multiplier's first operand.
+/// The base is read before the view angle, and is the multiplier's first operand.
 void horizontal_position() {
-    const s32 span = self->base_x();
+    const s32 base = self->base_x();
     const s32 angle_y = view_angle_y;
-    x = ((span + screen_width) >> 1) - fixed_mul(span, angle_y);
+    x = ((base + screen_width) >> 1) - fixed_mul(base, angle_y);
 }
 
 void vertical_position() {
-    const s32 span = self->base_y();
+    const s32 base = self->base_y();
     const s32 angle_x = view_angle_x;
-    y = fixed_mul(span, angle_x) + tile_size / 2 * self->count_n() - vertical_term;
+    y = fixed_mul(base, angle_x) + tile_size / 2 * self->count_n() - vertical_term;
 }
 
 /// Answers 1 whether or not the delay byte has run out.
