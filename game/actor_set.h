@@ -149,8 +149,9 @@ struct ActorSetActor : Actor {
     FIELD(u8, input_flag, 0x165)       // the same, as stage G calls it
     FIELD(u8, button_flag, 0x165)      // the same, as stage I calls it
     FIELD(u8, drift_frames, 0x167)
-    FIELD(u8, run_countdown, 0x167)  // the same, as stage G calls it
-    FIELD(u8, byte_16B, 0x16B)       // 8: the height limit at start_point_y instead of the event phase
+    FIELD(u8, run_countdown, 0x167)      // the same, as stage G calls it
+    FIELD(u8, first_phase_timer, 0x167)  // the same, as stage I's timed sequence calls it
+    FIELD(u8, byte_16B, 0x16B)           // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
     FIELD(u16, turnaround_heading, 0x172)
     FIELD(u16, half_172, 0x172)        // where its role is not known

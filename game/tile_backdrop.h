@@ -25,23 +25,32 @@ struct Backdrop : Record {
     FIELD(u8, map_columns, 0x10)  // stage Z
     FIELD(u8, rows, 0x11)
     FIELD(u8, map_rows, 0x11)   // stage Z
+    FIELD(u8, count_n, 0x11)    // stage J's layer
     FIELD(u32, tile_map, 0x14)  // a halfword for each tile, row by row
     FIELD(u32, first_section, 0x18)
     FIELD(u32, last_section, 0x1C)
     FIELD(u16, scroll_x, 0x28)
     FIELD(u16, scroll_y, 0x2A)
-    FIELD(u16, span_x, 0x2C)  // the pixels that a full turn of the view scrolls by
+    FIELD(u16, screen_x, 0x28)  // stage J's layer: the horizontal screen position
+    FIELD(u16, screen_y, 0x2A)  // stage J's layer
+    FIELD(u16, span_x, 0x2C)    // the pixels that a full turn of the view scrolls by
     FIELD(u16, span_y, 0x2E)
+    FIELD(u16, base_x, 0x2C)  // stage J's layer: the horizontal base x
+    FIELD(u16, base_y, 0x2E)  // stage J's layer
     FIELD(u16, wrap_width, 0x30)
     FIELD(u16, period_x, 0x30)  // stage Z
     FIELD(u16, wrap_height, 0x32)
     FIELD(u16, period_y, 0x32)           // stage Z
+    FIELD(u16, width, 0x30)              // stage J's layer: w
+    FIELD(u16, height, 0x32)             // stage J's layer: h
     FIELD(u32, last_section_copy, 0x34)  // the same address as +0x1C
     FIELD(s8, countdown, 0x38)
     FIELD(s8, scroll_countdown, 0x38)  // stage Z
+    FIELD(s8, delay, 0x38)             // stage J's layer: the delay byte
 };
 using TileBackdropRecord = Backdrop;  // stage H's name
 using ScrollRecord = Backdrop;        // stage Z's name
+using LayerRecord = Backdrop;         // stage J's `layer_record`
 
 /// Three sections follow, of which the second is the tile map.
 struct BackdropData : Record {

@@ -1,5 +1,6 @@
-// The ground probe of stage I's steered actors: while an actor has no ground contact it looks for a floor under it,
-// then ahead of it and behind it, and stands it on the first that it finds. An empty grid cell counts as a floor.
+// The ground probe of stage I's steered actors: while an actor has no ground contact it probes the stage grid under
+// it, then ahead of it and behind it, and snaps it onto the first surface that it finds. An empty grid cell counts as
+// ground.
 #include "overlays/stage-i/actor-support/steered_actor.h"
 
 namespace stage_i::actor_support {
@@ -18,7 +19,7 @@ Answer probe_ground() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, ra};
     constexpr Ref<SteeredActor> self{s1};
     constexpr Ref<ShortVector> offsets{s2};
-    constexpr Int reach{s0}, position{s3}, ahead_z{s4}, ahead_x{s5}, found{v0};
+    constexpr Int distance{s0}, position{s3}, ahead_z{s4}, ahead_x{s5}, found{v0};
 
     ROUTINE(0x8010C4C4, 13) {
         frame.open();
@@ -26,13 +27,13 @@ Answer probe_ground() {
         self->ground_attribute() = 0;
         if (self->ground_contact() != 0) goto leave;
         BLOCK(0x8010C4F8, 4);
-        if (self->half_17E() < 0) goto small;
+        if (self->half_17E() < 0) goto halved;
         BLOCK(0x8010C508, 3);
-        reach = self->reach();
+        distance = self->reach();
         goto centre;
-    small:
+    halved:
         BLOCK(0x8010C514, 8);
-        reach = s16(self->reach()) / 2;  // toward zero, as the game adds the sign bit before the shift
+        distance = s16(self->reach()) / 2;  // toward zero, as the game adds the sign bit before the shift
     centre:
         JOIN(0x8010C534, 9);
         position = word(self->position());
@@ -44,9 +45,9 @@ Answer probe_ground() {
 
         BLOCK(0x8010C568, 3);
         CALL(resident_sin(self->heading()), 0x8010C574, 7);
-        ahead_z = mul(-s32(v0), reach) >> 12;
+        ahead_z = mul(-s32(v0), distance) >> 12;
         CALL(resident_cos(self->heading()), 0x8010C590, 11);
-        ahead_x = mul(v0, reach) >> 12;
+        ahead_x = mul(v0, distance) >> 12;
         set_probe_offsets(offsets, self, ahead_x, ahead_z);
         CALL(stage_i_ground_query(position, offsets, wants_flags), 0x8010C5BC, 4);
         self->ground_contact() = u8(found);

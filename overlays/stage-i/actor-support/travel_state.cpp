@@ -1,6 +1,6 @@
-// A state of stage I's steered actor that carries it for 17 frames along its travel heading, held inside the stage's
-// square, at full or half speed, with two calls of resident_80074590 on the way, on every seventh frame, and then sets
-// it down standing.
+// The travel state of stage I's steered actor: for 17 calls it moves along its travel heading, held inside the
+// stage's square, at speed 4096 or 2048, with a call of resident_80074590 whenever the counter is a multiple of 7, and
+// then it clears its state bytes and takes object state 2.
 #include "game/compare_tree.h"
 #include "overlays/stage-i/actor-support/steered_actor.h"
 
@@ -9,10 +9,10 @@ namespace {
 
 enum Travel : u8 { travel_start, travelling, travel_end, slow_travel_start = 5 };
 
-constexpr u16 travel_frames = 17;
+constexpr u16 travel_count = 17;
 constexpr s16 full_speed = 0x1000, half_speed = 0x800;
-constexpr u8 travelling_pose = 4, standing_pose = 2, standing_mode = 6;
-constexpr s32 moving_call_a0 = 0, moving_call_a1 = 5;
+constexpr u8 travel_object_state = 4, end_object_state = 2, end_state_a2 = 6;
+constexpr s32 call_80074590_a0 = 0, call_80074590_a1 = 5;
 constexpr s32 across_square = 1;
 
 Answer travel() {
@@ -30,15 +30,15 @@ Answer travel() {
         SELECT(step)
         WHEN(travel_start) {
             BLOCK(0x8010D41C, 10);
-            self->timer() = travel_frames;
+            self->timer() = travel_count;
             self->speed() = full_speed;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_object_change_state(a0, travelling_pose, 0), 0x8010D444, 3);
+            CALL(resident_object_change_state(a0, travel_object_state, 0), 0x8010D444, 3);
             CALL(move_on_stage(self, across_square), 0x8010D450, 2);
             CALL(resident_80076D68(self), 0x8010D458, 17);
             if (modulo_by<7>(self->timer()) != 0) goto at_0x8010D4A8;
             BLOCK(0x8010D49C, 3);
-            CALL(resident_80074590(moving_call_a0, moving_call_a1, 0), 0x8010D4A8, 7);
+            CALL(resident_80074590(call_80074590_a0, call_80074590_a1, 0), 0x8010D4A8, 7);
             if (--self->timer() != 0) goto at_0x8010D534;
             BLOCK(0x8010D4C4, 5);
             self->sub_state() = self->sub_state() + 1;
@@ -49,21 +49,21 @@ Answer travel() {
             self->state() = 0;
             self->sub_state() = 0;
             self->step() = 0;
-            CALL(resident_object_change_state(self, standing_pose, standing_mode), 0x8010D4F4, 5);
+            CALL(resident_object_change_state(self, end_object_state, end_state_a2), 0x8010D4F4, 5);
             v0 = GroundContact::on_ground;
-            if (object_gate_byte != one) goto stood;
+            if (object_gate_byte != one) goto contact_byte;
             BLOCK(0x8010D508, 3);
             completion_flag_80E = one;
-            goto stood;
+            goto contact_byte;
         }
         WHEN(slow_travel_start) {
             BLOCK(0x8010D514, 8);
-            self->timer() = travel_frames;
+            self->timer() = travel_count;
             self->speed() = half_speed;
             self->sub_state() = one;
-            CALL(resident_object_change_state(a0, travelling_pose, 0), 0x8010D534, 1);
+            CALL(resident_object_change_state(a0, travel_object_state, 0), 0x8010D534, 1);
             v0 = GroundContact::on_ground;
-        stood:
+        contact_byte:
             JOIN(0x8010D538, 1);
             self->ground_contact() = v0;
         }

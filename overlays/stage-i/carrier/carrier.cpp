@@ -20,34 +20,37 @@ struct Rider : MainActor {
 };
 
 /// Values of the sequence step +5.
-enum Step : u8 { awaiting_cue, jumping, lowering_view, first_event, pausing, awaiting_countdown, raising_view };
+enum Step : u8 { awaiting_cue, jumping, lowering_view, storing_event_1, pausing, awaiting_countdown, raising_view };
 constexpr u8 step_count = 7;
 constexpr Table<u32> carrier_step_table{0x80109318};
 
 /// The value of progress_800BF871 with which the set-up starts the sequence at step 3.
 constexpr u8 step_3_start = 5;
 
-constexpr s32 part_count = 15;
-constexpr Address part_table = 0x8011CB3C;
+/// a1 and a3 of the set-up's call of resident_800519E0.
+constexpr s32 set_up_a1 = 15;
+constexpr Address set_up_table = 0x8011CB3C;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18], resource_word = resource_ptr_table[19];
 constexpr u8 flags_0B_value = 15;
 
 constexpr s16 start_stage_height = -1568, rider_offset = -100, base_offset = 90, view_ref_drop = 200;
 constexpr s16 jump_speed = -12288, jump_speed_step = 864, jump_speed_limit = 12288;
-constexpr s32 jump_a0 = 1, jump_a1 = 8, second_jump_a0 = 10, second_jump_a1 = 5;
-constexpr s32 landing_a0 = 13, landing_a1 = -4, second_landing_a0 = 51, second_landing_a1 = 10;
+/// The arguments of the calls of resident_80074590 at the cue, (1, 8) and (10, 5), and at the landing, (13, -4) and
+/// (51, 10).
+constexpr s32 cue_call_a0 = 1, cue_call_a1 = 8, cue_call_10_a0 = 10, cue_call_10_a1 = 5;
+constexpr s32 landing_call_a0 = 13, landing_call_a1 = -4, landing_call_51_a0 = 51, landing_call_51_a1 = 10;
 constexpr s16 view_step = 80, view_raised = 800;
 constexpr u16 event_pause = 90;
-constexpr u32 first_event_value = 1, second_event_value = 2;
+constexpr u32 event_word_1 = 1, event_word_2 = 2;
 constexpr u8 cue_given = 1, cue_passed_on = 2;
 
 /// Motions of the carrier, by the rider's speed.
-constexpr s32 still_motion = 0, moving_motion = 2, mode_4_motion = 4, motion_second = 5;
+constexpr s32 motion_0 = 0, motion_2 = 2, motion_4 = 4, motion_a2 = 5;
 constexpr u8 selects_motion_4 = 4;
-/// With the moving motion the ground effect comes every eighth frame below this speed and not at all from it; with
+/// With motion 2 the ground effect comes every eighth frame below this speed and not at all from it; with
 /// motion 4 it comes every fourth frame whenever the rider moves.
 constexpr s16 fast_speed = 6144;
-constexpr s32 moving_pace = 7, mode_4_pace = 3;
+constexpr s32 motion_2_pace = 7, motion_4_pace = 3;
 
 constexpr Ref<Carrier> self{s0};
 constexpr Ref<Rider> rider{s2};
@@ -91,7 +94,7 @@ Answer carrier_behaviour() {
     set_up:
         BLOCK(0x801128E8, 7);
         tables = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x80112904, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x80112904, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011290C, 12);
         self->flags_0B() = flags_0B_value;
@@ -117,7 +120,7 @@ Answer carrier_behaviour() {
         self->airborne() = 0;
         if (progress_800BF871 != step_3_start) goto leave;
         BLOCK(0x801129C4, 3);
-        self->state() = first_event;
+        self->state() = storing_event_1;
         self->pause() = event_pause;
         goto leave;
 
@@ -134,8 +137,8 @@ Answer carrier_behaviour() {
             BLOCK(0x80112A20, 9);
             self->vertical_speed() = jump_speed;
             ++self->state();
-            CALL(resident_80074590(jump_a0, jump_a1, 0), 0x80112A44, 4);
-            CALL(resident_80074590(second_jump_a0, second_jump_a1, 0), 0x80112A54, 2);
+            CALL(resident_80074590(cue_call_a0, cue_call_a1, 0), 0x80112A44, 4);
+            CALL(resident_80074590(cue_call_10_a0, cue_call_10_a1, 0), 0x80112A54, 2);
             goto carry;
         }
         CASE(0x80112A5C, 10) {
@@ -153,11 +156,11 @@ Answer carrier_behaviour() {
             }
             if (self->stage_height() <= start_stage_height) goto carry;
             BLOCK(0x80112AB4, 4);
-            CALL(resident_80074590(landing_a0, landing_a1, 0), 0x80112AC4, 11);
+            CALL(resident_80074590(landing_call_a0, landing_call_a1, 0), 0x80112AC4, 11);
             self->stage_height() = start_stage_height;
             ++self->state();
             rider->landing_mark() = one;
-            CALL(resident_80074590(second_landing_a0, second_landing_a1, 0), 0x80112AF0, 2);
+            CALL(resident_80074590(landing_call_51_a0, landing_call_51_a1, 0), 0x80112AF0, 2);
             goto carry;
         }
         CASE(0x80112AF8, 6) {
@@ -174,7 +177,7 @@ Answer carrier_behaviour() {
         }
         CASE(0x80112B28, 9) {
             ++self->state();
-            event_word = first_event_value;
+            event_word = event_word_1;
             self->pause() = event_pause;
             goto carry;
         }
@@ -183,7 +186,7 @@ Answer carrier_behaviour() {
             BLOCK(0x80112B64, 11);
             ++self->state();
             cue = cue_passed_on;
-            event_word = second_event_value;
+            event_word = event_word_2;
             goto carry;
         }
         CASE(0x80112B90, 6) {
@@ -219,8 +222,8 @@ Answer carrier_behaviour() {
         CALL(resident_800518FC(self), 0x80112C60, 4);
         if (rider->steering() != selects_motion_4) goto by_speed;
         BLOCK(0x80112C70, 3);
-        CALL(resident_80041768(self, mode_4_motion, motion_second), 0x80112C7C, 4);
-        pace = mode_4_pace;
+        CALL(resident_80041768(self, motion_4, motion_a2), 0x80112C7C, 4);
+        pace = motion_4_pace;
         if (rider->speed() == 0) goto leave;
         BLOCK(0x80112C8C, 2);
         goto paced;
@@ -229,13 +232,13 @@ Answer carrier_behaviour() {
         BLOCK(0x80112C94, 3);
         if (rider->speed() != 0) goto moving;
         BLOCK(0x80112CA0, 6);
-        CALL(resident_80041768(self, still_motion, motion_second), 0x80112CB8, 2);
+        CALL(resident_80041768(self, motion_0, motion_a2), 0x80112CB8, 2);
         goto leave;
 
     moving:
         BLOCK(0x80112CC0, 2);
-        CALL(resident_80041768(self, moving_motion, motion_second), 0x80112CC8, 4);
-        pace = moving_pace;
+        CALL(resident_80041768(self, motion_2, motion_a2), 0x80112CC8, 4);
+        pace = motion_2_pace;
         if (rider->speed() >= fast_speed) goto leave;
     paced:
         BLOCK(0x80112CD8, 5);

@@ -16,8 +16,8 @@ struct Carrier : Actor {
     FIELD(s16, base_offset, 0x84)     // from y down to where the ground effect stands
     FIELD(s16, further_offset, 0x8A)  // a further offset of the rider's y, set by others
     FIELD(u8, airborne, 0xBF)
-    FIELD(Ptr<Actor>, first_effect_record, 0xE8)  // the ground effect stands midway between these two records
-    FIELD(Ptr<Actor>, second_effect_record, 0xF8)
+    FIELD(Ptr<Actor>, effect_record_E8, 0xE8)  // the ground effect stands midway between these two records
+    FIELD(Ptr<Actor>, effect_record_F8, 0xF8)
 };
 
 inline constexpr s32 ground_effect = 53, ground_effect_value = -90;
@@ -25,21 +25,21 @@ inline constexpr s32 ground_effect = 53, ground_effect_value = -90;
 /// Fills the effect point midway between the carrier's two effect records, at its base; its fine halves stay as they
 /// are.
 inline void place_ground_effect(Ptr<Carrier> carrier, LocalRecord<Position> point) {
-    const Ptr<Actor> first = carrier->first_effect_record();
-    const Ptr<Actor> second = carrier->second_effect_record();
+    const Ptr<Actor> record_E8 = carrier->effect_record_E8();
+    const Ptr<Actor> record_F8 = carrier->effect_record_F8();
     {
-        const s32 first_x = first->fine_x();
-        const s32 second_x = second->fine_x();
-        point->x() = s16(midway(first_x, second_x));
+        const s32 x_E8 = record_E8->fine_x();
+        const s32 x_F8 = record_F8->fine_x();
+        point->x() = s16(midway(x_E8, x_F8));
     }
     {
         const s16 y = carrier->y();
         const s16 base = carrier->base_offset();
         point->y() = s16(y + base);
     }
-    const s32 first_z = first->fine_z();
-    const s32 second_z = second->fine_z();
-    point->z() = s16(midway(first_z, second_z));
+    const s32 z_E8 = record_E8->fine_z();
+    const s32 z_F8 = record_F8->fine_z();
+    point->z() = s16(midway(z_E8, z_F8));
 }
 
 }  // namespace stage_i_carrier

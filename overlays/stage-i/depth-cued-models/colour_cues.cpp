@@ -1,4 +1,4 @@
-// The colour cues: routines that move one colour word toward the far colour in place, by a slot index or by a point's
+// The colour cues: routines that move one colour word toward the far colour in place, by a depth index or by a point's
 // distance from the reference position. None sets the far colour; the command byte of the word survives the cue.
 #include "game/draw.h"
 #include "game/main_actor.h"

@@ -3,8 +3,9 @@
 // progress byte 0x800BF871 is below 4.
 //
 // Each list drawer takes the first face, the ordering table and a count, and answers the address past its last face.
-// A face's depth_mode (the top byte of its second word): 0 sorts it by the average, 1 by the farthest corner, any other
-// value by the nearest. The count runs down past 0, so a list drawer leaves a2 at -1, even for an empty list.
+// A face's depth_mode (the top byte of its second word): 0 sorts it by the GTE's average, 1 by the greatest vertex
+// depth, any other value by the least. The count runs down past 0, so a list drawer leaves a2 at -1, even for an empty
+// list.
 #include "game/draw.h"
 #include "game/progress.h"
 #include "game/resident.h"

@@ -1,5 +1,5 @@
 // The accounting of a taken item of the item-list actor's list: a counted item raises item_count, with its highest
-// value and the flag that the props watch, and every item starts its effect.
+// value and the flag set when that value rises, and every item starts its effect.
 #include "game/game.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -60,7 +60,7 @@ Answer count_taken_item_body() {
         if (u32(item_count_high) >= u32(count)) goto hand_on;
         BLOCK(0x80110AD0, 3);
         item_count_high = count;
-        item_high_flag = 1;  // for the props that watch the highest count
+        item_high_flag = 1;
     hand_on:
         JOIN(0x80110ADC, 4);
         CALL(spawn_popup(a0, item_count), 0x80110AEC, 4);

@@ -218,11 +218,11 @@ Answer draw_items() {
         if (item->kind() != counted_item) goto other_kind;
         BLOCK(0x8010FD74, 3);
         a2 = counted_entry;
-        goto attach;
+        goto call_80077B38;
     other_kind:
         BLOCK(0x8010FD80, 2);
         a2 = other_entry;
-    attach:
+    call_80077B38:
         JOIN(0x8010FD88, 2);
         CALL(set_up_from_table(actor, stage_sprite_descriptors, a2), 0x8010FD90, 2);
         CALL(draw_actor(actor), 0x8010FD98);

@@ -17,7 +17,8 @@ constexpr Table<u32> part_lists{0x8011CA2C};
 constexpr Array<CountEntry> part_counts{0x8011CA30};
 constexpr Routine run_machines{0x80110D40};
 
-constexpr s32 part_second = 12, changed_part_id = 8;
+/// a1 of every resident_80051B04 call for a part, and a2 of the change to parts 5 and 6.
+constexpr s32 part_call_a1 = 12, change_a2 = 8;
 constexpr u8 byte_3F_value = 16, byte_D_value = 4;
 constexpr u8 machines_stop_at = 4;
 
@@ -45,12 +46,12 @@ void place_part() {
 }
 
 /// The part is read before its list value.
-Call give_part_id() {
+Call call_80051B04_for_part() {
     const Ptr<Record> part = self->part(index);
-    return resident_80051B04(part, part_second, entry->part_id());
+    return resident_80051B04(part, part_call_a1, entry->part_id());
 }
 
-Call change_part_id(int link) { return resident_80051B04(self->part(link), part_second, changed_part_id); }
+Call change_part(int link) { return resident_80051B04(self->part(link), part_call_a1, change_a2); }
 
 bool next_part() {
     ++entry;
@@ -83,7 +84,7 @@ Answer run_object() {
             goto done;
         }
         BLOCK(0x80111114, 19);
-        self->second_part_count() = count;
+        self->part_count_copy() = count;
         self->flags_0D() = byte_D_value;
         self->main_state() = lifecycle + 1;
         self->flags_0B() = 0;
@@ -97,7 +98,7 @@ Answer run_object() {
             JOIN(0x80111164, 2);
             CALL(allocate_part_record(), 0x8011116C, 32);
             place_part();
-            CALL(give_part_id(), 0x801111EC, 8);
+            CALL(call_80051B04_for_part(), 0x801111EC, 8);
             self->part(index)->byte_3F() = 0;
         } while (next_part());
 
@@ -107,17 +108,17 @@ Answer run_object() {
         BLOCK(0x8011121C, 16);
         self->set_up_marker() = 1;
         self->heading() = 0;
-        self->part(first_moved)->byte_3F() = byte_3F_value;
-        self->part(second_moved)->byte_3F() = byte_3F_value;
-        self->part(third_moved)->byte_3F() = byte_3F_value;
+        self->part(part_1)->byte_3F() = byte_3F_value;
+        self->part(part_2)->byte_3F() = byte_3F_value;
+        self->part(part_3)->byte_3F() = byte_3F_value;
         if (progress_800BF8FC != progress_done) {
             BLOCK(0x80111284, 2);
             self->parts_changed() = 0;
             goto done;
         }
         BLOCK(0x8011125C, 3);
-        CALL(change_part_id(first_changed), 0x80111268, 4);
-        CALL(change_part_id(second_changed), 0x80111278, 3);
+        CALL(change_part(part_5), 0x80111268, 4);
+        CALL(change_part(part_6), 0x80111278, 3);
         self->parts_changed() = 1;
         goto done;
 
@@ -134,8 +135,8 @@ Answer run_object() {
         BLOCK(0x801112D8, 4);
         if (progress_800BF8FC != progress_done) goto done;
         BLOCK(0x801112E8, 3);
-        CALL(change_part_id(first_changed), 0x801112F4, 4);
-        CALL(change_part_id(second_changed), 0x80111304, 5);
+        CALL(change_part(part_5), 0x801112F4, 4);
+        CALL(change_part(part_6), 0x80111304, 5);
         ++self->parts_changed();
         goto done;
 

@@ -9,16 +9,17 @@ namespace stage_i::multi_part_object {
 
 struct MultiPartObject : Actor {
     FIELD(u8, instance, 0x03)        // picks the part list and the count; only instance 0 runs the machines
-    FIELD(u8, first_step, 0x05)      // the machine of part 1; 7 and above stop it
-    FIELD(u8, second_step, 0x06)     // the machine of part 2
-    FIELD(u8, third_step, 0x07)      // the machine of part 3
-    FIELD(u8, byte_46, 0x46)         // 1 when part 1's machine starts or is triggered, 0 when another is
+    FIELD(u8, machine_5_step, 0x05)  // the +5 machine, which drives part 1; 7 and above stop it
+    FIELD(u8, machine_6_step, 0x06)  // the +6 machine, which drives part 2
+    FIELD(u8, machine_7_step, 0x07)  // the +7 machine, which drives part 3
+    FIELD(u8, part_count_copy, 0x09)
+    FIELD(u8, byte_46, 0x46)         // 1 when the +5 machine starts or is triggered, 0 when another is
     FIELD(s16, parts_changed, 0x60)  // 1 once parts 5 and 6 have had their change
     FIELD(u8, set_up_marker, 0xBF)
 };
 
 /// The links of the part table that the main instance drives.
-enum PartIndex { first_moved = 1, second_moved = 2, third_moved = 3, first_changed = 5, second_changed = 6 };
+enum PartIndex { part_1 = 1, part_2 = 2, part_3 = 3, part_5 = 5, part_6 = 6 };
 
 /// The instance that runs the machines.
 inline constexpr u8 main_instance = 0;

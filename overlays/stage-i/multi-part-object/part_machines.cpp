@@ -1,6 +1,7 @@
-// The three machines of the multi-part object's main instance. The first moves part 1 when progress_800BF871 is 0,
-// then waits for main_actor's u16 +0x6A to read 0x20 in its high byte, which makes the progress writes, or for the
-// props' event step; the other two move parts 2 and 3 once handshake_byte is 1 and progress_800BF850 names them.
+// The three machines of the multi-part object's main instance. The +5 machine drives part 1 when progress_800BF871 is
+// 0, then waits for main_actor's u16 +0x6A to read 0x20 in its high byte, which makes the progress writes, or for the
+// props' event step; the +6 and +7 machines drive parts 2 and 3 once progress_800BF818 is 1 and progress_800BF850
+// selects them.
 #include "game/kind_table_object.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -11,20 +12,11 @@
 namespace stage_i::multi_part_object {
 namespace {
 
-/// Steps of the first machine, in the order of their cases.
-enum FirstStep : u8 {
-    starting,
-    first_count,
-    first_done_wait,
-    waiting,
-    second_done_wait,
-    progress_wait,
-    second_count,
-    first_stopped
-};
+/// Steps of the +5 machine, numbered in the order of their cases; step 3 is the waiting step, and 7 stops it.
+enum Machine5Step : u8 { step_0, step_1, step_2, waiting_step, step_4, step_5, step_6, stopped };
 enum LaterStep : u8 { selecting, running, finished };
 
-constexpr Table<u32> first_steps{0x801092A4};
+constexpr Table<u32> machine_5_cases{0x801092A4};
 
 /// The main actor's u16 +0x6A that makes the writes: 0x20 in the high byte, none of the low five bits.
 constexpr u16 high_byte_mask = 0xFF00, trigger_high_byte = 0x2000, low_five_bits = 0x1F;
@@ -32,25 +24,25 @@ constexpr u16 high_byte_mask = 0xFF00, trigger_high_byte = 0x2000, low_five_bits
 constexpr u8 gate_value = 2, value_236 = 1, value_839 = 1, value_80F = 2;
 constexpr u16 value_83A = 9;
 constexpr s32 machine_call_a0 = 0x17, machine_call_a2 = 15;
-/// What the game leaves in a3 for the calls of resident_80074590 of the writes and of part 3.
-constexpr s32 writes_call_a3 = 2, third_call_a3 = 1;
-constexpr s16 first_count_start = 15, second_count_start = 60, part_0A_value = -768;
-constexpr u8 progress_wait_value = 2, second_count_value = 3;
-/// The values of progress_800BF850 that select the machines of parts 2 and 3.
-constexpr s32 selects_second = 1, selects_third = 2;
+/// What the game leaves in a3 for the calls of resident_80074590 of the writes and of the +7 machine.
+constexpr s32 writes_call_a3 = 2, machine_7_call_a3 = 1;
+constexpr s16 step_1_count = 15, step_6_count = 60, part_0A_value = -768;
+constexpr u8 event_step_2 = 2, event_step_3 = 3;
+/// The values of progress_800BF850 that select the +6 and +7 machines.
+constexpr s32 selects_machine_6 = 1, selects_machine_7 = 2;
 
 constexpr Ref<MultiPartObject> self{s0};
 constexpr Ref<MainActor> main{a1};
 constexpr Int word_6A{v1}, done_flag{v0};
 
-/// Counts the hold down; true on the call that takes it below 0.
-bool hold_expired() { return s16(--self->timer()) == -1; }
+/// Counts +0x40 down; true on the call that takes it below 0.
+bool count_expired() { return s16(--self->timer()) == -1; }
 
 bool word_6A_matches() { return (word_6A & high_byte_mask) == trigger_high_byte; }
 
 void make_progress_writes() {
     self->byte_46() = 1;
-    ++self->first_step();
+    ++self->machine_5_step();
     object_gate_byte = gate_value;
     scratch_1F800236 = value_236;
     progress_800BF839 = value_839;
@@ -70,34 +62,34 @@ Answer run_machines() {
         frame.open();
         self = a0;
         main = main_actor;
-        if (self->first_step() >= first_stopped) goto second;
+        if (self->machine_5_step() >= stopped) goto machine_6;
         BLOCK(0x80110D68, 7);
-        JUMP(first_steps[self->first_step()])
+        JUMP(machine_5_cases[self->machine_5_step()])
         CASE(0x80110D84, 5) {
             if (progress_800BF871 != 0) {
                 BLOCK(0x80110DC8, 2);
-                self->first_step() = waiting;
-                goto second;
+                self->machine_5_step() = waiting_step;
+                goto machine_6;
             }
             BLOCK(0x80110D98, 10);
-            self->timer() = first_count_start;
+            self->timer() = step_1_count;
             self->byte_46() = 1;
-            ++self->first_step();
-            CALL(resident_80072FE0(self, self->part(first_moved)), 0x80110DC0, 2);
-            goto second;
+            ++self->machine_5_step();
+            CALL(resident_80072FE0(self, self->part(part_1)), 0x80110DC0, 2);
+            goto machine_6;
         }
         CASE(0x80110DD0, 8) {
-            if (!hold_expired()) goto second;
+            if (!count_expired()) goto machine_6;
             BLOCK(0x80110DF0, 3);
-            ++self->first_step();
-            goto second;
+            ++self->machine_5_step();
+            goto machine_6;
         }
         CASE(0x80110DFC, 3) {
-            CALL(resident_80073194(self, self->part(first_moved)), 0x80110E08, 2);
-            if (done_flag == 0) goto second;
+            CALL(resident_80073194(self, self->part(part_1)), 0x80110E08, 2);
+            if (done_flag == 0) goto machine_6;
             BLOCK(0x80110E10, 3);
-            ++self->first_step();
-            goto second;
+            ++self->machine_5_step();
+            goto machine_6;
         }
         CASE(0x80110E1C, 6) {
             word_6A = main->half_6A();
@@ -106,87 +98,87 @@ Answer run_machines() {
                 BLOCK(0x80110E50, 20);
                 make_progress_writes();
                 CALL(machine_call(writes_call_a3), 0x80110EA0, 2);
-                goto second;
+                goto machine_6;
             }
             BLOCK(0x80110EA8, 4);
-            if (prop_event_step != progress_wait_value) goto second;
+            if (prop_event_step != event_step_2) goto machine_6;
             BLOCK(0x80110EB8, 5);
-            self->first_step() = progress_wait;
-            self->part(first_moved)->angle_0A() = part_0A_value;
-            goto second;
+            self->machine_5_step() = step_5;
+            self->part(part_1)->angle_0A() = part_0A_value;
+            goto machine_6;
         }
         CASE(0x80110ECC, 3) {
-            CALL(resident_8007302C(self, self->part(first_moved)), 0x80110ED8, 2);
-            if (done_flag == 0) goto second;
+            CALL(resident_8007302C(self, self->part(part_1)), 0x80110ED8, 2);
+            if (done_flag == 0) goto machine_6;
             BLOCK(0x80110EE0, 3);
-            ++self->first_step();
-            goto second;
+            ++self->machine_5_step();
+            goto machine_6;
         }
         CASE(0x80110EEC, 6) {
-            if (prop_event_step < second_count_value) goto second;
+            if (prop_event_step < event_step_3) goto machine_6;
             BLOCK(0x80110F04, 3);
-            self->timer() = second_count_start;
+            self->timer() = step_6_count;
             JOIN(0x80110F10, 2);
-            ++self->first_step();
-            goto second;
+            ++self->machine_5_step();
+            goto machine_6;
         }
         CASE(0x80110F18, 8) {
-            if (!hold_expired()) goto second;
+            if (!count_expired()) goto machine_6;
             BLOCK(0x80110F38, 3);
-            self->first_step() = waiting;
-            self->part(first_moved)->angle_0A() = 0;
+            self->machine_5_step() = waiting_step;
+            self->part(part_1)->angle_0A() = 0;
         }
         END_JUMP
 
-    second:
+    machine_6:
         JOIN(0x80110F44, 4);
-        if (self->second_step() == running) goto second_running;
+        if (self->machine_6_step() == running) goto machine_6_running;
         BLOCK(0x80110F54, 2);
-        if (self->second_step() == selecting) goto second_selecting;
+        if (self->machine_6_step() == selecting) goto machine_6_selecting;
         BLOCK(0x80110F5C, 2);
-        goto third;
-    second_selecting:
+        goto machine_7;
+    machine_6_selecting:
         BLOCK(0x80110F64, 6);
-        if (handshake_byte != 1) goto third;
+        if (progress_800BF818 != 1) goto machine_7;
         BLOCK(0x80110F7C, 4);
-        if (progress_800BF850 != selects_second) goto third;
+        if (progress_800BF850 != selects_machine_6) goto machine_7;
         BLOCK(0x80110F8C, 5);
-        self->second_step() = running;
+        self->machine_6_step() = running;
         self->byte_46() = 0;
         CALL(machine_call(), 0x80110FA0, 2);
-        goto third;
-    second_running:
+        goto machine_7;
+    machine_6_running:
         BLOCK(0x80110FA8, 3);
-        CALL(resident_8007302C(self, self->part(second_moved)), 0x80110FB4, 2);
-        if (done_flag == 0) goto third;
+        CALL(resident_8007302C(self, self->part(part_2)), 0x80110FB4, 2);
+        if (done_flag == 0) goto machine_7;
         BLOCK(0x80110FBC, 6);
-        ++self->second_step();
-        handshake_byte = 0;
+        ++self->machine_6_step();
+        progress_800BF818 = 0;
 
-    third:
+    machine_7:
         JOIN(0x80110FD4, 4);
-        if (self->third_step() == running) goto third_running;
+        if (self->machine_7_step() == running) goto machine_7_running;
         BLOCK(0x80110FE4, 2);
-        if (self->third_step() == selecting) goto third_selecting;
+        if (self->machine_7_step() == selecting) goto machine_7_selecting;
         BLOCK(0x80110FEC, 2);
         goto finish;
-    third_selecting:
+    machine_7_selecting:
         BLOCK(0x80110FF4, 6);
-        if (handshake_byte != 1) goto finish;
+        if (progress_800BF818 != 1) goto finish;
         BLOCK(0x8011100C, 4);
-        if (progress_800BF850 != selects_third) goto finish;
+        if (progress_800BF850 != selects_machine_7) goto finish;
         BLOCK(0x8011101C, 5);
-        self->third_step() = running;
+        self->machine_7_step() = running;
         self->byte_46() = 0;
-        CALL(machine_call(third_call_a3), 0x80111030, 2);
+        CALL(machine_call(machine_7_call_a3), 0x80111030, 2);
         goto finish;
-    third_running:
+    machine_7_running:
         BLOCK(0x80111038, 3);
-        CALL(resident_8007302C(self, self->part(third_moved)), 0x80111044, 2);
+        CALL(resident_8007302C(self, self->part(part_3)), 0x80111044, 2);
         if (done_flag == 0) goto finish;
         BLOCK(0x8011104C, 6);
-        ++self->third_step();
-        handshake_byte = 0;
+        ++self->machine_7_step();
+        progress_800BF818 = 0;
 
     finish:
         JOIN(0x80111064, 4);

@@ -9,18 +9,19 @@
 namespace stage_i::prop_set_ups {
 namespace {
 
-/// The sprite set-ups: the word of resource_ptr_table for +0x3C, the descriptor table and the entry within it.
-constexpr s32 late_entry = 1, first_entry = 2, common_entry = 356;
-constexpr u8 sprite_draw_type = 16;
+/// The sprite set-ups: the word of resource_ptr_table for +0x3C, the descriptor table and the a2 of
+/// resident_80077B38; and the value they write to +0x0B.
+constexpr s32 entry_1 = 1, entry_2 = 2, entry_356 = 356;
+constexpr u8 byte_0B_value = 16;
 
-/// What the set-ups on resident_80051B70 hand it.
+/// What the set-ups on resident_80051B70 hand it: a1, and each one's a2.
 constexpr s32 set_up_argument = 12;
-constexpr s32 positioned_set_up_id = 8, sized_set_up_id = 10, gated_set_up_id = 11, plain_set_up_id = 41;
+constexpr s32 positioned_set_up_a2 = 8, halves_set_up_a2 = 10, gated_set_up_a2 = 11, plain_set_up_a2 = 41;
 
 /// Below this progress_800BF871 the gated set-up's prop goes at once.
 constexpr u8 first_gated_byte_871 = 4;
 
-/// The four sizes of the sized set-up's prop.
+/// The four halves from +0x80 that set_up_with_halves writes.
 constexpr s16 set_up_80 = 160, set_up_82 = 320, set_up_84 = 400, set_up_86 = 400;
 
 /// Where the positioned set-up puts its prop, as integer halves.
@@ -28,7 +29,7 @@ constexpr s16 position_x = 17581, position_y = -1472, position_z = 7641;
 /// The arguments of its call of resident_80074590.
 constexpr s32 position_call_a0 = 28, position_call_a1 = -15, position_call_a2 = -50;
 
-inline void face_nowhere(Ptr<Actor> prop) {
+inline void clear_54_56_58(Ptr<Actor> prop) {
     prop->half_54() = 0;
     prop->heading() = 0;
     prop->half_58() = 0;
@@ -48,7 +49,7 @@ Answer set_up_sprite(Cell<u32> resource, Address table, s32 entry) {
         self->resource() = v0;
         CALL(set_up_from_table(self, table, entry), 0x801123C0, 9);
         self->half_5C() = 0;
-        self->flags_0B() = sprite_draw_type;
+        self->flags_0B() = byte_0B_value;
         self->heading_copy() = 0;
         self->byte_47() = 0;
         return frame.ret();
@@ -71,7 +72,7 @@ Answer set_up_gated() {
         goto epilogue;
     call_80051B70:
         BLOCK(0x801120E8, 4);
-        CALL(resident_80051B70(self, set_up_argument, gated_set_up_id), 0x801120F8, 6);
+        CALL(resident_80051B70(self, set_up_argument, gated_set_up_a2), 0x801120F8, 6);
         {
             const u16 heading = self->heading();
             self->set_up_marker() = 1;
@@ -85,15 +86,15 @@ Answer set_up_gated() {
     }
 }
 
-/// The sized set-up, with its four sizes.
-Answer set_up_with_sizes() {
+/// The set-up that writes the flags byte and the four halves from +0x80.
+Answer set_up_with_halves() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
 
     ROUTINE(0x80112218, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, sized_set_up_id), 0x80112234, 13);
+        CALL(resident_80051B70(self, set_up_argument, halves_set_up_a2), 0x80112234, 13);
         self->flags() = ActorFlag::active;
         self->half_80() = set_up_80;
         self->half_82() = set_up_82;
@@ -103,7 +104,7 @@ Answer set_up_with_sizes() {
     }
 }
 
-/// The positioned set-up: at its fixed place, unturned, with its call of resident_80074590.
+/// The positioned set-up: at its fixed place, +0x54 to +0x58 cleared, with its call of resident_80074590.
 Answer set_up_at_position() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -111,19 +112,19 @@ Answer set_up_at_position() {
     ROUTINE(0x80112598, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, positioned_set_up_id), 0x801125B4, 14);
+        CALL(resident_80051B70(self, set_up_argument, positioned_set_up_a2), 0x801125B4, 14);
         a0 = position_call_a0, a1 = position_call_a1, a2 = position_call_a2;
         self->x() = position_x;
         self->y() = position_y;
         self->z() = position_z;
-        face_nowhere(self);
+        clear_54_56_58(self);
         self->run_counter() = 0;
         CALL(resident_80074590(position_call_a0, position_call_a1, position_call_a2), 0x801125EC, 4);
         return frame.ret();
     }
 }
 
-/// The plain set-up, unturned.
+/// The plain set-up: +0x54, +0x56 and +0x58 cleared.
 Answer set_up_plain() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
@@ -131,8 +132,8 @@ Answer set_up_plain() {
     ROUTINE(0x8011273C, 7) {
         frame.open();
         self = a0;
-        CALL(resident_80051B70(self, set_up_argument, plain_set_up_id), 0x80112758, 7);
-        face_nowhere(self);
+        CALL(resident_80051B70(self, set_up_argument, plain_set_up_a2), 0x80112758, 7);
+        clear_54_56_58(self);
         return frame.ret();
     }
 }
@@ -143,9 +144,9 @@ Answer set_up_plain() {
 using namespace stage_i::prop_set_ups;
 
 BODY(stage_i, func_801120BC, set_up_gated());
-BODY(stage_i, func_80112218, set_up_with_sizes());
-BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, first_entry));
-BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, common_entry));
+BODY(stage_i, func_80112218, set_up_with_halves());
+BODY(stage_i, func_80112394, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, entry_2));
+BODY(stage_i, func_80112488, set_up_sprite(resource_ptr_table[0], image_ptr_table.address, entry_356));
 BODY(stage_i, func_80112598, set_up_at_position());
 BODY(stage_i, func_8011273C, set_up_plain());
-BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, late_entry));
+BODY(stage_i, func_801127C0, set_up_sprite(resource_800ECF80, stage_sprite_descriptors, entry_1));

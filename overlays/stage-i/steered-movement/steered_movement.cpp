@@ -1,5 +1,5 @@
-// The steered movement of stage I's actor across the square: a set-up, a scripted advance into the square,
-// then steering under the controller with a speed step of its own, its speeds taken from a profile table. Around every
+// The steered movement of stage I's actor across the square: a set-up, a scripted advance of 90 frames, then
+// steering under the controller with a speed step of its own, its speeds taken from a profile table. Around every
 // frame it reports how far the actor moved in x and z.
 #include "game/input.h"
 #include "game/mode.h"
@@ -24,7 +24,7 @@ enum Phase : u8 { set_up, scripted_advance, steering };
 constexpr u16 advance_frames = 90;
 constexpr s32 advance_step = 20;       // z units a frame
 constexpr s32 advance_speed = 0x1400;  // the advance's speed; above it, the state change takes state_232
-constexpr int state_231 = 231, state_232 = 232, state_mode = 4;
+constexpr int state_231 = 231, state_232 = 232, state_a2 = 4;
 constexpr u8 skip_advance_value = 5;  // of progress_800BF871: the actor starts steering at once
 constexpr u16 moving_call_pacing =
     7;  // resident_80074590 (128) on the frames with these bits of frame_counter 0, while it moves
@@ -35,7 +35,7 @@ constexpr int profile_end_argument = 104;
 constexpr Array<SpeedProfile> first_profiles{0x801186C8}, second_profiles{0x801186D8};
 constexpr u8 first_base_choice = 0xFF;
 
-constexpr s32 timed_input_level = 3;
+constexpr s32 timed_input_strength = 3;
 constexpr s32 strength_2_top_speed = 0x2800, strength_0_and_1_top_speed = 0x1400;
 constexpr s32 over_top_braking_less = 576;              // above the top speed it falls by the braking less this
 constexpr s32 behind_first = 1537, behind_span = 1023;  // (target - heading) & 0xFFF in 1537..2559 is behind
@@ -106,7 +106,7 @@ Answer steer_and_pace() {
         if (value == 0) goto top_speed;
 
         BLOCK(0x8010E864, 10);
-        self->input_strength() = timed_input_level;
+        self->input_strength() = timed_input_strength;
         value = self->input_direction() & InputDirection::angle;
         other = u16(self->frame_timer() - 1);
         self->frame_timer() = other;
@@ -330,7 +330,7 @@ Answer steered_move() {
     begin:
         BLOCK(0x8010EBD4, 5);
         self->profile_index() = 0;
-        CALL(resident_object_change_state(self, state_231, state_mode), 0x8010EBE8, 10);
+        CALL(resident_object_change_state(self, state_231, state_a2), 0x8010EBE8, 10);
         self->frame_timer() = advance_frames;
         other = u16(self->heading());
         a0 = area_number.address;
@@ -394,7 +394,7 @@ Answer steered_move() {
         a1 = state_231;
     change_state:
         JOIN(0x8010ECF0, 2);
-        CALL(resident_object_change_state(a0, a1, state_mode), 0x8010ECF8, 4);
+        CALL(resident_object_change_state(a0, a1, state_a2), 0x8010ECF8, 4);
         value = self->speed();
         {
             const bool still = value == 0;

@@ -7,7 +7,7 @@ namespace stage_i_steered {
 namespace {
 
 constexpr int set_up_mode = 4, idle_mode = 2;
-constexpr int start_walking_mode = 1;
+constexpr int start_walking_a1 = 1;   // of resident_80054E80
 constexpr u8 running_sub_states = 4;  // sub-states 1 to 3 run the frame; above, only the ground
 
 Answer stand() {
@@ -82,7 +82,7 @@ Answer stand() {
         BLOCK(0x8010E2A8, 6);
         self->state() = ActorSetState::moving;
         self->sub_state() = 0;
-        CALL(resident_80054E80(self, start_walking_mode), 0x8010E2C0, 13);
+        CALL(resident_80054E80(self, start_walking_a1), 0x8010E2C0, 13);
         CALL(spawn_at_actor_position(self, spot), 0x8010E2F4, 3);
         if (answer != 0) {
             BLOCK(0x8010E300, 4);

@@ -1,19 +1,19 @@
-// A state of the steered actor with two timed sequences in its sub-state: sub-states 0 and 1 set an object state and
-// keep the actor walking in its current direction, on the ground or falling onto it, for a count of frames before it
-// goes back to standing; sub-states 2 and 3 do the same with the progress byte 0x800BF80E cleared at the start and set
-// at the end, and end in main state 4.
+// A timed sequence of the steered actor, in two phases of two sub-states: in its first phase (sub-states 0 and 1) it
+// sets an object state and keeps the actor walking in its current direction, on the ground or falling onto it, for a
+// count of frames before it goes back to standing; its second phase (sub-states 2 and 3) does the same with the
+// progress byte 0x800BF80E cleared at the start and set at the end, and ends in main state 4.
 #include "game/compare_tree.h"
 #include "overlays/stage-i/steered-states/steered_states.h"
 
 namespace stage_i_steered {
 namespace {
 
-enum TimedSequence : u8 { first_start, first_run, second_start, second_run };
+enum TimedSequence : u8 { first_phase_start, first_phase_run, second_phase_start, second_phase_run };
 
 constexpr u8 object_state_E0 = 0xE0, object_state_DF = 0xDF, state_mode = 4, sequence_id = 0x3A;
-constexpr u8 first_frames = 30, forced_level = 3;
-constexpr u16 second_frames = 30, first_effect_countdown = 7;
-constexpr s16 y_step = 10;  // added to the integer half of y on every frame of the first sequence
+constexpr u8 first_phase_frames = 30, forced_strength = 3;
+constexpr u16 second_phase_frames = 30, step_timer_start = 7;
+constexpr s16 y_step = 10;  // added to the integer half of y on every frame of the first phase
 
 Answer run_timed_sequences() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -27,7 +27,7 @@ Answer run_timed_sequences() {
         step = self->sub_state();
         RUN(0x8010C9FC, 0x8010CA28, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(first_start) {
+        WHEN(first_phase_start) {
             BLOCK(0x8010CA30, 2);
             self->phase() = 0;
             CALL(resident_80053D90(self), 0x8010CA38, 2);
@@ -35,26 +35,26 @@ Answer run_timed_sequences() {
             CALL(resident_object_change_state(self, object_state_E0, state_mode), 0x8010CA50, 4);
             CALL(resident_80074590(sequence_id, 0, 0), 0x8010CA60, 9);
             {
-                // The sub-state is read before the stores, as in the second sequence's set-up.
+                // The sub-state is read before the stores, as in the second phase's set-up.
                 const u8 next = self->sub_state() + 1;
-                self->drift_frames() = first_frames;
+                self->first_phase_timer() = first_phase_frames;
                 self->step() = 0;
-                self->timer() = first_effect_countdown;  // the step effects count it down
+                self->timer() = step_timer_start;  // the step effects count it down
                 self->effect_alternate() = 0;
                 self->sub_state() = next;
             }
             goto walk_on;
         }
-        WHEN(first_run) goto walk_on;
-        WHEN(second_start) goto at_0x8010CB84;
-        WHEN(second_run) goto at_0x8010CBD8;
+        WHEN(first_phase_run) goto walk_on;
+        WHEN(second_phase_start) goto at_0x8010CB84;
+        WHEN(second_phase_run) goto at_0x8010CBD8;
         else goto leave;
 
     walk_on:
         // The last direction stays, with its no-direction bit cleared, at the strength of the direction buttons.
         JOIN(0x8010CA84, 7);
         v0 = self->input_direction();
-        self->input_level() = forced_level;
+        self->input_level() = forced_strength;
         self->input_direction() = v0 & InputDirection::angle;
         CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
@@ -89,7 +89,7 @@ Answer run_timed_sequences() {
         }
     count_walk:
         JOIN(0x8010CB60, 4);
-        v0 = self->drift_frames();  // read once, for the test and the count down
+        v0 = self->first_phase_timer();  // read once, for the test and the count down
         if (v0 != 0) goto walk_more;
         BLOCK(0x8010CB70, 3);
         self->state() = ActorSetState::standing;
@@ -97,7 +97,7 @@ Answer run_timed_sequences() {
         goto leave;
     walk_more:
         BLOCK(0x8010CB7C, 2);
-        self->drift_frames() = v0 - 1;
+        self->first_phase_timer() = v0 - 1;
         goto leave;
 
         BLOCK(0x8010CB84, 5);
@@ -109,7 +109,7 @@ Answer run_timed_sequences() {
         CALL(resident_80074590(sequence_id, 0, 0), 0x8010CBC0, 6);
         {
             const u8 next = self->sub_state() + 1;
-            self->timer() = second_frames;
+            self->timer() = second_phase_frames;
             self->sub_state() = next;
         }
         goto leave;

@@ -9,8 +9,8 @@ namespace stage_i_steered {
 namespace {
 
 constexpr int button_flag_stop_mode = 4, stop_mode = 8;
-constexpr u16 first_effect_countdown = 7;
-constexpr u16 turn_around_pacing = 3;  // the effect skips the frames whose count has both low bits clear
+constexpr u16 step_timer_start = 7;
+constexpr u16 turn_around_pacing = 3;  // the spawn skips the frames whose count has both low bits clear
 
 Answer walk() {
     constexpr Frame frame{40, 32, s0, ra};
@@ -30,7 +30,7 @@ Answer walk() {
 
     set_up:
         BLOCK(0x8010E3E8, 7);
-        self->effect_timer() = first_effect_countdown;
+        self->effect_timer() = step_timer_start;
         self->effect_alternate() = 0;
         self->step() = 0;
         self->sub_state() = self->sub_state() + 1;

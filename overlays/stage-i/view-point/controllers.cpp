@@ -18,8 +18,8 @@ enum SpotState : u8 { first_call, follow_spot };
 constexpr Table<u32> orbit_handlers{0x80108FE8};
 constexpr int orbit_state_count = 6;
 
-/// The alternative orbit radius and the half after it, which the set-up gives back (main_actor +0x1F4 and +0x1F6).
-constexpr s16 default_distance = 1280, default_value_6E = 160;
+/// What the set-up stores at main_actor +0x1F4 and +0x1F6.
+constexpr s16 value_1F4 = 1280, value_1F6 = 160;
 
 /// Orbit distances and elevations: the set-up's own, the set-up's when progress_800BF871 is 4 or more, and the close
 /// set-up's.
@@ -28,7 +28,7 @@ constexpr s16 set_up_elevation = 256, from_4_elevation = 0, close_elevation = 35
 constexpr s32 close_distance_term = 800;
 
 /// The scratch_1F800236 values that select the close set-up: 5 and 6.
-constexpr u8 first_close_value = 5, close_values = 2;
+constexpr u8 close_value_5 = 5, close_values = 2;
 /// The progress_800BF871 value from which the set-up takes the distance and elevation above, and the one whose orbit
 /// angle is the actor's heading itself.
 constexpr u8 progress_from_4 = 4, heading_angle_value = 5;
@@ -123,8 +123,8 @@ Answer run_orbit_controller() {
         CASE(0x8010AD64, 26) {
             // Set-up: the defaults, the orbit angle at the heading plus a half turn, then the close set-up, or the
             // start that progress_800BF871 below 4 or from 4 on selects.
-            record_800E8008->alternate_distance() = default_distance;
-            record_800E8008->half_6E() = default_value_6E;
+            record_800E8008->alternate_distance() = value_1F4;
+            record_800E8008->half_6E() = value_1F6;
             view = view_origin;
             camera_distance = set_up_distance;
             record->set_up_byte() = 0;
@@ -140,7 +140,7 @@ Answer run_orbit_controller() {
                 const s32 distance = camera_distance;
                 record->height_target() = u16(actor->y()) + (mul(v0, distance) >> 12);
             }
-            if (u32(scratch_1F800236 - first_close_value) >= close_values) goto not_close;
+            if (u32(scratch_1F800236 - close_value_5) >= close_values) goto not_close;
             BLOCK(0x8010ADF4, 12);
             record->elevation() = close_elevation;
             record->distance_term() = close_distance_term;

@@ -21,8 +21,8 @@ enum HeightMode : u8 { pin_under_parent, start_shake, shake };
 struct ViewPointController : Record800E8008 {
     FIELD(u8, clamped_height_mode, 0x05)  // HeightMode; not the camera's own byte +0x74
     FIELD(s16, height_target, 0x0E)
-    FIELD(u16, shake_base_12, 0x86)  // view_point +0x12 (view_second_point's y), as it was when the shake started
-    FIELD(u16, shake_base_y, 0x88)   // view_point's y (view_origin's), likewise
+    FIELD(u16, shake_base_12, 0x86)  // view_point +0x12, as it was when the shake started
+    FIELD(u16, shake_base_y, 0x88)   // view_point's y integer half, likewise
 };
 
 inline constexpr u8 radius_from_record = 1;

@@ -1,17 +1,17 @@
-// The step of an actor bound to an object of the following kind: while its bound object is ready and of that kind,
-// the object's own follow step runs on it.
+// The step of an actor bound to an object of kind 22: while its bound object has 4 in its +0x0C and is of that kind,
+// follow_parent runs on the actor and the object.
 #include "game/main_actor.h"
 
 namespace stage_j::bound_objects {
 namespace {
 
 /// What the bound object must show for the step to run.
-constexpr u8 required_byte_0C = 4, following_kind = 22;
+constexpr u8 required_byte_0C = 4, kind_22 = 22;
 
 constexpr Routine follow_parent{0x8010B0FC};
 
 /// a0: the actor; a2 goes on to the step untouched. Answers what the step answered, else 0.
-Answer step_on_following_link() {
+Answer step_on_kind_22_object() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> self{a0};
     constexpr Ref<Actor> bound{a1};
@@ -23,7 +23,7 @@ Answer step_on_following_link() {
         v0 = 0;
         if (bound->byte_0C() != required_byte_0C) goto finish;
         BLOCK(0x8010B44C, 4);
-        if (bound->kind() != following_kind) goto finish;
+        if (bound->kind() != kind_22) goto finish;
         BLOCK(0x8010B45C, 2);
         CALL(follow_parent(self, bound), 0x8010B464);
     finish:
@@ -35,4 +35,4 @@ Answer step_on_following_link() {
 }  // namespace
 }  // namespace stage_j::bound_objects
 
-BODY(stage_j, func_8010B42C, stage_j::bound_objects::step_on_following_link());
+BODY(stage_j, func_8010B42C, stage_j::bound_objects::step_on_kind_22_object());

@@ -10,42 +10,42 @@ using update::wrap;
 
 /// The layer's update has lowered sp by 8 and left the record in a3.
 constexpr Frame frame{8};
-constexpr Ref<Backdrop> self{a3};
+constexpr Ref<LayerRecord> self{a3};
 constexpr Int x{a0}, y{a1};
 
-/// This stage raises the layer by 80 pixels against the others.
-constexpr s32 layer_raise = 80;
+/// Subtracted from the vertical position.
+constexpr s32 vertical_term = 80;
 
-/// The span is read before the view's angle, and is the multiplier's first operand.
-void aim_x_from_heading() {
-    const s32 span = self->span_x();
-    const s32 heading = view_angle_y;
-    x = ((span + screen_width) >> 1) - fixed_mul(span, heading);
+/// The base is read before the view angle, and is the multiplier's first operand.
+void horizontal_position() {
+    const s32 base = self->base_x();
+    const s32 angle_y = view_angle_y;
+    x = ((base + screen_width) >> 1) - fixed_mul(base, angle_y);
 }
 
-void aim_y_from_view_half() {
-    const s32 span = self->span_y();
-    const s32 view_half = view_angle_x;  // the view point's s16 at +0x20
-    y = fixed_mul(span, view_half) + tile_size / 2 * self->rows() - layer_raise;
+void vertical_position() {
+    const s32 base = self->base_y();
+    const s32 angle_x = view_angle_x;
+    y = fixed_mul(base, angle_x) + tile_size / 2 * self->count_n() - vertical_term;
 }
 
-/// Answers 1 whether or not the countdown has run out.
+/// Answers 1 whether or not the delay byte has run out.
 Answer place_layer() {
     ROUTINE(0x801141D4, 12) {
-        aim_x_from_heading();
-        RUN(0x80114204, 0x80114240, wrap(x, self->wrap_width(), 2));
+        horizontal_position();
+        RUN(0x80114204, 0x80114240, wrap(x, self->width(), 2));
         JOIN(0x80114248, 13);
-        aim_y_from_view_half();
-        RUN(0x8011427C, 0x801142B8, wrap(y, self->wrap_height(), 1));
+        vertical_position();
+        RUN(0x8011427C, 0x801142B8, wrap(y, self->height(), 1));
         JOIN(0x801142BC, 7);
         v0 = 1;
-        if (--self->countdown() <= 0) {
+        if (--self->delay() <= 0) {
             BLOCK(0x801142D8, 1);
             self->ready() = u8(v0);
         }
         JOIN(0x801142DC, 4);
-        self->scroll_x() = x;
-        self->scroll_y() = y;
+        self->screen_x() = x;
+        self->screen_y() = y;
         return frame.ret();
     }
 }

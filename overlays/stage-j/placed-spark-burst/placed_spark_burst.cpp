@@ -1,5 +1,5 @@
-// The placed spark burst: 21 sparks that spread out, rise and fall and fade for 50 frames about the point where the
-// spawner put the effect. It is drawn by the spark burst's drawer, with a narrower spread.
+// The placed spark burst: 21 sparks that spread out and fade for 50 frames about the point where the spawner put the
+// effect. It is drawn as the spark burst's drawer draws, with its own shifts.
 #include "game/compare_tree.h"
 #include "game/effects.h"
 #include "game/services.h"

@@ -36,20 +36,20 @@ Answer set_up_unit_span() {
         frame.open();
         selector = s16(selector);
         v0 = 1;
-        if (s32(selector) == 1) goto second;
+        if (s32(selector) == 1) goto selector_is_1;
         BLOCK(0x80118D58, 3);
         v0 = s32(selector) < 2;
-        if (v0 == 0) goto above_second;
+        if (v0 == 0) goto above_1;
         BLOCK(0x80118D64, 2);
         if (s32(selector) != 0) goto back;
         BLOCK(0x80118D6C, 5);
         choose(selector_0);
         goto set_up;
 
-    above_second:
+    above_1:
         BLOCK(0x80118D80, 3);
         v0 = 2;
-        if (s32(selector) == 2) goto third;
+        if (s32(selector) == 2) goto selector_is_2;
         BLOCK(0x80118D8C, 2);
         v0 = 3;
         if (s32(selector) != 3) goto back;
@@ -57,12 +57,12 @@ Answer set_up_unit_span() {
         choose(selector_3);
         goto set_up;
 
-    third:
+    selector_is_2:
         BLOCK(0x80118DA8, 5);
         choose(selector_2);
         goto set_up;
 
-    second:
+    selector_is_1:
         BLOCK(0x80118DBC, 4);
         choose(selector_1);
 
@@ -79,7 +79,7 @@ Answer set_up_unit_span() {
 }
 
 constexpr Address registered_table = 0x801271F4;
-constexpr s32 first_argument = 10, third_argument = 16;
+constexpr s32 a0_value = 10, a2_value = 16;
 
 /// No arguments.
 Answer register_table() {
@@ -87,7 +87,7 @@ Answer register_table() {
 
     ROUTINE(0x80118E28, 9) {
         frame.open();
-        CALL(resident_80075448(first_argument, registered_table, third_argument, setup_arg_half), 0x80118E4C, 3);
+        CALL(resident_80075448(a0_value, registered_table, a2_value, setup_arg_half), 0x80118E4C, 3);
         return frame.ret();
     }
 }

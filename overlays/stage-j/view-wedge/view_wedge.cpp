@@ -14,8 +14,8 @@ constexpr s32 wedge_length = 20480, half_angle = 606;
 
 constexpr Routine cover_triangle{0x80110CF8};
 
-/// The wedge's three points: the viewpoint, then the left and the right point, in ground units and then in cells.
-constexpr LocalRecord<NarrowCorner> first_point{16}, left_point{24}, right_point{32};
+/// The wedge's three points: P0 at the viewpoint, then the left and the right point, in ground units and then in cells.
+constexpr LocalRecord<NarrowCorner> point_0{16}, left_point{24}, right_point{32};
 
 /// A far point's x or z: the viewpoint's, read back unsigned, and the wedge's length along the sine or cosine.
 void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
@@ -28,7 +28,7 @@ void reach_from(Cell<s16> target, s32 along, Cell<s16> from) {
 /// first, then their z.
 void finish_half_wedge(s32 tilted_x, s32 tilted_z) {
     const s32 dx = wedge_setback(tilted_x, view_wedge_length), dz = wedge_setback(tilted_z, view_wedge_length);
-    const Ptr<NarrowCorner> points[] = {first_point, left_point, right_point};
+    const Ptr<NarrowCorner> points[] = {point_0, left_point, right_point};
     for (const auto& point : points) point->x() = point->x() - dx;
     for (const auto& point : points) point->z() = point->z() - dz;
     for (const auto& point : points) point->x() = divide_by<cell_size>(point->x());
@@ -52,21 +52,21 @@ Answer list_cells_in_view() {
         view_wedge_length = wedge_length;
         view_wedge_half_angle = half_angle;
         angle = (view_direction() - half_angle) & angle_mask;
-        first_point->z() = u16(view_position->z());
-        first_point->x() = u16(view_position->x());
+        point_0->z() = u16(view_position->z());
+        point_0->x() = u16(view_position->x());
         CALL(resident_sin(angle), 0x80110A84, 10);
-        reach_from(left_point->x(), sine, first_point->x());
+        reach_from(left_point->x(), sine, point_0->x());
         CALL(resident_cos(angle), 0x80110AAC, 15);
-        reach_from(left_point->z(), cosine, first_point->z());
+        reach_from(left_point->z(), cosine, point_0->z());
         {
             const s32 heading = view_heading;
             const s32 stored_half_angle = view_wedge_half_angle;
             angle = (stored_half_angle - heading) & angle_mask;
         }
         CALL(resident_sin(angle), 0x80110AE8, 10);
-        reach_from(right_point->x(), sine, first_point->x());
+        reach_from(right_point->x(), sine, point_0->x());
         CALL(resident_cos(angle), 0x80110B10, 10);
-        reach_from(right_point->z(), cosine, first_point->z());
+        reach_from(right_point->z(), cosine, point_0->z());
 
         // Only the size of the tilt counts.
         CALL(resident_sin(view_tilt), 0x80110B38, 3);
@@ -82,7 +82,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(angle), 0x80110B6C, 91);
         finish_half_wedge(tilted_x, fixed_mul(cosine, tilt));
         list->count() = 0;
-        CALL(cover_triangle(list, first_point, left_point, right_point), 0x80110CD8, 8);
+        CALL(cover_triangle(list, point_0, left_point, right_point), 0x80110CD8, 8);
         return frame.ret();
     }
 }

@@ -8,7 +8,7 @@ constexpr Address probe_ground = 0x8010C4C4, move_on_stage = 0x8010C674;
 constexpr Address stage_i_ground_query = 0x80117B24, stage_i_collision_push_out = 0x8011778C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place ground_contact = self.u8(0x29), attribute = self.u16(0x6A), fall = self.s16(0x50),
-                probe_height = self.u16(0x62), reach = self.s16(0x80), status = self.s16(0x17E),
+                probe_height = self.u16(0x62), probe_distance = self.s16(0x80), status = self.s16(0x17E),
                 heading = self.u16(0x56);
 constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 constexpr Place height = mem.u16(0x1F8001A4), flags = mem.u16(0x1F8001A6), kept_height = mem.u16(0x1F80019E);
@@ -18,8 +18,8 @@ Call probe_at(s32 x, s32 z) {
 }
 
 TEST(GroundProbe, LooksUnderAheadAndBehind) {
-    const Values start{{probe_height, 40}, {reach, 100}, {heading, 0x400}, {fall, 900},
-                       {attribute, 7},     {height, 55}, {flags, 0x321}};
+    const Values start{{probe_height, 40}, {probe_distance, 100}, {heading, 0x400}, {fall, 900},
+                       {attribute, 7},     {height, 55},          {flags, 0x321}};
     const Values landed{{ground_contact, 0x81}, {fall, 0}, {attribute, 0x321}, {kept_height, 55}};
     // Heading a quarter turn: sin 1, cos 0, so ahead is z -100.
     play({"stage-i-01", probe_ground, {self}, start, {{resident_sin, 4096}, {resident_cos, 0}}},
@@ -55,7 +55,7 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
          });
 }
 
-TEST(GroundProbe, ASmallActorHalvesItsReachTowardZero) {
+TEST(GroundProbe, ANegative17EHalvesTheProbeDistanceTowardZero) {
     const Values start{{probe_height, 40}, {status, -1}};
     play({"stage-i-01",
           probe_ground,
@@ -63,14 +63,14 @@ TEST(GroundProbe, ASmallActorHalvesItsReachTowardZero) {
           start,
           {{resident_sin, 4096}, {resident_cos, 0}, {stage_i_ground_query, {0, 0, 0}}}},
          {
-             {"reach 7",
-              {reach, 7},
+             {"distance 7",
+              {probe_distance, 7},
               {},
               {stage_i_ground_query, resident_sin, resident_cos, probe_at(0, -3), probe_at(0, 3)},
               {ground_contact, 0},
               0},
-             {"reach -3",
-              {reach, -3},
+             {"distance -3",
+              {probe_distance, -3},
               {},
               {stage_i_ground_query, resident_sin, resident_cos, probe_at(0, 1), probe_at(0, -1)},
               {ground_contact, 0},

@@ -56,25 +56,25 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
          });
 }
 
-TEST(TravelState, TwoCallsAndDownOnTheSeventeenthCall) {
+TEST(TravelState, TwoCallsAndSubStateTwoOnTheSeventeenthCall) {
     Machine machine("stage-i-01");
-    int calls = 0, effect_calls = 0;
+    int calls = 0, calls_80074590 = 0;
     while (machine[sub_state] != 2 && calls < 20) {
         machine.call(travel, self);
         ++calls;
-        effect_calls += machine.count(resident_80074590);
+        calls_80074590 += machine.count(resident_80074590);
     }
     EXPECT_EQ(calls, 17);
-    EXPECT_EQ(effect_calls, 2);
+    EXPECT_EQ(calls_80074590, 2);
 }
 
-// The stage's own fall: 864 a frame up to 15872, and the landing effect on landing from above 5120.
-TEST(StageFall, TurnAndFaceStatesEndWithIt) {
+// The fall and landing step: 864 more a call up to 15872, and resident_80074590 (3, 0, 0) on landing from above 5120.
+TEST(FallAndLandingStep, TheTurnAndFaceStatesEndWithIt) {
     const Rows rows{
         {"falls", {fall, 1000}, {}, {etc, probe_ground}, {{fall, 1864}, {fine_y, 1864 << 8}}},
         {"up to the cap", {fall, 15008}, {}, {etc, probe_ground}, {{fall, 15872}, {fine_y, 15872 << 8}}},
         {"past it", {fall, 15009}, {}, {etc, probe_ground}, {{fall, 15872}, {fine_y, 15872 << 8}}},
-        {"a landing at 0x1400, without the landing effect",
+        {"a landing at 5120, without the call",
          {{fall, 5120}, {ground_contact, 0x81}},
          {},
          {etc, probe_ground},

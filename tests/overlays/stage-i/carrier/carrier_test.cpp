@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), child = record(1), first_effect = record(2), second_effect = record(3),
-                 owner = record(4), rider{0x800E7E80};
+constexpr Record self = record(0), child = record(1), effect_E8 = record(2), effect_F8 = record(3), owner = record(4),
+                 rider{0x800E7E80};
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80041718 = 0x80041718,
                   resident_8003315C = 0x8003315C, resident_8004190C = 0x8004190C, resident_80074590 = 0x80074590,
                   resident_800518FC = 0x800518FC, resident_80041768 = 0x80041768, resident_8003116C = 0x8003116C,
@@ -26,8 +26,8 @@ const Values riding{{life, 1},
                     {self.s16(0x84), 90},
                     {height, -1568},
                     {view_offset, 800},
-                    {self.u32(0xE8), first_effect},
-                    {self.u32(0xF8), second_effect}};
+                    {self.u32(0xE8), effect_E8},
+                    {self.u32(0xF8), effect_F8}};
 /// A standing rider: the still motion and no effect.
 const Calls standing{{resident_800518FC, self}, {resident_80041768, self, 0, 5}};
 
@@ -53,7 +53,7 @@ TEST(StageICarrier, LifecycleAndSetUp) {
               .answers = {resident_8003315C, child},
               .calls = set_up,
               .stores = placed + Values{{life, 1}, {child.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
-             {.name = "set up with progress_800BF871 at 5 starts at the first event",
+             {.name = "set up with progress_800BF871 at 5 starts at step 3",
               .given = {progress_871, 5},
               .calls = set_up,
               .stores = placed + Values{{life, 1}, {self.s16(0x84), 90}, {airborne, 0}, {step, 3}, {pause, 90}}},
@@ -77,8 +77,8 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
          });
 }
 
-// Back from the landing's first call of resident_80074590: the step byte is read again for its S + 1, whatever v1 holds
-// by then.
+// Back from the landing's call of resident_80074590 (13, -4, 0): the step byte is read again for its S + 1, whatever v1
+// holds by then.
 TEST(StageICarrier, LandingResumedAfterItsFirstCall) {
     play({"stage-i-01",
           0x80112AC4,
@@ -105,7 +105,7 @@ TEST(StageICarrier, SequenceSteps) {
               {},
               {{resident_8004190C, self}, {resident_80074590, 1, 8, 0}, {resident_80074590, 10, 5, 0}, standing},
               {{step, 1}, {speed, -12288}}},
-             {.name = "first rise",
+             {.name = "the jump's first call",
               .given = {{step, 1}, {speed, -12288}},
               .holds = {{step, 1}, {speed, -11424}, {height, -1613}, {airborne, 1}}},
              {.name = "speed limit",
@@ -125,9 +125,9 @@ TEST(StageICarrier, SequenceSteps) {
              {.name = "waits while the rider lands",
               .given = {{step, 2}, {landing, 1}},
               .holds = {{view_offset, 720}, {step, 2}}},
-             {.name = "first event", .given = {step, 3}, .holds = {{step, 4}, {event, 1}, {pause, 90}}},
+             {.name = "event word 1", .given = {step, 3}, .holds = {{step, 4}, {event, 1}, {pause, 90}}},
              {.name = "pausing", .given = {{step, 4}, {pause, 2}}, .holds = {{pause, 1}, {step, 4}, {event, 0}}},
-             {.name = "second event",
+             {.name = "event word 2",
               .given = {{step, 4}, {pause, 1}},
               .holds = {{pause, 0}, {step, 5}, {cue, 2}, {event, 2}}},
              {.name = "a pause of 0 wraps", .given = {{step, 4}, {pause, 0}}, .holds = {{pause, 65535}, {step, 4}}},
@@ -168,10 +168,8 @@ TEST(StageICarrier, OneJumpFromCueToLanding) {
 }
 
 TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
-    const Values effect_records{{first_effect.s32(0x2C), -5},
-                                {second_effect.s32(0x2C), 2},
-                                {first_effect.s32(0x34), 1},
-                                {second_effect.s32(0x34), 2}};
+    const Values effect_records{
+        {effect_E8.s32(0x2C), -5}, {effect_F8.s32(0x2C), 2}, {effect_E8.s32(0x34), 1}, {effect_F8.s32(0x34), 2}};
     const Call raised{resident_8003116C, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
     play({"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{step, 9}}},
          {
@@ -225,12 +223,12 @@ TEST(StageICarrier, Spawner) {
 
 TEST(StageICarrier, SupportRoutines) {
     play({"stage-i-01", 0x80112F78, {self}}, {{"ground effect on its own",
-                                               {{self.u32(0xE8), first_effect},
-                                                {self.u32(0xF8), second_effect},
-                                                {first_effect.s32(0x2C), -7},
-                                                {second_effect.s32(0x2C), 2},
-                                                {first_effect.s32(0x34), 4},
-                                                {second_effect.s32(0x34), 5},
+                                               {{self.u32(0xE8), effect_E8},
+                                                {self.u32(0xF8), effect_F8},
+                                                {effect_E8.s32(0x2C), -7},
+                                                {effect_F8.s32(0x2C), 2},
+                                                {effect_E8.s32(0x34), 4},
+                                                {effect_F8.s32(0x34), 5},
                                                 {self.s16(0x32), 10},
                                                 {self.s16(0x84), 90}},
                                                {resident_8003116C, 0x55},

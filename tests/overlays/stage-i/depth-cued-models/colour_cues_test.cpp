@@ -54,18 +54,18 @@ Rows distance_rows(const Values& turned_ahead, const Values& turned_quarter) {
     return rows;
 }
 
-TEST(ColourCues, CueByTwiceASlot) {
+TEST(ColourCues, CueByTwiceADepthIndex) {
     play({"stage-i-01", cue_by_depth_index, {0, colour}, {word, 0x2C808080}, {gte::dpcs, 0x2C404040}},
-         {{.name = "nearest",
+         {{.name = "index 0",
            .holds = {{a0, 0}, {word, 0x2C404040}},
            .result = 0x2C808080,
            .commands = {{gte::dpcs, with({{gte::ir0, 0}, {gte::rgbc, 0x2C808080}})}}},
-          {.name = "middle",
+          {.name = "index 1000",
            .given = {a0, 1000},
            .holds = {a0, 2000},
            .result = 0x2C808080,
            .commands = {{gte::dpcs, with({gte::ir0, 2000})}}},
-          {.name = "the far colour",
+          {.name = "index 2048: the far colour",
            .given = {a0, 2048},
            .holds = only({{a0, 4096}, {word, 0x2C404040}}),
            .result = 0x2C808080,

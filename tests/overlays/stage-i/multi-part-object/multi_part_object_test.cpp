@@ -8,10 +8,11 @@ constexpr Record parts[] = {record(1), record(2), record(3), record(4), record(5
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, run_machines = 0x80110D40, resident_80074590 = 0x80074590,
                   resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194, resident_8007302C = 0x8007302C;
-constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
-                byte_46 = self.u8(0x46), changed = self.s16(0x60), stack_count = mem.s16(0x800ED098),
-                progress_871 = mem.u8(0x800BF871), progress_800BF8FC = mem.u8(0x800BF8FC),
-                event_step = mem.u8(0x800BFA28), progress_818 = mem.u8(0x800BF818), progress_850 = mem.u32(0x800BF850);
+constexpr Place life = self.u8(4), machine_5 = self.u8(5), machine_6 = self.u8(6), machine_7 = self.u8(7),
+                timer = self.u16(0x40), byte_46 = self.u8(0x46), changed = self.s16(0x60),
+                stack_count = mem.s16(0x800ED098), progress_871 = mem.u8(0x800BF871),
+                progress_800BF8FC = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
+                progress_818 = mem.u8(0x800BF818), progress_850 = mem.u32(0x800BF850);
 
 Values linked_parts() {
     return {{self.u32(0xC0), {parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]}}};
@@ -89,15 +90,15 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
         });
 }
 
-TEST(StageIMultiPartObject, FirstMachine) {
+TEST(StageIMultiPartObject, MachineOfByte5) {
     const Values scene =
         linked_parts()
         + Values{
             {mem.u32(0x801092A4), {0x80110D84, 0x80110DD0, 0x80110DFC, 0x80110E1C, 0x80110ECC, 0x80110EEC, 0x80110F18}},
-            {second, 2},
-            {third, 2}};
+            {machine_6, 2},
+            {machine_7, 2}};
     const Values writes{{byte_46, 1},
-                        {first, 4},
+                        {machine_5, 4},
                         {mem.u8(0x1F800137), 2},
                         {mem.u8(0x1F800236), 1},
                         {mem.u8(0x800BF839), 1},
@@ -106,63 +107,79 @@ TEST(StageIMultiPartObject, FirstMachine) {
     const Calls writes_call{{resident_80074590, 0x17, 0, 15, 2}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
-             {"the first step hands part 1 to resident_80072FE0",
-              {first, 0},
+             {"step 0 hands part 1 to resident_80072FE0",
+              {machine_5, 0},
               {},
               {{resident_80072FE0, self, parts[1]}},
-              only({{timer, 15}, {byte_46, 1}, {first, 1}})},
-             {"else waits", {{first, 0}, {progress_871, 2}}, {}, {}, only({first, 3})},
-             {"holds", {{first, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
-             {"held sixteen calls", {{first, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {first, 2}})},
+              only({{timer, 15}, {byte_46, 1}, {machine_5, 1}})},
+             {"else waits", {{machine_5, 0}, {progress_871, 2}}, {}, {}, only({machine_5, 3})},
+             {"counts down", {{machine_5, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
+             {"counted sixteen calls", {{machine_5, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {machine_5, 2}})},
              {"resident_80073194 done",
-              {first, 2},
+              {machine_5, 2},
               {resident_80073194, 1},
               {{resident_80073194, self, parts[1]}},
-              only({first, 3})},
-             {"resident_80073194 not done", {first, 2}, {}, {{resident_80073194, self, parts[1]}}, only()},
-             {"+0x6A high byte 0x20", {{first, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_call, only(writes)},
-             {"its upper bits", {{first, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_call, only(writes)},
-             {"a low bit", {{first, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
-             {"another kind", {{first, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
+              only({machine_5, 3})},
+             {"resident_80073194 not done", {machine_5, 2}, {}, {{resident_80073194, self, parts[1]}}, only()},
+             {"+0x6A high byte 0x20", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2000}}, {}, writes_call, only(writes)},
+             {"its upper bits", {{machine_5, 3}, {main_actor.u16(0x6A), 0x20E0}}, {}, writes_call, only(writes)},
+             {"a low bit", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2001}}, {}, {}, only()},
+             {"another kind", {{machine_5, 3}, {main_actor.u16(0x6A), 0x2100}}, {}, {}, only()},
              {"main actor +0x17B set",
-              {{first, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}},
+              {{machine_5, 3}, {main_actor.u16(0x6A), 0x2000}, {main_actor.u8(0x17B), 1}},
               {},
               {},
               only()},
              {"event step 2: step 5, part 1 +0xA = -768",
-              {{first, 3}, {event_step, 2}},
+              {{machine_5, 3}, {event_step, 2}},
               {},
               {},
-              only({{first, 5}, {parts[1].s16(0xA), -768}})},
-             {"answers", {first, 4}, {resident_8007302C, 1}, {{resident_8007302C, self, parts[1]}}, only({first, 5})},
-             {"event step 3: the second count", {{first, 5}, {event_step, 3}}, {}, {}, only({{timer, 60}, {first, 6}})},
-             {"before step 3", {{first, 5}, {event_step, 2}}, {}, {}, only()},
+              only({{machine_5, 5}, {parts[1].s16(0xA), -768}})},
+             {"answers",
+              {machine_5, 4},
+              {resident_8007302C, 1},
+              {{resident_8007302C, self, parts[1]}},
+              only({machine_5, 5})},
+             {"event step 3: the count of 60",
+              {{machine_5, 5}, {event_step, 3}},
+              {},
+              {},
+              only({{timer, 60}, {machine_5, 6}})},
+             {"before step 3", {{machine_5, 5}, {event_step, 2}}, {}, {}, only()},
              {"back to waiting",
-              {{first, 6}, {timer, 0}, {parts[1].s16(0xA), -768}},
+              {{machine_5, 6}, {timer, 0}, {parts[1].s16(0xA), -768}},
               {},
               {},
-              only({{timer, 0xFFFF}, {first, 3}, {parts[1].s16(0xA), 0}})},
+              only({{timer, 0xFFFF}, {machine_5, 3}, {parts[1].s16(0xA), 0}})},
          });
 }
 
-TEST(StageIMultiPartObject, LaterMachinesWaitOnTheProgressByteAndWord) {
-    const Values scene = linked_parts() + Values{{first, 7}, {byte_46, 1}, {progress_818, 1}};
+TEST(StageIMultiPartObject, MachinesOfBytes6And7WaitOnTheProgressByteAndWord) {
+    const Values scene = linked_parts() + Values{{machine_5, 7}, {byte_46, 1}, {progress_818, 1}};
     play({"stage-i-01", 0x80110D40, {self}, scene},
          {
-             {"second", {progress_850, 1}, {}, {{resident_80074590, 0x17, 0, 15}}, only({{second, 1}, {byte_46, 0}})},
-             {"third", {progress_850, 2}, {}, {{resident_80074590, 0x17, 0, 15, 1}}, only({{third, 1}, {byte_46, 0}})},
+             {"word 1 starts the +6 machine",
+              {progress_850, 1},
+              {},
+              {{resident_80074590, 0x17, 0, 15}},
+              only({{machine_6, 1}, {byte_46, 0}})},
+             {"word 2 starts the +7 machine",
+              {progress_850, 2},
+              {},
+              {{resident_80074590, 0x17, 0, 15, 1}},
+              only({{machine_7, 1}, {byte_46, 0}})},
              {"0x800BF818 not 1", {{progress_850, 2}, {progress_818, 2}}, {}, {}, only()},
-             {"third done",
-              {{second, 2}, {third, 1}},
+             {"+7 machine done",
+              {{machine_6, 2}, {machine_7, 1}},
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[3]}},
-              only({{third, 2}, {progress_818, 0}})},
-             {"second running, third selecting",
-              {{second, 1}, {progress_850, 2}},
+              only({{machine_7, 2}, {progress_818, 0}})},
+             {"+6 machine running, +7 selecting",
+              {{machine_6, 1}, {progress_850, 2}},
               {resident_8007302C, 1},
               {{resident_8007302C, self, parts[2]}},
-              only({{second, 2}, {progress_818, 0}})},
-             {"both finished", {{second, 2}, {third, 2}, {progress_850, 1}}, {}, {}, only()},
+              only({{machine_6, 2}, {progress_818, 0}})},
+             {"both finished", {{machine_6, 2}, {machine_7, 2}, {progress_850, 1}}, {}, {}, only()},
          });
 }
 
@@ -185,7 +202,7 @@ TEST(StageIMultiPartObject, FillsEachPartInTheListsOrder) {
                         {part.u8(0x3F), 16},   {object.u16(0x60), 0}}));
 }
 
-TEST(StageIMultiPartObject, FirstMachineStepOutsideTheBodyLeavesToTheHost) {
+TEST(StageIMultiPartObject, Machine5StepOutsideTheBodyLeavesToTheHost) {
     Machine machine("stage-i-01");
     const Record object = machine.record();
     machine.given({{mem.u32(0x801092A4), {0x80110D84, 0x80012340}}, {object.u8(5), 1}});

@@ -64,7 +64,7 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
     }
 }
 
-TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
+TEST(PropSetUps, SpriteSetUpsStoreTheResourceBeforeTheCallAndCloseAfter) {
     struct SpriteSetUp {
         Address entry, resource, table;
         Word table_entry;
@@ -93,26 +93,26 @@ TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
     }
 }
 
-TEST(PropSetUps, GatedModelOnlyFromByte871At4) {
+TEST(PropSetUps, TheGatedSetUpCallsOnlyFromByte871At4) {
     const Place progress_871 = mem.u8(0x800BF871);
-    const Values attached{{self.u8(0xBF), 1}, {self.u16(0x50), 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 0x345}};
+    const Values written{{self.u8(0xBF), 1}, {self.u16(0x50), 0}, {self.u8(0x46), 1}, {self.u16(0x5A), 0x345}};
     play({"stage-i-01", 0x801120BC, {self}, {{self.u16(0x56), 0x345}, {self.u16(0x50), 9}}},
          {
              {"0x800BF871 at 3: state 3 at once", {progress_871, 3}, {}, {}, only({self.u8(4), 3})},
-             {"0x800BF871 at 4", {progress_871, 4}, {}, {{resident_80051B70, self, 12, 11}}, {}, any, attached},
+             {"0x800BF871 at 4", {progress_871, 4}, {}, {{resident_80051B70, self, 12, 11}}, {}, any, written},
              {"0x800BF871 at 255 counts as above",
               {progress_871, 255},
               {},
               {{resident_80051B70, self, 12, 11}},
               {},
               any,
-              attached},
+              written},
          });
 }
 
-TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
+TEST(PropSetUps, SetUpsOn80051B70WriteTheirFieldsInOrder) {
     const Values fractions{{self.u16(0x2C), 0x1111}, {self.u16(0x30), 0x2222}, {self.u16(0x34), 0x3333}};
-    play({"stage-i-02", 0x80112218, {self}}, {{"the four sizes",
+    play({"stage-i-02", 0x80112218, {self}}, {{"the four halves from +0x80",
                                                {},
                                                {},
                                                {{resident_80051B70, self, 12, 10}},

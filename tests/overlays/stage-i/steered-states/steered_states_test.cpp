@@ -51,20 +51,20 @@ TEST(SteeredStates, LandOrFallAfterTheProbe) {
     }
 }
 
-// The first timed sequence takes the last direction before it forces the strength, and its fall step reads the ground
-// byte afresh after the test that chooses the step effects, and it reads its frame count once to test it and count it
-// down; both set-ups read the sub-state before their stores.
+// The timed sequence's first phase takes the last direction before it forces the strength, and its fall step reads the
+// ground byte afresh after the test that chooses the step effects, and it reads its frame count once to test it and
+// count it down; both set-ups read the sub-state before their stores.
 TEST(TimedSequences, ReadsInTheOrderOfItsSteps) {
     play({"stage-i-01", 0x8010C9D8, {self}, {{sub_state, 1}, {walk_frames, 5}, {direction, 0x85}}},
          {{.name = "in the air",
            .accesses = {etc, load(direction), store(strength, 3), store(direction, 5), steer_with_turnaround, etc,
                         probe_ground, load(ground_contact), load(ground_contact), load(fall), etc, store(fine_y),
                         load(walk_frames), store(walk_frames, 4), etc}},
-          {.name = "the first sequence's set-up",
+          {.name = "the first phase's set-up",
            .given = {sub_state, 0},
            .accesses = {etc, resident_80074590, load(sub_state), store(walk_frames, 30), store(step, 0),
                         store(timer, 7), store(alternate, 0), store(sub_state, 1), etc}},
-          {.name = "the second sequence's set-up",
+          {.name = "the second phase's set-up",
            .given = {sub_state, 2},
            .accesses = {etc, resident_80074590, load(sub_state), store(timer, 30), store(sub_state, 3)}}});
 }
@@ -270,18 +270,18 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
               .given = {{sub_state, 1}, {walk_frames, 0}},
               .answers = landed,
               .holds = {{walk_frames, 0}, {state, 0}, {sub_state, 0}}},
-             {.name = "second sequence set-up",
+             {.name = "second phase set-up",
               .given = {{sub_state, 2}, {phase, 3}},
               .calls = {0x80053D90,
                         0x80054198,
                         {resident_object_change_state, self, 0xDF, 4},
                         {resident_80074590, 0x3A, 0, 0}},
               .holds = only({{completion_flag, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
-             {.name = "second sequence counting",
+             {.name = "second phase counting",
               .given = {{sub_state, 3}, {timer, 2}},
               .calls = {{resident_80076D68, self}, {0x800551C4, self}},
               .holds = only({timer, 1})},
-             {.name = "second sequence to the end",
+             {.name = "second phase to the end",
               .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
               .calls = {resident_80076D68, 0x800551C4},
               .holds =

@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0), bound = record(1);
 constexpr Address follow_parent = 0x8010B0FC;
 
-TEST(FollowingLink, RunsTheFollowStepOnlyForAReadyObjectOfItsKind) {
+TEST(Kind22Wrapper, RunsTheFollowStepOnlyForAnObjectOfKind22With4At0C) {
     const Values given{{self.u32(0x158), bound}, {bound.u8(0xC), 4}, {bound.u8(2), 22}};
     play({"stage-j-01", 0x8010B42C, {self, 9, 0x55}, given},
          {
-             {"its kind", {}, {follow_parent, 0x40}, {{follow_parent, self, bound, 0x55}}, only(), 0x40},
-             {"the waiting kind", {bound.u8(2), 23}, {}, {}, only(), 0},
-             {"not ready", {bound.u8(0xC), 3}, {}, {}, only(), 0},
+             {"kind 22", {}, {follow_parent, 0x40}, {{follow_parent, self, bound, 0x55}}, only(), 0x40},
+             {"kind 23", {bound.u8(2), 23}, {}, {}, only(), 0},
+             {"3 at +0x0C", {bound.u8(0xC), 3}, {}, {}, only(), 0},
          });
 }
 

@@ -14,12 +14,12 @@ const Values set_up = {
 TEST(LayerPosition, WrapsTheViewedPositionIntoTheLayer) {
     play({"stage-j-01 stage-j-05", 0x801141D4, {}, set_up},
          {
-             {"level", {}, {}, {}, only({{across, {480, 110}}, {delay, 0}, {ready, 1}, {sp, stack}, {v0, 1}})},
+             {"view angles 0", {}, {}, {}, only({{across, {480, 110}}, {delay, 0}, {ready, 1}, {sp, stack}, {v0, 1}})},
              {"half a turn", {view_y, 2048}, {}, {}, {across, 160}},
              {"a turn back", {view_y, -4096}, {}, {}, {across, 480}},
              {"a turn on", {view_y, 4096}, {}, {}, {across, 480}},
-             {"looking up", {view_x, 1024}, {}, {}, {down, 50}},
-             {"looking down", {view_x, -1024}, {}, {}, {down, 44}},
+             {"view_angle_x 1024", {view_x, 1024}, {}, {}, {down, 50}},
+             {"view_angle_x -1024", {view_x, -1024}, {}, {}, {down, 44}},
          });
 }
 

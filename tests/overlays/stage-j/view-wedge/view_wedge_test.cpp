@@ -50,9 +50,9 @@ TEST(ViewWedge, MovesTheWedgeBackAsTheViewTilts) {
     const Calls moved_back = {turned, {cover_triangle, list, halves({-5, 0}), halves({11, 0}), halves({27, 0})}};
     play({"stage-j-01", 0x80110A14, {list}, {{heading, -90}}, {}},
          {
-             {"tilted down", {}, sines(-2048), moved_back, {}},
-             {"tilted up", {}, sines(2048), moved_back, {}},
-             {"level",
+             {"a negative tilt sine", {}, sines(-2048), moved_back, {}},
+             {"a positive tilt sine", {}, sines(2048), moved_back, {}},
+             {"no tilt",
               {},
               sines(0),
               {etc, {cover_triangle, list, halves({0, 0}), halves({16, 0}), halves({32, 0})}},
