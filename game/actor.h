@@ -341,13 +341,14 @@ struct ReleasingParent : Actor {
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
 /// of path elements, is another record.
 struct PathActor : Actor {
-    FIELD(s16, path_heading, 0x60)  // from ground_heading
-    FIELD(s16, heading_copy, 0x60)  // stage B's grabber: its copy of the reference heading
-    FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
-    FIELD(u8, side_flag, 0xBE)      // the side flag of most stages; 1: it travels against path_heading
-    FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O call it
-    FIELD(u8, byte_BF, 0xBF)        // each kind's own
-    FIELD(u8, movement_mode, 0xBF)  // stage A: 0 on the floor, nonzero in the air
+    FIELD(s16, path_heading, 0x60)      // from ground_heading
+    FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
+    FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
+    FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading
+    FIELD(u8, facing_flag, 0xBE)        // the same, as stages A and O call it
+    FIELD(u8, direction_byte_BE, 0xBE)  // stage L's type-210 actor: the direction byte, nonzero = reversed
+    FIELD(u8, byte_BF, 0xBF)            // each kind's own
+    FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };
 
 /// A short-lived visual. It has an actor's head, but a whole-unit position.
