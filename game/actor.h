@@ -82,18 +82,19 @@ struct Actor : Record {
     FIELD(u16, sub_state_and_step, 0x06)  // storing a sub-state here clears the step
 
     FIELD(u8, part_count, 0x08)
-    FIELD(u8, byte_08, 0x08)            // where only its offset is known
-    FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
-    FIELD(u8, byte_09, 0x09)            // where only its offset is known
-    FIELD(u8, sub_record_count, 0x09)   // stage K's area-entry set-up: the sub-records linked from +0xC0
-    FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the set-ups write
-    FIELD(u8, contact_class, 0x0C)      // stage F's object contact: the contact class
-    FIELD(u8, class_0C, 0x0C)           // stage F's hand-over check: the class
-    FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
-    FIELD(u8, byte_0C, 0x0C)            // where its role is not known
-    FIELD(u8, type_byte, 0x0C)          // stage I's interaction passes: the type byte
-    FIELD(u8, flags_0D, 0x0D)           // a flag byte
-    FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
+    FIELD(u8, byte_08, 0x08)              // where only its offset is known
+    FIELD(u8, second_part_count, 0x09)    // as a rule a copy of part_count; some kinds count their link words here
+    FIELD(u8, byte_09, 0x09)              // where only its offset is known
+    FIELD(u8, sub_record_count, 0x09)     // stage K's area-entry set-up: the sub-records linked from +0xC0
+    FIELD(u8, linked_record_count, 0x09)  // stage K's jump: the count of linked records
+    FIELD(u8, flags_0B, 0x0B)             // a flag byte, which the set-ups write
+    FIELD(u8, contact_class, 0x0C)        // stage F's object contact: the contact class
+    FIELD(u8, class_0C, 0x0C)             // stage F's hand-over check: the class
+    FIELD(u8, category, 0x0C)   // the category (stage E); elsewhere the class, contact class, mode or sub-kind
+    FIELD(u8, byte_0C, 0x0C)    // where its role is not known
+    FIELD(u8, type_byte, 0x0C)  // stage I's interaction passes: the type byte
+    FIELD(u8, flags_0D, 0x0D)   // a flag byte
+    FIELD(u16, half_0E, 0x0E)   // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
     // Stage Z's phased sequence step routines (the record that the routine created) use spawned_object, its
     // four-variant object (the linked record) linked_record_14.
@@ -342,13 +343,14 @@ struct ReleasingParent : Actor {
 /// An actor that follows the ground's paths, in either direction. Stage N's stage_n::PathActor, which rides a chain
 /// of path elements, is another record.
 struct PathActor : Actor {
-    FIELD(s16, path_heading, 0x60)  // from ground_heading
-    FIELD(s16, heading_copy, 0x60)  // stage B's grabber: its copy of the reference heading
-    FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
-    FIELD(u8, side_flag, 0xBE)      // the side flag of most stages; 1: it travels against path_heading
-    FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O call it
-    FIELD(u8, byte_BF, 0xBF)        // each kind's own
-    FIELD(u8, movement_mode, 0xBF)  // stage A: 0 on the floor, nonzero in the air
+    FIELD(s16, path_heading, 0x60)      // from ground_heading
+    FIELD(s16, heading_copy, 0x60)      // stage B's grabber: its copy of the reference heading
+    FIELD(s16, path_slope, 0x62)        // from scratch_1F8001A2
+    FIELD(u8, side_flag, 0xBE)          // the side flag of most stages; 1: it travels against path_heading
+    FIELD(u8, facing_flag, 0xBE)        // the same, as stages A and O call it
+    FIELD(u8, direction_byte_BE, 0xBE)  // stage L's type-210 actor: the direction byte, nonzero = reversed
+    FIELD(u8, byte_BF, 0xBF)            // each kind's own
+    FIELD(u8, movement_mode, 0xBF)      // stage A: 0 on the floor, nonzero in the air
 };
 
 /// A short-lived visual. It has an actor's head, but a whole-unit position.

@@ -13,9 +13,9 @@ struct Craft : KindObject {
     FIELD(s16, phase_count, 0x40)  // frames left in a timed phase, and of the closing count
     FIELD(s16, forward_speed,
           0x48)  // x falls by this, shifted left by 8, every flying frame; nonzero also turns on the periodic effect
-    FIELD(s16, spin_rate, 0x4E)          // added to the turn of parts 1 and 2 every frame
-    FIELD(s16, hover_bob_angle, 0x50)    // 4096 to the turn
-    FIELD(s16, fall_acceleration, 0x50)  // the same half once the main actor is let go: added to vertical_speed
+    FIELD(s16, spin_rate, 0x4E)            // added to the turn of parts 1 and 2 every frame
+    FIELD(s16, hover_bob_angle, 0x50)      // 4096 to the turn
+    FIELD(s16, vertical_speed_step, 0x50)  // the same half once the main actor is let go: added to vertical_speed
 };
 
 /// The main actor as the craft carries it: its offset from the craft when it boarded.

@@ -9,11 +9,11 @@ namespace {
 
 constexpr Ref<Craft> self{s0};
 
-/// The values of area_section in which the craft acts: with 4 it only sets its run gate, once camera_cue allows it;
+/// The values of area_section in which the craft acts: with 4 it only sets byte +1, once camera_cue is 2 or more;
 /// with 5 it runs by its stage byte.
-constexpr u8 gate_section = 4, sequence_section = 5;
-/// The value of camera_cue from which the craft with area_section 4 sets its run gate.
-constexpr u8 run_gate_from_value = 2;
+constexpr u8 section_4 = 4, section_5 = 5;
+/// The value of camera_cue from which the craft with area_section 4 sets byte +1.
+constexpr u8 byte_1_from_value = 2;
 
 /// The periodic effect at an offset from part 0: every eighth frame while +0x48 is nonzero, at this offset turned by
 /// the part; its id is 13 while the climb count is 0 or less, 14 once it is positive.
@@ -87,17 +87,17 @@ Answer run_craft() {
         frame.open();
         self = a0;
         section = area_section;
-        if (section == gate_section) goto gate_only;
+        if (section == section_4) goto section_4_frame;
         BLOCK(0x801110C8, 2);
-        if (section == sequence_section) goto by_stage;
+        if (section == section_5) goto by_stage;
         BLOCK(0x801110D0, 2);
         goto leave;
 
-    gate_only:
+    section_4_frame:
         BLOCK(0x801110D8, 5);
-        if (camera_cue < run_gate_from_value) goto leave;
+        if (camera_cue < byte_1_from_value) goto leave;
         BLOCK(0x801110EC, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto leave;
 
     by_stage:
@@ -107,7 +107,7 @@ Answer run_craft() {
         BLOCK(0x80111104, 2);
         if (stage == Stage::closing) goto closing_count;
         BLOCK(0x8011110C, 2);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         goto per_frame_call;
 
     run_sequence:
@@ -115,9 +115,9 @@ Answer run_craft() {
         CALL(run_phase_sequence(self), 0x8011111C, 2);
         CALL(resident_800517F8(self), 0x80111124, 2);
         CALL(part_effects(self), 0x8011112C, 4);
-        if (self->forward_speed() == 0) goto set_run_gate;
+        if (self->forward_speed() == 0) goto set_byte_1;
         BLOCK(0x8011113C, 5);
-        if ((frame_tick & periodic_effect_pace) != 0) goto set_run_gate;
+        if ((frame_tick & periodic_effect_pace) != 0) goto set_byte_1;
         BLOCK(0x80111150, 4);
         effect = effect_before_climb;
         if (self->climb_count() > 0) {
@@ -130,7 +130,7 @@ Answer run_craft() {
         CALL(turn_offset(self->part(0)->matrix(), offset, turned), 0x8011119C, 19);
         place_at_part(point, self->part(0), turned_offset->y());
         CALL(spawn_effect_at(effect, word(point), effect_argument), 0x801111E8, 2);
-        goto set_run_gate;
+        goto set_byte_1;
 
     closing_count:
         BLOCK(0x801111F0, 4);
@@ -139,12 +139,12 @@ Answer run_craft() {
         BLOCK(0x80111200, 2);
         if (phase == counting) goto count_down;
         BLOCK(0x80111208, 2);
-        goto turn;
+        goto call_800517F8;
     start_count:
         BLOCK(0x80111210, 4);
         self->phase() = counting;
         self->phase_count() = closing_frames;
-        goto turn;
+        goto call_800517F8;
     count_down:
         BLOCK(0x80111220, 8);
         left = u16(self->phase_count()) - 1;
@@ -155,12 +155,12 @@ Answer run_craft() {
             progress_800BF80F = closing_value_80F;
             progress_800BF839 = closing_value_839;
         }
-    turn:
+    call_800517F8:
         JOIN(0x80111264, 2);
         CALL(resident_800517F8(self), 0x8011126C, 1);
-    set_run_gate:
+    set_byte_1:
         JOIN(0x80111270, 1);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
     per_frame_call:
         JOIN(0x80111274, 2);
         CALL(resident_80077EBC(self), 0x8011127C);

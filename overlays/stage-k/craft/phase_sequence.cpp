@@ -24,11 +24,11 @@ constexpr s16 flight_speed = 15360, flight_frames = 100, climb_start_speed = -12
 constexpr u8 hover_until_value = 3, fly_on_cue = 1;
 /// The climb: how the count grows and where it stops, how it turns, and the speed at which it ends.
 constexpr s16 climb_step = 128, climb_most = 1280, climb_turn = 32, climb_speed_step = 512, climb_end_speed = 4096;
-constexpr u16 climb_drift = 15;
+constexpr u16 climb_z_step = 15;
 /// The main actor is carried while the climb count stays below this; after it falls with its own speed.
 constexpr s16 release_climb = 513;
-constexpr s16 release_speed = -12288, release_acceleration = 512, release_end_speed = 16385;
-constexpr u16 release_drift = 10;
+constexpr s16 release_speed = -12288, release_speed_step = 512, release_end_speed = 16385;
+constexpr u16 release_z_step = 10;
 
 enum ReleaseStep : u8 { aboard, falling };
 
@@ -198,7 +198,7 @@ Answer run_phase_sequence_body() {
             }
             JOIN(0x80110EC8, 8);
             self->fine_y() += s32(s16(speed)) << 8;
-            self->z() -= climb_drift;
+            self->z() -= climb_z_step;
         }
         END_JUMP_WITH_WORD
 
@@ -231,16 +231,16 @@ Answer run_phase_sequence_body() {
         self->release_step() = falling;
         CALL(resident_object_change_state(boarded_main_actor, released_state, 0), 0x80110FE8, 5);
         self->vertical_speed() = release_speed;
-        self->fall_acceleration() = release_acceleration;
+        self->vertical_speed_step() = release_speed_step;
         goto copy_to_reference;
 
     fall:
         BLOCK(0x80110FFC, 18);
         speed = s32(self->vertical_speed()) << 8;
         boarded_main_actor->fine_y() += speed;
-        boarded_main_actor->z() += release_drift;
+        boarded_main_actor->z() += release_z_step;
         speed = self->vertical_speed();
-        speed = speed + u16(self->fall_acceleration());
+        speed = speed + u16(self->vertical_speed_step());
         self->vertical_speed() = speed;
         if (s16(speed) >= release_end_speed) {
             BLOCK(0x80111044, 4);

@@ -12,7 +12,7 @@ namespace stage_k::hover_and_launch {
 namespace {
 
 struct SectionObject : Actor {
-    FIELD(u16, cleared_word, 0x60)  // only cleared at set-up
+    FIELD(u16, half_60, 0x60)  // only cleared at set-up
 };
 
 struct HoverObject : SectionObject {
@@ -30,9 +30,9 @@ struct LaunchObject : SectionObject {
 };
 
 /// The sections in which the objects do more than bob or stand.
-enum Section : u8 { sinking_section = 4, anchored_section = 5 };
+enum Section : u8 { section_4 = 4, section_5 = 5 };
 
-/// What the two kinds' set-ups take: the small id, word and table of resident_800519E0, the resource word, and the
+/// What the two kinds' set-ups take: the a1, word and table of resident_800519E0, the resource word, and the
 /// section's heading and state table.
 struct SectionKind {
     s32 set_up_id;
@@ -63,11 +63,11 @@ constexpr SectionKind launch_kind{.set_up_id = 15,
                                   .selection = 9};
 
 constexpr s16 bob_step = 64, sinking_end_y = -2099, sink_step = 8;
-constexpr s16 launch_speed = 3072, launch_rise = -8192, launch_acceleration = 256, flight_end_height = -1200;
+constexpr s16 launch_speed = 3072, launch_vertical_speed = -8192, launch_acceleration = 256, flight_end_y = -1200;
 constexpr s16 timed_flight_frames = 30, anchored_raise = 20;
 constexpr u8 kept_flag_bits = 0xC0, set_up_flag_bit = 0x80, launched_flag_mask = 0x3F;
 
-/// The set-up's first steps, which both kinds share: the part set-up, then the section's heading and state table, and
+/// The set-up's first steps, which both kinds share: resident_800519E0, then the section's heading and state table, and
 /// the kind's resident_80041718 argument. done(false) while resident_800519E0 answers nonzero.
 /// RUN(first, first + 0x58, ...), first being the return of the resident_800519E0 call.
 template <class Object>
@@ -97,7 +97,7 @@ Answer launch(Ref<LaunchObject> self, bool timed, int block) {
         self->motion_x() = s16(v0);
         CALL(resident_sin(a0), 0x10, block);
         self->motion_z() = s16((0 - s32(v0)) >> 4);
-        self->vertical_speed() = launch_rise;
+        self->vertical_speed() = launch_vertical_speed;
         self->vertical_acceleration() = launch_acceleration;
         if (timed) {
             self->flight_frames() = timed_flight_frames;
@@ -136,13 +136,13 @@ Answer hover() {
             self->half_BA() = 3072;
             self->half_BC() = 3072;
             self->bob_phase() = 0;
-            self->cleared_word() = 0;
+            self->half_60() = 0;
             self->main_state() = self->main_state() + 1;
             goto leave;
         }
         WHEN(Life::running) {
             BLOCK(0x8010DA1C, 3);
-            self->run_gate() = u8(life);
+            self->byte_01() = u8(life);
             CALL(resident_80077E7C(self), 0x8010DA28, 2);
             CALL(resident_80041098(self), 0x8010DA30, 5);
             if (progress_800BF841 != 0) goto by_section;
@@ -157,11 +157,11 @@ Answer hover() {
         by_section:
             JOIN(0x8010DA7C, 4);
             part_of_area = area_section;
-            if (part_of_area == sinking_section) goto sink;
+            if (part_of_area == section_4) goto sink;
             BLOCK(0x8010DA8C, 2);
-            if (part_of_area < anchored_section) goto call_800518FC;
+            if (part_of_area < section_5) goto call_800518FC;
             BLOCK(0x8010DA94, 2);
-            if (part_of_area == anchored_section) goto face_reference;
+            if (part_of_area == section_5) goto face_reference;
             BLOCK(0x8010DA9C, 2);
             goto call_800518FC;
 
@@ -235,14 +235,14 @@ Answer launched() {
             self->half_86() = 240;
             self->state_table_marker() = u8(one);
             self->byte_5E() = 0;
-            self->cleared_word() = 0;
+            self->half_60() = 0;
             self->main_state() = self->main_state() + 1;
             self->flags_0B() = (self->flags_0B() & kept_flag_bits) | set_up_flag_bit;
             goto leave;
         }
         WHEN(Life::running) {
             BLOCK(0x8010DC94, 3);
-            self->run_gate() = u8(life);
+            self->byte_01() = u8(life);
             CALL(resident_80077E7C(self), 0x8010DCA0, 2);
             CALL(resident_80041098(self), 0x8010DCA8, 4);
             if (self->byte_5E() != 0) goto by_section;
@@ -252,11 +252,11 @@ Answer launched() {
         by_section:
             JOIN(0x8010DCC4, 4);
             part_of_area = area_section;
-            if (part_of_area == sinking_section) goto arc;
+            if (part_of_area == section_4) goto arc;
             BLOCK(0x8010DCD4, 2);
-            if (part_of_area < anchored_section) goto call_800518FC;
+            if (part_of_area < section_5) goto call_800518FC;
             BLOCK(0x8010DCDC, 2);
-            if (part_of_area == anchored_section) goto anchored;
+            if (part_of_area == section_5) goto anchored;
             BLOCK(0x8010DCE4, 2);
             goto call_800518FC;
 
@@ -286,7 +286,7 @@ Answer launched() {
                 const s16 along = self->motion_z();
                 const s32 moved_z = mul(along, speed);
                 self->fine_z() = self->fine_z() + moved_z;
-                if (self->y() >= flight_end_height) goto advance;
+                if (self->y() >= flight_end_y) goto advance;
             }
             BLOCK(0x8010DDCC, 2);
             goto call_800518FC;

@@ -15,11 +15,11 @@ constexpr u32 kind_count = 8;
 using namespace table_kinds;
 
 /// The arguments of resident_80051B70 for the two kinds that call it.
-constexpr s32 set_up_argument = 12, first_set_up_id = 5, second_set_up_id = 6;
+constexpr s32 value_12 = 12, value_5 = 5, value_6 = 6;
 
-/// The bouncing piece's turn and rise.
-constexpr s16 bounce_turn_step = 48, bounce_rise = 4;
-constexpr u32 rise_random_mask = 3;
+/// The bouncing piece's turn and the step of its base y.
+constexpr s16 bounce_turn_step = 48, bounce_y_step = 4;
+constexpr u32 y_step_random_mask = 3;
 
 /// The lowering part: how far it goes down each frame, where it stops, and the sequence steps around it.
 constexpr s16 lowering_step = 128, lowest_offset = -1791;
@@ -63,7 +63,7 @@ Answer kind_object_behaviour_body() {
         BLOCK(0x801117AC, 8);
         JUMP_OUT_WITH_WORD(set_ups[kind])
         CASE(0x801117CC, 4) {
-            CALL(resident_80051B70(self, set_up_argument, first_set_up_id), 0x801117DC, 2);
+            CALL(resident_80051B70(self, value_12, value_5), 0x801117DC, 2);
             goto call_800517F8;
         }
         CASE(0x801117E4, 2) {
@@ -75,16 +75,15 @@ Answer kind_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80111804, 4) {
-            CALL(resident_80051B70(self, set_up_argument, second_set_up_id), 0x80111814, 2);
+            CALL(resident_80051B70(self, value_12, value_6), 0x80111814, 2);
             goto call_800517F8;
         }
         CASE(0x8011181C, 4) {
-            // The number is written once; the set-up runs again each frame until the sequence has begun.
+            // The number is written once; the set-up runs again each frame until event_step is nonzero.
             if (self->phase() != number_pending) goto label_written;
             BLOCK(0x8011182C, 8);
             self->phase() = number_written;
-            // The label shows the progress words 0x800BF858 and 0x800BF85C as one number, the first as hundreds when
-            // the second is set.
+            // The number is the word 0x800BF858, or 0x800BF85C plus 100 times it while 0x800BF85C is nonzero.
             v1 = progress_800BF85C;
             if (v1 == 0) {
                 BLOCK(0x80111870, 1);
@@ -196,35 +195,35 @@ Answer kind_object_behaviour_body() {
         BLOCK(0x80111A4C, 7);
         JUMP(frame_steps[kind])
         CASE(0x80111A68, 4) {
-            // The part goes down once the sequence reaches its step, and the sequence goes on when it is down.
+            // Half +8 of part record 1 is lowered once event_step reaches 2; below -1791 it sets event_step to 3.
             // The phase is read once for the three tests.
             phase = self->phase();
             if (phase == lowering) goto lower;
             BLOCK(0x80111A78, 2);
-            if (phase >= lowered) goto gated;
+            if (phase >= lowered) goto v0_one;
             BLOCK(0x80111A80, 2);
-            if (phase != waiting) goto gated;
+            if (phase != waiting) goto v0_one;
             BLOCK(0x80111A88, 6);
-            if (stage_k_event_step < lowering_starts_at) goto gated;
+            if (stage_k_event_step < lowering_starts_at) goto v0_one;
             BLOCK(0x80111AA0, 3);
             self->phase() = lowering;
-            goto gated_with_one;
+            goto set_byte_1;
         lower:
             BLOCK(0x80111AAC, 13);
             {
                 // The link is read once; the half is read back after its store.
                 const Ptr<Part> lowered_part = self->part(1);
                 lowered_part->angle_08() = s16(lowered_part->angle_08() - lowering_step);
-                if (lowered_part->angle_08() >= lowest_offset) goto gated;
+                if (lowered_part->angle_08() >= lowest_offset) goto v0_one;
             }
             BLOCK(0x80111AE0, 6);
             self->phase() = lowered;
             stage_k_event_step = lowered_step;
-        gated:
+        v0_one:
             JOIN(0x80111AF8, 1);
-        gated_with_one:
+        set_byte_1:
             JOIN(0x80111AFC, 1);
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             JOIN(0x80111B00, 2);
             CALL(resident_80077E7C(self), 0x80111B08);
         call_800517F8:
@@ -245,9 +244,9 @@ Answer kind_object_behaviour_body() {
             goto finish;
         }
         CASE(0x80111B48, 6) {
-            // Up and down with the sine, the depth swinging with the cosine, and the base rising by a little each
-            // frame.
-            self->run_gate() = 1;
+            // y is the base y less |(sine << 4) >> 12|, z the base z plus (cosine x radius) >> 12, and the base y grows
+            // by 4 to 7 each frame.
+            self->byte_01() = 1;
             self->x() = self->bounce_x();
             CALL(resident_sin(self->bounce_angle()), 0x80111B60, 4);
             reach = s32(u32(v0) << 4) >> 12;
@@ -265,12 +264,12 @@ Answer kind_object_behaviour_body() {
                 self->z() = s16(self->bounce_z() + z_offset);
             }
             CALL(resident_rand(), 0x80111BAC, 9);
-            self->bounce_y() = s16(self->bounce_y() + bounce_rise + (v0 & rise_random_mask));
+            self->bounce_y() = s16(self->bounce_y() + bounce_y_step + (v0 & y_step_random_mask));
             self->bounce_angle() = s16(self->bounce_angle() + bounce_turn_step);
             goto finish;
         }
         CASE(0x80111BD0, 3) {
-            self->run_gate() = 1;
+            self->byte_01() = 1;
             goto finish;
         }
         END_JUMP_WITH_WORD

@@ -1,7 +1,7 @@
 // The set-ups of two kinds that are built of part records: each takes a fixed number of records from the object
 // stack, places them from its entries in the overlay's data and hands each to resident_80051B04, or retires the object
-// when the stack holds too few. The second is the craft, which then publishes itself in anchor_actor_ptr for the
-// objects that find it there.
+// when the stack holds too few. func_80110918 sets up the craft, which then publishes itself in anchor_actor_ptr for
+// the objects that find it there.
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
 
@@ -19,7 +19,7 @@ constexpr u8 paired_parts = 2, craft_parts = 3;
 constexpr s32 set_up_argument = 12;
 constexpr s16 paired_extent_80 = 140, paired_extent_82 = 280, paired_extent_84 = 140, paired_extent_86 = 140;
 constexpr u8 kept_flag_bits = 0xC0, set_flag_bit = 0x80;
-constexpr s16 craft_first_part_angle_0A = 1024;
+constexpr s16 craft_part_0_half_0A = 1024;
 
 constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
 constexpr Ref<KindObject> self{s0};
@@ -106,7 +106,7 @@ Answer set_up_craft() {
             RUN(0x8011096C, 0x801109F4, link_parts(craft_entries));
         }
         BLOCK(0x80110A08, 6);
-        self->part(0)->angle_0A() = craft_first_part_angle_0A;
+        self->part(0)->angle_0A() = craft_part_0_half_0A;
         self->kind_variant() = 0;
         CALL(resident_800517F8(self), 0x80110A20, 2);
         anchor_actor_ptr = self;

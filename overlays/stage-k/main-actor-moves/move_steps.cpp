@@ -50,14 +50,15 @@ enum : u8 { jump_set_up, rising, falling, falling_fast };  // the jump's
 /// turns nonzero.
 constexpr u16 periodic_bits = 0x3F, one_shot_bit = 0x80, one_shot_latch = 0x40;
 
-constexpr u8 set_up_state = 33;
+/// What both set-ups store to the main actor's +0x05.
+constexpr u8 state_33 = 33;
 constexpr s32 full_progress = 4096, rounding = 4095;
 /// The arguments a1, a2 of resident_80054DAC.
-constexpr s32 walk_first = 12, walk_second = 4;
+constexpr s32 walk_a1 = 12, walk_a2 = 4;
 
 constexpr s32 landing_x = 7924, landing_z = 13946, floor_y = -978;
 constexpr s32 start_speed = -11264, gravity = 384, fast_fall_speed = 3584;  // in 1/256 units
-constexpr s32 set_up_first = 102, set_up_second = 2, top_first = 103, falling_first = 25, arc_second = 4;
+constexpr s32 set_up_a1 = 102, set_up_a2 = 2, top_a1 = 103, falling_a1 = 25, arc_a2 = 4;
 constexpr s32 top_variant = 47;
 
 /// The progress after this frame's step, at least 0.
@@ -104,7 +105,7 @@ Answer walk() {
 
     set_up:
         BLOCK(0x8010EC88, 28);
-        actor->state() = set_up_state;
+        actor->state() = state_33;
         actor->sub_state() = 0;
         {
             const u16 to_x = target->x();
@@ -146,7 +147,7 @@ Answer walk() {
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010ED80, 6);
         actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, walk_first, walk_second), 0x8010ED98, 5);
+        CALL(resident_80054DAC(actor, walk_a1, walk_a2), 0x8010ED98, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -249,7 +250,7 @@ Answer jump() {
     set_up:
         BLOCK(0x8010EF8C, 24);
         actor->flags() = 0;
-        actor->state() = set_up_state;
+        actor->state() = state_33;
         actor->sub_state() = 0;
         self->offset_x() = s16(landing_x - u16(actor->x()));
         self->offset_z() = s16(landing_z - u16(actor->z()));
@@ -280,7 +281,7 @@ Answer jump() {
         a1 = self->offset_x();
         CALL(resident_atan2(a0, a1), 0x8010F070, 6);
         actor->heading() = s16(v0 & angle_mask);
-        CALL(resident_80054DAC(actor, set_up_first, set_up_second), 0x8010F088, 5);
+        CALL(resident_80054DAC(actor, set_up_a1, set_up_a2), 0x8010F088, 5);
         self->phase() = u8(self->phase() + 1);
         goto answer_zero;
 
@@ -292,19 +293,19 @@ Answer jump() {
         // parent are spawned.
         BLOCK(0x8010F0AC, 4);
         index = 0;
-        if (s32(actor->second_part_count()) <= 0) goto parts_done;
+        if (s32(actor->linked_record_count()) <= 0) goto linked_done;
         BLOCK(0x8010F0BC, 1);
         link = actor;
-    next_part:
+    next_linked:
         JOIN(0x8010F0C0, 5);
         a0 = link->linked();
         ++link;
         CALL(resident_80051B04(a0.as<Record>(), top_variant, index), 0x8010F0D4, 5);
         index = index + 1;
-        if (s32(index) < s32(actor->second_part_count())) goto next_part;
-    parts_done:
+        if (s32(index) < s32(actor->linked_record_count())) goto next_linked;
+    linked_done:
         BLOCK(0x8010F0E8, 4);
-        CALL(resident_80054DAC(actor, top_first, arc_second), 0x8010F0F8, 3);
+        CALL(resident_80054DAC(actor, top_a1, arc_a2), 0x8010F0F8, 3);
         CALL(spawn_answering(self, 0), 0x8010F104, 3);
         CALL(spawn_answering(self, 1), 0x8010F110, 4);
         self->phase() = u8(self->phase() + 1);
@@ -315,7 +316,7 @@ Answer jump() {
         JOIN(0x8010F12C, 2);
         if (s32(speed) < fast_fall_speed) goto advance;
         BLOCK(0x8010F134, 3);
-        CALL(resident_80054DAC(actor, falling_first, arc_second), 0x8010F140, 4);
+        CALL(resident_80054DAC(actor, falling_a1, arc_a2), 0x8010F140, 4);
         self->phase() = u8(self->phase() + 1);
 
     advance:

@@ -20,7 +20,7 @@ constexpr Cell<s32> fade_level{0x8011A6C4};    // 0 to 255
 
 constexpr s32 angle_step = 136, counter_step = 32;
 constexpr s32 rise_step = 6, fall_step = 4, full_amplitude = 256, start_amplitude = -256;
-constexpr s32 fade_delay = 45, fade_full = 255, last_fading_call = 230;
+constexpr s32 fade_delay = 45, fade_full = 255, done_from_count = 230;
 
 // ---- the sway layer ----
 
@@ -34,15 +34,15 @@ constexpr u8 sway_strip_level = 128;
 /// A picture is three strips of 128 by 256 in 8-bit colour; their pages set semi-transparency mode 1.
 constexpr u32 picture_strip_extent = 0x01000080;  // width 128, height 256
 constexpr s32 picture_strip_width = 128, picture_strips = 3, passes = 2;
-constexpr s32 first_picture_column = 576, second_picture_column = 704;
+constexpr s32 picture_0_column = 576, picture_1_column = 704;
 constexpr u32 eight_bit_page = 0xA0;
-/// With picture 1 the first strip is 64 wide at x = 0 with texture u 64, and the others lie 64 further left.
-constexpr s32 first_strip_width = 64;
+/// With picture 1 strip 0 is 64 wide at x = 0 with texture u 64, and the others lie 64 further left.
+constexpr s32 strip_0_width = 64;
 /// The step of a strip's texture page offset: 64k for strip k.
 constexpr s32 page_offset_step = 64;
 
 /// The CLUTs of the two passes, for either picture.
-constexpr u16 first_picture_cluts[2] = {0x3F68, 0x3F28}, second_picture_cluts[2] = {0x3FE8, 0x3FA8};
+constexpr u16 picture_0_cluts[2] = {0x3F68, 0x3F28}, picture_1_cluts[2] = {0x3FE8, 0x3FA8};
 
 constexpr s32 picture_slot = 4;
 
@@ -126,7 +126,7 @@ Answer draw_sway_layer() {
 /// once the fade counter has run its course.
 Answer cross_fade_step() {
     constexpr Frame frame{80, 40, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Local<s32> done_flag{24}, first_clut{28}, second_clut{32};
+    constexpr Local<s32> done_flag{24}, pass_0_clut{28}, pass_1_clut{32};
     constexpr Ref<SpritePacket> strip{s0};
     constexpr Ref<ModePacket> mode{s5};
     constexpr Ref<Packet> closing{s0};
@@ -137,15 +137,15 @@ Answer cross_fade_step() {
         frame.open();
         picture = a0;
         CALL(draw_sway_layer_routine(), 0x8010CC9C, 2);
-        if (picture != 0) goto second_pair;
+        if (picture != 0) goto picture_1_pair;
         BLOCK(0x8010CCA4, 3);
-        first_clut = first_picture_cluts[0];
-        second_clut = first_picture_cluts[1];
+        pass_0_clut = picture_0_cluts[0];
+        pass_1_clut = picture_0_cluts[1];
         goto ramp;
-    second_pair:
+    picture_1_pair:
         BLOCK(0x8010CCB0, 3);
-        first_clut = second_picture_cluts[0];
-        second_clut = second_picture_cluts[1];
+        pass_0_clut = picture_1_cluts[0];
+        pass_1_clut = picture_1_cluts[1];
 
         // The sway amplitude rises from below zero to 256, and then falls to 0.
     ramp:
@@ -186,18 +186,18 @@ Answer cross_fade_step() {
     count:
         JOIN(0x8010CD4C, 10);
         level = fade_counter;
-        done_flag = s32(level) >= last_fading_call ? 1 : 0;
+        done_flag = s32(level) >= done_from_count ? 1 : 0;
         fade_counter = level + 1;
 
         // Twice over, each pass with its own CLUT and weight: the fade level, then what it leaves of 256.
         pass = 0;
         do {
             JOIN(0x8010CD74, 2);
-            if (pass != 0) goto second_weight;
+            if (pass != 0) goto pass_1_weight;
             BLOCK(0x8010CD7C, 3);
             colour = fade_level;
             goto weighted;
-        second_weight:
+        pass_1_weight:
             BLOCK(0x8010CD88, 4);
             colour = 256 - fade_level;
         weighted:
@@ -213,24 +213,24 @@ Answer cross_fade_step() {
                 strip->point()->y() = 0;
                 strip->v() = 0;
                 JOIN(0x8010CDD4, 3);
-                if (pass != 1) goto first_pass_clut;
+                if (pass != 1) goto pass_0_clut_chosen;
                 BLOCK(0x8010CDE0, 3);
-                clut = second_clut;
+                clut = pass_1_clut;
                 goto place;
-            first_pass_clut:
+            pass_0_clut_chosen:
                 BLOCK(0x8010CDEC, 2);
-                clut = first_clut;
+                clut = pass_0_clut;
             place:
                 JOIN(0x8010CDF4, 2);
                 strip->palette() = clut;
                 left = index * picture_strip_width;
                 if (picture != 1) goto zero_u;
                 BLOCK(0x8010CDFC, 6);
-                left = index * picture_strip_width - first_strip_width;
+                left = index * picture_strip_width - strip_0_width;
                 if (index != 0) goto zero_u;
                 BLOCK(0x8010CE14, 3);
-                strip->u() = first_strip_width;
-                strip->width() = first_strip_width;
+                strip->u() = strip_0_width;
+                strip->width() = strip_0_width;
                 strip->point()->x() = 0;
                 goto call_80083CC0;
             zero_u:
@@ -240,11 +240,11 @@ Answer cross_fade_step() {
             call_80083CC0:
                 JOIN(0x8010CE28, 2);
                 CALL(resident_80083CC0(strip), 0x8010CE30, 2);
-                if (pass != 0) goto second_pass_argument;
+                if (pass != 0) goto pass_1_argument;
                 BLOCK(0x8010CE38, 3);
                 pass_argument = 1;
                 goto argued;
-            second_pass_argument:
+            pass_1_argument:
                 BLOCK(0x8010CE44, 1);
                 pass_argument = 0;
             argued:
@@ -252,13 +252,13 @@ Answer cross_fade_step() {
                 CALL(resident_80083C70(strip, pass_argument), 0x8010CE50, 6);
                 CALL(resident_link_primitive(ot_base_ptr + 4 * picture_slot, strip), 0x8010CE68, 2);
                 prim_buffer_ptr = word(strip) + SpritePacket::size;
-                if (picture != 1) goto first_pages;
+                if (picture != 1) goto picture_0_pages;
                 BLOCK(0x8010CE70, 2);
-                page = second_picture_column + index * page_offset_step;
+                page = picture_1_column + index * page_offset_step;
                 goto paged;
-            first_pages:
+            picture_0_pages:
                 BLOCK(0x8010CE78, 1);
-                page = first_picture_column + index * page_offset_step;
+                page = picture_0_column + index * page_offset_step;
             paged:
                 JOIN(0x8010CE7C, 12);
                 page = eight_bit_page | (u32(page) & 0x3FF) >> 6;

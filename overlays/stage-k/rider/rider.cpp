@@ -28,10 +28,10 @@ enum Section : u8 { riding = 1, standing = 2, facing = 5 };
 enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
 constexpr s32 set_up_id = 15, linked_record_a1 = 22;
-constexpr Cell<u32> set_up_word = resource_ptr_table[22], first_resources = resource_ptr_table[32],
-                    second_resources = resource_ptr_table[14];
+constexpr Cell<u32> set_up_word = resource_ptr_table[22], resource_800ECFD8 = resource_ptr_table[32],
+                    resource_800ECF90 = resource_ptr_table[14];
 constexpr Address set_up_table = 0x80117338;
-constexpr Address first_state_table = 0x8011AF2C;  // the second is shared_state_table
+constexpr Address state_table_8011AF2C = 0x8011AF2C;  // the other is shared_state_table
 constexpr Address action_table = 0x8011605C;
 
 constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
@@ -41,7 +41,7 @@ constexpr s32 turn_step = 128;
 constexpr u8 byte_A56_threshold = 2, byte_A57_threshold = 3;
 /// The selections of resident_80041718 that the rider makes, and the a2 of the two further ones.
 constexpr s32 selection_1 = 1, selection_3 = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
-constexpr u16 second_table_bit = 0x8000, selection_bits = 0xFFF;
+constexpr u16 shared_table_bit = 0x8000, selection_bits = 0xFFF;
 
 /// a0: the rider. Switches it to the state table that the operand's top bit names, and to the selection in its low
 /// bits.
@@ -53,15 +53,15 @@ Answer switch_state_table() {
     ROUTINE(0x8010E3D4, 7) {
         frame.open();
         operand = self->operand();
-        if (operand & second_table_bit) goto second;
+        if (operand & shared_table_bit) goto shared_table;
         BLOCK(0x8010E3F0, 5);
-        self->state_table() = first_state_table;
-        resources = first_resources;
+        self->state_table() = state_table_8011AF2C;
+        resources = resource_800ECFD8;
         goto store;
-    second:
+    shared_table:
         BLOCK(0x8010E404, 3);
         self->state_table() = shared_state_table;
-        resources = second_resources;
+        resources = resource_800ECF90;
     store:
         JOIN(0x8010E410, 6);
         self->resource() = resources;
@@ -259,10 +259,10 @@ Answer rider() {
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
-        CALL(resident_object_set_state_table(self, first_state_table, common_table_800A3D18), 0x8010E0C4, 15);
+        CALL(resident_object_set_state_table(self, state_table_8011AF2C, common_table_800A3D18), 0x8010E0C4, 15);
         self->byte_7B() = 3;
         set_extents(self, 80, 160, 160, 320);
-        self->resource() = first_resources;
+        self->resource() = resource_800ECFD8;
         current_section = area_section;
         RUN(0x8010E100, 0x8010E124, section::pass_split_tree_of_three_keys(current_section, standing, riding, facing));
         SELECT(current_section)
@@ -351,7 +351,7 @@ Answer rider() {
         JOIN(0x8010E374, 1);
     tail:
         JOIN(0x8010E378, 3);
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x8010E384, 2);
         CALL(resident_800518FC(self), 0x8010E38C, 5);
         if (progress_800BF841 != 0) goto leave;

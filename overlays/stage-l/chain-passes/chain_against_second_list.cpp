@@ -7,16 +7,16 @@ namespace stage_l::chain_passes {
 namespace {
 
 struct HandedOnKind {
-    enum : u8 { first = 18, second = 72 };
+    enum : u8 { kind_18 = 18, kind_72 = 72 };
 };
-constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
+constexpr int hand_on_a2 = 0;  // what resident_800216B4 is given in a2
 
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<Actor> object{s0};
     constexpr Ref<ChainRecord> chain{s1};
     constexpr Entry entry{s2};
-    constexpr Int second_kind{s3}, first_kind{s4};
+    constexpr Int kind_72{s3}, kind_18{s4};
     constexpr Int kind{v1};
 
     ROUTINE(0x8010A0C0, 10) {
@@ -27,12 +27,12 @@ Answer chain_against_second_list() {
         chain = primary_object_ptr;
         if (chain == 0) goto finish;
         BLOCK(0x8010A0FC, 2);
-        first_kind = HandedOnKind::first, second_kind = HandedOnKind::second;
+        kind_18 = HandedOnKind::kind_18, kind_72 = HandedOnKind::kind_72;
         do {
             JOIN(0x8010A104, 5);
             if ((chain->flags() & ActorFlag::active) == 0) goto next_chain;
             BLOCK(0x8010A118, 4);
-            if (chain->direction_byte() != 0) goto next_chain;
+            if (chain->byte_2B() != 0) goto next_chain;
             BLOCK(0x8010A128, 7);
             if (!begin_list_a(entry, lists_1)) goto next_chain;
             do {
@@ -40,12 +40,12 @@ Answer chain_against_second_list() {
                 if (!take_active(entry, object)) goto next_object;
                 BLOCK(0x8010A168, 4);
                 kind = object->kind();
-                if (kind == first_kind) goto hand_on;
+                if (kind == kind_18) goto hand_on;
                 BLOCK(0x8010A178, 2);
-                if (kind != second_kind) goto next_object;
+                if (kind != kind_72) goto next_object;
             hand_on:
                 BLOCK(0x8010A180, 4);
-                CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010A190);
+                CALL(resident_800216B4(chain, object, hand_on_a2), 0x8010A190);
             next_object:
                 BLOCK(0x8010A190, 5);
             } while (object_pass_cursor != 0);

@@ -7,8 +7,9 @@
 namespace stage_l::effect_pair {
 namespace {
 
-constexpr int first_effect = 3846, second_effect = 3852, effect_offset = -10;
-constexpr int second_rise = 80, pair_sound = 7;
+constexpr int effect_3846 = 3846, effect_3852 = 3852, effect_offset = -10;
+/// How much further along y the second effect is placed.
+constexpr int y_step = 80, pair_sound = 7;
 
 Answer spawn_effect_pair() {
     constexpr Frame frame{40, 32, ra};
@@ -18,7 +19,7 @@ Answer spawn_effect_pair() {
     ROUTINE(0x8010B4F4, 14) {
         frame.open();
         record = a0;
-        a0 = first_effect;
+        a0 = effect_3846;
         {
             const u16 x = record->x();
             const u16 y = probe_height;
@@ -28,8 +29,8 @@ Answer spawn_effect_pair() {
             point->z() = z;
         }
         CALL(spawn_effect_at_position(a0, point, effect_offset), 0x8010B52C, 7);
-        point->y() = u16(point->y()) + second_rise;
-        CALL(spawn_effect_at_position(second_effect, point, effect_offset), 0x8010B548, 4);
+        point->y() = u16(point->y()) + y_step;
+        CALL(spawn_effect_at_position(effect_3852, point, effect_offset), 0x8010B548, 4);
         CALL(play_sound(pair_sound, 0, 0), 0x8010B558, 4);
         return frame.ret();
     }

@@ -30,8 +30,8 @@ constexpr Table<u32> sub_steps{0x801091E0};
 /// enough, turning until it ends, waiting, moving on and handing back.
 constexpr u32 sub_step_count = 5;
 
-/// The playback index from which the first turning sub-step gives way to the second.
-constexpr s16 late_index = 471;
+/// The playback index from which turning sub-step 0 gives way to sub-step 1.
+constexpr s16 sub_step_0_until_index = 471;
 constexpr s8 wait_start = 2;
 
 /// a0: the opponent.
@@ -72,18 +72,18 @@ Answer run_entry_sequence() {
         BLOCK(0x8010FF74, 7);
         JUMP(sub_steps[sub_step])
 
-        // Face the reference point until the path has come far enough.
+        // Face the reference point until the playback index reaches 471.
         CASE(0x8010FF90, 6) {
             a1 = ref_position->x();
             a2 = ref_position->z();
             CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010FFA8, 5);
             self->heading() = v0;
-            if (self->path_index() < late_index) goto closing;
+            if (self->path_index() < sub_step_0_until_index) goto closing;
             BLOCK(0x8010FFBC, 2);
             goto next_sub_step;
         }
 
-        // Face it until the path has ended; a path that ends early leaves the first sub-step turning for good.
+        // Face it until the path has ended; a path that ends early leaves sub-step 0 turning for good.
         CASE(0x8010FFC4, 6) {
             a1 = ref_position->x();
             a2 = ref_position->z();

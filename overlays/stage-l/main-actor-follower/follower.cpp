@@ -1,7 +1,7 @@
-// An object that follows the main actor: it stands at the reference point, 20 up and shifted by 15/2048 of the main
-// actor's halves +0x98, +0x9E and +0xA4, turns with it, steps an animation byte every third run and derives two words
-// from the main actor's speed. Its output routine hands those to resident_800318A0 and resident_80027768. It ends once
-// main actor byte +0x181 is 0.
+// An object that follows the main actor: it stands at the reference point, 20 more in y and shifted by 15/2048 of the
+// main actor's halves +0x98, +0x9E and +0xA4, turns with it, steps an animation byte every third run and derives two
+// words from the main actor's speed. Its output routine hands those to resident_800318A0 and resident_80027768. It ends
+// once main actor byte +0x181 is 0.
 #include "game/effects.h"
 #include "game/main_actor.h"
 #include "game/scratchpad.h"

@@ -21,7 +21,7 @@ constexpr int turned_a1 = 12, turned_a2 = 5, after_wait_a1 = 0, after_wait_a2 = 
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int launch_call = 0x86;
 /// The value of the half +2 of the record at +0x38 at which the projectile leaves.
-constexpr u16 launch_count = 18;
+constexpr u16 launch_value = 18;
 constexpr u8 launch_sub_kind = 0;
 constexpr s16 launch_wait_time = 40, final_wait_time = 60;
 /// With a projectile out, the launch wait ends on the next frame.
@@ -86,7 +86,7 @@ Answer projectile_step() {
 
         // When the record at +0x38 reads the launch count: resident_80074590 and the projectile.
         CASE(0x8010F0E4, 6) {
-            if (self->status_record()->status_word() != launch_count) goto finish;
+            if (self->status_record()->status_word() != launch_value) goto finish;
             BLOCK(0x8010F0FC, 6);
             ++self->sub_state();
             CALL(resident_80074590(launch_call, 0, 0), 0x8010F114, 4);

@@ -13,9 +13,9 @@ using namespace stage_objects;
 enum Step { waiting, squashing, stretching };
 
 constexpr int part_count = 2, y_shift = 256, scale_step = 512, value_84_base = 256;
-constexpr int gated_sub_kind = 7;  // in Actor::variant: its closing calls stop once progress_800BF850 reaches 2
-constexpr int part_id_second = 12;
-constexpr u8 full_trigger = 1;  // any other nonzero trigger squashes it without moving +0x84
+constexpr int gated_byte_3 = 7;  // in byte +3 (Actor::variant): the closing calls stop once progress_800BF850 reaches 2
+constexpr int part_a1 = 12;      // of resident_80051B04
+constexpr u8 full_trigger = 1;   // any other nonzero trigger squashes it without moving +0x84
 
 constexpr Array<PartDescription> part_descriptions{0x8011CFB4};
 
@@ -61,7 +61,7 @@ Answer set_up() {
                 fresh->angle_0C() = 0;
                 set_scale(fresh->scale(), s4);
                 built = built + 1;
-                CALL(resident_80051B04(fresh, part_id_second, description->id()), 0x80115444, 5);
+                CALL(resident_80051B04(fresh, part_a1, description->id()), 0x80115444, 5);
                 ++description, links += 4;
             } while (s32(built) < s32(self->part_count()));
         }
@@ -129,7 +129,7 @@ Answer scale_value() {
 Answer closing_calls() {
     SECTION(0x80115598) {
         JOIN(0x80115598, 4);
-        if (self->variant() == gated_sub_kind) {
+        if (self->variant() == gated_byte_3) {
             BLOCK(0x801155A8, 6);
             if (u32(progress_800BF850) >= 2) return done();
         }

@@ -24,7 +24,7 @@ constexpr int life_timer_start = 90, set_up_speed = 10240;
 constexpr int linked_record_code = 0xF00, linked_record_a1 = -20;
 constexpr int call_code = 0xF01, call_a2 = -30;
 constexpr u16 call_pass_mask = 3;  // of tick_half: the code-0xF01 call comes on every fourth tick at most
-constexpr int end_code = 2, end_code_second = 15, end_code_third = 30;
+constexpr int end_code = 2, end_a1 = 15, end_a2 = 30;
 
 constexpr Ref<Type210Actor> self{s0};
 
@@ -59,7 +59,7 @@ Answer set_up() {
         self->linked_record() = linked;
         self->life_timer() = life_timer_start;
         CALL(resident_80041AC0(self), 0x80117DC0, 4);
-        reversed = self->side_flag();
+        reversed = self->direction_byte_BE();
         if (!reversed) {
             BLOCK(0x80117DD0, 4);
             self->speed() = set_up_speed;
@@ -119,14 +119,14 @@ Answer end() {
         if (self->end_cause() != contact) return done();
         BLOCK(0x80117EC8, 4);
         heading = self->path_heading();
-        if (self->side_flag()) {
+        if (self->direction_byte_BE()) {
             BLOCK(0x80117ED8, 1);
             heading = heading + 0x800;
         }
         JOIN(0x80117EDC, 8);
         self->heading() = heading;
         CALL(code_0xF01_call(), 0x80117EFC, 4);
-        CALL(resident_80074590(end_code, end_code_second, end_code_third), 0x80117F0C, 2);
+        CALL(resident_80074590(end_code, end_a1, end_a2), 0x80117F0C, 2);
         return done();
     }
 }

@@ -44,7 +44,7 @@ Answer spawn_type_210_actor() {
         made->x() = placed_axis(parent->part_record_1()->origin_x(), scratch_rotated_vector->x());
         made->y() = placed_axis(parent->part_record_1()->origin_y(), scratch_rotated_vector->y());
         made->z() = placed_axis(parent->part_record_1()->origin_z(), scratch_rotated_vector->z());
-        made->side_flag() = reversed;
+        made->direction_byte_BE() = reversed;
         made->byte_2A() = parent->byte_2A();
         CALL(resident_80074590(spawn_code, 0, 0), 0x80118008, 1);
         v0 = made;

@@ -15,7 +15,7 @@ constexpr s32 far_reach = 25600, half_angle = 455;
 
 constexpr Routine cover_triangle{0x80114D30};
 
-/// The first side turns by the constant, the second by the stored half angle; the reach is read again for each
+/// Corner 1's angle takes the constant half angle, corner 2's the stored one; the reach is read again for each
 /// product, and before the apex's coordinate that the product moves.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s3, s2, s0, s1, ra, s4};

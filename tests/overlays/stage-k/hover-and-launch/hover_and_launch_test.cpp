@@ -9,9 +9,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   place_at_anchor = 0x80111CFC;
-constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), flags_0B = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), life = self.u8(4), sub_state = self.u8(5), flags_0B = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
+                y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), byte_5E = self.u8(0x5E);
 constexpr Place section = mem.u8(0x800BF871), byte_841 = mem.u8(0x800BF841);
 
 const Values resources{{mem.u32(0x800ECF90), 0x80201490},
@@ -49,7 +49,7 @@ TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
          });
 }
 
-const Calls hover_upkeep{{resident_80077E7C, self, with({{run_gate, 1}})}, {resident_80041098, self}};
+const Calls hover_upkeep{{resident_80077E7C, self, with({{byte_1, 1}})}, {resident_80041098, self}};
 
 TEST(HoverObject, BobsWhileByte841IsClear) {
     const s32 bob = *math::compute(math::sin, 164);
@@ -62,34 +62,33 @@ TEST(HoverObject, BobsWhileByte841IsClear) {
                   + Calls{{math::sin, 164, with({{self.u16(0x50), 164}})},
                           {resident_8004190C, self},
                           {resident_800518FC, self}},
-              only({{run_gate, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
+              only({{byte_1, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
              {"held by byte 0x800BF841",
               {byte_841, 1},
               {},
               hover_upkeep + Calls{{resident_800518FC, self}},
-              only({run_gate, 1})},
+              only({byte_1, 1})},
          });
 }
 
 TEST(HoverObject, SectionSteps) {
-    play(
-        {"stage-k", hover, {self}, {{life, 1}, {byte_841, 1}}},
-        {
-            {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{run_gate, 1}, {y, -2008}})},
-            {"sinking ends below -2099",
-             {{section, 4}, {sub_state, 1}, {y, -2092}},
-             {},
-             {etc},
-             only({{run_gate, 1}, {y, -2100}, {sub_state, 2}})},
-            {"still sinking", {{section, 4}, {sub_state, 1}, {y, -2091}}, {}, {etc}, only({{run_gate, 1}, {y, -2099}})},
-            {"not sinking", {{section, 4}, {sub_state, 2}, {y, -2091}}, {}, {etc}, only({run_gate, 1})},
-            {"faces the reference point",
-             {{section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
-             {math::atan2, 0x7234},
-             hover_upkeep + Calls{{math::atan2, -80, -60}, {resident_800518FC, self}},
-             only({{run_gate, 1}, {heading, 0x0234}})},
-            {"section 6", {section, 6}, {}, hover_upkeep + Calls{{resident_800518FC, self}}, only({run_gate, 1})},
-        });
+    play({"stage-k", hover, {self}, {{life, 1}, {byte_841, 1}}},
+         {
+             {"sinks", {{section, 4}, {sub_state, 1}, {y, -2000}}, {}, {etc}, only({{byte_1, 1}, {y, -2008}})},
+             {"sinking ends below -2099",
+              {{section, 4}, {sub_state, 1}, {y, -2092}},
+              {},
+              {etc},
+              only({{byte_1, 1}, {y, -2100}, {sub_state, 2}})},
+             {"still sinking", {{section, 4}, {sub_state, 1}, {y, -2091}}, {}, {etc}, only({{byte_1, 1}, {y, -2099}})},
+             {"not sinking", {{section, 4}, {sub_state, 2}, {y, -2091}}, {}, {etc}, only({byte_1, 1})},
+             {"faces the reference point",
+              {{section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
+              {math::atan2, 0x7234},
+              hover_upkeep + Calls{{math::atan2, -80, -60}, {resident_800518FC, self}},
+              only({{byte_1, 1}, {heading, 0x0234}})},
+             {"section 6", {section, 6}, {}, hover_upkeep + Calls{{resident_800518FC, self}}, only({byte_1, 1})},
+         });
 }
 
 TEST(HoverObject, LaterStates) {
@@ -124,7 +123,7 @@ TEST(LaunchObject, SetUp) {
                {heading, 0x0800},
                {self.u16(0x80), {96, 192, 128, 240}},
                {self.u8(0x70), 1},
-               {hold, 0},
+               {byte_5E, 0},
                {self.u16(0x60), 0},
                {life, 1},
                {flags_0B, 0xC0}}},
@@ -143,7 +142,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
                            {math::cos, 0x400, with({{self.s16(0x44), 3072}})},
                            {math::sin, 0x400, with({{self.s16(0x48), -2}})},
                            resident_800518FC}));
-    EXPECT_THAT(m, Stored({{run_gate, 1},
+    EXPECT_THAT(m, Stored({{byte_1, 1},
                            {self.s16(0x44), 3072},
                            {self.s16(0x48), -2},
                            {self.s16(0x4C), -256},  // negated before the shift
@@ -168,11 +167,11 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
                         {self.s16(0x4C), -5}};
     play({"stage-k", launched, {self}, flying},
          {
-             {"still high",
+             {"y still below -1200",
               {fine_y, -1400 << 16},
               {},
               {etc},
-              only({{run_gate, 1},
+              only({{byte_1, 1},
                     {fine_y, (-1400 << 16) + (0x7F80 << 8)},
                     {fine_x, 9216},
                     {self.s16(0x4A), -32640},
@@ -183,19 +182,23 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
               {},
               {etc},
               {{sub_state, 3}}},
-             {"motion held", {hold, 1}, {}, {resident_80077E7C, resident_80041098, resident_800518FC}, {}},
+             {"byte +0x5E set skips resident_8004190C",
+              {byte_5E, 1},
+              {},
+              {resident_80077E7C, resident_80041098, resident_800518FC},
+              {}},
              {"done",
               {sub_state, 3},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
-              only({run_gate, 1})},
+              only({byte_1, 1})},
          });
 }
 
-const Values anchored_cases{{mem.u32(0x801090CC), {0x8010DE04, 0x8010DE60, 0x8010DE7C, 0x8010DE8C, 0x8010DEDC}}};
+const Values section_5_cases{{mem.u32(0x801090CC), {0x8010DE04, 0x8010DE60, 0x8010DE7C, 0x8010DE8C, 0x8010DEDC}}};
 const Values riding{{life, 1},
                     {section, 5},
-                    {hold, 1},
+                    {byte_5E, 1},
                     {mem.u32(0x1F800248), anchor},
                     {x, 100},
                     {y, -20},
@@ -206,21 +209,21 @@ const Values riding{{life, 1},
                     {flags_0B, 0xC1}};
 const Calls ride{resident_80077E7C, resident_80041098, {place_at_anchor, self}, resident_800518FC};
 
-TEST(LaunchObject, AnchoredSectionSteps) {
-    play({"stage-k", launched, {self}, anchored_cases + riding},
+TEST(LaunchObject, Section5Steps) {
+    play({"stage-k", launched, {self}, section_5_cases + riding},
          {
              {"takes the offset",
               {sub_state, 0},
               {},
               ride,
-              only({{run_gate, 1}, {flags_0B, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
-             {"rides and lifts", {sub_state, 1}, {}, ride, only({{run_gate, 1}, {y, 0}})},
-             {"rides", {sub_state, 2}, {}, ride, only({run_gate, 1})},
+              only({{byte_1, 1}, {flags_0B, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
+             {"rides and raises y by 20", {sub_state, 1}, {}, ride, only({{byte_1, 1}, {y, 0}})},
+             {"rides", {sub_state, 2}, {}, ride, only({byte_1, 1})},
              {"past the table",
               {sub_state, 5},
               {},
               {resident_80077E7C, resident_80041098, resident_800518FC},
-              only({run_gate, 1})},
+              only({byte_1, 1})},
              {"a foreign table word leaves",
               {{sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
               {},
@@ -235,7 +238,7 @@ TEST(LaunchObject, AnchoredSectionSteps) {
 
 TEST(LaunchObject, TimedFlightCountsThirtyFrames) {
     Machine m("stage-k");
-    m.given(anchored_cases).given(riding).given({{sub_state, 3}, {heading, 0}});
+    m.given(section_5_cases).given(riding).given({{sub_state, 3}, {heading, 0}});
     m.call(launched, self);
     EXPECT_EQ(m[self.s16(0x40)], 29);
     EXPECT_EQ(m[sub_state], 4u);

@@ -8,9 +8,9 @@ constexpr Address kind_object_behaviour = 0x80111744, resident_80051B70 = 0x8005
                   resident_80077B38 = 0x80077B38, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624,
                   resident_80079634 = 0x80079634, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
-constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E),
-                run_gate = self.u8(1), step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858),
-                ones = mem.u32(0x800BF85C), resource = mem.u32(0x800ECF80);
+constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E), byte_1 = self.u8(1),
+                step = mem.u8(0x800BFA58), word_858 = mem.u32(0x800BF858), word_85C = mem.u32(0x800BF85C),
+                resource = mem.u32(0x800ECF80);
 
 /// Kind 5 with its set-up word, or kind 2 with its per-frame word.
 Values set_up_word(Address target) { return {{life, 0}, {kind, 5}, {mem.u32(0x80109118 + 20), target}}; }
@@ -56,12 +56,12 @@ TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
 TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
     play({"stage-k", kind_object_behaviour, {self}},
          {
-             {"first resident_80051B70",
+             {"resident_80051B70 with 5",
               set_up_word(0x801117CC),
               {},
               {{resident_80051B70, self, 12, 5}, {resident_800517F8, self}},
               only({life, 1})},
-             {"second resident_80051B70",
+             {"resident_80051B70 with 6",
               set_up_word(0x80111804),
               {},
               {{resident_80051B70, self, 12, 6}, {resident_800517F8, self}},
@@ -111,16 +111,16 @@ TEST(KindObject, SetUpsOfSprites) {
          });
 }
 
-TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
+TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForEventStep) {
     const Values placed{{self.s16(0x2E), -5},
                         {self.s16(0x32), 6},
                         {self.s16(0x36), 7},
                         fill(self + 0x54, 6, 0xEE),
                         {self.u16(0x0E), 0xEEEE}};
     const Values copied{{self.s16(0x0E), 3}, {self.s16(0x54), {-5, 6, 7}}};
-    const auto writes = [&](int low, int high, int n) {
+    const auto writes = [&](int value_85C, int value_858, int n) {
         return Row{"writes",
-                   set_up_word(0x8011181C) + Values{{ones, low}, {hundreds, high}, {step, 1}},
+                   set_up_word(0x8011181C) + Values{{word_85C, value_85C}, {word_858, value_858}, {step, 1}},
                    {resident_80079634, 3},
                    {{resident_80079634, n, self + 0x44}},
                    only({copied, {life, 1}, {phase, 0}})};
@@ -131,7 +131,7 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
              writes(3, 12, 1203),
              writes(0xFFFFFFFF, 0x2000000, 0xC7FFFFFF),  // the product wraps at 32 bits
              {"waits",
-              set_up_word(0x8011181C) + Values{{hundreds, 4}, {step, 0}},
+              set_up_word(0x8011181C) + Values{{word_858, 4}, {step, 0}},
               {resident_80079634, 3},
               {{resident_80079634, 4, self + 0x44}},
               only({copied, {life, 0}, {phase, 1}})},
@@ -150,7 +150,7 @@ TEST(KindObject, FrameStepsThatCallOut) {
              {"craft", frame_word(0x80111B18), {}, {{0x80111094, self}}, only()},
              {"number label", frame_word(0x80111B28), {}, {{0x80111298, self}}, only()},
              {"thrown piece", frame_word(0x80111B38), {}, {{0x801115A4, self}}, only()},
-             {"only its run gate set", frame_word(0x80111BD0), {}, {}, only({run_gate, 1})},
+             {"only byte +1 set", frame_word(0x80111BD0), {}, {}, only({byte_1, 1})},
          });
 }
 
@@ -160,7 +160,7 @@ TEST(KindObject, LoweringPart) {
                    frame_word(0x80111A68) + given,
                    {},
                    {{resident_80077E7C, self}, {resident_800517F8, self}},
-                   only(Values{run_gate, 1} + holds)};
+                   only(Values{byte_1, 1} + holds)};
     };
     play({"stage-k", kind_object_behaviour, {self}, {{self.u32(0xC4), part}, {part.s16(8), -1664}}},
          {
@@ -173,7 +173,7 @@ TEST(KindObject, LoweringPart) {
              lowers("high phases stay", {{phase, 9}, {step, 5}}, {}),
              {.name = "the phase is read once for its three tests",
               .given = frame_word(0x80111A68) + Values{{phase, 0}, {step, 1}},
-              .accesses = {etc, load(mem.u32(0x80109140)), load(phase, 0), load(step, 1), store(run_gate, 1), etc}},
+              .accesses = {etc, load(mem.u32(0x80109140)), load(phase, 0), load(step, 1), store(byte_1, 1), etc}},
          });
 }
 
@@ -185,7 +185,7 @@ TEST(KindObject, BouncingPiece) {
                    frame_word(0x80111B48) + base,
                    {{resident_sin, s}, {resident_cos, c}, {resident_rand, r}},
                    {{resident_sin, 0x7FF0}, {resident_cos, 0x7FF0}, resident_rand},
-                   only({{run_gate, 1},
+                   only({{byte_1, 1},
                          {self.s16(0x2E), 100},
                          {self.s16(0x32), y},
                          {self.s16(0x36), z},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
+constexpr Record self = record(0), part_0 = record(1), part_1 = record(2), part_2 = record(3);
 constexpr Address set_up_paired_parts = 0x801107DC, set_up_craft = 0x80110918, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
 constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
@@ -11,9 +11,12 @@ constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = se
 /// Five halves an entry: parent index, x, y, z, model; the craft's entries follow the pair's.
 const Values entries{{mem.s16(0x8011A678), {-1, 10, 20, 30, 40, 0, 11, 21, 31, -1}},
                      {mem.s16(0x8011A68C), {-1, 1, 2, 3, 50, 0, 4, 5, 6, 51, 1, 7, 8, 9, 52}}};
-const Answers three_parts{resident_8007AAE8, {first, second, third}};
-const Values dirty{
-    fill(first, 16, 0xEE), fill(second, 16, 0xEE), fill(third, 16, 0xEE), {self.u8(0x0D), 0xEE}, {self.u8(0x5E), 0xEE}};
+const Answers three_parts{resident_8007AAE8, {part_0, part_1, part_2}};
+const Values dirty{fill(part_0, 16, 0xEE),
+                   fill(part_1, 16, 0xEE),
+                   fill(part_2, 16, 0xEE),
+                   {self.u8(0x0D), 0xEE},
+                   {self.u8(0x5E), 0xEE}};
 
 TEST(KindPartSetUps, RetireWithTooFewRecords) {
     for (const auto& [routine, parts, fewer] :
@@ -32,16 +35,16 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
                    {self.u8(0x0B), flags},
                    {},
                    {resident_8007AAE8,
-                    {resident_80051B04, first, 12, 40},
+                    {resident_80051B04, part_0, 12, 40},
                     resident_8007AAE8,
-                    {resident_80051B04, second, 12, -1}},
+                    {resident_80051B04, part_1, 12, -1}},
                    only({{life, 1},
                          {count, 2},
                          {self.u8(9), 2},
                          {self.u8(0x0D), 0},
-                         {self.u32(0xC0), {first, second}},
-                         {first.s16(0), {10, 20, 30, -1, 0, 0, 0}},
-                         {second.s16(0), {11, 21, 31, 0, 0, 0, 0}},
+                         {self.u32(0xC0), {part_0, part_1}},
+                         {part_0.s16(0), {10, 20, 30, -1, 0, 0, 0}},
+                         {part_1.s16(0), {11, 21, 31, 0, 0, 0, 0}},
                          {self.u16(0x80), {140, 280, 140, 140}},
                          {self.u8(0x0B), kept}})};
     };
@@ -55,21 +58,21 @@ TEST(KindPartSetUps, CraftPublishesItself) {
            {},
            {},
            {resident_8007AAE8,
-            {resident_80051B04, first, 12, 50},
+            {resident_80051B04, part_0, 12, 50},
             resident_8007AAE8,
-            {resident_80051B04, second, 12, 51},
+            {resident_80051B04, part_1, 12, 51},
             resident_8007AAE8,
-            {resident_80051B04, third, 12, 52},
+            {resident_80051B04, part_2, 12, 52},
             {resident_800517F8, self}},
            only({{life, 1},
                  {count, 3},
                  {self.u8(9), 3},
                  {self.u8(0x0D), 0},
                  {self.u8(0x5E), 0},
-                 {self.u32(0xC0), {first, second, third}},
-                 {first.s16(0), {1, 2, 3, -1, 0, 1024, 0}},
-                 {second.s16(0), {4, 5, 6, 0, 0, 0, 0}},
-                 {third.s16(0), {7, 8, 9, 1, 0, 0, 0}},
+                 {self.u32(0xC0), {part_0, part_1, part_2}},
+                 {part_0.s16(0), {1, 2, 3, -1, 0, 1024, 0}},
+                 {part_1.s16(0), {4, 5, 6, 0, 0, 0, 0}},
+                 {part_2.s16(0), {7, 8, 9, 1, 0, 0, 0}},
                  {anchor, self}})}});
 }
 

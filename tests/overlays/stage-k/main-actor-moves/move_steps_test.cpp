@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), gate = record(1), part = record(2), first = record(3), second = record(4),
+constexpr Record self = record(0), gate = record(1), linked = record(2), variant_0 = record(3), variant_1 = record(4),
                  main = Record{0x800E7E80};
 constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
@@ -159,8 +159,8 @@ TEST(MainActorJump, FollowsTheArc) {
                    {main_z, 13946 - 400},
                    {main.s32(0x30), -978 * 65536},
                    {main.u8(9), 1},
-                   {main.u32(0xC0), part}});
-    machine.answer(spawn_answering, runs).answer(resident_actor_alloc, {first, second});
+                   {main.u32(0xC0), linked}});
+    machine.answer(spawn_answering, runs).answer(resident_actor_alloc, {variant_0, variant_1});
     EXPECT_EQ(machine.call(jump, self), 0);
     for (int call = 1; call <= 30; ++call) {
         EXPECT_EQ(machine.call(jump, self), 0) << call;
@@ -168,19 +168,19 @@ TEST(MainActorJump, FollowsTheArc) {
     }
     // The 31st call finds the speed at 256: the top of the arc.
     EXPECT_EQ(machine.call(jump, self), 0);
-    EXPECT_THAT(machine, Called({{resident_80051B04, part, 47, 0},
+    EXPECT_THAT(machine, Called({{resident_80051B04, linked, 47, 0},
                                  {resident_80054DAC, main, 103, 4},
                                  {spawn_answering, self, 0},
                                  {resident_actor_alloc, 0, 0, 3, 16},
                                  {spawn_answering, self, 1},
                                  {resident_actor_alloc, 0, 0, 3, 16}}));
     EXPECT_THAT(machine, Holds({{phase, 2},
-                                {first.u32(0x1C), 0x80111744},
-                                {first.u8(3), 6},
-                                {first.u8(0x5E), 0},
-                                {first.u32(0x10), self},
-                                {second.u8(0x5E), 1},
-                                {second.u32(0x10), self}}));
+                                {variant_0.u32(0x1C), 0x80111744},
+                                {variant_0.u8(3), 6},
+                                {variant_0.u8(0x5E), 0},
+                                {variant_0.u32(0x10), self},
+                                {variant_1.u8(0x5E), 1},
+                                {variant_1.u32(0x10), self}}));
     for (int call = 32; call <= 39; ++call) {
         EXPECT_EQ(machine.call(jump, self), 0) << call;
         ASSERT_EQ(machine[phase], 2) << call;
@@ -200,27 +200,31 @@ TEST(MainActorJump, FollowsTheArc) {
 }
 
 TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
-    const Calls after_the_parts{
+    const Calls after_the_linked_records{
         {resident_80054DAC, main, 103, 4}, {spawn_answering, self, 0}, {spawn_answering, self, 1}};
     play({"stage-k",
           jump,
           {self},
-          {{phase, 1}, {offset_y, 0}, {progress, 4096}, {progress_step, 204}, {main.u32(0xC0), {part, first, second}}}},
+          {{phase, 1},
+           {offset_y, 0},
+           {progress, 4096},
+           {progress_step, 204},
+           {main.u32(0xC0), {linked, variant_0, variant_1}}}},
          {
              {"three parts",
               {main.u8(9), 3},
               {},
-              Calls{{resident_80051B04, part, 47, 0},
-                    {resident_80051B04, first, 47, 1},
-                    {resident_80051B04, second, 47, 2}}
-                  + after_the_parts,
+              Calls{{resident_80051B04, linked, 47, 0},
+                    {resident_80051B04, variant_0, 47, 1},
+                    {resident_80051B04, variant_1, 47, 2}}
+                  + after_the_linked_records,
               {phase, 2},
               0},
-             {"no parts", {main.u8(9), 0}, {}, after_the_parts, {phase, 2}, 0},
+             {"no parts", {main.u8(9), 0}, {}, after_the_linked_records, {phase, 2}, 0},
              {"the count is read after every call",
               {main.u8(9), 3},
               {resident_80051B04, sets({main.u8(9), 1}, 0)},
-              Calls{{resident_80051B04, part, 47, 0}} + after_the_parts,
+              Calls{{resident_80051B04, linked, 47, 0}} + after_the_linked_records,
               {phase, 2},
               0},
          });

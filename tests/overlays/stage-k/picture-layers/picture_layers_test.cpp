@@ -13,7 +13,7 @@ constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), buffer_sel
 constexpr Place sway_angle = mem.s32(0x80115898), sway_counter = mem.s32(0x8011589C),
                 sway_amplitude = mem.s32(0x8011A6CC), sway_falling = mem.s32(0x8011A6D0),
                 fade_counter = mem.s32(0x8011A6C8), fade_level = mem.s32(0x8011A6C4);
-constexpr Place first_slot = mem.u32(table), last_slot = mem.u32(table + 0x1FFC);
+constexpr Place slot_0 = mem.u32(table), slot_2047 = mem.u32(table + 0x1FFC);
 
 const Values buffers{{prim, buffer}, {ot, table}};
 
@@ -82,7 +82,7 @@ TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
 
 TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
     Machine machine("stage-k");
-    machine.given(buffers + Values{{first_slot, 0xAB123456}, {mem.u32(buffer), 0x03FFFFFF}, {sway_amplitude, -1}});
+    machine.given(buffers + Values{{slot_0, 0xAB123456}, {mem.u32(buffer), 0x03FFFFFF}, {sway_amplitude, -1}});
     // The resident routines give each strip its length; the link keeps it.
     machine.answer(resident_80083CC0, [](Machine& m) {
         m.set(Place{Place::memory, u32(m[a0]), 4}, 0x04000000);
@@ -94,7 +94,7 @@ TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
     for (int i = 1; i < 5; ++i) {
         EXPECT_EQ(machine[mem.u32(sway_strip(i))], 0x04000000 | (sway_strip(i - 1) & 0xFFFFFF)) << i;
     }
-    EXPECT_EQ(machine[first_slot], 0xAB000000 | (sway_strip(4) & 0xFFFFFF));
+    EXPECT_EQ(machine[slot_0], 0xAB000000 | (sway_strip(4) & 0xFFFFFF));
 }
 
 // ---- the picture step ----
@@ -110,11 +110,11 @@ struct Layout {
     u32 extent[3];
 };
 
-constexpr Layout first_layout{
+constexpr Layout picture_0_layout{
     {0x3F68, 0x3F28}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
-constexpr Layout second_layout{
+constexpr Layout picture_1_layout{
     {0x3FE8, 0x3FA8}, {0xAB, 0xAC, 0xAD}, {0, 64, 192}, {64, 0, 0}, {0x01000040, 0x01000080, 0x01000080}};
-/// Any other nonzero picture takes the second picture's CLUTs and the first one's strips.
+/// Any other nonzero picture takes picture 1's CLUTs and picture 0's strips.
 constexpr Layout mixed_layout{
     {0x3FE8, 0x3FA8}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
 
@@ -134,10 +134,10 @@ Calls picture_calls(const Layout& layout) {
     return calls;
 }
 
-Values picture_strips(const Layout& layout, u32 first_weight, u32 second_weight) {
+Values picture_strips(const Layout& layout, u32 pass_0_weight, u32 pass_1_weight) {
     Values strips;
     for (int pass = 0; pass < 2; ++pass) {
-        const u32 w = pass == 0 ? first_weight : second_weight;
+        const u32 w = pass == 0 ? pass_0_weight : pass_1_weight;
         for (int k = 0; k < 3; ++k) {
             const Address p = picture_strip(pass, k);
             strips += {{at(p, 4, 4), w * 0x010101},
@@ -160,7 +160,8 @@ TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFa
         const char* name;
         u32 picture;
         const Layout& layout;
-    } pictures[] = {{"the first", 0, first_layout}, {"the second", 1, second_layout}, {"picture 2", 2, mixed_layout}};
+    } pictures[] = {
+        {"picture 0", 0, picture_0_layout}, {"picture 1", 1, picture_1_layout}, {"picture 2", 2, mixed_layout}};
     for (const auto& each : pictures) {
         play({"stage-k", cross_fade_step, {each.picture}, step},
              {{each.name, {}, {}, picture_calls(each.layout), picture_strips(each.layout, 55, 73) + after, 0}});
@@ -169,12 +170,12 @@ TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFa
 
 TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
     const Address closing = buffer + 192;
-    play({"stage-k", cross_fade_step, {0}, buffers + Values{{last_slot, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
+    play({"stage-k", cross_fade_step, {0}, buffers + Values{{slot_2047, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
          {{"linked",
            {},
            {},
            {etc, {resident_80083DB0, closing, 1}},
-           {{mem.u32(closing), 0x02000010}, {last_slot, 0x5A000000 | (closing & 0xFFFFFF)}, {prim, closing + 12}}}});
+           {{mem.u32(closing), 0x02000010}, {slot_2047, 0x5A000000 | (closing & 0xFFFFFF)}, {prim, closing + 12}}}});
 }
 
 // The sway amplitude rises by 6 to 256, then falls by 4 to 0; the fade waits, then grows by 2 to 255.
@@ -200,7 +201,7 @@ TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
               {{sway_amplitude, -2}, {sway_falling, 1}, {fade_counter, 1}},
               {},
               {etc},
-              only(Values{{sway_amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {last_slot, any}}
+              only(Values{{sway_amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {slot_2047, any}}
                    + fill(buffer, 204, any))},
              {"before the fade", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
              {"almost full", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},

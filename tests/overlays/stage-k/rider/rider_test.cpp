@@ -12,9 +12,9 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_8004190C = 0x8004190C, resident_8007A624 = 0x8007A624;
-constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
+constexpr u32 set_up_word = 0x11110000, resources_D8 = 0x22220000, resources_90 = 0x33330000;
 
-constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
+constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
                 heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), byte_7B = self.u8(0x7B),
                 table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), byte_A56 = mem.u8(0x800BFA56),
@@ -23,18 +23,18 @@ constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF
                 offset = mem.s16(0x1F8000C0), turned = mem.u32(0x1F8000A0);
 
 const Values world{{{mem.u32(0x800ECFB0), set_up_word},
-                    {mem.u32(0x800ECFD8), first_resources},
-                    {mem.u32(0x800ECF90), second_resources},
+                    {mem.u32(0x800ECFD8), resources_D8},
+                    {mem.u32(0x800ECF90), resources_90},
                     {self.u32(0xC0), {part_a, part_b}},
                     {ref_x, -300},
                     {ref_z, 700},
                     {flags, 0x7F}}};
 
-const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
+const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}};
 const Calls gate_call{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
 const Calls parts_set{{resident_80051B04, part_a, 22, 16}, {resident_80051B04, part_b, 22, 15}};
 const Call table_set{resident_object_set_state_table, self, 0x8011AF2C, 0x800A3D18};
-const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {resident_800518FC, self}, {resident_8004190C, self}};
+const Calls tail{{resident_80077E7C, self, with({byte_1, 1})}, {resident_800518FC, self}, {resident_8004190C, self}};
 
 TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
     play({"stage-k", rider, {self}, world + Values{state, 0}},
@@ -44,7 +44,7 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
               .given = {section, 1},
               .calls = gate_call + Calls{table_set, {resident_80041718, self, 1, 0}},
               .holds = only(common_fields),
-              .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
+              .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, resources_D8}}},
              {.name = "standing",
               .given = {section, 2},
               .calls = gate_call + parts_set
@@ -53,7 +53,7 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
               .stores = {{state, 1},
                          {byte_7B, 3},
                          {extents, {80, 160, 160, 320}},
-                         {resources, first_resources},
+                         {resources, resources_D8},
                          {heading, 444},
                          {main_heading, 777},
                          {flags, 0xC0},
@@ -93,24 +93,24 @@ TEST(StageKRider, RunFramesFollowTheSection) {
               {{section, 1}, anchored},
               {resident_80084470, turned_by(moved_anchor)},
               Calls{turned_call} + tail,
-              only(ridden + Values{run_gate, 1})},
+              only(ridden + Values{byte_1, 1})},
              {"standing: the action ends",
               {section, 2},
               {resident_80041098, sets({marker, 255})},
               Calls{{resident_80041098, self, 0x800BF870}} + tail,
-              only({{step, 1}, {marker, 255}, {run_gate, 1}})},
+              only({{step, 1}, {marker, 255}, {byte_1, 1}})},
              {"standing: still playing",
               {{section, 2}, {marker, 2}},
               {},
               Calls{{resident_80041098, self}} + tail,
-              only({run_gate, 1})},
-             {"standing: ended before", {{section, 2}, {step, 1}}, {}, tail, only({run_gate, 1})},
-             {"another section", {section, 4}, {}, tail, only({run_gate, 1})},
+              only({byte_1, 1})},
+             {"standing: ended before", {{section, 2}, {step, 1}}, {}, tail, only({byte_1, 1})},
+             {"another section", {section, 4}, {}, tail, only({byte_1, 1})},
              {"byte 0x800BF841 skips resident_8004190C",
               {{section, 4}, {progress_800BF841, 1}},
               {},
-              {{resident_80077E7C, self, with({run_gate, 1})}, {resident_800518FC, self}},
-              only({run_gate, 1})},
+              {{resident_80077E7C, self, with({byte_1, 1})}, {resident_800518FC, self}},
+              only({byte_1, 1})},
          });
 }
 
@@ -126,27 +126,27 @@ TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
               {{byte_A56, 1}, {byte_A57, 9}},
               {},
               turn + tail,
-              only({{heading, 0x0123}, {run_gate, 1}})},
+              only({{heading, 0x0123}, {byte_1, 1}})},
              {"both thresholds: only selection 8",
               {{byte_A56, 2}, {byte_A57, 3}},
               {},
               Calls{{resident_80041718, self, 8, 4}} + turn + tail,
-              only({{step, 1}, {heading, 0x0123}, {run_gate, 1}})},
+              only({{step, 1}, {heading, 0x0123}, {byte_1, 1}})},
              {"byte 0x800BFA57 at 3",
               {{step, 1}, {byte_A57, 3}},
               {},
               Calls{{resident_80041718, self, 10, 4}} + turn + tail,
-              only({{step, 2}, {heading, 0x0123}, {run_gate, 1}})},
+              only({{step, 2}, {heading, 0x0123}, {byte_1, 1}})},
              {"byte 0x800BFA57 below 3",
               {{step, 1}, {byte_A56, 200}, {byte_A57, 2}},
               {},
               turn + tail,
-              only({{heading, 0x0123}, {run_gate, 1}})},
+              only({{heading, 0x0123}, {byte_1, 1}})},
              {"both made",
               {{step, 2}, {byte_A56, 200}, {byte_A57, 200}},
               {},
               turn + tail,
-              only({{heading, 0x0123}, {run_gate, 1}})},
+              only({{heading, 0x0123}, {byte_1, 1}})},
          });
 }
 
@@ -165,15 +165,15 @@ TEST(StageKRider, TheOperandSwitchesTheStateTable) {
              {.name = "top bit set",
               .given = {operand, 0x8005},
               .calls = {{resident_80041718, self, 5, 0}},
-              .holds = only({{table, 0x8011A738}, {resources, second_resources}}),
+              .holds = only({{table, 0x8011A738}, {resources, resources_90}}),
               .result = 1,
-              .stores = {{table, 0x8011A738}, {resources, second_resources}}},
+              .stores = {{table, 0x8011A738}, {resources, resources_90}}},
              {.name = "top bit clear",
               .given = {operand, 0x1003},
               .calls = {{resident_80041718, self, 3, 0}},
-              .holds = only({{table, 0x8011AF2C}, {resources, first_resources}}),
+              .holds = only({{table, 0x8011AF2C}, {resources, resources_D8}}),
               .result = 1,
-              .stores = {{table, 0x8011AF2C}, {resources, first_resources}}},
+              .stores = {{table, 0x8011AF2C}, {resources, resources_D8}}},
          });
 }
 

@@ -47,7 +47,7 @@ TEST(ChainAgainstSecondList, WalksTheChain) {
               .holds = only(),
               .stores = {{cursor, 0}}},
              {.name = "an empty chain", .given = {mem.u32(0x800F2738), 0}, .calls = {}, .stores = {}},
-             {.name = "a busy or inactive record is passed over, its link followed",
+             {.name = "a record with +0x2B set or bit 0 clear is passed over, its link followed",
               .given = {{chain.u8(0x2B), 1},
                         {chain.u32(0x24), second},
                         {second.u8(0), 0},

@@ -110,10 +110,10 @@ TEST(MainActorFollower, SmoothsTheMainActorsSpeed) {
     Rows rows;
     for (const Case& c : {
              Case{"from rest", 0, 800, 100, 0x00151005, 3296},
-             Case{"backward counts as forward", 0, -4096, 512, 0x00161006, 0},
+             Case{"a negative speed counts by its magnitude", 0, -4096, 512, 0x00161006, 0},
              Case{"at the limit", 0, 4096, 512, 0x00161006, 0},
              Case{"above it", 0, 5000, 625, 0x00161006, 0},
-             Case{"the slowest backward", 4096, -32768, 7680, 0x00241014, 0},
+             Case{"a speed of -32768", 4096, -32768, 7680, 0x00241014, 0},
              Case{"just below the limit", 0, 4095, 511, 0x00151005, 1},
              Case{"slowing down", 1000, 0, 875, 0x00161006, 4096},
              Case{"the last step down rounds below", 1, 0, 0, 0x00151005, 4096},

@@ -61,12 +61,12 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
          });
 }
 
-TEST(OpponentProjectileStep, LaunchesAtACountOf18AndWaitsTwice) {
+TEST(OpponentProjectileStep, LaunchesWhenRecord38Half2Reads18AndWaitsTwice) {
     play({"stage-l-01", projectile_step, {self}, scene},
          {
-             {"a count short of 18", {{sub_state, 2}, {record_38_half_2, 17}}, {}, {}, only()},
+             {"a half +2 of 17", {{sub_state, 2}, {record_38_half_2, 17}}, {}, {}, only()},
              {"past it", {{sub_state, 2}, {record_38_half_2, 19}}, {}, {}, only()},
-             {"a count of 18: resident_80074590 and the projectile on the side taken",
+             {"a half +2 of 18: resident_80074590 and the projectile on the side taken",
               {{sub_state, 2}, {record_38_half_2, 18}, {side, 1}},
               {},
               {{resident_80074590, 0x86, 0, 0}, {spawn_type_208_actor, self, 0, 1, with({ra, 0x8010F124})}},

@@ -117,19 +117,19 @@ TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyAFullTrigger) {
          });
 }
 
-TEST(SquashActor, ClosingCallsDependOnSubKindProgressAndRunGate) {
+TEST(SquashActor, ClosingCallsDependOnByte3ProgressAndRunGate) {
     play({"stage-l", squash_actor, {self}, {{state, 1}, {step, 3}}},
          {
-             {"sub-kind 7 once the word at 0x800BF850 reaches 2: no call",
+             {"byte +3 at 7 once the word at 0x800BF850 reaches 2: no call",
               {{self.u8(3), 7}, {progress_800BF850, 2}},
               {},
               {}},
-             {"sub-kind 7 before", {{self.u8(3), 7}, {progress_800BF850, 1}}, {}, {{resident_8007703C, self}}},
-             {"a high word at 0x800BF850 with another sub-kind",
+             {"byte +3 at 7 before", {{self.u8(3), 7}, {progress_800BF850, 1}}, {}, {{resident_8007703C, self}}},
+             {"a high word at 0x800BF850 with another byte +3",
               {{self.u8(3), 6}, {progress_800BF850, 0x80000000}, {self.u8(1), 1}},
               {},
               {{resident_8007703C, self}, {resident_80051844, self}}},
-             {"sub-kind 7 and a word at 0x800BF850 with the top bit set",
+             {"byte +3 at 7 and a word at 0x800BF850 with the top bit set",
               {{self.u8(3), 7}, {progress_800BF850, 0x80000000}},
               {},
               {}},
