@@ -73,7 +73,7 @@ inline constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
 /// byte from its heading and hands it to resident_80022D08. Any other code is dropped.
 inline constexpr u32 fixed_state_request = 0x0700, request_code_9 = 0x0900;
 inline constexpr u8 requested_phase_index = 3, requested_main_state = 2, requested_state = 5;
-// ---- the three pair passes that the phase dispatcher runs each frame ----
+// ---- the three phase routines that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.
 inline constexpr Routine pair_chain_with_list_zero{0x8010AE50};
 /// (): the records of the primary chain against list 1.
