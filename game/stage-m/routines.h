@@ -39,7 +39,7 @@ inline constexpr Routine ease_behind_target{0x8010BE80};
 /// release and the launch state apply the same rule inline.
 inline constexpr s32 speed_decay_step = 224;
 /// The behaviour routine that the spawners of the stage's overlay-only objects give their children: an object that
-/// rides on the main actor and builds four growing parts while it may stay, then takes them apart.
+/// rides on the main actor and builds four growing parts until its end condition holds, then takes them apart.
 inline constexpr Routine attached_parts_behaviour{0x80114608};
 /// Set in the spawn flags of a child that runs attached_parts_behaviour.
 inline constexpr u8 spawned_child_flag = 0x80;
