@@ -39,7 +39,7 @@ inline constexpr Routine ease_behind_target{0x8010BE80};
 /// release and the launch state apply the same rule inline.
 inline constexpr s32 speed_decay_step = 224;
 /// The behaviour routine that the spawners of the stage's overlay-only objects give their children: an object that
-/// rides on the main actor and builds four growing parts while it may stay, then takes them apart.
+/// rides on the main actor and builds four growing parts until its end condition holds, then takes them apart.
 inline constexpr Routine attached_parts_behaviour{0x80114608};
 /// Set in the spawn flags of a child that runs attached_parts_behaviour.
 inline constexpr u8 spawned_child_flag = 0x80;
@@ -73,7 +73,7 @@ inline constexpr u16 request_pending = 0x8000, request_code_bits = 0x0F00;
 /// byte from its heading and hands it to resident_80022D08. Any other code is dropped.
 inline constexpr u32 fixed_state_request = 0x0700, request_code_9 = 0x0900;
 inline constexpr u8 requested_phase_index = 3, requested_main_state = 2, requested_state = 5;
-// ---- the three pair passes that the phase dispatcher runs each frame ----
+// ---- the three phase routines that the phase dispatcher runs each frame ----
 /// (): the records of the primary chain against list 0.
 inline constexpr Routine pair_chain_with_list_zero{0x8010AE50};
 /// (): the records of the primary chain against list 1.

@@ -7,7 +7,7 @@
 namespace stage_m::attached_parts {
 namespace {
 
-enum Life : u8 { setting_up, building, taking_apart, ended };
+enum State : u8 { setting_up, building, taking_apart, ended };
 enum Build : u8 { adding_parts, growing_last };
 enum TakeApart : u8 { taking_newest_apart, waiting_delay };
 
@@ -31,8 +31,8 @@ constexpr Routine make_one_part{0x801144F4};
 
 constexpr int part_total = 4, most_pieces = 6, take_apart_delay_start = 3;
 constexpr u16 full_size = 0x1000, growth_step = 0x800, piece_half_0C = 0x800;
-constexpr s32 part_id_second = 0x16, new_part_call = 0x91;
-constexpr s32 take_apart_call = 0x2D, take_apart_call_second = 0xB, take_apart_call_third = -50;
+constexpr s32 value_0x16 = 0x16, value_0x91 = 0x91;
+constexpr s32 value_0x2D = 0x2D, value_0xB = 0xB, value_minus_50 = -50;
 
 // The end condition holds when object_gate_byte is nonzero, this flag is clear or that bit of +0x17E is set.
 constexpr u8 end_when_clear_flag = 0x02;  // of main_actor's flags_177
@@ -69,10 +69,10 @@ Answer make_one_part_body() {
             owner->part(index)->scale_z() = full_size;
         }
         index = index + 1;
-        CALL(resident_80051B04(owner->part(index - 1), part_id_second, index), 0x801145CC, 6);
+        CALL(resident_80051B04(owner->part(index - 1), value_0x16, index), 0x801145CC, 6);
         owner->second_part_count() = index;
         owner->part_count() = index;
-        CALL(resident_80074590(new_part_call, 0, 0), 0x801145E4, 2);
+        CALL(resident_80074590(value_0x91, 0, 0), 0x801145E4, 2);
         goto finish;
 
     no_part:
@@ -128,7 +128,7 @@ void push_on_object_stack(Int newest_index) {
 
 Answer attached_parts_behaviour() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
-    constexpr Int one{s0}, life{v1}, step{v1}, count{a1};
+    constexpr Int one{s0}, state{v1}, sub_state{v1}, count{a1};
     constexpr Ref<Part> newest{v1};
     constexpr Int piece_index{s0}, piece_total{s4}, newest_index{s5}, slot{s1}, piece_byte_01{s6};
     constexpr Ref<Piece> piece{v0};
@@ -138,20 +138,20 @@ Answer attached_parts_behaviour() {
         self = a0;
         ridden = main_actor;
         one = 1;
-        life = self->main_state();
-        if (life == building) goto build;
+        state = self->main_state();
+        if (state == building) goto build;
         BLOCK(0x80114644, 3);
-        if (life < 2) {
+        if (state < 2) {
             BLOCK(0x80114650, 2);
-            if (life == setting_up) goto set_up;
+            if (state == setting_up) goto set_up;
             // Below 2 and neither 0 nor 1: no value comes here.
             BLOCK(0x80114658, 2);
             goto finish;
         }
         BLOCK(0x80114660, 3);
-        if (life == taking_apart) goto take_apart;
+        if (state == taking_apart) goto take_apart;
         BLOCK(0x8011466C, 2);
-        if (life == ended) goto call_8007A624;
+        if (state == ended) goto call_8007A624;
         BLOCK(0x80114674, 2);
         goto finish;
 
@@ -176,10 +176,10 @@ Answer attached_parts_behaviour() {
 
     build:
         BLOCK(0x801146F0, 4);
-        step = self->state();
-        if (step == adding_parts) goto add_parts;
+        sub_state = self->state();
+        if (sub_state == adding_parts) goto add_parts;
         BLOCK(0x80114700, 2);
-        if (step == growing_last) goto grow_last;
+        if (sub_state == growing_last) goto grow_last;
         BLOCK(0x80114708, 2);
         goto end_test;
 
@@ -221,16 +221,16 @@ Answer attached_parts_behaviour() {
 
     take_apart:
         BLOCK(0x801148A0, 4);
-        step = self->state();
-        if (step == taking_newest_apart) goto take_newest_apart;
+        sub_state = self->state();
+        if (sub_state == taking_newest_apart) goto take_newest_apart;
         BLOCK(0x801148B0, 2);
-        if (step == waiting_delay) goto wait_delay;
+        if (sub_state == waiting_delay) goto wait_delay;
         BLOCK(0x801148B8, 2);
         goto ride_after_taking_apart;
 
     take_newest_apart:
         BLOCK(0x801148C0, 3);
-        CALL(resident_80074590(take_apart_call, take_apart_call_second, take_apart_call_third), 0x801148CC, 10);
+        CALL(resident_80074590(value_0x2D, value_0xB, value_minus_50), 0x801148CC, 10);
         newest_index = self->live_parts() - 1;
         slot = self + 4 * newest_index;
         piece_index = 0;
@@ -291,7 +291,7 @@ Answer attached_parts_behaviour() {
         JOIN(0x80114A20, 19);
         copy_main_actor();
         CALL(resident_80051844(self), 0x80114A6C, 3);
-        self->run_gate() = ridden->run_gate();
+        self->byte_01() = ridden->byte_01();
         goto finish;
 
     call_8007A624:

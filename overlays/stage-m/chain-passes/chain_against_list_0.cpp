@@ -1,6 +1,6 @@
 // The records of the primary chain against list 0: a kind-79 entry goes to its contact routine, and a kind-102 entry
-// that is touched goes either to resident_8001E860 or to resident_8001DC9C; an answer without bit 0x80 ends the
-// chain record's walk of the list.
+// for which resident_80022F04 answers nonzero goes either to resident_8001E860 or to resident_8001DC9C; an answer
+// without bit 0x80 ends the chain record's walk of the list.
 #include "game/contact.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -12,7 +12,7 @@ namespace {
 /// In this area an entry's own byte, not its flags, says whether chain records go to resident_8001E860.
 constexpr int byte_rule_area = 14;
 constexpr int flag_bit_3 = 0x08;  // in an entry's flags, outside that area: set sends it there
-constexpr int react_argument = 1;
+constexpr int value_1 = 1;
 
 struct ListZeroEntry : Actor {
     FIELD(u8, byte_BF, 0xBF)  // in the byte rule's area: nonzero sends the record to resident_8001E860
@@ -60,22 +60,22 @@ Answer pair_chain_with_list_zero() {
                     BLOCK(0x8010AF58, 5);
                     if (area_number != byte_rule_area) goto by_flag;
                     BLOCK(0x8010AF6C, 4);
-                    if (entry_record->byte_BF() == 0) goto react_in_area;
+                    if (entry_record->byte_BF() == 0) goto byte_BF_clear;
                     BLOCK(0x8010AF7C, 2);
-                    goto respond;
+                    goto call_8001E860;
                 by_flag:
                     BLOCK(0x8010AF84, 5);
-                    if ((entry_record->flags() & flag_bit_3) == 0) goto react;
-                respond:
+                    if ((entry_record->flags() & flag_bit_3) == 0) goto call_8001DC9C;
+                call_8001E860:
                     BLOCK(0x8010AF98, 4);
                     CALL(resident_8001E860(chain, entry_record, 0, 0), 0x8010AFA8, 2);
                     v0 = v0 & ReactionAnswer::goes_on;
                     goto answered;
-                react_in_area:
+                byte_BF_clear:
                     BLOCK(0x8010AFB0, 1);
-                react:
+                call_8001DC9C:
                     JOIN(0x8010AFB4, 3);
-                    CALL(react_to_contact(chain, entry_record, react_argument), 0x8010AFC0, 1);
+                    CALL(react_to_contact(chain, entry_record, value_1), 0x8010AFC0, 1);
                     v0 = v0 & ReactionAnswer::goes_on;
                 answered:
                     JOIN(0x8010AFC4, 2);

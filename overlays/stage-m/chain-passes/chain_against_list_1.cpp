@@ -6,7 +6,7 @@
 namespace stage_m::chain_passes {
 namespace {
 
-constexpr int hand_on_mode = 0;  // what resident_800216B4 is given in a2
+constexpr int value_0 = 0;  // what resident_800216B4 is given in a2
 
 Answer pair_chain_with_list_one() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
@@ -39,7 +39,7 @@ Answer pair_chain_with_list_one() {
                 BLOCK(0x8010B0C0, 2);
                 if (kind != handed_on_kind) goto next_entry;
                 BLOCK(0x8010B0C8, 4);
-                CALL(resident_800216B4(chain, object, hand_on_mode), 0x8010B0D8);
+                CALL(resident_800216B4(chain, object, value_0), 0x8010B0D8);
             meet_plank:
                 BLOCK(0x8010B0D8, 4);
                 CALL(chain_record_meets_plank(chain, object, object->part(0)), 0x8010B0E8, 1);

@@ -6,7 +6,7 @@
 namespace stage_m::clamped_value_object {
 namespace {
 
-enum Life : u8 { setting_up, running, state_2, handed_over };
+enum State : u8 { setting_up, running, state_2, handed_over };
 
 /// Values of ClampedValueObject::direction.
 struct Direction {
@@ -20,7 +20,7 @@ struct LinkedRecord : Record {
 struct ClampedValueObject : Actor {
     FIELD(u8, direction, 0x46)       // of the last step that was not 0
     FIELD(s16, signed_offset, 0x60)  // given by other code; counts while the flag byte +0x29 is set
-    FIELD(u16, cleared_half, 0x96)   // cleared at set-up, used by other code
+    FIELD(u16, half_96, 0x96)        // cleared at set-up
     FIELD(u8, motion_byte, 0xBF)     // 0 after a step of 0, else 1 or what other code left
     FIELD(Ptr<LinkedRecord>, linked, 0xC0)
 };
@@ -40,7 +40,7 @@ void set_up() {
     self->byte_2B() = 0;
     self->byte_29() = 0;
     self->signed_offset() = 0;
-    self->cleared_half() = 0;
+    self->half_96() = 0;
     self->motion_byte() = 0;
     self->direction() = Direction::none;
     self->main_state() = self->main_state() + 1;
@@ -48,26 +48,26 @@ void set_up() {
 
 Answer behave() {
     constexpr Frame frame{32, 16, s0, s1, ra, s2};
-    constexpr Int step{s1}, one{s2}, life{v1}, speed{a0}, dividend{a0}, extent{v1};
+    constexpr Int step{s1}, one{s2}, state{v1}, speed{a0}, dividend{a0}, extent{v1};
 
-    STORES(0x80114B68);  // the run gate, set in the delay slot of the call that follows it
+    STORES(0x80114B68);  // +0x01, set in the delay slot of the call that follows it
     ROUTINE(0x80114AA8, 10) {
         frame.open();
         self = a0;
         step = 0;
         one = 1;
-        life = self->main_state();
-        if (life == running) goto run;
+        state = self->main_state();
+        if (state == running) goto run;
         BLOCK(0x80114AD0, 3);
-        if (life >= 2) {
+        if (state >= 2) {
             BLOCK(0x80114AEC, 3);
-            if (life == handed_over) goto call_8007A624;
+            if (state == handed_over) goto call_8007A624;
             PASS(0x80114AF8, 2, true);
             BLOCK(0x80114B00, 2);
             goto finish;
         }
         BLOCK(0x80114ADC, 2);
-        if (life == setting_up) goto wait_for_answer;
+        if (state == setting_up) goto wait_for_answer;
         // Below 2 and neither 0 nor 1: no value comes here.
         BLOCK(0x80114AE4, 2);
         goto finish;
@@ -82,7 +82,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80114B60, 3);
-        self->run_gate() = one;
+        self->byte_01() = one;
         CALL(resident_80077EBC(self), 0x80114B6C, 6);
         speed = self->speed();
         if (speed != 0) {

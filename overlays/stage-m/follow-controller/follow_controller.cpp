@@ -128,16 +128,16 @@ Answer run_follow_controller() {
         BLOCK(0x8010C264, 7);
         count = u16(self->settle_countdown()) - 1;
         self->settle_countdown() = count;
-        if (u16(count) != 0) goto settled;
+        if (u16(count) != 0) goto apply_setting;
         BLOCK(0x8010C280, 4);
         if (progress_800BF841 == 0) goto choose_again;
         BLOCK(0x8010C290, 2);
-        hold_flag_byte = 0;
+        progress_800BF809 = 0;
         progress_800BF841 = 0;
     choose_again:
         JOIN(0x8010C298, 1);
         self->follow_state() = one;
-    settled:
+    apply_setting:
         JOIN(0x8010C29C, 6);
         if (!close_setting_chosen()) goto settle_wide;
         BLOCK(0x8010C2B4, 7);

@@ -24,7 +24,7 @@ constexpr u16 clears_half_40 = 0x8000;
 /// Added by OR to the reverse byte when the probe along the line of motion hits.
 constexpr u8 hit_bit = 4;
 /// The double probe: its reach, and the offsets of its two probes.
-constexpr s32 double_probe_reach = 60, first_offset = -30, second_offset_value = 130;
+constexpr s32 double_probe_reach = 60, offset_minus_30 = -30, offset_130_value = 130;
 
 /// a0: the object. Unless it has stopped, probes its extent ahead, or behind while its speed is negative; a hit stops
 /// it with its reverse byte OR hit_bit. v0: the stop byte.
@@ -141,12 +141,12 @@ Answer probe_through_800455C0() {
     }
 }
 
-/// a0: the object. Probes along its heading at two offsets, the second only when the first has no hit; a hit stops
+/// a0: the object. Probes along its heading at offset -30, and at offset 130 only when that has no hit; a hit stops
 /// it. v0: 1 after a hit, else 0, with the stop byte as it was.
 Answer double_probe() {
     constexpr Frame frame{40, 16, s2, ra, s3, s1, s0};
     constexpr Ref<HeadingMover> self{s2};
-    constexpr Int heading{s0}, reach{s1}, second_offset{s3};
+    constexpr Int heading{s0}, reach{s1}, offset_130{s3};
 
     ROUTINE(0x801181AC, 11) {
         frame.open();
@@ -160,11 +160,11 @@ Answer double_probe() {
         v0 = u16(self->heading_60()) + half_turn;
     probe:
         JOIN(0x801181F4, 9);
-        heading = s16(v0), reach = double_probe_reach, second_offset = second_offset_value;
-        CALL(resident_80045CAC(self, reach, first_offset, heading), 0x80118218, 2);
+        heading = s16(v0), reach = double_probe_reach, offset_130 = offset_130_value;
+        CALL(resident_80045CAC(self, reach, offset_minus_30, heading), 0x80118218, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x80118220, 8);
-        CALL(resident_80045CAC(self, reach, second_offset, heading), 0x80118240, 2);
+        CALL(resident_80045CAC(self, reach, offset_130, heading), 0x80118240, 2);
         if (v0 != 0) goto hit;
         BLOCK(0x80118248, 2);
         v0 = 0;

@@ -134,12 +134,12 @@ Answer chain_meets_kind_79_entry() {
         record = a0, entry = a1;
         CALL(test_actor_contact(record, entry), 0x8010A574, 7);
         if (v0 == 0) goto finish;
-        if ((entry->flags() & HitEntry::bit_0x02) == 0) goto react;
+        if ((entry->flags() & HitEntry::bit_0x02) == 0) goto call_8001DC9C;
         BLOCK(0x8010A590, 4);
         CALL(resident_8001E860(record, entry, 0, 0), 0x8010A5A0, 2);
         goto finish;
 
-    react:
+    call_8001DC9C:
         BLOCK(0x8010A5A8, 4);
         CALL(react_to_contact(record, entry), 0x8010A5B8, 5);
         entry->main_state() = HitEntry::MainState::hit;

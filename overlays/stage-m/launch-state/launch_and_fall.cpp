@@ -1,5 +1,5 @@
 // The launch state of stage M for an actor of the main actor's layout: a set-up that spawns the child that watches the
-// actor's byte +0x177 and picks the phase by `launch_phase`, then a rise while the vertical speed is upward and a
+// actor's byte +0x177 and picks the phase by `launch_phase`, then a rise until the vertical speed turns positive and a
 // fall that lasts until its flag byte +0x29 is set, after which it goes back to main state 1, state 26.
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -13,8 +13,9 @@ enum Phase : u8 { set_up, rise, fall };
 
 /// Set in `flags_177` on every call: the flag that the spawned child watches.
 constexpr u8 watched_flag = 2;
-constexpr s32 first_set_up_call_a0 = 35, set_up_call_a0 = 6, set_up_call_a2 = -80;
-constexpr s32 set_up_state = 2, set_up_mode = 4;
+constexpr s32 value_35 = 35, value_6 = 6, value_minus_80 = -80;
+/// The object state that the set-up changes the actor to.
+constexpr s32 object_state_a1 = 2, object_state_a2 = 4;
 /// The child's allocation: (2, 3, 1).
 constexpr s32 alloc_a0 = 2, alloc_a1 = 3, alloc_a2 = 1;
 /// Where the state hands the actor when it ends: main state 1 (the 1 that s1 holds), this state.
@@ -91,8 +92,8 @@ Answer launch_and_fall() {
         BLOCK(0x8010B99C, 4);
         if (self->step() != 0) goto after_calls;
         BLOCK(0x8010B9AC, 4);
-        CALL(resident_80074590(first_set_up_call_a0, 0, 0), 0x8010B9BC, 4);
-        CALL(resident_800312D4(set_up_call_a0, self + 0x2C, set_up_call_a2), 0x8010B9CC);
+        CALL(resident_80074590(value_35, 0, 0), 0x8010B9BC, 4);
+        CALL(resident_800312D4(value_6, self + 0x2C, value_minus_80), 0x8010B9CC);
     after_calls:
         BLOCK(0x8010B9CC, 8);
         progress_800BF809 = 0;
@@ -104,7 +105,7 @@ Answer launch_and_fall() {
         value = self->base_value() + 2;
         self->byte_14A() = value;
         self->byte_149() = value;
-        CALL(resident_object_change_state(self, set_up_state, set_up_mode), 0x8010BA0C, 4);
+        CALL(resident_object_change_state(self, object_state_a1, object_state_a2), 0x8010BA0C, 4);
         CALL(resident_actor_alloc_alt(alloc_a0, alloc_a1, alloc_a2), 0x8010BA1C, 2);
         if (v0 == 0) goto no_child;
         BLOCK(0x8010BA24, 7);

@@ -25,9 +25,9 @@ struct BlockRange {
     u32 block_offset;
 };
 
-/// The four that the selector picks from, in its order; each overlay that holds this routine has its own.
+/// The four that selectors 0 to 3 pick; each overlay that holds this routine has its own.
 struct BlockRanges {
-    BlockRange first, second, third, fourth;
+    BlockRange selector_0, selector_1, selector_2, selector_3;
 };
 
 constexpr BlockRanges stage_m_ranges{
@@ -58,40 +58,40 @@ Answer hand_over_block_range(BlockRanges ranges) {
         frame.open();
         selector = s16(selector);
         v0 = range_table_page;
-        if (s32(selector) == 1) goto second;
+        if (s32(selector) == 1) goto selector_1;
         BLOCK(0x801178B8, 3);
-        if (s32(selector) >= 2) goto above_second;
+        if (s32(selector) >= 2) goto above_1;
         BLOCK(0x801178C4, 2);
-        if (s32(selector) == 0) goto first;
+        if (s32(selector) == 0) goto selector_0;
         BLOCK(0x801178CC, 2);
         goto back;
 
-    above_second:
+    above_1:
         BLOCK(0x801178D4, 3);
-        if (s32(selector) == 2) goto third;
+        if (s32(selector) == 2) goto selector_2;
         BLOCK(0x801178E0, 2);
-        if (s32(selector) == 3) goto fourth;
+        if (s32(selector) == 3) goto selector_3;
         BLOCK(0x801178E8, 2);
         goto back;
 
-    first:
+    selector_0:
         BLOCK(0x801178F0, 4);
-        choose(ranges.first);
+        choose(ranges.selector_0);
         goto set_up;
 
-    second:
+    selector_1:
         BLOCK(0x80117900, 5);
-        choose(ranges.second);
+        choose(ranges.selector_1);
         goto set_up;
 
-    third:
+    selector_2:
         BLOCK(0x80117914, 5);
-        choose(ranges.third);
+        choose(ranges.selector_2);
         goto set_up;
 
-    fourth:
+    selector_3:
         BLOCK(0x80117928, 3);
-        choose(ranges.fourth);
+        choose(ranges.selector_3);
 
     set_up:
         JOIN(0x80117934, 17);
@@ -113,7 +113,7 @@ Answer hand_over_block_range(BlockRanges ranges) {
     }
 }
 
-constexpr s32 first_argument = 10, third_argument = 16;
+constexpr s32 value_10 = 10, value_16 = 16;
 
 /// `setup_param_block`: the overlay's own parameter block.
 Answer hand_over_param_block(Address setup_param_block) {
@@ -124,7 +124,7 @@ Answer hand_over_param_block(Address setup_param_block) {
         v0 = setup_arg_page;  // the call finds it in v0
         a3 = setup_arg_half;  // read before ra is saved
         frame.save_from(0);
-        CALL(resident_80075448(first_argument, setup_param_block, third_argument, a3), 0x801179AC, 4);
+        CALL(resident_80075448(value_10, setup_param_block, value_16, a3), 0x801179AC, 4);
         return frame.ret();
     }
 }

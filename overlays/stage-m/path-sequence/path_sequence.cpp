@@ -21,14 +21,14 @@ using stage_h::state_actor::PathPoint;
 /// step of the same frame leaves no trace in it.
 struct PathRunner : MachineActor {};
 
-constexpr Array<PathEntry> path_entries{0x801182BC};
-constexpr Table<u32> steps{0x801091B0};
+constexpr Array<PathEntry> path_entry_table{0x801182BC};
+constexpr Table<u32> sub_state_table{0x801091B0};
 
 /// The two states of the sequence, in `state`: the set-up (stage H's routine) and the path sequence.
 enum Phase : u8 { set_up_state, path_state };
-/// The steps of the path phase, in `sub_state`.
-enum Step : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
-constexpr u32 step_count = 7;
+/// The sub-states of the path sequence, in `sub_state`.
+enum SubState : u8 { follow, launch, arc, approach, wait_for_path_end, settle, hand_back };
+constexpr u32 sub_state_count = 7;
 
 /// The child follows the record until the path has come this far.
 constexpr s16 launch_index = 360;
@@ -40,7 +40,7 @@ constexpr s16 approach_x = 11390, approach_y = -8449, approach_z = 8209;
 constexpr s32 approach_step = 224;
 constexpr s8 settle_count = 2;
 /// Where the record stands when it goes back to the driver.
-constexpr s16 rest_x = 2496, rest_y = -1400, rest_z = 3821;
+constexpr s16 hand_back_x = 2496, hand_back_y = -1400, hand_back_z = 3821;
 constexpr u8 path_sequence_done = 0x02;
 
 Answer run_path_sequence() {
@@ -48,8 +48,8 @@ Answer run_path_sequence() {
     // The target of the approach: three 16.16 words whose fractions are left as they are.
     constexpr Local<s16> target_x{18}, target_y{22}, target_z{26};
     constexpr Ref<PathRunner> self{s0};
-    constexpr Int finished{s1}, phase{v1}, index{v0}, step{v1}, dz{a0}, vertical{v1}, speed_left{v0};
-    // The settle step's call still finds the child's address in a1.
+    constexpr Int finished{s1}, phase{v1}, index{v0}, sub_state{v1}, dz{a0}, vertical{v1}, speed_left{v0};
+    // The settle sub-state's call still finds the child's address in a1.
     constexpr Ref<Actor> child{a1};
     constexpr Int forward{s2};
     constexpr Int saved_z{a3};
@@ -67,12 +67,12 @@ Answer run_path_sequence() {
         finished = -1;
         if (phase != path_state) goto leave;
 
-        // ---- one entry of the path a frame, whatever the step ----
+        // ---- one entry of the path a frame, whatever the sub-state ----
         BLOCK(0x8011016C, 3);
         index = self->path_index();  // the test's read gives the entry of the call
         if (index == finished) goto path_step;
         BLOCK(0x80110178, 6);
-        CALL(resident_8006CBD0(record_800E8008, path_entries[index]), 0x80110190, 30);
+        CALL(resident_8006CBD0(record_800E8008, path_entry_table[index]), 0x80110190, 30);
         index = self->path_index();
         {
             const Ptr<PathPoint> point = path_point_table[index];
@@ -82,16 +82,16 @@ Answer run_path_sequence() {
         }
         index = index + 1;
         self->path_index() = index;
-        if (path_entries[index]->first_half() != 0) goto path_step;
+        if (path_entry_table[index]->first_half() != 0) goto path_step;
         BLOCK(0x80110208, 1);
         self->path_index() = finished;
     path_step:
         JOIN(0x8011020C, 6);
-        step = self->sub_state();
+        sub_state = self->sub_state();
         child = machine_child_ptr;
-        if (u32(step) >= step_count) goto frame_end;
+        if (u32(sub_state) >= sub_state_count) goto frame_end;
         BLOCK(0x80110224, 5);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
         // The child stays on the record until the path has come far enough.
         CASE(0x80110238, 13) {
@@ -120,7 +120,7 @@ Answer run_path_sequence() {
             goto at_0x801102B8;  // runs on into the arc
         }
 
-        // The arc: toward the reference point, slowing down, until it starts to fall.
+        // The arc: toward the reference point, slowing down, until its vertical speed turns positive.
         CASE(0x801102B8, 12) {
             self->x() = self->saved_x();
             self->y() = self->saved_y();
@@ -193,7 +193,7 @@ Answer run_path_sequence() {
             goto frame_end;
         }
 
-        // Step the state table until the count has run down.
+        // resident_80041098 until the s8 +0x70 is 0 or less.
         CASE(0x80110478, 2) {
             CALL(resident_80041098(self), 0x80110480, 3);
             if (self->wait_count() > 0) goto frame_end;
@@ -202,7 +202,7 @@ Answer run_path_sequence() {
             goto frame_end;
         }
 
-        // Back to the driver, at the fixed place, never to play again.
+        // Back to the driver, at the fixed position, with the bit set that makes the driver's set-up skip the sequence.
         CASE(0x801104A4, 8) {
             self->flags() = 1;
             self->behaviour() = state_machine_driver;
@@ -210,9 +210,9 @@ Answer run_path_sequence() {
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x801104C4, 2);
             CALL(resident_80042310(), 0x801104CC, 14);
-            self->x() = rest_x;
-            self->y() = rest_y;
-            self->z() = rest_z;
+            self->x() = hand_back_x;
+            self->y() = hand_back_y;
+            self->z() = hand_back_z;
             self->half_58() = 0;
             sequence_bits |= path_sequence_done;
         }

@@ -54,7 +54,7 @@ Answer serve_offset_points() {
                     point->z() = z + 2 * dz;
                 }
                 load_point(point);
-                CALL(resident_800317CC(self->depth_bias()), 0x8011078C, 2);
+                CALL(resident_800317CC(self->test_argument()), 0x8011078C, 2);
                 if (test_result == 0) {
                     BLOCK(0x80110794, 12);
                     {
@@ -78,8 +78,9 @@ Answer serve_offset_points() {
 // ---- the record's position alone ----
 
 struct PointRecord : EffectActor {
-    FIELD(u32, data_word, 0x34)    // 0: nothing to do
-    FIELD(u32, last_result, 0x38)  // what resident_800328BC answered last
+    FIELD(s16, test_argument, 0x32)  // what the test takes in a0
+    FIELD(u32, data_word, 0x34)      // 0: nothing to do
+    FIELD(u32, last_result, 0x38)    // what resident_800328BC answered last
     FIELD(s16, scale_factor, 0x48)
     FIELD(s16, second_scale_factor, 0x4A)
 };
@@ -98,7 +99,7 @@ Answer serve_position() {
         BLOCK(0x801127EC, 2);
         CALL(resident_800329E0(6), 0x801127F4, 5);
         load_point(self->position());
-        CALL(resident_800317CC(self->depth_bias()), 0x80112808, 2);
+        CALL(resident_800317CC(self->test_argument()), 0x80112808, 2);
         if (test_result == 0) goto passed;
         BLOCK(0x80112810, 2);
         CALL(resident_80031780(self), 0x80112818, 2);

@@ -17,7 +17,7 @@ struct PressCountActor : MainActor {
     FIELD(u16, saved_58, 0x7E)
 };
 
-enum Step : u8 { set_up, running };
+enum SubState : u8 { init, run };
 
 /// The bit of flags_177 that the watching child reads.
 constexpr u8 watched = 2;
@@ -35,26 +35,26 @@ constexpr s32 jitter_centre = 16, jitter_step_shift = 2;
 /// The speed loses this much a frame under speed_decay, and stops rather than change its sign.
 constexpr s32 speed_loss = 224;
 constexpr u8 active = 1;
-constexpr s32 first_call_mode = 1, last_call_mode = 1;
+constexpr s32 value_1 = 1;
 
 /// a0: the actor record. No result.
 Answer press_release() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PressCountActor> self{s1};
-    constexpr Int one{s0}, step{v1}, old_speed{a1}, magnitude{v0}, new_magnitude{v1}, count{v0}, jitter{v0};
+    constexpr Int one{s0}, sub_state{v1}, old_speed{a1}, magnitude{v0}, new_magnitude{v1}, count{v0}, jitter{v0};
 
     ROUTINE(0x8010B73C, 11) {
         frame.open();
         self = a0;
         self->flags_177() = self->flags_177() | watched;
-        step = self->sub_state();
-        if (step == set_up) goto set_up_step;
+        sub_state = self->sub_state();
+        if (sub_state == init) goto init_step;
         BLOCK(0x8010B768, 3);
-        if (step == running) goto run;
+        if (sub_state == run) goto run_step;
         BLOCK(0x8010B774, 2);
         goto finish;
 
-    set_up_step:
+    init_step:
         BLOCK(0x8010B77C, 8);
         {
             const u16 value_58 = u16(self->half_58());
@@ -62,8 +62,8 @@ Answer press_release() {
             self->press_timer() = 0;
             self->saved_58() = value_58;
         }
-        self->sub_state() = step + 1;
-    run:
+        self->sub_state() = sub_state + 1;
+    run_step:
         JOIN(0x8010B79C, 5);
         {
             const u32 timer = u32(self->press_timer()) + 1;
@@ -76,7 +76,7 @@ Answer press_release() {
     frames_counted:
         JOIN(0x8010B7B4, 9);
         self->press_timer() = (v0 & count_bytes) | v1;
-        CALL(resident_80056B48(self, first_call_mode), 0x8010B7D8, 2);
+        CALL(resident_80056B48(self, value_1), 0x8010B7D8, 2);
         CALL(resident_80055D5C(self), 0x8010B7E0, 5);
         self->y() = self->y() + y_step;
         CALL(resident_8005444C(self), 0x8010B7F4, 4);
@@ -128,29 +128,29 @@ Answer press_release() {
         // Too slow: the count starts again, and this press is lost.
         BLOCK(0x8010B898, 2);
         self->press_timer() = 0;
-        goto last_call;
+        goto call_80056C00;
     counted:
         BLOCK(0x8010B8A0, 6);
         count = (a0 + one_press) & count_bytes;
         self->press_timer() = count;
-        if (s16(count) < release_count) goto last_call;
+        if (s16(count) < release_count) goto call_80056C00;
         BLOCK(0x8010B8B8, 8);
         one = 1;
         self->flags() = one;
         self->flags_177() = self->flags_177() & watched;
         CALL(resident_80054198(self), 0x8010B8D8, 5);
-        self->main_state() = one;  // main state 1, from its first state
+        self->main_state() = one;  // main state 1, state 0
         self->state() = 0;
         self->sub_state() = 0;
         self->step() = 0;
-        goto last_call;
+        goto call_80056C00;
 
     no_press:
         BLOCK(0x8010B8EC, 2);
         self->half_58() = self->saved_58();
-    last_call:
+    call_80056C00:
         JOIN(0x8010B8F4, 6);
-        CALL(resident_80056C00(self, last_call_mode), 0x8010B90C, 4);
+        CALL(resident_80056C00(self, value_1), 0x8010B90C, 4);
         if (self->flag_29() == 0) goto finish;
         BLOCK(0x8010B91C, 2);
         progress_800BF81E = 1;

@@ -1,7 +1,8 @@
 // State 5 of stage M's machine actor: it takes the side of its axis that faces the reference point, turns to face
-// along that side, slides backward from a fast start while it runs the direction and span probes, spawns a rolling
+// along that side, slides backward from speed -8192 while it runs the direction and span probes, spawns a rolling
 // object once its status halfword reads 9, and waits twice before it goes back to state 0 or runs once more. With a
-// spawned-child count of 2 or more it only waits. A contact with the main actor late in the last wait breaks it off.
+// spawned-child count of 2 or more it only waits. A contact with the main actor in the last 9 frames of the final wait
+// breaks it off.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -14,29 +15,29 @@
 namespace stage_m::retreat_and_spawn {
 namespace {
 
-enum Step : u8 { choose_side, turn, slide, first_wait, final_wait };
-constexpr Table<u32> steps{0x80109160};
-constexpr u32 step_count = 5;
+enum SubState : u8 { choose_side, turn, slide, first_wait, final_wait };
+constexpr Table<u32> sub_state_table{0x80109160};
+constexpr u32 sub_state_count = 5;
 
 constexpr s32 turn_step = 256;
-constexpr int slide_a1 = 12, slide_a2 = 5, still_a1 = 0, still_a2 = 6;
+constexpr int slide_a1 = 12, slide_a2 = 5, first_wait_a1 = 0, first_wait_a2 = 6;
 using state_driver::contact_a2, state_driver::contact_motion;
-/// The slide starts this fast backward and loses a step of speed a frame until it stands.
+/// The slide starts at this speed and gains a step of speed a frame until it reaches 0.
 constexpr s16 slide_start_speed = -8192;
 constexpr u16 slide_speed_step = 128;
 /// The status halfword on which it spawns the child actor through func_801175B8, the resident_80074590 argument that
 /// goes with it, and its placement mode.
 constexpr u16 spawn_status = 9;
-constexpr int spawn_call = 134, relative_placement = 0;
+constexpr int value_134 = 134, relative_placement = 0;
 constexpr s16 first_wait_time = 40, final_wait_time = 60, skipped_wait_time = 1;
-/// From two children about the state only waits.
+/// With a spawned-child count of this or more the state only waits.
 constexpr u8 child_limit = 2;
 /// The contact test runs only while the final wait has fewer frames than this left.
 constexpr s16 contact_window = 10;
 /// The action kind that makes the sequence run once more.
 constexpr s16 repeat_kind = 2;
 /// Where a contact sends it: state 1, sub-state 1.
-constexpr u8 contacted = 2, contact_state = 1, contact_step = 1;
+constexpr u8 contacted = 2, contact_state = 1, contact_sub_state = 1;
 
 /// a0: the machine actor. No result.
 Answer retreat_and_spawn_state() {
@@ -44,7 +45,7 @@ Answer retreat_and_spawn_state() {
     constexpr Ref<MachineActor> self{s1};
     // The direction probes are stage J's state machine's (its wall probes), over the same fields.
     constexpr Ref<stage_j::state_machine::StateMachineActor> probed{s1};
-    constexpr Int target{s0}, lower{s2}, direction{s3}, held{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, lower{s2}, direction{s3}, held{v0}, sub_state{v1}, timer{v0};
 
     ROUTINE(0x8010F544, 10) {
         held = hold_flag_byte;
@@ -52,12 +53,13 @@ Answer retreat_and_spawn_state() {
         self = a0;
         if (held != 0) goto finish;
         BLOCK(0x8010F56C, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x8010F580, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
-        // Take the side that faces the reference point; with two children about, go straight to the waits.
+        // Take the side that faces the reference point; with a spawned-child count of 2 or more, go straight to the
+        // waits.
         CASE(0x8010F59C, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010F5B4, 5);
@@ -140,7 +142,7 @@ Answer retreat_and_spawn_state() {
             if (self->status_record()->status_word() != spawn_status) goto finish;
             BLOCK(0x8010F8BC, 6);
             ++self->sub_state();
-            CALL(resident_80074590(spawn_call, 0, 0), 0x8010F8D4, 4);
+            CALL(resident_80074590(value_134, 0, 0), 0x8010F8D4, 4);
             CALL(spawn_rolling_object(self, relative_placement, self->side_flag()), 0x8010F8E4, 3);
             self->timer() = first_wait_time;
             goto finish;
@@ -152,7 +154,7 @@ Answer retreat_and_spawn_state() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010F908, 7);
             ++self->sub_state();
-            CALL(resident_80041768(self, still_a1, still_a2), 0x8010F924, 3);
+            CALL(resident_80041768(self, first_wait_a1, first_wait_a2), 0x8010F924, 3);
             self->timer() = final_wait_time;
             goto finish;
         }
@@ -168,7 +170,7 @@ Answer retreat_and_spawn_state() {
             // The chooser's state, sub-state and step are overwritten; its action kind stays.
             CALL(choose_state(self), 0x8010F970, 5);
             self->state() = contact_state;
-            self->sub_state() = contact_step;
+            self->sub_state() = contact_sub_state;
             self->work_byte() = 0;
             goto finish;
         count_down:

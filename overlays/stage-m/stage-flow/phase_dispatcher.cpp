@@ -1,6 +1,6 @@
 // Stage M's per-frame phase dispatcher. The main actor's phase index chooses, through a table of the stage's data,
-// whether it meets the planks of list 1, the entries of list 0 and then list 1, or neither; then the three pair passes
-// always run, and last the main actor's pending request is taken.
+// whether it meets the planks of list 1, the entries of list 0 and then list 1, or neither; then the three phase
+// routines always run, and last the main actor's pending request is taken.
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
 #include "game/maths.h"
@@ -13,8 +13,8 @@
 namespace stage_m::stage_flow {
 namespace {
 
-/// For each phase index below 8, where the dispatcher goes on: list 1's walk, the full walk, or the pair passes alone.
-/// A word of the table that is none of them leaves to the host.
+/// For each phase index below 8, where the dispatcher goes on: list 1's walk, the full walk, or the phase routines
+/// alone. A word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FD0};
 constexpr u32 tabled_phases = 8;
 
@@ -155,7 +155,7 @@ Answer dispatch_phase() {
             if (passed()) {
                 BLOCK(0x8010B210, 2);
             }
-            goto pair_passes;
+            goto phases;
         }
         ALSO(0x8010B218);
         ALSO(0x8010B374);
@@ -168,7 +168,7 @@ Answer dispatch_phase() {
         BLOCK(0x8010B2E4, 5);
         RUN(0x8010B2F8, 0x8010B364, meet_planks(actor));
 
-    pair_passes:
+    phases:
         BLOCK(0x8010B374, 2);
         CALL(pair_chain_with_list_zero(), 0x8010B37C, 2);
         CALL(pair_chain_with_list_one(), 0x8010B384, 2);

@@ -12,26 +12,26 @@
 namespace stage_m::turn_and_spawn {
 namespace {
 
-enum Step : u8 { aim, turn, spawn, first_hold, second_hold };
-constexpr Table<u32> steps{0x80109178};
-constexpr u32 step_count = 5;
+enum SubState : u8 { aim, turn, spawn, first_hold, second_hold };
+constexpr Table<u32> sub_state_table{0x80109178};
+constexpr u32 sub_state_count = 5;
 
 constexpr s32 turn_step = 256;
-constexpr int turned_a1 = 13, turned_a2 = 5, still_a1 = 0, still_a2 = 6;
+constexpr int turned_a1 = 13, turned_a2 = 5, first_hold_a1 = 0, first_hold_a2 = 6;
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int spawn_call = 140;
+constexpr int value_140 = 140;
 constexpr s16 first_hold_time = 40, second_hold_time = 30;
 /// Where a nonzero spawned-child count sends the actor: state 2 with action kind 3.
 constexpr u8 hand_over_state = 2;
 constexpr s16 hand_over_kind = 3;
 /// Where a contact sends it: state 1, sub-state 1.
-constexpr u8 contact_state = 1, contact_step = 1, contacted = 2;
+constexpr u8 contact_state = 1, contact_sub_state = 1, contacted = 2;
 
 /// a0: the state machine actor. No result.
 Answer turn_and_spawn_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MachineActor> self{s1};
-    constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
+    constexpr Int target{s0}, held{v0}, sub_state{v1}, timer{v0};
 
     ROUTINE(0x8010F9D8, 8) {
         held = hold_flag_byte;
@@ -39,12 +39,12 @@ Answer turn_and_spawn_state() {
         self = a0;
         if (held != 0) goto finish;
         BLOCK(0x8010F9F8, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x8010FA0C, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
-        // Take the side that faces the reference point, unless a child is still about.
+        // Take the side that faces the reference point, unless the spawned-child count is nonzero.
         CASE(0x8010FA28, 6) {
             a1 = ref_position->x();
             CALL(heading_to_point(self + 0x2C, a1, ref_position->z()), 0x8010FA40, 5);
@@ -89,7 +89,7 @@ Answer turn_and_spawn_state() {
             if (self->event_byte() != 1) goto finish;
             BLOCK(0x8010FB24, 6);
             ++self->sub_state();
-            CALL(resident_80074590(spawn_call, 0, 0), 0x8010FB3C, 2);
+            CALL(resident_80074590(value_140, 0, 0), 0x8010FB3C, 2);
             CALL(spawn_ground_runner(self), 0x8010FB44, 3);
             self->timer() = first_hold_time;
             goto finish;
@@ -104,7 +104,7 @@ Answer turn_and_spawn_state() {
             if (u16(timer) != 0) goto finish;
             BLOCK(0x8010FB7C, 6);
             ++self->sub_state();
-            CALL(resident_80041768(self, still_a1, still_a2), 0x8010FB94, 3);
+            CALL(resident_80041768(self, first_hold_a1, first_hold_a2), 0x8010FB94, 3);
             self->timer() = second_hold_time;
             goto finish;
         }
@@ -119,7 +119,7 @@ Answer turn_and_spawn_state() {
             // The chooser's state, sub-state and step are overwritten; its pattern step stays.
             CALL(choose_state(self), 0x8010FBCC, 5);
             self->state() = contact_state;
-            self->sub_state() = contact_step;
+            self->sub_state() = contact_sub_state;
             self->work_byte() = 0;
             goto finish;
         count_down:

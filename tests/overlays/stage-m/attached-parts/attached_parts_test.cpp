@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), piece = record(5);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place life = self.u8(4), step = self.u8(5), live_parts = self.u8(0x46), timer = self.s16(0x42),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), live_parts = self.u8(0x46), timer = self.s16(0x42),
                 delay = self.s16(0x40), byte_9 = self.u8(9);
 constexpr Place gate = mem.u8(0x1F800137), main_flags_177 = mem.u8(0x800E7FF7), main_half_17E = mem.u16(0x800E7FFE),
                 stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
@@ -22,30 +22,30 @@ TEST(StageMAttachedParts, SetsUpUnlessTheEndConditionHolds) {
            {main_half_17E, 0xFBFF},
            {},
            {{make_one_part, self, 0}},
-           only({{life, 1},
+           only({{state, 1},
                  {self.u8(0x0B), 0},
                  {self.u8(0x0D), 0},
                  {live_parts, 1},
                  {self.s16(0xB8), {4096, 4096, 4096}},
                  {timer, 0}})},
-          {"object_gate_byte set", {gate, 1}, {}, {}, only({life, 3})},
-          {"without the flag", {main_flags_177, 0xFD}, {}, {}, only({life, 3})},
-          {"with bit 0x400 of the main actor's +0x17E", {main_half_17E, 0x400}, {}, {}, only({life, 3})},
-          {"ended", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"state 4", {life, 4}, {}, {}, only()},
-          {"state 255", {life, 255}, {}, {}, only()}});
+          {"object_gate_byte set", {gate, 1}, {}, {}, only({state, 3})},
+          {"without the flag", {main_flags_177, 0xFD}, {}, {}, only({state, 3})},
+          {"with bit 0x400 of the main actor's +0x17E", {main_half_17E, 0x400}, {}, {}, only({state, 3})},
+          {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"state 4", {state, 4}, {}, {}, only()},
+          {"state 255", {state, 255}, {}, {}, only()}});
 }
 
 TEST(StageMAttachedParts, BuildsAndGrowsItsPartsAndRides) {
     const Values building{end_condition_clear
-                          + Values{{life, 1},
+                          + Values{{state, 1},
                                    {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
                                    {mem.s16(0x800E7EAE), {10, 0, 20, 0, 30}},
                                    {mem.s16(0x800E7ED4), {40, 50, 60}},
                                    {mem.u8(0x800E7E81), 1}}};
     const Values rides{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {self.s16(0x54), {40, 50, 60}}, {self.u8(1), 1}};
     play({"stage-m-01", attached_parts_behaviour, {self}, building},
-         {{"grows the first part",
+         {{"grows part 0",
            {live_parts, 1},
            {},
            {{resident_80051844, self}},
@@ -64,27 +64,27 @@ TEST(StageMAttachedParts, BuildsAndGrowsItsPartsAndRides) {
            {{live_parts, 1}, {timer, 1}},
            {{make_one_part, runs}, {0x8007AAE8, 0}},
            {{make_one_part, self, 1}, 0x8007AAE8, {resident_80051844, self}},
-           {{self.u32(0xC4), 0}, {life, 3}, {live_parts, 2}}},
+           {{self.u32(0xC4), 0}, {state, 3}, {live_parts, 2}}},
           {"adds the fourth",
            {{live_parts, 3}, {timer, 5}},
            {},
            {{make_one_part, self, 3}, resident_80051844},
-           {{live_parts, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
+           {{live_parts, 4}, {sub_state, 1}, {part(2).s16(0x3A), 4096}}},
           {"grows the fourth",
-           {{live_parts, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
+           {{live_parts, 4}, {sub_state, 1}, {part(3).s16(0x3A), 2048}},
            {},
            {resident_80051844},
-           only({rides, {part(3).s16(0x3A), 4096}, {step, 2}})},
-          {"grown", {{live_parts, 4}, {step, 2}}, {}, {resident_80051844}, only(rides)},
+           only({rides, {part(3).s16(0x3A), 4096}, {sub_state, 2}})},
+          {"grown", {{live_parts, 4}, {sub_state, 2}}, {}, {resident_80051844}, only(rides)},
           {"starts taking apart once the end condition holds",
-           {{live_parts, 4}, {step, 2}, {main_half_17E, 0x400}},
+           {{live_parts, 4}, {sub_state, 2}, {main_half_17E, 0x400}},
            {},
            {{resident_80051844, self}},
-           only({rides, {life, 2}, {step, 0}})}});
+           only({rides, {state, 2}, {sub_state, 0}})}});
 }
 
 TEST(StageMAttachedParts, TakesItsPartsApart) {
-    const Values taking_apart{{life, 2},
+    const Values taking_apart{{state, 2},
                               {self.u32(0xC0), {part(0), part(1), part(2), part(3)}},
                               {stack_ptr, 0x80160100},
                               {stack_count, 7},
@@ -109,7 +109,7 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
                  {live_parts, 3},
                  {byte_9, 3},
                  {delay, 3},
-                 {step, 1},
+                 {sub_state, 1},
                  {piece.u8(1), {1, 5}},
                  {piece.u16(0x0C), 2048},
                  {piece.u16(0x1E), 0x11},
@@ -126,7 +126,7 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
             {resident_80027058, piece, 0x80150000, 1},
             resident_80051844},
            {{piece.u8(2), 1}, {live_parts, 3}}},
-          {"with no pieces the part is still given back",
+          {"with no pieces the part is still pushed on the object stack",
            {live_parts, 4},
            {resident_800270F8, 0},
            {resident_80074590, resident_800270F8, resident_80051844},
@@ -135,23 +135,27 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
            {{live_parts, 1}, {byte_9, 1}},
            {resident_800270F8, -1},
            {resident_80074590, resident_800270F8, resident_80051844},
-           {pushed, {mem.u32(0x801600FC), part(0)}, {live_parts, 0}, {byte_9, 0}, {life, 3}, {step, 0}}},
+           {pushed, {mem.u32(0x801600FC), part(0)}, {live_parts, 0}, {byte_9, 0}, {state, 3}, {sub_state, 0}}},
           {"a part that was never made is only counted off",
            {{live_parts, 4}, {self.u32(0xCC), 0}},
            {},
            {resident_80074590, resident_80051844},
-           only({{live_parts, 3}, {byte_9, 3}, {delay, 3}, {step, 1}, {self.u8(1), any}})},
+           only({{live_parts, 3}, {byte_9, 3}, {delay, 3}, {sub_state, 1}, {self.u8(1), any}})},
           {"counts the delay down",
-           {{live_parts, 3}, {step, 1}, {delay, 2}},
+           {{live_parts, 3}, {sub_state, 1}, {delay, 2}},
            {},
            {resident_80051844},
            only({{delay, 1}, {self.u8(1), any}})},
           {"goes on after the delay",
-           {{live_parts, 3}, {step, 1}, {delay, 1}},
+           {{live_parts, 3}, {sub_state, 1}, {delay, 1}},
            {},
            {resident_80051844},
-           {{delay, 0}, {step, 0}}},
-          {"sub-state 2 only rides", {{live_parts, 3}, {step, 2}}, {}, {resident_80051844}, only({self.u8(1), any})}});
+           {{delay, 0}, {sub_state, 0}}},
+          {"sub-state 2 only rides",
+           {{live_parts, 3}, {sub_state, 2}},
+           {},
+           {resident_80051844},
+           only({self.u8(1), any})}});
 }
 
 TEST(StageMAttachedParts, MakesAPart) {
@@ -164,7 +168,7 @@ TEST(StageMAttachedParts, MakesAPart) {
                  {part(2).s16(0), {5, 6, 7, -1, 0, 0, 0}},
                  {part(2).s16(0x38), {4096, 0, 4096}},
                  {self.u8(8), {3, 3}}})},
-          {"none left", {{self.u8(8), 7}, {self.u8(9), 7}}, {0x8007AAE8, 0}, {0x8007AAE8}, only({life, 3})}});
+          {"none left", {{self.u8(8), 7}, {self.u8(9), 7}}, {0x8007AAE8, 0}, {0x8007AAE8}, only({state, 3})}});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ const Values one_entry{{mem.u32(0x800F2738), chain},  {chain.u8(0), 1}, {mem.u32
 TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
     play({"stage-m-01", pair_chain_with_list_zero, {}, one_entry, {resident_80022F04, 1}},
          {
-             {"no touch, nothing more",
+             {"resident_80022F04 answers 0: nothing more",
               {},
               {resident_80022F04, 0},
               {{resident_80022F04, chain, entry}},
@@ -96,7 +96,7 @@ TEST(StageMChainAgainstListZero, WalksEveryChainRecordOverTheList) {
               only({cursor, 0}),
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
-             {"no touch leaves the walk running",
+             {"a zero answer of resident_80022F04 leaves the walk running",
               two_entries,
               {resident_80022F04, 0},
               {{resident_80022F04, chain, entry}, {resident_80022F04, chain, other}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Place life = self.u8(4), speed = self.s16(0x44), flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B),
+constexpr Place state = self.u8(4), speed = self.s16(0x44), flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B),
                 offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46),
                 motion_byte = self.u8(0xBF), value = linked.s16(0x0C);
 constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0x80051B70,
@@ -31,7 +31,7 @@ TEST(StageMClampedValueObject, SetsUpOnceResident80051B70AnswersZero) {
                       {self.u16(0x96), 0},
                       {motion_byte, 0},
                       {direction, 0},
-                      {life, 1}}}});
+                      {state, 1}}}});
 }
 
 TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
@@ -43,13 +43,13 @@ TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
             .calls = per_frame,
             .holds = only(handed_over + Values{{speed, after}, {value, step}, {motion_byte, moved}, {direction, way}})};
     };
-    play({"stage-m-01", behave, {self}, linked_up + Values{{life, 1}, {flag_29, 0}, {flag_2B, 7}}},
+    play({"stage-m-01", behave, {self}, linked_up + Values{{state, 1}, {flag_29, 0}, {flag_2B, 7}}},
          {row("-33", -33, -1, -1), row("-32", -32, 0, -1), row("-1", -1, 0, -1), row("32", 32, 0, 0),
           row("33", 33, 1, 0), row("256", 256, 224, 1), row("0", 0, 0, 0)});
 }
 
 TEST(StageMClampedValueObject, OffsetTermJoinsTheStep) {
-    const Values flagged{linked_up + Values{{life, 1}, {flag_29, 1}, {extent, 745}}};
+    const Values flagged{linked_up + Values{{state, 1}, {flag_29, 1}, {extent, 745}}};
     play(
         {"stage-m-01", behave, {self}, flagged},
         {{"a full offset", {offset, 745}, {}, per_frame, {{value, 12}, {direction, 1}, {motion_byte, 1}, {flag_29, 0}}},
@@ -65,7 +65,7 @@ TEST(StageMClampedValueObject, OffsetTermJoinsTheStep) {
 }
 
 TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
-    const Values flagged{linked_up + Values{{life, 1}, {flag_29, 1}, {extent, 745}}};
+    const Values flagged{linked_up + Values{{state, 1}, {flag_29, 1}, {extent, 745}}};
     play(
         {"stage-m-01", behave, {self}, flagged},
         {{.name = "a positive step past the bound",
@@ -89,7 +89,7 @@ TEST(StageMClampedValueObject, ValueIsHeldOnlyOnTheSideItMovedTo) {
 }
 
 TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
-    const Values running{linked_up + Values{{life, 1}, {flag_29, 1}, {extent, 745}}};
+    const Values running{linked_up + Values{{state, 1}, {flag_29, 1}, {extent, 745}}};
     play({"stage-m-01", behave, {self}, running},
          {{.name = "turning",
            .given = {{offset, -745}, {direction, 1}, {motion_byte, 5}},
@@ -114,10 +114,10 @@ TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
 
 TEST(StageMClampedValueObject, OtherStates) {
     play({"stage-m-01", behave, {self}},
-         {{"state 3 hands the record over", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"state 2", {life, 2}, {}, {}, only()},
-          {"state 4", {life, 4}, {}, {}, only()},
-          {"state 255", {life, 255}, {}, {}, only()}});
+         {{"state 3 hands the record over", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"state 2", {state, 2}, {}, {}, only()},
+          {"state 4", {state, 4}, {}, {}, only()},
+          {"state 255", {state, 255}, {}, {}, only()}});
 }
 
 // The flow controller enters at the speed store with the speed in a0 and its own record and step in s0 and s1, and

@@ -22,7 +22,7 @@ int number_of(int point, int axis) { return number(point == 0 ? axis : 3 * point
 TEST(DotField, DrawsFiveHundredAndThirteenDotsFromTheRecordsSeed) {
     constexpr Record buffer{0x000C0000}, table = record(1);
     constexpr Place next = mem.u32(0x800BF544), slot = table.u32(1024);
-    // With the view at the origin, looking nowhere, the box's corner is (-1024, -1024, -1024).
+    // With the view at the origin and a zero third row of the view matrix, the box's corner is (-1024, -1024, -1024).
     const Values given = {{self.u32(0x50), seed}, {mem.u32(0x8011C030), multiplier},
                           {next, buffer},         {mem.u32(0x800ED8C8), table},
                           {slot, 0x1234},         {gte::data(19), 0x5FF}};

@@ -99,19 +99,14 @@ TEST(ProbeThrough800455C0, KeepsBitZeroAndTakesTheProbeResultAngle) {
          });
 }
 
-TEST(DoubleProbe, TriesTheSecondOffsetOnlyAfterNoHit) {
+TEST(DoubleProbe, TriesOffset130OnlyAfterNoHitAtOffsetMinus30) {
     const Calls both{{resident_80045CAC, self, 60, -30, 0x0123, with({ra, 0x80118218})},
                      {resident_80045CAC, self, 60, 130, 0x0123, with({ra, 0x80118240})}};
     play({"stage-m", 0x801181AC, {self}, {{heading, 0x0123}, {stop_byte, 9}}},
          {
              {"no hit leaves the stop byte", {}, {}, both, only(), 0},
-             {"a hit at the first offset skips the second",
-              {},
-              {resident_80045CAC, 1},
-              {both[0]},
-              only({stop_byte, 1}),
-              1},
-             {"a hit at the second offset", {}, {resident_80045CAC, {0, 1}}, both, only({stop_byte, 1}), 1},
+             {"a hit at offset -30 skips offset 130", {}, {resident_80045CAC, 1}, {both[0]}, only({stop_byte, 1}), 1},
+             {"a hit at offset 130", {}, {resident_80045CAC, {0, 1}}, both, only({stop_byte, 1}), 1},
          });
 }
 

@@ -134,7 +134,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
               {resident_turn_direction, 0x101},
               chain_hit,
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 3}, {side_mark, 0}})},
-             {"a record of kind 2 with an empty +0x5E spares the entry",
+             {"a record of kind 2 with a zero +0x5E leaves the entry active",
               {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
               {},
               {{resident_80022F04, chain, entry},

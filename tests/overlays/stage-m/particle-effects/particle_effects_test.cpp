@@ -46,8 +46,8 @@ TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
              {"twenty-one is spent with or without it", only_first_live(21), plain, aged_once, only({age(0), 0xFF})},
              {"nineteen and the extra step lives on", only_first_live(19), extra, aged_once, only({age(0), 21})},
              {"none live ends it without the hand-on", only_first_live(0x80), {}, {}, only({state, 2})},
-             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2 releases it", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"so does state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},
          });
 }

@@ -11,82 +11,87 @@ constexpr Address run_path_sequence = 0x80110118, play_script = 0x8010F144, resi
                   resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_object_change_state = 0x80054D14,
                   resident_actor_alloc = 0x80072DDC, resident_8004D604 = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
+constexpr Place flags = self.u8(0), tail_flag = self.u8(1), state = self.u8(5), sub_state = self.u8(6),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                 heading = self.u16(0x56), path_index = self.s16(0x6A), count = self.s8(0x70),
                 child_ptr = mem.u32(0x1F800254), sequence_bits = mem.u8(0x800BFA1A), ref_x = mem.s16(0x1F800160),
                 ref_z = mem.s16(0x1F800164);
-constexpr Address entries = 0x801182BC, points = 0x801197E0, steps = 0x801091B0;
+constexpr Address path_entry_table = 0x801182BC, path_point_table = 0x801197E0, sub_state_table = 0x801091B0;
 
-const Values step_table_words{mem.u32(steps),
-                              {0x80110238, 0x80110284, 0x801102B8, 0x801103B0, 0x80110444, 0x80110478, 0x801104A4}};
+const Values sub_state_table_words{
+    mem.u32(sub_state_table), {0x80110238, 0x80110284, 0x801102B8, 0x801103B0, 0x80110444, 0x80110478, 0x801104A4}};
 Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
 const Calls closing{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Values path_phase =
-    step_table_words + Values{{phase, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
+    sub_state_table_words + Values{{state, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
 TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
-    play({"stage-m-01", run_path_sequence, {self}, step_table_words},
+    play({"stage-m-01", run_path_sequence, {self}, sub_state_table_words},
          {
-             {"the set-up, without the closing calls", {phase, 0}, {}, {{play_script, self}}, only()},
-             {"nothing in any other state", {phase, 2}, {}, {}, only()},
-             {"a step beyond the table only closes the frame", path_phase + Values{step, 7}, {}, closing, only()},
+             {"the set-up, without the closing calls", {state, 0}, {}, {{play_script, self}}, only()},
+             {"nothing in any other state", {state, 2}, {}, {}, only()},
+             {"a sub-state beyond the table only closes the frame",
+              path_phase + Values{sub_state, 7},
+              {},
+              closing,
+              only()},
          });
 }
 
 TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
     const Values path = path_phase
-                        + Values{{step, 7},
-                                 {mem.u16(points + 6 * 3), {40, 50, 60}},
-                                 {mem.s16(entries + 12 * 4), 1},
-                                 {mem.s16(entries + 12 * 5), 0}};
+                        + Values{{sub_state, 7},
+                                 {mem.u16(path_point_table + 6 * 3), {40, 50, 60}},
+                                 {mem.s16(path_entry_table + 12 * 4), 1},
+                                 {mem.s16(path_entry_table + 12 * 5), 0}};
     play({"stage-m-01", run_path_sequence, {self}, path},
          {
              {"entry 3",
               {path_index, 3},
               {},
-              Calls{{resident_8006CBD0, 0x800E8008, entries + 36}} + closing,
+              Calls{{resident_8006CBD0, 0x800E8008, path_entry_table + 36}} + closing,
               only(whole(40, 50, 60) + Values{path_index, 4})},
              {"the entry before the end ends the path",
               {path_index, 4},
               {},
-              Calls{{resident_8006CBD0, 0x800E8008, entries + 48}} + closing,
+              Calls{{resident_8006CBD0, 0x800E8008, path_entry_table + 48}} + closing,
               {path_index, -1}},
              {"an ended path takes none", {}, {}, closing, only()},
              // Read for the test and the call, and once more after it.
              {.name = "the index is read twice",
               .given = {path_index, 3},
-              .accesses = {load(phase), load(path_index), resident_8006CBD0, load(path_index),
-                           load(mem.u16(points + 18)), etc}},
+              .accesses = {load(state), load(path_index), resident_8006CBD0, load(path_index),
+                           load(mem.u16(path_point_table + 18)), etc}},
          });
 }
 
 TEST(PathSequence, TheChildFollowsUntilEntry360) {
-    const Values follow = path_phase + Values{{step, 0}, {self.s32(0x2C), {0x10008000, -0x20000, 0x30001}}};
+    const Values follow = path_phase + Values{{sub_state, 0}, {self.s32(0x2C), {0x10008000, -0x20000, 0x30001}}};
     const Values copied{child.s32(0x2C), {0x10008000, -0x20000, 0x30001}};
     // Entry 360 holds the same whole position, and entry 361 goes on.
-    const Values at_360{
-        {path_index, 360}, {mem.u16(points + 6 * 360), {0x1000, 0xFFFE, 3}}, {mem.s16(entries + 12 * 361), 1}};
+    const Values at_360{{path_index, 360},
+                        {mem.u16(path_point_table + 6 * 360), {0x1000, 0xFFFE, 3}},
+                        {mem.s16(path_entry_table + 12 * 361), 1}};
     play({"stage-m-01", run_path_sequence, {self}, follow},
          {
-             {"before 360", {path_index, -1}, {}, {}, only(copied + Values{frame_flag, 2})},
+             {"before 360", {path_index, -1}, {}, {}, only(copied + Values{tail_flag, 2})},
              {"at 360",
               at_360,
               {},
               {resident_8006CBD0},
-              {copied + Values{{frame_flag, 2}, {step, 1}, {child.u8(4), 2}}}},
+              {copied + Values{{tail_flag, 2}, {sub_state, 1}, {child.u8(4), 2}}}},
              {"without a child nothing is written through it",
               at_360 + Values{child_ptr, 0},
               {},
               {resident_8006CBD0},
-              only({{frame_flag, 2}, {step, 1}, {path_index, 361}})},
+              only({{tail_flag, 2}, {sub_state, 1}, {path_index, 361}})},
          });
 }
 
 TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
     // Heading 0x400 with cosine 2048 and sine -1024: 24 units along x and 12 back along z at speed 0x3000.
-    const Values launch = path_phase + whole(100, 200, 300) + Values{step, 1};
+    const Values launch = path_phase + whole(100, 200, 300) + Values{sub_state, 1};
     play({"stage-m-01",
           run_path_sequence,
           {self},
@@ -98,19 +103,19 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
            Calls{{resident_800782B0, self + 0x2C, 7, -7}, {resident_cos, 0x400}, {resident_sin, 0x400}} + closing,
            only({{vertical_speed, -0x4000 + 512},
                  {speed, 0x3000 - 128},
-                 {step, 2},
+                 {sub_state, 2},
                  {heading, 0x400},
                  {self.s32(0x2C), {124 << 16, 136 << 16, 312 << 16}},
                  saved(124, 136, 312)})}});
 }
 
-TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
+TEST(PathSequence, TheArcEndsWhenItsVerticalSpeedTurnsPositive) {
     Machine machine("stage-m-01");
-    machine.given(path_phase + whole(100, 200, 300) + Values{step, 1})
+    machine.given(path_phase + whole(100, 200, 300) + Values{sub_state, 1})
         .ignore(
             {resident_800782B0, resident_cos, resident_sin, resident_8007778C, resident_8004190C, resident_800518FC});
     int runs = 0;
-    while (machine[step] != 3 && runs < 100) {
+    while (machine[sub_state] != 3 && runs < 100) {
         machine.call(run_path_sequence, self);
         ++runs;
     }
@@ -121,14 +126,14 @@ TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     play({"stage-m-01",
           run_path_sequence,
           {self},
-          path_phase + Values{{step, 2}, {speed, 100}, {vertical_speed, -0x4000}},
+          path_phase + Values{{sub_state, 2}, {speed, 100}, {vertical_speed, -0x4000}},
           {},
           {resident_800782B0, resident_cos, resident_sin}},
-         {{"clamped", {}, {}, closing, {{speed, 0}, {step, 2}}}});
+         {{"clamped", {}, {}, closing, {{speed, 0}, {sub_state, 2}}}});
 }
 
 TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
-    const Values close = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{step, 3};
+    const Values close = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{sub_state, 3};
     const Calls approached{
         {resident_8006CEC4, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
         {resident_800782B0, self + 0x2C, 7, -7}};
@@ -139,25 +144,25 @@ TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
               {resident_8006CEC4, 0},
               approached + closing,
               only(whole(10, 20, 30) + Values{heading, 0x123})},
-             {"there", {}, {resident_8006CEC4, 1}, approached + closing, {{step, 4}, {heading, 0x123}}},
+             {"there", {}, {resident_8006CEC4, 1}, approached + closing, {{sub_state, 4}, {heading, 0x123}}},
          });
 }
 
 TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
-    play({"stage-m-01", run_path_sequence, {self}, path_phase + saved(10, 20, 30) + Values{step, 4}},
+    play({"stage-m-01", run_path_sequence, {self}, path_phase + saved(10, 20, 30) + Values{sub_state, 4}},
          {
              {"the path goes on",
-              {{path_index, 5}, {mem.s16(entries + 12 * 6), 1}},
+              {{path_index, 5}, {mem.s16(path_entry_table + 12 * 6), 1}},
               {},
               Calls{resident_8006CBD0} + closing,
               only(whole(10, 20, 30) + Values{path_index, 6})},
-             {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{count, 2}, {step, 5}})},
+             {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{count, 2}, {sub_state, 5}})},
          });
-    play({"stage-m-01", run_path_sequence, {self}, path_phase + Values{step, 5}},
+    play({"stage-m-01", run_path_sequence, {self}, path_phase + Values{sub_state, 5}},
          {
              {"counting", {count, 1}, {}, Calls{{resident_80041098, self, with({a1, child})}} + closing, only()},
-             {"counted out", {count, 0}, {}, Calls{{resident_80041098, self}} + closing, only({step, 6})},
-             {"or below", {count, -1}, {}, Calls{resident_80041098} + closing, only({step, 6})},
+             {"counted out", {count, 0}, {}, Calls{{resident_80041098, self}} + closing, only({sub_state, 6})},
+             {"or below", {count, -1}, {}, Calls{resident_80041098} + closing, only({sub_state, 6})},
          });
 }
 
@@ -165,7 +170,7 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
     play({"stage-m-01",
           run_path_sequence,
           {self},
-          path_phase + Values{{step, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
+          path_phase + Values{{sub_state, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
          {{"handed back",
            {},
            {},
@@ -173,8 +178,8 @@ TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
            only(whole(2496, -1400, 3821)
                 + Values{{flags, 1},
                          {self.u32(0x1C), 0x8010FC1C},
-                         {phase, 1},
-                         {step, 0},
+                         {state, 1},
+                         {sub_state, 0},
                          {self.u16(0x58), 0},
                          {sequence_bits, 0x83}})}});
 }
@@ -186,35 +191,35 @@ TEST(PathSequence, TheSetUpSpawnsARecordAndStartsThePath) {
     play({"stage-m-01", play_script, {self}, table},
          {
              {"the spawned record",
-              {step, 0},
+              {sub_state, 0},
               {resident_actor_alloc, spawned},
               {{resident_object_change_state, main_actor, 115, 0}, {resident_actor_alloc, 0, 1, 3, 33}},
               only({{main_actor.u8(5), 34},
                     {main_actor.u8(6), 2},
                     {spawned.u32(0x1C), 0x8010C778},
                     {self.u32(0x14), spawned},
-                    {step, 1}})},
+                    {sub_state, 1}})},
              {"resident_actor_alloc returns 0",
-              {step, 0},
+              {sub_state, 0},
               {resident_actor_alloc, 0},
               {resident_object_change_state, resident_actor_alloc},
-              {{self.u32(0x14), 0}, {step, 1}}},
+              {{self.u32(0x14), 0}, {sub_state, 1}}},
              {"the area's word",
-              {{step, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(0x8011A544 + 8), 0x4711}},
+              {{sub_state, 1}, {mem.u8(0x800BF870), 12}, {mem.u32(0x8011A544 + 8), 0x4711}},
               {},
               {{resident_8004D604, 0x4711, 1}},
-              {step, 2}},
+              {sub_state, 2}},
              {"no spawned record: nothing is written through it",
-              {{step, 3}, {mem.u8(0x800BF80E), 1}},
+              {{sub_state, 3}, {mem.u8(0x800BF80E), 1}},
               {},
               {},
-              only({{step, 4}, {timer, 10}})},
+              only({{sub_state, 4}, {timer, 10}})},
              {"the path's first entry",
-              {{step, 8}, {phase, 0}, {mem.u16(points), {5, 6, 7}}},
+              {{sub_state, 8}, {state, 0}, {mem.u16(path_point_table), {5, 6, 7}}},
               {},
-              {{resident_8006CBD0, 0x800E8008, entries}, {resident_8006E1C0, 7}},
-              only(whole(5, 6, 7) + Values{{phase, 1}, {step, 0}, {path_index, 1}})},
-             {"while main_actor +0x1EC is 7", {{step, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
+              {{resident_8006CBD0, 0x800E8008, path_entry_table}, {resident_8006E1C0, 7}},
+              only(whole(5, 6, 7) + Values{{state, 1}, {sub_state, 0}, {path_index, 1}})},
+             {"while main_actor +0x1EC is 7", {{sub_state, 8}, {mem.u8(0x800E806C), 7}}, {}, {}, only()},
          });
 }
 

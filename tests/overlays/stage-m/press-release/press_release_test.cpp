@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 speed = self.s16(0x44), value_58 = self.u16(0x58), saved_58 = self.u16(0x7E),
                 flags_177 = self.u8(0x177), pad = mem.u16(0x800E7E68), button_mask_170 = mem.u16(0x1F800170),
                 button_mask_172 = mem.u16(0x1F800172), button_mask_174 = mem.u16(0x1F800174),
-                progress = mem.u8(0x800BF81E);
+                progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values running{{sub_state, 1},    {y, 100},        {saved_58, 500}, {value_58, 123},
                      {flags_177, 0x41}, {main_state, 7}, {state, 3}};
@@ -31,7 +31,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
               {},
               {},
               only({flags_177, 0x43})},
-             {"set-up runs the first frame: no button",
+             {"init runs the first frame: no button",
               {{sub_state, 0}, {value_58, 500}, {press_timer, 0x0305}, {speed, 1000}},
               {},
               frame_calls,
@@ -92,7 +92,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
                     {state, 0},
                     {sub_state, 0},
                     {byte_07, 0},
-                    {progress, 1}})},
+                    {progress_800BF81E, 1}})},
          });
 }
 
@@ -108,7 +108,7 @@ TEST(PressRelease, SpeedDecaysTowardZero) {
     }
 }
 
-TEST(PressRelease, FivePressesInARowFromTheSetUp) {
+TEST(PressRelease, FivePressesInARowFromTheInit) {
     Machine machine("stage-m");
     machine.given({{sub_state, 0}, {pad, 0x0020}});
     for (int press = 1; press <= 4; ++press) {

@@ -14,7 +14,7 @@ constexpr Place phase_index = actor.u8(0), walk_gate = actor.u32(0x158), heading
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
-const Calls pairs{pair_chain_with_list_zero, pair_chain_with_list_one, pair_list_zero_with_list_one};
+const Calls phases{pair_chain_with_list_zero, pair_chain_with_list_one, pair_list_zero_with_list_one};
 
 TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
     const Values lists = table + listed(list_0, {first}) + active(first, 102) + listed(list_1, {second})
@@ -23,19 +23,19 @@ TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
         full = Calls{{resident_80022760, actor}, {react_to_object_record, actor, first}} + list_one;
     play({"stage-m-01", dispatch_phase, {}, lists},
          {
-             {"list 1 alone", {phase_index, 0}, {}, Calls{{resident_8002288C, actor}} + list_one + pairs},
-             {"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
-             {"the pair passes alone", {phase_index, 2}, {}, Calls{{resident_8002288C, actor}} + pairs},
+             {"list 1 alone", {phase_index, 0}, {}, Calls{{resident_8002288C, actor}} + list_one + phases},
+             {"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + phases},
+             {"the phase routines alone", {phase_index, 2}, {}, Calls{{resident_8002288C, actor}} + phases},
              {.name = "a foreign word",
               .given = {phase_index, 3},
               .calls = {{resident_8002288C, actor}},
               .exit = foreign},
-             {"phase index 8 takes both", {phase_index, 8}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
-             {"and so does 255", {phase_index, 255}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
+             {"phase index 8 takes both", {phase_index, 8}, {}, Calls{{resident_8002288C, actor}} + full + phases},
+             {"and so does 255", {phase_index, 255}, {}, Calls{{resident_8002288C, actor}} + full + phases},
          });
     // The module without the controller's entry holds the same dispatcher.
     play({"stage-m-02", dispatch_phase, {}, lists},
-         {{"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs}});
+         {{"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + phases}});
 }
 
 TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
@@ -53,13 +53,13 @@ TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
                   + Calls{{meet_kind_85_entry, actor, first},
                           {meet_kind_79_entry, actor, second},
                           {react_to_object_record, actor, third}}
-                  + pairs,
+                  + phases,
               {{object_pass_cursor, 0}}},
              {"a handler that ends the walk",
               {},
               {meet_kind_79_entry, [](Machine& m) { m.set(object_pass_cursor, 0); }},
-              before + Calls{meet_kind_85_entry, meet_kind_79_entry} + pairs},
-             {"a count of 0", {mem.u8(list_0.count), 0}, {}, before + pairs, {{object_pass_cursor, 0}}},
+              before + Calls{meet_kind_85_entry, meet_kind_79_entry} + phases},
+             {"a count of 0", {mem.u8(list_0.count), 0}, {}, before + phases, {{object_pass_cursor, 0}}},
          });
 }
 
@@ -74,23 +74,23 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
                  {"a plank, other kinds and an inactive one",
                   {},
                   {},
-                  before + Calls{{make_plank_solid, actor, first, pose}} + pairs,
+                  before + Calls{{make_plank_solid, actor, first, pose}} + phases,
                   {{object_pass_cursor, 0}}},
-                 {"while its gate is 1", {walk_gate, 1}, {}, before + Calls{make_plank_solid} + pairs},
+                 {"while its gate is 1", {walk_gate, 1}, {}, before + Calls{make_plank_solid} + phases},
                  {"not while it is 2",
                   {walk_gate, 2},
                   {},
-                  before + pairs,
+                  before + phases,
                   {{object_pass_cursor, case_phase ? 0 : 0x55}}},
-                 {"nor with all bits", {walk_gate, 0xFFFFFFFF}, {}, before + pairs},
-                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{object_pass_cursor, 0}}},
+                 {"nor with all bits", {walk_gate, 0xFFFFFFFF}, {}, before + phases},
+                 {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + phases, {{object_pass_cursor, 0}}},
              });
     }
 }
 
 TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
     const Values quiet = table + Values{{phase_index, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
-    const Calls code_9_calls = Calls{{resident_8002288C, actor}} + pairs + Calls{{resident_80022D08, actor, 0, 1, 1}};
+    const Calls code_9_calls = Calls{{resident_8002288C, actor}} + phases + Calls{{resident_80022D08, actor, 0, 1, 1}};
     play({"stage-m-01", dispatch_phase, {}, quiet},
          {
              {.name = "code 7 puts it into a fixed state",
@@ -98,7 +98,7 @@ TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
               .holds = {{request_word, 0}, {progress_800BF81E, 0}, {phase_index, 3}, {actor.u8(4), {2, 5, 0, 0}}}},
              {.name = "another code is dropped",
               .given = {request_word, 0xF8FF},
-              .calls = Calls{{resident_8002288C, actor}} + pairs,
+              .calls = Calls{{resident_8002288C, actor}} + phases,
               .holds = only({{request_word, 0}, {progress_800BF81E, 0}})},
              {.name = "not pending", .given = {request_word, 0x7900}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request_word, 0x8700}, {gate, 1}}, .stores = {}},
@@ -135,24 +135,24 @@ TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
     play(
         {"stage-m-01", 0x8010B180, {}, frame_open},
         {
-            {.name = "list 1's walk", .calls = Calls{make_plank_solid, make_plank_solid} + pairs, .exit = back},
+            {.name = "list 1's walk", .calls = Calls{make_plank_solid, make_plank_solid} + phases, .exit = back},
             {.name = "the full walk",
              .calls =
                  Calls{
                      {resident_80022760, actor}, {meet_kind_85_entry, actor, first}, make_plank_solid, make_plank_solid}
-                 + pairs,
+                 + phases,
              .exit = back,
              .start = 0x8010B218},
-            {.name = "the pair passes", .calls = pairs, .exit = back, .start = 0x8010B374},
+            {.name = "the phase routines", .calls = phases, .exit = back, .start = 0x8010B374},
             // The controller's entry: the count just read is what the decrement takes, whatever memory holds.
             {.name = "inside list 1's walk",
              .given = mid_walk,
-             .calls = Calls{{make_plank_solid, actor, second}, {make_plank_solid, actor, third}} + pairs,
+             .calls = Calls{{make_plank_solid, actor, second}, {make_plank_solid, actor, third}} + phases,
              .exit = back,
              .start = 0x8010B328},
             {.name = "with one entry left",
              .given = mid_walk + Values{{v0, 1}, {object_pass_cursor, 9}},
-             .calls = Calls{{make_plank_solid, actor, second}} + pairs,
+             .calls = Calls{{make_plank_solid, actor, second}} + phases,
              .holds = {{object_pass_cursor, 0}},
              .exit = back,
              .start = 0x8010B328},
