@@ -8,7 +8,7 @@
 
 namespace stage_o::flyer {
 
-/// `path_heading` keeps the copy of the scratchpad angle at 0x1F8001A0 that its dashes start from, and `facing_flag`
+/// `path_heading` keeps the copy of the scratchpad angle at 0x1F8001A0, and `facing_flag`
 /// says which way its next half turn goes (flipped when one ends); while set, its drift adds half a turn to its
 /// heading.
 struct Flyer : PathActor {

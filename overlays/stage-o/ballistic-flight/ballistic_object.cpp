@@ -1,6 +1,6 @@
-// The ballistic object: moving along the followed angle, it rises and falls, its vertical speed growing each frame,
-// and spins, and bursts where it touches down, or early in its first phase once it falls fast, spawning a flyer while
-// fewer than four live.
+// The ballistic object: moving along the scratchpad angle at 0x1F8001A0, it rises and falls, its vertical speed growing
+// each frame, and spins, and bursts where it touches down, or early in its first phase once it falls fast, spawning a
+// flyer while fewer than four live.
 #include "game/stage-o/ballistic_object.h"
 
 #include "game/compare_tree.h"
@@ -24,7 +24,7 @@ constexpr u16 touch_down_refuses_spawn = 0x8000;  // bit of scratch_1F8001A6 at 
 
 constexpr Ref<BallisticObject> self{s1};
 
-/// Out of the contact walks, to burst on its next run.
+/// +0x00 = 2 and state 2: the burst comes next frame.
 void end_flight() {
     self->flags() = ActorFlag::dealt_with;
     self->main_state() = Life::state_2;
@@ -58,9 +58,9 @@ Answer move_and_test_touch_down(Int x_step) {
         BLOCK(0x80117F34, 2);
         CALL(resident_80049760(self), 0x80117F3C, 6);
         {
-            const u16 followed = u16(scratch_1F8001A0);
-            self->path_heading() = followed;
-            self->heading() = followed;
+            const u16 scratch_angle = u16(scratch_1F8001A0);
+            self->path_heading() = scratch_angle;
+            self->heading() = scratch_angle;
         }
         if (self->touch_down() != 0) return done();
         BLOCK(0x80117F54, 4);

@@ -11,7 +11,7 @@ constexpr int byte_rule_area = 14;
 constexpr s32 a2_for_8002192C = 1;
 constexpr s32 type_64_argument = 0, type_103_argument = 1;  // what resident_8001DC9C is given in a3
 
-/// A chain record takes part while it is active and no contact has marked it.
+/// A chain record takes part while it is active and its flag byte +0x2B is 0.
 Answer chain_against_first_list() {
     constexpr Frame frame{40, 16, ra, s3, s2, s1, s0};
     constexpr Ref<ChainRecord> chain{s1};

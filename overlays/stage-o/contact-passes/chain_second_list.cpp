@@ -19,8 +19,8 @@ enum Placing : s32 { circle = 0, circle_or_lift = 2, lift = 3 };
 constexpr s32 lifting_answer =
     3;  // the answer of resident_80020DB8 on which placement class 2 lifts instead of circling
 
-/// The listed record's own height span above the link record's point: its +0x86 is read before its +0x84.
-s32 stand_height(Ptr<Actor> listed) {
+/// The listed record's +0x86 less its +0x84, which the lift adds: its +0x86 is read before its +0x84.
+s32 extent_difference(Ptr<Actor> listed) {
     const u16 height = listed->height();
     const u16 depth = listed->depth();
     return height - depth;
@@ -78,7 +78,7 @@ Answer put_against_listed_record() {
         {
             const u16 depth = chain->depth();
             const u16 link_y = link->y();
-            chain->y() = depth + link_y + stand_height(listed);
+            chain->y() = depth + link_y + extent_difference(listed);
         }
     placed:
         JOIN(0x8010AAD0, 1);
@@ -100,7 +100,7 @@ Answer put_against_listed_record() {
 
 // ---- the pass ----
 
-/// A chain record takes part while it is active and no contact has marked it. The record that the main actor holds
+/// A chain record takes part while it is active and its flag byte +0x2B is 0. The record that the main actor holds
 /// is left to it, except by a chain record of type 0.
 Answer chain_against_second_list() {
     constexpr Frame frame{40, 16, ra, s4, s3, s2, s1, s0};

@@ -1,6 +1,6 @@
 // The search of the second descriptor's second list for the record that a subject touches: each active listed
-// record meets the test of its kind, and a hit marks the record, sets the subject's contact bytes and, for most kinds,
-// ends the walk. The answer is the hit word, which a miss leaves as it was.
+// record meets the test that its type byte selects, and a hit marks the record, sets the subject's contact bytes and,
+// for most types, ends the walk. The answer is the hit word, which a miss leaves as it was.
 #include "game/contact.h"
 #include "game/main_actor.h"
 #include "game/main_actor_contact.h"
@@ -13,15 +13,17 @@ namespace {
 
 /// Taken from the sum of the two reaches for the subject's contact offset after a type-1 hit.
 constexpr s32 contact_offset_margin = 12;
+/// The subject's contact kind after a hit of type 1 or 71, and after one of type 17.
+constexpr u8 contact_kind_1 = 1, contact_kind_3 = 3;
 
-/// a0: the subject. Answers the word in selected_object_ptr.
+/// a0: the subject. Answers the word in hit_record_ptr.
 Answer search_hit() {
     constexpr Frame frame{48, 16, s1, s4, ra, s5, s3, s2, s0};
     constexpr Ref<MainActor> subject{s1};
     constexpr Entry entry{s4};
     constexpr Ref<Actor> listed{s0};
     constexpr Int one{s2};
-    constexpr Int kind{v1};
+    constexpr Int type{v1};
 
     ROUTINE(0x8010B888, 17) {
         frame.open();
@@ -36,19 +38,19 @@ Answer search_hit() {
             JOIN(0x8010B8D8, 9);
             if (!take_active(entry, listed)) goto skipped;
             BLOCK(0x8010B8FC, 4);
-            kind = listed->kind();
-            if (kind == ListedType::tilted_slab) goto tilted_slab;
+            type = listed->kind();
+            if (type == ListedType::tilted_slab) goto tilted_slab;
             BLOCK(0x8010B90C, 2);
-            if (s32(kind) >= 9) goto upper_kinds;
+            if (s32(type) >= 9) goto upper_types;
             BLOCK(0x8010B914, 2);
-            if (kind == ListedType::type_1) goto type_1_entry;
+            if (type == ListedType::type_1) goto type_1_entry;
             BLOCK(0x8010B91C, 2);
             goto skipped;
-        upper_kinds:
+        upper_types:
             BLOCK(0x8010B924, 2);
-            if (kind == ListedType::cylinder) goto cylinder;
+            if (type == ListedType::cylinder) goto cylinder;
             BLOCK(0x8010B92C, 2);
-            if (kind == ListedType::part_cylinder) goto part_cylinder;
+            if (type == ListedType::part_cylinder) goto part_cylinder;
             BLOCK(0x8010B934, 2);
             goto skipped;
         cylinder:
@@ -56,9 +58,9 @@ Answer search_hit() {
             CALL(test_contact_with_reference(subject, listed, listed->part(0)), 0x8010B94C, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B954, 6);
-            listed->contact() = one;
-            subject->contact_code() = upright_cylinder;
-            selected_object_ptr = listed;
+            listed->flag_29() = one;
+            subject->contact_code() = contact_kind_3;
+            hit_record_ptr = listed;
             end_walk();
             goto next;
         tilted_slab:
@@ -72,13 +74,13 @@ Answer search_hit() {
             BLOCK(0x8010B99C, 11);
             {
                 const u16 listed_reach = listed->reach();
-                listed->contact() = one;
+                listed->flag_29() = one;
                 const u16 subject_reach = subject->reach();
-                subject->contact_code() = type_1_or_71_hit;
+                subject->contact_code() = contact_kind_1;
                 subject->byte_15C() = 0;
-                selected_object_ptr = listed;
+                hit_record_ptr = listed;
                 end_walk();
-                subject->hold_distance() = listed_reach + subject_reach - contact_offset_margin;
+                subject->contact_offset() = listed_reach + subject_reach - contact_offset_margin;
             }
             goto next;
         part_cylinder:
@@ -86,10 +88,10 @@ Answer search_hit() {
             CALL(test_support_contact(subject, listed, listed->part(0)), 0x8010B9D8, 2);
             if (v0 == 0) goto skipped;
             BLOCK(0x8010B9E0, 4);
-            selected_object_ptr = listed;  // the test has ended the walk itself
+            hit_record_ptr = listed;  // the test has ended the walk itself
             subject->byte_15C() = 0;
-            subject->contact_code() = type_1_or_71_hit;
-            listed->contact() = one;
+            subject->contact_code() = contact_kind_1;
+            listed->flag_29() = one;
         skipped:
             JOIN(0x8010B9F0, 1);
         next:
@@ -97,7 +99,7 @@ Answer search_hit() {
         } while (object_pass_cursor != 0);
     finish:
         BLOCK(0x8010BA04, 11);
-        v0 = selected_object_ptr;
+        v0 = hit_record_ptr;
         return frame.ret();
     }
 }

@@ -1,5 +1,6 @@
 // The reach test of two records: the subject touches the other when the other's link point lies within their two
-// reaches and a span built from both records' vertical extent terms. Only the subject's contact byte tells the touch.
+// reaches and a span built from both records' vertical extent terms. Only the subject's flag byte +0x29 tells the
+// touch.
 #include "game/contact.h"
 #include "game/part.h"
 
@@ -43,7 +44,7 @@ Answer test_reach() {
             if (own_span + other_span < offset) goto finish;  // out of the span: 1, and no touch
         }
         BLOCK(0x8010BDF4, 1);
-        subject->contact() = 1;
+        subject->flag_29() = 1;
     finish:
         JOIN(0x8010BDF8, 6);
         return frame.ret();

@@ -10,16 +10,16 @@
 namespace stage_o::cylinder_contact {
 namespace {
 
-constexpr u8 no_margin_state = 15;                  // MainActor::state: no margin, and a landing at the touching height
-constexpr s32 small_margin = 36, full_margin = 72;  // by the sign of MainActor::status
-constexpr s32 small_landing_margin = 55,
-              full_landing_margin = 110;  // how far above the top a landing sets the subject's y, the same way
-constexpr s32 outer_ring = 20;            // the width of the outer ring, where the push is always sideways
-constexpr u8 landing_side_along = 2,
-             landing_side_turned = 3;  // by whether the contact lies along the cylinder's heading
+constexpr u8 no_margin_state = 15;             // MainActor::state: no margin, and a landing at the touching height
+constexpr s32 margin_36 = 36, margin_72 = 72;  // while the subject's half +0x17E is negative, and otherwise
+/// A landing outside state 15 sets the subject's y to the reference y less the cylinder's +0x84 and one of these,
+/// chosen the same way.
+constexpr s32 landing_margin_55 = 55, landing_margin_110 = 110;
+constexpr s32 outer_ring = 20;                        // the width of the outer ring, where the push is always sideways
+constexpr u8 landing_side_2 = 2, landing_side_3 = 3;  // by whether resident_turn_direction answers 0 or not
 
 struct Outcome {
-    enum : s32 { none = 0, beside = 1, on_top = 2, bumped_from_below = 3 };
+    enum : s32 { none = 0, pushed_sideways = 1, on_top = 2, bumped_from_below = 3 };
 };
 
 /// The distance at which the two touch, the subject's radius read first.
@@ -28,23 +28,23 @@ s32 radius_sum(Ptr<Actor> subject, Ptr<Actor> cylinder) {
     return subject_radius + cylinder->reach();
 }
 
-/// a0: the subject, a1: the cylinder's record, a2: its link record, whose position is the cylinder's axis point.
+/// a0: the subject, a1: the cylinder's record, a2: its link record, whose position is the reference point.
 Answer meet_upright_cylinder() {
     constexpr Frame frame{56, 16, s0, s6, ra, s7, s5, s4, s3, s2, s1};
     constexpr Ref<MainActor> subject{s0};
     constexpr Ref<Actor> cylinder{s2};
-    constexpr Ref<Part> axis{s6};
+    constexpr Ref<Part> link{s6};
     constexpr Int distance{s7}, margin{s1}, offset{s3}, dz{s4}, angle{s4}, direction{s4}, dx{s5}, along_x{s5};
     constexpr Int dy{t0}, lead{t1}, subject_depth{t2}, cylinder_top{t3};
 
     ROUTINE(0x80109AA0, 32) {
         frame.open();
-        subject = a0, axis = a2, cylinder = a1;
+        subject = a0, link = a2, cylinder = a1;
         {
-            const u16 x = u16(subject->x()), axis_x = u16(axis->x());
-            dx = x - axis_x;
-            const u16 z = u16(subject->z()), axis_z = u16(axis->z());
-            dz = z - axis_z;
+            const u16 x = u16(subject->x()), link_x = u16(link->x());
+            dx = x - link_x;
+            const u16 z = u16(subject->z()), link_z = u16(link->z());
+            dz = z - link_z;
         }
         CALL(measure_distance(dx, dz), 0x80109B20, 8);
         distance = v0;
@@ -54,17 +54,17 @@ Answer meet_upright_cylinder() {
         margin = 0;
         if (subject->state() == no_margin_state) goto margin_set;
         BLOCK(0x80109B50, 4);
-        margin = small_margin;
+        margin = margin_36;
         if (subject->half_17E() < 0) goto margin_set;
         BLOCK(0x80109B60, 1);
-        margin = full_margin;
+        margin = margin_72;
     margin_set:
         JOIN(0x80109B64, 19);
         {
             subject_depth = u16(subject->depth());
             cylinder_top = u16(cylinder->depth());
             const s32 subject_y = u16(subject->y());
-            dy = subject_y - u16(axis->y());
+            dy = subject_y - u16(link->y());
             lead = subject_depth - margin + cylinder_top;
             const s32 subject_height = subject->height();
             const s32 span = subject_height - 2 * margin + cylinder->height();
@@ -75,7 +75,7 @@ Answer meet_upright_cylinder() {
         v0 = Outcome::none;
         goto finish;
 
-        // The offset of the subject's y from the axis point at which the two just touch, on the side it is on.
+        // The offset of the subject's y from the reference point at which the two spans just touch.
     in_contact:
         BLOCK(0x80109BB8, 2);
         if (s16(dy) >= 0) goto from_below;
@@ -100,7 +100,7 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109C10, 8);
         if (radius_sum(subject, cylinder) - outer_ring >= s16(distance)) goto vertical;
 
-        // Out sideways along the cylinder's heading, or the opposite way when the contact lies on that side.
+        // Out sideways along the cylinder's heading, or the opposite way when resident_turn_direction answers nonzero.
     sideways:
         BLOCK(0x80109C30, 5);
         CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109C44, 2);
@@ -120,11 +120,11 @@ Answer meet_upright_cylinder() {
         CALL(resident_sin(direction), 0x80109CA8, 17);
         {
             const s32 along_z = fixed_mul(radius_sum(subject, cylinder), v0);
-            subject->x() = u16(axis->x()) + along_x;
+            subject->x() = u16(link->x()) + along_x;
             subject->speed() = 0;
-            subject->z() = u16(axis->z()) - along_z;
+            subject->z() = u16(link->z()) - along_z;
         }
-        v0 = Outcome::beside;
+        v0 = Outcome::pushed_sideways;
         goto finish;
 
     vertical:
@@ -137,35 +137,35 @@ Answer meet_upright_cylinder() {
         if (subject->byte_78() != 0) goto byte_78_set;
         BLOCK(0x80109D20, 4);
         CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109D30, 2);
-        v1 = landing_side_turned;
+        v1 = landing_side_3;
         if (v0 != 0) goto landing_side_chosen;
         BLOCK(0x80109D38, 1);
-        v1 = landing_side_along;
+        v1 = landing_side_2;
     landing_side_chosen:
         JOIN(0x80109D3C, 5);
         subject->code_16A() = v1;
         CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);
         if (subject->state() == no_margin_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);
-        v1 = small_landing_margin;
+        v1 = landing_margin_55;
         if (subject->half_17E() < 0) goto landing_margin_chosen;
         BLOCK(0x80109D70, 1);
-        v1 = full_landing_margin;
+        v1 = landing_margin_110;
     landing_margin_chosen:
         JOIN(0x80109D74, 6);
         {
-            const s32 axis_y = u16(axis->y());
-            subject->y() = axis_y - (u16(cylinder->depth()) + v1);
+            const s32 link_y = u16(link->y());
+            subject->y() = link_y - (u16(cylinder->depth()) + v1);
         }
         goto on_top;
     at_touching_height:
         BLOCK(0x80109D8C, 3);
-        v0 = u16(axis->y()) + offset;
+        v0 = u16(link->y()) + offset;
         goto set_height;
     byte_78_set:
-        // resident_80022C78 has set the subject's byte +0x78: only its height, the margin taken off.
+        // The subject's byte +0x78 is nonzero after resident_80022C78: only y, less the margin.
         BLOCK(0x80109D98, 4);
-        v0 = u16(axis->y()) + offset - margin;
+        v0 = u16(link->y()) + offset - margin;
     set_height:
         JOIN(0x80109DA8, 1);
         subject->y() = v0;
@@ -178,7 +178,7 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109DB4, 7);
         mark_high_y_placement();
         v1 = subject->vertical_speed();
-        subject->y() = u16(axis->y()) + offset;
+        subject->y() = u16(link->y()) + offset;
         if (s16(v1) >= 0) goto speed_kept;
         BLOCK(0x80109DD0, 1);
         subject->vertical_speed() = 0;

@@ -1,5 +1,6 @@
-// The flyer's motion in every frame of its waits, turns and dashes: a bob and a weave by its two phases, the probes
-// that hand it to three resident series with fixed offsets, and its heading lined up with the followed angle.
+// The flyer's motion in every frame of its waits, half turns and dashes: a bob and a weave by its two phases, the
+// resident calls with fixed offset arguments (a series of up to three, then two pairs), and its heading lined up with
+// the scratchpad angle at 0x1F8001A0 unless a half turn is running.
 #include "game/scratchpad.h"
 #include "game/services.h"
 #include "game/stage-o/flyer.h"
@@ -9,7 +10,7 @@ namespace {
 
 using flyer::Flyer;
 
-// The fixed offset arguments of the three resident series.
+// The fixed offset arguments of the first series and of the second and third pairs.
 constexpr s32 first_a1 = 108, first_a2_first = 0, first_a2_second = 100, first_a2_third = -120;
 constexpr s32 second_a1 = 100, second_a2 = -140;
 constexpr s32 third_a1 = 100, third_a2 = 120;
@@ -50,7 +51,7 @@ Answer drift_and_probe() {
             }
         }
 
-        // Each probe is made again on the mirrored side only when its first call answers 0.
+        // Each pair makes its second call, with the mirrored offset, only when its first call answers 0.
         JOIN(0x80117A34, 3);
         CALL(resident_800493E8(self, second_a1, second_a2), 0x80117A40, 2);
         if (v0 == 0) {

@@ -7,7 +7,7 @@ namespace stage_o::flyer_steps {
 namespace {
 
 constexpr s32 flyer_alloc_a1 = 3, flyer_alloc_a2 = 2, flyer_alloc_a3 = 64;
-constexpr s32 spawn_id = 0xD00, spawn_argument_2 = -10;
+constexpr s32 resident_8003116C_a0 = 0xD00, resident_8003116C_a2 = -10;
 constexpr s32 resident_80074590_a0 = 0x8B;
 
 /// a0 the record to spawn at. Answers 1 when a flyer was made, else 0.
@@ -39,7 +39,7 @@ Answer spawn_flyer() {
         flyer->y() = given_record->y();
         flyer->z() = given_record->z();
         flyer->byte_2A() = given_record->byte_2A();
-        CALL(resident_8003116C(spawn_id, flyer + 0x2C, spawn_argument_2), 0x80117B50, 4);
+        CALL(resident_8003116C(resident_8003116C_a0, flyer + 0x2C, resident_8003116C_a2), 0x80117B50, 4);
         CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80117B60, 4);
         flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
         v0 = 1;

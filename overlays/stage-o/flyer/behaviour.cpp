@@ -8,10 +8,12 @@ namespace stage_o::flyer {
 namespace {
 
 constexpr int wait_frames = 15, dash_frames = 127, burst_frames = 10, dash_count = 3;
-constexpr int part_count = 7, burst_call = 0x8B, burst_id = 0xD00, burst_argument_2 = -10;
+constexpr int resident_800519E0_a1 = 7, resident_80074590_a0 = 0x8B, resident_8003116C_a0 = 0xD00,
+              resident_8003116C_a2 = -10;
 constexpr u16 bob_step = 0x40, drift_step = 0x18;
 constexpr int circle_mask = 0xFFF;
-constexpr int burst_top = 60, burst_height = 160;
+/// What the alternative burst stores at +0x84 and +0x86.
+constexpr int alternative_burst_84 = 60, alternative_burst_86 = 160;
 
 /// Two words of resource_ptr_table read in the set-up: the first goes to resident_800519E0, the second into +0x3C.
 constexpr Cell<u32> set_up_word = resource_ptr_table[22], flyer_resource = resource_ptr_table[23];
@@ -38,7 +40,7 @@ void face_start_heading() {
     self->heading() = heading;
 }
 
-void face_away() {
+void reverse_heading() {
     const u16 heading = scratch_1F8001A0;
     const u8 facing = self->facing_flag();
     self->heading() = (heading + half_turn) & circle_mask;
@@ -86,7 +88,7 @@ Answer set_up() {
     SECTION(0x8011730C) {
         BLOCK(0x8011730C, 7);
         life = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, flyer_set_up_table), 0x80117328, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, flyer_set_up_table), 0x80117328, 2);
         if (answer) return done();  // again next frame
         BLOCK(0x80117330, 21);
         resource = flyer_resource;
@@ -99,7 +101,7 @@ Answer set_up() {
         CALL(test_facing(self), 0x801173B0, 2);
         if (turn_needed) {
             BLOCK(0x801173B8, 8);
-            face_away();
+            reverse_heading();
         }
         JOIN(0x801173D8, 8);
         start_dashes();
@@ -219,12 +221,12 @@ Answer burst() {
             BLOCK(0x80117664, 4);
             if (self->sub_state() == starting) {
                 BLOCK(0x80117674, 9);
-                self->depth() = burst_top;
-                self->height() = burst_height;
+                self->depth() = alternative_burst_84;
+                self->height() = alternative_burst_86;
                 CALL(resident_80077CFC(self, flyer_table, 3, 4), 0x80117698, 5);
                 ++self->sub_state();
             }
-            goto update;
+            goto run_gate_test;
         }
         BLOCK(0x801176AC, 4);
         step = self->sub_state();
@@ -235,8 +237,8 @@ Answer burst() {
             ++self->sub_state();
             if (self->run_gate()) {
                 BLOCK(0x801176EC, 4);
-                CALL(resident_80074590(burst_call, 0, 0), 0x801176FC, 4);
-                CALL(resident_8003116C(burst_id, self + 0x2C, burst_argument_2), 0x8011770C, 2);
+                CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x801176FC, 4);
+                CALL(resident_8003116C(resident_8003116C_a0, self + 0x2C, resident_8003116C_a2), 0x8011770C, 2);
             } else {
                 BLOCK(0x80117714, 2);
                 self->main_state() = ending;
@@ -245,7 +247,7 @@ Answer burst() {
             BLOCK(0x801176BC, 2);
             if (step != running) {
                 BLOCK(0x801176C4, 2);
-                goto update;
+                goto run_gate_test;
             }
         }
         JOIN(0x8011771C, 7);
@@ -253,7 +255,7 @@ Answer burst() {
             BLOCK(0x80117738, 1);
             self->main_state() = ending;
         }
-    update:
+    run_gate_test:
         JOIN(0x8011773C, 4);
         return done(self->run_gate() != 0);
     }
@@ -276,12 +278,12 @@ Answer flyer_behaviour() {
         }
         WHEN(active) {
             RUN(0x801173F8, 0x8011763C, live());
-            if (passed()) goto per_object_call;
+            if (passed()) goto call_800518FC;
             goto finish;
         }
         WHEN(bursting) {
             RUN(0x80117644, 0x8011773C, burst());
-            if (passed()) goto per_object_call;
+            if (passed()) goto call_800518FC;
             goto finish;
         }
         WHEN(ending) {
@@ -291,7 +293,7 @@ Answer flyer_behaviour() {
             CALL(resident_8007A624(self), 0x80117770);
         }
         else goto finish;
-    per_object_call:
+    call_800518FC:
         JOIN(0x8011774C, 2);
         CALL(resident_800518FC(self), 0x80117754, 2);
         goto finish;

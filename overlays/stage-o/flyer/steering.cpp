@@ -6,10 +6,10 @@
 namespace stage_o::flyer {
 namespace {
 
-constexpr int turn_rate = 0x80;
-constexpr int dash_entry = 1, dash_a3 = 4;
+constexpr int half_turn_step = 0x80;
+constexpr int resident_80077CFC_a2 = 1, resident_80077CFC_a3 = 4;
 
-/// 1 when the flyer's heading must turn toward the reference position in the ground plane.
+/// 1 when the flyer's heading must turn toward the reference position in the x-z plane.
 Answer test_facing_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Flyer> self{s0};
@@ -32,7 +32,7 @@ Answer test_facing_body() {
     }
 }
 
-/// One step of a half turn, at turn_rate a call, the way the facing flag says; 1 in the call that completes it.
+/// One step of a half turn, at half_turn_step a call, the way the facing flag says; 1 in the call that completes it.
 Answer step_half_turn_body() {
     constexpr Ref<Flyer> self{a1};
     constexpr Int state{v1}, stepped{v1}, target{v0};
@@ -50,11 +50,11 @@ Answer step_half_turn_body() {
         BLOCK(0x801178A0, 4);
         if (self->facing_flag() != 0) {
             BLOCK(0x801178B0, 4);
-            self->turn_step() = -turn_rate;
+            self->turn_step() = -half_turn_step;
             target = u16(self->heading()) - half_turn;
         } else {
             BLOCK(0x801178C0, 4);
-            self->turn_step() = turn_rate;
+            self->turn_step() = half_turn_step;
             target = u16(self->heading()) + half_turn;
         }
         JOIN(0x801178D0, 5);
@@ -124,7 +124,7 @@ Answer aim_dash_body() {
         }
         JOIN(0x8011784C, 7);
         self->speed() = sine;
-        CALL(resident_80077CFC(self, flyer_table, dash_entry, dash_a3), 0x80117868, 5);
+        CALL(resident_80077CFC(self, flyer_table, resident_80077CFC_a2, resident_80077CFC_a3), 0x80117868, 5);
         return frame.ret();
     }
 }

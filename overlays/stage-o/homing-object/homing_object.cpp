@@ -25,7 +25,7 @@ constexpr u16 starting_speed = 256, speed_step = 224;
 constexpr s16 full_speed = 4096, top_speed = 6144;
 constexpr s16 reversed_pitch = 2048;
 constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
-/// The first argument of the companion's spawn call.
+/// The first argument of resident_800310F4, which makes the companion record.
 constexpr s32 companion_argument = 3329;
 constexpr u16 timed_call_interval = 150;
 /// The main actor's speed above which it is halved in the position test.
@@ -180,7 +180,7 @@ Answer run_homing_object() {
         self->half_82() = half_82_value;
         self->depth() = half_84_value;
         self->height() = half_86_value;
-        CALL(spawn_effect(companion_argument, 0), 0x80118554, 2);
+        CALL(resident_800310F4(companion_argument, 0), 0x80118554, 2);
         self->companion_record() = Ptr<Actor>(u32(v0));
         if (v0 == 0) goto leave;
         BLOCK(0x8011855C, 2);
@@ -191,13 +191,13 @@ Answer run_homing_object() {
         BLOCK(0x80118564, 5);
         if (end_objects_flag != 0) goto stop;
         BLOCK(0x80118578, 6);
-        if (progress_800BF80D == 0) goto not_locked;
+        if (progress_800BF80D == 0) goto progress_800BF80D_clear;
     stop:
         BLOCK(0x80118590, 4);
         self->flags() = Life::state_2;
         self->main_state() = Life::state_2;
         goto closing;
-    not_locked:
+    progress_800BF80D_clear:
         BLOCK(0x801185A0, 7);
         if (progress_800BF809 != 0) goto closing;
         BLOCK(0x801185BC, 3);

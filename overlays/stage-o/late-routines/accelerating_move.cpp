@@ -26,8 +26,8 @@ Answer move_with_vertical_acceleration() {
         v0 = 0 - word(v0);
         v1 = mul(v0, v1);
         {
-            const s32 fall = self->half_50();
-            self->fine_y() += fall << 12;
+            const s32 vy = self->half_50();
+            self->fine_y() += vy << 12;
         }
         self->half_50() = u16(u16(self->half_50()) + BallisticObject::vertical_acceleration);
         v0 = self->fine_x();

@@ -14,8 +14,9 @@ enum MainState : u8 { running = 1, ending = 3 };
 constexpr u16 companion_argument = 3329, lifetime = 300, starting_speed = 256, reversed_pitch = 2048;
 constexpr s16 half_80_value = 80, half_82_value = 160, half_84_value = 80, half_86_value = 160;
 
-/// Clears the record's marks, sets its lifetime and, when resident_8004766C answers nonzero, its speed, heading, pitch
-/// and halves +0x80 to +0x86, and gives it its companion. Main state 1 after, or 3 when resident_8004766C answered 0.
+/// Clears the record's bytes +0x29 to +0xBF, sets its lifetime and, when resident_8004766C answers nonzero, its speed,
+/// heading, pitch and halves +0x80 to +0x86, and gives it its companion. Main state 1 after, or 3 when
+/// resident_8004766C answered 0.
 Answer set_up_homing_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<HomingObject> self{s0};

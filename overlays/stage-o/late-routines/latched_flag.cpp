@@ -1,6 +1,6 @@
 // The latched flag query: while a record's flag byte +0x29 is 0 it is filled from resident_800495DC, and a nonzero
 // answer while bit 15 of the scratchpad half 0x1F8001A6 is set also sets byte +0x5E to 1. The record is read through
-// the ballistic object's layout, which names both bytes.
+// the ballistic object's layout.
 #include "game/actor.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -31,7 +31,7 @@ Answer query_latched_flag() {
         if (s32(v0) >= 0) goto reread;
 
         BLOCK(0x801181B4, 1);
-        self->no_spawn() = 1;
+        self->byte_5E() = 1;
 
     reread:
         JOIN(0x801181B8, 1);

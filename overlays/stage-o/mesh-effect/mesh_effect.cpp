@@ -1,6 +1,6 @@
 // The mesh effect's behaviour: the effect stays on its parent and keeps the parent's last 32 positions as its trail,
-// fading in while it grows; told to fade out, it grows on as it fades and then gives its record back. Its set-up
-// scatters the whole trail around the parent and writes the trail's colours and widths.
+// fading in while it grows; told to fade out, it grows on as it fades and then ends, handing itself to
+// resident_8007A624. Its set-up scatters the whole trail around the parent and writes the trail's colours and widths.
 #include "game/stage-o/mesh_effect.h"
 
 #include "game/compare_tree.h"
@@ -38,7 +38,7 @@ constexpr u16 half_32_value = 0xFFCE;  // -50, which the drawer hands to residen
 /// The set-up scatters each trail point up to this far either way on each axis.
 constexpr s32 scatter_mask = 0xFF, scatter_centre = 128;
 /// The first three colour words are 0; the rest take this colour.
-constexpr u32 dark_points = 3, trail_colour = 0x00206080;
+constexpr u32 zero_colour_words = 3, trail_colour = 0x00206080;
 /// The width of trail point k is this less k.
 constexpr s32 widest = 33;
 
@@ -54,7 +54,7 @@ constexpr Cursor<TrailColour> colour{s2};
 s32 scattered(u16 centre) { return centre + (random & scatter_mask) - scatter_centre; }
 
 void keep_on_parent() {
-    self->frame_flag() = parent->run_gate();
+    self->byte_01() = parent->byte_01();
     self->x() = parent->x();
     self->y() = parent->y();
     self->z() = parent->z();
@@ -84,7 +84,7 @@ Answer run_mesh_effect() {
         self->state() = 0;
         self->size() = first_size;
         self->animation_counter() = 0;
-        self->depth_bias() = half_32_value;
+        self->half_32() = half_32_value;
         self->x() = parent->x();
         self->y() = parent->y();
         self->z() = parent->z();
@@ -100,7 +100,7 @@ Answer run_mesh_effect() {
             point->y() = scattered(self->y());
             CALL(resident_rand(), 0x801117A8, 7);
             point->z() = scattered(self->z());
-            if (u32(index) >= dark_points) goto coloured;
+            if (u32(index) >= zero_colour_words) goto coloured;
             BLOCK(0x801117C4, 2);
             colour->colour() = 0;
             goto colour_done;
@@ -165,7 +165,7 @@ Answer run_mesh_effect() {
     still_fading:
         BLOCK(0x80111918, 7);
         self->animation_counter() = (self->animation_counter() + 1) & counter_mask;
-        self->frame_flag() = one;
+        self->byte_01() = one;
         goto finish;
 
     end:

@@ -19,9 +19,9 @@ using stage_h::state_actor::StateActor;
 constexpr Table<u32> move_handlers{0x801091B4};
 constexpr u32 move_handler_count = 8;
 
-/// What the set-up hands to the resident program: resident_800519E0's count, word and table, and the two tables of
+/// What the set-up hands to the resident program: resident_800519E0's a1, word and table, and the two tables of
 /// resident_object_set_state_table on the hand-over path.
-constexpr int part_count = 18;
+constexpr int resident_800519E0_a1 = 18;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
 constexpr Address set_up_table = 0x8011C0AC, actor_state_table = 0x80126CD8, hand_over_table = 0x8011BFC4;
 
@@ -29,8 +29,8 @@ constexpr Address set_up_table = 0x8011C0AC, actor_state_table = 0x80126CD8, han
 constexpr s16 reach_value = 90, half_82_value = 180, extent_84_value = 170, extent_86_value = 270;
 /// What the set-up writes into the bytes +0x18 to +0x1A.
 constexpr u8 bytes_18_to_1A_value = 0x80;
-/// The heading that the path playback starts from.
-constexpr s16 path_heading = 0x5B4;
+/// The heading that the hand-over path stores.
+constexpr s16 hand_over_heading = 0x5B4;
 /// The count at activation that the move chooser holds against its limit.
 constexpr s16 activation_run_counter = 3;
 
@@ -54,8 +54,8 @@ constexpr Ref<StateActor> self{s0};
 Answer call_and_read_sub_state(u32 handler_count) {
     return state_driver::call_8004190C_and_read_state(self, handler_count);
 }
-/// The rest: a wait of 40 to 88 frames, then back to the chooser, turning to the reference point meanwhile (the code
-/// that stage H's pause state shares).
+/// The rest: a wait of 40 to 88 frames, then sub-state 0, turning to the reference point meanwhile (the code that
+/// stage H's pause state shares).
 Answer timed_rest() { return state_driver::wait_state(self); }
 
 /// The resource table's base during set-up.
@@ -67,7 +67,7 @@ Answer set_up() {
     SECTION(0x80111068) {
         BLOCK(0x80111068, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, set_up_table), 0x80111084, 2);
+        CALL(resident_800519E0(self, resident_800519E0_a1, set_up_word, set_up_table), 0x80111084, 2);
         if (v0 != 0) return done();
         BLOCK(0x8011108C, 26);
         self->reach() = reach_value;
@@ -100,7 +100,7 @@ Answer set_up() {
         BLOCK(0x8011116C, 12);
         self->flags() = state_driver::handed_flags;
         self->side() = 0;
-        self->heading() = path_heading;
+        self->heading() = hand_over_heading;
         self->byte_7B() = 0;
         CALL(resident_object_set_state_table(self, actor_state_table, hand_over_table), 0x8011119C, 8);
         self->behaviour() = play_path;
@@ -143,7 +143,7 @@ Answer multi_phase_driver() {
     set_up_step:
         BLOCK(0x80111048, 4);
         step = self->handler_sub_state();
-        a1 = part_count;
+        a1 = resident_800519E0_a1;
         if (step == first_set_up_step) goto first_step;
         BLOCK(0x80111058, 2);
         if (step == second_set_up_step) goto second_step;

@@ -1,6 +1,6 @@
 // The pass that pairs every record of the first object list with every active record of the second. An outer record
-// of type 88 is marked where it reaches a solid record or overlaps a tilted slab; any other outer record may
-// be hit in a type-24 contact, and one of type 103 meets the type-100 records through stage H's relation test.
+// of type 88 is marked where it reaches a record of type 1, 17 or 71 or overlaps a tilted slab; any other outer record
+// may be hit in a type-24 contact, and one of type 103 meets the type-100 records through stage H's relation test.
 #include "game/contact_steps.h"
 #include "game/maths.h"
 #include "game/object_walk.h"
@@ -47,8 +47,8 @@ Answer first_list_against_second() {
             if (flags & PairedFlags::skipped_bit) goto next_outer;
             BLOCK(0x8010ADE4, 8);
             if (!begin_list_a(inner_entry, lists_1)) goto next_outer;
-            // A hit leaves the outer record finished, and it stays the outer record to the end of the inner loop:
-            // later type-24 records then find it not ready.
+            // A type-24 hit sets the outer record's +0x00 to 10, and its bytes are read again for every inner record:
+            // later type-24 records, which need 4, then no longer match.
             do {
                 BLOCK(0x8010AE04, 9);
                 if (!take_active(inner_entry, inner)) goto next_inner;

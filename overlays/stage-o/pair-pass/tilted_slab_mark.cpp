@@ -1,5 +1,5 @@
-// The mark that a record of the record-pair pass gets where it overlaps a tilted slab: the slab tilts about the x
-// axis through its link record's point, and is a band 128 units thick around its face.
+// The mark that a record of the record-pair pass gets where it overlaps a tilted slab: the tilted-slab test against the
+// listed record and its link record, then the band 128 units thick around the slab's face.
 #include "game/contact.h"
 #include "game/resident.h"
 #include "game/stage-o/tilted_slab.h"
@@ -17,7 +17,7 @@ Answer mark_on_tilted_slab() {
     constexpr Ref<SlabLink> link{s3};
     constexpr Int dz{s1}, run{s0}, rise{v1}, half_length{a3}, window{t0}, dividend{v0}, divisor{a1};
     constexpr Int subject_y{a0}, link_y{a1}, offset{a2};
-    constexpr Local<s32> face_offset{0x10};  // how far above the point the face lies at the subject's z (y grows down)
+    constexpr Local<s32> face_offset{0x10};  // the face offset h
 
     ROUTINE(0x8010AB14, 18) {
         frame.open();

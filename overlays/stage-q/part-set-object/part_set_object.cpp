@@ -1,7 +1,7 @@
 // An object that owns a set of parts. Its type gives, in overlay data, how many parts it has and seven halves and a
 // value for each: at set-up it takes that many part records from resident_8007AAE8, fills each and hands it to
-// resident_80051B04, and from then on it sets its run gate every frame. While object_stack_count is below its part
-// count it enters state 3 instead.
+// resident_80051B04, and from then on it sets its byte +1 to 1 and hands itself to resident_800517F8 every run. While
+// object_stack_count is below its part count it enters state 3 instead.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -17,7 +17,7 @@ struct PartCount : Record {
 /// Per type: the address of its part data, one part_init_record after the other in part order.
 constexpr Table<u32> part_data_pointers{0x8010E158};
 constexpr Array<PartCount> part_counts{0x8010E15C};
-constexpr s32 part_set_up_argument = 12;
+constexpr s32 resident_80051B04_a1 = 12;
 
 constexpr Ref<Actor> self{s2};
 constexpr Cursor<PartInitRecord> init_record{s0};
@@ -82,7 +82,7 @@ Answer run_object() {
         ++taken;
         CALL(allocate_part_record(), 0x8010A314, 33);
         slots->part(0) = part;
-        a1 = part_set_up_argument;
+        a1 = resident_80051B04_a1;
         fill_part(part);
         a2 = init_record->part_id();
         a0 = slots->part(0);

@@ -14,7 +14,7 @@ struct StepFlag {
     enum : u8 { not_started = 0, started = 1 };
 };
 
-/// The point that goes into record_800E8008: 200 short of the record's x and half its +0x84 above its y.
+/// The point that goes into record_800E8008: the record's x - 200, its y - half its +0x84, and its z.
 constexpr s32 x_offset = 200;
 constexpr u16 value_1F6 = 0xC0, value_1F8 = 0x680;
 constexpr u32 shift_1F4 = 2;
@@ -31,7 +31,7 @@ Answer copy_position_once() {
         v0 = StepFlag::started;
         if (step == StepFlag::not_started) goto copy_position;
         BLOCK(0x8010CB0C, 2);
-        if (step == v0) goto test_arrival;
+        if (step == v0) goto poll;
         BLOCK(0x8010CB14, 2);
         return ret(0);
 
@@ -51,7 +51,7 @@ Answer copy_position_once() {
         record_188->point_38()->z() = u16(self->z());
         return ret(0);
 
-    test_arrival:
+    poll:
         BLOCK(0x8010CB90, 5);
         v1 = record_800E8008->byte_66();
         v0 = 1;

@@ -13,10 +13,10 @@ namespace {
 using namespace stage_objects;
 
 /// Values of the record's sub-state: any other value makes the step answer 0 and do nothing.
-enum TableStep : u8 { waiting_for_contact, handing_table, running_table };
+enum TableStep : u8 { waiting, handing_table, running_table };
 
-constexpr s32 contact_call_value = 50;  // for resident_80040B48 while progress_800BF8E6 is 0
-constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 4;
+constexpr s32 resident_80040B48_a0 = 50;  // while progress_800BF8E6 is 0
+constexpr s32 resident_80042354_a0 = 1, resident_80042354_a1 = 4;
 
 /// a0: the record. 1 on the call whose table step finds the table at its end, else 0.
 Answer run_state_table_step() {
@@ -32,11 +32,11 @@ Answer run_state_table_step() {
         if (step == handing_table) goto hand_table;
         RUN(0x8010CBD8, 0x8010CBF8, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(waiting_for_contact) goto wait_for_contact;
+        WHEN(waiting) goto wait_on_flags;
         WHEN(running_table) goto run_table_step;
         else goto not_finished;
 
-    wait_for_contact:
+    wait_on_flags:
         BLOCK(0x8010CC00, 5);
         if (progress_800BF809 != 0) goto not_finished;
         BLOCK(0x8010CC14, 4);
@@ -47,13 +47,13 @@ Answer run_state_table_step() {
         area_base = area_number.address;
         if (progress_800BF8E6 != 0) goto test_progress;
         BLOCK(0x8010CC38, 2);
-        CALL(resident_80040B48(contact_call_value), 0x8010CC40);
+        CALL(resident_80040B48(resident_80040B48_a0), 0x8010CC40);
     test_progress:
         BLOCK(0x8010CC40, 4);
         if (progress_800BFA40 != 0) goto not_finished;
         BLOCK(0x8010CC50, 6);
         self->sub_state() = self->sub_state() + 1;
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010CC68, 2);
+        CALL(resident_80042354(resident_80042354_a0, resident_80042354_a1), 0x8010CC68, 2);
         progress_800BFA40 = one;
         goto not_finished;
 
@@ -69,7 +69,7 @@ Answer run_state_table_step() {
         CALL(resident_80041098(self), 0x8010CC9C, 4);
         if (self->byte_70() != SequenceStatus::finished) goto not_finished;
         BLOCK(0x8010CCAC, 2);
-        self->sub_state() = waiting_for_contact;
+        self->sub_state() = waiting;
         CALL(resident_80042310(), 0x8010CCB4, 2);
         v0 = 1;
         goto leave;

@@ -1,6 +1,6 @@
-// The record that sets stage Q up: its first run spawns the first spawn list, restarts the rectangle animation and
-// makes two resident set-up calls; while it runs it steps the rectangle animation, and in its hand-over state it passes
-// itself to the resident program.
+// The record that sets stage Q up: its first run spawns spawn list 0, resets the rectangle animation and makes two
+// resident set-up calls; while it runs it steps the rectangle animation, and in state 3 it hands itself to
+// resident_8007ADD0.
 #include "overlays/stage-q/stage-controller/stage_controller.h"
 
 #include "game/compare_tree.h"
@@ -11,7 +11,7 @@ namespace {
 
 using namespace stage_set_up;
 
-constexpr s32 first_run_value = 0, second_run_value = 0x1FFF;
+constexpr s32 resident_800752B4_a0 = 0, resident_80075D24_a0 = 0x1FFF;
 
 /// a0: the controller, which no saved register keeps: only the calls before the first one out are given it.
 Answer run_stage_controller() {
@@ -31,8 +31,8 @@ Answer run_stage_controller() {
             self->main_state() = Life::running;  // before the set-up calls, so that they run once
             CALL(spawn_stage_list(self, base_list), 0x8010A1E0, 2);
             CALL(animate_palettes(reset_streams), 0x8010A1E8, 2);
-            CALL(resident_800752B4(first_run_value), 0x8010A1F0, 2);
-            CALL(resident_80075D24(second_run_value), 0x8010A1F8, 2);
+            CALL(resident_800752B4(resident_800752B4_a0), 0x8010A1F0, 2);
+            CALL(resident_80075D24(resident_80075D24_a0), 0x8010A1F8, 2);
             goto finish;
         }
         WHEN(Life::ending) {

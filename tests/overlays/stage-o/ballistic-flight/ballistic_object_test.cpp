@@ -7,8 +7,8 @@ constexpr Record object = record(0);
 constexpr Address set_up_ballistic_object = 0x80117BF4, spawn_flyer = 0x80117AC8, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_800495DC = 0x800495DC,
                   resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
-constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
-                speed = object.s16(0x4E), vertical_speed = object.s16(0x50), heading = object.u16(0x56),
+constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touch_down = object.u8(0x29),
+                horizontal_speed = object.s16(0x4E), vertical_speed = object.s16(0x50), heading = object.u16(0x56),
                 spin = object.u16(0x58), no_spawn = object.u8(0x5E), direction = object.s16(0x60);
 constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
                 count = mem.u8(0x1F80025A), progress_800BF809 = mem.u8(0x800BF809);
@@ -52,7 +52,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
           {object},
           {{state, 1},
            {direction, 0x123},
-           {speed, 7},
+           {horizontal_speed, 7},
            {vertical_speed, -100},
            {angle, 0x321},
            {object.s32(0x2C), 1000},
@@ -84,7 +84,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                {object.s32(0x34), 1000 - 35},
                {direction, 0x321},
                {heading, 0x321},
-               {touched, 0},
+               {touch_down, 0},
                {spin, 0x111}}},
              {"second phase",
               {phase, 1},
@@ -102,7 +102,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                {object.s32(0x34), 965},
                {direction, 0x321},
                {heading, 0x321},
-               {touched, 0},
+               {touch_down, 0},
                {spin, 0x111}}},
          });
 }
@@ -113,19 +113,19 @@ const Rows touch_downs{
      {},
      {resident_800495DC, 0x100},
      {etc},
-     {{touched, 0}, {state, 1}, {kind, 0}}},
-    {"touches down", {}, {resident_800495DC, 1}, {etc}, {{touched, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
+     {{touch_down, 0}, {state, 1}, {kind, 0}}},
+    {"touches down", {}, {resident_800495DC, 1}, {etc}, {{touch_down, 1}, {state, 2}, {kind, 2}, {no_spawn, 0}}},
     {"bit 15 of 0x1F8001A6 refuses a flyer",
      {scratch_1F8001A6, 0x8000},
      {resident_800495DC, 3},
      {etc},
-     {{touched, 3}, {state, 2}, {kind, 2}, {no_spawn, 1}}},
-    {"refusal without a touch-down", {scratch_1F8001A6, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
-    {"touched before",
-     {touched, 5},
+     {{touch_down, 3}, {state, 2}, {kind, 2}, {no_spawn, 1}}},
+    {"bit 15 without a touch-down", {scratch_1F8001A6, 0x8000}, {}, {etc}, {{state, 1}, {no_spawn, 0}}},
+    {"touch_down before",
+     {touch_down, 5},
      {},
      {math::cos, math::sin, resident_8004766C, resident_80049760, resident_8007778C},
-     {{touched, 5}, {state, 2}, {kind, 2}}},
+     {{touch_down, 5}, {state, 2}, {kind, 2}}},
 };
 
 TEST(BallisticObject, BurstsWhereItTouchesDown) {
@@ -159,7 +159,7 @@ TEST(BallisticObject, BurstsEarlyInTheFirstPhaseOnceItFallsFast) {
                {object.s32(0x34), 0},
                {direction, 0},
                {heading, 0},
-               {touched, 0},
+               {touch_down, 0},
                {no_spawn, 1},
                {phase, 1},
                {spin, 0x111}}},

@@ -62,7 +62,7 @@ TEST(StageOChainSecondListPass, WalksEveryChainRecordOverTheList) {
               {},
               {resident_80021150, sets({cursor, 0})},
               {{resident_80021150, chain, listed}, {resident_80021150, second_chain, listed}}},
-             {"marked and inactive chain records are passed over",
+             {"chain records with +0x2B set, and inactive ones, are passed over",
               {{chain.u8(0x2B), 1}, {second_chain.u8(0), 2}},
               {},
               {}},
@@ -91,34 +91,39 @@ TEST(StageOChainSecondListPass, TheEntryAfterTheTypeTreeGoesOnWithTheWalk) {
          });
 }
 
-const Values carried{{chain.u8(0x5F), 0x10}, {chain.s16(0x80), 10}, {listed.s16(0x80), 20},
-                     {link.u16(0x2C), 1000}, {link.u16(0x30), 100}, {link.u16(0x34), 2000},
-                     {chain.u16(0x84), 5},   {listed.u16(0x84), 8}, {listed.u16(0x86), 40}};
+const Values placement_enabled{{chain.u8(0x5F), 0x10}, {chain.s16(0x80), 10}, {listed.s16(0x80), 20},
+                               {link.u16(0x2C), 1000}, {link.u16(0x30), 100}, {link.u16(0x34), 2000},
+                               {chain.u16(0x84), 5},   {listed.u16(0x84), 8}, {listed.u16(0x86), 40}};
 constexpr Place x = chain.u16(0x2E), y = chain.u16(0x32), z = chain.u16(0x36), byte_46 = chain.u8(0x46),
-                heading = chain.s16(0x68);
+                angle_68 = chain.s16(0x68);
 
-TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsDirectionCode) {
+TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsByte46) {
     play({"stage-o-02 stage-o-05",
           0x8010A9A4,
           {chain, listed, link},
-          carried,
+          placement_enabled,
           {{resident_80020DB8, 1}, {resident_8001E860, 7}}},
          {
-             {"apart", {}, {resident_80020DB8, -2}, {{resident_80020DB8, chain, listed, link}}, only(), -2},
-             {"a record that carries nothing: the plain resident_8001E860 call",
+             {"a negative answer ends it",
+              {},
+              {resident_80020DB8, -2},
+              {{resident_80020DB8, chain, listed, link}},
+              only(),
+              -2},
+             {"byte +0x5F other than 0x10: only resident_8001E860, with a3 = 0",
               {chain.u8(0x5F), 0x11},
               {},
               {resident_80020DB8, {resident_8001E860, chain, listed, link, 0}},
               only(),
               7},
-             {"k = 0 puts it on the circle, half a turn from its heading",
+             {"k = 0 puts it on the circle, half a turn from its angle +0x68",
               {},
               {},
               {resident_80020DB8, etc, {resident_8001E860, chain, listed, link, 0x200}},
               only({{x, 970}, {z, 2000}}),
               7,
               {{x, 970}, {z, 2000}}},
-             {.name = "a quarter turn on", .given = {heading, 0x400}, .holds = only({{x, 1000}, {z, 2030}})},
+             {.name = "a quarter turn on", .given = {angle_68, 0x400}, .holds = only({{x, 1000}, {z, 2030}})},
              {.name = "k = 1 circles too", .given = {byte_46, 3}, .holds = only({{x, 970}, {z, 2000}})},
              {.name = "k = 2 circles unless the contact answers 3",
               .given = {byte_46, 4},
@@ -141,7 +146,7 @@ TEST(StageOChainCylinderContact, PlacesTheChainRecordByItsDirectionCode) {
 
 TEST(StageOChainCylinderContact, ResumesAfterTheSineInTheSecondModule) {
     const Values after_sine{{s0, -30}, {s1, chain}, {s2, listed}, {s3, link}, {v0, 0}, {sp, stack}};
-    play({"stage-o-05", 0x8010AA70, {}, carried + after_sine, {resident_8001E860, 7}},
+    play({"stage-o-05", 0x8010AA70, {}, placement_enabled + after_sine, {resident_8001E860, 7}},
          {
              {"the x offset is in s0 and the sine in v0",
               {},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record subject = record(0), first = record(1), second = record(2), third = record(3), link = record(4),
                  list = record(5), earlier = record(6);
 constexpr Address resident_80024BD8 = 0x80024BD8, test_slab_end_grip = 0x8010A55C, test_support_contact = 0x8010A870;
-constexpr Place cursor = mem.u8(0x1F800182), hit = mem.u32(0x1F800080), kind = subject.u8(0x164),
-                byte_15C = subject.u8(0x15C), offset = subject.u16(0x152);
+constexpr Place cursor = mem.u8(0x1F800182), hit = mem.u32(0x1F800080), contact_kind = subject.u8(0x164),
+                byte_15C = subject.u8(0x15C), contact_offset = subject.u16(0x152);
 
 /// Three active records in the second descriptor's second list, with reaches 50, 60 and 70 and one link; the subject
 /// has reach 90 and an earlier hit in the word.
@@ -29,7 +29,12 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
               {},
               {resident_80024BD8, {0, 1}},
               {{resident_80024BD8, subject, first, link}, {resident_80024BD8, subject, second, link}},
-              only({{second.u8(0x29), 1}, {kind, 1}, {byte_15C, 0}, {hit, second}, {cursor, 0}, {offset, 138}}),
+              only({{second.u8(0x29), 1},
+                    {contact_kind, 1},
+                    {byte_15C, 0},
+                    {hit, second},
+                    {cursor, 0},
+                    {contact_offset, 138}}),
               second},
              {.name = "every register is saved before the list is read",
               .answers = {resident_80024BD8, 0},
@@ -39,27 +44,27 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
               listed(17, 17, 17),
               {resident_80024BD8, {0, 1}},
               {{resident_80024BD8, subject, first, link}, {resident_80024BD8, subject, second, link}},
-              only({{second.u8(0x29), 1}, {kind, 3}, {hit, second}, {cursor, 0}}),
+              only({{second.u8(0x29), 1}, {contact_kind, 3}, {hit, second}, {cursor, 0}}),
               second},
-             {"a support test that ends the walk",
+             {"a type-71 test that ends the walk",
               listed(71, 71, 71),
               {test_support_contact, sets({cursor, 0}, 1)},
               {{test_support_contact, subject, first, link}},
-              only({{hit, first}, {byte_15C, 0}, {kind, 1}, {first.u8(0x29), 1}, {cursor, 0}}),
+              only({{hit, first}, {byte_15C, 0}, {contact_kind, 1}, {first.u8(0x29), 1}, {cursor, 0}}),
               first},
-             {"the built support test sets the cursor to 1: one more slot, past the list's end here, is examined",
+             {"a type-71 test that sets the cursor to 1: one more slot, past the list's end here, is examined",
               {listed(71, 1, 1), {mem.u8(0x1F800152), 1}},
               {{test_support_contact, sets({cursor, 1}, 1)}, {resident_80024BD8, 1}},
               {{test_support_contact, subject, first, link}, {resident_80024BD8, subject, second, link}},
               only({{first.u8(0x29), 1},
                     {second.u8(0x29), 1},
-                    {kind, 1},
+                    {contact_kind, 1},
                     {byte_15C, 0},
                     {hit, second},
                     {cursor, 0},
-                    {offset, 138}}),
+                    {contact_offset, 138}}),
               second},
-             {"slabs never end it",
+             {"type-8 records never end it",
               listed(8, 8, 1),
               {test_slab_end_grip, 1},
               {{test_slab_end_grip, subject, first, link},
@@ -83,7 +88,7 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
               {{subject.s16(0x80), 3}, {first.s16(0x80), 2}},
               {resident_80024BD8, 1},
               {resident_80024BD8},
-              {{offset, 0xFFF9}},
+              {{contact_offset, 0xFFF9}},
               first},
              {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({cursor, 0}), earlier},
          });
@@ -91,27 +96,28 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
 
 TEST(HitSearch, StoresAfterAHitInItsOwnOrder) {
     const Values alone{{mem.u8(0x1F800152), 1}};
-    play({"stage-o-02", 0x8010B888, {subject}, listed(1, 17, 71) + alone},
-         {
-             {.name = "type 1",
-              .answers = {resident_80024BD8, 1},
-              .stores = {{cursor, 1},
-                         {cursor, 0},
-                         {first.u8(0x29), 1},
-                         {kind, 1},
-                         {byte_15C, 0},
-                         {hit, first},
-                         {cursor, 0},
-                         {offset, 128}}},
-             {.name = "cylinder",
-              .given = {first.u8(2), 17},
-              .answers = {resident_80024BD8, 1},
-              .stores = {{cursor, 1}, {cursor, 0}, {first.u8(0x29), 1}, {kind, 3}, {hit, first}, {cursor, 0}}},
-             {.name = "type 71",
-              .given = {first.u8(2), 71},
-              .answers = {test_support_contact, 1},
-              .stores = {{cursor, 1}, {cursor, 0}, {hit, first}, {byte_15C, 0}, {kind, 1}, {first.u8(0x29), 1}}},
-         });
+    play(
+        {"stage-o-02", 0x8010B888, {subject}, listed(1, 17, 71) + alone},
+        {
+            {.name = "type 1",
+             .answers = {resident_80024BD8, 1},
+             .stores = {{cursor, 1},
+                        {cursor, 0},
+                        {first.u8(0x29), 1},
+                        {contact_kind, 1},
+                        {byte_15C, 0},
+                        {hit, first},
+                        {cursor, 0},
+                        {contact_offset, 128}}},
+            {.name = "cylinder",
+             .given = {first.u8(2), 17},
+             .answers = {resident_80024BD8, 1},
+             .stores = {{cursor, 1}, {cursor, 0}, {first.u8(0x29), 1}, {contact_kind, 3}, {hit, first}, {cursor, 0}}},
+            {.name = "type 71",
+             .given = {first.u8(2), 71},
+             .answers = {test_support_contact, 1},
+             .stores = {{cursor, 1}, {cursor, 0}, {hit, first}, {byte_15C, 0}, {contact_kind, 1}, {first.u8(0x29), 1}}},
+        });
 }
 
 }  // namespace

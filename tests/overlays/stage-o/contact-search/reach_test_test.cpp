@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record subject = record(0), other = record(1), link = record(2);
 constexpr Address resident_isqrt = 0x80084080;
-constexpr Place touched = subject.u8(0x29);
+constexpr Place flag_29 = subject.u8(0x29);
 
 /// The link at (1000, 500, 2000) and the subject 30 and 40 off it, 50 away; reaches 20 and 30, +0x84 terms 10 and 15,
 /// heights 40 and 40: in the span while the subject stands at most 35 below the link.
@@ -17,17 +17,17 @@ const Values beside{{link.s16(0x2C), 1000},    {link.s16(0x30), 500},    {link.s
 TEST(ReachTest, TouchesWithinBothReachesAndTheSpan) {
     play({"stage-o-02", 0x8010BD2C, {subject, other, link}, beside},
          {
-             {"touches", {}, {}, {{resident_isqrt, 2500}}, only({touched, 1}), 1},
-             {"at the edge of the span", {subject.s16(0x32), 535}, {}, {resident_isqrt}, only({touched, 1}), 1},
+             {"touches", {}, {}, {{resident_isqrt, 2500}}, only({flag_29, 1}), 1},
+             {"at the edge of the span", {subject.s16(0x32), 535}, {}, {resident_isqrt}, only({flag_29, 1}), 1},
              {"one unit below it", {subject.s16(0x32), 536}, {}, {resident_isqrt}, only(), 1},
              {"far above wraps out of it", {subject.s16(0x32), 300}, {}, {resident_isqrt}, only(), 1},
              {"one unit out of reach", {other.s16(0x80), 29}, {}, {resident_isqrt}, only(), 50},
-             {"the distance is its low half", {}, {resident_isqrt, 0x10031}, {resident_isqrt}, only({touched, 1}), 1},
+             {"the distance is its low half", {}, {resident_isqrt, 0x10031}, {resident_isqrt}, only({flag_29, 1}), 1},
              {"the largest differences",
               {{subject.s16(0x2E), 0}, {link.s16(0x2C), -32768}, {subject.s16(0x36), 0}, {link.s16(0x34), -32768}},
               {resident_isqrt, 0},
               {{resident_isqrt, 0x80000000}},
-              only({touched, 1}),
+              only({flag_29, 1}),
               1},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record subject{0x800E7E80}, cylinder = record(1), axis = record(2);
+constexpr Record subject{0x800E7E80}, cylinder = record(1), link = record(2);
 constexpr Address meet_upright_cylinder = 0x80109AA0, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
@@ -11,19 +11,19 @@ constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x
                 vertical = subject.s16(0x4A), byte_78 = subject.u8(0x78), byte_145 = subject.u8(0x145),
                 landing_side = subject.u8(0x16A), bump = mem.u8(0x1F800253);
 
-// Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its axis point
+// Radii of 0x20. The subject reaches 0x40 below its y and 0x40 above it, the cylinder from 0x20 above its link point
 // at y 0x100 to 0x20 below. State 15 leaves the margin out, so the two touch with the subject's y 0x60 above or
-// below the axis point. The subject stands on the axis unless a row moves it.
+// below the link point. The subject stands on the link unless a row moves it.
 const Values sized{{subject.u8(5), 15},         {subject.s16(0x80), 0x20},  {subject.s16(0x84), {0x40, 0x80}},
                    {subject.s16(0x16E), 1},     {cylinder.s16(0x80), 0x20}, {cylinder.s16(0x84), {0x20, 0x40}},
-                   {cylinder.s16(0x56), 0x400}, {axis.s16(0x30), 0x100},    {y, 0x100}};
-const Values in_outer_ring{axis.s16(0x2C), -0x40};  // at the radius sum, straight along x
+                   {cylinder.s16(0x56), 0x400}, {link.s16(0x30), 0x100},    {y, 0x100}};
+const Values in_outer_ring{link.s16(0x2C), -0x40};  // at the radius sum, straight along x
 const Values above{y, 0xC0}, below{y, 0x140};
 
 TEST(StageOUprightCylinder, PushesOutSidewaysInTheOuterRing) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, axis}, sized + in_outer_ring},
+    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, sized + in_outer_ring},
          {
-             {.name = "along the heading, at the radius sum from the axis point",
+             {.name = "along the heading, at the radius sum from the reference point",
               .calls = {{resident_isqrt, 0x1000},
                         {resident_atan2, 0, 0x40},
                         {resident_turn_direction, 0, 0x400, 0},
@@ -32,31 +32,31 @@ TEST(StageOUprightCylinder, PushesOutSidewaysInTheOuterRing) {
               .holds = only({{x, -0x40}, {z, -0x40}, {speed, 0}}),
               .result = 1,
               .stores = {{x, -0x40}, {speed, 0}, {z, -0x40}}},
-             {.name = "against it when the contact lies on the other side",
+             {.name = "against it when resident_turn_direction answers nonzero",
               .answers = {resident_turn_direction, 1},
               .calls = {etc, {resident_cos, 0xC00}, {resident_sin, 0xC00}},
               .holds = {{x, -0x40}, {z, 0x40}},
               .result = 1},
-             {.name = "the distance reads the subject's x, the axis x, then the two z",
-              .accesses = {load(x), load(axis.s16(0x2C)), load(z), load(axis.s16(0x34)), resident_isqrt, etc}},
+             {.name = "the distance reads the subject's x, the reference x, then the two z",
+              .accesses = {load(x), load(link.s16(0x2C)), load(z), load(link.s16(0x34)), resident_isqrt, etc}},
              {.name = "one unit further the two are apart",
-              .given = {axis.s16(0x2C), -0x41},
+              .given = {link.s16(0x2C), -0x41},
               .calls = {resident_isqrt},
               .holds = only(),
               .result = 0},
              {.name = "21 units inside the radius sum is past the ring",
-              .given = {{axis.s16(0x2C), -0x2C}, below},
+              .given = {{link.s16(0x2C), -0x2C}, below},
               .calls = {etc, resident_atan2},
               .result = 3},
              {.name = "20 units inside is still in it",
-              .given = {{axis.s16(0x2C), -0x2D}, below},
+              .given = {{link.s16(0x2C), -0x2D}, below},
               .calls = {etc, resident_atan2, resident_turn_direction, resident_cos, resident_sin},
               .result = 1},
          });
 }
 
 TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, axis}, sized + above},
+    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, sized + above},
          {
              {.name = "byte +0x78 set",
               .given = {byte_78, 1},
@@ -70,7 +70,7 @@ TEST(StageOUprightCylinder, SomeSubjectsAreOnlyEverPushedSideways) {
 }
 
 TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, axis}, sized},
+    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, sized},
          {
              {.name = "on top at the touching height in state 15",
               .given = above,
@@ -83,7 +83,7 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
               .holds = only({{landing_side, 3}, {y, 0xA0}}),
               .result = 2,
               .stores = {{landing_side, 3}, {y, 0xA0}}},
-             {"a turn of 0 gives the landing_side 2", above, {}, {etc}, {landing_side, 2}, 2},
+             {"a turn direction of 0 gives landing side 2", above, {}, {etc}, {landing_side, 2}, 2},
              {.name = "a landing after which byte +0x78 is set sets only its height",
               .given = above,
               .answers = {resident_80022C78, sets({byte_78, 1})},
@@ -95,7 +95,8 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
               .calls = {etc, resident_atan2},
               .holds = only(),
               .result = 0},
-             {.name = "level with the axis point counts as below: bumped from below, the upward speed stopped",
+             {.name = "level with the reference point takes the non-negative offset: bumped from below, a negative "
+                      "vertical speed cleared",
               .given = {vertical, -5},
               .calls = {etc, resident_atan2},
               .holds = only({{bump, 4}, {y, 0x160}, {vertical, 0}}),
@@ -123,32 +124,32 @@ TEST(StageOUprightCylinder, LandsOnTopOrIsBumpedFromBelow) {
 }
 
 // Outside state 15 the subject is shortened at each end: by 36 while +0x17E is negative, else by 72. A landing then
-// sets its y 55 or 110 above the cylinder's top.
-TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
-    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, axis}, {sized, {subject.u8(5), 0}}},
+// sets its y to the reference y less the cylinder's +0x84 and 55, or 110.
+TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndPlacesALanding) {
+    play({"stage-o-02", meet_upright_cylinder, {subject, cylinder, link}, {sized, {subject.u8(5), 0}}},
          {
-             {"small margin",
+             {"margin 36",
               {{subject.s16(0x17E), -1}, {y, 0xD0}},
               {},
               {etc, resident_80022C78, resident_turn_direction, resident_80054E24},
               {y, 0xA9},
               2},
-             {.name = "small margin: the window's near end moves in",
+             {.name = "margin 36: the window's near end moves in",
               .given = {{subject.s16(0x17E), -1}, {y, 0xC3}},
               .calls = {resident_isqrt},
               .result = 0},
-             {.name = "small margin, byte +0x78 set by the landing: the touching height less the margin",
+             {.name = "margin 36, byte +0x78 set after resident_80022C78: the touching height less the margin",
               .given = {{subject.s16(0x17E), -1}, {y, 0xD0}},
               .answers = {resident_80022C78, sets({byte_78, 1})},
               .holds = only({{byte_78, 1}, {y, 0xA0}}),
               .result = 2},
-             {"full margin",
+             {"margin 72",
               {y, 0xF0},
               {},
               {etc, resident_80022C78, resident_turn_direction, resident_80054E24},
               {y, 0x72},
               2},
-             {"full margin: bumped from below at the touching height", {y, 0x110}, {}, {etc}, {y, 0x118}, 3},
+             {"margin 72: bumped from below at the touching height", {y, 0x110}, {}, {etc}, {y, 0x118}, 3},
          });
 }
 
@@ -157,13 +158,13 @@ TEST(StageOUprightCylinder, TheMarginShortensTheSubjectAndLiftsALanding) {
 TEST(StageOUprightCylinder, ALongRootIsInReachButNotInTheRing) {
     play({"stage-o-02",
           meet_upright_cylinder,
-          {subject, cylinder, axis},
+          {subject, cylinder, link},
           {sized,
            above,
            {subject.s16(0x80), 0x7000},
            {cylinder.s16(0x80), 0x7000},
-           {axis.s16(0x2C), 0x7000},
-           {axis.s16(0x34), 0x7000}}},
+           {link.s16(0x2C), 0x7000},
+           {link.s16(0x34), 0x7000}}},
          {
              {.name = "set on top",
               .calls = {{resident_isqrt, 0x62000000},

@@ -7,7 +7,7 @@ constexpr Record flyer = record(0);
 constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_800493E8 = 0x800493E8,
                   resident_80049250 = 0x80049250, resident_80049760 = 0x80049760;
 constexpr Place probe_hit_byte = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
-constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
+constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), angle_copy = flyer.u16(0x60), turn = flyer.s16(0x6E),
                 facing = flyer.u8(0xBE);
 
 /// No half turn running; both phases 0, so the bob and the weave add nothing.
@@ -38,7 +38,7 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
                {flyer.s32(0x2C), 97},
                {flyer.s32(0x34), 105},
                {probe_hit_byte, 0},
-               {followed, 0x234},
+               {angle_copy, 0x234},
                {heading, 0x234}}},
              {"full cosine",
               {{flyer.s16(0x48), 4096}, {flyer.s16(0x4C), 1}},
@@ -80,7 +80,7 @@ TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
          });
 }
 
-TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
+TEST(FlyerDrift, MakesEachPairsSecondCallOnlyWhenTheFirstAnswersZero) {
     play({"stage-o-08",
           0x8011796C,
           {flyer},
@@ -132,18 +132,18 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
               {{turn, -1}, {angle, 0x234}},
               {},
               {},
-              only({{followed, 0x234}, {heading, 0x234}, {probe_hit_byte, any}})},
-             {"facing back goes past a turn",
+              only({{angle_copy, 0x234}, {heading, 0x234}, {probe_hit_byte, any}})},
+             {"+0xBE adds half a turn, unwrapped",
               {{turn, -1}, {angle, 0x900}, {facing, 1}},
               {},
               {},
-              only({{followed, 0x900}, {heading, 0x1100}, {probe_hit_byte, any}})},
+              only({{angle_copy, 0x900}, {heading, 0x1100}, {probe_hit_byte, any}})},
              {"turning",
               {{turn, 0}, {angle, 0x234}, {facing, 1}},
               {},
               {},
-              only({{followed, 0x234}, {probe_hit_byte, any}})},
-             {"turning back", {{turn, 1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {probe_hit_byte, any}})},
+              only({{angle_copy, 0x234}, {probe_hit_byte, any}})},
+             {"turning back", {{turn, 1}, {angle, 0x234}}, {}, {}, only({{angle_copy, 0x234}, {probe_hit_byte, any}})},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address test_facing = 0x80117B84, aim_dash = 0x80117788, step_half_turn = 0x8011787C,
                   drift_and_probe = 0x8011796C;
-constexpr Address flyer_table = 0x801270BC, part_table = 0x8011C13C;
+constexpr Address flyer_table = 0x801270BC, flyer_set_up_table = 0x8011C13C;
 constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
 
 constexpr Place flags = self.u8(0), byte_1 = self.u8(1), life = self.u8(4), phase = self.u8(5), step = self.u8(6);
@@ -26,9 +26,9 @@ TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
              {"resident_800519E0 not done yet",
               {},
               {resident_800519E0, 1},
-              {{{resident_800519E0, self, 7, set_up_word, part_table, with({s1, 0x800ECF58})}}},
+              {{{resident_800519E0, self, 7, set_up_word, flyer_set_up_table, with({s1, 0x800ECF58})}}},
               only()},
-             {.name = "facing",
+             {.name = "the facing test answers 0",
               .answers = {{resident_800519E0, 0}, {test_facing, 0}},
               .calls = {{resident_800519E0,
                          {resident_80077C40, self, flyer_table, 0, resource},
@@ -53,7 +53,7 @@ TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
                          {bob, 0},
                          {drift_phase, 0},
                          {dashes, 3}}},
-             {.name = "turned away",
+             {.name = "the facing test answers nonzero: the heading reversed",
               .answers = {{resident_800519E0, 0}, {test_facing, 1}},
               .holds = {{self.u16(0x60), 0x900}, {heading, 0x100}, {facing, 1}, {life, 1}, {timer, 15}}},
          });
@@ -168,12 +168,12 @@ TEST(FlyerBehaviour, Bursts) {
             {"counting", {{step, 1}, {timer, 1}}, {}, {frame_head}, only({{timer, 0}, {self.u16(0x6A), 0x77}})},
             {"done", {{step, 1}, {timer, 0}}, {}, {frame_head}, only({{timer, -1}, {life, 3}, {self.u16(0x6A), 0x77}})},
             {"other step", {step, 2}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
-            {"blending",
+            {"the alternative burst's first frame",
              {{phase, 1}, {byte_1, 1}},
              {},
              {frame_head + Calls{{resident_80077CFC, self, flyer_table, 3, 4}, resident_800518FC}},
              only({{self.s16(0x84), 60}, {self.s16(0x86), 160}, {step, 1}, {self.u16(0x6A), 0x77}})},
-            {"blended", {{phase, 1}, {step, 1}}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
+            {"the alternative burst later", {{phase, 1}, {step, 1}}, {}, {frame_head}, only({self.u16(0x6A), 0x77})},
         });
 }
 

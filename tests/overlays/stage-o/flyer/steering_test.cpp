@@ -10,14 +10,14 @@ constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), step = self
 constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164);
 
 const Rows facing_rows = {
-    {"a turn to the left",
+    {"a negative turn direction",
      {},
      {resident_turn_direction, -1},
      {{{math::atan2, -300, 800}, {resident_turn_direction, -0x300, 0x345, 0}}},
      only(),
      1},
-    {"a turn to the right", {}, {resident_turn_direction, 2}, {etc, {resident_turn_direction}}, only(), 1},
-    {"facing already", {}, {resident_turn_direction, 0}, {etc, {resident_turn_direction}}, only(), 0},
+    {"a positive turn direction", {}, {resident_turn_direction, 2}, {etc, {resident_turn_direction}}, only(), 1},
+    {"a turn direction of 0", {}, {resident_turn_direction, 0}, {etc, {resident_turn_direction}}, only(), 0},
     // The differences are taken in 16 bits: 30000 - -30000 arrives as -5536; the heading arrives sign-extended.
     {"far apart",
      {{ref_x, 30000}, {x, -30000}, {heading, 0xF900}},
@@ -90,7 +90,7 @@ TEST(FlyerHalfTurn, ASecondModuleHoldsTheUpwardEndAlone) {
 }
 
 const Rows aim_rows = {
-    {"facing up",
+    {"facing flag 0",
      {facing, 0},
      {},
      {{{math::isqrt, 800 * 800 + 300 * 300},
@@ -100,7 +100,7 @@ const Rows aim_rows = {
        {resident_80077CFC, self, flyer_table, 1, 4}}},
      only({{self.s16(0x4A), -1000}, {self.s16(0x44), 2000}})},
     // The flag turns only the speed factor.
-    {"facing down", {facing, 1}, {}, {etc}, only({{self.s16(0x4A), -1000}, {self.s16(0x44), -2000}})},
+    {"facing flag 1", {facing, 1}, {}, {etc}, only({{self.s16(0x4A), -1000}, {self.s16(0x44), -2000}})},
 };
 
 TEST(FlyerDashAim, SetsTheDashFactorsFromTheElevationOfTheReference) {

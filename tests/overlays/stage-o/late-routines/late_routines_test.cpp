@@ -6,20 +6,20 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4,
                   resident_800495DC = 0x800495DC;
-constexpr Place main_state = self.u8(4), heading_source = mem.u16(0x1F8001A0), byte_BE = self.u8(0xBE),
+constexpr Place main_state = self.u8(4), scratch_1F8001A0 = mem.u16(0x1F8001A0), byte_BE = self.u8(0xBE),
                 half_1F8001A6 = mem.s16(0x1F8001A6);
 
 // The homing object's set-up: the stores of its first step come first, whatever resident_8004766C answers.
 const Values cleared{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1},    {self.u8(0x29), 0},
                      {self.u8(0x5F), 0},    {self.u8(0x2B), 0},    {self.u8(0x5E), 0},
                      {self.u8(0xBF), 0},    {self.u16(0x62), 300}, {self.u16(0x42), 0}};
-const Values on_path_before_pitch{
+const Values running_before_pitch{
     {main_state, 1}, {self.u16(0x44), 256}, {self.u16(0x60), 0x0ABC}, {self.u16(0x56), 0x0ABC}};
 const Values extent{{self.u16(0x80), 80}, {self.u16(0x82), 160}, {self.u16(0x84), 80}, {self.u16(0x86), 160}};
 
 TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
-    const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {heading_source, 0x0ABC}, {byte_BE, 1}};
-    const Values linked{cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
+    const Values given{fill(self, 0x100, 0xEE), {main_state, 7}, {scratch_1F8001A0, 0x0ABC}, {byte_BE, 1}};
+    const Values linked{cleared + running_before_pitch + Values{{self.u16(0x64), 2048}} + extent
                         + Values{{self.u32(0x10), companion}, {companion.u32(0x10), self}}};
     const Calls all{
         {resident_8004766C, self, 0x11, 0x22, 0x33}, {resident_80049760, self}, {resident_800310F4, 3329, 0}};
@@ -42,9 +42,9 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
               .calls = all,
               .holds = {{self.u32(0x10), 0}, {self.u16(0x64), 2048}},
               .result = 0,
-              .stores = cleared + on_path_before_pitch + Values{{self.u16(0x64), 2048}} + extent
+              .stores = cleared + running_before_pitch + Values{{self.u16(0x64), 2048}} + extent
                         + Values{{self.u32(0x10), 0}}},
-             {.name = "refused by the path: state 3 after the marks, the rest untouched",
+             {.name = "resident_8004766C answers 0: state 3 after the first stores, the rest untouched",
               .answers = {resident_8004766C, 0},
               .calls = {{resident_8004766C, self, 0x11, 0x22, 0x33}},
               .holds = only(cleared + Values{{main_state, 3}}),
@@ -53,15 +53,15 @@ TEST(HomingSetUp, RunsTheWholeSetUpAndLinksTheCompanion) {
          });
 }
 
-// The move step: speed 16 is one whole unit, the vertical speed is used before it is raised.
+// The move step: a speed of 16 is one whole unit, the vertical speed is used before it is raised.
 constexpr Place fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), travel = self.s16(0x60),
-                speed = self.s16(0x4E), vertical_speed = self.s16(0x50);
+                horizontal_speed = self.s16(0x4E), vertical_speed = self.s16(0x50);
 
 TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
-    const Values start{{fine_x, 0x10000}, {fine_y, 0x50000}, {fine_z, 0x20000}, {speed, 16}};
+    const Values start{{fine_x, 0x10000}, {fine_y, 0x50000}, {fine_z, 0x20000}, {horizontal_speed, 16}};
     play({"stage-o-06", 0x801181CC, {self}, start},
          {
-             {.name = "angle 0: along +x; y lowered by the speed before the raise",
+             {.name = "angle 0: along +x; y moved by the vertical speed before the raise",
               .given = {{travel, 0}, {vertical_speed, -45}},
               .answers = {{0x80083F50, 4096}, {0x80083E80, 0}},
               .calls = {{0x80083F50, 0}, {0x80083E80, 0}},
@@ -75,7 +75,7 @@ TEST(VerticalAccelerationStep, MovesAlongItsAngleAndRaisesTheVerticalSpeed) {
               .holds = only({{fine_z, 0x10000}, {vertical_speed, 45}}),
               .result = 0x10000},
              {.name = "the angle is read signed, the products kept whole",
-              .given = {{travel, 0xF000}, {speed, -7}, {vertical_speed, 2}},
+              .given = {{travel, 0xF000}, {horizontal_speed, -7}, {vertical_speed, 2}},
               .answers = {{0x80083F50, 3000}, {0x80083E80, 2000}},
               .calls = {{0x80083F50, -4096}, {0x80083E80, -4096}},
               .holds = only({{fine_x, 0x10000 - 21000},

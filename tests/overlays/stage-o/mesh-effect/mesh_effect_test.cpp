@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr u32 vertices = 0x80126968, colours = 0x80126A68, widths = 0x80126AE8;
-constexpr Place state = self.u8(4), run_gate = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
-                phase = self.u16(0x54), half_56 = self.u16(0x56);
+constexpr Place state = self.u8(4), byte_01 = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
+                animation_counter = self.u16(0x54), half_56 = self.u16(0x56);
 
 Place vertex(int k, int axis) { return mem.u16(vertices + 8 * k + 2 * axis); }
 
@@ -25,10 +25,10 @@ TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
     machine.call(0x801116A8, self);
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {self.u8(5), 0},
-                                {run_gate, 5},
+                                {byte_01, 5},
                                 {fade, 3584},
                                 {size, 40},
-                                {phase, 1},
+                                {animation_counter, 1},
                                 {half_56, 75},
                                 {self.u16(0x32), 0xFFCE},
                                 {self.u16(0x2C), 1000},
@@ -66,9 +66,10 @@ TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
     machine.given(scene);
     for (int k = 0; k < 32; ++k)
         machine.given({{vertex(k, 0), 100 + k}, {vertex(k, 1), 200 + k}, {vertex(k, 2), 300 + k}});
-    machine.given({{state, 1}, {fade, 4096}, {size, 30}, {phase, 31}});
+    machine.given({{state, 1}, {fade, 4096}, {size, 30}, {animation_counter, 31}});
     machine.call(0x801116A8, self);
-    EXPECT_THAT(machine, Holds({{run_gate, 5}, {fade, 3584}, {size, 40}, {phase, 0}, {half_56, 75}, {state, 1}}));
+    EXPECT_THAT(machine,
+                Holds({{byte_01, 5}, {fade, 3584}, {size, 40}, {animation_counter, 0}, {half_56, 75}, {state, 1}}));
     EXPECT_THAT(machine, Holds({{vertex(0, 0), 1000}, {vertex(0, 1), 0xFF00}, {vertex(0, 2), 3000}}));
     for (int k = 1; k < 32; ++k)
         EXPECT_THAT(machine, Holds({{vertex(k, 0), 99 + k}, {vertex(k, 1), 199 + k}, {vertex(k, 2), 299 + k}}));
@@ -89,15 +90,17 @@ TEST(MeshEffect, RunningShiftsTheTrailAndFadesIn) {
 
 TEST(MeshEffect, FadesOutThenEnds) {
     Machine machine("stage-o-01");
-    machine.given(scene + Values{{state, 2}, {fade, 0}, {size, 180}, {phase, 30}, {run_gate, 0}});
+    machine.given(scene + Values{{state, 2}, {fade, 0}, {size, 180}, {animation_counter, 30}, {byte_01, 0}});
     for (int run = 1; run <= 15; ++run) {
         machine.call(0x801116A8, self);
-        EXPECT_THAT(
-            machine,
-            Holds({{fade, 256 * run}, {size, 180 + 10 * run}, {phase, (30 + run) & 31}, {run_gate, 1}, {state, 2}}))
+        EXPECT_THAT(machine, Holds({{fade, 256 * run},
+                                    {size, 180 + 10 * run},
+                                    {animation_counter, (30 + run) & 31},
+                                    {byte_01, 1},
+                                    {state, 2}}))
             << run;
     }
-    machine.given({run_gate, 0});
+    machine.given({byte_01, 0});
     machine.call(0x801116A8, self);
     EXPECT_THAT(machine, HoldsOnly({{fade, 4096}, {size, 340}, {state, 3}}));
     machine.call(0x801116A8, self);

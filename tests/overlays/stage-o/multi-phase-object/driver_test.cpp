@@ -11,8 +11,8 @@ constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010DD0C, touches_main_actor = 0x8010DC20, reaction_dispatch = 0x8010F504;
-constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
+constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
+                step = self.u8(6), repeat_counter = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BFA1A = mem.u8(0x800BFA1A),
                 handlers = mem.u32(0x801091B4);
@@ -29,7 +29,7 @@ TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
          {
              {"main state 4", {life, 4}, {}, {}, only()},
              {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
-             {"set-up step 2", {{life, 0}, {state, 2}}, {}, {}, only()},
+             {"sub-state 2 of main state 0", {{life, 0}, {sub_state, 2}}, {}, {}, only()},
              {"main state 2 hands the object and the main actor on",
               {life, 2},
               {},
@@ -46,7 +46,7 @@ TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
 TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePath) {
     const Values set_up{fill(self, 0x100, 0xEE),
                         {life, 0},
-                        {state, 0},
+                        {sub_state, 0},
                         {mem.u32(0x800ECFA0), 0x80140000},
                         {mem.u32(0x800ECFA4), 0x80150000},
                         {self.u8(0x0D), 0x40},
@@ -79,7 +79,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
               {progress_800BFA1A, 4},
               {resident_actor_alloc_alt, child},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
-              only(common + child_written + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {state, 1}})},
+              only(common + child_written + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {sub_state, 1}})},
              {"bit 4 clear: handed to the path, even without a child",
               {progress_800BFA1A, 0xFB},
               {resident_actor_alloc_alt, 0},
@@ -93,7 +93,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                             {heading, 0x5B4},
                             {self.u8(0x7B), 0},
                             {self.u32(0x1C), 0x801114C4},
-                            {state, 0}})},
+                            {sub_state, 0}})},
              {.name = "the set-up's stores, in order",
               .given = {progress_800BFA1A, 4},
               .answers = {resident_actor_alloc_alt, child},
@@ -121,7 +121,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                          {self.u32(0x3C), 0x80150000},
                          {mem.u32(0x1F80024C), self},
                          {self.u32(0x7C), 0x80126CD8},
-                         {state, 1}}},
+                         {sub_state, 1}}},
              {.name = "the hand-over's stores, in order",
               .answers = {resident_actor_alloc_alt, 0},
               .stores = {{self.u16(0x80), 90},
@@ -147,21 +147,21 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                          {heading, 0x5B4},
                          {self.u8(0x7B), 0},
                          {self.u32(0x1C), 0x801114C4},
-                         {state, 0}}},
+                         {sub_state, 0}}},
          });
 }
 
-TEST(MultiPhaseDriver, ActivationStartsTheChooserFacingTheReferencePoint) {
+TEST(MultiPhaseDriver, ActivationSetsState1FacingTheReferencePoint) {
     play({"stage-o-01",
           multi_phase_driver,
           {self},
-          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+          {fill(self, 0x100, 0xEE), {life, 0}, {sub_state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{.name = "active",
            .answers = {resident_800782B0, 0x12345},
            .calls = {{resident_80041718, self, 0, 0, with({{life, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
                      {resident_800782B0, self + 0x2C, -300, 500, with({{flags, 2}})}},
            .holds = only({{life, 1},
-                          {state, {0, 0, 0}},
+                          {sub_state, {0, 0, 0}},
                           {self.s16(0x64), {0, 0, 0, 0, 0, 3}},
                           {self.u8(0x2A), 0},
                           {flags, 2},
@@ -175,7 +175,7 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
           handler_table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the hold-off skips the handler, progress_800BF809 or not",
-              {{countdown, 5}, {progress_800BF809, 0}, {state, 1}},
+              {{countdown, 5}, {progress_800BF809, 0}, {sub_state, 1}},
               {},
               closing,
               only(extents + flags_cleared + Values{{frame_flag, 1}, {countdown, 4}})},
@@ -191,31 +191,31 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
              {"no handler from 8",
-              {state, 8},
+              {sub_state, 8},
               {},
               Calls{{resident_8004190C, self}} + closing,
               only(extents + flags_cleared + Values{{frame_flag, 1}})},
-             {"0x800BF809 set: no resident_8004190C call", {{state, 8}, {progress_800BF809, 1}}, {}, closing},
-             {"first move", {state, 1}, {}, Calls{resident_8004190C, {0x8010E4C8, self}} + closing},
-             {"second move", {state, 2}, {}, Calls{resident_8004190C, {0x8010EB5C, self}} + closing},
-             {"third move", {state, 3}, {}, Calls{resident_8004190C, {0x8010F3C0, self}} + closing},
-             {"first turn and fire", {state, 5}, {}, Calls{resident_8004190C, {0x801108C0, self}} + closing},
-             {"short turn and fire", {state, 6}, {}, Calls{resident_8004190C, {0x80110B28, self}} + closing},
-             {"second turn and fire", {state, 7}, {}, Calls{resident_8004190C, {0x80110D7C, self}} + closing},
+             {"0x800BF809 set: no resident_8004190C call", {{sub_state, 8}, {progress_800BF809, 1}}, {}, closing},
+             {"sub-state 1: func_8010E4C8", {sub_state, 1}, {}, Calls{resident_8004190C, {0x8010E4C8, self}} + closing},
+             {"sub-state 2: func_8010EB5C", {sub_state, 2}, {}, Calls{resident_8004190C, {0x8010EB5C, self}} + closing},
+             {"sub-state 3: func_8010F3C0", {sub_state, 3}, {}, Calls{resident_8004190C, {0x8010F3C0, self}} + closing},
+             {"sub-state 5: func_801108C0", {sub_state, 5}, {}, Calls{resident_8004190C, {0x801108C0, self}} + closing},
+             {"sub-state 6: func_80110B28", {sub_state, 6}, {}, Calls{resident_8004190C, {0x80110B28, self}} + closing},
+             {"sub-state 7: func_80110D7C", {sub_state, 7}, {}, Calls{resident_8004190C, {0x80110D7C, self}} + closing},
              {"a handler that clears the frame flag skips the closing calls",
-              {state, 7},
+              {sub_state, 7},
               {0x80110D7C, sets({frame_flag, 0}, 0)},
               {resident_8004190C, 0x80110D7C},
               flags_cleared},
              {.name = "a word of its own leaves to the host",
-              .given = {{state, 0}, {handlers, 0x80109000}},
+              .given = {{sub_state, 0}, {handlers, 0x80109000}},
               .exit = 0x80109000},
          });
 }
 
 TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
-    const Values given{{life, 1},    {state, 0}, {handlers, 0x801112AC}, {heading, 0x100}, {ref_x, 40},
-                       {ref_z, -40}, {count, 9}};
+    const Values given{{life, 1},   {sub_state, 0}, {handlers, 0x801112AC}, {heading, 0x100},
+                       {ref_x, 40}, {ref_z, -40},   {repeat_counter, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 0x80}};
     play({"stage-o-01",
           multi_phase_driver,
@@ -223,62 +223,62 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
           given,
           {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
-             {"first look, nobody near: step 1 is stored before the choice",
-              {sub_state, 0},
+             {"step 0, no contact: step 1 is stored before func_8010DD0C",
+              {step, 0},
               {},
-              Calls{resident_8004190C, {choose_state, self, with({{sub_state, 1}})}, {touches_main_actor, self}} + turn
+              Calls{resident_8004190C, {choose_state, self, with({{step, 1}})}, {touches_main_actor, self}} + turn
                   + closing,
-              {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
+              {{step, 1}, {repeat_counter, 0}, {heading, 0x180}}},
              {"the main actor is near",
-              {sub_state, 1},
+              {step, 1},
               {touches_main_actor, 1},
               Calls{resident_8004190C,
                     choose_state,
                     touches_main_actor,
-                    {resident_80041768, self, 3, 4, with({{flags, 2}, {state, 1}, {sub_state, 1}, {frame_flag, 1}})}}
+                    {resident_80041768, self, 3, 4, with({{flags, 2}, {sub_state, 1}, {step, 1}, {frame_flag, 1}})}}
                   + turn + closing,
-              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
-             {"later steps only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + closing, {{count, 9}}},
+              {{frame_flag, 1}, {flags, 2}, {sub_state, 1}, {step, 1}, {repeat_counter, 0}, {heading, 0x180}}},
+             {"later steps only turn", {step, 2}, {}, Calls{resident_8004190C} + turn + closing, {{repeat_counter, 9}}},
              {"a nonzero 0x800BF80D stops the chooser",
-              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {{step, 1}, {progress_800BF80D, -1}},
               {},
               Calls{resident_8004190C} + closing,
-              {{count, 9}}},
-             {"progress_800BF809", {{sub_state, 1}, {progress_800BF809, 1}}, {}, closing, {{count, 9}}},
+              {{repeat_counter, 9}}},
+             {"progress_800BF809", {{step, 1}, {progress_800BF809, 1}}, {}, closing, {{repeat_counter, 9}}},
          });
 }
 
-TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
-    const Values given{{life, 1}, {state, 4}, {handlers, {0, 0, 0, 0, 0x8011136C}}, {ref_x, 1}, {ref_z, 2}};
+TEST(MultiPhaseDriver, RestDrawsItsTimeThenSetsSubState0) {
+    const Values given{{life, 1}, {sub_state, 4}, {handlers, {0, 0, 0, 0, 0x8011136C}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     play({"stage-o-01", multi_phase_driver, {self}, given},
          {
              {"the timer runs",
-              {{sub_state, 1}, {timer, 2}},
+              {{step, 1}, {timer, 2}},
               {},
               Calls{resident_8004190C} + turn + closing,
-              {{timer, 1}, {state, 4}}},
+              {{timer, 1}, {sub_state, 4}}},
              {"the time is up",
-              {{sub_state, 1}, {timer, 1}, {self.s16(0x64), 3}},
+              {{step, 1}, {timer, 1}, {self.s16(0x64), 3}},
               {},
               Calls{resident_8004190C, {resident_80041768, self, 0, 0xA}} + turn + closing,
-              {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
+              {{timer, 0}, {sub_state, 0}, {step, 0}, {self.s16(0x64), 0}}},
              {"a timer of 0 wraps and goes on",
-              {{sub_state, 1}, {timer, 0}},
+              {{step, 1}, {timer, 0}},
               {},
               Calls{resident_8004190C} + turn + closing,
-              {{timer, 0xFFFF}, {state, 4}, {sub_state, 1}}},
-             {"later steps do nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
-             {"progress_800BF809", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
+              {{timer, 0xFFFF}, {sub_state, 4}, {step, 1}}},
+             {"later steps do nothing", {step, 2}, {}, Calls{resident_8004190C} + closing},
+             {"progress_800BF809", {{step, 0}, {progress_800BF809, 1}}, {}, closing},
              {"the shortest rest",
-              {sub_state, 0},
+              {step, 0},
               {resident_rand, 0xFFCF},
               Calls{resident_8004190C, {resident_80041768, self, 0xA, 4}, resident_rand} + closing,
-              {{timer, 40}, {sub_state, 1}}},
+              {{timer, 40}, {step, 1}}},
              {.name = "the longest rest",
-              .given = {sub_state, 0},
+              .given = {step, 0},
               .answers = {resident_rand, 0x30},
-              .holds = {{timer, 88}, {sub_state, 1}}},
+              .holds = {{timer, 88}, {step, 1}}},
          });
 }
 

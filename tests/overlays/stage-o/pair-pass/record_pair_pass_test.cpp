@@ -103,7 +103,7 @@ TEST(StageORecordPairs, TheCountsGateThePass) {
          });
 }
 
-TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
+TEST(StageORecordPairs, AType24HitSetsTheOuterRecordTo10ForLaterType24Records) {
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, last}) + kinds(outer, 4, 103)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(last, 1, 100);
     play({"stage-o-02", first_list_against_second, {}, lists},
@@ -124,7 +124,7 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
               {},
               {{resident_800240FC, outer, inner}, {resident_800240FC, outer, later}, relate_records},
               {{outer.u8(0), 4}}},
-             {"not ready",
+             {"an outer +0x00 other than 4",
               {outer.u8(0), 5},
               {resident_800240FC, 1},
               {relate_records},
@@ -172,8 +172,7 @@ const Values slab_scene{{subject.s16(0x2E), 700}, {subject.s16(0x32), 500}, {sub
                         {slab.s16(0x82), 400},    {point.s16(0x2C), 1000},  {point.s16(0x30), 500},
                         {point.s16(0x34), 2000},  {point.s16(0x0C), 0x123}, {subject.u8(0x29), 0}};
 
-// Cosine and sine of one half: 100 along z the face's y is 50 less (higher, y grows down), or 50 more with the other
-// slope sense.
+// Cosine and sine of one half: 100 along z the face's y is 50 less, or 50 more with the other slope sense.
 const Answers tilted{{resident_cos, 4096}, {resident_sin, 2048}};
 
 TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
@@ -219,12 +218,12 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
     const Values at_100{{subject.s16(0x36), 2100}};
     play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene + at_100},
          {
-             {.name = "on the raised face",
+             {.name = "within the band about the tilted face",
               .given = {subject_y, 534},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},
              {.name = "under it", .given = {subject_y, 535}, .answers = tilted, .holds = only()},
-             {.name = "the other slope sense lowers it",
+             {.name = "the other slope sense negates the rise",
               .given = {{subject_y, 535}, {slope_sense, 1}},
               .answers = tilted,
               .holds = only({subject.u8(0x29), 1})},

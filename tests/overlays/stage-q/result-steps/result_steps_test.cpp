@@ -28,9 +28,9 @@ TEST(PositionCopyStep, CopiesThePositionOnceInOrder) {
                          {mem.u16(0x800E8042), 800},
                          {mem.u16(0x800E8046), 0xFF00 - 50},
                          {mem.u16(0x800E804A), 3000}}},
-             // Half the top is taken toward zero, and the sums wrap in 16 bits.
-             {"top -1", {self.u16(0x84), 0xFFFF}, {}, {}, {{mem.u16(0x800E8046), 0xFF00}}, 0},
-             {"top -3", {self.u16(0x84), 0xFFFD}, {}, {}, {{mem.u16(0x800E8046), 0xFF01}}, 0},
+             // Half of +0x84 is taken toward zero, and the sums wrap in 16 bits.
+             {"+0x84 of -1", {self.u16(0x84), 0xFFFF}, {}, {}, {{mem.u16(0x800E8046), 0xFF00}}, 0},
+             {"+0x84 of -3", {self.u16(0x84), 0xFFFD}, {}, {}, {{mem.u16(0x800E8046), 0xFF01}}, 0},
              {"x 100", {self.u16(0x2E), 100}, {}, {}, {{mem.u16(0x800E8042), 0xFF9C}}, 0},
          });
 }
@@ -39,7 +39,7 @@ TEST(PositionCopyStep, ThenReportsWhetherItsByteReadsThree) {
     play({"stage-q-01", copy_position_once, {self}, placed_record},
          {
              {"once +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
-             {"on its way", {{step, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
+             {"+0x1EE not 3", {{step, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
              {"other step", {{step, 2}, {byte_1EE, 3}}, {}, {}, only(), 0},
          });
 }
@@ -51,29 +51,29 @@ constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address contact_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), byte_29 = self.u8(0x29), table_status = self.u8(0x70);
-constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6),
-                progress_a40 = mem.u8(0x800BFA40);
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
+                progress_800BFA40 = mem.u8(0x800BFA40);
 
-TEST(StateTableStep, WaitsForContactWhileNothingHoldsTheActors) {
+TEST(StateTableStep, WaitsOnItsFlagBytes) {
     const Values free{{sub_state, 0}, {byte_29, 1}};
     play({"stage-q-01", run_state_table_step, {self}, free},
          {
              {"0x800BF809 set", {progress_800BF809, 1}, {}, {}, only(), 0},
-             {"untouched", {byte_29, 0}, {}, {}, only(), 0},
+             {"+0x29 is 0", {byte_29, 0}, {}, {}, only(), 0},
              // resident_80040B48 is called even when progress_800BFA40 then stops the step.
-             {"progress_800BFA40 set", {progress_a40, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},
-             {"both progress bytes set", {{progress, 255}, {progress_a40, 1}}, {}, {}, only(), 0},
+             {"progress_800BFA40 set", {progress_800BFA40, 1}, {}, {{{resident_80040B48, 50}}}, only(), 0},
+             {"both progress bytes set", {{progress_800BF8E6, 255}, {progress_800BFA40, 1}}, {}, {}, only(), 0},
              {"begins",
               {},
               {},
-              {{resident_80040B48, 50}, {resident_80042354, 1, 4, with({{sub_state, 1}, {progress_a40, 0}})}},
-              only({{sub_state, 1}, {progress_a40, 1}}),
+              {{resident_80040B48, 50}, {resident_80042354, 1, 4, with({{sub_state, 1}, {progress_800BFA40, 0}})}},
+              only({{sub_state, 1}, {progress_800BFA40, 1}}),
               0},
              {"begins, progress_800BF8E6 set",
-              {progress, 255},
+              {progress_800BF8E6, 255},
               {},
               {{{resident_80042354, 1, 4}}},
-              only({{sub_state, 1}, {progress_a40, 1}}),
+              only({{sub_state, 1}, {progress_800BFA40, 1}}),
               0},
          });
 }

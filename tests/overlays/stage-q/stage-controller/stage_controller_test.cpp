@@ -15,20 +15,21 @@ constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
 TEST(StageQStageController, SetsUpOnceThenStepsTheRectangleAnimation) {
     for (const char* module : holders) {
         SCOPED_TRACE(module);
-        play({module, 0x8010A188, {self}}, {
-                                               {"sets up",
-                                                {},
-                                                {},
-                                                {{spawn_stage_list, self, 0, with({life, 1})},
-                                                 {animate_palettes, 0},
-                                                 {0x800752B4, 0},
-                                                 {0x80075D24, 0x1FFF}},
-                                                only({life, 1})},
-                                               {"running", {life, 1}, {}, {{animate_palettes, 1}}, only()},
-                                               {"state 2", {life, 2}, {}, {}, only()},
-                                               {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-                                               {"beyond", {life, 4}, {}, {}, only()},
-                                           });
+        play({module, 0x8010A188, {self}},
+             {
+                 {"sets up",
+                  {},
+                  {},
+                  {{spawn_stage_list, self, 0, with({life, 1})},
+                   {animate_palettes, 0},
+                   {0x800752B4, 0},
+                   {0x80075D24, 0x1FFF}},
+                  only({life, 1})},
+                 {"running", {life, 1}, {}, {{animate_palettes, 1}}, only()},
+                 {"state 2", {life, 2}, {}, {}, only()},
+                 {"state 3 hands the record to resident_8007ADD0", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+                 {"beyond", {life, 4}, {}, {}, only()},
+             });
     }
 }
 
