@@ -30,6 +30,7 @@ struct CellList : Record {
     FIELD(u16, rows, 10)
     FIELD(Ptr<CellGrid>, grid, 12)
     FIELD(Ptr<CellGrid>, cell_mesh_block, 12)  // stage F
+    FIELD(Ptr<CellGrid>, cell_table, 12)       // stage E
     ARRAY(CellEntry, entry, 16)
 };
 

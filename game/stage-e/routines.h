@@ -71,8 +71,10 @@ inline constexpr Routine slot_marker_behaviour{0x8011BED0};
 
 /// The slot marker: it stands where a facing object was, and carries that object's slot.
 struct SlotMarker : Actor {
+    FIELD(u8, byte_08, 0x08)
+    FIELD(u8, byte_09, 0x09)
     FIELD(Ptr<Actor>, linked_record, 0x14)  // the record of func_80133574; the hand-over writes its +4, +5, +6
-    FIELD(u8, hand_over, 0x5E)              // 1: the facing object has asked for the hand-over
+    FIELD(u8, hand_over, 0x5E)              // the hand-over flag: set to 1 by the facing object's hand-over phase
     FIELD(s16, slot, 0x60)
     FIELD(u8, slot_byte, 0x60)  // the slot as the new facing object's variant
 };

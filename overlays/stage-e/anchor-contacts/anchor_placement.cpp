@@ -17,8 +17,8 @@ enum Placement : s32 { circle_placement = 0, circle_placement_too = 1, circle_on
 constexpr Int answer{v0}, contact_result{s0}, placement{v1};
 constexpr Int across{v1};  // the sine's share, formed before the anchor is read again
 
-/// What the object adds to the anchor point's y: its extent toward larger y.
-s32 larger_y_extent(Ptr<Actor> object) {
+/// The object's +0x86 - +0x84, which is added to the anchor point's y.
+s32 span_86_less_84(Ptr<Actor> object) {
     const u16 height = object->height();
     return height - u16(object->vertical_offset());
 }
@@ -68,7 +68,7 @@ Answer place_at_anchor() {
         chain->z() = u16(object->part(0)->z()) - across;
         {
             const u16 anchor_y = object->part(0)->y();
-            chain->y() = anchor_y + larger_y_extent(object);
+            chain->y() = anchor_y + span_86_less_84(object);
         }
         goto placed;
     y_only:
@@ -76,7 +76,7 @@ Answer place_at_anchor() {
         {
             const u16 offset = chain->vertical_offset();
             const u16 anchor_y = object->part(0)->y();
-            chain->y() = offset + anchor_y + larger_y_extent(object);
+            chain->y() = offset + anchor_y + span_86_less_84(object);
         }
         JOIN(0x8010E078, 1);
     placed:

@@ -132,15 +132,15 @@ Answer push_out_of_bar() {
         }
         if (line < record_x) {
             BLOCK(0x8010ECB0, 11);
-            if (line + wall_gap < record_x - record->reach()) goto finish;
+            if (line + line_gap < record_x - record->reach()) goto finish;
             BLOCK(0x8010ECDC, 6);
-            record->x() = u16(point->x()) + u16(bar_x) + wall_gap + u16(record->reach());
+            record->x() = u16(point->x()) + u16(bar_x) + line_gap + u16(record->reach());
             goto finish;
         }
         BLOCK(0x8010ECF4, 11);
-        if (record_x + record->reach() < line - wall_gap) goto finish;
+        if (record_x + record->reach() < line - line_gap) goto finish;
         BLOCK(0x8010ED20, 5);
-        record->x() = u16(point->x()) + u16(bar_x) - wall_gap - u16(record->reach());
+        record->x() = u16(point->x()) + u16(bar_x) - line_gap - u16(record->reach());
     finish:
         JOIN(0x8010ED34, 1);
         JOIN(0x8010ED38, 10);

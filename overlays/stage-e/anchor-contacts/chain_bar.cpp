@@ -1,6 +1,6 @@
 // A chain record against a bar of the second list: within the bar's window it calls resident_8001E860, and a
-// chain record whose placement is enabled, low enough in x, on a bar that is not tilted too far, is first set on the
-// bar's line.
+// chain record with +0x5F = 0x10 and x at most 0x4AFF, on a bar whose angle << 4 reads -0x7F or more, is first set on
+// the bar's line.
 #include "overlays/stage-e/anchor-contacts/bar.h"
 
 namespace stage_e_anchors {

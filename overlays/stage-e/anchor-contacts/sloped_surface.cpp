@@ -157,16 +157,16 @@ Answer meet_sloped_surface() {
             BLOCK(0x8010CEAC, 14);
             {
                 const s16 width = mover->half_82();
-                if (line + wall_gap < mover_x - (width - mover->reach())) goto finish;
+                if (line + line_gap < mover_x - (width - mover->reach())) goto finish;
             }
             BLOCK(0x8010CEE4, 6);
-            mover->x() = u16(surface_x) + wall_gap + u16(point->x()) + (u16(mover->half_82()) - u16(mover->reach()));
+            mover->x() = u16(surface_x) + line_gap + u16(point->x()) + (u16(mover->half_82()) - u16(mover->reach()));
             goto finish;
         }
         BLOCK(0x8010CEFC, 11);
-        if (mover_x + mover->reach() < line - wall_gap) goto finish;
+        if (mover_x + mover->reach() < line - line_gap) goto finish;
         BLOCK(0x8010CF28, 5);
-        mover->x() = u16(surface_x) - wall_gap + u16(point->x()) - u16(mover->reach());
+        mover->x() = u16(surface_x) - line_gap + u16(point->x()) - u16(mover->reach());
     finish:
         JOIN(0x8010CF3C, 1);
         JOIN(0x8010CF40, 10);

@@ -7,9 +7,9 @@
 
 namespace stage_e_chain_contacts {
 
-/// In a chain record's placement_enable: the contact response comes whatever its direction code.
-constexpr u8 any_direction = 0x80;
-/// Either of these bits of a chain record's direction code leads to the contact response.
+/// Of a chain record's +0x5F: set, handler 5 goes on whatever bits 0x0C of +0x46 hold.
+constexpr u8 bit_5F_0x80 = 0x80;
+/// Either of these bits of a chain record's +0x46 lets handler 5 go on.
 constexpr u8 bits_0x0C = 0x0C;
 
 }  // namespace stage_e_chain_contacts

@@ -1,5 +1,5 @@
-// The scan of the primary chain for a record that meets a given one: a classed record by the class of its kind, or
-// a plain active one within reach. Answers 1 after a plain meeting, 0 after a classed one or none.
+// The scan of the primary chain on behalf of a record X: the class test, by the class value of a record's kind, or
+// the plain test through resident_8002300C. Answers 1 after a plain-test hit, 0 after a class-2 hit or none.
 #include "game/progress.h"
 #include "game/stage-e/routines.h"
 #include "overlays/stage-e/chain-contacts/chain_contacts.h"
@@ -13,9 +13,9 @@ constexpr u8 classed_variant = 0x82;
 constexpr u8 class_test_limit = 7;
 constexpr u8 class_tested_direction = 0x08;  // in the direction code: a classed record is tested only with it
 constexpr s32 flagged_class = 0x08;          // added to the class of a record whose +0x5E is nonzero
-constexpr s32 meeting_class = 2;             // of the low four bits: the class that meets
+constexpr s32 hit_class = 2;                 // of the low four bits: the class that hits
 constexpr s32 reach_margin = 0x64;
-constexpr s32 meeting_code = 2, meeting_call = 0xE;
+constexpr s32 hit_80031470_a0 = 2, hit_80074590_a0 = 0xE;
 constexpr u8 state_3 = 3, contact_mark = 2;
 
 constexpr Ref<ChainRecord> chain{s0};
@@ -84,7 +84,7 @@ Answer scan_chain() {
                 cls = cls | flagged_class;
             }
             JOIN(0x8010FC84, 3);
-            if ((cls & 0x0F) != meeting_class) goto next_record;
+            if ((cls & 0x0F) != hit_class) goto next_record;
             BLOCK(0x8010FC90, 13);
             chain->main_state() = state_3;
             chain->flags() = contact_mark;
@@ -93,8 +93,8 @@ Answer scan_chain() {
             other->main_state() = 2;
             other->state() = 1;
             other->sub_state() = 0;
-            CALL(resident_80031470(meeting_code, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
-            CALL(resident_80074590(meeting_call, 0, 0), 0x8010FCD4, 2);
+            CALL(resident_80031470(hit_80031470_a0, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
+            CALL(resident_80074590(hit_80074590_a0, 0, 0), 0x8010FCD4, 2);
             v0 = 0;
             goto out;
         plain:

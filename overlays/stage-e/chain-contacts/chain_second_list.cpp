@@ -20,7 +20,7 @@ constexpr Entry entry{s3};
 constexpr Ref<MainActor> actor{s4};
 constexpr Int answer{v0}, index{v1};
 
-/// The main actor's linked record is left to it.
+/// Whether the record is the one at main_actor +0x158.
 bool linked_to_main_actor(Ptr<Actor> record) { return actor->linked_record() == record; }
 
 Answer chain_meets_second_list() {
@@ -99,7 +99,7 @@ Answer chain_meets_second_list() {
                     CALL(test_actor_contact(chain, object), 0x8010FF70, 2);
                     if (!answer) goto next;
                     BLOCK(0x8010FF78, 5);
-                    if (!(chain->placement_enable() & any_direction)) {
+                    if (!(chain->placement_enable() & bit_5F_0x80)) {
                         BLOCK(0x8010FF8C, 5);
                         if (!(chain->direction_code() & bits_0x0C)) goto next;
                         BLOCK(0x8010FFA0, 1);

@@ -9,7 +9,7 @@ struct Follower : Actor {
     FIELD(u8, follow_state, 0x05)
     FIELD(u8, sequence_step, 0x06)
     FIELD(u8, moves_started, 0x07)
-    FIELD(s16, wait, 0x40)
+    FIELD(s16, countdown, 0x40)  // of steps 2 and 5 of the sequence
 };
 
 /// The link record, which a follower follows: the record at its parent's word +0xC0. Its position words are read at

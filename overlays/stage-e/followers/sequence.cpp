@@ -18,11 +18,11 @@ constexpr Table<u32> step_table{0x80109718};
 constexpr Ref<Follower> self{s0};
 constexpr Ref<Record800E8008> moved{s1};
 
-/// One step a call; answers 1 once the last move has arrived.
+/// One step a call; answers 1 once the last move has finished.
 Answer run_sequence() {
     constexpr Frame frame{48, 32, s0, s1, ra};
-    constexpr Int step{v1}, arrived{v0};
-    constexpr Var<s16> wait{v0};  // read once for the test and the count down
+    constexpr Int step{v1}, finished{v0};
+    constexpr Var<s16> countdown{v0};  // read once for the test and the count down
 
     ROUTINE(0x801130CC, 9) {
         frame.open();
@@ -41,15 +41,15 @@ Answer run_sequence() {
         }
         CASE(0x80113150, 3) {
             CALL(resident_8006CDCC(moved), 0x8011315C, 3);
-            if (arrived != 1) goto not_yet;
+            if (finished != 1) goto not_yet;
             BLOCK(0x80113168, 2);
             goto advance;
         }
         CASE(0x80113170, 4) {
-            wait = self->wait();
-            if (wait != 0) {
+            countdown = self->countdown();
+            if (countdown != 0) {
                 BLOCK(0x80113180, 3);
-                self->wait() = wait - 1;
+                self->countdown() = countdown - 1;
                 goto not_yet;
             }
             BLOCK(0x8011318C, 5);
@@ -59,7 +59,7 @@ Answer run_sequence() {
         }
         CASE(0x801131A8, 3) {  // step 3: once a move has finished, by byte +7: 0 starts the next move, 1 advances
             CALL(resident_8006CDCC(moved), 0x801131B4, 3);
-            if (arrived != 1) goto not_yet;
+            if (finished != 1) goto not_yet;
             BLOCK(0x801131C0, 3);
             if (self->moves_started() == 0) goto start_move_80135694;
             BLOCK(0x801131CC, 3);
@@ -75,14 +75,14 @@ Answer run_sequence() {
         CASE(0x80113204, 5) {
             if (self->parent()->half_4A() != 0) goto not_yet;
             BLOCK(0x80113218, 4);
-            self->wait() = step_4_countdown;
+            self->countdown() = step_4_countdown;
             goto advance;
         }
         CASE(0x80113228, 4) {
-            wait = self->wait();
-            if (wait != 0) {
+            countdown = self->countdown();
+            if (countdown != 0) {
                 BLOCK(0x80113238, 3);
-                self->wait() = wait - 1;
+                self->countdown() = countdown - 1;
                 goto not_yet;
             }
             BLOCK(0x80113244, 5);
@@ -97,7 +97,7 @@ Answer run_sequence() {
         }
         CASE(0x80113270, 3) {
             CALL(resident_8006CDCC(moved), 0x8011327C, 3);
-            if (arrived != 1) goto not_yet;
+            if (finished != 1) goto not_yet;
             BLOCK(0x80113288, 2);
             CALL(resident_8006E1E4(), 0x80113290, 2);
             CALL(resident_80042310(), 0x80113298, 2);

@@ -1,5 +1,5 @@
 // A controller that keeps three channels of the resident program running and gives each, on every frame, a pair of
-// levels worked out from where the main actor is: a height band while byte 0x800BF816 is set, and otherwise a band
+// levels worked out from the reference position: a height band while byte 0x800BF816 is set, and otherwise a band
 // along x for the first channel and the nearest of ten source points for the other two.
 #include "game/camera.h"
 #include "game/compare_tree.h"
@@ -14,7 +14,7 @@ namespace {
 enum ChannelState : u8 { to_start, running };
 
 constexpr int channel_count = 3;
-constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their slot's bit of slot_mask_byte
+constexpr int point_count = 10, always_considered = 2;  // point k from 2 on waits for bit k - 2 of slot_mask_byte
 constexpr int zero_from_80D = 2;
 constexpr int zero_from_871 = 15;
 constexpr int zero_levels_bit = 0x02;  // in progress_800BFE56
@@ -23,7 +23,7 @@ constexpr int start_argument = -127;
 constexpr s32 local_word_start = 0x7FFC;
 
 // The height band, while byte 0x800BF816 is set.
-constexpr int band_top = 3500, band_level = 534, band_shift = 4, band_most = 127;
+constexpr int band_from = 3500, band_level = 534, band_shift = 4, band_most = 127;
 // The first channel's band along x.
 constexpr int high_from = 20000, high_level = 96, high_shift = 4;
 constexpr int low_from = 19000, low_level = 64, low_shift = 3, x_band_most = 60;
@@ -123,7 +123,7 @@ Answer control_levels() {
             BLOCK(0x8011180C, 5);
             if (progress_800BFE56 & zero_levels_bit) goto levels_zero;
             BLOCK(0x80111820, 10);
-            level = band_level - ((band_top - ref_position->y()) >> band_shift);
+            level = band_level - ((band_from - ref_position->y()) >> band_shift);
             if (level < 0) goto band_floor;
             BLOCK(0x80111848, 5);
             if (level < band_most + 1) goto band_pair;

@@ -13,7 +13,8 @@ struct Member : Actor {
     FIELD(Ptr<Member>, partner, 0x10)
     FIELD(Ptr<Member>, link, 0x14)
     FIELD(Ptr<Member>, second_link, 0x3C)
-    FIELD(u8, direction_flag, 0x46)  // its turns go the other way; the step hands it on to the partner
+    FIELD(u8, direction_flag,
+          0x46)  // 0 turns the part record forward, nonzero backward; the step copies it to the partner
     FIELD(u8, role, 0x47)
     FIELD(s16, drive, 0x4A)  // read from the linked record: what turns the member
     FIELD(u8, phase, 0x5E)   // a partner that drives sets it to 2, and to 0 when it stops
@@ -90,14 +91,14 @@ Answer spawn_linked_group() {
         third->byte_2A() = parent->byte_2A();
         variant = parent->variant();
         a0 = 1;
-        if (variant == 0) goto large_fourth;
+        if (variant == 0) goto fourth_of_variant_0_or_4;
         BLOCK(0x8012672C, 2);
-        if (variant == 4) goto large_fourth;
+        if (variant == 4) goto fourth_of_variant_0_or_4;
         BLOCK(0x80126734, 4);
         a1 = 3;
         a2 = 1;
         goto fourth_wanted;
-    large_fourth:
+    fourth_of_variant_0_or_4:
         BLOCK(0x80126744, 2);
         a1 = 4;
         a2 = 0;

@@ -19,7 +19,7 @@ constexpr int byte_817_2_limit_step = 0x28;
 constexpr u8 byte_871_limit = 0x0F;  // progress_800BF871 from here on: the gated tests end
 constexpr s16 code_least_y = -0x8FB, lift_least_y = -0x1A8F, lift_x = 0x28B5, lift_width = 0x4B5;
 constexpr int lift_height = 0x20;
-constexpr u16 lift_status = 0x20;  // in MainActor::half_17E
+constexpr u16 lift_bit_17E = 0x20;  // in MainActor::half_17E
 constexpr u8 gate_value = 2, byte_80F_value = 2, byte_839_from_code = 3, byte_839_from_bound = 1;
 constexpr u8 changed_flags = 3, changed_main_state = 2, changed_state = 5;
 
@@ -116,7 +116,7 @@ Answer gated_tests() {
         if (progress_800BF871 >= byte_871_limit) goto finish;
         BLOCK(0x8010C7F4, 5);
         value_6A = self->half_6A();
-        if (!(progress_800BFE56 & progress_800BFE56_bit_02)) goto before_change;
+        if (!(progress_800BFE56 & progress_800BFE56_bit_02)) goto path_b;
         BLOCK(0x8010C808, 4);
         if (progress_800BF839) goto finish;
         BLOCK(0x8010C818, 5);
@@ -134,7 +134,7 @@ Answer gated_tests() {
         BLOCK(0x8010C864, 2);
         CALL(Routine{0x8010C6EC}(self), 0x8010C86C, 2);
         goto finish;
-    before_change:
+    path_b:
         BLOCK(0x8010C874, 5);
         if (!(value_6A & Word6A::bit_8000)) goto lift;
         BLOCK(0x8010C888, 3);
@@ -152,7 +152,7 @@ Answer gated_tests() {
         BLOCK(0x8010C8B4, 4);
         if (progress_800BF8BE == progress_done) goto finish;
         BLOCK(0x8010C8C4, 5);
-        if (!(self->half_17E() & lift_status)) goto finish;
+        if (!(self->half_17E() & lift_bit_17E)) goto finish;
         BLOCK(0x8010C8D8, 5);
         height = self->y();
         if (height < lift_least_y) goto finish;
@@ -249,7 +249,7 @@ Answer closing_phase() {
     ROUTINE(0x8010C928, 9) {
         frame.open();
         self = a0;
-        if (!progress_800BF816) goto outside;
+        if (!progress_800BF816) goto byte_816_clear;
         BLOCK(0x8010C94C, 5);
         limit = u16(height_limit_800BF812);
         byte_817 = progress_800BF817;
@@ -277,7 +277,7 @@ Answer closing_phase() {
         CALL(resident_80022C78(self, limit), 0x8010C9DC, 5);
         self->flag_29() |= height_limit_bit;
         goto bounds;
-    outside:
+    byte_816_clear:
         BLOCK(0x8010C9F0, 5);
         if (object_gate_byte) goto bounds;
         BLOCK(0x8010CA04, 2);

@@ -12,14 +12,14 @@ constexpr s16 floor_4A = -0x2000;
 
 /// r's reach against an entry, R, and the height term h, read field by field.
 s32 reach_to(Ptr<Actor> r, Ptr<Actor> entry) {
-    const s16 width = r->half_82();
+    const s16 reach_82 = r->half_82();
     const s16 reach = r->reach();
-    return width - reach + entry->reach();
+    return reach_82 - reach + entry->reach();
 }
 s32 height_term(Ptr<Actor> r, Ptr<Actor> entry) {
-    const u16 entry_offset = entry->vertical_offset();
-    const u16 height = r->height();
-    return entry_offset + (height - u16(r->vertical_offset()));
+    const u16 entry_84 = entry->vertical_offset();
+    const u16 r_86 = r->height();
+    return entry_84 + (r_86 - u16(r->vertical_offset()));
 }
 
 Answer test_against_lists() {
@@ -56,9 +56,9 @@ Answer test_against_lists() {
             {
                 const u16 y = r->y();
                 anchor_y = u16(anchor->y());
-                const s32 gap = u16(y - anchor_y + h);
-                const s16 height = r->height();
-                if (height + listed->height() < gap) goto next;
+                const s32 t = u16(y - anchor_y + h);
+                const s16 r_86 = r->height();
+                if (r_86 + listed->height() < t) goto next;
             }
             BLOCK(0x8010F0F0, 4);
             r->y() = anchor_y - h;

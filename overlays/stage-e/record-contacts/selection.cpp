@@ -10,7 +10,7 @@ namespace {
 constexpr u8 first_hit_kind = 0x17, kind_19 = 0x19, kind_10 = 0x10, pass_2_kind = 0x32;
 constexpr u8 taken_mark = 2;
 constexpr int nearest_margin = 0x190;
-constexpr s32 farthest = 0x7FFF;
+constexpr s32 smallest_start = 0x7FFF;
 
 struct Candidate : Actor {
     FIELD(u8, flag_BF, 0xBF)  // for kind 0x19: not 0, it is passed over; kind 0x10 tests its +0x5E
@@ -41,7 +41,7 @@ Answer choose_record() {
         main = main_actor;
         pass_1_entry = lists_0->list_b();
         count = lists_0->count_b();
-        smallest_candidate_value = farthest;
+        smallest_candidate_value = smallest_start;
         selected_object_ptr = nullptr;
         object_pass_cursor = count;
         if (count == 0) goto second_list;
@@ -62,11 +62,11 @@ Answer choose_record() {
         nearest_rule:
             BLOCK(0x8010C584, 4);
             kind = e->kind();
-            if (kind != kind_19) goto selected;
+            if (kind != kind_19) goto kind_10_test;
             BLOCK(0x8010C594, 2);
             flag = e->flag_BF();
             goto flag_test;
-        selected:
+        kind_10_test:
             BLOCK(0x8010C59C, 2);
             if (kind != kind_10) goto next;
             BLOCK(0x8010C5A4, 3);

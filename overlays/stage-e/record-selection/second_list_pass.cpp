@@ -13,7 +13,7 @@ constexpr u8 kind_17 = 0x17, kind_16 = 0x16;
 constexpr u8 kind_17_selector = 1, kind_16_selector = 2;
 constexpr s16 kind_17_gap = 0xC, kind_16_gap = 0x28;  // taken off the two reaches
 constexpr s16 kind_16_value_156 = 0x14;
-constexpr u8 last_plain_variant = 10;  // above it, the kind-0x17 step makes the gate writes
+constexpr u8 gate_writes_limit = 10;  // O+3 above it: the kind-0x17 step makes the gate writes
 constexpr u8 kind_17_state = 4;
 
 /// After an accepted kind-0x17 step: the record's +0x29 set, the actor's selector byte and +0x15C written, the record
@@ -80,10 +80,10 @@ Answer second_list_pass() {
             if (!answer) goto next;
             BLOCK(0x801102CC, 15);
             kind_17_writes(actor, object);
-            if (object->variant() <= last_plain_variant) goto next;
+            if (object->variant() <= gate_writes_limit) goto next;
             BLOCK(0x80110308, 9);
             gate_writes(actor);
-            goto held;
+            goto gate_written;
         kind_16_step:
             BLOCK(0x8011032C, 4);
             if (!object->gate()) goto next;
@@ -92,7 +92,7 @@ Answer second_list_pass() {
             if (!answer) goto next;
             BLOCK(0x80110354, 10);
             kind_16_writes(actor, object);
-        held:
+        gate_written:
             JOIN(0x8011037C, 1);
         next:
             JOIN(0x80110380, 4);
@@ -129,7 +129,7 @@ Answer kind_17_step() {
         BLOCK(0x80110540, 17);
         v0 = scratchpad;
         kind_17_writes(actor, object);
-        if (object->variant() <= last_plain_variant) goto out;
+        if (object->variant() <= gate_writes_limit) goto out;
         BLOCK(0x80110584, 7);
         gate_writes(actor);
     out:

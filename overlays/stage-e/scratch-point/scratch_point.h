@@ -9,11 +9,11 @@ namespace stage_e::scratch_point_routines {
 /// The record R that the step routine's caller passes (which record that is, the caller decides).
 struct StepRecord : Record {
     FIELD(u8, step_index, 0x03)
-    NESTED(Position, target, 0x08)  // a 16.16 x, y, z triple whose upper halves the routines write
+    NESTED(Position, triple_08, 0x08)  // a 16.16 x, y, z triple whose upper halves the routines write
     FIELD(s16, half_26, 0x26)
     FIELD(s16, held_y, 0x4A)  // receives the bound whenever the closing step moves the point's y half
     FIELD(u16, half_52, 0x52)
-    FIELD(u8, flag_byte, 0x64)
+    FIELD(u8, byte_64, 0x64)
     FIELD(u8, flags_66, 0x66)
     FIELD(u8, byte_72, 0x72)
     FIELD(u8, byte_74, 0x74)  // the outcome of the closing step

@@ -19,7 +19,7 @@ constexpr u8 held_at_upper_end = 2, held_at_lower_end = 8;  // in +0x74
 constexpr s16 upper_end_bit_set = -0x1388, upper_end = -0x15E0, lower_end = -0x29D7, lower_hold = -0x29D8;
 
 /// The step index, moved by one; stored at the common tail.
-constexpr Int next_step{v0}, selector{a1}, band_top{v1};
+constexpr Int next_step{v0}, selector{a1}, band_upper_end{v1};
 constexpr Int step_index{v1};    // read once for the bound and the table
 constexpr Var<s16> point_y{v0};  // read once for both ends of the band
 
@@ -119,12 +119,12 @@ Answer run_step() {
             goto store_step;
         selector_below_3:
             BLOCK(0x8010B6E0, 7);
-            if (scratch_point->x() >= 0xA28) goto x_bound_held;
+            if (scratch_point->x() >= 0xA28) goto x_within_bound;
             BLOCK(0x8010B6FC, 5);
             mark_bound(self);
             scratch_point->x() = 0xA28;
             goto closing;
-        x_bound_held:
+        x_within_bound:
             BLOCK(0x8010B710, 5);
             if (main->x() >= 0x1AEF) goto closing;
             BLOCK(0x8010B724, 3);
@@ -259,22 +259,22 @@ Answer run_step() {
         BLOCK(0x8010B9FC, 5);
         if (!(progress_800BFE56 & progress_800BFE56_bit_02)) goto upper_end_bit_clear;
         BLOCK(0x8010BA10, 6);
-        band_top = upper_end_bit_set;
+        band_upper_end = upper_end_bit_set;
         goto band;
     upper_end_bit_clear:
         BLOCK(0x8010BA28, 3);
-        band_top = upper_end;
+        band_upper_end = upper_end;
     band:
         JOIN(0x8010BA34, 3);
         point_y = scratch_point->y();
-        if (point_y < s16(band_top)) goto below_top;
+        if (point_y < s16(band_upper_end)) goto below_upper_end;
         BLOCK(0x8010BA40, 2);
         self->byte_74() = held_at_upper_end;
         JOIN(0x8010BA48, 6);
-        scratch_point->y() = band_top;
-        self->held_y() = band_top;
+        scratch_point->y() = band_upper_end;
+        self->held_y() = band_upper_end;
         goto finish;
-    below_top:
+    below_upper_end:
         BLOCK(0x8010BA60, 3);
         if (point_y >= lower_end) goto within_band;
         BLOCK(0x8010BA6C, 3);

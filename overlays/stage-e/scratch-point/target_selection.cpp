@@ -22,10 +22,10 @@ void set_point(s32 x, s32 y, s32 z) {
 
 /// A placing case's start: bit 7 of +0x64, and Q's position halves into R's triple.
 void place_from_q(Ptr<StepRecord> self, Ptr<MainActor> q) {
-    self->flag_byte() |= placing_bit;
-    self->target()->x() = q->x();
-    self->target()->y() = q->y();
-    self->target()->z() = q->z();
+    self->byte_64() |= placing_bit;
+    self->triple_08()->x() = q->x();
+    self->triple_08()->y() = q->y();
+    self->triple_08()->z() = q->z();
 }
 
 void write_target(s32 slot, s32 x, s32 y, s32 z) {
@@ -53,7 +53,7 @@ Answer gated_placing_case(Ref<StepRecord> self, Ref<MainActor> q, s32 x, s32 y, 
         }
         JOIN(0x1C, 14);
         place_from_q(self, q);
-        CALL(resident_8006E3F4(self, self->target()), 0x54, 11);
+        CALL(resident_8006E3F4(self, self->triple_08()), 0x54, 11);
         write_target(slot, x, y, z);
         CALL(resident_8006CEC4(scratch_point, sp + slot, target_call_a2), 0x80, 2);
         return done();
@@ -72,10 +72,10 @@ Answer select_target() {
         self = a0;
         q = a1;
         {
-            const u8 flags = self->flag_byte();
+            const u8 flags = self->byte_64();
             step = self->step_index();
             self->byte_72() = 0;
-            self->flag_byte() = flags & 0x7F;
+            self->byte_64() = flags & 0x7F;
         }
         if (step == selecting) goto selection;
         BLOCK(0x8010AFA0, 3);
@@ -129,12 +129,12 @@ Answer select_target() {
             goto placing_done;
         }
         CASE(0x8010B27C, 20) {
-            self->flag_byte() |= placing_bit;
+            self->byte_64() |= placing_bit;
             set_point(0x40E7, -0x963, 0x31DC);
-            self->target()->x() = 0x3B54;
-            self->target()->y() = -0x80C;
-            self->target()->z() = 0x2C8F;
-            CALL(resident_8006E3B0(self, self->target()), 0x8010B2CC, 2);
+            self->triple_08()->x() = 0x3B54;
+            self->triple_08()->y() = -0x80C;
+            self->triple_08()->z() = 0x2C8F;
+            CALL(resident_8006E3B0(self, self->triple_08()), 0x8010B2CC, 2);
             goto end_test;
         }
         CASE(0x8010B2D4, 5) {
@@ -149,20 +149,20 @@ Answer select_target() {
                 set_point(0x2910, -0x9FE, 0x1A1B);
             }
             JOIN(0x8010B320, 14);
-            v0 = self->flag_byte();
+            v0 = self->byte_64();
             ENTRY(0x8010B328, 12);
-            self->flag_byte() = v0 | placing_bit;
-            self->target()->x() = q->x();
-            self->target()->y() = q->y();
-            self->target()->z() = q->z();
-            CALL(resident_8006E3F4(self, self->target()), 0x8010B358, 11);
+            self->byte_64() = v0 | placing_bit;
+            self->triple_08()->x() = q->x();
+            self->triple_08()->y() = q->y();
+            self->triple_08()->z() = q->z();
+            CALL(resident_8006E3F4(self, self->triple_08()), 0x8010B358, 11);
             write_target(0x40, 0x2910, -0x9FE, 0x1A1B);
             CALL(resident_8006CEC4(scratch_point, sp + 0x40, target_call_a2), 0x8010B384, 2);
             goto placing_done;
         }
         CASE(0x8010B38C, 14) {
             place_from_q(self, q);
-            CALL(resident_8006E3F4(self, self->target()), 0x8010B3C4, 12);
+            CALL(resident_8006E3F4(self, self->triple_08()), 0x8010B3C4, 12);
             write_target_y_last(0x50, 0x36AE, u16(q->y()) - 0x15A, 0x1C8B);
             CALL(resident_8006CEC4(scratch_point, sp + 0x50, target_call_a2), 0x8010B3F4, 2);
             goto placing_done;
@@ -174,7 +174,7 @@ Answer select_target() {
             }
             JOIN(0x8010B42C, 14);
             place_from_q(self, q);
-            CALL(resident_8006E3F4(self, self->target()), 0x8010B464, 11);
+            CALL(resident_8006E3F4(self, self->triple_08()), 0x8010B464, 11);
             write_target(0x60, 0x36D5, -0x87B, 0x1EDB);
             CALL(resident_8006CEC4(scratch_point, sp + 0x60, target_call_a2), 0x8010B490, 2);
             goto placing_done;
@@ -187,7 +187,7 @@ Answer select_target() {
             }
             JOIN(0x8010B4C8, 14);
             place_from_q(self, q);
-            CALL(resident_8006E3F4(self, self->target()), 0x8010B500, 12);
+            CALL(resident_8006E3F4(self, self->triple_08()), 0x8010B500, 12);
             write_target_y_last(0x70, 0x3977, u16(q->y()) - 0x21C, 0x1DB7);
             CALL(resident_8006CEC4(scratch_point, sp + 0x70, target_call_a2), 0x8010B530, 2);
             goto placing_done;
@@ -209,12 +209,12 @@ Answer select_target() {
             goto end_test;
         }
         CASE(0x8010B580, 21) {
-            self->flag_byte() |= placing_bit;
+            self->byte_64() |= placing_bit;
             set_point(0x3768, -0x96A, 0x1F5E);
-            self->target()->x() = q->x();
-            self->target()->y() = q->y();
-            self->target()->z() = q->z();
-            CALL(resident_8006E3F4(self, self->target()), 0x8010B5D4, 1);
+            self->triple_08()->x() = q->x();
+            self->triple_08()->y() = q->y();
+            self->triple_08()->z() = q->z();
+            CALL(resident_8006E3F4(self, self->triple_08()), 0x8010B5D4, 1);
             v0 = placed;
             goto store_flags_66;
         }

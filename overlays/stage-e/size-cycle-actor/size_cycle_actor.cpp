@@ -12,6 +12,7 @@ struct SizeCycleActor : Actor {
     FIELD(u16, phase, 0x40)          // of the animation: 0 to 1280 in steps of 256
     FIELD(s16, size, 0x42)
     FIELD(s16, pulse, 0x44)
+    FIELD(s16, half_54, 0x54)  // set to 0 every running frame, as +0x58
     // What its drawing routine reads.
     FIELD(u16, draw_x, 0x60)
     FIELD(u16, draw_y, 0x62)
@@ -22,15 +23,15 @@ struct SizeCycleActor : Actor {
     FIELD(u16, draw_value_70, 0x70)
 };
 
-/// An entry of the place table.
-struct Place : Record {
+/// An entry of the position table.
+struct Position : Record {
     static constexpr u32 size = 6;
     FIELD(u16, x, 0)
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
 };
 
-constexpr Array<Place> places{0x80138AF0};
+constexpr Array<Position> position_table{0x80138AF0};
 constexpr Table<u32> sub_state_table{0x80109E70}, first_index_table{0x80109EF8}, second_index_table{0x80109F20};
 constexpr u32 sub_state_count = 34, index_table_size = 10;
 
@@ -72,7 +73,7 @@ Answer size_cycle_actor_behaviour_body() {
         drawing = self + 0x60;
         if (state == Life::running) goto running;
         if (state == Life::set_up) goto set_up;
-        if (state == Life::state_2) goto ending;
+        if (state == Life::state_2) goto restart_or_end;
         if (state == Life::ending) goto call_8007A624;
         goto leave;
 
@@ -96,7 +97,7 @@ Answer size_cycle_actor_behaviour_body() {
         JOIN(0x80133074, 11);
         if (u32(self->state()) >= sub_state_count) goto phase;
         JUMP(sub_state_table[self->state()])
-        CASE(0x801330A0, 10) {  // waits, then starts to grow
+        CASE(0x801330A0, 10) {  // wait: when the countdown was 0, sub-state 1
             value = self->wait_countdown();
             self->wait_countdown() = value - 1;
             if (value == 0) {
@@ -105,7 +106,7 @@ Answer size_cycle_actor_behaviour_body() {
             }
             goto phase;
         }
-        CASE(0x801330C8, 15) {  // grows to full size, then holds
+        CASE(0x801330C8, 15) {  // grow: at 256, sub-state 2
             value = self->size() + size_step;
             self->size() = value;
             if (s16(value) >= full_size) {
@@ -119,7 +120,7 @@ Answer size_cycle_actor_behaviour_body() {
             self->wait_countdown() = self->wait_countdown() - 1;
             goto phase;
         }
-        CASE(0x80133118, 11) {  // shrink and restart: it waits again
+        CASE(0x80133118, 11) {  // shrink and restart: at 0, sub-state 0
             value = self->size() - size_step;
             self->size() = value;
             if (s16(value) <= 0) {
@@ -129,7 +130,7 @@ Answer size_cycle_actor_behaviour_body() {
             }
             goto phase;
         }
-        CASE(0x80133144, 12) {  // shrink and advance to the next step
+        CASE(0x80133144, 12) {  // shrink and advance: at 0, the next sub-state
             value = self->size() - size_step;
             self->size() = value;
             if (s16(value) <= 0) {
@@ -226,7 +227,7 @@ Answer size_cycle_actor_behaviour_body() {
         }
         self->reach() = contact_radius;
         self->half_82() = second_size;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         self->half_58() = 0;
         self->heading() = -u16(scratch_1F8000F2);
         if (self->contact() == 0) {
@@ -245,7 +246,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->contact() = 0;
         goto leave;
 
-    ending:
+    restart_or_end:
         BLOCK(0x8013351C, 14);
         if (self->state() != restart_request) goto call_8007A624;
         self->state() = restarted_step;
@@ -264,12 +265,12 @@ Answer size_cycle_actor_behaviour_body() {
     }
 }
 
-/// (parent, place): makes the actor at that place; answers it, or 0.
+/// (parent, place index): makes the actor at its entry of the position table; answers it, or 0.
 Answer spawn_size_cycle_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int parent{s2}, place_index{s1}, index{s0};
     constexpr Ref<SizeCycleActor> made{a1};
-    constexpr Ref<Place> place{v1};
+    constexpr Ref<Position> position{v1};
 
     ROUTINE(0x80133574, 11) {
         frame.open();
@@ -283,10 +284,10 @@ Answer spawn_size_cycle_actor() {
         made->kind() = kind_number;
         made->parent() = parent;
         made->variant() = index;
-        place = places[s16(index)];
-        made->x() = place->x();
-        made->y() = place->y();
-        made->z() = place->z();
+        position = position_table[s16(index)];
+        made->x() = position->x();
+        made->y() = position->y();
+        made->z() = position->z();
         v0 = made;
         goto leave;
     none:

@@ -57,8 +57,8 @@ Answer slot_marker_behaviour_body() {
             const u8 life = self->main_state();
             self->flags() = 1;
             const u16 y = self->y();
-            self->part_count() = 0;
-            self->second_part_count() = 0;
+            self->byte_08() = 0;
+            self->byte_09() = 0;
             self->flags_0B() = 0;
             self->main_state() = life + 1;
             self->y() = y + marker_y_offset;
@@ -71,9 +71,9 @@ Answer slot_marker_behaviour_body() {
         n = self->slot();
         v0 = (s32(v0) >> (n & 31)) & 1;
         {
-            const bool actor = v0 != 0;
+            const bool slot_set = v0 != 0;
             v0 = progress_page;
-            if (!actor) goto leave;
+            if (!slot_set) goto leave;
         }
         BLOCK(0x8011BFB4, 6);
         s2 = progress_flags;
@@ -113,7 +113,8 @@ Answer slot_marker_behaviour_body() {
     }
 }
 
-/// The hand-over: once the facing object has asked for it, a new facing object where this one was, the slot freed.
+/// The hand-over: with the hand-over flag set and +5 = 1, a new facing object at the marker's x, y - 100, z, the
+/// slot's bit cleared and the count lowered.
 Answer hand_over_step_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int sub{s1};
@@ -123,15 +124,15 @@ Answer hand_over_step_body() {
         frame.open();
         self = a0;
         {
-            const u8 asked = self->hand_over();
+            const u8 flag = self->hand_over();
             v0 = 1;
-            if (asked != 0) goto asked_for;
+            if (flag != 0) goto flag_set;
         }
         BLOCK(0x8011BDE8, 3);
         self->main_state() = waiting;
         self->state() = 0;
         goto leave;
-    asked_for:
+    flag_set:
         BLOCK(0x8011BDF4, 4);
         sub = self->state();
         v0 = 1;

@@ -28,7 +28,7 @@ Answer test_cell_visibility_body() {
 constexpr Ref<CellListRecord> list{s3};
 constexpr TriangleCorner top{t0, t1}, middle{t2, t3}, bottom{t4, t5};
 constexpr Int row{s2}, left{s7}, right{s5}, column{s1}, last_column{s4}, cell{s0};
-constexpr Int middle_row{s6}, bottom_row{fp}, across{a1};
+constexpr Int middle_row{s6}, bottom_row{fp}, cross{a1};
 constexpr Local<s32> upper_slope{16}, lower_slope{20}, long_slope{24};
 constexpr CoverEdges<Local<s32>> edges{left, right, upper_slope, lower_slope};
 
@@ -72,7 +72,7 @@ Answer scan_half(Local<s32> left_slope, Local<s32> right_slope, bool upper) {
                 }
             }
             JOIN(0x70, 11);
-            cell = word(list->grid()->cell()) + 2 * (mul(column, s16(list->rows())) + row);
+            cell = word(list->cell_table()->cell()) + 2 * (mul(column, s16(list->rows())) + row);
             while (true) {
                 JOIN(0x9C, 2);
                 if (column > last_column) goto next_row;
@@ -128,13 +128,13 @@ Answer cover_triangle() {
         RUN(0x8012F254, 0x8012F2F8, start_edges(top, middle, bottom, edges));
 
         JOIN(0x8012F2FC, 12);
-        across = mul(bottom.x - top.x, middle.row - top.row);
-        across = across - mul(bottom.row - top.row, middle.x - top.x);
+        cross = mul(bottom.x - top.x, middle.row - top.row);
+        cross = cross - mul(bottom.row - top.row, middle.x - top.x);
         measure_edge(top, bottom);
         RUN(0x8012F32C, 0x8012F344, checked_divide(edge_run, edge_rise));
         JOIN(0x8012F348, 5);
         long_slope = quotient();
-        if (across <= 0) goto long_edge_left;
+        if (cross <= 0) goto long_edge_left;
 
         // The middle corner lies left of the long edge: the short sides bound the rows on the left.
         RUN(0x8012F35C, 0x8012F470, scan_half(upper_slope, long_slope, true));

@@ -25,7 +25,7 @@ Answer set_up_cell_list() {
 
     ROUTINE(0x8012F89C, 15) {
         table = first_cell_table;
-        list->grid() = table;
+        list->cell_table() = table;
         list->columns() = table->columns();
         list->cleared_07() = 0;
         list->rows() = table->rows();
@@ -48,16 +48,16 @@ Answer list_cells_in_view() {
         if (u32(progress) >= second_table_from) goto second;
         BLOCK(0x8012EE48, 6);
         cell_visibility_mask = 0;
-        list->grid() = first_cell_table;
+        list->cell_table() = first_cell_table;
         goto dimensions_set;
     second:
         BLOCK(0x8012EE60, 8);
-        list->grid() = second_cell_table;
+        list->cell_table() = second_cell_table;
         cell_visibility_mask = cell_mask_table[main_actor->byte_2A() - first_masked_value];
     dimensions_set:
         JOIN(0x8012EE80, 27);
         s1 = s2 = page_800A0000, s0 = view_record;
-        table = list->grid();
+        table = list->cell_table();
         list->columns() = table->columns();
         view_far_distance = far_distance;
         list->rows() = table->rows();

@@ -17,7 +17,7 @@ const Values given{{object.u32(0xC0), anchor},     {anchor.s16(0x2C), {0x100, 0,
                    {object_pass_cursor, 5}};
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, in_y_only{{x, 0}, {y, 0x238}};
 
-TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
+TEST(AnchorPlacement, SetsTheChainRecordByItsByte46) {
     play({"stage-e-01", place_at_anchor, {chain_record, object}, given, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {.name = "on the circle",

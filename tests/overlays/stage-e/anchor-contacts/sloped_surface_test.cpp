@@ -29,7 +29,7 @@ TEST(SlopedSurface, AFloor) {
               {},
               {resident_cos, resident_sin, {resident_80022C78, actor, 0x20}, resident_cos, resident_sin},
               {{y, 0xFD0}, {actor.s16(0x48), {0x100, 0, 0}}, {actor.s16(0x142), 0x123}, {surface.u8(0x29), 1}}},
-             {"contact code 1, the surface is not marked",
+             {"mover +0x164 at 1, the surface is not marked",
               {{y, 0xFE0}, {actor.u8(0x164), 1}},
               {},
               {etc},

@@ -19,7 +19,7 @@ Values classed(Record record, int base, Address step) {
             {mem.u32(class_steps + 12), step}};
 }
 
-TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
+TEST(StageEChainScan, AClassedRecordOfClass2Hits) {
     const Values met = {
         {chain.u8(0), 2}, {chain.u8(4), 3}, {chain.u8(0x2B), 2}, {record_x.u8(0), 2}, {record_x.u8(4), {2, 1, 0}}};
     play({"stage-e-05",
@@ -74,7 +74,7 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
          });
 }
 
-TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
+TEST(StageEChainScan, APlainRecordHitsWhenResident8002300CAccepts) {
     play({"stage-e-05", scan_chain, {record_x}, {{chain_head, chain}, {chain.u8(0), 1}, {record_x.s16(0x80), 0x20}}},
          {
              {"reach and margin",
@@ -83,7 +83,7 @@ TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
               {{resident_8002300C, chain, record_x, 0x84}, {resident_8001E860, chain, record_x, 0, 0}},
               only(),
               1},
-             {"out of reach", {}, {}, {{resident_8002300C}}, only(), 0},
+             {"resident_8002300C answers 0", {}, {}, {{resident_8002300C}}, only(), 0},
              {"the flags must be 1 alone", {chain.u8(0), 3}, {resident_8002300C, 1}, {}, only(), 0},
              {"and no mark", {chain.u8(0x2B), 1}, {resident_8002300C, 1}, {}, only(), 0},
              {"an empty chain", {chain_head, 0}, {}, {}, only(), 0},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), link = record(2), moved_r
 constexpr Address follow_after_sequence = 0x801132B8, follow_plainly = 0x801133F4, run_sequence = 0x801130CC;
 constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
-constexpr Place state = self.u8(5), step = self.u8(6), moves = self.u8(7), wait = self.s16(0x40);
+constexpr Place state = self.u8(5), step = self.u8(6), moves = self.u8(7), countdown = self.s16(0x40);
 constexpr Place progress_bfa06 = mem.u8(0x800BFA06);
 
 const Values linked = {{self.u32(0x10), parent},
@@ -83,17 +83,18 @@ TEST(Sequence, MakesFourTimedMoves) {
              0},
             {"step 1: the move has finished", at(1), {}, {{resident_8006CDCC, moved_record}}, only({step, 2}), 0},
             {.name = "counts down",
-             .given = {at(2), {wait, 2}},
+             .given = {at(2), {countdown, 2}},
              .calls = {},
-             .holds = only({wait, 1}),
+             .holds = only({countdown, 1}),
              .result = 0,
-             .accesses = {etc, load(mem.u32(0x80109718 + 4 * 2)), load(wait), store(wait, 1), etc}},  // read once
+             .accesses = {etc, load(mem.u32(0x80109718 + 4 * 2)), load(countdown), store(countdown, 1),
+                          etc}},  // read once
             {.name = "counts down to the last move",
-             .given = {at(5), {wait, 2}},
+             .given = {at(5), {countdown, 2}},
              .calls = {},
-             .holds = only({wait, 1}),
+             .holds = only({countdown, 1}),
              .result = 0,
-             .accesses = {etc, load(mem.u32(0x80109718 + 4 * 5)), load(wait), store(wait, 1), etc}},
+             .accesses = {etc, load(mem.u32(0x80109718 + 4 * 5)), load(countdown), store(countdown, 1), etc}},
             {"step 2 starts the move of 0x80135688",
              at(2),
              {},
@@ -114,7 +115,7 @@ TEST(Sequence, MakesFourTimedMoves) {
              0},
             {"past the moves", {at(3), {moves, 2}}, {}, {{resident_8006CDCC, moved_record}}, only(), 0},
             {"the parent's +0x4A is not 0", {at(4), {parent.s16(0x4A), -1}}, {}, {}, only(), 0},
-            {"the parent's +0x4A is 0", at(4), {}, {}, only({{wait, 48}, {step, 5}}), 0},
+            {"the parent's +0x4A is 0", at(4), {}, {}, only({{countdown, 48}, {step, 5}}), 0},
             {"step 5 starts the last move",
              at(5),
              {},

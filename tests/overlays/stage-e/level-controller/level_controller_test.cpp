@@ -63,7 +63,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
     play({"stage-e-02", control_levels, {self}, running, {{resident_8007496C, 1}, {resident_800781E0, 5000}}},
          {
              {"the height band", {{progress_800BF816, 1}, {ref_y, 3500}}, {}, update(127, 127, 127, 127)},
-             {"lower in the band", {{progress_800BF816, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
+             {"ref y at -3444", {{progress_800BF816, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
              {"halved while object_gate_byte is set",
               {{progress_800BF816, 1}, {ref_y, 3500}, {gate, 1}},
               {},
@@ -75,7 +75,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
              {"byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, update(0, 0, 0, 0)},
              {"while progress_800BF80D is set", {mem.s8(0x800BF80D), 2}, {}, update(0, 0, 0, 0)},
              {"along x", {ref_x, 19000}, {}, update(34, 60, 0, 0)},
-             {"at the band's top", {ref_x, 20000}, {}, update(60, 60, 0, 0)},
+             {"ref x at 20000", {ref_x, 20000}, {}, update(60, 60, 0, 0)},
              {"the band along x is zero with bit 1 of 0x800BFE56 and 0x800BF871 at 15",
               {{ref_x, 19000}, {mem.u16(0x800BFE56), 2}, {mem.u8(0x800BF871), 15}},
               {},
@@ -83,7 +83,7 @@ TEST(LevelController, GivesEachChannelItsLevels) {
          });
 }
 
-TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
+TEST(LevelController, TheNearestSourcePointSetsChannels1And2) {
     // Point 0 at ref_position's height, point 1 64 steps of 32 above it; the direction answers 1024 + heading.
     const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
     const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
@@ -104,12 +104,12 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
               update(0, 0, 29, 29)},
              {"out of reach", {}, {resident_800781E0, {1025, 2000, 1025, 2000}}, update(0, 0, 0, 0)},
              {"just in reach", {}, {resident_800781E0, {1024, 2000, 1024, 2000}}, update(0, 0, 30, 30)},
-             {"too far below", {{points.s16(2), -65 * 32}}, {resident_800781E0, {0, 1, 0, 1}}, update(0, 0, 0, 0)},
-             {"towards the first side",
+             {"V of 65", {{points.s16(2), -65 * 32}}, {resident_800781E0, {0, 1, 0, 1}}, update(0, 0, 0, 0)},
+             {"R = 896 scales the high level",
               {},
               {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 896}},
               update(0, 0, 15, 30)},
-             {"towards the second side",
+             {"R = 1152 scales the low level",
               {},
               {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 1152}},
               update(0, 0, 30, 15)},
@@ -117,7 +117,7 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
          });
 }
 
-TEST(LevelController, SourcePointsFromTheThirdWaitForTheirBits) {
+TEST(LevelController, SourcePointsFrom2WaitForTheirBits) {
     Machine machine("stage-e-02");
     machine.given({running, {ref_x, 0}}).answer(resident_8007496C, 1).answer(resident_800781E0, 5000);
     machine.call(control_levels, self);
@@ -126,7 +126,7 @@ TEST(LevelController, SourcePointsFromTheThirdWaitForTheirBits) {
     EXPECT_EQ(machine.count(resident_800781E0), 8u);  // points 2 and 9 too
 }
 
-TEST(LevelController, TheHostMayResumeAtTheBandsTop) {
+TEST(LevelController, TheHostMayResumeAtTheValue127) {
     const Values frame = {{stack.u32(16), 0x7FFC}, {stack.u32(60), 0x80109000}};
     play(
         {"stage-e-01", 0x8011185C, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {fp, 1}}, {resident_8007496C, 1}},

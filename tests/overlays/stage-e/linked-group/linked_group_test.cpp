@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
-                 part_a = record(5), part_b = record(6), part_c = record(7), linked = record(8);
+                 first_part = record(5), second_part = record(6), third_part = record(7), linked = record(8);
 constexpr Address spawn_linked_group = 0x80126608, take_parts = 0x80126A80, linked_state_step = 0x801267E8,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_80074590 = 0x80074590, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
@@ -76,17 +76,17 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
           take_parts,
           {self},
           {table, {variant, 3}, {object_stack_count, 3}, {life, 0}, {self.u8(0x5E), 9}},
-          {resident_8007AAE8, {part_a, part_b, part_c}}},
+          {resident_8007AAE8, {first_part, second_part, third_part}}},
          {
              {"three",
               {},
               {},
               {resident_8007AAE8,
-               {resident_80051B04, part_a, 12, -2},
+               {resident_80051B04, first_part, 12, -2},
                resident_8007AAE8,
-               {resident_80051B04, part_b, 12, 9},
+               {resident_80051B04, second_part, 12, 9},
                resident_8007AAE8,
-               {resident_80051B04, part_c, 12, 14}},
+               {resident_80051B04, third_part, 12, 14}},
               only({{self.u8(8), 3},
                     {self.u8(9), 3},
                     {self.u8(0xD), 4},
@@ -94,16 +94,16 @@ TEST(LinkedGroup, AMemberTakesItsPartsWhenTheStackCountAllows) {
                     {self.u8(0x5E), 0},
                     {life, 1},
                     {self.u8(0x2A), 7},
-                    {self.u32(0xC0), {part_a, part_b, part_c}},
-                    {part_a.u16(0), {2, 3, 4, 1}},
-                    {part_b.u16(0), {6, 7, 8, 5}},
-                    {part_c.u16(0), {11, 12, 13, 10}},
-                    {part_c.u8(0x3F), 64}})},
+                    {self.u32(0xC0), {first_part, second_part, third_part}},
+                    {first_part.u16(0), {2, 3, 4, 1}},
+                    {second_part.u16(0), {6, 7, 8, 5}},
+                    {third_part.u16(0), {11, 12, 13, 10}},
+                    {third_part.u8(0x3F), 64}})},
              {"two, for variant 2",
-              {{variant, 2}, {part_b.u8(0x3F), 9}},
+              {{variant, 2}, {second_part.u8(0x3F), 9}},
               {},
               {etc},
-              {{self.u8(8), 2}, {part_b.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
+              {{self.u8(8), 2}, {second_part.u8(0x3F), 0}, {self.u32(0xC8), 0}}},
              {"object_stack_count too small", {object_stack_count, 2}, {}, {}, only({{self.u8(8), 3}, {life, 3}})},
              {.name = "the count is stored twice from one value",
               .accesses = {etc, store(self.u8(8), 3), load(object_stack_count), load(life), store(self.u8(9), 3), etc}},
@@ -117,7 +117,7 @@ TEST(LinkedGroup, ADriveAtTheLimitGoesStraightToItsCall) {
     for (const bool at_limit : {false, true}) {
         Machine machine("stage-e-07");
         machine.given({{self.u32(0x14), linked},
-                       {self.u32(0xC4), part_b},
+                       {self.u32(0xC4), second_part},
                        {variant, 7},
                        {state, 1},
                        {self.s16(0x60), 6},
@@ -132,11 +132,11 @@ TEST(LinkedGroup, ADriveAtTheLimitGoesStraightToItsCall) {
 TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
     const Values group = {{self.u32(0x14), linked},
                           {self.u32(0x10), first},
-                          {self.u32(0xC4), part_b},
-                          {self.u32(0xC8), part_c},
+                          {self.u32(0xC4), second_part},
+                          {self.u32(0xC8), third_part},
                           {variant, 7},
                           {self.u8(0x47), 0}};
-    constexpr Place drive = linked.s16(0x4A), turn = part_b.s16(0xC), pulse = self.s16(0x60);
+    constexpr Place drive = linked.s16(0x4A), turn = second_part.s16(0xC), pulse = self.s16(0x60);
     play({"stage-e-07", linked_state_step, {self}, group},
          {
              {"starts driving",
@@ -172,8 +172,8 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
              {"answered 1",
               {self.u8(0x29), 1},
               {resident_800777FC, 1},
-              {resident_800777FC, {resident_800517F8, self, part_c}},
-              only({{part_c.s16(0xA), -120}, {self.u8(0x29), 0}})},
+              {resident_800777FC, {resident_800517F8, self, third_part}},
+              only({{third_part.s16(0xA), -120}, {self.u8(0x29), 0}})},
          });
     play({"stage-e-07", linked_state_step, {self}, {group, {self.u8(0x47), 1}}},
          {{"the first child of variant 7", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000}});

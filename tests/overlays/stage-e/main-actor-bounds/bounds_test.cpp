@@ -10,16 +10,16 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800B
                 height_limit = mem.u16(0x800BF812), gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BF839 = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873),
                 word_800BFE56 = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), byte_9FB = mem.u8(0x800BF9FB),
-                progress_800BF8BE = mem.u8(0x800BF8BE), byte_236 = mem.u8(0x1F800236), transition = mem.u8(0x800BF80F),
+                progress_800BF8BE = mem.u8(0x800BF8BE), byte_236 = mem.u8(0x1F800236), byte_80F = mem.u8(0x800BF80F),
                 progress_code = mem.u16(0x800BF83A);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), height_62 = self.s16(0x62),
                 byte_2A = self.u8(0x2A), word_6A = self.u16(0x6A), byte_17B = self.u8(0x17B);
 
 Values group_with(int s, int code) {
-    return {{byte_236, s}, {gate, 2}, {transition, 2}, {progress_800BF839, 1}, {progress_code, code}};
+    return {{byte_236, s}, {gate, 2}, {byte_80F, 2}, {progress_800BF839, 1}, {progress_code, code}};
 }
 
-TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
+TEST(Bounds, HoldsTheHeightLimitOrRunsTheGatedTestsWithByte816Clear) {
     const Values limit_set{{progress_800BF816, 1}, {height_limit, 500}, {height_62, 100}, {x, 0x2BC}};
     play({"stage-e-01", 0x8010C928, {self}, limit_set},
          {
@@ -29,22 +29,30 @@ TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
               .holds = only({{y, 400}, {self.u8(0x29), 0x80}}),
               .accesses = {etc, load(self.u8(0x145)), load(height_62), load(y), store(y), resident_80022C78,
                            etc}},  // read once
-             {"above it", {y, 399}, {}, {keep_in_bounds}, only()},
+             {"y below the limit", {y, 399}, {}, {keep_in_bounds}, only()},
              {"+0x145 bit 0 set", {{y, 450}, {self.u8(0x145), 1}}, {}, {keep_in_bounds}, only()},
-             {"byte_817 2, far in",
+             {"byte_817 2, z above 0x41E6",
               {{byte_817, 2}, {z, 0x41E7}, {y, 445}},
               {},
               {{resident_80022C78, self, 540}, keep_in_bounds},
               {{y, 440}}},
-             {"byte_817 2, at the edge",
+             {"byte_817 2, z at 0x41E6",
               {{byte_817, 2}, {z, 0x41E6}, {y, 445}},
               {},
               {{resident_80022C78, self, 500}, keep_in_bounds},
               {{y, 400}}},
              {"byte_817 5", {{byte_817, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {keep_in_bounds}, only({x, 0x19DF})},
-             {"byte_817 5, inside", {{byte_817, 5}, {x, 0x19E0}}, {}, {keep_in_bounds}, only()},
-             {"outside", {progress_800BF816, 0}, {}, {{gated_tests, self}, {keep_in_bounds, self}}, only()},
-             {"outside, object_gate_byte set", {{progress_800BF816, 0}, {gate, 1}}, {}, {keep_in_bounds}, only()},
+             {"byte_817 5, x at 0x19E0", {{byte_817, 5}, {x, 0x19E0}}, {}, {keep_in_bounds}, only()},
+             {"byte 0x800BF816 clear",
+              {progress_800BF816, 0},
+              {},
+              {{gated_tests, self}, {keep_in_bounds, self}},
+              only()},
+             {"byte 0x800BF816 clear, object_gate_byte set",
+              {{progress_800BF816, 0}, {gate, 1}},
+              {},
+              {keep_in_bounds},
+              only()},
          });
 }
 
@@ -61,7 +69,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
               {},
               {},
               only(group_with(2, 0x300))},
-             {"far z outside", {z, 0x4E21}, {}, {}, only()},
+             {"far z with 0x800BF816 clear", {z, 0x4E21}, {}, {}, only()},
              {"far z with byte 0x800BF9FB at 3", {{z, 0x4E21}, {progress_800BF816, 1}, {byte_9FB, 3}}, {}, {}, only()},
              {"far z with y below -0x12BF", {{z, 0x4E21}, {y, -0x12C0}, {progress_800BF816, 1}}, {}, {}, only()},
              {"byte_2A bound writes the progress group",
@@ -79,7 +87,7 @@ TEST(Bounds, KeepsTheMainActorWithinTheStage) {
               {},
               {resident_80054198},
               only({z, 0x3CBE})},
-             {"byte_2A bound short of it", {{byte_2A, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
+             {"byte_2A bound, z at 0x3CBD", {{byte_2A, 0x10}, {z, 0x3CBD}}, {}, {}, only()},
          });
 }
 
@@ -89,16 +97,16 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
     play({"stage-e-01", 0x8010C7BC, {self}, {}},
          {
              {"the progress code routine", with_word_800BFE56_bit_1, {}, {{write_progress_code, self}}, only()},
-             {"too high for it", {with_word_800BFE56_bit_1, {y, -0x8FC}}, {}, {}, only()},
+             {"y below -0x8FB", {with_word_800BFE56_bit_1, {y, -0x8FC}}, {}, {}, only()},
              {"byte_871 at 0xF", {with_word_800BFE56_bit_1, {byte_871, 0xF}}, {}, {}, only()},
              {"byte 0x800BF839 already set", {with_word_800BFE56_bit_1, {progress_800BF839, 1}}, {}, {}, only()},
              {"code 0x0700 in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8700}}, {}, {}, only(state_change)},
-             {"code 0x0700 in +0x6A with contact code 1",
+             {"code 0x0700 in +0x6A with byte +0x164 at 1",
               {with_word_800BFE56_bit_1, {word_6A, 0x8700}, {self.u8(0x164), 1}},
               {},
               {write_progress_code}},
              {"another code in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8600}}, {}, {}, only()},
-             {"before the change", {word_6A, 0x8700}, {}, {}, only(state_change)},
+             {"path B: code 0x0700 in +0x6A", {word_6A, 0x8700}, {}, {}, only(state_change)},
          });
     const Values lifting{{self.u16(0x17E), 0x20}, {y, -0x1A8F}, {x, 0x28B5}, {self.u8(0x179), 1}};
     play({"stage-e-01", 0x8010C7BC, {self}, lifting},
@@ -106,11 +114,11 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
              {.name = "lifted",
               .holds = only({y, -0x1A6F}),
               .accesses = {etc, load(self.u16(0x17E)), load(y), load(x), load(self.u8(0x179)), store(y), etc}},
-             {"far end", {x, 0x2D69}, {}, {}, only({y, -0x1A6F})},
-             {"beyond it", {x, 0x2D6A}, {}, {}, only()},
+             {"x at 0x2D69", {x, 0x2D69}, {}, {}, only({y, -0x1A6F})},
+             {"x at 0x2D6A", {x, 0x2D6A}, {}, {}, only()},
              {"negative x", {x, -1}, {}, {}, only()},
-             {"too high", {y, -0x1A90}, {}, {}, only()},
-             {"done", {progress_800BF8BE, 0xFF}, {}, {}, only()},
+             {"y below -0x1A8F", {y, -0x1A90}, {}, {}, only()},
+             {"byte 0x800BF8BE at 0xFF", {progress_800BF8BE, 0xFF}, {}, {}, only()},
              {"not allowed", {self.u8(0x179), 0}, {}, {}, only()},
          });
 }
@@ -118,17 +126,17 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
 TEST(Bounds, PicksTheProgressCodeByTable) {
     const Values table{{mem.u32(0x80109090), {0x8010C720, 0x8010C744, 0x8010C750, 0x8010C774, 0x8010C780, 0x8010C78C}}};
     const auto progress_group = [](int code) {
-        return only({{progress_code, code}, {gate, 2}, {transition, 2}, {progress_800BF839, 3}});
+        return only({{progress_code, code}, {gate, 2}, {byte_80F, 2}, {progress_800BF839, 3}});
     };
     play({"stage-e-01", 0x8010C6EC, {self}, table},
          {
-             {"first, near", {{byte_2A, 2}, {x, 0x23D5}}, {}, {}, progress_group(0x111)},
-             {"first, far", {{byte_2A, 2}, {x, 0x23D6}}, {}, {}, progress_group(0x112)},
-             {"second", {byte_2A, 3}, {}, {}, progress_group(0x11A)},
-             {"third, far", {{byte_2A, 4}, {x, 0x4290}}, {}, {}, progress_group(0x115)},
-             {"fourth", {byte_2A, 5}, {}, {}, progress_group(0x113)},
-             {"fifth", {byte_2A, 6}, {}, {}, progress_group(0x10F)},
-             {"sixth", {byte_2A, 7}, {}, {}, progress_group(0x110)},
+             {"0x8010C720, x at 0x23D5", {{byte_2A, 2}, {x, 0x23D5}}, {}, {}, progress_group(0x111)},
+             {"0x8010C720, x above 0x23D5", {{byte_2A, 2}, {x, 0x23D6}}, {}, {}, progress_group(0x112)},
+             {"0x8010C744", {byte_2A, 3}, {}, {}, progress_group(0x11A)},
+             {"0x8010C750, x above 0x428F", {{byte_2A, 4}, {x, 0x4290}}, {}, {}, progress_group(0x115)},
+             {"0x8010C774", {byte_2A, 5}, {}, {}, progress_group(0x113)},
+             {"0x8010C780", {byte_2A, 6}, {}, {}, progress_group(0x10F)},
+             {"0x8010C78C", {byte_2A, 7}, {}, {}, progress_group(0x110)},
              {"below the table", {byte_2A, 1}, {}, {}, progress_group(0x113)},
              {"above it", {byte_2A, 25}, {}, {}, progress_group(0x113)},
          });

@@ -153,7 +153,7 @@ TEST(StageEBestCandidate, ASmallerValueSelectsTheRecord) {
               {},
               {{resident_8002300C}},
               only({{smallest, -1}, {selected, first}})},
-             {"out of reach", {}, {resident_8002300C, 0}, {{resident_8002300C}}, only()},
+             {"resident_8002300C answers 0", {}, {resident_8002300C, 0}, {{resident_8002300C}}, only()},
              {"+0x5E gates other kinds", {first.u8(0x5E), 1}, {}, {}, only()},
              {"whatever +0xBF holds", {first.u8(0xBF), 1}, {}, {{resident_8002300C}}},
              {"+0xBF gates kind 0x19", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, {}, {}, only()},

@@ -6,14 +6,14 @@ namespace {
 constexpr Address size_cycle_actor_behaviour = 0x80132FD0, spawn_size_cycle_actor = 0x80133574,
                   resident_rand = 0x8009A450, resident_8007703C = 0x8007703C, resident_800778E4 = 0x800778E4,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
-constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
-                  shrink_on = 0x80133144, end = 0x80133174;
+constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_restart = 0x80133118,
+                  shrink_and_advance = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
 constexpr Place main_state = self.u8(4), step = self.u8(5), wait_countdown = self.u8(7), phase = self.u16(0x40),
                 size = self.s16(0x42), pulse = self.s16(0x44), contact = self.u8(0x29), place = self.u8(3);
 
 /// The sub-state table gives each step its own block; the place tables pick one rule per place.
-const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_wait, shrink_on, end, 0x8013317C}},
+const Values tables{{mem.u32(0x80109E70), {wait, grow, hold, shrink_and_restart, shrink_and_advance, end, 0x8013317C}},
                     {mem.u32(0x80109EF8),
                      {0x80133260, 0x80133270, 0x80133294, 0x801332BC, 0x801332E0, 0x80133260, 0x80133260, 0x80133260,
                       0x80133260, 0x80133260}},
@@ -64,8 +64,8 @@ TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
              {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
              {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {wait_countdown, 40}}},
              {"holding", {{step, 2}, {wait_countdown, 0}}, {}, {}, {{wait_countdown, 255}, {step, 2}}},
-             {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {wait_countdown, 40}}},
-             {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
+             {"shrunk, then restarts", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {wait_countdown, 40}}},
+             {"shrunk, then advances", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
              {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
              {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
              // Each step tests the size that it has just worked out, not the size read again.

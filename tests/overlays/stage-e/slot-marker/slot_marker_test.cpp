@@ -14,7 +14,7 @@ constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete 
 
 const Values at{{self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.s16(0x84), 200}};
 
-TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
+TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsSet) {
     play({"stage-e-01", 0x8011BED0, {self}, {at, {main_state, 1}, {slot, 3}, {mask, 8}}},
          {
              {"set up",
@@ -74,7 +74,7 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
               {{main_state, 3}, {linked.u8(4), 0}}},
              {"the count wraps", {slots, 0}, {resident_actor_alloc, made}, {resident_actor_alloc}, {{slots, 255}}},
              {"resident_actor_alloc answers 0", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
-             {"not asked", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
+             {"hand-over flag clear", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
              {"waits", {state, 2}, {}, {}, only()},
          });
 }
@@ -118,7 +118,7 @@ TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
          });
 }
 
-TEST(SlotMarker, SlotSetStepRecordsTheSlot) {
+TEST(SlotMarker, SlotSetStepSetsTheSlot) {
     play({"stage-e-01", 0x8011C290, {self}, {{main_16E, 1}, {self.u8(3), 2}, {mask, 1}}},
          {
              {"the eighth", {slots, 7}, {}, {{resident_80040C00, 10}}, only({{mask, 5}, {slots, 8}, {complete, 1}})},

@@ -86,12 +86,12 @@ TEST(TriangleCover, AsksTheVisibilityGridUnderAMask) {
            only({{count, 1}, {list.u16(0x10), 121}})}});
 }
 
-TEST(ViewWedge, BindsToTheFirstGrid) {
+TEST(ViewWedge, SetsUpOnTheFirstCellTable) {
     play({"stage-e-01",
           set_up_cell_list,
           {list},
           {{mem.u32(0x800ECF78), {grid, 0x80150000}}, {grid.u16(0), {4, 3}}, {list.u8(7), 9}}},
-         {{"bound",
+         {{"set up",
            {},
            {},
            {},
