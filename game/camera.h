@@ -32,6 +32,7 @@ struct Record800E8008 : Record {
     // cleared whenever the orbit controller starts following
     FIELD(u8, sub_state, 0x03)    // stage G's camera
     FIELD(u8, cam_substep, 0x03)  // 0x800E800B  stage K's camera scripts: the sub-step within a step
+    FIELD(u8, view_state, 0x03)   // stage Z's view-limit routine: the state byte that indexes its view state table
     FIELD(u8, follow_life, 0x04)  // 0x800E800C  stage F's follow behaviour: Life::set_up, then Life::running
     // stage I's view point: the spot follower's: first call, then follow
     FIELD(u8, spot_state, 0x04)       // stage I's view point
@@ -43,6 +44,7 @@ struct Record800E8008 : Record {
     NESTED(Position, first_vector, 0x08)  // stage Z's view routines: the record's first vector
     FIELD(s16, half_12, 0x12)             // by its offset alone
     FIELD(s32, vertical_speed, 0x18)      // 0x800E8020  of the target, 16.16
+    FIELD(s32, word_18, 0x18)             // by its offset alone
     FIELD(s16, half_26, 0x26)  // 0x800E802E  the area routines set it to 0 and to other constants, or ramp it
     // 0x800E8030  stage B's height step takes it and +0x34 off the word at 0x1F800114; stage D's steering
     // moves it toward 0, or toward -128 near the far end

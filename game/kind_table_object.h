@@ -29,9 +29,11 @@ struct KindTableObject : Actor {
     FIELD(u8, placement_byte, 0x5F)      // stage Q: compared with bit 0 of the main actor's +0x147
     FIELD(u8, byte_5F, 0x5F)             // stages B, E and Z, where its role is not known
     FIELD(s16, offset_x, 0x60)           // the set-up's point less the object's position
+    FIELD(s16, half_60, 0x60)            // where its role is not known
     FIELD(s16, offset_y, 0x62)
     FIELD(s16, half_62, 0x62)  // where its role is not known
     FIELD(s16, offset_z, 0x64)
+    FIELD(s16, half_64, 0x64)  // where its role is not known
     FIELD(s16, variant_half, 0x66)
     FIELD(s16, own_half, 0x68)  // 1 while the object runs a half of the sequence that it started itself
     FIELD(s16, home_x, 0x88)

@@ -10,9 +10,11 @@ using namespace stage_z_main_actor;
 
 constexpr int lowest_x = 11563, highest_z = 19252;  // with the bounded entry byte
 constexpr int trigger_z_threshold = 6440;
+constexpr u8 bounds_off = 0xFF;  // of progress_800BF8CD: it switches the x and z bounds off
 constexpr u16 trigger_pending = 0x8000, trigger_code_mask = 0x0F00, trigger_code_7 = 0x0700;
 constexpr u16 trigger_blocking_status = 0x0440 | MainStatus::stops_contacts;
 constexpr u8 step_bit_3 = 0x08;
+constexpr u16 bit_0x20 = 0x20;  // of progress_800BFE56: set, it blocks the trigger
 /// Values of the step byte +0: at 2 no limit applies; a trigger of code 7 starts step 3.
 constexpr u8 step_2 = 2, step_3 = 3;
 
@@ -28,12 +30,12 @@ Answer keep_in_area_limits(Ref<MainActor> main, Int y_limit_base) {
 
     SECTION(0) {
         entry = entry_byte;
-        y_limit_base = u16(start_point_y);
+        y_limit_base = u16(level_l);
         if (entry != 0) {
             BLOCK(0x00, 2);
             if (entry != bounded_entry) return done(false);
             BLOCK(0x08, 4);
-            if (progress_800BF8CD != progress_done) {
+            if (progress_800BF8CD != bounds_off) {
                 BLOCK(0x18, 5);
                 if (main->x() <= lowest_x) {
                     BLOCK(0x2C, 1);
@@ -88,7 +90,8 @@ Answer trigger_check(Ref<MainActor> main) {
             }
             return done();
         }
-        IF (AT(0x8010A9B8, 5, own_area_bit_set()), OR(0x8010A9CC, 5, main->half_17E() & trigger_blocking_status),
+        IF (AT(0x8010A9B8, 5, progress_800BFE56 & bit_0x20),
+            OR(0x8010A9CC, 5, main->half_17E() & trigger_blocking_status),
             OR(0x8010A9E0, 5, main->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, main->flags_177() & flag_177_02))
             return done();
         BLOCK(0x8010AA08, 4);

@@ -19,7 +19,7 @@ enum SubState { not_set_up, menu_running };
 /// What the menu answers: 0 while it only moves or draws, else the number of the confirmed item.
 enum MenuResult { no_decision, result_1, result_2, result_3 };
 
-constexpr int menu_messages = 77, menu_items = 3, question_message = 65, answers = 2;
+constexpr int item_word_entry = 77, menu_items = 3, title_word_entry = 65, answers = 2;
 constexpr int centre_x = 160, first_line_y = 112, line_height = 20, box_y = first_line_y - 4, box_height = 64;
 constexpr int plain = 0, highlighted = 2, move_call = 21;
 /// What results 2 and 3 write into progress_800BF80F, and result 3 into progress_800BF839 and progress_800BF83A.
@@ -77,7 +77,7 @@ bool move_highlight(int item_count) {
 
 void result_2_writes() { stage_objects::menu_result_2_writes(progress_800BF80F, progress_800BF839); }
 
-/// The three items share the left edge of the longest.
+/// The three items share the smallest of the left x values that centre them.
 Answer draw_menu() {
     constexpr Int item{s0}, left{s1};
 
@@ -90,8 +90,8 @@ Answer draw_menu() {
         text_y[0] = first_line_y;
         text_y[1] = first_line_y + line_height;
         {
-            const u32 first = message_table[menu_messages], second = message_table[menu_messages + 1],
-                      third = message_table[menu_messages + 2];
+            const u32 first = message_table[item_word_entry], second = message_table[item_word_entry + 1],
+                      third = message_table[item_word_entry + 2];
             text_y[2] = first_line_y + 2 * line_height;
             texts[0] = first;
             texts[1] = second;
@@ -149,7 +149,7 @@ Answer draw_question() {
         }
         JOIN(0x8010A5C0, 9);
         item = 0, s0 = message_table, s1 = text_x;
-        texts[0] = message_table[question_message];
+        texts[0] = message_table[title_word_entry];
         CALL(centre_texts(1), 0x8010A5E4, 6);
         CALL(draw_title(), 0x8010A5FC, 23);
         box->y() = box_y;
@@ -159,7 +159,7 @@ Answer draw_question() {
             text_y[1] = first_line_y + 2 * line_height;
             const s32 title_left = text_x[0];
             box->x() = title_x - 16;
-            const u32 first = message_table[question_message + 1], second = message_table[question_message + 2];
+            const u32 first = message_table[title_word_entry + 1], second = message_table[title_word_entry + 2];
             box->width() = (centre_x - title_left) * 2 + 32;
             texts[0] = first;
             texts[1] = second;
@@ -196,7 +196,7 @@ Answer two_choice_box() {
 }
 
 /// The overlay's entry: the stage step calls it on every pass until it ends the sub-mode.
-Answer enter_area() {
+Answer overlay_entry() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<ModeRecord> modes{a0};
 
@@ -263,6 +263,6 @@ BODY(stage_z, func_8010A32C, menu());
 BODY(stage_z, func_8010A530, two_choice_box());
 BODY(stage_i, func_80110764, two_choice_box());
 BODY(stage_n, func_80111688, two_choice_box());
-BODY(stage_z, func_8010A704, enter_area());
+BODY(stage_z, func_8010A704, overlay_entry());
 BODY(stage_z, func_8010A7FC, set_result_2());
 BODY(stage_z, func_8010A824, set_result_3());

@@ -10,7 +10,7 @@ using namespace stage_z_area;
 using namespace stage_z_main_actor;
 
 /// The entry bytes that the placement clearing byte 0x800BF816 tests, in its order.
-enum Entry { entry_0 = 0, entry_1 = 1, bounded = bounded_entry, entry_3 = 3, entry_6 = 6 };
+enum Entry { entry_0 = 0, entry_1 = 1, entry_2 = 2, entry_3 = 3, entry_6 = 6 };
 /// The codes that the cases of the entry placement table hand over with the callback.
 constexpr int code_80111108 = 26, code_8011114C = 28, code_80111180 = 30, code_801111D4 = 32, code_80111228 = 22;
 constexpr int entry_count = 8, zone_8011114C = 11;
@@ -122,7 +122,7 @@ Answer hand_to_resident_routines(Ref<Record800E8008> view) {
         main->side() = 0;
         CALL(resident_80055284(main), 0x801113F8, 4);
         CALL(resident_object_change_state(main, resident_placed_state, 0), 0x80111408, 9);
-        view->vertical_speed() = 0;
+        view->word_18() = 0;
         view->first_vector()->y() = main->y();
         scratch_1F8000DC->fine_y() = view->first_vector()->fine_y();
         CALL(resident_8006D950(view, view->first_vector()), 0x8011142C, 2);
@@ -147,7 +147,7 @@ Answer place_and_clear_byte_816() {
         main->state() = State4::state_0x24;
         main->step() = 0;
         PASS(0x80111324, 3, entry >= entry_1);
-        PASS(0x8011136C, 2, entry >= bounded);
+        PASS(0x8011136C, 2, entry >= entry_2);
         PASS(0x801113AC, 2, entry >= entry_3);
         PASS(0x80111444, 2, entry > entry_3);
         SELECT(entry)
@@ -166,7 +166,7 @@ Answer place_and_clear_byte_816() {
             main->zone() = 1;
             goto to_resident_routines;
         }
-        WHEN(bounded) {
+        WHEN(entry_2) {
             BLOCK(0x80111374, 14);
             main->x() = 14487;
             main->z() = 14846;

@@ -67,12 +67,12 @@ Answer run_state_1() {
             }
         } else IF (AT(0x801115EC, 2, zone == zone_9)) {
             BLOCK(0x801115F4, 3);
-            self->area_state() = state_4;
+            self->view_state() = state_4;
         } else IF (AT(0x80111600, 2, zone == zone_to_next_state)) {
             return continue_at(to_next_state);
         } else IF (AT(0x80111608, 2, zone >= zone_3)) {
             BLOCK(0x80111610, 2);
-            self->area_state() = state_3;
+            self->view_state() = state_3;
         }
         return done();
     }
@@ -82,15 +82,15 @@ Answer run_state_2() {
     SECTION(0x80111628) {
         if (main_actor->zone() == zone_1) {
             BLOCK(0x80111628, 5);
-            --self->area_state();
+            --self->view_state();
         }
         RUN(0x8011163C, 0x80111678, keep_z_between(10080, 10728));
         return done();
     }
 }
 
-/// While progress_800BF871 is 1 to 3 the view point block's +0x1E takes -2550, its z is held in a window and its y
-/// at the y bound.
+/// While progress_800BF871 is 1 to 3 the view point block's +0x1E takes -2550, its z is held in a window, and a y below
+/// the y bound is set to it.
 Answer hold_at_progress_871_1_to_3() {
     constexpr int lowest_z = 17534, highest_z = 19476;
 
@@ -140,7 +140,7 @@ Answer run_state_3() {
         if (zone != zone_3) {
             BLOCK(0x801117AC, 2);
             BLOCK(0x801117B4, 5);
-            ++self->area_state();
+            ++self->view_state();
         } else IF (AT(0x80111790, 5, main_actor->z() >= 15300)) {
             BLOCK(0x801117A4, 2);
             self->byte_72() = value_2;
@@ -152,7 +152,7 @@ Answer run_state_3() {
 /// Zone case 0x8011183C: with byte 0x800BF816 set it holds the view point's z at a lower bound; else +0x56, +0x26 and
 /// the view point block's +0x1E go by the main actor's z.
 Answer zone_case_8011183C() {
-    constexpr int first_lowest_z = 5966, lowest_z = 7300;
+    constexpr int lowest_z_816_set = 5966, lowest_z = 7300;
     constexpr Ref<Position> view{v1};
     constexpr Int main_z{v1};
 
@@ -162,10 +162,10 @@ Answer zone_case_8011183C() {
             view = view_point;
             view_z = view->z();
             ENTRY(0x8011185C, 3);
-            v0 = view_z < first_lowest_z;  // the test keeps its answer in v0, which the exit returns
+            v0 = view_z < lowest_z_816_set;  // the test keeps its answer in v0, which the exit returns
             if (v0) {
                 BLOCK(0x80111868, 7);
-                hold_z_at(first_lowest_z, view);
+                hold_z_at(lowest_z_816_set, view);
             }
             return done();
         }
@@ -249,9 +249,9 @@ Answer run_state_4() {
         JUMP(view_zone_table[zone - 1])
         CASE(0x80111824, 1) {
             JOIN(0x80111828, 2);
-            self->area_state() = state_1;
+            self->view_state() = state_1;
         }
-        CASE(0x80111830, 3) self->area_state() = state_3;
+        CASE(0x80111830, 3) self->view_state() = state_3;
         CASE(0x8011183C, 5) RUN(0x80111850, 0x801118E4, zone_case_8011183C());
         CASE(0x80111900, 6) {
             self->half_26() = -1000;
@@ -282,7 +282,7 @@ Answer run_view_limits() {
     ROUTINE(0x80111480, 8) {
         frame.open();
         a1 = main_actor;
-        if ((view_state = self->area_state()) >= state_count) goto finish;
+        if ((view_state = self->view_state()) >= state_count) goto finish;
         BLOCK(0x801114A0, 7);
         JUMP(view_state_table[view_state])
         CASE(0x801114BC, 5) {
@@ -292,10 +292,10 @@ Answer run_view_limits() {
                 view_state = state_4;
             } else {
                 BLOCK(0x801114F4, 3);
-                view_state = self->area_state() + 1;
+                view_state = self->view_state() + 1;
             }
             JOIN(0x80111500, 6);
-            self->area_state() = view_state;
+            self->view_state() = view_state;
             ENTRY(0x80111504, 5);
             RUN(0x80111518, 0x80111610, run_state_1());
         }

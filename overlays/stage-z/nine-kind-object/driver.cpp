@@ -1,5 +1,5 @@
-// The driver of the nine-kind object: it sets each kind up from the area's tables, keeps its active byte in step with
-// progress_800BF816 and the entry byte, and runs the kind's work every frame.
+// The driver of the nine-kind object: it sets each kind up from three tables in overlay data, keeps its active byte in
+// step with progress_800BF816 and byte 0x800BF817, and runs the kind's work every frame.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/nine-kind-object/nine_kind_object.h"
 
@@ -23,7 +23,7 @@ constexpr Array<KindEntry> kind_entries{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int entry_byte_2 = 2;
+constexpr int value_2 = 2;  // of byte 0x800BF817, and into the step byte
 
 constexpr Routine run_steps{0x801284F0}, kind_f5_sequence{0x80128694}, kind_f6_sequence{0x80128904},
     kind_f7_routine{0x80128A74}, kind_f9_routine{0x80128CF0};
@@ -40,34 +40,34 @@ void save_position() {
 
 /// Ends the set-up of this run while resident_80051B70 refuses.
 Answer set_up() {
-    constexpr Int kind{v1}, refused{v0}, value_2A{a0};
+    constexpr Int kind{v1}, answer{v0}, value_2A{a0};
 
     SECTION(0x80128FB0) {
         BLOCK(0x80128FB0, 7);
         kind = self->kind_byte();
         CALL(resident_80051B70(self, set_up_a1, set_up_a2_table[kind]), 0x80128FCC, 2);
-        if (refused) return done();
+        if (answer) return done();
         BLOCK(0x80128FD4, 14);
         ++self->main_state();
-        self->spawn_flags() |= 0x80;
+        self->byte_28() |= 0x80;
         kind = self->kind_byte();
         if ((value_2A = byte_2A_table[kind]) != 0) {
             BLOCK(0x8012900C, 12);
             self->byte_2A() = value_2A;
             if (kind_entries[self->kind_byte()]->half_0() != 0) {
                 BLOCK(0x8012903C, 5);
-                self->offset_x() = kind_entries[self->kind_byte()]->half_0() - u16(self->x());
+                self->half_60() = kind_entries[self->kind_byte()]->half_0() - u16(self->x());
             } else {
                 BLOCK(0x80129050, 1);
-                self->offset_x() = 0;
+                self->half_60() = 0;
             }
             JOIN(0x80129054, 11);
             if (kind_entries[self->kind_byte()]->half_4() != 0) {
                 BLOCK(0x80129080, 5);
-                self->offset_z() = kind_entries[self->kind_byte()]->half_4() - u16(self->z());
+                self->half_64() = kind_entries[self->kind_byte()]->half_4() - u16(self->z());
             } else {
                 BLOCK(0x80129094, 1);
-                self->offset_z() = 0;
+                self->half_64() = 0;
             }
             JOIN(0x80129098, 45);
             self->half_62() = kind_entries[self->kind_byte()]->half_2();
@@ -88,7 +88,7 @@ Answer set_up() {
             JUMP(set_up_cases[kind])
             CASE(0x80129188, 5) {
                 self->byte_BF() = 0;
-                self->part_count() = 0;
+                self->byte_08() = 0;
                 self->part(0)->word_40() = 0;
             }
             CASE(0x8012919C, 15) {
@@ -97,11 +97,11 @@ Answer set_up() {
                 save_position();
                 if (progress_800BF816) {
                     BLOCK(0x801291D8, 4);
-                    if (entry_byte == entry_byte_2) {
+                    if (progress_800BF817 == value_2) {
                         BLOCK(0x801291E8, 4);
                         self->main_state() = Life::running;
                         self->state() = 0;  // the start of its sequence
-                        self->sub_state() = entry_byte_2;
+                        self->sub_state() = value_2;
                         CALL(resident_80072EFC(self), 0x801291F8, 2);
                     }
                 }
@@ -141,9 +141,9 @@ Answer set_up() {
     }
 }
 
-/// While progress_800BF816 is set with another entry byte, the latch writes 3 to the active byte; once
-/// progress_800BF816 is clear again, it writes 1.
-Answer follow_entry_byte() {
+/// While progress_800BF816 is set and the kind differs from byte 0x800BF817, the latch writes 3 to the active byte;
+/// once progress_800BF816 is clear again, it writes 1.
+Answer run_flag_latch() {
     constexpr Int latch{v1};
 
     SECTION(0x801292A0) {
@@ -153,7 +153,7 @@ Answer follow_entry_byte() {
             BLOCK(0x801292B0, 2);
             if (progress_800BF816) {
                 BLOCK(0x801292B8, 2);
-                if (!matches_entry_byte(self)) {
+                if (!kind_matches_800BF817(self)) {
                     BLOCK(0x801292C0, 5);
                     self->flags() = ActorFlag::dealt_with | ActorFlag::active;
                     self->flag_latch() = latch + 1;
@@ -187,7 +187,7 @@ Answer run() {
             CALL(resident_8007778C(self), 0x80129354);
         } else {
             BLOCK(0x80129328, 5);
-            if (matches_entry_byte(self)) {
+            if (kind_matches_800BF817(self)) {
                 BLOCK(0x8012933C, 2);
                 CALL(resident_80077EBC(self), 0x80129344, 2);
             }
@@ -233,7 +233,7 @@ Answer run() {
             END_JUMP_WITH_WORD
         }
         BLOCK(0x801294A4, 4);
-        if (self->run_gate()) {
+        if (self->byte_01()) {
             BLOCK(0x801294B4, 2);
             CALL(resident_800517F8(self), 0x801294BC, 2);
         }
@@ -260,7 +260,7 @@ Answer driver() {
                 CALL(resident_8007A624(self), 0x801294CC);
             }
         } else {
-            RUN(0x801292A0, 0x80129314, follow_entry_byte());
+            RUN(0x801292A0, 0x80129314, run_flag_latch());
             RUN(0x80129318, 0x801294BC, run());
         }
         BLOCK(0x801294CC, 4);

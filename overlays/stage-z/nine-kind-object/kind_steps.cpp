@@ -20,7 +20,8 @@ Answer kind_step(int number) {
     }
 }
 
-/// The same after the position has been restored from the saved one, with the offsets while the entry byte matches.
+/// The same after the position has been restored from the saved one, with the offsets while the kind matches byte
+/// 0x800BF817.
 Answer restoring_kind_step() {
     constexpr Frame frame{24, 16, s0, ra};
 

@@ -8,36 +8,36 @@ namespace stage_z_nine_kind {
 using namespace kind_table_objects;
 
 struct NineKindObject : KindTableObject {
+    FIELD(u8, byte_28, 0x28)        // the flag byte: bit 0x80 set when set-up proceeds
     FIELD(s16, countdown_40, 0x40)  // the count-down of the sequence that sets +0x50 to 0xFC00
     FIELD(s16, countdown_42, 0x42)  // the count-down of the sequences that set +0x50 to 1024
-    FIELD(s16, flag_latch,
-          0x7C)                 // 1 once it has written 3 to the active byte: progress_800BF816 set, another entry byte
-    FIELD(u16, value_7E, 0x7E)  // cleared at set-up
-    FIELD(s16, saved_y, 0x8A)   // of the saved position, with saved_x and saved_z
+    FIELD(s16, flag_latch, 0x7C)    // 1 once the latch has written 3 to the active byte
+    FIELD(u16, value_7E, 0x7E)      // cleared at set-up
+    FIELD(s16, saved_y, 0x8A)       // of the saved position, with saved_x and saved_z
 };
 
 inline constexpr int set_up_a1 = 12;   // a1 of resident_80051B70 and resident_80051B04
 inline constexpr int value_50 = 1024;  // stored at +0x50, or its negation
 inline constexpr int countdown_start = 15;
 
-/// Nonzero while the entry byte is the object's kind byte.
-inline bool matches_entry_byte(Ptr<KindTableObject> object) { return entry_byte == object->kind_byte(); }
+/// Nonzero while byte 0x800BF817 equals the object's kind byte.
+inline bool kind_matches_800BF817(Ptr<KindTableObject> object) { return progress_800BF817 == object->kind_byte(); }
 
-/// The offsets from the saved position while progress_800BF816 is set and the entry byte matches.
-inline constexpr int matched_shift_x = -621, matched_shift_z = 916;
+/// The offsets from the saved position while progress_800BF816 is set and the kind matches byte 0x800BF817.
+inline constexpr int matched_offset_x = -621, matched_offset_z = 916;
 
-/// Restores the position from the saved one, with the offsets while the entry byte matches. Its top runs in the
-/// caller's block, which tests progress_800BF816; RUN(first, first + 0x38, ...), after which the caller's block at
+/// Restores the position from the saved one, with the offsets while the kind matches byte 0x800BF817. Its top runs in
+/// the caller's block, which tests progress_800BF816; RUN(first, first + 0x38, ...), after which the caller's block at
 /// first + 0x50 follows.
 inline Answer restore_position(Ref<NineKindObject> self) {
     SECTION(0x00) {
         if (progress_800BF816) {
             BLOCK(0x00, 5);
-            if (matches_entry_byte(self)) {
+            if (kind_matches_800BF817(self)) {
                 BLOCK(0x14, 9);
-                self->x() = self->saved_x() + matched_shift_x;
+                self->x() = self->saved_x() + matched_offset_x;
                 self->y() = self->saved_y();
-                self->z() = self->saved_z() + matched_shift_z;
+                self->z() = self->saved_z() + matched_offset_z;
                 return done();
             }
         }

@@ -23,7 +23,7 @@ constexpr Ref<MainActor> main{a0};
 /// The count is tested as signed: 0 runs out, 0x8000 does not.
 bool counted_down(Cell<s16> count) { return (count = s16(count - 1)) == -1; }
 
-void set_closing_bytes(int half_83A) {
+void write_progress_bytes(int half_83A) {
     progress_800BF80F = value_2;
     progress_800BF839 = value_3;
     progress_800BF83A = half_83A;
@@ -113,7 +113,7 @@ Answer kind_f5_sequence() {
                         BLOCK(0x80128868, 4);
                         if (self->byte_29()) goto closing_call;
                         BLOCK(0x80128878, 6);
-                        if (self->byte_5F() != (main->side() & 1)) goto closing_call;
+                        if (self->byte_5F() != (main->byte_147() & 1)) goto closing_call;
                         BLOCK(0x80128890, 3);
                         self->sub_state() = step_byte_0;
                         self->state() = starting;
@@ -127,7 +127,7 @@ Answer kind_f5_sequence() {
                 if (done_yet) {
                     BLOCK(0x801288C0, 10);
                     ++self->state();
-                    set_closing_bytes(half_83A_1281);
+                    write_progress_bytes(half_83A_1281);
                 }
             }
             END_JUMP_WITH_WORD
@@ -142,8 +142,8 @@ Answer kind_f5_sequence() {
     }
 }
 
-/// The kind of block F6: the same sequence without the step byte's steps; it starts at once at its waits when
-/// progress_800BF9C3 is nonzero, and its end writes 1284 to the half 0x800BF83A.
+/// The kind of block F6: the same sequence without the step byte's steps; its sub-state 0 goes to sub-state 3 when
+/// progress_800BF9C3 is nonzero, and its sub-state 3 writes 1284 to the half 0x800BF83A.
 Answer kind_f6_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CB8};
@@ -193,7 +193,7 @@ Answer kind_f6_sequence() {
             ++self->state();
             s1 = progress_page;  // kept over the call
             CALL(resident_80073260(self), 0x80128A24, 7);
-            set_closing_bytes(half_83A_1284);
+            write_progress_bytes(half_83A_1284);
         }
         CASE(0x80128A40, 2) {
             CALL(resident_80072E60(self), 0x80128A48);

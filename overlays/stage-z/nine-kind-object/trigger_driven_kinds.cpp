@@ -19,7 +19,7 @@ constexpr int state_57 = 57, state_56 = 56, main_sub_state_2 = 2;
 /// Values of the step byte +0x06, whose step 0 calls resident_8004ED94.
 enum StepByte : u8 { step_byte_0, step_byte_1 };
 
-bool byte_5F_matches(Ptr<MainActor> main) { return self->byte_5F() == (main->side() & 1); }
+bool byte_5F_matches(Ptr<MainActor> main) { return self->byte_5F() == (main->byte_147() & 1); }
 
 /// The kind of block F7: on the trigger it sets the main actor's state by bits 0x02 and 0x01 of its byte +0x174, then
 /// waits for resident_80073328 or for progress_800BF80E and runs the steps of its step byte, whose hand-back test moves
@@ -28,7 +28,7 @@ Answer kind_f7_routine() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Table<u32> cases{0x80109CD0};
     constexpr Ref<MainActor> main{s1};
-    constexpr Int state{v1}, step{v1}, value{v0}, over{v0};
+    constexpr Int state{v1}, step{v1}, value{v0}, answer{v0};
     constexpr Int bits_174{v1};  // read once for both of its tests
     enum : u8 { awaiting_trigger, sub_state_1, sub_state_2, sub_state_3, sub_state_4, sub_state_5, state_count };
 
@@ -38,7 +38,7 @@ Answer kind_f7_routine() {
         main = main_actor;
         if (progress_800BF816) {
             BLOCK(0x80128AA4, 5);
-            if (matches_entry_byte(self)) {
+            if (kind_matches_800BF817(self)) {
                 BLOCK(0x80128AB8, 3);
                 value = self->saved_z() - 256;
                 goto store_z;
@@ -91,7 +91,7 @@ Answer kind_f7_routine() {
         CASE(0x80128BC0, 2) {
         pass_through:
             CALL(resident_80073328(self), 0x80128BC8, 2);
-            if (over) {
+            if (answer) {
                 BLOCK(0x80128BD0, 2);
                 self->state() = awaiting_trigger;
             }
@@ -154,10 +154,10 @@ Answer kind_f9_routine() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Table<u32> cases{0x80109CE8};
     constexpr Ref<MainActor> main{a0};
-    constexpr Int state{v1}, step{v1}, over{v0};
+    constexpr Int state{v1}, step{v1}, answer{v0};
     enum : u8 { starting, counting_down, awaiting_72F14, awaiting_conditions, stepping, awaiting_72E60, finished };
-    constexpr int byte_871_8 = 8, byte_871_5 = 5, call_23 = 23, half_83A_283 = 283;
-    constexpr u16 bit_0x02 = 0x02;  // of area_bits
+    constexpr int byte_871_8 = 8, byte_871_5 = 5, value_23 = 23, half_83A_283 = 283;
+    constexpr u16 bit_0x02 = 0x02;  // of progress_800BFE56
 
     ROUTINE(0x80128CF0, 10) {
         frame.open();
@@ -191,7 +191,7 @@ Answer kind_f9_routine() {
         }
         CASE(0x80128DA4, 2) {
             CALL(resident_80072F14(self), 0x80128DAC, 2);
-            if (over) {
+            if (answer) {
                 BLOCK(0x80128DB4, 8);
                 self->flags() = ActorFlag::active;
                 ++self->state();
@@ -206,7 +206,7 @@ Answer kind_f9_routine() {
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128E04, 6);
             object_gate_byte = gate_value;
-            if (!(area_bits & bit_0x02)) {
+            if (!(progress_800BFE56 & bit_0x02)) {
                 BLOCK(0x80128E1C, 5);
                 ++self->state();
                 goto exit;
@@ -218,7 +218,7 @@ Answer kind_f9_routine() {
             BLOCK(0x80128E58, 6);
             self->state() = awaiting_72E60;
             self->flags() = ActorFlag::dealt_with;  // in the call's delay slot
-            CALL(resident_80074590(call_23, 0, 15), 0x80128E70, 2);
+            CALL(resident_80074590(value_23, 0, 15), 0x80128E70, 2);
         }
         CASE(0x80128E78, 4) {
             step = self->sub_state();
@@ -245,7 +245,7 @@ Answer kind_f9_routine() {
         }
         CASE(0x80128F0C, 2) {
             CALL(resident_80072E60(self), 0x80128F14, 2);
-            if (over) {
+            if (answer) {
                 BLOCK(0x80128F1C, 12);
                 ++self->state();
                 scratch_1F800236 = 1;

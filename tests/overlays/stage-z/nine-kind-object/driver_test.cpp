@@ -1,4 +1,4 @@
-// The nine-kind object's driver: set-up from the kind's tables, the entry byte latch and the kind's work of each frame.
+// The nine-kind object's driver: set-up from the kind's tables, the flag latch and the kind's work of each frame.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, run_steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817);
 
 const Values set_up_cases{mem.u32(0x80109D00),
                           {0x80129188, 0x8012919C, 0x80129200, 0x80129214, 0x80129230, 0x80129258, 0x80129268}};
@@ -66,7 +66,7 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
           {.name = "unknown case", .given = {mem.u32(0x80109D00 + 16), 0x8013F000}, .exit = 0x8013F000}});
 }
 
-TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndEntryBytes) {
+TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndByte800BF817) {
     const Scene scene{
         "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), linked}, {linked.u32(0x40), 5}}};
     play(scene, {{"kind 0 clears its linked record",
@@ -74,12 +74,15 @@ TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndEntryBytes) {
                   {},
                   {resident_80051B70},
                   {{object.u8(0xBF), 0}, {object.u8(8), 0}, {linked.u32(0x40), 0}}},
-                 {"kind 1 at entry byte 2",
-                  {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 2}},
+                 {"kind 1 with byte 0x800BF817 at 2",
+                  {{kind, 1}, {progress_800BF816, 1}, {byte_817, 2}},
                   {},
                   {resident_80051B70, {resident_80072EFC, object}},
                   {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
-                 {"kind 1 elsewhere", {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 3}}, {}, {resident_80051B70}},
+                 {"kind 1 with byte 0x800BF817 at 3",
+                  {{kind, 1}, {progress_800BF816, 1}, {byte_817, 3}},
+                  {},
+                  {resident_80051B70}},
                  {"kind 3",
                   {kind, 3},
                   {},
@@ -92,14 +95,18 @@ TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndEntryBytes) {
                  {"kind 6", {kind, 6}, {}, {resident_80051B70}, {{linked.u32(0x40), 5}}}});
 }
 
-TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {
+TEST(NineKindObject, CallsNeitherResidentRoutineWhileTheKindDiffersFromByte800BF817) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{resident_80073328, object}, {resident_800735F4, object, 92}};
     play(scene,
          {{"byte 0x800BF816 clear", {}, {}, {{resident_8007778C, object}, plain_run}, only({object.u8(0x29), 0})},
-          {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
-          {"its entry byte",
-           {{progress_800BF816, 1}, {entry_byte, 0}, {object.u8(1), 1}},
+          {"kind differs from byte 0x800BF817",
+           {{progress_800BF816, 1}, {byte_817, 4}},
+           {},
+           plain_run,
+           {{active, 3}, {latch, 1}}},
+          {"kind matches byte 0x800BF817",
+           {{progress_800BF816, 1}, {byte_817, 0}, {object.u8(1), 1}},
            {},
            {{resident_80077EBC, object}, plain_run, {resident_800517F8, object}},
            {{latch, 0}}},
@@ -128,8 +135,8 @@ TEST(NineKindObject, KindsRunTheirWork) {
            {},
            {resident_8007778C, {resident_80073328, object}, {resident_800735F4, object, 88}},
            {{x, 1000}, {y, 50}, {z, 2000}}},
-          {"kind 2 at its entry byte",
-           {{kind, 2}, {progress_800BF816, 1}, {entry_byte, 2}},
+          {"kind 2 matching byte 0x800BF817",
+           {{kind, 2}, {progress_800BF816, 1}, {byte_817, 2}},
            {},
            {resident_80077EBC, resident_80073328, {resident_800735F4, object, 88}},
            {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},
