@@ -13,12 +13,12 @@ enum Mark : u8 { in_range = 1, close_by = 2 };  // the object's contact mark
 
 // The requests' codes and the bytes for progress_800BF840, by the handlers that post them.
 constexpr int kind_8_code = 5120, plain_byte = 75, first_list_code = 16384, first_list_byte = 76;
-constexpr int radial_code = 4608, mode_code = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
+constexpr int code_4608 = 4608, code_6144 = 6144, low_kind_code = 0x4400, other_kind_code = 0x4800,
               push_first_byte = 77;
 constexpr int low_code_kind = 14, gated_kind = 15, turned_kind = 76, handed_on_kind = 11;
 constexpr int code_61_without_byte = 128;             // then the request of push_out_then_post comes without its byte
-constexpr int turned_low = 1536, turned_span = 1024;  // a heading of 1536 to 2560, against the object's face
-constexpr int refusing_state = 2;                     // the plain radial handlers post nothing in it
+constexpr int turned_low = 1536, turned_span = 1024;  // kind 76: a heading of 1536 to 2560
+constexpr int state_2 = 2;                            // the plain radial handlers post nothing in it
 
 constexpr Routine meet_kind_11{0x8010A660};
 
@@ -232,10 +232,11 @@ Answer push_out_then_post() {
     }
 }
 
-/// An object for which a request is posted while one of the main actor's modes is on, then pushes it out.
-Answer post_in_mode_then_push_out() {
+/// An object for which a request is posted while any of bits 0x7C00 of the main actor's +0x17E is set, then pushes it
+/// out.
+Answer post_on_bits_then_push_out() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr u16 posting_modes = 0x7C00;
+    constexpr u16 bits_0x7C00 = 0x7C00;
 
     ROUTINE(0x8010BC9C, 10) {
         frame.open();
@@ -244,12 +245,12 @@ Answer post_in_mode_then_push_out() {
         if (v0 == 0) goto finish;
         BLOCK(0x8010BCCC, 6);
         angle = angle_to_contact();
-        IF ((u16(main->flag_bits()) & posting_modes) != 0, AND(0x8010BCE4, 4, !progress_800BF809),
+        IF ((u16(main->flag_bits()) & bits_0x7C00) != 0, AND(0x8010BCE4, 4, !progress_800BF809),
             AND(0x8010BCF4, 4, !object_gate_byte), AND(0x8010BD04, 5, !(object->flags() & no_request))) {
             RUN(0x8010BD18, 0x8010BD34, facing_test(angle, main, wide_facing));
             if (!passed()) goto push;
             BLOCK(0x8010BD40, 8);
-            post_interaction_request(object, mode_code, plain_byte);
+            post_interaction_request(object, code_6144, plain_byte);
         }
     push:
         RUN(0x8010BD60, 0x8010BDB8, push_out_when_touching<6>(14));
@@ -282,7 +283,7 @@ Answer post_on_touch() {
         BLOCK(0x8010BE78, 5);
         if (object->flags() & no_request) goto finish;
         BLOCK(0x8010BE8C, 4);
-        if (actor->state() == refusing_state) goto finish;
+        if (actor->state() == state_2) goto finish;
         RUN(0x8010BE9C, 0x8010BEB8, facing_test(facing_angle, actor, narrow_facing));
         if (!passed()) goto finish;
         BLOCK(0x8010BEC8, 4);
@@ -291,7 +292,7 @@ Answer post_on_touch() {
             if (actor->parent() != object) goto finish;
         }
         BLOCK(0x8010BEE8, 6);
-        post_interaction_request(object, radial_code, plain_byte);
+        post_interaction_request(object, code_4608, plain_byte);
     finish:
         JOIN(0x8010BF00, 5);
         return frame.ret();
@@ -319,7 +320,7 @@ Answer post_then_push_out() {
         BLOCK(0x8010BF90, 4);
         if (progress_800BF873) goto push;
         BLOCK(0x8010BFA0, 4);
-        if (main->state() == refusing_state) goto push;
+        if (main->state() == state_2) goto push;
         RUN(0x8010BFB0, 0x8010BFCC, facing_test(angle, main, narrow_facing));
         if (!passed()) goto push;
         BLOCK(0x8010BFD8, 4);
@@ -328,7 +329,7 @@ Answer post_then_push_out() {
             if (main->parent() != object) goto push;
         }
         BLOCK(0x8010BFF8, 8);
-        post_interaction_request(object, radial_code, plain_byte);
+        post_interaction_request(object, code_4608, plain_byte);
     push:
         RUN(0x8010C018, 0x8010C068, push_out_when_touching<4>(14));
     finish:
@@ -345,6 +346,6 @@ BODY(stage_g, func_80110370, stage_f_contacts::meet_kind_8());
 BODY(stage_f, func_8010A660, stage_f_contacts::meet_kind_11_body());
 BODY(stage_f, func_8010C1C8, stage_f_contacts::meet_byte_0C_9());
 BODY(stage_f, func_8010B944, stage_f_contacts::push_out_then_post());
-BODY(stage_f, func_8010BC9C, stage_f_contacts::post_in_mode_then_push_out());
+BODY(stage_f, func_8010BC9C, stage_f_contacts::post_on_bits_then_push_out());
 BODY(stage_f, func_8010BE08, stage_f_contacts::post_on_touch());
 BODY(stage_f, func_8010BF14, stage_f_contacts::post_then_push_out());

@@ -22,7 +22,7 @@ constexpr int first_tabled_kind = 9, tabled_kinds = 95;
 constexpr Routine meet_byte_0C_9{0x8010C1C8}, meet_kind_8{0x8010BAD0};
 constexpr Routine push_out_then_post{0x8010B944}, push_apart{0x8010C0B8}, meet_solid_box{0x8010AFFC},
     post_on_touch{0x8010BE08}, post_then_push_out{0x8010BF14}, meet_wall_or_top{0x8010A8F0},
-    post_in_mode_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
+    post_on_bits_then_push_out{0x8010BC9C}, meet_platform{0x8010ABE4};
 
 /// The main actor against the first list: records whose +0x0C is 9, kind 8, and kind 84, which only pushes it out.
 Answer meet_first_list() {
@@ -145,7 +145,7 @@ Answer meet_second_list() {
                 CALL(test_contact(actor, object), 0x8010C8F0);
             pushed:
                 BLOCK(0x8010C8F0, 3);
-                CALL(post_in_mode_then_push_out(actor, object), 0x8010C8FC, 2);
+                CALL(post_on_bits_then_push_out(actor, object), 0x8010C8FC, 2);
                 goto next;
             }
             CASE(0x8010C904, 3) {

@@ -227,22 +227,25 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
          });
 }
 
-TEST(PostInMode, PostedOnlyInTheModes) {
-    play(
-        {"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{flag_bits, 0x400}}, halves},
-        {
-            {"mode bit 0x400", {}, {}, {{resident_8002300C, actor, object, 230}, etc}, only(posted(6144, 75) + pushed)},
-            {"no mode bit", {flag_bits, 0}, {}, {etc}, only(pushed)},
-            {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
-            {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
-            {"a quarter turn away", {heading, 1024}, {}, {etc}, posted(6144, 75)},
-            {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
-            {"one unit beyond touching",
-             {},
-             {resident_8002300C, touching_at(51)},
-             {resident_8002300C},
-             only(posted(6144, 75))},
-        });
+TEST(PostOnBits, PostedOnlyWithBits0x7C00) {
+    play({"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{flag_bits, 0x400}}, halves},
+         {
+             {"bit 0x400 of +0x17E",
+              {},
+              {},
+              {{resident_8002300C, actor, object, 230}, etc},
+              only(posted(6144, 75) + pushed)},
+             {"none of bits 0x7C00", {flag_bits, 0}, {}, {etc}, only(pushed)},
+             {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
+             {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
+             {"a quarter turn away", {heading, 1024}, {}, {etc}, posted(6144, 75)},
+             {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
+             {"one unit beyond touching",
+              {},
+              {resident_8002300C, touching_at(51)},
+              {resident_8002300C},
+              only(posted(6144, 75))},
+         });
 }
 
 TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {

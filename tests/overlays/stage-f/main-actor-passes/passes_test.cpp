@@ -7,7 +7,7 @@ constexpr Record actor{0x800E7E80};
 constexpr Address meet_first_list = 0x8010C584, meet_second_list = 0x8010C6F4, find_touched_record = 0x8010C3C4,
                   resident_8002300C = 0x8002300C;
 constexpr Address meet_byte_0C_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
-                  resident_8001F830 = 0x8001F830, post_in_mode_then_push_out = 0x8010BC9C, meet_platform = 0x8010ABE4,
+                  resident_8001F830 = 0x8001F830, post_on_bits_then_push_out = 0x8010BC9C, meet_platform = 0x8010ABE4,
                   push_apart = 0x8010C0B8;
 constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
@@ -109,19 +109,19 @@ TEST(SecondList, TheInlineBlockMarksTheObjectWithinItsRadiusAndHeightWindow) {
              {"at the radius plus 200",
               {},
               {},
-              {math::isqrt, {resident_8001F830, actor, first}, {post_in_mode_then_push_out, actor, first}},
+              {math::isqrt, {resident_8001F830, actor, first}, {post_on_bits_then_push_out, actor, first}},
               {first.u8(0x29), 1}},
-             {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, post_in_mode_then_push_out}, {first.u8(0x29), 0}},
+             {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, post_on_bits_then_push_out}, {first.u8(0x29), 0}},
              {"object y 320: in the window",
               {first.s16(0x32), 320},
               {},
-              {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
-             {"321: outside it", {first.s16(0x32), 321}, {}, {math::isqrt, post_in_mode_then_push_out}},
+              {math::isqrt, resident_8001F830, post_on_bits_then_push_out}},
+             {"321: outside it", {first.s16(0x32), 321}, {}, {math::isqrt, post_on_bits_then_push_out}},
              {"-100: in the window",
               {first.s16(0x32), -100},
               {},
-              {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
-             {"-101: outside it", {first.s16(0x32), -101}, {}, {math::isqrt, post_in_mode_then_push_out}},
+              {math::isqrt, resident_8001F830, post_on_bits_then_push_out}},
+             {"-101: outside it", {first.s16(0x32), -101}, {}, {math::isqrt, post_on_bits_then_push_out}},
          });
 }
 
