@@ -1,6 +1,6 @@
 // One step of an actor that follows its parent while its linked record is of category 4 and kind 0x16: it is placed
-// beside the parent by its heading, with a plain height offset while a bit of action_bits falls inside the widened mask
-// and with a second offset otherwise, until resident_8005444C reports bit 0 and the link ends.
+// beside the parent by its heading, with a plain height offset while +0x169 is 0 and action_bits shares a bit with
+// (0x1F800172 | 0x50), and with a second offset otherwise, until resident_8005444C reports bit 0 and the link ends.
 #include "game/game.h"
 #include "overlays/stage-e/attached-actors/attached.h"
 

@@ -12,11 +12,11 @@
 
 namespace stage_e_contacts {
 
-/// An object whose contact point lies off the record that its fourth part word names.
+/// An object whose reference point is the position of the record at its +0xCC, shifted by these offsets.
 struct PointObject : Actor {
-    FIELD(s16, point_x, 0x60)  // from that record's position
-    FIELD(s16, point_y, 0x62)
-    FIELD(s16, point_z, 0x64)
+    FIELD(s16, offset_x, 0x60)
+    FIELD(s16, offset_y, 0x62)
+    FIELD(s16, offset_z, 0x64)
 };
 
 /// The main actor's mode state byte (+0), from which the handlers do nothing.

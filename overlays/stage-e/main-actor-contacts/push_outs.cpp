@@ -1,6 +1,6 @@
 // Three handlers that push the main actor out of an object's reach and report the contact, each with its own gates:
 // one by the object's variant and a table of directions, one that passes a contact of byte_5E 0 on instead, and one
-// that turns the main actor when the object's byte_5E is set.
+// that writes the main actor's +0x5F and +0x60 from resident_turn_direction when the object's byte_5E is set.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
 
 namespace stage_e_contacts {
@@ -115,7 +115,7 @@ Answer push_out_or_pass_on() {
 }
 
 /// Pushes the main actor out of any object that it meets; byte_5E 0 reports the contact, another may call
-/// resident_8001FDB4 on the object or turn the main actor.
+/// resident_8001FDB4 on the object or write the main actor's +0x5F and +0x60 from resident_turn_direction.
 Answer push_out_and_turn() {
     constexpr Frame frame{0x28, 0x10, s1, s2, ra, s3, s0};
     constexpr Ref<MainActor> actor{s1};

@@ -9,7 +9,7 @@ namespace {
 constexpr Routine test_linked_point{0x8010CF68};
 constexpr u8 resident_tested = 0x80;  // in the object's variant: resident_8001F830 decides
 constexpr int point_ring = 0x96;      // added to the main actor's reach around the point
-constexpr int first_side_result = 2;  // the point test's results below this are handled apart from 2 and 3
+constexpr int result_2 = 2;           // the point test's results below this are handled apart from 2 and 3
 constexpr int passed_a3 = 2;
 
 constexpr Int answer{v0}, test_result{a2};
@@ -19,11 +19,11 @@ constexpr Int push_z{v1};  // the sine's share, taken before the point is read a
 s32 ring_reach(Ptr<MainActor> actor) { return actor->reach() + point_ring; }
 s32 point_x(Ptr<PointObject> object) {
     const u16 x = object->part(3)->x();
-    return x + u16(object->point_x());
+    return x + u16(object->offset_x());
 }
 s32 point_z(Ptr<PointObject> object) {
     const u16 z = object->part(3)->z();
-    return z + u16(object->point_z());
+    return z + u16(object->offset_z());
 }
 
 Answer meet_reference_point() {
@@ -66,7 +66,7 @@ Answer meet_reference_point() {
     met_point:
         BLOCK(0x8010D2DC, 2);
         test_result = answer;
-        if (test_result >= first_side_result) goto pushed_from_point;
+        if (test_result >= result_2) goto pushed_from_point;
         BLOCK(0x8010D2E4, 4);
         if (object->byte_5E() != 1) goto push_from_point;
         BLOCK(0x8010D2F4, 4);

@@ -1,5 +1,5 @@
 // The vertical contact handler of the main actor contact pass. On its widened path the listed record's extents are
-// widened for the test, and a contact damps the main actor's speed, lowers its +0x4A within bounds (or its y,
+// widened for the test, and a contact damps the main actor's +0x44, lowers its +0x4A within bounds (or its y,
 // while scratch_1F800094 is set) and may make the state step. Records of one variant take the short path, which
 // only moves the main actor's y by a sixteenth of the overlap.
 #include "overlays/stage-e/main-actor-contacts/contacts.h"
@@ -11,8 +11,8 @@ constexpr u8 short_path_variant = 8;
 constexpr u16 wider_margin_bit = 0x0040;  // in MainActor::half_17E: the extents are widened by the larger margin
 constexpr int margin = 200, wide_margin = 400;
 constexpr int overlap_lead = 0x12C;
-constexpr s16 highest_4A = 0x280, lowest_4A = -0x3E00, lowest_deep_4A = -0x2800;
-constexpr s16 deep_overlap = 0x1F4;
+constexpr s16 highest_4A = 0x280, lowest_4A = -0x3E00, lowest_4A_from_500 = -0x2800;
+constexpr s16 overlap_500 = 0x1F4;
 constexpr int call_code = 0x25;
 // The values of +0x46 that lead to the state step, and the state it asks for.
 constexpr int first_step_value = 0x13, step_values = 3;
@@ -22,8 +22,8 @@ constexpr u8 plain_contact_flag = 1, flag_in_place_of_step = 4;  // what contact
 
 constexpr Int answer{v0}, overlap{s2}, lowered{v0}, byte_46{v0}, widened_height{v0};
 
-/// Damps the main actor's speed by a quarter, rounding toward minus infinity.
-void damp_speed(Ptr<MainActor> actor) {
+/// Damps the main actor's +0x44 by a quarter, rounding toward minus infinity.
+void damp_44(Ptr<MainActor> actor) {
     const u16 v = actor->speed();
     actor->speed() = v - (s16(v) >> 2);
 }
@@ -32,7 +32,7 @@ Answer vertical_contact() {
     constexpr Frame frame{0x28, 0x10, s0, s2, ra, s4, s3, s1};
     constexpr Ref<MainActor> actor{s0};
     constexpr Ref<Actor> object{s1};
-    constexpr Int saved_top{s3}, saved_height{s4};
+    constexpr Int saved_84{s3}, saved_86{s4};
 
     ROUTINE(0x8010D90C, 14) {
         frame.open();
@@ -48,7 +48,7 @@ Answer vertical_contact() {
             BLOCK(0x8010D974, 4);
             if (scratch_1F800094 != 0) goto finish;
             BLOCK(0x8010D984, 23);
-            damp_speed(actor);
+            damp_44(actor);
             actor->fine_y() += (s32(u16(actor->height()) - u16(actor->vertical_offset()) + u16(object->height())
                                     - u16(object->vertical_offset()) + u16(object->y()) - u16(actor->y()))
                                 << 16)
@@ -58,17 +58,17 @@ Answer vertical_contact() {
         }
 
         BLOCK(0x8010D9E0, 5);  // the extents widened for the test, and given back after it
-        saved_top = u16(object->vertical_offset()), saved_height = u16(object->height());
+        saved_84 = u16(object->vertical_offset()), saved_86 = u16(object->height());
         if (actor->byte_78() == 0) {
             BLOCK(0x8010D9F4, 5);
             if (actor->half_17E() & wider_margin_bit) {
                 BLOCK(0x8010DA08, 4);
-                object->vertical_offset() = saved_top + wide_margin;
-                widened_height = saved_height + wide_margin;
+                object->vertical_offset() = saved_84 + wide_margin;
+                widened_height = saved_86 + wide_margin;
                 goto store_height;
             }
             BLOCK(0x8010DA18, 4);
-            object->vertical_offset() = saved_top + margin;
+            object->vertical_offset() = saved_84 + margin;
             widened_height = u16(object->height()) + margin;
         store_height:
             JOIN(0x8010DA28, 2);
@@ -97,7 +97,7 @@ Answer vertical_contact() {
         CALL(resident_80074590(call_code, 0, 0), 0x8010DAAC, 1);
     damp:
         JOIN(0x8010DAB0, 7);
-        damp_speed(actor);
+        damp_44(actor);
         if (scratch_1F800094 != 0) {
             BLOCK(0x8010DACC, 8);
             actor->half_50() = 0;
@@ -114,7 +114,7 @@ Answer vertical_contact() {
             goto bound;
         }
         BLOCK(0x8010DB18, 4);
-        if (s16(overlap) < deep_overlap) {
+        if (s16(overlap) < overlap_500) {
             BLOCK(0x8010DB28, 2);
             if (!(s16(lowered) < lowest_4A)) goto bounded;
             BLOCK(0x8010DB30, 2);
@@ -122,8 +122,8 @@ Answer vertical_contact() {
             goto bound;
         }
         BLOCK(0x8010DB38, 3);
-        if (!(s16(lowered) < lowest_deep_4A)) goto bounded;
-        lowered = lowest_deep_4A;
+        if (!(s16(lowered) < lowest_4A_from_500)) goto bounded;
+        lowered = lowest_4A_from_500;
     bound:
         BLOCK(0x8010DB44, 1);
         actor->half_4A() = lowered;
@@ -152,9 +152,9 @@ Answer vertical_contact() {
         contact_flag_byte = flag_in_place_of_step;
     give_back:
         JOIN(0x8010DBC4, 1);
-        object->vertical_offset() = saved_top;
+        object->vertical_offset() = saved_84;
         JOIN(0x8010DBC8, 1);
-        object->height() = saved_height;
+        object->height() = saved_86;
     finish:
         JOIN(0x8010DBCC, 8);
         return frame.ret();

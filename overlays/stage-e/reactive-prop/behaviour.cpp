@@ -97,7 +97,7 @@ Answer prop_behaviour_body() {
             BLOCK(0x8012BE08, 7);
             self->flags() = ActorFlag::active;
             self->byte_29() = 0;
-            self->trigger_flag() = 0;
+            self->byte_2B() = 0;
             ++self->main_state();
             goto leave;
         }
@@ -117,44 +117,44 @@ Answer prop_behaviour_body() {
         call_800517F8:
             BLOCK(0x8012BF34, 2);
             CALL(resident_800517F8(self), 0x8012BF3C, 2);
-            self->trigger_flag() = 0;
+            self->byte_2B() = 0;
             goto leave;
         }
         WHEN(acting) {
             BLOCK(0x8012BF44, 2);
             CALL(resident_8007778C(self), 0x8012BF4C, 4);
-            if (u32(variant = self->variant()) >= variant_count) goto clear_trigger_flag;
+            if (u32(variant = self->variant()) >= variant_count) goto clear_byte_2B;
             BLOCK(0x8012BF5C, 5);
             JUMP(action_cases[variant])
             CASE(0x8012BF7C, 2) {
                 CALL(variant_0_pulse(self), 0x8012BF84, 2);
-                self->trigger_flag() = 0;
+                self->byte_2B() = 0;
                 goto leave;
             }
             CASE(0x8012BF8C, 4) {
                 RUN(0x8012BF9C, 0x8012C078, variant_1_collapse(self));
                 BLOCK(0x8012C080, 2);
-                self->trigger_flag() = 0;
+                self->byte_2B() = 0;
                 goto leave;
             }
             CASE(0x8012C088, 4) {
                 RUN(0x8012C098, 0x8012C130, run_event_action(self));
-                goto clear_trigger_flag;
+                goto clear_byte_2B;
                 BLOCK(0x8012C148, 3);
                 self->main_state() = ending;
-                goto clear_trigger_flag;
+                goto clear_byte_2B;
             }
             CASE(0x8012C154, 2) {
                 CALL(variant_3_collapse(self), 0x8012C15C, 2);
-                goto clear_trigger_flag;
+                goto clear_byte_2B;
             }
             CASE(0x8012C164, 2) {
                 CALL(variant_4_pulse(self), 0x8012C16C);
             }
             END_JUMP
-        clear_trigger_flag:
+        clear_byte_2B:
             BLOCK(0x8012C16C, 2);
-            self->trigger_flag() = 0;
+            self->byte_2B() = 0;
             goto leave;
         }
         WHEN(ending) {

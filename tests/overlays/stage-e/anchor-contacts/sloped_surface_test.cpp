@@ -39,7 +39,7 @@ TEST(SlopedSurface, AFloor) {
               {},
               {resident_cos, resident_sin},
               {y, 0xFE0}},
-             {"too high above it", {y, 0xFC0}, {}, {resident_cos, resident_sin}, {y, 0xFC0}},
+             {"too far on the smaller-y side", {y, 0xFC0}, {}, {resident_cos, resident_sin}, {y, 0xFC0}},
              {"with 0x1F800094 set, beyond the point, it is set on the end",
               {{y, 0xFF8}, {x, 0x1010}, {scratch_1F800094, 1}},
               {},

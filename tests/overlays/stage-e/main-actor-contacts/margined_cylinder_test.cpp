@@ -25,7 +25,7 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
               {},
               {etc, {resident_atan2, 0, 0x30}, resident_cos, resident_sin, {resident_turn_direction, 0x10, 0x345, 1}},
               {{x, 0x10}, {turn_code, 3}, {fine_y, 0x1000000}}},
-             {"mode bit 0x04: it only turns",
+             {"mode bit 0x04: only the turn code",
               {{point.s16(0x2C), -0x30}, {actor.u8(0), 4}},
               {},
               {etc, resident_atan2, resident_turn_direction},

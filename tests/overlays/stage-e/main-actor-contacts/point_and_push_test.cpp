@@ -74,7 +74,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
               {resident_8001F830, 1},
               {resident_8001F830, resident_80058304},
               {direction, 0}},
-             {"status stops contacts", {actor.u16(0x17E), 0x200}, {}, {}},
+             {"bit 0x0200 of +0x17E stops it", {actor.u16(0x17E), 0x200}, {}, {}},
              {"mode bit 0x04 set", {actor.u8(0), 4}, {}, {}},
          });
 }
@@ -95,7 +95,7 @@ TEST(PushOuts, ByTable) {
               {},
               {resident_80022F04, resident_80058304},
               {direction, 0}},
-             {"the facing",
+             {"the direction byte from +0x140",
               {object.u8(3), 1},
               {},
               {resident_80022F04, {resident_80022D08, actor, object, 1, 0}},
@@ -105,7 +105,7 @@ TEST(PushOuts, ByTable) {
               {},
               {resident_80022F04, resident_80022D08},
               {direction, 0x23}},
-             {"the facing turned half round",
+             {"the direction byte from +0x140 plus half a turn",
               {{object.u8(3), 1}, {object.u8(0x5E), 2}},
               {},
               {resident_80022F04, resident_80022D08},
@@ -117,7 +117,7 @@ TEST(PushOuts, ByTable) {
               {direction, 0}},
              {"0x800BFAD6 set, before any call", {{object.u8(3), 1}, {byte_800BFAD6, 1}}, {}, {resident_80022F04}},
              {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}},
-             {"status stops contacts", {actor.u16(0x17E), 0x200}, {}, {}},
+             {"bit 0x0200 of +0x17E stops it", {actor.u16(0x17E), 0x200}, {}, {}},
          });
 }
 
@@ -143,7 +143,7 @@ TEST(PushOuts, OrPassOn) {
               {},
               {resident_8001F40C, resident_cos, resident_sin, resident_80058304},
               {{x, 0x440}, {direction, 0}}},
-             {"status stops contacts", {actor.u16(0x17E), 0x200}, {}, {resident_8001F40C}},
+             {"bit 0x0200 of +0x17E stops it", {actor.u16(0x17E), 0x200}, {}, {resident_8001F40C}},
              {"selector 0 is passed on, and a first byte of 2 becomes 6",
               {{object.u8(0x5E), 0}, {object.u8(0), 2}, {actor.u16(0x17E), 0x200}, {byte_800BFAD6, 1}},
               {resident_8001F40C, 3},
@@ -154,7 +154,7 @@ TEST(PushOuts, OrPassOn) {
               {},
               {resident_8001F40C, resident_8001FF7C},
               {object.u8(0), 3}},
-             {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
+             {"a negative test result", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
          });
 }
 
@@ -179,17 +179,17 @@ TEST(PushOuts, AndTurn) {
               {},
               {resident_8001F40C, resident_80022D08},
               {x, 0}},
-             {"a hold on the object",
+             {"A +0x144 at 1 and r below 2 calls resident_8001FDB4",
               {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
               {resident_8001F40C, 1},
               {resident_8001F40C, resident_cos, resident_sin, {resident_8001FDB4, object, 2, 3, 0x1E}},
               {actor.u8(0x60), 0}},
-             {"an even test result turns the main actor away",
+             {"an even test result writes +0x60 and +0x5F",
               {object.u8(0x5E), 1},
               {{resident_8001F40C, 2}, {resident_turn_direction, 1}},
               {resident_8001F40C, resident_cos, resident_sin, {resident_turn_direction, 0x1230, 0x345, 1}},
               {{actor.u8(0x60), 1}, {actor.u8(0x5F), 3}}},
-             {"so does 2 when holding",
+             {"so does 2 with A +0x144 at 1",
               {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
               {resident_8001F40C, 2},
               {resident_8001F40C, resident_cos, resident_sin, resident_turn_direction},
@@ -199,7 +199,7 @@ TEST(PushOuts, AndTurn) {
               {resident_8001F40C, 3},
               {resident_8001F40C, resident_cos, resident_sin},
               {{x, 0x440}, {actor.u8(0x60), 0}}},
-             {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
+             {"a negative test result", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
          });
 }
 

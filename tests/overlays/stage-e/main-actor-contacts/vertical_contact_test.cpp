@@ -25,7 +25,7 @@ TEST(VerticalContact, WidenedForTheTest) {
               // the overlap takes the object's height before the main actor's
               .accesses = {etc, store(request_allowed, 0), load(actor.u16(0x84)), load(object.u16(0x84)),
                            load(object.u16(0x32)), load(actor.u16(0x32)), load(flag_word), etc}},
-             {"the wide margin",
+             {"the widening of 400",
               {actor.u16(0x17E), 0x40},
               {},
               {{resident_80022F04, with({object.s16(0x84), {0x1B0, 0x1D0}})},
@@ -39,24 +39,24 @@ TEST(VerticalContact, WidenedForTheTest) {
               restored},
              {"the upper bound", {half_4A, 0x700}, {}, {etc}, {half_4A, 0x280}},
              {"just within it", {half_4A, 0x6E8}, {}, {etc}, {half_4A, 0x280}},
-             {"a shallow overlap has the lower bound",
+             {"h below 500: the bound -0x3E00",
               {{object.s16(0x32), 0x50}, {half_4A, -0x3C00}},
               {},
               {etc},
               {half_4A, -0x3E00}},
-             {"a deep one the higher", {half_4A, -0x2500}, {}, {etc}, {half_4A, -0x2800}},
-             {"a flag word in place of 1, and no call",
+             {"h of 500 or more: the bound -0x2800", {half_4A, -0x2500}, {}, {etc}, {half_4A, -0x2800}},
+             {"word 0x1F800090 in place of 1, and no call",
               {flag_word, 0x105},
               {},
               {resident_80022F04, resident_object_change_state},
               {flag_byte, 5}},
-             {"a flag word and +0x145 at 1: 4 in place of the state step",
+             {"word 0x1F800090 and +0x145 at 1: 4 in place of the state step",
               {{flag_word, 0x105}, {actor.u8(0x145), 1}},
               {},
               {resident_80022F04},
               {flag_byte, 4}},
              {"values of +0x46 without the state step", {byte_46, 0x16}, {}, {resident_80022F04, resident_80074590}},
-             {"the alternative placement moves y instead",
+             {"word 0x1F800094 set: y moves instead",
               {{scratch_1F800094, 1}, {fine_y, 0x8000}, {half_4A, 9}, {actor.s16(0x50), 9}},
               {},
               {resident_80022F04, resident_80074590},
@@ -72,24 +72,21 @@ TEST(VerticalContact, WidenedForTheTest) {
 }
 
 TEST(VerticalContact, OneVariantTakesTheShortPath) {
-    play({"stage-e-01",
-          vertical_contact,
-          {actor, object},
-          {spans, {object.u8(3), 8}, {object.s16(0x32), 0x10}},
-          {resident_80022F04, 1}},
-         {
-             {"a sixteenth of the overlap",
-              {},
-              {},
-              {{resident_80022F04, actor, object}},
-              {{fine_y, 0x50000}, {speed, 6}, {request_allowed, 0}, {object.s16(0x84), 0x20}}},
-             {"not with the alternative placement",
-              {scratch_1F800094, 1},
-              {},
-              {resident_80022F04},
-              {{fine_y, 0}, {speed, 8}}},
-             {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {fine_y, 0}},
-         });
+    play(
+        {"stage-e-01",
+         vertical_contact,
+         {actor, object},
+         {spans, {object.u8(3), 8}, {object.s16(0x32), 0x10}},
+         {resident_80022F04, 1}},
+        {
+            {"a sixteenth of the overlap",
+             {},
+             {},
+             {{resident_80022F04, actor, object}},
+             {{fine_y, 0x50000}, {speed, 6}, {request_allowed, 0}, {object.s16(0x84), 0x20}}},
+            {"not with word 0x1F800094 set", {scratch_1F800094, 1}, {}, {resident_80022F04}, {{fine_y, 0}, {speed, 8}}},
+            {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {fine_y, 0}},
+        });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), part = record(1), first = record(2), second = record(3), child = record(4);
+constexpr Record self = record(0), part = record(1), first = record(2), second = record(3), new_record = record(4);
 constexpr Address prop_behaviour = 0x8012BBA4, spawn_variant_2_prop = 0x8012C2B4, variant_2_idle_step = 0x8012C304;
 constexpr Address variant_0_pulse = 0x8012B6CC, variant_3_collapse = 0x8012B86C, variant_4_pulse = 0x8012BA60;
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
@@ -15,7 +15,7 @@ constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x8
 constexpr Address spawn_kind_26_chain = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
-constexpr Place trigger_flag = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
+constexpr Place byte_2B = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
 constexpr Place byte_871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873), progress_9FA = mem.u8(0x800BF9FA);
 constexpr Place scratch_27A = mem.u8(0x1F80027A), gate = mem.u8(0x1F800137);
 
@@ -27,9 +27,9 @@ const Values cases = {{mem.u32(0x80109D70), {0x8012BC28, 0x8012BC64, 0x8012BC98,
 const Values records_D0_DC = {{mem.u32(0x800E7E80 + 0xD0), first}, {mem.u32(0x800E7E80 + 0xDC), second}};
 
 TEST(ReactiveProp, SetsUpEachVariant) {
-    const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {trigger_flag, 0}, {state, 1}};
+    const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {byte_2B, 0}, {state, 1}};
     play(
-        {"stage-e-20", prop_behaviour, {self}, cases + Values{{self.u8(0x29), 7}, {trigger_flag, 7}}},
+        {"stage-e-20", prop_behaviour, {self}, cases + Values{{self.u8(0x29), 7}, {byte_2B, 7}}},
         {
             {"variant 0",
              {variant, 0},
@@ -53,9 +53,10 @@ TEST(ReactiveProp, SetsUpEachVariant) {
              finished + Values{{self.s16(0x80), {90, 180, 160, 207}}}},
             {"variant 4 with byte 0x800BF871 at 26",
              {{variant, 4}, {byte_871, 26}},
-             {spawn_type_7, child},
+             {spawn_type_7, new_record},
              {{resident_80051B70, self, 12, 71}, {spawn_type_7, self}},
-             finished + Values{{self.s16(0x80), {100, 200, 130, 130}}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
+             finished
+                 + Values{{self.s16(0x80), {100, 200, 130, 130}}, {self.s16(0x60), 130}, {self.u32(0x10), new_record}}},
             {"variant 4, byte 0x800BF871 not 26", {{variant, 4}, {byte_871, 25}}, {}, {}, only({state, 3})},
             {"variant 5 only finishes", {variant, 5}, {}, {}, only(finished)},
             {"state 4 does nothing", {state, 4}, {}, {}, only()},
@@ -82,46 +83,36 @@ TEST(ReactiveProp, Variant2PropSetsUpAtTheMidpoint) {
 TEST(ReactiveProp, IdlesAndPlacesTheVariant2Prop) {
     // The halved sum's low half becomes the integer half, as the game has it.
     const Values midpoint = {{first.s32(0x2C), {0x10, 0x20, 0x30}}, {second.s32(0x2C), {0x30, 0x40, 0x50}}};
-    play({"stage-e-20",
-          prop_behaviour,
-          {self},
-          cases + records_D0_DC + midpoint + Values{{state, 1}, {trigger_flag, 7}}},
-         {
-             {"variant 0",
-              {variant, 0},
-              {},
-              {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({trigger_flag, 0})},
-             {"variant 5", {variant, 5}, {}, {{resident_800517F8, self}}, only({trigger_flag, 0})},
-             {"variant-2 prop follows the midpoint",
-              {{variant, 2}, {progress_9FA, 23}},
-              {},
-              {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({{flags, 2},
-                    {self.s16(0x2E), 0x20},
-                    {self.s16(0x32), 0x30},
-                    {self.s16(0x36), 0x40},
-                    {trigger_flag, 0}})},
-             {"variant-2 prop goes to the fixed point",
-              {{variant, 2}, {progress_9FA, 24}},
-              {},
-              {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {trigger_flag, 0}})},
-             {"variant-2 prop with code 1",
-              {{variant, 2}, {code, 1}},
-              {},
-              {{resident_8007778C, self}, {resident_800517F8, self}},
-              only({trigger_flag, 0})},
-             {"variant-2 prop with code 2",
-              {{variant, 2}, {code, 2}},
-              {},
-              {{resident_800517F8, self}},
-              only({trigger_flag, 0})},
-         });
+    play(
+        {"stage-e-20", prop_behaviour, {self}, cases + records_D0_DC + midpoint + Values{{state, 1}, {byte_2B, 7}}},
+        {
+            {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only({byte_2B, 0})},
+            {"variant 5", {variant, 5}, {}, {{resident_800517F8, self}}, only({byte_2B, 0})},
+            {"variant-2 prop follows the midpoint",
+             {{variant, 2}, {progress_9FA, 23}},
+             {},
+             {{resident_8007778C, self}, {resident_800517F8, self}},
+             only({{flags, 2}, {self.s16(0x2E), 0x20}, {self.s16(0x32), 0x30}, {self.s16(0x36), 0x40}, {byte_2B, 0}})},
+            {"variant-2 prop goes to the fixed point",
+             {{variant, 2}, {progress_9FA, 24}},
+             {},
+             {{resident_8007778C, self}, {resident_800517F8, self}},
+             only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {byte_2B, 0}})},
+            {"variant-2 prop with code 1",
+             {{variant, 2}, {code, 1}},
+             {},
+             {{resident_8007778C, self}, {resident_800517F8, self}},
+             only({byte_2B, 0})},
+            {"variant-2 prop with code 2",
+             {{variant, 2}, {code, 2}},
+             {},
+             {{resident_800517F8, self}},
+             only({byte_2B, 0})},
+        });
 }
 
 TEST(ReactiveProp, Variant2IdleStepAlone) {
-    play({"stage-e-20", variant_2_idle_step, {self}, Values{{trigger_flag, 7}} + records_D0_DC},
+    play({"stage-e-20", variant_2_idle_step, {self}, Values{{byte_2B, 7}} + records_D0_DC},
          {
              {"goes to the fixed point",
               {progress_9FA, 24},
@@ -133,24 +124,16 @@ TEST(ReactiveProp, Variant2IdleStepAlone) {
 }
 
 TEST(ReactiveProp, DispatchesActionsAndEnds) {
-    play({"stage-e-20", prop_behaviour, {self}, cases + Values{{state, 2}, {trigger_flag, 7}}},
+    play({"stage-e-20", prop_behaviour, {self}, cases + Values{{state, 2}, {byte_2B, 7}}},
          {
-             {"variant 0",
-              {variant, 0},
-              {},
-              {{resident_8007778C, self}, {variant_0_pulse, self}},
-              only({trigger_flag, 0})},
+             {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {variant_0_pulse, self}}, only({byte_2B, 0})},
              {"variant 3",
               {variant, 3},
               {},
               {{resident_8007778C, self}, {variant_3_collapse, self}},
-              only({trigger_flag, 0})},
-             {"variant 4",
-              {variant, 4},
-              {},
-              {{resident_8007778C, self}, {variant_4_pulse, self}},
-              only({trigger_flag, 0})},
-             {"variant 5", {variant, 5}, {}, {{resident_8007778C, self}}, only({trigger_flag, 0})},
+              only({byte_2B, 0})},
+             {"variant 4", {variant, 4}, {}, {{resident_8007778C, self}, {variant_4_pulse, self}}, only({byte_2B, 0})},
+             {"variant 5", {variant, 5}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
@@ -219,10 +202,10 @@ TEST(ReactiveProp, SpawnsAVariant2Prop) {
          {
              {"made",
               {},
-              {resident_actor_alloc_alt, child},
+              {resident_actor_alloc_alt, new_record},
               {{resident_actor_alloc_alt, 2, 4, 0}},
-              only({{child.u8(2), {32, 2}}, {child.u32(0x1C), 0x8012BBA4}}),
-              child},
+              only({{new_record.u8(2), {32, 2}}, {new_record.u32(0x1C), 0x8012BBA4}}),
+              new_record},
              {"no room", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 4, 0}}, only(), 0},
          });
 }
@@ -232,10 +215,10 @@ TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
     for (const char* module : {"stage-e-06", "stage-e-12", "stage-e-31"}) {
         play({module, spawn_variant_2_prop, {}}, {{"made",
                                                    {},
-                                                   {resident_actor_alloc_alt, child},
+                                                   {resident_actor_alloc_alt, new_record},
                                                    {{resident_actor_alloc_alt, 2, 4, 0}},
-                                                   {{child.u8(3), 2}},
-                                                   child}});
+                                                   {{new_record.u8(3), 2}},
+                                                   new_record}});
     }
 }
 
@@ -276,7 +259,7 @@ TEST(ReactiveProp, Variant0Pulses) {
 }
 
 TEST(ReactiveProp, Variant4Pulses) {
-    play({"stage-e-20", variant_4_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
+    play({"stage-e-20", variant_4_pulse, {self}, {{code, 6}, {self.s16(0x60), 130}, {self.u32(0x10), new_record}}},
          {
              {"scratch byte 0x1F80027A set", {scratch_27A, 1}, {}, {}, only()},
              {"byte 0x800BF873 set, it goes on", {{byte_873, 1}, {step, 4}}, {}, {{resident_80051844, self}}, {}},
@@ -285,7 +268,7 @@ TEST(ReactiveProp, Variant4Pulses) {
               {scale, 4096},
               {},
               {{resident_80051844, self}},
-              only({{step, 1}, {flags, 1}, {child.u8(0xBF), 1}, {scale, 3584}, {self.s16(0x84), {113, 113}}})},
+              only({{step, 1}, {flags, 1}, {new_record.u8(0xBF), 1}, {scale, 3584}, {self.s16(0x84), {113, 113}}})},
              {"starts without a companion",
               {{scale, 4096}, {self.u32(0x10), 0}},
               {},
@@ -307,13 +290,14 @@ TEST(ReactiveProp, PulsesReadInTheGamesOrder) {
         etc};
     const Values given = {{code, 6}, {step, 4}, {scale, 3584}, {self.s16(0x60), 138}};
     play({"stage-e-20", variant_0_pulse, {self}, given}, {{.name = "variant 0", .accesses = extents}});
-    play({"stage-e-20", variant_4_pulse, {self}, given + Values{{self.u32(0x10), child}}},
-         {
-             {.name = "variant 4", .accesses = extents},
-             {.name = "variant 4 starts",
-              .given = {step, 0},
-              .accesses = {etc, store(flags, 1), load(self.u32(0x10)), store(child.u8(0xBF), 1), load(scale), etc}},
-         });
+    play(
+        {"stage-e-20", variant_4_pulse, {self}, given + Values{{self.u32(0x10), new_record}}},
+        {
+            {.name = "variant 4", .accesses = extents},
+            {.name = "variant 4 starts",
+             .given = {step, 0},
+             .accesses = {etc, store(flags, 1), load(self.u32(0x10)), store(new_record.u8(0xBF), 1), load(scale), etc}},
+        });
 }
 
 TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
