@@ -1,18 +1,18 @@
-// The hopper's arrival: it waits on the stage progress, plays its stop-table entry, leaps in, and shuttles to and fro
-// until the stage progress sends it home.
+// The hopper's arrival: it waits on the progress counter, calls resident_80040D68 with its stop-table entry, leaps, and
+// shuttles to and fro until the progress counter hands it over to phase 1.
 #include "game/compare_tree.h"
 #include "overlays/stage-z/hopper/hopper.h"
 
 namespace stage_z::hopper {
 namespace {
 
-enum Step : u8 { waiting, at_stop, turning_about, leaping, shuttling, step_count };
+enum Step : u8 { starting, marking, turning_about, leaping, shuttling, step_count };
 /// Values of sub_state while it leaps, and while it shuttles.
 enum Leap : u8 { wait_and_launch, flight };
-enum Shuttle : u8 { on_ground, spinning, coming_down };
+enum Shuttle : u8 { on_ground, hop_with_spin, awaiting_landing };
 
-/// Values of progress_800BF9C6 that it waits for or tests.
-constexpr u8 stop_value = 7, leap_value = 8, no_bursts_from = 18, home_from = 21, double_bursts_from = 10;
+/// Values of progress_800BF9C6, the progress counter, that it waits for or tests.
+constexpr u8 start_value = 7, leap_value = 8, no_bursts_from = 18, hand_over_from = 21, double_bursts_from = 10;
 
 constexpr Table<u32> arrival_cases{0x80109A34};
 constexpr Address stop_table = 0x8013E1F8;
@@ -24,13 +24,13 @@ constexpr int half_66_value = 2, half_68_value = 0, half_6A_value = 137, least_h
 constexpr int leap_speed = -8192, leap_spread = 0x3FF, hop_speed = -7680, hop_spread = 0x5FF, hop_acceleration = 896;
 constexpr int floor_y = -12270;
 constexpr u32 landed_fine_y = 0xD0120000;  // floor_y, and no fraction
-constexpr int hop_call = 138, effect_value = -20, first_effect = 1539, last_effect = 1541;
+constexpr int launch_a0 = 138, a2_minus_20 = -20, effect_1539 = 1539, effect_1541 = 1541;
 constexpr int first_ground_time = 32;  // and four frames for each variant
 
 // Along z, each way, it goes back inside the bound that it has passed.
-constexpr int forward_heading = 2689, backward_heading = 641, landing_angle = forward_heading;
-constexpr int far_bound = 17901, far_stop = 17880, far_stop_x = 11692;
-constexpr int near_bound = 17200, near_stop = 17250, near_stop_x = 12113;
+constexpr int direction_0_heading = 2689, direction_1_heading = 641, landing_angle = direction_0_heading;
+constexpr int direction_0_bound = 17901, direction_0_stop = 17880, direction_0_stop_x = 11692;
+constexpr int direction_1_bound = 17200, direction_1_stop = 17250, direction_1_stop_x = 12113;
 constexpr int first_ground_speed = 320, speed_up = 32;
 constexpr int burst_time = 16, burst_spread = 7;
 constexpr int spin_even = 256, spin_odd = -192;
@@ -38,7 +38,8 @@ constexpr int spin_even = 256, spin_odd = -192;
 constexpr Ref<Hopper> self{s1};
 constexpr Int random{v0};
 
-/// A turn of up to a sixteenth either way, on one frame in four. RUN(first, first + 0x08, ...).
+/// The random turn of -256 to +255 units, while the low two bits of the half 0x1F80017C are 0. RUN(first,
+/// first + 0x08, ...).
 Answer turn_at_random(u32 last_count) {
     SECTION(0) {
         if ((run_pass_count & 3) != 0) return done();
@@ -49,16 +50,16 @@ Answer turn_at_random(u32 last_count) {
     }
 }
 
-/// Up and away, with its resident_80074590 call and motion. RUN(first, first + 0x34, ...); its last block has
-/// `last_count`.
-Answer take_off(int speed, int spread, u32 last_count) {
+/// The launch of the leap or of a hop: its upward speed, the resident_80074590 call and the motion table's entry 3.
+/// RUN(first, first + 0x34, ...); its last block has `last_count`.
+Answer launch_with(int speed, int spread, u32 last_count) {
     constexpr Int launch{s0};
 
     SECTION(0) {
         JOIN(0x00, 2);
         CALL(resident_rand(), 0x08, 6);
         launch = speed - (random & spread);
-        CALL(resident_80074590(hop_call, 0, effect_value), 0x20, 5);
+        CALL(resident_80074590(launch_a0, 0, a2_minus_20), 0x20, 5);
         CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x34, last_count);
         self->vertical_speed() = launch;
         self->acceleration() = hop_acceleration;
@@ -67,8 +68,9 @@ Answer take_off(int speed, int spread, u32 last_count) {
     }
 }
 
-/// `count` + 1 of the first effect and one of the last at its position. RUN(first, first + 0x80, ...).
-Answer raise_effects(Int count, Int position, Int last) {
+/// The effect burst: `count` + 1 calls with effect 1539 and one with 1541 at its position. RUN(first, first + 0x80,
+/// ...).
+Answer burst(Int count, Int position, Int last) {
     constexpr Ref<Actor> effect{v0};
 
     SECTION(0) {
@@ -79,7 +81,7 @@ Answer raise_effects(Int count, Int position, Int last) {
             JOIN(0x10, 2);
             JOIN(0x18, 2);
             JOIN(0x20, 3);
-            CALL(spawn_effect_at(first_effect, position, effect_value), 0x2C, 1);
+            CALL(spawn_effect_at(effect_1539, position, a2_minus_20), 0x2C, 1);
             JOIN(0x30, 2);
             if (effect) {
                 BLOCK(0x38, 4);
@@ -91,7 +93,7 @@ Answer raise_effects(Int count, Int position, Int last) {
         JOIN(0x5C, 2);
         JOIN(0x64, 2);
         JOIN(0x6C, 2);
-        CALL(spawn_effect_at(last_effect, position, effect_value), 0x74, 1);
+        CALL(spawn_effect_at(effect_1541, position, a2_minus_20), 0x74, 1);
         JOIN(0x78, 2);
         if (effect) {
             BLOCK(0x80, 4);
@@ -101,7 +103,7 @@ Answer raise_effects(Int count, Int position, Int last) {
     }
 }
 
-/// One frame of a hop. True on the frame that it lands. RUN(first, first + 0xC4, ...).
+/// One frame of the flight. True on the frame that it lands. RUN(first, first + 0xC4, ...).
 Answer flight_step() {
     constexpr Int speed{v0};
 
@@ -122,16 +124,16 @@ Answer flight_step() {
     }
 }
 
-/// It turns about at a bound or at random. RUN(first, first + 0x20, ...).
-Answer turn_back() {
+/// The reversal, at a bound or at random. RUN(first, first + 0x20, ...).
+Answer reverse() {
     constexpr Int heading{v0};
 
     SECTION(0) {
         JOIN(0x00, 7);
-        heading = forward_heading;
+        heading = direction_0_heading;
         if ((self->direction() = 1 - self->direction()) != 0) {
             BLOCK(0x1C, 1);
-            heading = backward_heading;
+            heading = direction_1_heading;
         }
         JOIN(0x20, 1);
         self->heading() = heading;
@@ -141,9 +143,9 @@ Answer turn_back() {
 
 Answer arrive() {
     constexpr Frame frame{40, 16, s1, ra, s4, s3, s2, s0};
-    constexpr Int step{v1}, arrived{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
+    constexpr Int step{v1}, done_yet{v0}, count{s0}, position{s2}, bound{s3}, resources{s0};
     constexpr Int loop_end{s3}, shuttle_loop_end{s4}, sub_step{v1}, ground_speed{v0}, heading{v1}, spin{v0};
-    constexpr Int stage_now{v1};  // the stage progress, read once for the test and the store
+    constexpr Int stage_now{v1};  // the progress counter, read once for the test and the store
     constexpr Int wait{v0};       // the wait before the leap, read once for the test and the count down
 
     ROUTINE(0x8011CD30, 9) {
@@ -154,7 +156,7 @@ Answer arrive() {
         BLOCK(0x8011CD68, 7);
         JUMP(arrival_cases[step])
         CASE(0x8011CD84, 5) {
-            if (progress_800BF9C6 != stop_value) goto leave;
+            if (progress_800BF9C6 != start_value) goto leave;
             BLOCK(0x8011CD98, 3);
             count = self->variant() * stop_entry_size;
             CALL(resident_rand(), 0x8011CDA4, 7);
@@ -170,7 +172,7 @@ Answer arrive() {
         }
         CASE(0x8011CDEC, 2) {
             CALL(resident_80043108(self), 0x8011CDF4, 2);
-            if (!arrived) goto leave;
+            if (!done_yet) goto leave;
             BLOCK(0x8011CDFC, 13);
             progress_800BF850 |= 1 << ((self->variant() + first_homed_variant) & 31);
             ++self->state();
@@ -181,7 +183,7 @@ Answer arrive() {
             if (progress_800BF9C6 != leap_value) goto leave;
             BLOCK(0x8011CE78, 2);
             CALL(resident_rand(), 0x8011CE80, 10);
-            self->timer() = self->variant() * 2 + (random & 7);
+            self->launch_timer() = self->variant() * 2 + (random & 7);
             self->sub_state() = wait_and_launch;
             ++self->state();
         }
@@ -190,17 +192,17 @@ Answer arrive() {
                 BLOCK(0x8011CEC8, 6);
                 RUN(0x8011CEE0, 0x8011CEE8, turn_at_random(5));
                 JOIN(0x8011CEFC, 4);
-                if ((wait = self->timer()) != 0) {
+                if ((wait = self->launch_timer()) != 0) {
                     BLOCK(0x8011CF0C, 2);
-                    self->timer() = wait - 1;
+                    self->launch_timer() = wait - 1;
                     goto leave;
                 }
-                RUN(0x8011CF14, 0x8011CF48, take_off(leap_speed, leap_spread, 5));
+                RUN(0x8011CF14, 0x8011CF48, launch_with(leap_speed, leap_spread, 5));
                 CALL(resident_rand(), 0x8011CF5C, 4);
                 count = random & 1;
                 position = self->position();
                 loop_end = -1;
-                RUN(0x8011CF6C, 0x8011CFEC, raise_effects(count, position, loop_end));
+                RUN(0x8011CF6C, 0x8011CFEC, burst(count, position, loop_end));
                 JOIN(0x8011CFFC, 5);
                 ++self->sub_state();
                 goto leave;
@@ -219,26 +221,26 @@ Answer arrive() {
             CALL(resident_sin(landing_angle), 0x8011D100, 3);
             self->motion_z() = -v0;
             CALL(resident_rand(), 0x8011D10C, 4);
-            heading = forward_heading;
+            heading = direction_0_heading;
             if ((self->direction() = random & 1) != 0) {
                 BLOCK(0x8011D11C, 1);
-                heading = backward_heading;
+                heading = direction_1_heading;
             }
             JOIN(0x8011D120, 3);
             self->heading() = heading;
-            self->timer() = 0;
+            self->burst_timer() = 0;
             CALL(resident_rand(), 0x8011D12C, 15);
-            self->counter() = self->variant() * 4 + (random & (first_ground_time - 1));
+            self->ground_timer() = self->variant() * 4 + (random & (first_ground_time - 1));
             self->ground_speed() = first_ground_speed;
             self->sub_state() = on_ground;
             ++self->state();
             self->progress_seen() = progress_800BF9C6;
         }
         CASE(0x8011D168, 7) {
-            if (progress_800BF9C6 >= home_from) {
+            if (progress_800BF9C6 >= hand_over_from) {
                 RUN(0x8011D184, 0x8011D1D8, settle_at_home(self, resources, 38));
                 self->phase() = at_home;
-                self->state() = waiting;
+                self->state() = starting;
                 goto leave;
             }
             BLOCK(0x8011D270, 5);
@@ -263,17 +265,17 @@ Answer arrive() {
             if (sub_step == on_ground) {
                 BLOCK(0x8011D2FC, 2);
                 CALL(stage_objects::perform_move(self, 1), 0x8011D304, 7);
-                if (--self->counter() != 0) goto move;
+                if (--self->ground_timer() != 0) goto move;
                 BLOCK(0x8011D320, 4);
                 if (self->vertical_speed() != 0) {
-                    self->sub_state() = coming_down;
+                    self->sub_state() = awaiting_landing;
                     goto move;
                 }
-                RUN(0x8011D330, 0x8011D364, take_off(hop_speed, hop_spread, 8));
+                RUN(0x8011D330, 0x8011D364, launch_with(hop_speed, hop_spread, 8));
                 ++self->sub_state();
                 goto move;
             }
-            if (sub_step == spinning) {
+            if (sub_step == hop_with_spin) {
                 BLOCK(0x8011D384, 2);
                 if (self->variant() & 1) {
                     BLOCK(0x8011D38C, 5);
@@ -285,14 +287,14 @@ Answer arrive() {
                 JOIN(0x8011D3A4, 1);
                 self->spin() = spin;
             }
-            if (sub_step == spinning || sub_step == coming_down) {
+            if (sub_step == hop_with_spin || sub_step == awaiting_landing) {
                 JOIN(0x8011D3A8, 4);
                 if (self->vertical_speed() == 0) {
                     BLOCK(0x8011D3B8, 2);
                     self->spin() = 0;
                     CALL(resident_rand(), 0x8011D3C0, 6);
                     self->sub_state() = on_ground;
-                    self->counter() = self->variant() * 16 + (random & 0x1F);
+                    self->ground_timer() = self->variant() * 16 + (random & 0x1F);
                 }
             }
         move:
@@ -305,26 +307,26 @@ Answer arrive() {
             bound = 0;
             if (!self->direction()) {
                 BLOCK(0x8011D4C8, 5);
-                if (self->z() >= far_bound) {
+                if (self->z() >= direction_0_bound) {
                     BLOCK(0x8011D4DC, 5);
-                    self->z() = bound = far_stop;
-                    self->x() = far_stop_x;
+                    self->z() = bound = direction_0_stop;
+                    self->x() = direction_0_stop_x;
                 }
             } else {
                 BLOCK(0x8011D4F0, 5);
-                if (self->z() < near_bound) {
+                if (self->z() < direction_1_bound) {
                     BLOCK(0x8011D504, 4);
-                    self->z() = bound = near_stop;
-                    self->x() = near_stop_x;
+                    self->z() = bound = direction_1_stop;
+                    self->x() = direction_1_stop_x;
                     JOIN(0x8011D514, 1);
                 }
             }
             JOIN(0x8011D518, 2);
-            if (bound) RUN(0x8011D520, 0x8011D540, turn_back());
+            if (bound) RUN(0x8011D520, 0x8011D540, reverse());
             BLOCK(0x8011D544, 7);
             if (progress_800BF9C6 >= no_bursts_from) goto leave;
             BLOCK(0x8011D560, 7);
-            if (--self->timer() > 0) goto leave;
+            if (--self->burst_timer() > 0) goto leave;
             BLOCK(0x8011D57C, 5);
             count = 0;
             if (progress_800BF9C6 >= double_bursts_from) {
@@ -334,21 +336,21 @@ Answer arrive() {
             JOIN(0x8011D594, 4);
             position = self->position();
             shuttle_loop_end = -1;
-            RUN(0x8011D5A4, 0x8011D624, raise_effects(count, position, shuttle_loop_end));
+            RUN(0x8011D5A4, 0x8011D624, burst(count, position, shuttle_loop_end));
             JOIN(0x8011D634, 2);
             CALL(resident_rand(), 0x8011D63C, 4);
-            self->timer() = burst_time + (random & burst_spread);
+            self->burst_timer() = burst_time + (random & burst_spread);
             CALL(resident_rand(), 0x8011D64C, 3);
             if ((random & 3) == 0) {
                 BLOCK(0x8011D658, 2);
-                if (!bound) RUN(0x8011D660, 0x8011D680, turn_back());
+                if (!bound) RUN(0x8011D660, 0x8011D680, reverse());
             }
             BLOCK(0x8011D684, 4);
             if (self->vertical_speed() != 0) goto leave;
             BLOCK(0x8011D694, 2);
             CALL(resident_rand(), 0x8011D69C, 3);
             if (random & 2) goto leave;
-            RUN(0x8011D6A8, 0x8011D6DC, take_off(hop_speed, hop_spread, 4));
+            RUN(0x8011D6A8, 0x8011D6DC, launch_with(hop_speed, hop_spread, 4));
         }
         END_JUMP
     leave:

@@ -7,17 +7,17 @@ namespace {
 
 enum Action : u8 { choosing, waiting, walking, hopping };
 
-constexpr int effect_1546 = 1546, effect_value = -20, effect_rise = 32;
+constexpr int effect_1546 = 1546, a2_minus_20 = -20, y_lowered_by = 32;
 constexpr int least_wait = 32, wait_spread = 0x1F;
 constexpr int least_walk_step = 64, walk_step_spread = 0x3F;
-constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, hop_call = 138;
+constexpr int hop_speed = -8192, hop_spread = 0x3FF, hop_acceleration = 896, launch_a0 = 138;
 
 constexpr Ref<Hopper> self{s1};
 constexpr Int random{v0};
 
 s16 home_height() { return s16(home_spots[self->variant() - first_homed_variant]->y()); }
 
-/// An effect at its position, and a wait of 33 to 64 frames.
+/// The rest action: effect 1546 at its position with y lowered by 32, and a wait of 33 to 64 frames.
 Answer start_wait() {
     constexpr LocalRecord<Position> spot{16};
     constexpr Ref<Actor> effect{v0};
@@ -30,8 +30,8 @@ Answer start_wait() {
             spot->fine_y() = y;
             spot->fine_z() = z;
         }
-        spot->y() = spot->y() - effect_rise;
-        CALL(spawn_effect_at(a0, word(spot), effect_value), 0x8011D850, 3);
+        spot->y() = spot->y() - y_lowered_by;
+        CALL(spawn_effect_at(a0, word(spot), a2_minus_20), 0x8011D850, 3);
         if (effect) {
             BLOCK(0x8011D85C, 4);
             actor_presets::raise_spawn_flags_top_bit(effect);
@@ -39,13 +39,13 @@ Answer start_wait() {
         JOIN(0x8011D86C, 4);
         CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x8011D87C, 2);
         CALL(resident_rand(), 0x8011D884, 7);
-        self->timer() = least_wait + (random & wait_spread);
+        self->wait_timer() = least_wait + (random & wait_spread);
         ++self->state();
         return done();
     }
 }
 
-/// A walk toward a random direction, or a hop on the spot.
+/// A walk in a random direction, or a hop.
 Answer move_about() {
     constexpr Int launch{s0};
 
@@ -67,7 +67,7 @@ Answer move_about() {
         launch = hop_speed;
         CALL(resident_rand(), 0x8011D7D8, 6);
         launch = launch - (random & hop_spread);
-        CALL(resident_80074590(hop_call, 0, effect_value), 0x8011D7F0, 5);
+        CALL(resident_80074590(launch_a0, 0, a2_minus_20), 0x8011D7F0, 5);
         CALL(resident_80077C40(self, stage_z_motion_table, launch_entry), 0x8011D804, 7);
         self->acceleration() = hop_acceleration;
         self->vertical_speed() = launch;
@@ -103,7 +103,7 @@ Answer live_at_home() {
         }
         WHEN(waiting) {
             BLOCK(0x8011D8A0, 7);
-            if (s16(--self->timer()) < 0) {
+            if (s16(--self->wait_timer()) < 0) {
                 BLOCK(0x8011D8BC, 2);
                 self->state() = choosing;
             }

@@ -13,19 +13,24 @@ enum Phase : u8 { arriving, at_home, on_route };
 
 /// y grows downward; the vertical speed is 8.8, added to the 16.16 y each frame.
 struct Hopper : Actor {
+    FIELD(u8, linked_count, 0x09)   // the number of linked records in the words from +0xC0
+    FIELD(s16, wait_timer, 0x40)    // at the home spot
+    FIELD(s16, launch_timer, 0x40)  // counted down before the launch of the leap
+    FIELD(s16, burst_timer, 0x40)   // while it shuttles
+    FIELD(s16, ground_timer, 0x42)
     FIELD(u8, walk_direction, 0x46)  // for resident_80041438, in 256ths of a turn
     FIELD(u8, walk_step, 0x47)       // for resident_80041438 with walk_direction, 64 to 127
-    FIELD(s16, acceleration, 0x50)   // added to vertical_speed each frame of a hop
+    FIELD(s16, acceleration, 0x50)   // the vertical acceleration, added to vertical_speed each frame of the flight
     FIELD(s16, spin, 0x58)           // turns while it hops
     FIELD(u8, phase, 0x5E)
-    FIELD(s16, progress_seen, 0x60)  // the stage progress when it last looked
+    FIELD(s16, progress_seen, 0x60)  // the progress counter last seen
     FIELD(u16, ground_speed, 0x62)
     // Written after each call of resident_80040D68.
     FIELD(u16, half_64, 0x64)
     FIELD(u16, half_66, 0x66)
     FIELD(u16, half_68, 0x68)
     FIELD(u16, half_6A, 0x6A)
-    FIELD(u8, direction, 0xBE)  // 0 or 1: which way it shuttles
+    FIELD(u8, direction, 0xBE)  // 0 or 1
 };
 
 /// Its entries: three halves, the spot's x, y and z.
@@ -40,15 +45,15 @@ struct HomeSpot : Record {
 constexpr u8 first_homed_variant = 4;
 constexpr Array<HomeSpot> home_spots{0x8013E240};
 constexpr Address set_up_table = 0x8013BA3C;
-constexpr int part_count = 5, set_up_word = 30, data_word = 32;
+constexpr int set_up_a1 = 5, set_up_word = 30, copied_word = 32;
 
 /// Entries of the motion table.
 enum Motion { landing_entry = 1, launch_entry = 3, home_entry = 4 };
 
-/// Values of step, the stage of a hop.
+/// Values of step, the flight stage.
 enum Flight : u8 { rising, falling };
 
-/// Moves it by its vertical speed, which gains the acceleration. Once past the top of a hop, the acceleration drops
+/// Moves it by its vertical speed, which gains the acceleration. Once past the top, the acceleration drops
 /// to a quarter. True when it is falling, and so may land. RUN(first, first + 0x70, ...); the caller has loaded the
 /// speed and seen that it is not 0.
 inline Answer hop_step(Ref<Hopper> self, Int speed) {
@@ -57,7 +62,7 @@ inline Answer hop_step(Ref<Hopper> self, Int speed) {
     SECTION(0) {
         BLOCK(0x00, 9);
         self->fine_y() += speed << 8;
-        // It never rests in the air: a speed that comes to 0 is kept at 1.
+        // The speed never rests at 0 in flight: a sum of 0 is stored as 1.
         value = self->vertical_speed();  // read before the acceleration
         if ((self->vertical_speed() = value + self->acceleration()) == 0) {
             BLOCK(0x24, 2);
@@ -90,16 +95,16 @@ inline Answer hop_step(Ref<Hopper> self, Int speed) {
 /// `resources` is left holding resource_ptr_table's base. RUN(first, first + 0x54, ...); its last block has
 /// `last_count`.
 inline Answer settle_at_home(Ref<Hopper> self, Int resources, u32 last_count) {
-    constexpr Int refused{v0}, random{v0};
+    constexpr Int answer{v0}, random{v0};
 
     SECTION(0) {
         JOIN(0x00, 2);
         CALL(resident_8007ADDC(self), 0x08, 8);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, resource_ptr_table[set_up_word], set_up_table), 0x28, 2);
-        if (!refused) {
+        CALL(resident_800519E0(self, set_up_a1, resource_ptr_table[set_up_word], set_up_table), 0x28, 2);
+        if (!answer) {
             BLOCK(0x30, 3);
-            self->resource() = resource_ptr_table[data_word];
+            self->resource() = resource_ptr_table[copied_word];
         }
         JOIN(0x3C, 4);
         CALL(resident_80077C40(self, stage_z_motion_table, home_entry), 0x4C, 2);

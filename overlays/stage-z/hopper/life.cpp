@@ -64,7 +64,7 @@ Answer hopper_behaviour_body() {
                 CALL(follow_route(self), 0x8011DFB8);
             }
             BLOCK(0x8011DFB8, 4);
-            if (self->run_gate()) {
+            if (self->byte_01()) {
                 BLOCK(0x8011DFC8, 2);
                 CALL(resident_80076D68(self), 0x8011DFD0, 2);
                 CALL(resident_800518FC(self), 0x8011DFD8, 2);

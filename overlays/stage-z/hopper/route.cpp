@@ -1,4 +1,4 @@
-// The hopper's route: two leaps onto a ledge, a wait at the stop that the routes run so far pick, a last turn, and
+// The hopper's route: two jumps onto a ledge, a wait at the stop that the routes run so far pick, a last turn, and
 // its place in the count of finished routes; then it starts its arrival afresh under a new variant.
 #include "overlays/stage-z/hopper/hopper.h"
 
@@ -6,11 +6,11 @@ namespace stage_z::hopper {
 namespace {
 
 enum Leg : u8 {
-    setting_off,
+    jump_set_up,
     to_first_point,
-    first_leap,
+    first_jump,
     to_second_point,
-    second_leap,
+    second_jump,
     waiting,
     waiting_again,
     turning
@@ -27,20 +27,20 @@ constexpr int first_ledge_y = -12174, second_ledge_y = -12270;
 constexpr int first_point_bound = 17033, first_point_x = 12691, first_point_z = 17032;
 constexpr int second_point_bound = 16931, second_point_x = 12492, second_point_z = 16930;
 constexpr int ledge_0D = 4, ledge_part_3F = 5;  // from the first ledge on
-constexpr int waiting_heading = 2689, last_heading = 3715, last_turn_rate = 192;
-constexpr int hop_sound = 138, wait_sound = 137, effect_value = -20;
+constexpr int waiting_heading = 2689, final_heading = 3715, final_turn_step = 192;
+constexpr int jump_sound = 138, wait_sound = 137, a2_minus_20 = -20;
 enum RouteMotion { end_entry = 0, route_landing_entry = 1, jump_entry = 3 };  // entries of the motion table
 
-constexpr Address stop_table = 0x8013E1F8, ledge_stop = 0x8013E210;
+constexpr Address stop_table = 0x8013E1F8, stop_entry_3 = 0x8013E210;
 constexpr u32 stop_entry_size = 8;
 
 constexpr int half_64_value = 6144, half_66_value = 2, half_68_value = 0, half_6A_value = 137;
 
 constexpr Ref<Hopper> self{s0};
 
-/// A step of the path; once past `bound` in z it is set on the point and takes the next leg.
-/// RUN(first, first + 0x14, ...), where first is the step's return.
-Answer walk_toward(int bound, int x, int z, u8 next) {
+/// A move toward the point; once its z is below `bound` it is set on the point and takes the next leg.
+/// RUN(first, first + 0x14, ...), where first is the move's return.
+Answer move_toward(int bound, int x, int z, u8 next) {
     SECTION(0) {
         CALL(stage_objects::perform_move(self, 1), 0x00, 5);
         if (self->z() < bound) {
@@ -53,7 +53,7 @@ Answer walk_toward(int bound, int x, int z, u8 next) {
     }
 }
 
-Answer set_off() {
+Answer set_up_first_jump() {
     SECTION(0x8011DA88) {
         self->heading() = route_heading;
         self->spin() = 0;
@@ -65,50 +65,50 @@ Answer set_off() {
         self->speed() = route_speed;
         self->vertical_speed() = first_rise;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(hop_sound, 0, effect_value), 0x8011DAC4, 6);
+        CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DAC4, 6);
         CALL(resident_80077CFC(self, stage_z_motion_table, jump_entry, 4), 0x8011DADC, 7);
         ++self->state();
         return done();
     }
 }
 
-/// Lands on the first ledge, with its byte +0xD and its linked records' +0x3F set, and leaps again.
+/// The first landing, with its byte +0xD and its linked records' +0x3F set, and the second jump.
 Answer land_on_first_ledge() {
     constexpr Int index{a1};
 
     SECTION(0x8011DB50) {
         BLOCK(0x8011DB50, 4);
-        if (self->second_part_count() != 0) {
+        if (self->linked_count() != 0) {
             BLOCK(0x8011DB60, 2);
             index = 0;
             do {
                 JOIN(0x8011DB68, 8);
                 self->part(index)->byte_3F() = ledge_part_3F;
                 index = index + 1;
-            } while (s32(index) < s32(self->second_part_count()));
+            } while (s32(index) < s32(self->linked_count()));
         }
         JOIN(0x8011DB88, 12);
         self->flags_0D() = ledge_0D;
         self->y() = first_ledge_y;
         self->vertical_speed() = second_rise;
         self->acceleration() = route_acceleration;
-        CALL(play_sound(hop_sound, 0, effect_value), 0x8011DBB8, 3);
+        CALL(play_sound(jump_sound, 0, a2_minus_20), 0x8011DBB8, 3);
         self->state() = to_second_point;
         return done();
     }
 }
 
 Answer wait_at_stop() {
-    constexpr Int arrived{v0};
+    constexpr Int done_yet{v0};
 
     SECTION(0x8011DCA4) {
         if ((run_pass_count & 7) == 0) {
             BLOCK(0x8011DCA4, 3);
-            CALL(play_sound(wait_sound, 0, effect_value), 0x8011DCB0);
+            CALL(play_sound(wait_sound, 0, a2_minus_20), 0x8011DCB0);
         }
         BLOCK(0x8011DCB0, 2);
         CALL(resident_80043108(self), 0x8011DCB8, 2);
-        if (!arrived) return done();
+        if (!done_yet) return done();
         BLOCK(0x8011DCC0, 4);
         if (self->state() == waiting) {
             BLOCK(0x8011DCD0, 10);
@@ -132,7 +132,7 @@ void finish_route() {
     route_count = (route_count + one_route) | (1u << (variant & 31));
     progress_800BF850 = (progress_800BF850 & ~(1u << (variant & 31))) | route_done;
     self->phase() = arriving;
-    self->state() = setting_off;
+    self->state() = jump_set_up;
 }
 
 Answer follow_route() {
@@ -147,9 +147,9 @@ Answer follow_route() {
         BLOCK(0x8011DA54, 7);
         JUMP(route_cases[leg])
         CASE(0x8011DA70, 6) {
-            RUN(0x8011DA88, 0x8011DADC, set_off());
+            RUN(0x8011DA88, 0x8011DADC, set_up_first_jump());
             ENTRY(0x8011DAEC, 3);
-            RUN(0x8011DAF8, 0x8011DB0C, walk_toward(first_point_bound, first_point_x, first_point_z, first_leap));
+            RUN(0x8011DAF8, 0x8011DB0C, move_toward(first_point_bound, first_point_x, first_point_z, first_jump));
             JOIN(0x8011DB20, 12);
             {
                 const s32 y = self->fine_y();  // read before the speed that moves it
@@ -163,7 +163,7 @@ Answer follow_route() {
         ALSO(0x8011DAEC);
         ALSO(0x8011DB20);
         CASE(0x8011DBC4, 3) {
-            RUN(0x8011DBD0, 0x8011DBE4, walk_toward(second_point_bound, second_point_x, second_point_z, second_leap));
+            RUN(0x8011DBD0, 0x8011DBE4, move_toward(second_point_bound, second_point_x, second_point_z, second_jump));
             JOIN(0x8011DBF8, 11);
             {
                 const s32 y = self->fine_y();  // read before the speed that moves it
@@ -176,7 +176,7 @@ Answer follow_route() {
             BLOCK(0x8011DC38, 5);
             CALL(resident_80077CFC(self, stage_z_motion_table, route_landing_entry, 4), 0x8011DC4C, 6);
             self->y() = second_ledge_y;
-            CALL(resident_80040D68(self, ledge_stop), 0x8011DC64, 10);
+            CALL(resident_80040D68(self, stop_entry_3), 0x8011DC64, 10);
             self->half_64() = half_64_value;
             self->half_66() = half_66_value;
             self->half_6A() = half_6A_value;
@@ -186,7 +186,7 @@ Answer follow_route() {
         ALSO(0x8011DBF8);
         CASE(0x8011DC8C, 6) RUN(0x8011DCA4, 0x8011DD14, wait_at_stop());
         CASE(0x8011DD28, 4) {
-            CALL(turn_actor_toward(self, last_heading, last_turn_rate), 0x8011DD38, 2);
+            CALL(turn_actor_toward(self, final_heading, final_turn_step), 0x8011DD38, 2);
             if (!turned) goto leave;
             BLOCK(0x8011DD40, 6);
             self->flags_0D() = 0;

@@ -1,5 +1,5 @@
 // The scripted event object's life: its set-up, which picks the form from progress_flags bytes, and its
-// running frames. Its first variant plays one sequence and is done; its second runs the form driver.
+// running frames. Variant 0 plays one sequence and is done; variant 1 runs the form driver.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -24,7 +24,7 @@ constexpr Routine drive_form{0x80121BA0};
 constexpr u8 challenge_pending = 0x80;
 constexpr s32 challenge_frames = 2700;
 
-/// Values of state in the second variant, as the set-up picks them.
+/// Values of state in variant 1, as the set-up picks them.
 enum Form : u8 {
     form_0 = 0,
     form_1 = 1,

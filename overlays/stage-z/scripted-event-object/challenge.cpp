@@ -18,7 +18,7 @@ constexpr s16 least_z = 17048;
 enum CompanionCode : u8 { finish_code, time_out_code, first_wait_code, start_code };
 /// Main states that the steps write into the companion.
 enum CompanionState : u8 { companion_state_2 = 2, companion_state_3 = 3 };
-constexpr int first_companion_a0 = 31, first_companion_a1 = 2;
+constexpr int spawn_a0 = 31, spawn_a1 = 2;
 
 /// The challenge's state in challenge_state, as the next set-up reads it.
 enum Outcome : u8 { finished = 1, timed_out = 2, again = 0x80 };
@@ -78,9 +78,9 @@ Answer run_challenge() {
         if ((held_step = self->step()) >= step_count) goto leave;
         BLOCK(0x80121228, 7);
         JUMP_OUT(steps[held_step])
-        // Asks for the first companion record until one is answered.
+        // Asks resident_8007E038 for a companion record until one is answered.
         CASE(0x80121244, 3) {
-            CALL(request_linked_record(first_companion_a0, first_companion_a1), 0x80121250, 2);
+            CALL(request_linked_record(spawn_a0, spawn_a1), 0x80121250, 2);
             self->companion() = answer;
             if (!answer) goto leave;
             BLOCK(0x80121258, 4);

@@ -1,5 +1,6 @@
-// Three forms of the scripted event object: each waits until byte 0x800BF80F is clear, counts the occasion, and plays
-// state tables that the count picks, and records a value in byte +0x7A that the count picks too.
+// The three counter-driven sequences that the form driver runs for three values of the form byte: each waits until
+// byte 0x800BF80F is clear, counts the occasion, plays state tables that the counter picks, and records a value that
+// the counter picks in byte +0x7A.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
@@ -8,7 +9,7 @@ namespace stage_z::scripted_event {
 namespace {
 
 constexpr u8 step_count = 5, highest_count = 9;
-/// With byte 0x800BF92F at 255 the second of these routines hands the driver form 9, else form 3.
+/// With byte 0x800BF92F at 255 the sequence at 0x801217E8 hands the driver form 9, else form 3.
 
 /// Forms, in state, that these sequences hand the driver.
 enum Form : u8 { form_3 = 3, form_6 = 6, form_9 = 9 };
@@ -17,9 +18,9 @@ constexpr Ref<Actor> self{s0};
 constexpr Int answer{v0}, value_7A{v1}, step{v1};
 constexpr Int flags_base{s1};
 
-/// The first form: resident_80042354 and the count, a table by the count, a second table with resident_8006CBA8 on the
-/// object's position, a third by the count, and the end.
-Answer run_first_form() {
+/// The sequence at 0x801215BC: resident_80042354 and the count, a table by the count, a second table with
+/// resident_8006CBA8 on the object's position, a third by the count, and the end.
+Answer run_sequence_801215BC() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109B4C};
 
@@ -121,10 +122,10 @@ Answer run_first_form() {
     }
 }
 
-/// The second form: resident_80042354, a table by the count, a second table with resident_8006CBA8 on the object's
-/// position, a third by the count with that call on every frame, and the hand-over to the form that a progress byte
-/// names.
-Answer run_second_form() {
+/// The sequence at 0x801217E8: resident_80042354, a table by the count, a second table with resident_8006CBA8 on the
+/// object's position, a third by the count with that call on every frame, and the hand-over to the form that a progress
+/// byte names.
+Answer run_sequence_801217E8() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Table<u32> steps{0x80109B64};
     constexpr Int status{s1}, form{v0};
@@ -235,12 +236,12 @@ Answer run_second_form() {
     }
 }
 
-/// The third form: a first step that calls resident_80042354, counts the occasion and clears the challenge, one table,
-/// and then either a pause of 60 frames or, at once, the hand-over to the waiting form.
-Answer run_third_form() {
+/// The sequence at 0x80121A50: a first step that calls resident_80042354, counts the occasion and clears the challenge
+/// state byte, one table, and then either a countdown of 60 calls or, at once, form 6.
+Answer run_sequence_80121A50() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Int one{s1};
-    constexpr u16 pause = 60;
+    constexpr u16 countdown = 60;
 
     STORES(0x80121A54, 0x80121A5C, 0x80121A60, 0x80121AC0, 0x80121AE0, 0x80121AE8, 0x80121B08, 0x80121B10, 0x80121B40,
            0x80121B48, 0x80121B58, 0x80121B64, 0x80121B74, 0x80121B84, 0x80121B88);
@@ -283,9 +284,9 @@ Answer run_third_form() {
             answer = progress_page;
             if (self->sequence_status() != SequenceStatus::finished) goto leave;
             BLOCK(0x80121B2C, 4);
-            if (second_table_flag) {
+            if (progress_800BFB02) {
                 BLOCK(0x80121B54, 5);
-                self->timer() = pause;
+                self->timer() = countdown;
                 answer = self->sub_state() + 1;
                 self->sub_state() = answer;
                 goto leave;
@@ -318,6 +319,6 @@ Answer run_third_form() {
 }  // namespace
 }  // namespace stage_z::scripted_event
 
-BODY(stage_z, func_801215BC, stage_z::scripted_event::run_first_form());
-BODY(stage_z, func_801217E8, stage_z::scripted_event::run_second_form());
-BODY(stage_z, func_80121A50, stage_z::scripted_event::run_third_form());
+BODY(stage_z, func_801215BC, stage_z::scripted_event::run_sequence_801215BC());
+BODY(stage_z, func_801217E8, stage_z::scripted_event::run_sequence_801217E8());
+BODY(stage_z, func_80121A50, stage_z::scripted_event::run_sequence_80121A50());

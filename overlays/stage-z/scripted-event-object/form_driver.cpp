@@ -13,8 +13,8 @@ enum Step : u8 { waiting, setting_up, playing, played };
 
 constexpr u8 triggered = 3, form_count = 12, highest_count = 9;
 constexpr Table<u32> form_handlers{0x80109B7C};
-constexpr Routine run_first_form{0x801215BC}, run_second_form{0x801217E8}, run_third_form{0x80121A50},
-    run_challenge{0x801211C8};
+constexpr Routine run_sequence_801215BC{0x801215BC}, run_sequence_801217E8{0x801217E8},
+    run_sequence_80121A50{0x80121A50}, run_challenge{0x801211C8};
 enum Form : u8 { form_7 = 7, form_9 = 9 };
 
 constexpr Ref<Actor> self{s0};
@@ -41,11 +41,11 @@ Answer drive_form() {
             goto set_up;
         }
         CASE(0x80121C0C, 2) {
-            CALL(run_first_form(self), 0x80121C14, 2);
+            CALL(run_sequence_801215BC(self), 0x80121C14, 2);
             goto leave;
         }
         CASE(0x80121C1C, 2) {
-            CALL(run_second_form(self), 0x80121C24, 2);
+            CALL(run_sequence_801217E8(self), 0x80121C24, 2);
             goto leave;
         }
         // Plays its table once, on the trigger, as a sequence.
@@ -75,7 +75,7 @@ Answer drive_form() {
             goto leave;
         }
         CASE(0x80121CA8, 2) {
-            CALL(run_third_form(self), 0x80121CB0, 2);
+            CALL(run_sequence_80121A50(self), 0x80121CB0, 2);
             goto leave;
         }
         // On the trigger it plays the table that a progress byte picks; at its end it may take form 7.
@@ -84,7 +84,7 @@ Answer drive_form() {
             if (own_step == setting_up) {
                 BLOCK(0x80121D10, 5);
                 a2 = 0x8013EBD0;
-                if (second_table_flag) {
+                if (progress_800BFB02) {
                     BLOCK(0x80121D24, 4);
                     a2 = 0x8013EC00;
                 }
@@ -114,7 +114,7 @@ Answer drive_form() {
             }
             else goto leave;
         }
-        // Plays its table once, on the trigger; the first form's case shares its steps.
+        // Plays its table once, on the trigger; handler 1's case shares its steps.
         CASE(0x80121D78, 4) {
             step = self->sub_state();
             if (step == setting_up) goto once_set_up;
@@ -202,7 +202,7 @@ Answer drive_form() {
             BLOCK(0x80121EF0, 2);
             goto end_sequence;
         }
-        // Once byte 0x800BF80F is clear it plays its table; then form 9. It shares the last case's steps.
+        // Once byte 0x800BF80F is clear it plays its table; then form 9. It shares handler 12's steps.
         CASE(0x80121EF8, 4) {
             step = self->sub_state();
             if (step == setting_up) {

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), effect = record(1);
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), flight = self.u8(7), variant = self.u8(3),
-                run_gate = self.u8(1), data_pointer = self.u32(0x3C), fine_y = self.u32(0x30), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), ground_timer = self.u16(0x42),
+                byte_01 = self.u8(1), resource = self.u32(0x3C), fine_y = self.u32(0x30), x = self.s16(0x2E),
+                y = self.s16(0x32), z = self.s16(0x36), half_40 = self.s16(0x40), ground_timer = self.u16(0x42),
                 speed = self.s16(0x44), walk = self.u8(0x46), vertical_speed = self.s16(0x4A),
                 acceleration = self.s16(0x50), heading = self.u16(0x56), spin = self.s16(0x58), phase = self.u8(0x5E),
                 seen = self.s16(0x60), ground_speed = self.u16(0x62), direction = self.u8(0xBE);
@@ -19,15 +19,15 @@ constexpr Address set_up_on_first_frame = 0x8011EB84, resident_8007ADDC = 0x8007
                   resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80043108 = 0x80043108,
                   resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80041A1C = 0x80041A1C,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Address motions = 0x80142108, parts = 0x8013BA3C;
+constexpr Address motions = 0x80142108, set_up_table = 0x8013BA3C;
 
-// Variant 5 lives at the second home spot.
+// Variant 5 takes home entry 1.
 const Values homes{
     {mem.u16(0x8013E246), {1100, 0xFE00, 1300}}, {mem.u32(0x800ECFD0), 0x1234}, {mem.u32(0x800ECFD8), 0x5678}};
 const Values at_home{{walk, 0x7A}, {spin, 0}, {self.u16(0x54), 0}, {heading, 0x7A0},
                      {x, 1100},    {y, -512}, {z, 1300},           {phase, 1}};
 const Calls settled{{resident_8007ADDC, self},
-                    {resident_800519E0, self, 5, 0x1234, parts, with({s0, 0x800ECF58})},
+                    {resident_800519E0, self, 5, 0x1234, set_up_table, with({s0, 0x800ECF58})},
                     {resident_80077C40, self, motions, 4},
                     resident_rand};
 
@@ -41,10 +41,10 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {resident_rand, 0xA7A},
            {{set_up_on_first_frame, self, 0},
             {resident_8007ADDC, self},
-            {resident_800519E0, self, 5, 0x1234, parts, with({s1, 0x800ECF58})},
+            {resident_800519E0, self, 5, 0x1234, set_up_table, with({s1, 0x800ECF58})},
             {resident_80077C40, self, motions, 4},
             resident_rand},
-           only({at_home, {data_pointer, 0x5678}, {life, 1}})},
+           only({at_home, {resource, 0x5678}, {life, 1}})},
           {"home, its set-up refused",
            homed,
            {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
@@ -53,13 +53,13 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
           {"byte 0x800BF816 clear", {life, 1}, {}, {}, only({life, 3})},
           {"arriving", {{life, 1}, {progress_800BF816, 1}}, {}, {{0x8011CD30, self}}, only()},
           {"at home",
-           {{life, 1}, {progress_800BF816, 1}, {phase, 1}, {run_gate, 1}},
+           {{life, 1}, {progress_800BF816, 1}, {phase, 1}, {byte_01, 1}},
            {},
            {{0x8011D70C, self}, {resident_80076D68, self}, {resident_800518FC, self}},
            only()},
           {"on its route", {{life, 1}, {progress_800BF816, 1}, {phase, 2}}, {}, {{0x8011DA2C, self}}, only()},
           {"no such phase",
-           {{life, 1}, {progress_800BF816, 1}, {phase, 3}, {run_gate, 1}},
+           {{life, 1}, {progress_800BF816, 1}, {phase, 3}, {byte_01, 1}},
            {},
            {{resident_80076D68, self}, {resident_800518FC, self}},
            only()},
@@ -70,12 +70,12 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
 
 const Values arrival{mem.u32(0x80109A34), {0x8011CD84, 0x8011CDEC, 0x8011CE30, 0x8011CEA8, 0x8011D168}};
 
-TEST(HopperArrival, WaitsAtItsStopAndTurnsAbout) {
+TEST(HopperArrival, WaitsOnTheProgressCounterAndTurnsAbout) {
     play({"stage-z-01", 0x8011CD30, {self}, arrival},
          {{"done", {step, 5}, {}, {{resident_8007778C, self}}, only()},
           {"too early", {progress, 6}, {}, {resident_8007778C}, only()},
           {"too late", {progress, 8}, {}, {resident_8007778C}, only()},
-          {.name = "plays its stop-table entry",
+          {.name = "calls resident_80040D68 with its stop-table entry",
            .given = {{progress, 7}, {variant, 2}, {sub_step, 9}},
            .answers = {resident_rand, 0x3FF},
            .calls = {resident_8007778C, resident_rand, {resident_80040D68, self, 0x8013E208}},
@@ -85,8 +85,8 @@ TEST(HopperArrival, WaitsAtItsStopAndTurnsAbout) {
                       {self.u16(0x6A), 137},
                       {sub_step, 0},
                       {step, 1}}},
-          {"still at its stop", {step, 1}, {}, {resident_8007778C, {resident_80043108, self}}, only()},
-          {"there",
+          {"resident_80043108 answers 0", {step, 1}, {}, {resident_8007778C, {resident_80043108, self}}, only()},
+          {"resident_80043108 answers",
            {{step, 1}, {variant, 29}, {progress_800BF850, 0x10}},
            {resident_80043108, 1},
            {resident_8007778C, resident_80043108},
@@ -101,7 +101,7 @@ TEST(HopperArrival, WaitsAtItsStopAndTurnsAbout) {
            {{step, 2}, {scratch_1F80017C, 1}, {progress, 8}, {variant, 3}, {sub_step, 4}},
            {resident_rand, 0x0D},
            {resident_8007778C, resident_rand},
-           only({{timer, 11}, {sub_step, 0}, {step, 3}})},
+           only({{half_40, 11}, {sub_step, 0}, {step, 3}})},
           {"neither waiting to launch nor in flight", {{step, 3}, {sub_step, 2}}, {}, {resident_8007778C}, only()}});
 }
 
@@ -111,10 +111,10 @@ TEST(HopperArrival, LeapsAndLands) {
                         {resident_8003116C, 1541, self + 0x2C, -20}};
     play({"stage-z-01", 0x8011CD30, {self}, {arrival, {step, 3}}},
          {{.name = "waits to launch",
-           .given = {{scratch_1F80017C, 1}, {timer, 3}},
+           .given = {{scratch_1F80017C, 1}, {half_40, 3}},
            .calls = {resident_8007778C},
-           .holds = only({timer, 2}),
-           .accesses = {etc, load(sub_step), load(scratch_1F80017C), load(timer, 3), store(timer, 2), etc}},
+           .holds = only({half_40, 2}),
+           .accesses = {etc, load(sub_step), load(scratch_1F80017C), load(half_40, 3), store(half_40, 2), etc}},
           {"leaps",
            {{scratch_1F80017C, 1}, {flight, 5}},
            {{resident_rand, {0x3FF, 1}}, {resident_8003116C, {effect, 0, effect}}},
@@ -136,7 +136,7 @@ TEST(HopperArrival, LeapsAndLands) {
             {resident_8003116C, 1539},
             {resident_8003116C, 1541}},
            only({{vertical_speed, -8192}, {acceleration, 896}, {sub_step, 1}})},
-          {"rests", {sub_step, 1}, {}, {resident_8007778C}, only()},
+          {"vertical speed 0", {sub_step, 1}, {}, {resident_8007778C}, only()},
           {"rises",
            {{sub_step, 1}, {vertical_speed, -100}, {acceleration, 20}, {fine_y, 0x10000}},
            {},
@@ -147,7 +147,7 @@ TEST(HopperArrival, LeapsAndLands) {
            {},
            {resident_8007778C},
            only({{fine_y, -2560}, {vertical_speed, 886}, {acceleration, 224}, {flight, 1}})},
-          {"never rests in the air",
+          {"a speed sum of 0 is stored as 1",
            {{sub_step, 1}, {vertical_speed, -896}, {acceleration, 896}},
            {},
            {resident_8007778C},
@@ -176,7 +176,7 @@ TEST(HopperArrival, LeapsAndLands) {
                      {y, -12270},
                      {variant, 6},
                      {progress, 13},
-                     {timer, 4}},
+                     {half_40, 4}},
            .answers = {{resident_cos, 300}, {resident_sin, 400}, {resident_rand, {1, 0x3F}}},
            .calls = {resident_8007778C,
                      {resident_80077C40, self, motions, 1},
@@ -193,13 +193,13 @@ TEST(HopperArrival, LeapsAndLands) {
                       {self.u16(0x4C), -400},
                       {direction, 1},
                       {heading, 641},
-                      {timer, 0},
+                      {half_40, 0},
                       {ground_timer, 24 + 31},
                       {ground_speed, 320},
                       {sub_step, 0},
                       {step, 4},
                       {seen, 13}}},
-          {"lands facing forward",
+          {"lands with direction 0",
            {{sub_step, 1}, {flight, 1}, {vertical_speed, 100}, {y, -12000}},
            {resident_rand, 2},
            {etc},
@@ -209,42 +209,43 @@ TEST(HopperArrival, LeapsAndLands) {
 TEST(HopperArrival, ShuttlesUntilTheCounterReaches21) {
     const Values shuttling{arrival,       {step, 4}, {progress, 18}, {seen, 18}, {ground_speed, 320},
                            {sub_step, 3}, {z, 17500}};
-    play({"stage-z-01", 0x8011CD30, {self}, shuttling},
-         {{"placed at home",
-           {homes, {variant, 5}, {progress, 21}, {sub_step, 1}, {vertical_speed, 5}},
-           {resident_rand, 0xA7A},
-           {resident_8007778C, settled},
-           only({at_home, {data_pointer, 0x5678}, {step, 0}})},
-          {"placed at home, its set-up refused",
-           {homes, {variant, 5}, {progress, 200}},
-           {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
-           {etc},
-           only({at_home, {step, 0}})},
-          {"goes", {}, {}, {resident_8007778C}, only({speed, 320})},
-          {"goes back", {direction, 1}, {}, {resident_8007778C}, only({speed, -320})},
-          {.name = "speeds up once for a jump of the progress counter",
-           .given = {{progress, 20}, {direction, 1}},
-           .calls = {resident_8007778C},
-           .holds = only({{ground_speed, 352}, {seen, 20}, {speed, -352}}),
-           .accesses = {etc, load(progress, 20), load(seen, 18), load(ground_speed), store(ground_speed, 352),
-                        store(seen, 20), load(direction), etc}},
-          {"turns at the far bound",
-           {z, 17901},
-           {},
-           {resident_8007778C},
-           only({{speed, 320}, {z, 17880}, {x, 11692}, {direction, 1}, {heading, 641}})},
-          {"short of the far bound", {z, 17900}, {}, {resident_8007778C}, only({speed, 320})},
-          {"turns at the near bound",
-           {{z, 17199}, {direction, 1}},
-           {},
-           {resident_8007778C},
-           only({{speed, -320}, {z, 17250}, {x, 12113}, {direction, 0}, {heading, 2689}})},
-          {"short of the near bound", {{z, 17200}, {direction, 1}}, {}, {resident_8007778C}, only({speed, -320})},
-          {"lands",
-           {{vertical_speed, 100}, {flight, 1}, {y, -12000}},
-           {},
-           {resident_8007778C, {resident_80077CFC, self, motions, 1, 4}},
-           only({{speed, 320}, {vertical_speed, 0}, {acceleration, 0}, {fine_y, 0xD0120000}})}});
+    play(
+        {"stage-z-01", 0x8011CD30, {self}, shuttling},
+        {{"placed at home",
+          {homes, {variant, 5}, {progress, 21}, {sub_step, 1}, {vertical_speed, 5}},
+          {resident_rand, 0xA7A},
+          {resident_8007778C, settled},
+          only({at_home, {resource, 0x5678}, {step, 0}})},
+         {"placed at home, its set-up refused",
+          {homes, {variant, 5}, {progress, 200}},
+          {{resident_rand, 0xA7A}, {resident_800519E0, 1}},
+          {etc},
+          only({at_home, {step, 0}})},
+         {"goes", {}, {}, {resident_8007778C}, only({speed, 320})},
+         {"goes back", {direction, 1}, {}, {resident_8007778C}, only({speed, -320})},
+         {.name = "speeds up once for a jump of the progress counter",
+          .given = {{progress, 20}, {direction, 1}},
+          .calls = {resident_8007778C},
+          .holds = only({{ground_speed, 352}, {seen, 20}, {speed, -352}}),
+          .accesses = {etc, load(progress, 20), load(seen, 18), load(ground_speed), store(ground_speed, 352),
+                       store(seen, 20), load(direction), etc}},
+         {"reverses at the direction 0 bound",
+          {z, 17901},
+          {},
+          {resident_8007778C},
+          only({{speed, 320}, {z, 17880}, {x, 11692}, {direction, 1}, {heading, 641}})},
+         {"short of the direction 0 bound", {z, 17900}, {}, {resident_8007778C}, only({speed, 320})},
+         {"reverses at the direction 1 bound",
+          {{z, 17199}, {direction, 1}},
+          {},
+          {resident_8007778C},
+          only({{speed, -320}, {z, 17250}, {x, 12113}, {direction, 0}, {heading, 2689}})},
+         {"short of the direction 1 bound", {{z, 17200}, {direction, 1}}, {}, {resident_8007778C}, only({speed, -320})},
+         {"lands",
+          {{vertical_speed, 100}, {flight, 1}, {y, -12000}},
+          {},
+          {resident_8007778C, {resident_80077CFC, self, motions, 1, 4}},
+          only({{speed, 320}, {vertical_speed, 0}, {acceleration, 0}, {fine_y, 0xD0120000}})}});
 }
 
 TEST(HopperArrival, HopsAndSpinsOnTheGround) {
@@ -285,23 +286,23 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
            {},
            {resident_8007778C},
            only({{speed, 0}, {spin, -182}, {fine_y, any}, {vertical_speed, -4}})},
-          {"comes down",
+          {"lands after a hop with spin",
            {{sub_step, 1}, {variant, 3}, {spin, 10}},
            {resident_rand, 0x3F},
            {resident_8007778C, resident_rand},
            only({{speed, 0}, {spin, 0}, {sub_step, 0}, {ground_timer, 48 + 31}})},
-          {"still coming down",
+          {"waits for the landing",
            {{sub_step, 2}, {vertical_speed, -5}, {acceleration, 1}},
            {},
            {resident_8007778C},
            only({{speed, 0}, {fine_y, any}, {vertical_speed, -4}})}});
 }
 
-TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
-    const Values shuttling{arrival, {step, 4}, {progress, 9}, {seen, 9}, {timer, 1}, {sub_step, 3}};
+TEST(HopperArrival, BurstsEffectsAndReversesAtRandom) {
+    const Values shuttling{arrival, {step, 4}, {progress, 9}, {seen, 9}, {half_40, 1}, {sub_step, 3}};
     const Calls one_burst{{resident_8003116C, 1539, self + 0x2C, -20}, {resident_8003116C, 1541, self + 0x2C, -20}};
     play({"stage-z-01", 0x8011CD30, {self}, shuttling},
-         {{"counts down", {timer, 2}, {}, {resident_8007778C}, only({{speed, 0}, {timer, 1}})},
+         {{"counts down", {half_40, 2}, {}, {resident_8007778C}, only({{speed, 0}, {half_40, 1}})},
           {"a small burst and a hop",
            {},
            {{resident_rand, {5, 4, 0, 0x100}}, {resident_8003116C, {effect, 0}}},
@@ -314,7 +315,7 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
             resident_80074590,
             {resident_80077C40, self, motions, 3}},
            only({{speed, 0},
-                 {timer, 21},
+                 {half_40, 21},
                  {effect.u8(0x28), 0x80},
                  {direction, 1},
                  {heading, 641},
@@ -325,17 +326,17 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
            {{progress, 10}, {seen, 10}},
            {resident_rand, {8, 2}},
            {resident_8007778C, {resident_8003116C, 1539}, one_burst, resident_rand, resident_rand, resident_rand},
-           only({{speed, 0}, {timer, 16}})},
+           only({{speed, 0}, {half_40, 16}})},
           {"no hop in the air",
            {vertical_speed, 5},
            {resident_rand, 1},
            {resident_8007778C, one_burst, resident_rand, resident_rand},
-           only({{speed, 0}, {timer, 17}, {fine_y, any}, {vertical_speed, 5}, {flight, 1}})},
+           only({{speed, 0}, {half_40, 17}, {fine_y, any}, {vertical_speed, 5}, {flight, 1}})},
           {"no second turn at a bound",
            {z, 17901},
            {resident_rand, {0, 0, 2}},
            {resident_8007778C, one_burst, resident_rand, resident_rand, resident_rand},
-           only({{speed, 0}, {z, 17880}, {x, 11692}, {direction, 1}, {heading, 641}, {timer, 16}})},
+           only({{speed, 0}, {z, 17880}, {x, 11692}, {direction, 1}, {heading, 641}, {half_40, 16}})},
           {"the progress counter at 18", {{progress, 18}, {seen, 18}}, {}, {resident_8007778C}, only({speed, 0})}});
 }
 
@@ -352,12 +353,12 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
             {resident_8003116C, 1546, points_to({pointee.u32(0), {0x10000, 0x00200000, 0x30000}}), -20},
             {resident_80077C40, self, motions, 4},
             resident_rand},
-           only({{effect.u8(0x28), 0x80}, {timer, 37}, {step, 1}})},
+           only({{effect.u8(0x28), 0x80}, {half_40, 37}, {step, 1}})},
           {"chooses a wait without an effect",
            {},
            {resident_rand, 1},
            {resident_8007778C, resident_rand, {resident_8003116C, 1546}, resident_80077C40, resident_rand},
-           only({{timer, 33}, {step, 1}})},
+           only({{half_40, 33}, {step, 1}})},
           {"chooses a walk",
            {},
            {resident_rand, {0, 2, 0x1C3, 0xFF}},
@@ -378,8 +379,8 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
             {resident_80074590, 138, 0, -20},
             {resident_80077C40, self, motions, 3}},
            only({{acceleration, 896}, {vertical_speed, -8193}, {flight, 0}, {step, 3}})},
-          {"waits", {{step, 1}, {timer, 1}}, {}, {resident_8007778C}, only({timer, 0})},
-          {"has waited", {{step, 1}, {timer, 0}}, {}, {resident_8007778C}, only({{timer, -1}, {step, 0}})},
+          {"waits", {{step, 1}, {half_40, 1}}, {}, {resident_8007778C}, only({half_40, 0})},
+          {"has waited", {{step, 1}, {half_40, 0}}, {}, {resident_8007778C}, only({{half_40, -1}, {step, 0}})},
           {"walks",
            {{step, 2}, {walk, 0xC3}, {walk_step, 70}},
            {},
@@ -409,10 +410,10 @@ TEST(HopperAtHome, WaitsWalksAndHops) {
 
 const Values route{mem.u32(0x80109A4C),
                    {0x8011DA70, 0x8011DAEC, 0x8011DB20, 0x8011DBC4, 0x8011DBF8, 0x8011DC8C, 0x8011DC8C, 0x8011DD28}};
-constexpr Place route_count = mem.u8(0x800BF9C4), second_part_count = self.u8(9), flags_0D = self.u8(0xD);
+constexpr Place route_count = mem.u8(0x800BF9C4), linked_count = self.u8(9), flags_0D = self.u8(0xD);
 constexpr Address resident_80041438 = 0x80041438;
 
-TEST(HopperRoute, LeapsOntoTheLedge) {
+TEST(HopperRoute, JumpsOntoTheLedge) {
     const Record first = record(2), second = record(3), third = record(4);
     play({"stage-z-01", 0x8011DA2C, {self}, {route, {z, 17500}, {y, -13000}}},
          {{"off the route", {step, 8}, {}, {{resident_8007778C, self}}, only()},
@@ -451,7 +452,7 @@ TEST(HopperRoute, LeapsOntoTheLedge) {
             {z, 17000},
             {y, -12174},
             {vertical_speed, 1},
-            {second_part_count, 3},
+            {linked_count, 3},
             {self.u32(0xC0), {first, second, third}}},
            {},
            {resident_8007778C, resident_80041A1C, {resident_80074590, 138, 0, -20}},
@@ -497,17 +498,17 @@ TEST(HopperRoute, LeapsOntoTheLedge) {
                  {step, 5}})}});
 }
 
-// Each leap adds its speed to its height, then its acceleration to its speed: the height is read before the speed.
+// Each jump adds its speed to its height, then its acceleration to its speed: the height is read before the speed.
 TEST(HopperRoute, ReadsItsHeightBeforeItsSpeed) {
     play({"stage-z-01",
           0x8011DA2C,
           {self},
           {route, {z, 17500}, {y, -13000}, {vertical_speed, -100}, {acceleration, 20}}},
-         {{.name = "the first leap",
+         {{.name = "the first jump",
            .given = {step, 2},
            .accesses = {etc, load(fine_y), load(vertical_speed, -100), store(fine_y), load(vertical_speed, -100),
                         load(acceleration, 20), store(vertical_speed, -80), etc}},
-          {.name = "the second leap",
+          {.name = "the second jump",
            .given = {step, 4},
            .accesses = {etc, load(fine_y), load(vertical_speed, -100), store(fine_y), load(vertical_speed, -100),
                         load(acceleration, 20), store(vertical_speed, -80), etc}}});
@@ -521,7 +522,7 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
            {resident_8007778C, {resident_80074590, 137, 0, -20}, {resident_80043108, self}},
            only()},
           {"waits quietly", {{step, 5}, {scratch_1F80017C, 9}}, {}, {resident_8007778C, resident_80043108}, only()},
-          {"walks to its stop",
+          {"resident_80043108 answers in state 5",
            {{step, 5}, {scratch_1F80017C, 1}, {route_count, 0x25}},
            {resident_80043108, 1},
            {resident_8007778C, resident_80043108, {resident_80040D68, self, 0x8013E208}},
@@ -531,7 +532,7 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
                  {self.u16(0x68), 0},
                  {self.u16(0x6A), 137},
                  {step, 6}})},
-          {"at its stop",
+          {"resident_80043108 answers in state 6",
            {{step, 6}, {scratch_1F80017C, 1}},
            {resident_80043108, 1},
            {resident_8007778C, resident_80043108},

@@ -74,7 +74,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           formed("form 9", {{byte_92E, 255}, {byte_92F, 255}}, 9),
           formed("0x800BF92E at 255, other 0x800BF92F", {{byte_92E, 255}, {byte_92F, 4}}, 3),
           formed("form 0", {}, 0),
-          formed("after the first", {byte_92D, 1}, 3),
+          formed("byte 0x800BF92D not 255", {byte_92D, 1}, 3),
           formed("counted twice", {{challenge, 1}, {counted, 2}}, 5),
           formed("counted through", {{challenge, 1}, {counted, 9}}, 8),
           formed("counted through, 0x800BF92F at 255", {{challenge, 1}, {counted, 9}, {byte_92F, 255}}, 10),

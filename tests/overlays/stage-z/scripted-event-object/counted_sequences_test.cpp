@@ -15,10 +15,10 @@ constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr u32 data = 0x80140F7C;
 
-const Values first_steps{{mem.u32(0x80109B4C), {0x80121600, 0x8012164C, 0x8012169C, 0x801216F4, 0x801217A8}}};
-const Values second_steps{{mem.u32(0x80109B64), {0x8012182C, 0x8012185C, 0x801218E8, 0x8012193C, 0x801219FC}}};
+const Values steps_801215BC{{mem.u32(0x80109B4C), {0x80121600, 0x8012164C, 0x8012169C, 0x801216F4, 0x801217A8}}};
+const Values steps_801217E8{{mem.u32(0x80109B64), {0x8012182C, 0x8012185C, 0x801218E8, 0x8012193C, 0x801219FC}}};
 
-TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
+TEST(CountedSequences, Sequence801215BCCountsAndPlaysByTheCount) {
     const auto by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
                    {{step, 3}, {status, 255}, {counted, count}},
@@ -29,7 +29,7 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
                    only({{step, 4}, {value_7A, picked}, {status, 1}}),
                    1};
     };
-    play({"stage-z-01", 0x801215BC, {self}, first_steps},
+    play({"stage-z-01", 0x801215BC, {self}, steps_801215BC},
          {{"byte 0x800BF80F set", {{step, 0}, {byte_80F, 2}}, {}, {}, only(), 2},
           {"counted",
            {{step, 0}, {counted, 8}},
@@ -38,20 +38,20 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
            only({{step, 1}, {counted, 9}}),
            9},
           {"counted to the end", {{step, 0}, {counted, 9}}, {}, {resident_80042354}, only({step, 1}), 10},
-          {"first table, few",
+          {"step 2, counter below 3",
            {{step, 1}, {counted, 2}},
            {},
            {{resident_object_set_state_table, self, data, 0x8013E970, with({step, 2})}},
            only({{step, 2}, {status, 1}}),
            1},
-          {"first table, many",
+          {"step 2, counter 3 or more",
            {{step, 1}, {counted, 3}},
            {},
            {{resident_object_set_state_table, self, data, 0x8013E9C8}},
            only({{step, 2}, {status, 1}}),
            1},
-          {"first playing", {{step, 2}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0xFF},
-          {"first played",
+          {"step 3 playing", {{step, 2}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0xFF},
+          {"step 3 played",
            {{step, 2}, {status, 255}},
            {},
            {resident_80041098,
@@ -59,17 +59,17 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
             {resident_object_set_state_table, self, data, 0x8013E8E8, with({step, 3})}},
            only({{main_byte_1EC, 8}, {step, 3}, {status, 1}}),
            1},
-          {"second playing",
+          {"step 4 playing",
            {{step, 3}, {status, 0}},
            {},
            {{resident_8006CBA8, self + 0x2C}, resident_80041098},
            only(),
            0xFF},
-          by_count("second played, one", 1, 0x8013E9B0, 4),
-          by_count("second played, two", 2, 0x8013E9B0, 5),
-          by_count("second played, three", 3, 0x8013EA08, 4),
-          by_count("second played, nine", 9, 0x8013EA08, 5),
-          {"last played",
+          by_count("step 4 played, counter 1", 1, 0x8013E9B0, 4),
+          by_count("step 4 played, counter 2", 2, 0x8013E9B0, 5),
+          by_count("step 4 played, counter 3", 3, 0x8013EA08, 4),
+          by_count("step 4 played, counter 9", 9, 0x8013EA08, 5),
+          {"step 5 played",
            {{step, 4}, {status, 255}},
            {resident_80042310, 7},
            {resident_80041098, {resident_80042310, with({step, 5})}},
@@ -78,8 +78,8 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
           {"beyond its steps", {step, 5}, {}, {}, only({v1, 5}), 0x80110000}});
 }
 
-TEST(CountedSequences, SecondFormHandsOverByAProgressByte) {
-    const auto first_by_count = [](const char* name, int count, u32 table, int picked) {
+TEST(CountedSequences, Sequence801217E8HandsOverByAProgressByte) {
+    const auto step_2_by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
                    {{step, 1}, {counted, count}},
                    {},
@@ -87,7 +87,7 @@ TEST(CountedSequences, SecondFormHandsOverByAProgressByte) {
                    only({{step, 2}, {value_7A, picked}, {status, 1}}),
                    1};
     };
-    const auto second_by_count = [](const char* name, int count, u32 table, int picked) {
+    const auto step_4_by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
                    {{step, 3}, {status, 255}, {counted, count}},
                    {},
@@ -95,7 +95,7 @@ TEST(CountedSequences, SecondFormHandsOverByAProgressByte) {
                    only({{step, 4}, {value_7A, picked}, {status, 1}}),
                    1};
     };
-    play({"stage-z-01", 0x801217E8, {self}, second_steps},
+    play({"stage-z-01", 0x801217E8, {self}, steps_801217E8},
          {{"byte 0x800BF80F set", {{step, 0}, {byte_80F, 1}}, {}, {}, only(), 1},
           {"resident_80042354 called",
            {step, 0},
@@ -103,11 +103,11 @@ TEST(CountedSequences, SecondFormHandsOverByAProgressByte) {
            {{resident_80042354, 1, 1, with({step, 1})}},
            only({step, 1}),
            5},
-          first_by_count("first table, one", 1, 0x8013EA20, 11),
-          first_by_count("first table, two", 2, 0x8013EA20, 13),
-          first_by_count("first table, three", 3, 0x8013EA70, 10),
-          first_by_count("first table, nine", 9, 0x8013EA70, 12),
-          {"first played",
+          step_2_by_count("step 2, counter 1", 1, 0x8013EA20, 11),
+          step_2_by_count("step 2, counter 2", 2, 0x8013EA20, 13),
+          step_2_by_count("step 2, counter 3", 3, 0x8013EA70, 10),
+          step_2_by_count("step 2, counter 9", 9, 0x8013EA70, 12),
+          {"step 3 played",
            {{step, 2}, {status, 255}},
            {},
            {resident_80041098,
@@ -115,24 +115,24 @@ TEST(CountedSequences, SecondFormHandsOverByAProgressByte) {
             {resident_object_set_state_table, self, data, 0x8013E8E8}},
            only({{main_byte_1EC, 8}, {step, 3}, {status, 1}}),
            1},
-          {"second playing",
+          {"step 4 playing",
            {{step, 3}, {status, 0}},
            {resident_8006CBA8, 4},
            {resident_80041098, {resident_8006CBA8, self + 0x2C}},
            only(),
            4},
-          second_by_count("second played, one", 1, 0x8013EA58, 12),
-          second_by_count("second played, two", 2, 0x8013EA58, 14),
-          second_by_count("second played, three", 3, 0x8013EAA8, 11),
-          second_by_count("second played, nine", 9, 0x8013EAA8, 13),
-          {"last playing", {{step, 4}, {status, 0}}, {}, {resident_80041098}, only(), 0xFF},
-          {"last played",
+          step_4_by_count("step 4 played, counter 1", 1, 0x8013EA58, 12),
+          step_4_by_count("step 4 played, counter 2", 2, 0x8013EA58, 14),
+          step_4_by_count("step 4 played, counter 3", 3, 0x8013EAA8, 11),
+          step_4_by_count("step 4 played, counter 9", 9, 0x8013EAA8, 13),
+          {"step 5 playing", {{step, 4}, {status, 0}}, {}, {resident_80041098}, only(), 0xFF},
+          {"step 5 played",
            {{step, 4}, {status, 255}},
            {},
            {resident_80041098, resident_80042310},
            only({{form, 3}, {step, 0}}),
            3},
-          {"last played, 0x800BF92F at 255",
+          {"step 5 played, 0x800BF92F at 255",
            {{step, 4}, {status, 255}, {byte_92F, 255}},
            {},
            {resident_80041098, resident_80042310},
@@ -145,7 +145,7 @@ TEST(CountedSequences, SecondFormHandsOverByAProgressByte) {
            .exit = 0x80100000}});
 }
 
-TEST(CountedSequences, ThirdFormPausesOrHandsOver) {
+TEST(CountedSequences, Sequence80121A50CountsDownOrHandsOver) {
     play({"stage-z-01", 0x80121A50, {self}},
          {{"byte 0x800BF80F set", {{step, 0}, {byte_80F, 3}}, {}, {}, only(), 3},
           {"counted",
@@ -173,15 +173,15 @@ TEST(CountedSequences, ThirdFormPausesOrHandsOver) {
            {resident_80041098, {resident_80042310, with({{form, 6}, {step, 0}})}},
            only({{form, 6}, {step, 0}}),
            8},
-          {"played, with a pause",
+          {"played, with the countdown",
            {{step, 2}, {status, 255}, {alternate, 1}},
            {},
            {resident_80041098},
            only({{timer, 60}, {step, 3}}),
            3},
-          {"pausing", {{step, 3}, {timer, 2}}, {}, {}, only({timer, 1}), 6},
-          {"paused", {{step, 3}, {timer, 1}}, {}, {}, only({{timer, 0}, {form, 6}, {step, 1}}), 6},
-          {"pause from nothing", {{step, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF}), 6},
+          {"counting down", {{step, 3}, {timer, 2}}, {}, {}, only({timer, 1}), 6},
+          {"counted down", {{step, 3}, {timer, 1}}, {}, {}, only({{timer, 0}, {form, 6}, {step, 1}}), 6},
+          {"countdown from 0", {{step, 3}, {timer, 0}}, {}, {}, only({timer, 0xFFFF}), 6},
           {"beyond its steps", {step, 4}, {}, {}, only(), 3}});
 }
 
