@@ -10,8 +10,7 @@ struct State {
 
 constexpr u8 set_up_code = 23;
 
-constexpr Routine first_variant{0x80120FD4}, second_variant{0x801211B0}, third_variant{0x8012168C},
-    last_variant{0x801218B0};
+constexpr Routine variant_0{0x80120FD4}, variant_1{0x801211B0}, variant_2{0x8012168C}, variant_3{0x801218B0};
 
 Answer four_variant_actor() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -47,66 +46,66 @@ Answer four_variant_actor() {
         self->heading() = 0;
         self->half_54() = 0;
         progress = progress_800BF9D7;
-        if (progress < 2) goto first;
+        if (progress < 2) goto variant_0_chosen;
         BLOCK(0x80121B54, 2);
-        if (progress == 3) goto third;
+        if (progress == 3) goto variant_2_chosen;
         BLOCK(0x80121B5C, 5);
-        if (progress_800BF8DB != progress_done) goto second;
+        if (progress_800BF8DB != progress_done) goto variant_1_chosen;
         BLOCK(0x80121B70, 4);
-        self->chosen_variant() = Variant::last;
+        self->chosen_variant() = Variant::variant_3;
         goto next_state;
 
-    second:
+    variant_1_chosen:
         BLOCK(0x80121B80, 3);
-        self->chosen_variant() = Variant::second;
+        self->chosen_variant() = Variant::variant_1;
         goto next_state;
 
-    third:
+    variant_2_chosen:
         BLOCK(0x80121B8C, 3);
-        self->chosen_variant() = Variant::third;
+        self->chosen_variant() = Variant::variant_2;
         goto next_state;
 
-    first:
+    variant_0_chosen:
         BLOCK(0x80121B98, 1);
-        self->chosen_variant() = Variant::first;
+        self->chosen_variant() = Variant::variant_0;
     next_state:
         JOIN(0x80121B9C, 7);
         self->main_state() = self->main_state() + 1;
         goto finish;
 
-    variants_after_second:
+    variants_2_and_3:
         BLOCK(0x80121BB8, 3);
-        if (variant == Variant::third) goto third_variant_frame;
+        if (variant == Variant::variant_2) goto variant_2_frame;
         BLOCK(0x80121BC4, 2);
-        if (variant == Variant::last) goto last_variant_frame;
+        if (variant == Variant::variant_3) goto variant_3_frame;
         BLOCK(0x80121BCC, 2);
         goto after_variant;
 
     active:
         BLOCK(0x80121BD4, 4);
         variant = self->chosen_variant();
-        if (variant == Variant::second) goto second_variant_frame;
+        if (variant == Variant::variant_1) goto variant_1_frame;
         BLOCK(0x80121BE4, 2);
-        if (variant >= 2) goto variants_after_second;
+        if (variant >= 2) goto variants_2_and_3;
         BLOCK(0x80121BEC, 2);
-        if (variant != Variant::first) goto after_variant;
+        if (variant != Variant::variant_0) goto after_variant;
         BLOCK(0x80121BF4, 2);
-        CALL(first_variant(self), 0x80121BFC, 2);
+        CALL(variant_0(self), 0x80121BFC, 2);
         goto after_variant;
 
-    second_variant_frame:
+    variant_1_frame:
         BLOCK(0x80121C04, 2);
-        CALL(second_variant(self), 0x80121C0C, 2);
+        CALL(variant_1(self), 0x80121C0C, 2);
         goto after_variant;
 
-    third_variant_frame:
+    variant_2_frame:
         BLOCK(0x80121C14, 2);
-        CALL(third_variant(self), 0x80121C1C, 2);
+        CALL(variant_2(self), 0x80121C1C, 2);
         goto after_variant;
 
-    last_variant_frame:
+    variant_3_frame:
         BLOCK(0x80121C24, 2);
-        CALL(last_variant(self), 0x80121C2C);
+        CALL(variant_3(self), 0x80121C2C);
     after_variant:
         BLOCK(0x80121C2C, 4);
         if (self->request_byte() != 0) {

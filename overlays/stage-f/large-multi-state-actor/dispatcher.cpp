@@ -11,8 +11,8 @@ constexpr Routine routine_0{0x80123774}, routine_1{0x8012397C}, routine_2{0x8012
     routine_4{0x80125400}, routine_5{0x80125604};
 constexpr u8 routine_count = 6;
 
-constexpr s32 set_up_id = 15;
-constexpr Cell<u32> set_up_gate_word = resource_ptr_table[24];
+constexpr s32 set_up_a1 = 15;
+constexpr Cell<u32> set_up_a2_word = resource_ptr_table[24];
 constexpr Address variant_a_block{0x801317F8}, variant_b_block{0x80131870};
 
 // the halves +0x80, +0x82, +0x84 and +0x86, by variant
@@ -36,24 +36,24 @@ Answer behave() {
             BLOCK(0x80125938, 5);
             if ((progress_800BFE56 & variant_b) != 0) goto variant_b_set_up;
             BLOCK(0x8012594C, 6);
-            CALL(resident_800519E0(self, set_up_id, set_up_gate_word, variant_a_block), 0x80125964, 2);
+            CALL(resident_800519E0(self, set_up_a1, set_up_a2_word, variant_a_block), 0x80125964, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x8012596C, 7);
-            self->reach() = variant_a_values[0];
+            self->half_80() = variant_a_values[0];
             self->half_82() = variant_a_values[1];
-            self->vertical_offset() = variant_a_values[2];
-            self->height() = variant_a_values[3];
+            self->half_84() = variant_a_values[2];
+            self->half_86() = variant_a_values[3];
             goto set_up_common;
 
         variant_b_set_up:
             BLOCK(0x80125988, 6);
-            CALL(resident_800519E0(self, set_up_id, set_up_gate_word, variant_b_block), 0x801259A0, 2);
+            CALL(resident_800519E0(self, set_up_a1, set_up_a2_word, variant_b_block), 0x801259A0, 2);
             if (v0 != 0) goto finish;
             BLOCK(0x801259A8, 6);
-            self->reach() = variant_b_values[0];
+            self->half_80() = variant_b_values[0];
             self->half_82() = variant_b_values[1];
-            self->vertical_offset() = variant_b_values[2];
-            self->height() = variant_b_values[3];
+            self->half_84() = variant_b_values[2];
+            self->half_86() = variant_b_values[3];
         set_up_common:
             JOIN(0x801259C0, 10);
             self->resource() = set_up_word;
@@ -61,7 +61,7 @@ Answer behave() {
             self->flags_0B() = set_up_flags_0B;
             self->flags() = flags_value_9;
             self->half_58() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->routine() = reached_routine;
             self->main_state() = self->main_state() + 1;
             goto finish;

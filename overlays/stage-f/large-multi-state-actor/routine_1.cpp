@@ -168,12 +168,12 @@ Answer main_actor_in_box() {
         BLOCK(0x00, 10);
         {
             const u16 x = main_actor->x();
-            const s32 across = u16(x - box_x + u16(main_actor->reach()));
+            const s32 across = u16(x - box_x + u16(main_actor->half_80()));
             if (across > main_actor->half_82() + box_width) return done(false);
         }
         BLOCK(0x28, 10);
         const u16 z = main_actor->z();
-        const s32 along = u16(z - box_z + u16(main_actor->reach()));
+        const s32 along = u16(z - box_z + u16(main_actor->half_80()));
         return done(along <= main_actor->half_82() + box_depth);
     }
 }

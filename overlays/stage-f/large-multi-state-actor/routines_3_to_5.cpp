@@ -20,7 +20,7 @@ struct Routine5SubState {
 };
 
 constexpr u8 routine_3_entry_value = 6;  // in progress_800BF817, while progress_800BF816 is set
-constexpr u8 hold_still = 0x02;          // in the flag byte: routine 5 stands still while it is set
+constexpr u8 bit_0x02 = 0x02;            // of the flag byte: while it is set routine 5 keeps standing, or stops walking
 
 constexpr Address routine_3_leaving_sequence{0x80134CBC}, sequence_801347D8{0x801347D8}, sequence_80134820{0x80134820},
     variant_b_sequence{0x801347F0};
@@ -29,7 +29,7 @@ constexpr Address routine_5_walk_area{0x80134CEC};
 constexpr s16 routine_3_x = 2216, routine_3_y = -2696, routine_3_z = 5248, routine_3_heading = 0x800;
 constexpr s16 routine_4_x = 4500, routine_4_y = -2696, routine_4_z = 6702, routine_4_heading = 0;
 constexpr s16 routine_5_x = 9807, routine_5_y = -2696, routine_5_z = 11831, routine_5_heading = 0;
-constexpr s16 routine_4_reach = 384, routine_4_half_82 = 768, routine_5_reach = 192, routine_5_half_82 = 384;
+constexpr s16 routine_4_half_80 = 384, routine_4_half_82 = 768, routine_5_half_80 = 192, routine_5_half_82 = 384;
 constexpr u8 routine_4_flags_0B = 0x40, routine_5_flags_0B = 0x80;
 constexpr u8 variant_b_code = 50;
 constexpr s32 choice_1 = 1;
@@ -159,7 +159,7 @@ Answer routine_4() {
         if (progress_800BF8DB != progress_done) goto phases;
         BLOCK(0x80125424, 10);
         reached_routine = 5;
-        self->reach() = routine_5_reach;
+        self->half_80() = routine_5_half_80;
         self->half_82() = routine_5_half_82;
         self->byte_05() = 0;
         self->routine() = 5;
@@ -178,7 +178,7 @@ Answer routine_4() {
         WHEN(Routine4SubState::set_up) {
             BLOCK(0x80125488, 15);
             self->flags_0B() = routine_4_flags_0B;
-            self->reach() = routine_4_reach;
+            self->half_80() = routine_4_half_80;
             self->half_82() = routine_4_half_82;
             self->heading() = routine_4_heading;
             self->set_up_code() = common_set_up_code;
@@ -288,7 +288,7 @@ Answer routine_5() {
         if (object_gate_byte != 0) goto finish;
         BLOCK(0x80125708, 5);
         flag_value = self->flag_byte();
-        if ((flag_value & hold_still) != 0) goto bit_02_set;
+        if ((flag_value & bit_0x02) != 0) goto bit_02_set;
         BLOCK(0x8012571C, 5);
         self->flags() = flags_value_3;
         self->byte_06() = 0;
@@ -313,7 +313,7 @@ Answer routine_5() {
         if (v0 == 0) goto finish;
         BLOCK(0x8012577C, 2);
         CALL(resident_8004190C(self), 0x80125784, 5);
-        if ((self->flag_byte() & hold_still) != 0) goto stop;
+        if ((self->flag_byte() & bit_0x02) != 0) goto stop;
         BLOCK(0x80125798, 5);
         if (object_gate_byte == 0) goto walk;
     stop:

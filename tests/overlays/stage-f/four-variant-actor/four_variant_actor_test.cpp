@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address four_variant_actor = 0x80121AB4, first_variant = 0x80120FD4, second_variant = 0x801211B0,
-                  third_variant = 0x8012168C, last_variant = 0x801218B0;
+constexpr Address four_variant_actor = 0x80121AB4, variant_0 = 0x80120FD4, variant_1 = 0x801211B0,
+                  variant_2 = 0x8012168C, variant_3 = 0x801218B0;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
@@ -29,7 +29,7 @@ TEST(FourVariantActor, SetUpChoosesTheVariant) {
              {"0x800BF9D7 at 0", {progress_9D7, 0}, {}, set_up, only(cleared + Values{{variant, 0}})},
              {"0x800BF9D7 at 1", {progress_9D7, 1}, {}, set_up, only(cleared + Values{{variant, 0}})},
              {"0x800BF9D7 at 3", {progress_9D7, 3}, {}, set_up, only(cleared + Values{{variant, 2}})},
-             {"0x800BF9D7 at 2, last choice",
+             {"0x800BF9D7 at 2 with 0x800BF8DB at 255: variant 3",
               {{progress_9D7, 2}, {mem.u8(0x800BF8DB), 255}},
               {},
               set_up,
@@ -39,7 +39,7 @@ TEST(FourVariantActor, SetUpChoosesTheVariant) {
               {},
               set_up,
               only(cleared + Values{{variant, 1}})},
-             {"0x800BF9D7 at 200, last choice",
+             {"0x800BF9D7 at 200 with 0x800BF8DB at 255: variant 3",
               {{progress_9D7, 200}, {mem.u8(0x800BF8DB), 255}},
               {},
               set_up,
@@ -55,14 +55,14 @@ TEST(FourVariantActor, SetUpChoosesTheVariant) {
 TEST(FourVariantActor, ActiveFramesRunTheVariant) {
     play({"stage-f-01", four_variant_actor, {self}, {{state, 1}, {event, 3}}},
          {
-             {"first", {variant, 0}, {}, {{first_variant, self}}, only({event, 0})},
-             {"second", {variant, 1}, {}, {{second_variant, self}}, only({event, 0})},
-             {"third, with a request",
+             {"variant 0", {variant, 0}, {}, {{variant_0, self}}, only({event, 0})},
+             {"variant 1", {variant, 1}, {}, {{variant_1, self}}, only({event, 0})},
+             {"variant 2, with a request",
               {{variant, 2}, {self.u8(1), 1}},
               {},
-              {{third_variant, self}, {resident_800518FC, self}},
+              {{variant_2, self}, {resident_800518FC, self}},
               only({event, 0})},
-             {"last", {variant, 3}, {}, {{last_variant, self}}, only({event, 0})},
+             {"variant 3", {variant, 3}, {}, {{variant_3, self}}, only({event, 0})},
              {"none", {{variant, 4}, {self.u8(1), 1}}, {}, {{resident_800518FC, self}}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -70,11 +70,11 @@ TEST(FourVariantActor, ActiveFramesRunTheVariant) {
          });
 }
 
-TEST(FourVariantActor, FirstVariant) {
+TEST(FourVariantActor, Variant0) {
     play(
-        {"stage-f-01", first_variant, {self}, {{progress_9D7, 1}, {flag_byte, 0xFF}}},
+        {"stage-f-01", variant_0, {self}, {{progress_9D7, 1}, {flag_byte, 0xFF}}},
         {
-            {"gives way to the second", {{progress_9D7, 2}, {step, 3}}, {}, {}, only({{variant, 1}, {step, 0}})},
+            {"gives way to variant 1", {{progress_9D7, 2}, {step, 3}}, {}, {}, only({{variant, 1}, {step, 0}})},
             {"placed, resident_8007778C answers 0",
              {},
              {},
@@ -103,12 +103,12 @@ TEST(FourVariantActor, FirstVariant) {
              {resident_8007778C, 1},
              {{resident_8007778C, self}, short_closing},
              only()},
-            {"turning back while the sequence runs",
+            {"turning while the sequence runs",
              {{step, 2}, {status, 2}},
              {},
              {{resident_80077E7C, self, with({self.u8(1), 1})}, full_closing},
              only({self.u8(1), 1})},
-            {"turned back",
+            {"turned",
              {{step, 2}, {status, 255}},
              {resident_80041438, 1},
              {{resident_80077E7C, self}, {resident_80041438, self, 3072, 256}, full_closing},
@@ -132,7 +132,7 @@ TEST(FourVariantActor, FirstVariant) {
         });
 }
 
-TEST(FourVariantActor, FirstVariantSecondEntry) {
+TEST(FourVariantActor, Variant0SecondEntry) {
     const Values live = {{v1, 3}, {v0, 3}, {s0, self}, {s2, 1}, {s3, 2}, {sub_step, 0}, {status, 255}};
     play({"stage-f-01", 0x80121040, {}, live},
          {{"goes on with the second sequence",
@@ -142,10 +142,10 @@ TEST(FourVariantActor, FirstVariantSecondEntry) {
            only({{self.u8(1), 1}, {self.u8(0x7A), 0}, {status, 2}, {sub_step, 1}})}});
 }
 
-const Values second_steps = {{mem.u32(0x80109908), {0x801211F4, 0x8012122C, 0x801212C4, 0x80121308, 0x801213F0}}};
+const Values variant_1_steps = {{mem.u32(0x80109908), {0x801211F4, 0x8012122C, 0x801212C4, 0x80121308, 0x801213F0}}};
 
-TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
-    play({"stage-f-01", second_variant, {self}, second_steps + wait_allowed},
+TEST(FourVariantActor, Variant1WaitsAndTurns) {
+    play({"stage-f-01", variant_1, {self}, variant_1_steps + wait_allowed},
          {
              {"placed with byte 0x800BF816 clear",
               {{progress_817, 5}, {flag_byte, 1}},
@@ -169,7 +169,7 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
               {{resident_8007778C, 1}, {wide_test, 1}},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3CD0}, short_closing},
               only({{step, 3}, {sub_step, 0}, {status, 2}})},
-             {"turned back",
+             {"turned",
               {{step, 2}, {status, 255}},
               {resident_80041438, 1},
               {{resident_80077E7C, self},
@@ -191,9 +191,9 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
          });
 }
 
-TEST(FourVariantActor, SecondVariantSteps) {
+TEST(FourVariantActor, Variant1Steps) {
     const Calls step_frame = {{resident_80077E7C, self}, {resident_80041098, self}, short_closing};
-    play({"stage-f-01", second_variant, {self}, second_steps + Values{{step, 3}, {status, 255}}},
+    play({"stage-f-01", variant_1, {self}, variant_1_steps + Values{{step, 3}, {status, 255}}},
          {
              {"sequence 0x80134030",
               {sub_step, 0},
@@ -219,8 +219,8 @@ TEST(FourVariantActor, SecondVariantSteps) {
          });
 }
 
-TEST(FourVariantActor, SecondVariantEnd) {
-    play({"stage-f-01", second_variant, {self}, second_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
+TEST(FourVariantActor, Variant1End) {
+    play({"stage-f-01", variant_1, {self}, variant_1_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
          {
              {"held back, the main actor's +1 set all the same",
               {{sub_step, 0}, {progress_9D9, 1}},
@@ -232,7 +232,7 @@ TEST(FourVariantActor, SecondVariantEnd) {
               {},
               {{resident_80040D68, self, 0x801340D4}, short_closing},
               only({{mem.u8(0x800E7E81), 1}, {mem.u16(0x800E7EEA), 0}, {status, 2}, {sub_step, 1}})},
-             {"to the third variant",
+             {"to variant 2",
               {{sub_step, 1}, {status, 255}},
               {},
               {{resident_80041098, self}, short_closing},
@@ -245,8 +245,8 @@ TEST(FourVariantActor, SecondVariantEnd) {
          });
 }
 
-TEST(FourVariantActor, ThirdVariant) {
-    play({"stage-f-01", third_variant, {self}, {{flag_byte, 0xFF}}},
+TEST(FourVariantActor, Variant2) {
+    play({"stage-f-01", variant_2, {self}, {{flag_byte, 0xFF}}},
          {
              {"placed, then the closing sequence at once",
               {mem.u8(0x800BFA2C), 10},
@@ -280,12 +280,12 @@ TEST(FourVariantActor, ThirdVariant) {
                {resident_80040D68, self, 0x80134020, with({self.u8(0x7A), 3})},
                short_closing},
               only({{self.u8(1), 1}, {self.u8(0x7A), 3}, {status, 2}, {sub_step, 1}})},
-             {"turned back",
+             {"turned",
               {{step, 2}, {sub_step, 1}, {status, 255}},
               {resident_80041438, 1},
               {resident_80077E7C, resident_80041098, {resident_80041438, self, 1024, 256}, short_closing},
               only({{self.u8(1), 1}, {self.u8(0), 9}, {step, 1}})},
-             {"to the last variant",
+             {"to variant 3",
               {{step, 3}, {status, 255}, {flag_byte, 0x01}},
               {},
               {resident_80077E7C, resident_80041098, short_closing},
@@ -294,8 +294,8 @@ TEST(FourVariantActor, ThirdVariant) {
          });
 }
 
-TEST(FourVariantActor, LastVariant) {
-    play({"stage-f-01", last_variant, {self}, wait_allowed},
+TEST(FourVariantActor, Variant3) {
+    play({"stage-f-01", variant_3, {self}, wait_allowed},
          {
              {"placed with bit 0x80 of 0x800BFE56 set",
               {{mem.u16(0x800BFE56), 0x80}, {progress_817, 2}},
@@ -322,7 +322,7 @@ TEST(FourVariantActor, LastVariant) {
               {resident_8007778C, 1},
               {resident_8007778C, {wide_choice, 1}, {resident_80040D68, self, 0x800A3D18}, short_closing},
               only({{self.u8(0), 3}, {status, 2}, {sub_step, 0}, {step, 2}})},
-             {"the first choice",
+             {"0x800BF91B at 255: +0x7A gets 10",
               {{step, 2}, {status, 255}, {mem.u8(0x800BF91B), 255}},
               {wide_test, 1},
               {resident_80077E7C,
@@ -331,12 +331,12 @@ TEST(FourVariantActor, LastVariant) {
                {resident_80040D68, self, 0x80134020, with({self.u8(0x7A), 10})},
                short_closing},
               only({{self.u8(1), 1}, {self.u8(0x7A), 10}, {status, 2}, {sub_step, 1}})},
-             {"the second choice",
+             {"otherwise +0x7A gets 9",
               {{step, 2}, {status, 255}, {mem.u8(0x800BF91B), 254}},
               {wide_test, 1},
               {resident_80077E7C, resident_80041098, wide_test, {resident_80040D68, self, 0x80134020}, short_closing},
               only({{self.u8(1), 1}, {self.u8(0x7A), 9}, {status, 2}, {sub_step, 1}})},
-             {"turned back",
+             {"turned",
               {{step, 2}, {sub_step, 1}, {status, 255}},
               {resident_80041438, 1},
               {resident_80077E7C, resident_80041098, {resident_80041438, self, 1024, 256}, short_closing},

@@ -1,19 +1,19 @@
-// The first two variants of the four-variant scripted actor: the first turns back after its sequences and gives way to
-// the second once progress byte 0x800BF9D7 reads 2 or more; the second plays the sequence that writes 3 to that byte.
+// Variants 0 and 1 of the four-variant scripted actor: variant 0 turns to 3072 after its sequences and gives way to
+// variant 1 once progress byte 0x800BF9D7 reads 2 or more; variant 1 plays the sequence that writes 3 to that byte.
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
 
 namespace stage_f_four_variant {
 namespace {
 
 constexpr Address sequence_80134030 = 0x80134030, script_end_sequence = 0x801340D4;
-constexpr s16 first_facing = 3072, second_facing = 1024;
+constexpr s16 variant_0_facing = 3072, variant_1_facing = 1024;
 
-// The sequence of the second variant.
+// The sequence of variant 1.
 constexpr u8 main_actor_state_33 = 33, value_818 = 6, awaited_817 = 6, progress_9D7_3 = 3;
 constexpr u16 value_6A = 0x2006;
 
-/// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
-Answer first_variant() {
+/// Variant 0: waits for its trigger, plays the sequence that the gate chooses, and turns to 3072.
+Answer variant_0() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Int event{s1}, sub_step_value{s1}, one{s2}, two{s3}, step{v1}, test{v0};
@@ -25,7 +25,7 @@ Answer first_variant() {
         two = 2;
         if (progress_800BF9D7 >= 2) {
             BLOCK(0x80121008, 4);
-            self->chosen_variant() = Variant::second;
+            self->chosen_variant() = Variant::variant_1;
             self->variant_step() = Step::placing;
             goto finish;
         }
@@ -40,7 +40,7 @@ Answer first_variant() {
     later_steps:
         BLOCK(0x80121038, 2);
         test = 3;
-        if (word(step) == word(two)) goto turning_back;
+        if (word(step) == word(two)) goto turning;
         BLOCK(0x80121040, 2);
         a0 = self;
         if (word(step) == word(test)) goto sequence;
@@ -49,7 +49,7 @@ Answer first_variant() {
 
     placing:
         BLOCK(0x80121050, 7);
-        self->heading() = first_facing;
+        self->heading() = variant_0_facing;
         self->spawn_flags() = self->spawn_flags() & 0x7F;
         self->variant_step() = self->variant_step() + 1;
     waiting:
@@ -65,7 +65,7 @@ Answer first_variant() {
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x801210A4, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x801210B0, 2);
-        self->variant_step() = Step::turning_back;
+        self->variant_step() = Step::turning;
         goto sequence_started;
 
     gate_query_nonzero:
@@ -78,14 +78,14 @@ Answer first_variant() {
         self->sequence_status() = sequence_started;
         goto short_closing;
 
-    turning_back:
+    turning:
         BLOCK(0x801210DC, 3);
         self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801210E8, 4);
         a0 = self;
         if (self->sequence_status() != sequence_ended) goto full_closing;
         BLOCK(0x801210F8, 3);
-        CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121104, 2);
+        CALL(turn_actor_toward(self, variant_0_facing, turn_step), 0x80121104, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x8012110C, 2);
         self->variant_step() = one;
@@ -110,7 +110,7 @@ Answer first_variant() {
 
     turn:
         BLOCK(0x80121170, 2);
-        CALL(turn_actor_toward(self, first_facing, turn_step), 0x80121178, 2);
+        CALL(turn_actor_toward(self, variant_0_facing, turn_step), 0x80121178, 2);
         if (v0 == 0) goto full_closing;
         BLOCK(0x80121180, 1);
         self->variant_step() = sub_step_value;
@@ -126,12 +126,11 @@ Answer first_variant() {
     }
 }
 
-constexpr Table<u32> second_variant_steps{0x80109908};
+constexpr Table<u32> variant_1_steps{0x80109908};
 
-/// The second variant: from its second place it waits, while progress_800BF816 is set and progress_800BF817 is 6, for
-/// event code 3, then either turns back or plays the script that writes 3 to progress_800BF9D7 and gives way to the
-/// third variant.
-Answer second_variant() {
+/// Variant 1: from its place it waits, while progress_800BF816 is set and progress_800BF817 is 6, for event code 3,
+/// then either turns to 1024 or plays the script that writes 3 to progress_800BF9D7 and gives way to variant 2.
+Answer variant_1() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Int event{s1}, one{s1}, step{v1}, sub_step_value{v1}, read{v1};
@@ -142,12 +141,12 @@ Answer second_variant() {
         step = self->variant_step();
         if (u32(step) >= 5) goto short_closing;
         BLOCK(0x801211DC, 6);
-        JUMP(second_variant_steps[step])
+        JUMP(variant_1_steps[step])
         CASE(0x801211F4, 14) {
             self->x() = 1816;
             self->y() = -2688;
             self->z() = 6248;
-            self->heading() = second_facing;
+            self->heading() = variant_1_facing;
             self->spawn_flags() = self->spawn_flags() | 0x80;
             self->variant_step() = self->variant_step() + 1;
             goto waiting;
@@ -160,7 +159,7 @@ Answer second_variant() {
             a0 = self;
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x801212EC, 3);
-            CALL(turn_actor_toward(self, second_facing, turn_step), 0x801212F8, 2);
+            CALL(turn_actor_toward(self, variant_1_facing, turn_step), 0x801212F8, 2);
             if (v0 == 0) goto short_closing;
             BLOCK(0x80121300, 2);
             self->variant_step() = Step::waiting;
@@ -238,7 +237,7 @@ Answer second_variant() {
             CALL(resident_80041098(self), 0x80121478, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);
-            self->chosen_variant() = Variant::third;
+            self->chosen_variant() = Variant::variant_2;
             self->variant_step() = Step::placing;
             goto short_closing;
         }
@@ -263,7 +262,7 @@ Answer second_variant() {
         if (v0 != 0) goto gate_query_nonzero;
         BLOCK(0x8012128C, 3);
         CALL(start_sequence_table(self, sequence_8013F730), 0x80121298, 3);
-        self->variant_step() = Step::turning_back;
+        self->variant_step() = Step::turning;
         goto sequence_started;
 
     gate_query_nonzero:
@@ -295,5 +294,5 @@ Answer second_variant() {
 }  // namespace
 }  // namespace stage_f_four_variant
 
-BODY(stage_f, func_80120FD4, stage_f_four_variant::first_variant());
-BODY(stage_f, func_801211B0, stage_f_four_variant::second_variant());
+BODY(stage_f, func_80120FD4, stage_f_four_variant::variant_0());
+BODY(stage_f, func_801211B0, stage_f_four_variant::variant_1());

@@ -1,6 +1,6 @@
-// The last two variants of the four-variant scripted actor: from their places they answer the trigger with a sequence
-// and a second sequence that the gate chooses, and turn back to 1024; progress_800BFA2C at 10 sends the third
-// into a closing sequence after which it gives way to the last.
+// Variants 2 and 3 of the four-variant scripted actor: from their places they answer the trigger with a sequence and a
+// second sequence that the gate chooses, and turn to 1024; progress_800BFA2C at 10 sends variant 2 into a closing
+// sequence after which it becomes variant 3.
 #include "game/stage-f/sub_kind_actor.h"
 #include "game/stage-f/support.h"
 #include "overlays/stage-f/four-variant-actor/four_variant_actor.h"
@@ -11,13 +11,13 @@ namespace {
 constexpr Address closing_sequence = 0x8013413C;
 constexpr s16 facing = 1024;
 
-constexpr u8 closing_value = 10, third_choice = 3, first_choice = 10, second_choice = 9;
+constexpr u8 closing_value = 10, value_7A_3 = 3, value_7A_10 = 10, value_7A_9 = 9;
 
-/// What the kind's byte +0 holds after the turn back (after a trigger it holds the event code): other code reads it.
+/// What the kind's byte +0 holds after the turn (after a trigger it holds the event code): other code reads it.
 constexpr u8 turned_mark = 9;
 
-/// The third variant.
-Answer third_variant() {
+/// Variant 2.
+Answer variant_2() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Int step{s1}, event{s1}, one{s2}, test{v0}, read{v0};
@@ -36,7 +36,7 @@ Answer third_variant() {
     later_steps:
         BLOCK(0x801216C4, 3);
         test = 3;
-        if (step == Step::turning_back) goto second_sequence;
+        if (step == Step::turning) goto second_sequence;
         BLOCK(0x801216D0, 2);
         a0 = self;
         if (word(step) == word(test)) goto closing;
@@ -104,7 +104,7 @@ Answer third_variant() {
 
     gate_nonzero:
         BLOCK(0x80121804, 4);
-        self->code_byte() = third_choice;
+        self->code_byte() = value_7A_3;
         a1 = gate_nonzero_sequence;
     start_second_sequence:
         JOIN(0x80121814, 4);
@@ -142,8 +142,8 @@ Answer third_variant() {
     }
 }
 
-/// The last variant: it answers only while progress_800BF816 is set and progress_800BF817 is 6.
-Answer last_variant() {
+/// Variant 3: it answers only while progress_800BF816 is set and progress_800BF817 is 6.
+Answer variant_3() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Int event{s1}, sub_step_value{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
@@ -163,7 +163,7 @@ Answer last_variant() {
     later_steps:
         BLOCK(0x801218EC, 3);
         a0 = self;
-        if (step == Step::turning_back) goto second_sequence;
+        if (step == Step::turning) goto second_sequence;
         BLOCK(0x801218F8, 2);
         goto short_closing;
 
@@ -223,10 +223,10 @@ Answer last_variant() {
         CALL(wide_test(), 0x80121A18, 2);
         if (v0 == 0) goto shut_gate;
         BLOCK(0x80121A20, 5);
-        choice = second_choice;
+        choice = value_7A_9;
         if (word(u8(progress_800BF91B)) == word(status)) {
             BLOCK(0x80121A34, 1);
-            choice = first_choice;
+            choice = value_7A_10;
         }
         JOIN(0x80121A38, 4);
         self->code_byte() = choice;
@@ -262,5 +262,5 @@ Answer last_variant() {
 }  // namespace
 }  // namespace stage_f_four_variant
 
-BODY(stage_f, func_8012168C, stage_f_four_variant::third_variant());
-BODY(stage_f, func_801218B0, stage_f_four_variant::last_variant());
+BODY(stage_f, func_8012168C, stage_f_four_variant::variant_2());
+BODY(stage_f, func_801218B0, stage_f_four_variant::variant_3());
