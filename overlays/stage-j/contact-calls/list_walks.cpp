@@ -12,10 +12,10 @@ namespace stage_j::contact_calls {
 namespace {
 
 /// The kinds of the second list that the walks act on.
-enum ObjectKind : u8 { margined_cylinder_kind = 19, bindable_kind = 23 };
+enum ObjectKind : u8 { kind_19 = 19, kind_23 = 23 };
 
-/// Taken from the sum of the two reaches for the distance at which a bound record stands.
-constexpr s32 bind_clearance = 12;
+/// Taken from the sum of the two +0x80 halves for the record's bind_radius.
+constexpr s32 bind_radius_less = 12;
 
 /// a0: the record. Every active object of kind 19 or 23 meets it, as in the stage's own object pass.
 Answer pass_objects_for_record() {
@@ -41,9 +41,9 @@ Answer pass_objects_for_record() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010A900, 4);
             kind = object->kind();
-            if (kind == margined_cylinder_kind) goto margined_cylinder;
+            if (kind == kind_19) goto kind_19_contact;
             BLOCK(0x8010A910, 2);
-            if (kind != bindable_kind) goto skipped;
+            if (kind != kind_23) goto skipped;
             BLOCK(0x8010A918, 4);
             kind = object->byte_47();
             a2 = object->part(0);
@@ -57,7 +57,7 @@ Answer pass_objects_for_record() {
             CALL(resident_8001F650(record, object, a2), 0x8010A948, 2);
             v1 = scratchpad;
             goto next;
-        margined_cylinder:
+        kind_19_contact:
             BLOCK(0x8010A950, 3);
             CALL(meet_margined_cylinder(record, object, object->part(1)), 0x8010A95C);
         skipped:
@@ -98,7 +98,7 @@ Answer find_bind_object() {
             JOIN(0x8010A9D0, 9);
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010A9F4, 4);
-            if (object->kind() != bindable_kind) goto skipped;
+            if (object->kind() != kind_23) goto skipped;
             BLOCK(0x8010AA04, 4);
             if (object->byte_47() == ListedObject::reference_contact) goto skipped;
             BLOCK(0x8010AA14, 4);
@@ -113,7 +113,7 @@ Answer find_bind_object() {
             {
                 const u16 object_reach = object->reach();
                 const u16 record_reach = record->reach();
-                record->bind_radius() = object_reach + record_reach - bind_clearance;
+                record->bind_radius() = object_reach + record_reach - bind_radius_less;
             }
         skipped:
             BLOCK(0x8010AA58, 1);

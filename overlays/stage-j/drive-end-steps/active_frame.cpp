@@ -1,4 +1,4 @@
-// A drive end's frame while its group stands: it follows its own member's drive speed, and in a handshake with the
+// A drive end's active frame: it follows its own member's drive speed, and in a handshake with the
 // other end it turns end part 1 at a rate that follows the speed, ticking the faster the higher the speed.
 #include "game/compare_tree.h"
 #include "game/stage-j/drive.h"

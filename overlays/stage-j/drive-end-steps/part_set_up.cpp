@@ -1,4 +1,4 @@
-// The first step of a drive end's set-up: it fills the end's own fields and makes its two end parts, each placed and
+// The drive end's part set-up: it fills the end's own fields and makes its two end parts, each placed and
 // handed to resident_80051B04 with its entry of the end part table. Without two records left on the object stack the
 // end gives up at once.
 #include "game/stage-j/drive.h"

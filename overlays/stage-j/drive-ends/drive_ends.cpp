@@ -27,12 +27,12 @@ Answer turn_forward(Ref<DriveEnd> end) {
         heading = u16(ground_heading);
         end_type = end->end_type();
         end->heading() = heading;
-        if (end_type == 0) goto first_type;
+        if (end_type == 0) goto type_0;
         BLOCK(0x80114CF0, 2);
         turned = heading + other_type_turn;
         return done();
 
-    first_type:
+    type_0:
         BLOCK(0x80114CF8, 1);
         turned = heading + first_type_turn;
         return done();
@@ -45,12 +45,12 @@ Answer turn_backward(Ref<DriveEnd> end) {
         heading = u16(ground_heading);
         end_type = end->end_type();
         end->heading() = heading;
-        if (end_type == 0) goto first_type;
+        if (end_type == 0) goto type_0;
         BLOCK(0x80114C18, 2);
         turned = heading - other_type_turn;
         return done();
 
-    first_type:
+    type_0:
         BLOCK(0x80114C20, 1);
         turned = heading - first_type_turn;
         return done();

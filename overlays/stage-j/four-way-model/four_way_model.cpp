@@ -1,5 +1,5 @@
 // The four-way model: an effect drawn as one model four times at quarter turns about the vertical, placed by a vector
-// that its stage byte chooses, and, in the first six stages, a second model of that stage drawn four times the same
+// that its stage byte chooses, and, while the stage is below 6, a second model of that stage drawn four times the same
 // way.
 #include "game/effects.h"
 

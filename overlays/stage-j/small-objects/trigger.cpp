@@ -9,7 +9,7 @@ struct Trigger : Actor {
     FIELD(Ptr<Actor>, target_record, 0x38)
 };
 
-constexpr s32 trigger_call = 0x37, trigger_call_second = 0x16;
+constexpr s32 trigger_call_a0 = 0x37, trigger_call_a1 = 0x16;
 
 /// a0: the trigger. v0: 1.
 Answer run_trigger() {
@@ -19,7 +19,7 @@ Answer run_trigger() {
     ROUTINE(0x80118004, 9) {
         frame.open();
         self->target_record()->main_state() = Life::state_2;
-        CALL(resident_80074590(trigger_call, trigger_call_second, 0), 0x80118028, 4);
+        CALL(resident_80074590(trigger_call_a0, trigger_call_a1, 0), 0x80118028, 4);
         v0 = 1;
         return frame.ret();
     }

@@ -34,7 +34,7 @@ constexpr s16 repeat_pattern = 2;
 constexpr u8 state_0 = 0, state_1 = 1;
 using state_driver::contact_a2, state_driver::contact_motion;
 constexpr int turned_a1 = 12, signalled_a1 = 0, resident_80041768_a2 = 6;  // resident_80041768's a1 and a2
-constexpr int call = 134, call_second = 0, call_third = 0, point_call_a0 = 2822, point_call_a2 = 0;
+constexpr int call_a0 = 134, call_a1 = 0, call_a2 = 0, point_call_a0 = 2822, point_call_a2 = 0;
 
 /// a0: the state machine actor.
 Answer turn_to_point_state() {
@@ -79,7 +79,7 @@ Answer turn_to_point_state() {
             if (self->motion_ptr()->motion_word() != awaited_motion_word) goto finish;
             BLOCK(0x8010EB6C, 6);
             ++self->sub_state();
-            CALL(resident_80074590(call, call_second, call_third), 0x8010EB84, 16);
+            CALL(resident_80074590(call_a0, call_a1, call_a2), 0x8010EB84, 16);
             source = self->point_record();
             call_point->x() = source->x();
             source = self->point_record();

@@ -42,7 +42,7 @@ Answer draw_cluster(DrawerCopy copy) {
         store_unaligned(vector_copy.address(), load_unaligned(copy.vector));
         index = 0;
         piece = self->pieces()[0];
-        ring_angle = self->rotation()->z();  // the ring starts at the third angle
+        ring_angle = self->rotation()->z();  // the ring starts at the angle +0x4C
         do {
             JOIN(0x80111BBC, 4);
             CALL(resident_cos(ring_angle), 0x80111BCC, 6);
@@ -77,19 +77,19 @@ Answer draw_cluster(DrawerCopy copy) {
             JOIN(0x80111CB0, 6);
             rotation->z() = v0;
             CALL(resident_800318A0(position.get(), vector_copy.address(), rotation.get()), 0x80111CC8, 2);
-            if ((index & 3) == 0) goto first_model;
+            if ((index & 3) == 0) goto model_3C;
             BLOCK(0x80111CD0, 3);
-            if ((index & 3) != 1) goto third_model;
+            if ((index & 3) != 1) goto model_38;
             BLOCK(0x80111CDC, 2);
-            a0 = self->second_model();
+            a0 = self->model_34();
             goto draw;
-        third_model:
+        model_38:
             BLOCK(0x80111CE4, 3);
-            a0 = self->third_model();
+            a0 = self->model_38();
             goto draw;
-        first_model:
+        model_3C:
             BLOCK(0x80111CF0, 1);
-            a0 = self->first_model();
+            a0 = self->model_3C();
         draw:
             JOIN(0x80111CF4, 3);
             CALL(resident_8003F698(a0, ot_base_ptr, 0), 0x80111D00, 5);

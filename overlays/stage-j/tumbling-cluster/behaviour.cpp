@@ -12,25 +12,25 @@ namespace {
 
 /// A shared block whose words at these offsets are the three models' offsets, from its start.
 constexpr Cell<u32> model_block = resource_ptr_table[12];
-constexpr u32 first_model_offset = 0x14;
+constexpr u32 model_3C_offset = 0x14;
 
 /// What differs between the copies: how many frames the cluster lasts, and where the block keeps the offsets of the
-/// second and third models.
+/// models of +0x34 and +0x38.
 struct ClusterMake {
     u8 frames;
-    u32 second_model_offset, third_model_offset;
+    u32 model_34_offset, model_38_offset;
 };
 
 constexpr int height_mask = 0x7F, age_mask = 0x1F, age_step = 4;
 /// The height of a piece starts from a base by its place in each group of four.
-constexpr int low_base = 0, middle_base = 48, high_base = 96;
-constexpr int first_angle_shift = 7, second_angle_shift = 8;
+constexpr int base_0 = 0, base_48 = 48, base_96 = 96;
+constexpr int angle_48_shift = 7, angle_4A_shift = 8;
 
 void take_models(Ptr<Cluster> self, const ClusterMake& make) {
     const u32 block = model_block;
-    self->first_model() = block + at<u32>(block + first_model_offset);
-    self->second_model() = block + at<u32>(block + make.second_model_offset);
-    self->third_model() = block + at<u32>(block + make.third_model_offset);
+    self->model_3C() = block + at<u32>(block + model_3C_offset);
+    self->model_34() = block + at<u32>(block + make.model_34_offset);
+    self->model_38() = block + at<u32>(block + make.model_38_offset);
 }
 
 /// a0: the cluster.
@@ -66,22 +66,22 @@ Answer tumble(ClusterMake make) {
             piece->spread() = random;
             CALL(resident_rand(), 0x801119F4, 3);
             piece->age() = random & age_mask;
-            if (place_in_group != 0) goto not_first;
+            if (place_in_group != 0) goto not_place_0;
             BLOCK(0x80111A00, 2);
             CALL(resident_rand(), 0x80111A08, 2);
-            random = (random & height_mask) + low_base;
+            random = (random & height_mask) + base_0;
             goto height_chosen;
-        not_first:
+        not_place_0:
             BLOCK(0x80111A10, 3);
-            if (place_in_group != 1) goto high;
+            if (place_in_group != 1) goto places_2_and_3;
             BLOCK(0x80111A1C, 2);
             CALL(resident_rand(), 0x80111A24, 3);
-            random = (random & height_mask) + middle_base;
+            random = (random & height_mask) + base_48;
             goto height_chosen;
-        high:
+        places_2_and_3:
             BLOCK(0x80111A30, 2);
             CALL(resident_rand(), 0x80111A38, 2);
-            random = (random & height_mask) + high_base;
+            random = (random & height_mask) + base_96;
         height_chosen:
             JOIN(0x80111A40, 5);
             piece->height() = random;
@@ -121,10 +121,10 @@ Answer tumble(ClusterMake make) {
         } while (s32(++pieces_done) < piece_count);
         BLOCK(0x80111B08, 2);
         CALL(resident_rand(), 0x80111B10, 5);
-        self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> first_angle_shift);
+        self->rotation()->x() = u16(self->rotation()->x()) + (s32(random) >> angle_48_shift);
         CALL(resident_rand(), 0x80111B24, 7);
         self->run_flag() = 1;
-        self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> second_angle_shift);
+        self->rotation()->y() = u16(self->rotation()->y()) + (s32(random) >> angle_4A_shift);
         goto finish;
 
     release:
@@ -140,6 +140,6 @@ Answer tumble(ClusterMake make) {
 }  // namespace stage_j::tumbling_cluster
 
 BODY(stage_j, func_80111980,
-     stage_j::tumbling_cluster::tumble({.frames = 20, .second_model_offset = 0x1C, .third_model_offset = 0x18}));
+     stage_j::tumbling_cluster::tumble({.frames = 20, .model_34_offset = 0x1C, .model_38_offset = 0x18}));
 BODY(stage_m, func_801113B4,
-     stage_j::tumbling_cluster::tumble({.frames = 25, .second_model_offset = 0x18, .third_model_offset = 0x1C}));
+     stage_j::tumbling_cluster::tumble({.frames = 25, .model_34_offset = 0x18, .model_38_offset = 0x1C}));

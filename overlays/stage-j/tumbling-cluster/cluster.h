@@ -8,19 +8,19 @@ namespace stage_j::tumbling_cluster {
 
 struct Piece : Record {
     static constexpr u32 size = 4;
-    FIELD(u8, height, 0)  // how high its arc rises
-    FIELD(u8, spread, 1)  // how far it flies out
-    FIELD(u8, age, 2)     // sixteen times it is the phase of the arc
+    FIELD(u8, height, 0)
+    FIELD(u8, spread, 1)
+    FIELD(u8, age, 2)  // times 16, the phase angle
 };
 
 inline constexpr int piece_count = 14;
 
-/// Pieces 0, 4, 8 and 12 are drawn as the first model, 1, 5 and 9 as the second, the rest as the third.
+/// Pieces 0, 4, 8 and 12 are drawn with model_3C, 1, 5 and 9 with model_34, the rest with model_38.
 struct Cluster : EffectActor {
     FIELD(u8, frames_left, 0x07)
-    FIELD(u32, second_model, 0x34)
-    FIELD(u32, third_model, 0x38)
-    FIELD(u32, first_model, 0x3C)
+    FIELD(u32, model_34, 0x34)
+    FIELD(u32, model_38, 0x38)
+    FIELD(u32, model_3C, 0x3C)
     ARRAY(Piece, pieces, 0x50)
 };
 

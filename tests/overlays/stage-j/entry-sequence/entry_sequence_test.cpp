@@ -95,7 +95,7 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
                {resident_angle_approach, 0x2345, 0x100, 128},
                etc},
               {{heading, 0x180}, {sub_state, 2}}},
-             {"and once it has ended, waits for the motion",
+             {"and once it has ended, sets +0x70 to 2 and goes on to wait",
               {sub_state, 2},
               {},
               {resident_800782B0, resident_angle_approach, frame_tail},

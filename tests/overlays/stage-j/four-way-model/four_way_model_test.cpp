@@ -49,18 +49,18 @@ TEST(FourWayModel, DrawsEachModelAtFourQuarterTurns) {
         tables() + Values{{bias, -9}, {heading, 0x0123}, {parameter_word_90, 77}, {gte::control(21), {5, 6, 7}}};
     play({"stage-j-01", draw_four_ways, {self}, scene},
          {
-             {"the first stage: both models",
+             {"stage 0: both models",
               {stage, 0},
               {},
               first_pass(0, 0x0123) + second_pass(0, 0x1123),
               {{heading, 0x2123}, {parameter_word_90, 0}, {gte::control(21), {0, 0, 0}}}},
-             {"the last stage with a second model", {stage, 5}, {}, first_pass(5, 0x0123) + second_pass(5, 0x1123)},
-             {"from the sixth on the first model alone",
+             {"stage 5, the last with a second model", {stage, 5}, {}, first_pass(5, 0x0123) + second_pass(5, 0x1123)},
+             {"from stage 6 on the first model alone",
               {stage, 6},
               {},
               first_pass(6, 0x0123),
               {{heading, 0x1123}, {parameter_word_90, 0}}},
-             {"the last stage", {{stage, 8}, {heading, 0xF123}}, {}, first_pass(8, 0xF123), {{heading, 0x0123}}},
+             {"stage 8", {{stage, 8}, {heading, 0xF123}}, {}, first_pass(8, 0xF123), {{heading, 0x0123}}},
          });
 }
 

@@ -82,7 +82,7 @@ TEST(StateFive, SettlesThenWaitsForTheMainActor) {
               {},
               {{touches_main_actor, self}, faces_reference},
               only({faced, {state_timer, 8}})},
-             {"gives up, back to the first state",
+             {"gives up, back to state 0",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 3}},
               {},
               {touches_main_actor, faces_reference},

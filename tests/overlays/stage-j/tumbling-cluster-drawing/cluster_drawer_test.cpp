@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address draw_cluster = 0x80111B68, resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
 constexpr Place ot = mem.u32(0x800ED8C8);
-constexpr u32 first = 0x80120100, second = 0x80120200, third = 0x80120300, table = 0x80100000;
+constexpr u32 model_3C = 0x80120100, model_34 = 0x80120200, model_38 = 0x80120300, table = 0x80100000;
 
 /// Every sine and cosine answers 4096, so that a piece's offsets are its own bytes shifted.
 const Answers answers_4096{{math::sin, 4096}, {math::cos, 4096}};
 
 Values cluster(s16 ring_start) {
     return {{self.s16(0x2C), {1000, 2000, 3000}},
-            {self.u32(0x34), {second, third, first}},
+            {self.u32(0x34), {model_34, model_38, model_3C}},
             {self.s16(0x48), {100, -200, ring_start}},
             {mem.u32(0x801091C8), 0x04030201},
             {ot, table}};
@@ -35,7 +35,7 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
         const Offsets o = i < 3 ? offsets[i] : Offsets{0, 0, 0};
         const s32 sign = i % 2 ? -1 : 1;
         const s32 angle = s16(ring + 292 * i);
-        const u32 model = i % 4 == 0 ? first : i % 4 == 1 ? second : third;
+        const u32 model = i % 4 == 0 ? model_3C : i % 4 == 1 ? model_34 : model_38;
         calls = calls
                 + Calls{{math::cos, angle},
                         {math::sin, angle},
@@ -61,7 +61,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
           cluster(ring) + Values{{self.u8(0x50), {100, 200, 50, 0}}},
           {},
           {math::sin, math::cos}},
-         {{"the first piece",
+         {{"piece 0",
            {},
            {},
            {{resident_800318A0, halves({x, y, z}), words({0x04030201}), halves({100, -200, ring})}, etc},
@@ -70,7 +70,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
 
 TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
     play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, answers_4096},
-         {{"no first model", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
+         {{"no model at +0x3C", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
 }
 
 }  // namespace

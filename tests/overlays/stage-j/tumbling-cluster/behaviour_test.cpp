@@ -24,7 +24,7 @@ TEST(TumblingCluster, SetsUpAndTumblesOnceInTheSameCall) {
     machine.call(tumble, self);
     EXPECT_EQ(next, draws.size());
     // Heights take bases 0, 48, 96, 96 by the place in each four; the tilt and the turn move once, by an arithmetic
-    // shift of the draw; the third angle keeps its start.
+    // shift of the draw; the angle +0x4C keeps its start.
     Values after{{state, 1},
                  {self.u8(5), 0},
                  {countdown, 19},
