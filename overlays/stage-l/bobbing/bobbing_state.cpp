@@ -18,7 +18,7 @@ struct BobbingRecord : MainActor {
 enum Phase : u8 { setting_up, waiting, idling, active };
 
 constexpr int state_220 = 220, state_221 = 221, state_219 = 219, set_up_argument = 4, phase_argument = 6;
-constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, bob_call = 51;
+constexpr int press_frames = 8, idle_call_period = 15, active_call_period = 7, periodic_code = 51;
 constexpr u16 bit_1 = 2;  // of `byte_14A`, and of `byte_149` the same bit
 
 constexpr Ref<BobbingRecord> self{s0};
@@ -179,7 +179,7 @@ Answer bobbing_state(Routine bob_at_level) {
         JOIN(0x8010AF20, 2);
         if (remainder != 0) goto finish;
         BLOCK(0x8010AF28, 4);
-        CALL(resident_80074590(bob_call, 0, 0), 0x8010AF38);
+        CALL(resident_80074590(periodic_code, 0, 0), 0x8010AF38);
     finish:
         BLOCK(0x8010AF38, 5);
         return frame.ret();

@@ -30,7 +30,7 @@ enum FollowMode : u8 { not_following, follow_routine };
 /// Values of the sequence word, progress_800BF850, that this sequence reads and writes.
 enum SequenceWord : s32 { start_path = 1, to_phase_5 = 2, floor_check_applies = 0x80 };
 
-/// The main actor starts at the second place of the area's list.
+/// The start position lies at +0x10 of the area's record: place 1 of its list.
 constexpr s32 start_place = 1;
 
 constexpr u16 button_4000 = 0x4000;
@@ -45,7 +45,7 @@ constexpr u16 pause_time = 12, path_time = 15, hold_time = 12;
 /// The follow point at the start of the path, and the point that the path leads it to.
 constexpr s16 start_x = 12095, start_y = -3668, start_z = 9674;
 constexpr s16 path_x = 15851, path_y = -4314, path_z = 11158;
-constexpr s32 path_speed = 240;
+constexpr s32 path_a2 = 240;  // of resident_8006CEC4
 /// The target point lies this far above the boundary record's point.
 constexpr s16 target_rise = 500;
 
@@ -57,9 +57,9 @@ constexpr s16 start_heading = 2048, y_offset_17E = 70;
 constexpr u8 byte_2A_mask = 0x7F;
 
 /// The floor check holds the follow point's x at this or more, unless the main actor's +0x2A lies from
-/// first_unchecked_byte up to, not including, past_unchecked_bytes.
+/// unchecked_from up to, not including, unchecked_below.
 constexpr s16 floor_x = 12600;
-constexpr u8 first_unchecked_byte = 7, past_unchecked_bytes = 19;
+constexpr u8 unchecked_from = 7, unchecked_below = 19;
 
 /// a0: the record. No result: v0 keeps what the last step left.
 Answer run_follow_point_sequence() {
@@ -95,7 +95,7 @@ Answer run_follow_point_sequence() {
             if (progress_800BF850 != floor_check_applies) goto watch_call;
             BLOCK(0x8010B850, 5);
             byte_2A = actor->byte_2A();
-            if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
+            if (u32(byte_2A) < unchecked_from) goto clamp_x;
             BLOCK(0x8010B864, 2);
             goto upper_byte_test;  // the rest of the floor check is phase 2's
         }
@@ -161,11 +161,11 @@ Answer run_follow_point_sequence() {
             if (progress_800BF850 != floor_check_applies) goto watch;
             BLOCK(0x8010BA50, 5);
             byte_2A = actor->byte_2A();
-            if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
+            if (u32(byte_2A) < unchecked_from) goto clamp_x;
             BLOCK(0x8010BA64, 1);
         upper_byte_test:
             JOIN(0x8010BA68, 2);
-            if (u32(byte_2A) < past_unchecked_bytes) goto watch;
+            if (u32(byte_2A) < unchecked_below) goto watch;
             BLOCK(0x8010BA70, 1);
         clamp_x:
             JOIN(0x8010BA74, 6);
@@ -196,9 +196,9 @@ Answer run_follow_point_sequence() {
             if (progress_800BF850 != floor_check_applies) goto finish;
             BLOCK(0x8010BB10, 5);
             byte_2A = actor->byte_2A();
-            if (u32(byte_2A) < first_unchecked_byte) goto late_clamp_x;
+            if (u32(byte_2A) < unchecked_from) goto late_clamp_x;
             BLOCK(0x8010BB24, 3);
-            if (u32(byte_2A) < past_unchecked_bytes) goto finish;
+            if (u32(byte_2A) < unchecked_below) goto finish;
         late_clamp_x:
             BLOCK(0x8010BB30, 6);
             if (follow_point->x() >= floor_x) goto finish;
@@ -212,7 +212,7 @@ Answer run_follow_point_sequence() {
             path_point->x() = path_x;
             path_point->y() = path_y;
             path_point->z() = path_z;
-            CALL(resident_8006CEC4(follow_point, path_point, path_speed), 0x8010BB98, 4);
+            CALL(resident_8006CEC4(follow_point, path_point, path_a2), 0x8010BB98, 4);
             if (self->timer_68() == 0) goto check_button;
             BLOCK(0x8010BBA8, 5);
             --self->timer_68();
@@ -268,9 +268,9 @@ Answer check_follow_floor() {
         if (progress_800BF850 != floor_check_applies) goto done;
         BLOCK(0x8010BCE4, 5);
         byte_2A = main_actor->byte_2A();
-        if (u32(byte_2A) < first_unchecked_byte) goto clamp_x;
+        if (u32(byte_2A) < unchecked_from) goto clamp_x;
         BLOCK(0x8010BCF8, 3);
-        if (u32(byte_2A) < past_unchecked_bytes) goto done;
+        if (u32(byte_2A) < unchecked_below) goto done;
     clamp_x:
         BLOCK(0x8010BD04, 6);
         if (follow_point->x() >= floor_x) goto done;

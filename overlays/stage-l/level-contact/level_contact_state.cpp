@@ -13,7 +13,7 @@ struct LevelContactRecord : Actor {
     FIELD(u8, trigger_latch, 0x5F)  // the trigger value last seen
 };
 
-/// The record's state. The level contact effect routine answers which of the first five follows the wait.
+/// The record's state. The level contact effect routine answers which of states 1 to 4 follows the wait, or 0.
 enum LevelContactState : u8 { waiting, timed_with_slow_flag, timed = 2, state_count = 6 };
 
 constexpr int slow_speed = 2048, speed_limit = 0x3800, state_2_timer = 10;

@@ -10,7 +10,7 @@ enum HandOverStep : u8 { preparing = 14, waiting = 15 };
 
 constexpr int hand_over_main_state = 23, hand_over_sub_state = 1;
 constexpr int preparing_state = 22, preparing_argument = 3, hand_over_state = 18, hand_over_argument = 4;
-constexpr int hand_over_call = 15, second_hand_over_call = 37;  // both made at every hand-over
+constexpr int hand_over_code_15 = 15, hand_over_code_37 = 37;  // of resident_80074590, both made at every hand-over
 /// What the hand-over takes off the halfword +0x4A, the larger while the byte +0x165 is nonzero.
 constexpr int step_4A = 1024, larger_step_4A = 2048;
 constexpr int wait_done = 1;
@@ -70,8 +70,8 @@ Answer hand_over_to_state_23() {
             self->half_4A() = v0;
         }
         BLOCK(0x8010B044, 4);
-        CALL(resident_80074590(hand_over_call, 0, 0), 0x8010B054, 4);
-        CALL(resident_80074590(second_hand_over_call, 0, 0), 0x8010B064, 4);
+        CALL(resident_80074590(hand_over_code_15, 0, 0), 0x8010B054, 4);
+        CALL(resident_80074590(hand_over_code_37, 0, 0), 0x8010B064, 4);
         CALL(resident_object_change_state(self, hand_over_state, hand_over_argument), 0x8010B074, 4);
         CALL(resident_800538E0(self, self->position(), 0), 0x8010B084);
 

@@ -15,12 +15,14 @@ using stage_h::state_actor::full_level;
 /// The steps by `step_selector`; which word leads to which target is overlay data.
 constexpr Table<u32> step_targets{0x801091C0};
 
-/// What the set-up hands to resident_800519E0: the part count, a word of resource_ptr_table and a table in overlay
-/// data.
-constexpr int part_count = 19;
+/// What the set-up hands to resident_800519E0: 19, a word of resource_ptr_table and a table in overlay data.
+constexpr int set_up_a1 = 19;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
-constexpr Address part_table = 0x8011AEB8;
-constexpr s16 starting_level = 3;
+constexpr Address set_up_table = 0x8011AEB8;
+/// What the arming stores in +0x6E.
+constexpr s16 arming_value_6E = 3;
+/// What set-up step 1 stores in each byte of the triple +0x18 to +0x1A.
+constexpr u8 byte_triple_value = 0x80;
 
 /// The entry sequence, which is shown before the actor is first armed: bit 0x10 of the progress byte once it has been
 /// shown, the state table and the sequence that it starts from.
@@ -28,13 +30,13 @@ constexpr state_driver::FirstSequence entry_sequence{0x10, 0x8012708C, 0x8011ADD
 
 constexpr Ref<OpponentActor> self{s0};
 
-/// The set-up's first step: the resident set-up, the extents, the companion record, and the choice between the entry
+/// Set-up step 1: resident_800519E0, the extents, the companion record, and the choice between the entry
 /// sequence and the arming.
-Answer set_up_parts_and_companion() {
+Answer set_up_step_1() {
     SECTION(0x8010FA34) {
         BLOCK(0x8010FA34, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010FA50, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x8010FA50, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FA58, 26);
         self->reach() = opponent_reach;
@@ -50,9 +52,9 @@ Answer set_up_parts_and_companion() {
         self->byte_5E() = 0;
         self->spin_flag() = 0;
         self->tail_enable() = 0;
-        self->third_level() = full_level;
-        self->second_level() = full_level;
-        self->first_level() = full_level;
+        self->byte_1A() = byte_triple_value;
+        self->byte_19() = byte_triple_value;
+        self->byte_18() = byte_triple_value;
         self->flags_0D() |= 1;
         RUN(0x8010FAC0, 0x8010FACC, state_driver::attach_ground_marker(self, follow_parent_on_ground));
         RUN(0x8010FAF8, 0x8010FB5C, state_driver::hand_to_sequence_unless_played(self, entry_sequence));
@@ -89,16 +91,16 @@ Answer opponent_driver() {
     set_up:
         BLOCK(0x8010FA14, 4);
         step = self->step_selector();
-        if (step == SetUpStep::second_set_up_step) goto second_step;
+        if (step == SetUpStep::second_set_up_step) goto set_up_step_2_block;
         BLOCK(0x8010FA24, 2);
-        if (step == SetUpStep::first_set_up_step) goto first_step;
+        if (step == SetUpStep::first_set_up_step) goto set_up_step_1_block;
         BLOCK(0x8010FA2C, 2);
         goto leave;
-    first_step:
-        RUN(0x8010FA34, 0x8010FB80, set_up_parts_and_companion());
+    set_up_step_1_block:
+        RUN(0x8010FA34, 0x8010FB80, set_up_step_1());
         goto leave;
-    second_step:
-        RUN(0x8010FB88, 0x8010FBE4, state_driver::start_running(self, starting_level));  // the arming
+    set_up_step_2_block:
+        RUN(0x8010FB88, 0x8010FBE4, state_driver::start_running(self, arming_value_6E));  // the arming
         goto leave;
 
         // ---- a running frame ----

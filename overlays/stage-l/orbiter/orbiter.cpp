@@ -25,12 +25,12 @@ struct Orbiter : MorphActor {
 
 /// Values of Actor::main_state.
 enum Life : u8 { entering, circling_state, parked };
-constexpr u8 first_idle_state = 4;
+constexpr u8 idle_from_state = 4;
 /// The steps within the entry and within the circling state.
 enum EntryStep : u8 { set_up, waiting, approaching, holding };
 enum CirclingStep : u8 { circling, alerted, with_partner, closing };
 
-constexpr s32 set_up_argument = 12, set_up_id = 3;
+constexpr s32 value_12 = 12, value_3 = 3;
 constexpr s16 base_height = -3800, wait_offset = 2000, approach_step = 16;
 constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 orbit_radius = 600, orbit_centre_x = 10368, orbit_centre_z = 9728;
@@ -99,7 +99,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80116D88, 2);
-        if (s32(life) < first_idle_state) goto call_8007A624;
+        if (s32(life) < idle_from_state) goto call_8007A624;
         BLOCK(0x80116D90, 3);
         goto out;
 
@@ -123,7 +123,7 @@ Answer behave() {
         goto out;
     set_up_step:
         BLOCK(0x80116DE0, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80116DEC, 2);
+        CALL(resident_80051B70(self, value_12, value_3), 0x80116DEC, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80116DF4, 31);
         set_up_fields();

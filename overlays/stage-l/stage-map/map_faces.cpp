@@ -3,7 +3,7 @@
 // Each takes the first face, the ordering table and a count, and answers the address past its last face. The top byte
 // of a face's second word is its depth mode, read whole: 1 sorts it by the farthest corner, 2 by the nearest, any
 // other value by the average. While map_clip_flag is set, the faces below the clip threshold in x are left out as soon
-// as they are projected: a triangle by its third corner, a quad only when its first two corners both lie below. The
+// as they are projected: a triangle by its vertex 2, a quad only when its vertices 0 and 1 both lie below. The
 // count runs down past 0, so a2 ends at -1, even for an empty list.
 #include "game/stage-l/stage_map.h"
 

@@ -9,10 +9,10 @@ namespace {
 struct DataAddressObject : Actor {
     FIELD(u32, data_address_copy, 0x3C)  // the address as the last run found it
     FIELD(u32, data_address, 0x40)
-    FIELD(u32, second_data_address, 0x50)
+    FIELD(u32, data_address_50, 0x50)
 };
 
-constexpr Address set_up_data_address = 0x8011CE48, set_up_second_address = 0x8011CE30;
+constexpr Address set_up_data_address = 0x8011CE48, set_up_address_50 = 0x8011CE30;
 
 /// a0: the object. No result.
 Answer run_data_address_object() {
@@ -29,7 +29,7 @@ Answer run_data_address_object() {
         if (state >= Life::state_2) goto ending_or_later;
         BLOCK(0x801136C4, 8);
         self->data_address() = set_up_data_address;
-        self->second_data_address() = set_up_second_address;
+        self->data_address_50() = set_up_address_50;
         self->main_state() = Life::running;
         goto run;
 

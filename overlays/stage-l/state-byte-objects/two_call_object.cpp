@@ -12,7 +12,7 @@ struct TwoCallObject : Actor {
     FIELD(u32, word_4C, 0x4C)
 };
 
-constexpr s32 first_code = 3845, second_code = 3846, call_a2 = 0;
+constexpr s32 code_3845 = 3845, code_3846 = 3846, call_a2 = 0;
 constexpr s32 lasting_runs = 30;
 
 /// a0: the object. No result.
@@ -39,8 +39,8 @@ Answer run_two_call_object() {
         BLOCK(0x8011379C, 9);
         self->word_48() = 0;
         self->word_4C() = 0;
-        CALL(resident_80031220(first_code, word(point), call_a2), 0x801137C0, 4);
-        CALL(resident_80031220(second_code, word(point), call_a2), 0x801137D0, 2);
+        CALL(resident_80031220(code_3845, word(point), call_a2), 0x801137C0, 4);
+        CALL(resident_80031220(code_3846, word(point), call_a2), 0x801137D0, 2);
         self->main_state() = one;
         self->runs_done() = 0;
     run:

@@ -146,7 +146,7 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
               {},
               {resident_8006E3B0, resident_8006CEC4},
               only()},
-             {"phase 5 holds the follow point at the path's end",
+             {"phase 5 holds the follow point at (15851, -4314, 11158)",
               {{phase, 5}, {timer_68, 3}},
               {},
               {{resident_8006E3B0, self, self + 0x38, with(path_held + target_from_boundary)}},

@@ -51,7 +51,7 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
     const Values handed{{flags, 8}, {self.u8(0xBE), 0}, {self.u8(0x7B), 0}, {self.u32(0x1C), 0x8010FE74}, {state, 0}};
     play({"stage-l-01", opponent_driver, {self}, set_up},
          {
-             {"the part set-up answers nonzero: nothing written, with the resource table in s1",
+             {"resident_800519E0 answers nonzero: nothing written, with the resource table in s1",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 19, 0x80140000, 0x8011AEB8, with({s1, 0x800ECF58})}},

@@ -8,10 +8,10 @@ using namespace face_lists;
 constexpr Address draw_triangles = 0x80113AEC, draw_quads = 0x80113DE0;
 constexpr Place map_clip_flag = mem.u32(0x1F80009C);
 
-/// The triangle's third corner x; the quad's first and second corner x.
+/// The triangle's vertex 2 x; the quad's vertex 0 and vertex 1 x.
 constexpr Place triangle_x2 = face.s16(0x1C), quad_x0 = face.s16(0x14), quad_x1 = face.s16(0x1C);
 
-/// Dropped right after the projection: only the first colour word is written.
+/// Dropped right after the projection: only the colour word of vertex 0 is written.
 Values clipped(u32 colour0) { return {{packet.u32(4), colour0}, {next_packet, packet}}; }
 
 TEST(StageMapFaces, DrawsTriangles) {
@@ -21,16 +21,16 @@ TEST(StageMapFaces, DrawsTriangles) {
          .commands = triangle_commands},
         // The corners' depths go through the frame: from sp+0 for the farthest, from sp+12 for the nearest.
         {"farthest", depths(1, {0, 100, 400, 200}), {}, {}, in_slot(100) + Values{frame(24).s32(0), {100, 400, 200}}},
-        {"first is farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
+        {"SZ1 farthest", depths(1, {0, 900, 400, 100}), {}, {}, in_slot(225)},
         {"nearest", depths(2, {0, 100, 400, 200}), {}, {}, in_slot(25) + Values{frame(24).s32(12), {100, 400, 200}}},
-        {"last is nearest", depths(2, {0, 400, 900, 40}), {}, {}, in_slot(10)},
-        // The last corner alone keeps a face on the screen, in x and in y.
-        {"third corner in the columns", {}, points(xy(400, 9), xy(-1, 9), xy(319, 9)), {}, in_slot(100)},
-        {"third corner in the rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 239)), {}, in_slot(100)},
+        {"SZ3 nearest", depths(2, {0, 400, 900, 40}), {}, {}, in_slot(10)},
+        // Vertex 2 alone keeps a face on the screen, in x and in y.
+        {"vertex 2 in the columns", {}, points(xy(400, 9), xy(-1, 9), xy(319, 9)), {}, in_slot(100)},
+        {"vertex 2 in the rows", {}, points(xy(9, -1), xy(9, 240), xy(9, 239)), {}, in_slot(100)},
         {"mode 0 takes the average", depths(0, {0, 100, 900, 400}), {}, {}, in_slot(100)},
         {"mode 3 takes the average", depths(3, {0, 100, 900, 400}), {}, {}, in_slot(100)},
         {"mode 255 takes the average", depths(255, {0, 100, 900, 400}), {}, {}, in_slot(100)},
-        // Clipping: the third corner's x, signed, against 9451, before anything but the first colour is written.
+        // Clipping: vertex 2's x, signed, against 9451, before anything but vertex 0's colour is written.
         {.name = "clipped",
          .given = {{map_clip_flag, 1}, {triangle_x2, 9450}},
          .holds = {dropped},
@@ -57,20 +57,20 @@ TEST(StageMapFaces, DrawsQuads) {
                             {table.u32(400), packet},
                             {next_packet, packet + 52}},
          .commands = quad_commands},
-        {"the fourth corner overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
-        {"by the fourth corner", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
-        // The fourth corner alone keeps a quad on the screen, in x and in y.
-        {"fourth corner in the columns",
+        {"vertex 3 overflows", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {}, dropped},
+        {"by vertex 3", {}, {gte::rtps, sets({gte::sxy2, xy(300, 5)})}, {}, in_slot(100)},
+        // Vertex 3 alone keeps a quad on the screen, in x and in y.
+        {"vertex 3 in the columns",
          {},
          {points(xy(400, 9), xy(320, 9), xy(-1, 9)), {gte::rtps, sets({gte::sxy2, xy(0, 9)})}},
          {},
          in_slot(100)},
-        {"fourth corner outside the columns",
+        {"vertex 3 outside the columns",
          {},
          {points(xy(400, 9), xy(320, 9), xy(-1, 9)), {gte::rtps, sets({gte::sxy2, xy(320, 9)})}},
          {},
          dropped},
-        {"fourth corner in the rows",
+        {"vertex 3 in the rows",
          {},
          {points(xy(9, -1), xy(9, 240), xy(9, 300)), {gte::rtps, sets({gte::sxy2, xy(9, 239)})}},
          {},
@@ -80,24 +80,24 @@ TEST(StageMapFaces, DrawsQuads) {
          {},
          {},
          in_slot(200) + Values{frame(32).s32(0), {100, 800, 200, 300}}},
-        {"farthest, the last corner", depths(1, {100, 800, 200, 1200}), {}, {}, in_slot(300)},
+        {"farthest, SZ3", depths(1, {100, 800, 200, 1200}), {}, {}, in_slot(300)},
         {"nearest",
          depths(2, {900, 200, 100, 300}),
          {},
          {},
          in_slot(25) + Values{frame(32).s32(16), {900, 200, 100, 300}}},
-        {"nearest, the first corner", depths(2, {40, 200, 100, 300}), {}, {}, in_slot(10)},
+        {"nearest, SZ0", depths(2, {40, 200, 100, 300}), {}, {}, in_slot(10)},
         {"mode 0 takes the average", depths(0, {900, 200, 100, 60}), {}, {}, in_slot(100)},
         {"mode 3 takes the average", depths(3, {900, 200, 100, 60}), {}, {}, in_slot(100)},
         {"mode 0x81 takes the average", depths(0x81, {900, 200, 100, 60}), {}, {}, in_slot(100)},
-        // Clipping: only when both of the first two corners lie below x 9481, signed.
+        // Clipping: only when vertices 0 and 1 both lie below x 9481, signed.
         {.name = "clipped",
          .given = {{map_clip_flag, 1}, {quad_x0, 9480}, {quad_x1, 9480}},
          .holds = {dropped},
          .stores = clipped(0x3C103050),
          .commands = {gte::rtpt}},
-        {"second corner at the clip x", {{map_clip_flag, 1}, {quad_x0, 9480}, {quad_x1, 9481}}, {}, {}, in_slot(100)},
-        {"first corner at the clip x", {{map_clip_flag, 1}, {quad_x0, 9481}, {quad_x1, -1}}, {}, {}, in_slot(100)},
+        {"vertex 1 at the clip x", {{map_clip_flag, 1}, {quad_x0, 9480}, {quad_x1, 9481}}, {}, {}, in_slot(100)},
+        {"vertex 0 at the clip x", {{map_clip_flag, 1}, {quad_x0, 9481}, {quad_x1, -1}}, {}, {}, in_slot(100)},
         {"both below the clip x", {{map_clip_flag, 1}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, dropped},
         {"map_clip_flag clear", {{map_clip_flag, 0}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, in_slot(100)},
     };
