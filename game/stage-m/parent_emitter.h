@@ -26,6 +26,7 @@ struct ParentEmitter : EffectActor {
     FIELD(u8, level_a, 0x05)             // from the parent while running, what the fade counts down; 64 is full size
     FIELD(u8, level_b, 0x06)             // rises while its signed value is not negative; the ribbon's widths and dots
     FIELD(u8, emission_countdown, 0x07)  // the emission comes on the run that finds it at 0
+    FIELD(s16, test_argument, 0x32)      // what the drawing's sub-entry tests hand to resident_800317CC
     FIELD(u16, dot_phase, 0x48)
     FIELD(u16, dot_count, 0x4A)
     FIELD(u16, spin, 0x4E)  // the column's base angle, read signed

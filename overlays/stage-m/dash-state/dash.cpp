@@ -17,9 +17,9 @@ namespace {
 
 using namespace dash_steps;
 
-enum Step : u8 { aim, turn, flight, braking, decision };
-constexpr Table<u32> steps{0x801090C8};
-constexpr u32 step_count = 5;
+enum SubState : u8 { aim, turn, flight, braking, decision };
+constexpr Table<u32> sub_state_table{0x801090C8};
+constexpr u32 sub_state_count = 5;
 
 /// The launch effect of each area from the first that the table holds.
 constexpr Table<u32> launch_effects{0x8011A55C};
@@ -28,13 +28,13 @@ constexpr u8 first_effect_area = 10;
 constexpr s16 launch_speed = 0x3000, braking_step = 512, flight_frames = 40;
 constexpr s32 pitch_limit = 128, turn_step = 128, flight_turn_step = 64;
 constexpr u16 wind_up_bit = 0x8000;  // of the status halfword: the turn and wind-up are over
-constexpr int aim_motion = 7, aim_a2 = 2, launch_motion = 8, launch_a2 = 5, still_motion = 0, still_a2 = 5;
+constexpr int aim_motion = 7, aim_a2 = 2, launch_motion = 8, launch_a2 = 5, state_0_motion = 0, state_0_a2 = 5;
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int launch_call = 130;
+constexpr int value_130 = 130;
 /// An action kind of 4 makes one more dash; the second decision then sees kind 3 and ends the sequence.
 constexpr s16 dash_again = 4, action_kind_3 = 3;
 constexpr u32 pick_state_bit = 0x40;  // of resident_rand's answer: back to state 0, else on to state 4
-constexpr u8 contact_step = 1, contact_status = 2;
+constexpr u8 contact_sub_state = 1, contact_status = 2;
 
 constexpr Ref<MachineActor> self{s4};
 
@@ -143,7 +143,7 @@ Answer heading_step() {
 /// a0: the machine actor. No result.
 Answer dash_state() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int held{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
+    constexpr Int held{v0}, sub_state{v1}, facing{s0}, heading{v0}, speed_left{s0};
 
     ROUTINE(0x8010D884, 11) {
         held = hold_flag_byte;
@@ -151,10 +151,10 @@ Answer dash_state() {
         self = a0;
         if (held != 0) goto finish;
         BLOCK(0x8010D8B0, 5);
-        step = self->sub_state();
-        if (u32(step) >= step_count) goto finish;
+        sub_state = self->sub_state();
+        if (u32(sub_state) >= sub_state_count) goto finish;
         BLOCK(0x8010D8C4, 7);
-        JUMP(steps[step])
+        JUMP(sub_state_table[sub_state])
 
         // Take the side on which the reference point lies and aim at it, unless a direction contact blocks that side.
         CASE(0x8010D8E0, 2) {
@@ -208,7 +208,7 @@ Answer dash_state() {
             }
             scratch_1F800250 = 1;
             CALL(spawn_effect(a0, 0), 0x8010DB08, 4);
-            CALL(resident_80074590(launch_call, 0, 0), 0x8010DB18, 2);
+            CALL(resident_80074590(value_130, 0, 0), 0x8010DB18, 2);
             goto finish;
         }
 
@@ -299,7 +299,7 @@ Answer dash_state() {
             BLOCK(0x8010E058, 3);
             CALL(choose_state(self), 0x8010E064, 5);
             self->state() = MachineState::state_1;
-            self->sub_state() = contact_step;
+            self->sub_state() = contact_sub_state;
             self->work_byte() = 0;
             goto finish;
         decide_next:
@@ -314,7 +314,7 @@ Answer dash_state() {
             CALL(resident_rand(), 0x8010E09C, 3);
             if ((v0 & pick_state_bit) == 0) goto to_state_4;
             BLOCK(0x8010E0A8, 3);
-            CALL(resident_80041768(self, still_motion, still_a2), 0x8010E0B4, 2);
+            CALL(resident_80041768(self, state_0_motion, state_0_a2), 0x8010E0B4, 2);
             self->state() = MachineState::choose;
             goto clear_action;
         }

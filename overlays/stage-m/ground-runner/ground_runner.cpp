@@ -37,13 +37,13 @@ enum Motion : u8 { falling, on_ground };
 constexpr u8 runner_kind = 0x55;
 constexpr u8 byte_0B_value = 0xFF;
 /// The companion that the set-up asks the resident program for.
-constexpr s32 companion_code = 0xC02;
+constexpr s32 value_0xC02 = 0xC02;
 
 /// Where the runner starts, along the spawning record's frame.
 constexpr s16 start_offset = 300;
 constexpr s16 lifetime = 320;
 /// Every 32 steps of its life the runner calls resident_80074590 with this.
-constexpr s32 run_call = 140, call_period_mask = 0x1F;
+constexpr s32 value_140 = 140, call_period_mask = 0x1F;
 constexpr u16 start_size = 512, size_step = 32, full_size = 5120;
 constexpr s16 start_half_80 = 15, start_half_82 = 30;
 constexpr s32 falling_speed_step = 0x80, falling_speed_limit = 768, ground_speed_step = 0x200,
@@ -125,7 +125,7 @@ Answer set_up() {
         self->half_84() = half_84_for(size);
         CALL(resident_80041AC0(self), 0x80117A78, 4);
         self->vertical_speed() = 0;
-        CALL(resident_800310F4(companion_code, 0), 0x80117A88, 2);
+        CALL(resident_800310F4(value_0xC02, 0), 0x80117A88, 2);
         if (companion) {
             BLOCK(0x80117A90, 4);
             companion->parent() = self;
@@ -309,7 +309,7 @@ Answer run_on_ground() {
 }
 
 /// The running state: unless all runners are told to end or objects are held still, a step of motion, then the
-/// timer, the growth and the extents; every run ends by setting its run gate.
+/// timer, the growth and the extents; every run ends by setting +0x01.
 Answer run() {
     constexpr Int motion{v1}, left{v0}, size{v0}, extent{v1};
 
@@ -350,7 +350,7 @@ Answer run() {
         self->timer() = left;
         if ((left & call_period_mask) == 0) {
             BLOCK(0x80117F04, 3);
-            CALL(resident_80074590(run_call, 0, 0), 0x80117F10);
+            CALL(resident_80074590(value_140, 0, 0), 0x80117F10);
         }
         BLOCK(0x80117F10, 8);
         size = u16(self->size()) + size_step;
@@ -374,7 +374,7 @@ Answer run() {
         self->ground_contact() = 0;
         JOIN(0x80117F6C, 5);
         self->blocked() = 0;
-        self->run_gate() = 1;
+        self->byte_01() = 1;
         CALL(resident_80077E7C(self), 0x80117F80, 2);
         return done();
     }
@@ -383,15 +383,15 @@ Answer run() {
 /// a0: the runner. No result.
 Answer behave() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
-    constexpr Int life{v1};
+    constexpr Int state{v1};
     constexpr Ref<Actor> companion{v0};
 
     ROUTINE(0x801179BC, 11) {
         frame.open();
         self = a0;
-        life = self->main_state();
-        RUN(0x801179E8, 0x80117A14, section::pass_tree_of_four(life));
-        SELECT(life)
+        state = self->main_state();
+        RUN(0x801179E8, 0x80117A14, section::pass_tree_of_four(state));
+        SELECT(state)
         WHEN(Life::set_up) RUN(0x80117A1C, 0x80117AA0, set_up());
         WHEN(Life::running) RUN(0x80117AB0, 0x80117F80, run());
         WHEN(Life::state_2) {

@@ -8,9 +8,9 @@ namespace {
 
 using namespace effects;
 
-/// EmitterEntry::stage, while the sub-entry has no handle: stage 0 takes the first start record, stage 1 the second
-/// and becomes 2; any other stage becomes 64, and the sub-entry is left alone.
-enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, left_alone = 64 };
+/// EmitterEntry::stage, while the sub-entry has no handle: stage 0 takes the start record stage_0_record, stage 1
+/// takes stage_1_record and becomes 2; any other stage becomes 64, and the sub-entry is left alone.
+enum SubEntryStage : s8 { stage_0 = 0, stage_1 = 1, stage_2 = 2, stage_64 = 64 };
 
 constexpr int ribbon_points = 12;
 
@@ -19,7 +19,7 @@ constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
 
 constexpr s32 full_size = 64, full_sub_entry_rise = 512, full_ribbon_rise = 800, full_dot_rise = 600;
 constexpr s32 column_radius = 32, sub_entry_spacing = 48, ribbon_spacing = 512, parameter_base = 64;
-constexpr s32 dot_depth_bias = -20, dot_phase_step = 20, dot_rate = 75, innermost_dot = 60, dot_height_mask = 0x3FF;
+constexpr s32 dot_test_argument = -20, dot_phase_step = 20, dot_rate = 75, innermost_dot = 60, dot_height_mask = 0x3FF;
 constexpr s32 dot_turns = 6144, dot_turn_height = 600;  // the dots' own turn: 6144 / 600 a unit of height
 constexpr u32 white_dot = gpu::command(gpu::dot, 0xFFFFFF);
 
@@ -106,22 +106,22 @@ Answer draw_spiral_column() {
             if (handle != 0) goto place_sub_entry;
             BLOCK(0x80110BB0, 4);
             parameter = s8(sub_entry->stage());
-            if (parameter == stage_0) goto first_record;
+            if (parameter == stage_0) goto take_stage_0_record;
             BLOCK(0x80110BC0, 3);
-            if (parameter != stage_1) goto left_alone_sub_entry;
+            if (parameter != stage_1) goto leave_sub_entry_alone;
             BLOCK(0x80110BCC, 2);
             handle = stage_1_record;
             sub_entry->stage() = stage_2;
             goto place_sub_entry;
 
-        first_record:
+        take_stage_0_record:
             BLOCK(0x80110BD4, 2);
             handle = stage_0_record;
             goto place_sub_entry;
 
-        left_alone_sub_entry:
+        leave_sub_entry_alone:
             BLOCK(0x80110BDC, 4);
-            sub_entry->stage() = left_alone;
+            sub_entry->stage() = stage_64;
             goto next_sub_entry;
 
         place_sub_entry:
@@ -136,7 +136,7 @@ Answer draw_spiral_column() {
                 work->y() = self->y() - climbed;
             }
             load_point(work);
-            CALL(resident_800317CC(self->depth_bias()), 0x80110C5C, 2);
+            CALL(resident_800317CC(self->test_argument()), 0x80110C5C, 2);
             if (not_drawn != 0) goto next_sub_entry;
 
             BLOCK(0x80110C64, 11);
@@ -235,7 +235,7 @@ Answer draw_spiral_column() {
         packet = prim_buffer_ptr;
         CALL(resident_800329E0(6), 0x80110E60, 4);
         load_point(self->position());
-        CALL(resident_800317CC(dot_depth_bias), 0x80110E70, 2);
+        CALL(resident_800317CC(dot_test_argument), 0x80110E70, 2);
         if (not_drawn != 0) goto epilogue;
 
         BLOCK(0x80110E78, 16);

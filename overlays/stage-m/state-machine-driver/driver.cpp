@@ -15,11 +15,10 @@ using stage_h::state_actor::full_level;
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109190};
 
-/// What the set-up hands to resident_800519E0: the part count, a word of resource_ptr_table and a table in overlay
-/// data.
-constexpr int part_count = 17;
+/// What the set-up hands to resident_800519E0: 17, a word of resource_ptr_table and a table in overlay data.
+constexpr int value_17 = 17;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
-constexpr Address part_table = 0x8011A634;
+constexpr Address table_8011A634 = 0x8011A634;
 constexpr s16 starting_level = 3;
 
 /// The scripted path sequence, which plays before the actor first runs: bit 0x02 of the progress byte once it has
@@ -27,8 +26,8 @@ constexpr s16 starting_level = 3;
 /// stage calls `machine_actor_ptr`.
 constexpr state_driver::FirstSequence path_sequence{0x02, 0x80124F20, 0x8011A574, run_path_sequence};
 
-/// The child that the set-up places on the actor.
-constexpr s32 placed_on_parent = 1;
+/// The variant of the rolling object that the set-up asks for: a measured one, put at the record's own position.
+constexpr s32 measured_object = 1;
 
 constexpr Ref<MachineActor> self{s0};
 
@@ -38,7 +37,7 @@ Answer set_up_parts_and_follower() {
     SECTION(0x8010FC9C) {
         BLOCK(0x8010FC9C, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010FCB8, 2);
+        CALL(resident_800519E0(self, value_17, set_up_word, table_8011A634), 0x8010FCB8, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010FCC0, 27);
         self->reach() = contact_radius;
@@ -69,7 +68,7 @@ Answer set_up_parts_and_follower() {
             self->y() = s16(start->y());
             self->z() = s16(start->z());
         }
-        CALL(spawn_rolling_object(self, placed_on_parent, 0), 0x8010FE1C, 3);
+        CALL(spawn_rolling_object(self, measured_object, 0), 0x8010FE1C, 3);
         machine_child_ptr = v0;
         return done();
     }
@@ -78,20 +77,20 @@ Answer set_up_parts_and_follower() {
 /// The driver: one call a frame, on the record in a0.
 Answer state_machine_driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
-    constexpr Int life{v1}, step{v1}, state{v1};
+    constexpr Int mode{v1}, step{v1}, state{v1};
     /// The turn to the reference point in state 4, where state 0 goes on.
     constexpr Address turn = 0x80110070;
 
     ROUTINE(0x8010FC1C, 10) {
         frame.open();
         self = a0;
-        life = self->lifecycle();
+        mode = self->lifecycle();
         // a0 holds the 1 of the compare tree; a1 stays in place for the reactions of mode 2.
         a0 = 1;
         a1 = main_actor;
-        if (life == Lifecycle::running) goto running;
-        RUN(0x8010FC44, 0x8010FC74, section::pass_wide_split_tree_of_four(life));
-        SELECT(life)
+        if (mode == Lifecycle::running) goto running;
+        RUN(0x8010FC44, 0x8010FC74, section::pass_wide_split_tree_of_four(mode));
+        SELECT(mode)
         WHEN(Lifecycle::setting_up) goto set_up;
         WHEN(Lifecycle::handing_over) goto mode_2;
         WHEN(Lifecycle::ending) goto end;

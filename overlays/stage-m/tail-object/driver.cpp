@@ -1,4 +1,4 @@
-// The tail object's behaviour routine: its set-up at home and its way down into place, then its active life, in
+// The tail object's behaviour routine: its set-up at home and its way back into place, then its active life, in
 // which it idles at home, spins its linked part, bobs and follows the main actor's height until it is alerted, and
 // hands the later phases to the routines whose code stage H holds too.
 #include "game/stage_objects.h"
@@ -8,10 +8,10 @@ namespace stage_m::tail_object {
 namespace {
 
 constexpr s16 home_x = 9100, home_y = -7800, home_z = 12032;
-/// The object waits this far above home, and comes down by a step a run.
+/// The object waits this far from home toward negative y, and moves back by a step a run.
 constexpr s16 short_of_home = 2000, approach_step = 16;
 constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200, set_up_value = 700;
-constexpr s32 set_up_argument = 12, set_up_id = 3;
+constexpr s32 value_12 = 12, value_3 = 3;
 /// Bit of `progress_800BFA1A` with which the object starts active at home.
 constexpr u8 starts_in_place = 0x02;
 constexpr s32 turn_step = 128;
@@ -65,27 +65,27 @@ void hold_home_and_turn() {
 /// a0: the tail object. One run of its life; no result.
 Answer behave() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
-    constexpr Int life{s1}, one{s2}, phase{v1}, found{v0}, target_angle{a0};
+    constexpr Int lifecycle{s1}, one{s2}, phase{v1}, found{v0}, target_angle{a0};
 
     ROUTINE(0x80116520, 10) {
         frame.open();
         self = a0;
-        life = self->lifecycle();
+        lifecycle = self->lifecycle();
         one = 1;
-        if (life == one) goto active_life;
+        if (lifecycle == one) goto active_life;
         BLOCK(0x80116548, 2);
-        if (s32(life) >= 2) goto later_lives;
+        if (s32(lifecycle) >= 2) goto later_lifecycles;
         BLOCK(0x80116550, 2);
-        if (life == arriving) goto arrival;
+        if (lifecycle == arriving) goto arrival;
         BLOCK(0x80116558, 2);
         goto out;
-    later_lives:
+    later_lifecycles:
         BLOCK(0x80116560, 3);
-        if (s32(life) < 4) goto call_8007A624;
+        if (s32(lifecycle) < 4) goto call_8007A624;
         BLOCK(0x8011656C, 2);
         goto out;
 
-        // ---- arrival: set-up at home, the wait above it and the way down ----
+        // ---- arrival: set-up at home, the wait away from it and the way back ----
     arrival:
         BLOCK(0x80116574, 4);
         phase = self->phase();
@@ -108,17 +108,17 @@ Answer behave() {
 
     set_up:
         BLOCK(0x801165B8, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801165C4, 2);
+        CALL(resident_80051B70(self, value_12, value_3), 0x801165C4, 2);
         if (v0 != 0) goto out;
         BLOCK(0x801165CC, 36);
         set_up_fields();
         v0 = progress_800BFA1A & starts_in_place;
         tail_object_ptr = self;  // where others find the object
-        if (v0 == 0) goto wait_above;
+        if (v0 == 0) goto wait_away;
         BLOCK(0x8011665C, 5);
         self->lifecycle() = self->lifecycle() + 1;
         goto placed;
-    wait_above:
+    wait_away:
         BLOCK(0x80116670, 6);
         self->phase() = self->phase() + 1;
         self->y() = self->y() - short_of_home;
@@ -175,9 +175,9 @@ Answer behave() {
         goto end_of_run;
     later_active:
         BLOCK(0x8011677C, 2);
-        if (phase == leaping) goto leap;
+        if (phase == phase_2) goto run_phase_2;
         BLOCK(0x80116784, 2);
-        if (phase == finishing) goto finish;
+        if (phase == phase_3) goto run_phase_3;
         BLOCK(0x8011678C, 2);
         goto end_of_run;
 
@@ -191,7 +191,7 @@ Answer behave() {
         goto spin;
     turn_to_ref:
         BLOCK(0x801167E8, 10);
-        self->animation_selector() = life;
+        self->animation_selector() = lifecycle;
         self->phase() = self->phase() + 1;
         CALL(heading_to_ref(self), 0x80116810, 6);
         target_angle = s16(word(v0) - quarter_turn);
@@ -240,18 +240,18 @@ Answer behave() {
 
     alerted_run:
         BLOCK(0x8011691C, 11);
-        // While the byte is set the object stands as it is, in the phase routine's hands alone.
+        // While the byte is set the idle steps are skipped.
         if (progress_800BF841 != 0) goto alerted_phase;
         hold_home_and_turn();
     alerted_phase:
         JOIN(0x80116948, 2);
         CALL(face_step(self), 0x80116950, 2);
         goto end_of_run;
-    leap:
+    run_phase_2:
         BLOCK(0x80116958, 2);
         CALL(capture_step(self), 0x80116960, 2);
         goto end_of_run;
-    finish:
+    run_phase_3:
         BLOCK(0x80116968, 2);
         CALL(closing_step(self), 0x80116970);
 

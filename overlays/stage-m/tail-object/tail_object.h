@@ -1,6 +1,6 @@
-// The tail object: a stage object that arrives from above its home, bobs there and turns with its linked part while it
-// idles, plays mesh animations on that part and, once alerted, hands its runs to the phase routines whose code stage
-// H holds too.
+// The tail object: a stage object that arrives at its home from 2000 units toward negative y, bobs there and turns with
+// its linked part while it idles, plays mesh animations on that part and, once alerted, hands its runs to the phase
+// routines whose code stage H holds too.
 #pragma once
 
 #include "game/game.h"
@@ -15,7 +15,7 @@ enum Lifecycle : u8 { arriving, active, passive, passive_3 };
 /// The phases of the arrival (+5 while arriving).
 enum ArrivalPhase : u8 { setting_up, waiting, approaching, waiting_to_activate };
 /// The phases of the active life (+5 while active): the last three are run by the shared phase routines.
-enum ActivePhase : u8 { idling, alerted, leaping, finishing };
+enum ActivePhase : u8 { idling, alerted, phase_2, phase_3 };
 
 /// Of stage H's record family: it plays mesh animations on its linked part, and it bobs around its base height.
 struct TailObject : MorphActor {

@@ -9,14 +9,14 @@ constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0, resident_rand = 0x8009A450;
-constexpr Place record_status = self.u8(0), state = self.u8(5), step = self.u8(6), work_byte = self.u8(7),
+constexpr Place record_status = self.u8(0), state = self.u8(5), sub_state = self.u8(6), work_byte = self.u8(7),
                 span_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), step_x = self.s16(0x48), step_z = self.s16(0x4C), heading = self.u16(0x56),
                 direction_contact = self.u8(0x5F), axis = self.u16(0x60), kind = self.s16(0x64), pitch = self.s16(0x6C),
                 side = self.u8(0xBE), status = status_record.u16(2), hold_flag = mem.u8(0x800BF809),
                 area = mem.u8(0x800BF870), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
-                ref_z = mem.s16(0x1F800164), launched = mem.u8(0x1F800250);
+                ref_z = mem.s16(0x1F800164), scratch_1F800250 = mem.u8(0x1F800250);
 
 const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0x8010DD80, 0x8010E034}},
                     {state, 2},
@@ -28,7 +28,7 @@ const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0
                     {ref_x, 700},
                     {ref_y, -50},
                     {ref_z, 400}};
-const Values contact_holds{{record_status, 2}, {state, 1}, {step, 1}, {work_byte, 0}};
+const Values contact_holds{{record_status, 2}, {state, 1}, {sub_state, 1}, {work_byte, 0}};
 const Calls contact_calls{{resident_80041768, self, 3, 4, with({record_status, 2})}, {choose_state, self}};
 
 /// The resident_800782B0 with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
@@ -39,16 +39,17 @@ const Calls aim_calls{{touches_main_actor, self},
                       {resident_cos, 0},
                       {resident_sin, 0},
                       {resident_atan2, -50 - 20, 400}};
-const Values aimed{{x, 100}, {y, 20}, {z, 0}, {step, 0}, {work_byte, 7}};
+const Values aimed{{x, 100}, {y, 20}, {z, 0}, {sub_state, 0}, {work_byte, 7}};
 const Answers aim_answers{{resident_800782B0, 0x1234}, {resident_cos, 2048}, {resident_sin, 1024}};
 
 TEST(Dash, HoldsAndBoundsTheSubState) {
-    play({"stage-m", 0x8010D884, {self}, placed},
-         {
-             {"returns at once while the hold flag 0x800BF809 is set", {{hold_flag, 1}, {step, 2}}, {}, {}, only()},
-             {"no sub-state 5", {step, 5}, {}, {}, only()},
-             {"no sub-state 255", {step, 255}, {}, {}, only()},
-         });
+    play(
+        {"stage-m", 0x8010D884, {self}, placed},
+        {
+            {"returns at once while the hold flag 0x800BF809 is set", {{hold_flag, 1}, {sub_state, 2}}, {}, {}, only()},
+            {"no sub-state 5", {sub_state, 5}, {}, {}, only()},
+            {"no sub-state 255", {sub_state, 255}, {}, {}, only()},
+        });
 }
 
 TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
@@ -58,9 +59,9 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
                    aimed,
                    {aim_answers, {resident_turn_direction, 0}, {resident_atan2, raw}},
                    aim_calls,
-                   only({{side, 0}, {speed, 0x3000}, {step, 1}, {pitch, held}}),
+                   only({{side, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, held}}),
                    any,
-                   {{side, 0}, {speed, 0x3000}, {step, 1}, {pitch, raw}, {pitch, held}}};
+                   {{side, 0}, {speed, 0x3000}, {sub_state, 1}, {pitch, raw}, {pitch, held}}};
     };
     play({"stage-m", 0x8010D884, {self}, placed}, {
                                                       aim_row("a steep pitch up is held at 128", 200, 128),
@@ -103,12 +104,12 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
              aimed + Values{{direction_contact, 2}},
              {aim_answers, {resident_turn_direction, 1}, {resident_atan2, 5}},
              {etc, {resident_80041768, self, 7, 2}, etc},
-             only({{side, 1}, {speed, 0x3000}, {step, 1}, {pitch, 5}})},
+             only({{side, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 5}})},
         });
 }
 
 TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
-    const Values turning{{step, 1}, {heading, 100}, {area, 12}, {mem.u32(0x8011A55C + 8), 0x1234}};
+    const Values turning{{sub_state, 1}, {heading, 100}, {area, 12}, {mem.u32(0x8011A55C + 8), 0x1234}};
     play({"stage-m", 0x8010D884, {self}, placed + turning},
          {
              {"turns toward the axis",
@@ -116,7 +117,7 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
               {resident_angle_approach, 700},
               {{touches_main_actor, self}, {resident_angle_approach, 1000, 100, 128}},
               only({heading, 700})},
-             {"turns toward the far side within a turn",
+             {"turns toward the heading against the axis within a turn",
               {{side, 1}, {axis, 3000}},
               {resident_angle_approach, 700},
               {{touches_main_actor, self}, {resident_angle_approach, 952, 100, 128}},
@@ -127,9 +128,9 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
               {{touches_main_actor, self},
                {resident_angle_approach, 1000, 100, 128},
                {resident_80041768, self, 8, 5},
-               {resident_800310F4, 0x1234, 0, with({launched, 1})},
+               {resident_800310F4, 0x1234, 0, with({scratch_1F800250, 1})},
                {resident_80074590, 130, 0, 0}},
-              only({{heading, 700}, {timer, 40}, {step, 2}, {launched, 1}})},
+              only({{heading, 700}, {timer, 40}, {sub_state, 2}, {scratch_1F800250, 1}})},
              {"a contact",
               {},
               {touches_main_actor, 1},
@@ -139,100 +140,102 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
 }
 
 TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
-    const Values flying{{step, 2},   {speed, 0x3000}, {pitch, 30},       {step_x, 2},       {step_z, -3},
-                        {timer, 10}, {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000}, {fine_z, 0x30000}};
+    const Values flying{{sub_state, 2}, {speed, 0x3000}, {pitch, 30},       {step_x, 2},       {step_z, -3},
+                        {timer, 10},    {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000}, {fine_z, 0x30000}};
     const Answers level{{resident_cos, 4096}, {resident_sin, 0}, {resident_angle_approach, 900}};
     const Call first_probe{resident_80045CAC, self, 90, 50, 1000}, second_probe{resident_80045CAC, self, 90, -85, 1000};
-    play({"stage-m", 0x8010D884, {self}, placed + flying},
-         {
-             {"a frame of flight",
-              {},
-              {{resident_cos, 2048}, {resident_sin, 1024}, {resident_angle_approach, 900}},
-              {{resident_cos, 30},
-               {resident_sin, 30},
-               first_probe,
-               second_probe,
-               {resident_80041AC0, self},
-               {resident_800455C0, self, 0, 180, 1000},
-               {resident_angle_approach, 1000, 500, 64}},
-              only({{fine_x, 0x10000 + 0x3000},
-                    {fine_y, 0x20000 + 0xC0000},
-                    {fine_z, 0x30000 - 0x4800},
-                    {timer, 9},
-                    {heading, 900}}),
-              any,
-              // The position is stored x, y, z.
-              {{fine_x, 0x10000 + 0x3000},
-               {fine_y, 0x20000 + 0xC0000},
-               {fine_z, 0x30000 - 0x4800},
-               {span_contact, 0},
-               {timer, 9},
-               {heading, 900}}},
-             {"against the axis the step turns round and the probes look half a turn on",
-              {{side, 1}, {axis, 0xF000}},
-              {level, {resident_800455C0, 3}},
-              {{resident_cos, 30},
-               {resident_sin, 30},
-               {resident_80045CAC, self, 90, 50, -2048},
-               {resident_80045CAC, self, 90, -85, -2048},
-               {resident_80041AC0, self},
-               {resident_800455C0, self, 0, 180, -2048},
-               {resident_angle_approach, 0x800, 500, 64}},
-              only({{fine_x, 0x10000 - 0x6000},
-                    {fine_z, 0x30000 + 0x9000},
-                    {timer, 9},
-                    {heading, 900},
-                    {span_contact, 0x81}})},
-             {"marked contact bytes skip the probes",
-              {{direction_contact, 2}, {span_contact, 1}},
-              level,
-              {{resident_cos, 30},
-               {resident_sin, 30},
-               {resident_80041AC0, self},
-               {resident_angle_approach, 1000, 500, 64}},
-              only({{fine_x, 0x10000 + 0x6000}, {fine_z, 0x30000 - 0x9000}, {heading, 900}, {step, 3}, {timer, 9}})},
-             {"a span probe answer without bit 0 leaves +0x29 at 0",
-              {},
-              {level, {resident_800455C0, 2}},
-              {etc, {resident_800455C0, self, 0, 180, 1000}, etc},
-              {{span_contact, 0}, {step, 2}}},
-             {"the path giving out ends the flight at once",
-              {},
-              {level, {resident_80041AC0, -1}},
-              {etc, {resident_80041AC0, self}, etc},
-              {{timer, 0}, {step, 3}}},
-             {"the last frame of the timer", {timer, 1}, level, {etc}, {{timer, 0}, {step, 3}}},
-             {"a direction contact in flight ends it at once",
-              {},
-              {level, {resident_80045CAC, 1}},
-              {{resident_cos, 30},
-               {resident_sin, 30},
-               first_probe,
-               {resident_80041AC0, self},
-               {resident_800455C0, self, 0, 180, 1000},
-               {resident_angle_approach, 1000, 500, 64}},
-              {{direction_contact, 2}, {step, 3}, {timer, 9}}},
-             {"the lower probe alone finds contact",
-              {},
-              {level, {resident_80045CAC, {0, 1}}},
-              {etc, first_probe, second_probe, etc},
-              {{direction_contact, 2}, {step, 3}}},
-             {"a direction contact on the other side lets the flight go on",
-              {direction_contact, 3},
-              level,
-              {{resident_cos, 30},
-               {resident_sin, 30},
-               {resident_80041AC0, self},
-               {resident_800455C0, self, 0, 180, 1000},
-               {resident_angle_approach, 1000, 500, 64}},
-              {{direction_contact, 3}, {step, 2}, {timer, 9}}},
-         });
+    play(
+        {"stage-m", 0x8010D884, {self}, placed + flying},
+        {
+            {"a frame of flight",
+             {},
+             {{resident_cos, 2048}, {resident_sin, 1024}, {resident_angle_approach, 900}},
+             {{resident_cos, 30},
+              {resident_sin, 30},
+              first_probe,
+              second_probe,
+              {resident_80041AC0, self},
+              {resident_800455C0, self, 0, 180, 1000},
+              {resident_angle_approach, 1000, 500, 64}},
+             only({{fine_x, 0x10000 + 0x3000},
+                   {fine_y, 0x20000 + 0xC0000},
+                   {fine_z, 0x30000 - 0x4800},
+                   {timer, 9},
+                   {heading, 900}}),
+             any,
+             // The position is stored x, y, z.
+             {{fine_x, 0x10000 + 0x3000},
+              {fine_y, 0x20000 + 0xC0000},
+              {fine_z, 0x30000 - 0x4800},
+              {span_contact, 0},
+              {timer, 9},
+              {heading, 900}}},
+            {"against the axis the step turns round and the probes look half a turn on",
+             {{side, 1}, {axis, 0xF000}},
+             {level, {resident_800455C0, 3}},
+             {{resident_cos, 30},
+              {resident_sin, 30},
+              {resident_80045CAC, self, 90, 50, -2048},
+              {resident_80045CAC, self, 90, -85, -2048},
+              {resident_80041AC0, self},
+              {resident_800455C0, self, 0, 180, -2048},
+              {resident_angle_approach, 0x800, 500, 64}},
+             only({{fine_x, 0x10000 - 0x6000},
+                   {fine_z, 0x30000 + 0x9000},
+                   {timer, 9},
+                   {heading, 900},
+                   {span_contact, 0x81}})},
+            {"marked contact bytes skip the probes",
+             {{direction_contact, 2}, {span_contact, 1}},
+             level,
+             {{resident_cos, 30},
+              {resident_sin, 30},
+              {resident_80041AC0, self},
+              {resident_angle_approach, 1000, 500, 64}},
+             only(
+                 {{fine_x, 0x10000 + 0x6000}, {fine_z, 0x30000 - 0x9000}, {heading, 900}, {sub_state, 3}, {timer, 9}})},
+            {"a span probe answer without bit 0 leaves +0x29 at 0",
+             {},
+             {level, {resident_800455C0, 2}},
+             {etc, {resident_800455C0, self, 0, 180, 1000}, etc},
+             {{span_contact, 0}, {sub_state, 2}}},
+            {"a negative answer of resident_80041AC0 ends the flight at once",
+             {},
+             {level, {resident_80041AC0, -1}},
+             {etc, {resident_80041AC0, self}, etc},
+             {{timer, 0}, {sub_state, 3}}},
+            {"the last frame of the timer", {timer, 1}, level, {etc}, {{timer, 0}, {sub_state, 3}}},
+            {"a direction contact in flight ends it at once",
+             {},
+             {level, {resident_80045CAC, 1}},
+             {{resident_cos, 30},
+              {resident_sin, 30},
+              first_probe,
+              {resident_80041AC0, self},
+              {resident_800455C0, self, 0, 180, 1000},
+              {resident_angle_approach, 1000, 500, 64}},
+             {{direction_contact, 2}, {sub_state, 3}, {timer, 9}}},
+            {"the lower probe alone finds contact",
+             {},
+             {level, {resident_80045CAC, {0, 1}}},
+             {etc, first_probe, second_probe, etc},
+             {{direction_contact, 2}, {sub_state, 3}}},
+            {"a direction contact on the other side lets the flight go on",
+             {direction_contact, 3},
+             level,
+             {{resident_cos, 30},
+              {resident_sin, 30},
+              {resident_80041AC0, self},
+              {resident_800455C0, self, 0, 180, 1000},
+              {resident_angle_approach, 1000, 500, 64}},
+             {{direction_contact, 3}, {sub_state, 2}, {timer, 9}}},
+        });
 }
 
 TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
-    const Values swinging{{step, 2},        {timer, 10}, {heading, 1000}, {status, 1}, {direction_contact, 3},
-                          {span_contact, 1}};
-    play({"stage-m", 0x8010D884, {self}, placed + swinging},
+    const Values status_set{{sub_state, 2},         {timer, 10},      {heading, 1000}, {status, 1},
+                            {direction_contact, 3}, {span_contact, 1}};
+    play({"stage-m", 0x8010D884, {self}, placed + status_set},
          {
              {"forward",
               {speed, 0x3000},
@@ -249,7 +252,7 @@ TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
 }
 
 TEST(Dash, BrakesToAStand) {
-    const Values braking{{step, 3}, {direction_contact, 2}, {span_contact, 1}, {launched, 1}, {timer, 7}};
+    const Values braking{{sub_state, 3}, {direction_contact, 2}, {span_contact, 1}, {scratch_1F800250, 1}, {timer, 7}};
     play({"stage-m", 0x8010D884, {self}, placed + braking},
          {
              {"from the launch speed",
@@ -257,33 +260,47 @@ TEST(Dash, BrakesToAStand) {
               {{resident_80041AC0, -1}, {resident_angle_approach, 40}},
               {{resident_cos, 0}, {resident_sin, 0}, {resident_80041AC0, self}, {resident_angle_approach, 1000, 0, 64}},
               only({{speed, 11776}, {heading, 40}})},
-             {"a negative speed toward zero", {speed, -1000}, {}, {etc}, {{speed, -488}, {step, 3}}},
-             {"down to zero it still brakes", {speed, 512}, {}, {etc}, {{speed, 0}, {step, 3}, {launched, 1}}},
+             {"a negative speed toward zero", {speed, -1000}, {}, {etc}, {{speed, -488}, {sub_state, 3}}},
+             {"down to zero it still brakes",
+              {speed, 512},
+              {},
+              {etc},
+              {{speed, 0}, {sub_state, 3}, {scratch_1F800250, 1}}},
              {"below zero it stands",
               {speed, 0},
               {},
               {etc},
-              {{speed, 0}, {step, 4}, {launched, 0}},
+              {{speed, 0}, {sub_state, 4}, {scratch_1F800250, 0}},
               any,
-              {{fine_x, 0}, {fine_y, 0}, {fine_z, 0}, {step, 4}, {launched, 0}, {speed, 0}, {heading, any}}},
-             {"a negative remnant stands too", {speed, -300}, {}, {etc}, {{speed, 0}, {step, 4}, {launched, 0}}},
+              {{fine_x, 0},
+               {fine_y, 0},
+               {fine_z, 0},
+               {sub_state, 4},
+               {scratch_1F800250, 0},
+               {speed, 0},
+               {heading, any}}},
+             {"a negative remnant stands too",
+              {speed, -300},
+              {},
+              {etc},
+              {{speed, 0}, {sub_state, 4}, {scratch_1F800250, 0}}},
          });
 }
 
 TEST(Dash, DecidesWhatFollows) {
-    play({"stage-m", 0x8010D884, {self}, placed + Values{{step, 4}, {work_byte, 5}}},
+    play({"stage-m", 0x8010D884, {self}, placed + Values{{sub_state, 4}, {work_byte, 5}}},
          {
-             {"dashes once more", {kind, 4}, {}, {{touches_main_actor, self}}, only({{kind, 3}, {step, 0}})},
+             {"dashes once more", {kind, 4}, {}, {{touches_main_actor, self}}, only({{kind, 3}, {sub_state, 0}})},
              {"back to state 0",
               {kind, 3},
               {resident_rand, 0x40},
               {{touches_main_actor, self}, {resident_rand}, {resident_80041768, self, 0, 5}},
-              only({{state, 0}, {step, 0}, {kind, 0}})},
+              only({{state, 0}, {sub_state, 0}, {kind, 0}})},
              {"on to state 4",
               {kind, 3},
               {resident_rand, 0xBF},
               {{touches_main_actor, self}, {resident_rand}},
-              only({{state, 4}, {step, 0}, {kind, 0}})},
+              only({{state, 4}, {sub_state, 0}, {kind, 0}})},
              {"a contact",
               {kind, 4},
               {touches_main_actor, 1},
@@ -294,12 +311,12 @@ TEST(Dash, DecidesWhatFollows) {
 
 TEST(Dash, OneExtraDashEndsTheSequence) {
     Machine machine("stage-m");
-    machine.given(placed + Values{{step, 4}, {kind, 4}}).answer(resident_rand, 0);
+    machine.given(placed + Values{{sub_state, 4}, {kind, 4}}).answer(resident_rand, 0);
     machine.call(0x8010D884, self);
-    EXPECT_THAT(machine, Holds({{kind, 3}, {step, 0}, {state, 2}}));
-    machine.given({step, 4});  // the dash again has run its course
+    EXPECT_THAT(machine, Holds({{kind, 3}, {sub_state, 0}, {state, 2}}));
+    machine.given({sub_state, 4});  // the dash again has run its course
     machine.call(0x8010D884, self);
-    EXPECT_THAT(machine, Holds({{kind, 0}, {step, 0}, {state, 4}}));
+    EXPECT_THAT(machine, Holds({{kind, 0}, {sub_state, 0}, {state, 4}}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Address behave = 0x801179BC, spawn_ground_runner = 0x80117FD8, residen
                   resident_80045CAC = 0x80045CAC, resident_80041A1C = 0x80041A1C, resident_800455C0 = 0x800455C0,
                   resident_80049674 = 0x80049674, resident_80074590 = 0x80074590, resident_80077E7C = 0x80077E7C,
                   resident_8007A624 = 0x8007A624;
-constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), motion = self.u8(5),
+constexpr Place flags = self.u8(0), byte_01 = self.u8(1), state = self.u8(4), motion = self.u8(5),
                 link = self.u32(0x10), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 timer = self.s16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E),
                 blocked = self.u8(0x5F), heading = self.u16(0x60), extent_80 = self.u16(0x80),
@@ -18,7 +18,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), mo
                 end_all = mem.u8(0x1F800259), hold_flag = mem.u8(0x800BF809), probe_angle = mem.u16(0x1F8001A0),
                 probe_flags = mem.u16(0x1F8001A6);
 
-TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
+TEST(GroundRunnerSpawner, PlacesTheRunnerAlongTheLinkedFrame) {
     const Values placed{{source.u32(0xC4), frame_record},
                         {frame_record.u16(0x2C), {0xFFFF}},
                         {frame_record.u16(0x30), {300}},
@@ -58,35 +58,35 @@ TEST(GroundRunner, SetsUpWithOrWithoutACompanion) {
                         {contact, 0},          {blocked, 0},        {blocking, 0},   {flags, 1},
                         {self.u16(0x64), 0},   {self.u16(0x66), 0}, {timer, 320},    {extent_84, 80},
                         {extent_86, 80},       {vertical, 0}};
-    play({"stage-m", behave, {self}, {fill(self, 0x100, 0xEE), {life, 0}}},
+    play({"stage-m", behave, {self}, {fill(self, 0x100, 0xEE), {state, 0}}},
          {
              {"a companion links both ways and the runner runs",
               {},
               {{resident_80041AC0, -1}, {resident_800310F4, companion}},
               {{resident_80041AC0, self}, {resident_800310F4, 0xC02, 0}},
-              only({set_up, {companion.u32(0x10), self}, {link, companion}, {life, 1}})},
+              only({set_up, {companion.u32(0x10), self}, {link, companion}, {state, 1}})},
              {"without one it releases itself",
               {},
               {resident_800310F4, 0},
               {{resident_80041AC0, self}, {resident_800310F4, 0xC02, 0}},
-              only({set_up, {link, 0}, {life, 3}})},
+              only({set_up, {link, 0}, {state, 3}})},
          });
 }
 
-const Values running{{life, 1}, {motion, 2}, {timer, 100}, {size, 600}, {contact, 1}, {blocked, 1}};
-const Values tail{{contact, 0}, {blocked, 0}, {run_gate, 1}};
+const Values running{{state, 1}, {motion, 2}, {timer, 100}, {size, 600}, {contact, 1}, {blocked, 1}};
+const Values tail{{contact, 0}, {blocked, 0}, {byte_01, 1}};
 const Values grown{{timer, 99}, {size, 632}, {extent_80, 18}, {extent_82, 36}, {extent_84, 98}, {extent_86, 98}};
 
 TEST(GroundRunner, TimesGrowsAndEnds) {
     play(
         {"stage-m", behave, {self}, running},
         {
-            {"told to end, it ends at once and only submits itself with its run gate set",
+            {"told to end, it ends at once and only calls resident_80077E7C with +0x01 set",
              {end_all, 1},
              {},
              {{resident_80077E7C, self}},
-             only({tail, {flags, 2}, {life, 2}})},
-            {"held still, it only calls resident_80077E7C with its run gate set",
+             only({tail, {flags, 2}, {state, 2}})},
+            {"held still, it only calls resident_80077E7C with +0x01 set",
              {hold_flag, 1},
              {},
              {{resident_80077E7C, self}},
@@ -110,12 +110,13 @@ TEST(GroundRunner, TimesGrowsAndEnds) {
              {{timer, 0}, {size, 1024}},
              {},
              {{resident_80077E7C, self}},
-             only({tail, {flags, 2}, {life, 2}, {extent_80, 30}, {extent_82, 60}, {extent_84, 160}, {extent_86, 160}})},
+             only(
+                 {tail, {flags, 2}, {state, 2}, {extent_80, 30}, {extent_82, 60}, {extent_84, 160}, {extent_86, 160}})},
         });
 }
 
 TEST(GroundRunner, FallsUntilItLands) {
-    const Values falling{{life, 1},    {motion, 0},        {timer, 100},      {size, 600},
+    const Values falling{{state, 1},   {motion, 0},        {timer, 100},      {size, 600},
                          {speed, 100}, {vertical, 0x1F00}, {fine_y, 0x10000}, {heading, 0x700}};
     const Calls free_fall{{resident_80045CAC, self, 60, -30, 0x700},
                           {resident_80045CAC, self, 60, 130, 0x700},
@@ -169,7 +170,7 @@ TEST(GroundRunner, FallsUntilItLands) {
               {},
               {resident_80041AC0, -1},
               free_fall,
-              {{timer, 0}, {flags, 2}, {life, 2}, {size, 600}}},
+              {{timer, 0}, {flags, 2}, {state, 2}, {size, 600}}},
              {"lands on contact bit 0 and takes the ground's heading",
               {probe_angle, 0x345},
               {resident_800455C0, 0x301},
@@ -179,12 +180,12 @@ TEST(GroundRunner, FallsUntilItLands) {
               {probe_flags, 0x8000},
               {resident_800455C0, 2},
               {etc, {resident_800455C0, self, 0, 0, 0x700}, {resident_80077E7C, self}},
-              {{motion, 0}, {vertical, 0x2000}, {timer, 0}, {flags, 2}, {life, 2}, {size, 600}}},
+              {{motion, 0}, {vertical, 0x2000}, {timer, 0}, {flags, 2}, {state, 2}, {size, 600}}},
              {"only the answer's low byte is contact: no flags read, no landing",
               {probe_flags, 0x8000},
               {resident_800455C0, 0x100},
               {etc, {resident_800455C0, self, 0, 0, 0x700}, {resident_80077E7C, self}},
-              {{motion, 0}, {timer, 99}, {life, 1}}},
+              {{motion, 0}, {timer, 99}, {state, 1}}},
              {"a contact left from before lands it without a probe",
               {{contact, 1}, {blocked, 0}},
               {},
@@ -194,7 +195,7 @@ TEST(GroundRunner, FallsUntilItLands) {
 }
 
 TEST(GroundRunner, RunsAlongTheGround) {
-    const Values on_ground{{life, 1},       {motion, 1}, {timer, 100},    {size, 600},
+    const Values on_ground{{state, 1},      {motion, 1}, {timer, 100},    {size, 600},
                            {speed, 0x1B00}, {y, 100},    {heading, 0x100}};
     play({"stage-m", behave, {self}, on_ground},
          {
@@ -228,18 +229,18 @@ TEST(GroundRunner, RunsAlongTheGround) {
 TEST(GroundRunner, EndsThroughItsCompanionAndReleases) {
     play({"stage-m", behave, {self}, {count, 3}},
          {
-             {"ending sends the companion to its ending first",
-              {{life, 2}, {link, companion}},
+             {"ending sends the companion to state 2 first",
+              {{state, 2}, {link, companion}},
               {},
               {},
               only({{companion.u8(4), 2}, {link, 0}})},
              {"ending without a companion calls resident_8007A624",
-              {life, 2},
+              {state, 2},
               {},
               {{resident_8007A624, self}},
               only({count, 2})},
-             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({count, 2})},
-             {"other states do nothing", {life, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only({count, 2})},
+             {"other states do nothing", {state, 4}, {}, {}, only()},
          });
 }
 

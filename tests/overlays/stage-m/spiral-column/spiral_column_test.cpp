@@ -18,7 +18,7 @@ s32 cosine(s32 angle) { return *math::compute(math::cos, angle); }
 s32 sine(s32 angle) { return *math::compute(math::sin, angle); }
 s32 rim(s32 centre, s32 wave, s32 radius = 32) { return centre + ((radius * wave) >> 12); }
 
-// At (1000, -500, 2000), full size, with a far colour that the column clears; the second sub-entry's angle
+// At (1000, -500, 2000), full size, with a far colour that the column clears; sub-entry 1's angle
 // 48 * 16 - 768 is 0. No dots while the width level is 0.
 const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {spin, -768},
@@ -51,7 +51,7 @@ TEST(SpiralColumn, SubEntries) {
                          {resident_800317CC, -20}};
     play_column({
         {.name = "no sub-entry has a phase", .calls = plain, .holds = {gte::control(21), {0, 0, 0}}},
-        {.name = "the first set, drawn by its height",
+        {.name = "stage 0 takes the record 0x8011AA44, placed by its height",
          .given = sub_entry,
          .answers = {resident_80027A4C, 0x80125000},
          .calls = drawn,
@@ -72,10 +72,8 @@ TEST(SpiralColumn, SubEntries) {
          .given = sub_entry,
          .accesses = {etc, load(self.u8(0x50)), load(sub_entry_phase), load(spin), load(sub_entry_handle),
                       load(sub_entry_stage), load(self.s16(0x2C)), etc}},
-        {.name = "the fourth sub-entry is the last",
-         .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}},
-         .calls = drawn},
-        {.name = "stage 1 takes the second record and becomes 2",
+        {.name = "sub-entry 3 is the last", .given = {{self.u8(0x68), 16}, {self.u8(0x70), 16}}, .calls = drawn},
+        {.name = "stage 1 takes the record 0x8011A9E4 and becomes 2",
          .given = sub_entry + Values{{sub_entry_stage, 1}},
          .answers = {resident_80027A4C, 0x80125000},
          .calls = {etc, {resident_80027A4C, stage_1_record, 0x1234}, etc},

@@ -36,13 +36,13 @@ TEST(MachineContact, RadiiAndExtentsBoundTheContact) {
          });
 }
 
-// Area 12's two rows, and a case table in the natural order but for byte 0, which leads to the fourth case.
-constexpr u32 first_row = 0x80130000, second_row = 0x80130010;
+// Area 12's two rows, and a case table in the natural order but for byte 0, which leads to case 3.
+constexpr u32 row_0 = 0x80130000, row_1 = 0x80130010;
 const Values patterns{fill(self, 0x80, 0xEE),
-                      {mem.u32(0x8011A4FC + 2 * 8), {first_row, second_row}},
-                      {mem.u32(0x8011A4FC + 5 * 8), {first_row, second_row}},
-                      {mem.u8(first_row), {0, 1, 2, 3, 4, 5, 7, 9, 0, 1, 2, 3, 4, 5, 6, 2}},
-                      {mem.u8(second_row), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
+                      {mem.u32(0x8011A4FC + 2 * 8), {row_0, row_1}},
+                      {mem.u32(0x8011A4FC + 5 * 8), {row_0, row_1}},
+                      {mem.u8(row_0), {0, 1, 2, 3, 4, 5, 7, 9, 0, 1, 2, 3, 4, 5, 6, 2}},
+                      {mem.u8(row_1), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3}},
                       {mem.u32(0x80108FF0), {0x8010CB04, 0x8010CAE8, 0x8010CAF4, 0x8010CB04, 0x8010CB14}},
                       {area, 12},
                       {level, 3}};
@@ -70,7 +70,7 @@ TEST(MachineNextAction, ThePatternByteLeadsThroughTheCaseTable) {
               1},
              {"the seventeenth choice reads the first byte again", {cursor, 16}, {}, {}, chosen(16, 4, 2), 2},
              {"the index wraps at 16 bits", {cursor, 0xFFFF}, {}, {}, chosen(-1, 3, 2), 2},
-             {"a level below 2 takes the second row", {{cursor, 2}, {level, 1}}, {}, {}, chosen(2, 2, 1), 1},
+             {"a level below 2 takes row 1", {{cursor, 2}, {level, 1}}, {}, {}, chosen(2, 2, 1), 1},
              {"elsewhere 2 is not below the limit", {{cursor, 2}, {level, 2}}, {}, {}, chosen(2, 3, 2), 2},
              {"in area 15 the limit is 3", {{cursor, 2}, {level, 2}, {area, 15}}, {}, {}, chosen(2, 2, 1), 1},
              {.name = "a word of its own leaves to the host",

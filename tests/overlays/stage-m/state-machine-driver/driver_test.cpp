@@ -12,7 +12,7 @@ constexpr Address state_machine_driver = 0x8010FC1C, resident_800519E0 = 0x80051
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   choose_state = 0x8010CA34, touches_main_actor = 0x8010C948, spawn_rolling_object = 0x801175B8,
                   reaction_dispatch = 0x8010E22C;
-constexpr Place flags = self.u8(0), tail_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
+constexpr Place flags = self.u8(0), tail_flag = self.u8(1), mode = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), work = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), kind = self.s16(0x64), hold_flag = mem.u8(0x800BF809),
                 progress_800BF80D = mem.s8(0x800BF80D), intro = mem.u8(0x800BFA1A), state_table = mem.u32(0x80109190);
@@ -22,9 +22,9 @@ const Values extents{self.s16(0x80), {90, 180, 170, 270}};
 const Calls tail{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values tail_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
-TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToThePathSequenceOrGoesOn) {
+TEST(MachineActorDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToThePathSequenceOrGoesOn) {
     const Values set_up{fill(self, 0x100, 0xEE),
-                        {life, 0},
+                        {mode, 0},
                         {state, 0},
                         {mem.u32(0x800ECFA0), 0x80140000},
                         {mem.u32(0x800ECFA4), 0x80150000},
@@ -59,7 +59,7 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToThePathSeq
                         {mem.u32(0x1F800254), placed}};
     play({"stage-m-01", state_machine_driver, {self}, set_up},
          {
-             {"the part set-up answers nonzero: nothing written, with the resource table in s1",
+             {"resident_800519E0 answers nonzero: nothing written, with the resource table in s1",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},
@@ -123,12 +123,12 @@ TEST(MachineActorDriver, SecondSetUpStepStartsStateZeroFacingTheReferencePoint) 
     play({"stage-m-01",
           state_machine_driver,
           {self},
-          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+          {fill(self, 0x100, 0xEE), {mode, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"running",
            {},
            {resident_800782B0, 0x12345},
            {{resident_80041718, self, 0, 0}, {resident_800782B0, self + 0x2C, -300, 500}},
-           only({{life, 1},
+           only({{mode, 1},
                  {state, 0},
                  {sub_state, 0},
                  {work, 0},
@@ -144,7 +144,7 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
     play({"stage-m-01",
           state_machine_driver,
           {self},
-          table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
+          table + Values{{mode, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
              {"the hold counter only counts down, hold flag or not",
               {{hold, 3}, {hold_flag, 0}, {state, 1}},
@@ -174,7 +174,7 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
 }
 
 TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
-    const Values given{{life, 1},    {state, 0}, {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
+    const Values given{{mode, 1},    {state, 0}, {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {work, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play({"stage-m-01",
@@ -212,7 +212,7 @@ TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
 }
 
 TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
-    const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
+    const Values given{{mode, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-m-01", state_machine_driver, {self}, given},
@@ -245,12 +245,12 @@ TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
         {"stage-m-01", state_machine_driver, {self}, {fill(self, 0x100, 0xEE)}},
         {
             {"the reactions, given the main actor",
-             {life, 2},
+             {mode, 2},
              {},
              {{reaction_dispatch, self, main_actor, with({ra, 0x801100F4})}},
              only()},
-            {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x80110104})}}, only()},
-            {"nothing from 4", {life, 4}, {}, {}, only()},
+            {"handed to resident_8007A624", {mode, 3}, {}, {{resident_8007A624, self, with({ra, 0x80110104})}}, only()},
+            {"nothing from 4", {mode, 4}, {}, {}, only()},
         });
 }
 

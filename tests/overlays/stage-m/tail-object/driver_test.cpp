@@ -9,12 +9,12 @@ constexpr Address behave = 0x80116520, resident_80051B70 = 0x80051B70, resident_
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, step_mesh_animation = 0x80114ECC,
                   face_step = 0x801159FC, capture_step = 0x80115B28, closing_step = 0x80115EEC, test_cone = 0x801163C4,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8;
-constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
-                y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
-                idle_angle = self.u16(0x62), second_angle = self.u16(0x76), base_height = self.s16(0x7C),
-                part_angle = part.u16(8), in_place_bits = mem.u8(0x800BFA1A), progress_800BF841 = mem.u8(0x800BF841),
-                gate = mem.u8(0x1F800137), alert = mem.u8(0x1F800246), published = mem.s16(0x1F800240),
-                object_ptr = mem.u32(0x1F800248), main_y = mem.s16(0x800E7EB2);
+constexpr Place lifecycle = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1),
+                x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56),
+                bob_phase = self.u16(0x60), idle_angle = self.u16(0x62), second_angle = self.u16(0x76),
+                base_height = self.s16(0x7C), part_angle = part.u16(8), in_place_bits = mem.u8(0x800BFA1A),
+                progress_800BF841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137), alert = mem.u8(0x1F800246),
+                published = mem.s16(0x1F800240), object_ptr = mem.u32(0x1F800248), main_y = mem.s16(0x800E7EB2);
 
 // ---- arrival ----
 
@@ -46,7 +46,7 @@ TEST(TailObjectDriver, SetUp) {
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 3}},
               only()},
-             {"waits above home",
+             {"waits 2000 from home toward negative y",
               {},
               {},
               {{resident_80051B70, self, 12, 3, with({ra, 0x801165C4})}, {resident_8006CBA8, self + 0x2C}},
@@ -55,12 +55,12 @@ TEST(TailObjectDriver, SetUp) {
               {in_place_bits, 0xFD | 2},
               {},
               {resident_80051B70, {resident_8006CBA8, self + 0x2C}},
-              only(set_up + Values{{life, 1}, {y, -7800}})},
+              only(set_up + Values{{lifecycle, 1}, {y, -7800}})},
              {"another bit is not in place",
               {in_place_bits, 0xFD},
               {},
               {resident_80051B70, resident_8006CBA8},
-              set_up + Values{{life, 0}, {phase, 1}, {y, -9800}}},
+              set_up + Values{{lifecycle, 0}, {phase, 1}, {y, -9800}}},
              {.name = "the set-up stores in its order",
               .stores = {{self.s16(0x80), 400},
                          {self.s16(0x82), 800},
@@ -90,11 +90,11 @@ TEST(TailObjectDriver, SetUp) {
 }
 
 TEST(TailObjectDriver, WaitApproachAndSettle) {
-    const Values arriving{{self.u32(0xC0), part}, {base_height, -7800}, {life, 0}};
+    const Values arriving{{self.u32(0xC0), part}, {base_height, -7800}, {lifecycle, 0}};
     play({"stage-m-01", behave, {self}, arriving},
          {
              {"waits to be sent", {phase, 1}, {}, {}, only()},
-             {"comes down by 16",
+             {"moves toward home by 16",
               {{phase, 2}, {y, -9800}},
               {},
               {{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}},
@@ -120,16 +120,16 @@ TEST(TailObjectDriver, WaitApproachAndSettle) {
               {{phase, 3}, {bob_phase, 0}},
               {math::sin, 0x100},
               {math::sin, resident_8007778C},
-              only({{y, -7800 + 16}, {bob_phase, 64}, {life, 1}, {phase, 0}})},
+              only({{y, -7800 + 16}, {bob_phase, 64}, {lifecycle, 1}, {phase, 0}})},
              {"phase 4 does nothing", {phase, 4}, {}, {}, only()},
              {"phase 255 does nothing", {phase, 255}, {}, {}, only()},
          });
 }
 
-// ---- the active life ----
+// ---- the active lifecycle ----
 
 const Values idling{
-    {self.u32(0xC0), part}, {life, 1},          {phase, 0}, {base_height, -7800}, {main_y, -7800}, {second_angle, 4090},
+    {self.u32(0xC0), part}, {lifecycle, 1},     {phase, 0}, {base_height, -7800}, {main_y, -7800}, {second_angle, 4090},
     {idle_angle, 4092},     {part_angle, 4090}, {x, 100},   {y, -7000},           {z, 200}};
 /// What every idle run writes, with the sine at 0.
 const Values idled{{x, 9100},        {z, 12032},      {second_angle, 10}, {idle_angle, 4},
@@ -203,7 +203,7 @@ TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {
 }
 
 TEST(TailObjectDriver, LaterPhases) {
-    const Values active{{self.u32(0xC0), part}, {life, 1},         {x, 1}, {y, 2}, {z, 3},
+    const Values active{{self.u32(0xC0), part}, {lifecycle, 1},    {x, 1}, {y, 2}, {z, 3},
                         {second_angle, 4090},   {idle_angle, 4092}};
     const Values published_as_given{{published, {1, 2, 3}}};
     play({"stage-m-01", behave, {self}, active},
@@ -218,12 +218,12 @@ TEST(TailObjectDriver, LaterPhases) {
               {},
               {{face_step, self}, test_cone},
               only(published_as_given)},
-             {"leaping",
+             {"phase 2",
               {phase, 2},
               {},
               {{capture_step, self, with({ra, 0x80116960})}, test_cone},
               only(published_as_given)},
-             {"finishing",
+             {"phase 3",
               {phase, 3},
               {},
               {{closing_step, self, with({ra, 0x80116970})}, test_cone},
@@ -232,13 +232,13 @@ TEST(TailObjectDriver, LaterPhases) {
          });
 }
 
-TEST(TailObjectDriver, PassiveAndUnknownLives) {
+TEST(TailObjectDriver, PassiveAndUnknownLifecycles) {
     play({"stage-m-01", behave, {self}},
          {
-             {"2 is handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 is handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"4 does nothing", {life, 4}, {}, {}, only()},
-             {"5 does nothing", {life, 5}, {}, {}, only()},
+             {"2 is handed to resident_8007A624", {lifecycle, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 is handed to resident_8007A624", {lifecycle, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {lifecycle, 4}, {}, {}, only()},
+             {"5 does nothing", {lifecycle, 5}, {}, {}, only()},
          });
 }
 
