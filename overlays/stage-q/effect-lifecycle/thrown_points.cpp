@@ -20,14 +20,14 @@ Answer run_thrown_points() {
     constexpr Frame frame{40, 16, s2, s3, ra, s4, s1, s0};
     constexpr Ref<ThrownPointCloud> self{s2};
     constexpr Cursor<PointDistance> distance{s0};
-    constexpr Int index{s1}, first_distance{s3}, refilling{s4}, life{v1}, one{a0}, random{v0};
+    constexpr Int index{s1}, distance_0{s3}, refilling{s4}, life{v1}, one{a0}, random{v0};
 
     ROUTINE(0x8010CD68, 12) {
         frame.open();
         self = a0;
         life = self->main_state();
         one = 1;
-        first_distance = self->distance().address;
+        distance_0 = self->distance().address;
         if (life == Life::running) goto count_down;
         RUN(0x8010CD98, 0x8010CDC8, section::pass_long_tree_of_four(life));
         SELECT(life)
@@ -39,7 +39,7 @@ Answer run_thrown_points() {
     set_up:
         BLOCK(0x8010CDD0, 2);
         self->main_state() = one;
-        distance = first_distance;
+        distance = distance_0;
         index = 0;
         do {
             JOIN(0x8010CDD8, 2);
@@ -66,7 +66,7 @@ Answer run_thrown_points() {
         JOIN(0x8010CE28, 5);
         self->run_gate() = 1;
         refilling = Life::running;
-        distance = first_distance;
+        distance = distance_0;
         index = 0;
         do {
             JOIN(0x8010CE3C, 7);

@@ -36,22 +36,22 @@ constexpr int opening_turn_step = 32, closing_turn_step = 128;
 constexpr u16 heading_bits = 0x0FFF;
 
 // In `options`.
-constexpr u8 raises_level = 0x08, first_call_options = 0x03, second_call_options = 0x04, third_call_options = 0x30;
+constexpr u8 raises_level = 0x08, phase_3_call_options = 0x03, phase_4_call_options = 0x04, phase_5_call_options = 0x30;
 
 constexpr u8 level_start = 0x20, level_step = 8, level_full = 0x80;
 constexpr u8 rising_level_flag = 0x20;  // in flags_0D while the level rises
-constexpr int level_call_argument = 16, periodic_call_first = 8, periodic_call_second = 5;
+constexpr int level_call_argument = 16, periodic_call_a0 = 8, periodic_call_a1 = 5;
 constexpr u16 periodic_call_mask = 0x0F;  // the call of resident_80074590 when the countdown's low four bits are 0
-constexpr int level_done_call = 2, first_call = 10, second_call = 7,
-              third_call = 5;  // the ids handed to resident_80058304
-constexpr int first_countdown = 20, call_countdown = 30, sub_phase_countdown = 5;
+constexpr int phase_2_call = 2, phase_3_call = 10, phase_4_call = 7,
+              phase_5_call = 5;  // the a1 handed to resident_80058304
+constexpr int phase_2_countdown = 20, call_countdown = 30, sub_phase_countdown = 5;
 
 /// The flag word of the level phase: it ends once both bits are set.
 enum LevelPhaseBits : s32 { count_reached = 1, level_reached = 2, level_phase_over = 3 };
 
 // The sub-sequence.
 constexpr u16 runs_sub_sequence = 0x200, entry_bits = 0x0F;  // in `bits_17E`
-constexpr int linked_kind = 30, link_call = 55, link_call_second = 22, link_call_third = 30;
+constexpr int resident_800310F4_a0 = 30, link_call_a0 = 55, link_call_a1 = 22, link_call_a2 = 30;
 constexpr int last_call_value = 68;  // for resident_8004ED94
 constexpr u32 entry_shift = 11;      // of the entry's first word
 
@@ -152,7 +152,7 @@ Answer run_sequence() {
             CALL(resident_80049E54(self, level_call_argument), 0x801098E8, 5);
             if (self->timer() & periodic_call_mask) goto level_test;
             BLOCK(0x801098FC, 3);
-            CALL(resident_80074590(periodic_call_first, periodic_call_second, 0), 0x80109908);
+            CALL(resident_80074590(periodic_call_a0, periodic_call_a1, 0), 0x80109908);
         level_test:
             BLOCK(0x80109908, 5);
             if (!(self->options() & raises_level)) goto no_level;
@@ -161,7 +161,7 @@ Answer run_sequence() {
                 BLOCK(0x80109938, 6);
                 self->flags_0D() &= ~rising_level_flag;
                 flag_word = flag_word | level_reached;
-                CALL(resident_80058304(self, level_done_call), 0x80109950, 2);
+                CALL(resident_80058304(self, phase_2_call), 0x80109950, 2);
                 self->level(0) = level_full;
             }
             JOIN(0x80109958, 5);
@@ -179,16 +179,16 @@ Answer run_sequence() {
             if (flag_word != level_phase_over) goto finish;
             BLOCK(0x8010997C, 4);
             self->sub_phase() = 0;
-            self->timer() = first_countdown;
+            self->timer() = phase_2_countdown;
             goto advance_phase;
         }
         CASE(0x8010998C, 2) {
             CALL(resident_80076D68(self), 0x80109994, 7);
             if (u16(--self->timer()) != 0) goto finish;
             BLOCK(0x801099B0, 5);
-            if (!(self->options() & first_call_options)) goto advance_phase;
+            if (!(self->options() & phase_3_call_options)) goto advance_phase;
             BLOCK(0x801099C4, 2);
-            CALL(resident_80058304(self, first_call), 0x801099CC, 3);
+            CALL(resident_80058304(self, phase_3_call), 0x801099CC, 3);
             self->timer() = call_countdown;
             goto advance_phase;
         }
@@ -196,9 +196,9 @@ Answer run_sequence() {
             CALL(resident_80076D68(self), 0x801099E0, 4);
             if (still_counting()) goto count_down;
             BLOCK(0x801099F0, 5);
-            if (!(self->options() & second_call_options)) goto advance_phase;
+            if (!(self->options() & phase_4_call_options)) goto advance_phase;
             BLOCK(0x80109A04, 2);
-            CALL(resident_80058304(self, second_call), 0x80109A0C, 3);
+            CALL(resident_80058304(self, phase_4_call), 0x80109A0C, 3);
             self->timer() = call_countdown;
             goto advance_phase;
         }
@@ -206,9 +206,9 @@ Answer run_sequence() {
             CALL(resident_80076D68(self), 0x80109A20, 4);
             if (still_counting()) goto count_down;
             BLOCK(0x80109A30, 5);
-            if (self->options() & third_call_options) {
+            if (self->options() & phase_5_call_options) {
                 BLOCK(0x80109A44, 2);
-                CALL(resident_80058304(self, third_call), 0x80109A4C, 2);
+                CALL(resident_80058304(self, phase_5_call), 0x80109A4C, 2);
                 self->timer() = call_countdown;
             }
             JOIN(0x80109A54, 3);
@@ -235,14 +235,14 @@ Answer run_sequence() {
                 CALL(resident_80067EF4(self), 0x80109AC4, 2);
                 CALL(resident_8001CF2C(), 0x80109ACC, 2);
                 CALL(resident_80076D68(self), 0x80109AD4, 3);
-                CALL(spawn_effect(linked_kind, 0), 0x80109AE0, 3);
+                CALL(spawn_effect(resident_800310F4_a0, 0), 0x80109AE0, 3);
                 linked = answer;
                 if (linked) {
                     BLOCK(0x80109AEC, 4);
                     linked->spawn_flags() |= 0x80;
                 }
                 JOIN(0x80109AFC, 3);
-                CALL(resident_80074590(link_call, link_call_second, link_call_third), 0x80109B08, 5);
+                CALL(resident_80074590(link_call_a0, link_call_a1, link_call_a2), 0x80109B08, 5);
                 self->linked_record() = linked;
                 self->timer() = sub_phase_countdown;
                 goto next_sub_phase;

@@ -1,5 +1,5 @@
-// A sphere of points about an effect's position, on eight rings from the top down to just above the middle, that turns
-// with the time base. A ring has as many points as its size allows; each point that resident_800317CC lets through
+// A sphere of points about an effect's position, on eight rings of polar angle 0 to 1792, that turns with the time
+// base. A ring has as many points as its size allows; each point that resident_800317CC lets through
 // gets a random value below 0x400 added to a level taken from the radius.
 #include "game/stage-q/effect.h"
 
@@ -17,7 +17,7 @@ constexpr LocalRecord<ShortVector> point{16};
 
 constexpr Ref<RingSphere> self{s3};
 constexpr Int polar{s4}, polar_cosine{s6}, polar_sine{s5}, azimuth_step{s2}, azimuth{s1}, azimuth_cosine{s0};
-constexpr Int turn{s7}, frames_word{fp}, level{s0};
+constexpr Int azimuth_phase{s7}, frames_word{fp}, level{s0};
 constexpr Int ring_points{v0}, dividend{v1}, radius{v1}, radius_word{a3}, answer{v0};
 
 /// a0: the effect.
@@ -32,7 +32,7 @@ Answer draw_ring_sphere() {
         set_far_colour(t0, t1, t2);
         CALL(resident_800329E0(6), 0x8010D100, 5);
         polar = 0;
-        turn = u16(run_pass_count);
+        azimuth_phase = u16(run_pass_count);
         frames_word = point_record.frames();
         do {
             JOIN(0x8010D114, 2);
@@ -55,12 +55,12 @@ Answer draw_ring_sphere() {
             azimuth = 0;
             if (s32(azimuth_step) >= full_turn) goto next_ring;
             BLOCK(0x8010D17C, 1);
-            a0 = turn + azimuth;
+            a0 = azimuth_phase + azimuth;
             do {
                 JOIN(0x8010D180, 2);
                 CALL(resident_cos(a0), 0x8010D188, 3);
                 azimuth_cosine = v0;
-                CALL(resident_sin(turn + azimuth), 0x8010D194, 38);
+                CALL(resident_sin(azimuth_phase + azimuth), 0x8010D194, 38);
                 {
                     const s32 azimuth_sine = v0;
                     radius_word = u32(self->radius()) << 16;
@@ -110,7 +110,7 @@ Answer draw_ring_sphere() {
             next_point:
                 BLOCK(0x8010D2B8, 5);
                 azimuth = azimuth + azimuth_step;
-                a0 = turn + azimuth;
+                a0 = azimuth_phase + azimuth;
             } while (s32(azimuth + azimuth_step) < full_turn);
         next_ring:
             BLOCK(0x8010D2CC, 4);

@@ -1,7 +1,7 @@
 // Points along the segment from an effect's position to its target, wound in a spiral about it that turns with the
-// frame count. Only the steps below the visible length make a resident_80027A4C call; each takes one of the resident
-// table's entries by time and a size from a generator that steps only when a point is drawn, so the sizes shift with
-// what is in view. The steps whose spiral angle lies about half a turn round get the larger sizes.
+// time base. Only the steps below the visible length make a resident_80027A4C call; each takes one of the resident
+// table's entries by time and a size from a generator that steps only after a resident_80027A4C call.
+// The steps whose spiral angle lies in 1921 to 2175 get the larger sizes.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::segment_spiral {

@@ -1,5 +1,5 @@
 // A walk over the second descriptor's list B that visits nothing: it only counts the walk's cursor down, and answers
-// the search result word as it finds it.
+// the word at scratchpad 0x1F800080 as it finds it.
 #include "game/contact.h"
 #include "game/object_lists.h"
 
@@ -22,7 +22,7 @@ Answer count_down_list_b() {
             object_pass_cursor = left;
         } while ((left & 0xFF) != 0);
         BLOCK(0x801097BC, 3);
-        return ret(selected_object_ptr);
+        return ret(scratch_1F800080);
     }
 }
 

@@ -17,10 +17,10 @@ constexpr s16 lower_bound = 2300, upper_bound = 4301;
 
 constexpr u8 copy_path_value = 2;  // of the main actor
 constexpr u8 copy_path_bit = 0x80;
-/// The target's y is held at this or below.
+/// The copied y is held at this or below.
 constexpr s16 highest_y = -920;
 constexpr s16 fixed_x = 1921, fixed_y = -1280, fixed_z = 1689;
-constexpr s32 fixed_vector_step = 224;
+constexpr s32 resident_8006CEC4_a2 = 224;
 
 /// a0: the record.
 Answer update_position() {
@@ -73,7 +73,7 @@ Answer update_position() {
         fixed_vector->x() = fixed_x;
         fixed_vector->y() = fixed_y;
         fixed_vector->z() = fixed_z;
-        CALL(resident_8006CEC4(view_origin, fixed_vector, fixed_vector_step), 0x80109DD8, 2);
+        CALL(resident_8006CEC4(view_origin, fixed_vector, resident_8006CEC4_a2), 0x80109DD8, 2);
         if (answer == 0) goto finish;
         BLOCK(0x80109DE0, 1);
         self->byte_66() = Byte66::bits_0_and_1;

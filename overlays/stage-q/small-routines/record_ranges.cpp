@@ -16,7 +16,7 @@ struct RangeTable {
 };
 
 struct RangeTables {
-    RangeTable first, second;
+    RangeTable selector_0, selector_1;
 };
 
 /// The upper half of both tables' addresses, which stays in v0 when the selector picks neither.
@@ -33,21 +33,21 @@ Answer set_up_record_range(RangeTables tables) {
     ROUTINE(0x8010DF68, 5) {
         frame.open();
         selector = s16(selector);
-        if (selector == 0) goto first;
+        if (selector == 0) goto selector_0;
         BLOCK(0x8010DF7C, 3);
         runs = table_page;
-        if (selector == 1) goto second;
+        if (selector == 1) goto selector_1;
         BLOCK(0x8010DF88, 2);
         goto back;
 
-    first:
+    selector_0:
         BLOCK(0x8010DF90, 5);
-        runs = tables.first.runs, number = tables.first.number, base_record = tables.first.base_record;
+        runs = tables.selector_0.runs, number = tables.selector_0.number, base_record = tables.selector_0.base_record;
         goto set_up;
 
-    second:
+    selector_1:
         BLOCK(0x8010DFA4, 3);
-        runs = tables.second.runs, number = tables.second.number, base_record = tables.second.base_record;
+        runs = tables.selector_1.runs, number = tables.selector_1.number, base_record = tables.selector_1.base_record;
 
     set_up:
         JOIN(0x8010DFB0, 17);

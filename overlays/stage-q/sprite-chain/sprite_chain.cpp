@@ -1,7 +1,7 @@
 // An effect drawn on screen: while its state byte is 1, as a chain of three sprites on the line from its projected
 // point through the centre of the screen, with a grey level that falls as the point leaves the screen, and, while its
-// data word +0x34 is set, as what two resident routines draw of it with a sphere of points about it whose rings wobble
-// with the counter.
+// data word +0x34 is set, by the resident point test and two resident routines on it, and then a sphere of points
+// about it whose rings wobble with the time base.
 #include "game/stage-q/effect.h"
 
 namespace stage_q::sprite_chain {
@@ -35,7 +35,7 @@ constexpr Int ring_points{v0}, answer{v0}, in_columns{v0};
 
 s32 halfword(s32 value) { return s16(value); }
 
-/// a0: the effect. Projects it, draws the chain, then the sprite and its sphere.
+/// a0: the effect. Projects it, draws the chain, then runs the record stage and its sphere.
 Answer draw_chain_and_sphere() {
     constexpr Frame frame{104, 64, s6, ra, fp, s7, s5, s4, s3, s2, s1, s0};
 
@@ -91,7 +91,7 @@ Answer draw_chain_and_sphere() {
         to_centre_y = centre_y - sy;
         v1 = self->main_state();
         s0 = self;
-        if (v1 != chain_shown) goto sprite_and_sphere;
+        if (v1 != chain_shown) goto record_stage;
 
         // ---- the chain: seven eighths, three eighths and three halves of the way to the centre ----
 
@@ -132,9 +132,9 @@ Answer draw_chain_and_sphere() {
         prim_buffer_ptr = v0;
         s0 = self;
 
-        // ---- the sprite, where the point is in view ----
+        // ---- the record stage, while the data word is set ----
 
-    sprite_and_sphere:
+    record_stage:
         JOIN(0x8010DB44, 7);
         if (self->data_word() == 0) goto leave;
         BLOCK(0x8010DB60, 2);
@@ -144,12 +144,12 @@ Answer draw_chain_and_sphere() {
         gte::load(gte::VXY0, self->position()->xy_word());
         gte::load(gte::VZ0, self->position()->z_word());
         CALL(resident_800317CC(self->depth_bias()), 0x8010DB94, 2);
-        if (v0 == 0) goto draw_sprite_frame;
+        if (v0 == 0) goto point_test_passed;
         BLOCK(0x8010DB9C, 2);
         CALL(resident_80031780(self), 0x8010DBA4, 2);
         goto leave;
 
-    draw_sprite_frame:
+    point_test_passed:
         BLOCK(0x8010DBAC, 14);
         v1 = scale_word_84;
         scale_word_88 = u32(mul(v1, self->scale_s2())) >> 8;
@@ -166,7 +166,7 @@ Answer draw_chain_and_sphere() {
         set_far_colour(t0, t1, t2);
         CALL(resident_800329E0(6), 0x8010DC34, 7);
 
-        // ---- the sphere: eight rings, each with a wobble of up to 128 steps from the counter ----
+        // ---- the sphere: eight rings, each with a wobble of up to 128 steps from the time base ----
 
         ring_base = 0;
         unit = full_turn;

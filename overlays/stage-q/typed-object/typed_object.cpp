@@ -15,10 +15,10 @@ namespace {
 
 using kind_table_objects::KindTableObject, kind_table_objects::resident_80074590_25;
 
-/// Per type: the set-up id that resident_80051B70 takes, and whether the object takes a placement.
+/// Per type: the a2 that resident_80051B70 takes, and whether the object takes a placement.
 struct SetUpPair : Record {
     static constexpr u32 size = 2;
-    FIELD(u8, set_up_id, 0)
+    FIELD(u8, resident_80051B70_a2, 0)
     FIELD(u8, placed, 1)
 };
 
@@ -30,13 +30,13 @@ struct TypePlacementRecord : Record {
     FIELD(u16, y, 2)
     FIELD(u16, z, 4)
     FIELD(u8, placement_byte, 6)
-    FIELD(u16, first_extent, 8)
-    FIELD(u16, second_extent, 10)
+    FIELD(u16, half_8, 8)
+    FIELD(u16, half_10, 10)
 };
 
 constexpr Address set_up_pairs = 0x8010E160;
 constexpr Array<TypePlacementRecord> placements{0x8010E164};
-constexpr s32 set_up_argument = 12;
+constexpr s32 resident_80051B70_a1 = 12;
 constexpr u8 set_up_bit = 0x80;  // in spawn_flags
 constexpr s16 type_0_value_50 = -1024;
 
@@ -52,10 +52,10 @@ constexpr u16 wait_frames = 15;
 /// From this value of progress_800BFA40 on, the body at 0x8010A490 advances; below it, it sets below_progress_step.
 constexpr u8 progress_to_advance = 3;
 constexpr u16 progress_800BF83A_value = 0x0120;  // for progress_839_writes
-constexpr s32 first_call_value = 52, first_call_argument = 15;
+constexpr s32 resident_8004ED94_a0 = 52, resident_80074590_a2 = 15;
 
 /// The two stages of the two-stage body, in sub_state.
-enum TwoStages : u8 { first_stage, second_stage };
+enum TwoStages : u8 { stage_0, stage_1 };
 
 constexpr Ref<KindTableObject> self{s0};
 
@@ -85,14 +85,14 @@ void apply_placement() {
     }
     self->placement_byte() = placement()->placement_byte();
     // Each extent is read once: its half comes from the value just stored whole.
-    const u16 first = placement()->first_extent();
-    self->half_82() = first;
+    const u16 word_8 = placement()->half_8();
+    self->half_82() = word_8;
     const Ptr<TypePlacementRecord> place = placement();
-    self->reach() = half(first);
-    const u16 second = place->second_extent();
+    self->reach() = half(word_8);
+    const u16 word_10 = place->half_10();
     self->flags() = one;
-    self->half_86() = second;
-    self->half_84() = half(second);
+    self->half_86() = word_10;
+    self->half_84() = half(word_10);
 }
 
 /// Sets the object up on its first run, again while resident_80051B70 answers nonzero; then runs the sequence of the
@@ -118,7 +118,8 @@ Answer run_object_step() {
     set_up:
         BLOCK(0x8010A634, 8);
         pair_table = set_up_pairs;
-        CALL(resident_80051B70(self, set_up_argument, pair_for(self->variant())->set_up_id()), 0x8010A654, 2);
+        CALL(resident_80051B70(self, resident_80051B70_a1, pair_for(self->variant())->resident_80051B70_a2()),
+             0x8010A654, 2);
         if (set_up_answer) goto finish;
         BLOCK(0x8010A65C, 17);
         self->byte_BF() = one;
@@ -247,26 +248,26 @@ Answer run_type_0_sequence() {
         // ----
         BLOCK(0x8010A544, 4);
         stage = self->sub_state();
-        if (stage == second_stage) goto second;
+        if (stage == stage_1) goto stage_1_wait;
         BLOCK(0x8010A554, 2);
         if (stage >= 2) goto finish;
         BLOCK(0x8010A55C, 2);
-        if (stage != first_stage) goto finish;
+        if (stage != stage_0) goto finish;
         BLOCK(0x8010A564, 4);
-        self->sub_state() = second_stage;
-        CALL(resident_8004ED94(first_call_value, 65), 0x8010A574, 4);
-        CALL(resident_80074590_25(first_call_argument), 0x8010A584, 2);
+        self->sub_state() = stage_1;
+        CALL(resident_8004ED94(resident_8004ED94_a0, 65), 0x8010A574, 4);
+        CALL(resident_80074590_25(resident_80074590_a2), 0x8010A584, 2);
         goto finish;
-    second:
+    stage_1_wait:
         BLOCK(0x8010A58C, 4);
         if (self->byte_29()) goto finish;
         BLOCK(0x8010A59C, 6);
         {
-            const u8 bit = main_record->side() & 1;
+            const u8 bit = main_record->byte_147() & 1;
             if (bit != self->placement_byte()) goto finish;
         }
         BLOCK(0x8010A5B4, 2);
-        self->sub_state() = first_stage;
+        self->sub_state() = stage_0;
         next = after_two_stages_step;
         goto set_step;
 

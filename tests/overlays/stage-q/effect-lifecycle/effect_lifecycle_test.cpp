@@ -94,8 +94,7 @@ TEST(ThrownPoints, EndedOrBeyondTheLife) {
 // ---- the sprite chain effect ----
 
 constexpr Address run_sprite_chain_effect = 0x8010D5D8, fallback_data_word = 0x8010E548, second_args = 0x80109070;
-constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self.s32(0x50),
-                second_scale = self.s32(0x54);
+constexpr Place gate = self.u8(5), fading_calls = self.u8(6), scale_50 = self.s32(0x50), scale_54 = self.s32(0x54);
 
 TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     Machine machine("stage-q-01");
@@ -105,8 +104,8 @@ TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     EXPECT_THAT(machine, Called({{resident_cos, 0x24}, {resident_cos, 0x123}, {resident_cos, 0x2468}}));
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {run_gate, 1},
-                                {first_scale, 256},
-                                {second_scale, 256},
+                                {scale_50, 256},
+                                {scale_54, 256},
                                 {self.s16(0x4E), 120},
                                 {self.u32(0x34), 0x80120000},
                                 {self.s16(0x48), 0x0FE0 >> 5},
@@ -142,25 +141,17 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
 }
 
 TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
-    play({"stage-q-01", run_sprite_chain_effect, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
+    play({"stage-q-01", run_sprite_chain_effect, {self}, {{state, 2}, {scale_50, 256}, {scale_54, 256}}},
          {
              {"sets the gate",
               {gate, 0},
               {},
               {},
-              only({{gate, 1}, {first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {run_gate, 1}})},
-             {"open",
-              {gate, 1},
-              {},
-              {},
-              only({{first_scale, 240}, {second_scale, 240}, {fading_calls, 1}, {run_gate, 1}})},
+              only({{gate, 1}, {scale_50, 240}, {scale_54, 240}, {fading_calls, 1}, {run_gate, 1}})},
+             {"open", {gate, 1}, {}, {}, only({{scale_50, 240}, {scale_54, 240}, {fading_calls, 1}, {run_gate, 1}})},
              {"a gate of 2 stops the fade", {gate, 2}, {}, {}, only()},
              // The first scale stops at 0; the second goes on below it.
-             {"low scales",
-              {{gate, 1}, {first_scale, 10}, {second_scale, 10}},
-              {},
-              {},
-              {{first_scale, 0}, {second_scale, -6}}},
+             {"low scales", {{gate, 1}, {scale_50, 10}, {scale_54, 10}}, {}, {}, {{scale_50, 0}, {scale_54, -6}}},
              {"sixteenth call", {{gate, 1}, {fading_calls, 15}}, {}, {}, {{fading_calls, 16}, {state, 2}}},
              {"seventeenth call", {{gate, 1}, {fading_calls, 16}}, {}, {}, {{fading_calls, 17}, {state, 3}}},
              {"count wraps", {{gate, 1}, {fading_calls, 255}}, {}, {}, {{fading_calls, 0}, {state, 2}}},

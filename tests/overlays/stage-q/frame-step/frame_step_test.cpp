@@ -116,7 +116,7 @@ TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
              {"321 below", {object_y, -2000 + 321}, {}, missed, only({object_pass_cursor, 0})},
              {"100 above", {object_y, -2000 - 100}, {}, met},
              {"101 above", {object_y, -2000 - 101}, {}, missed, only({object_pass_cursor, 0})},
-             {"the top moves the span down", {{walker.s16(0x84), 30}, {object_y, -2000 + 350}}, {}, met},
+             {"+0x84 moves the window", {{walker.s16(0x84), 30}, {object_y, -2000 + 350}}, {}, met},
          });
 }
 
@@ -142,7 +142,7 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
              {
                  {"both records", {}, {}, met_by(first_record) + met_by(second_record), only({object_pass_cursor, 0})},
                  {"an inactive record", {first_record.u8(0), 0xFE}, {}, met_by(second_record)},
-                 {"a record with an event", {second_record.u8(0x2B), 1}, {}, met_by(first_record)},
+                 {"a record with +0x2B set", {second_record.u8(0x2B), 1}, {}, met_by(first_record)},
                  {"is passed over, and the count stays",
                   {{first_record.u8(0x2B), 1}, {first_record.u32(0x24), 0}, {object_pass_cursor, 7}},
                   {},

@@ -14,8 +14,9 @@ constexpr Place run_gate = self.u8(1), state = self.u8(5), phase = self.u8(6), s
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
                 bits_17E = self.u16(0x17E);
-constexpr Place progress_800BF80E = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
-                half_801FE0E0 = mem.u16(0x801FE0E0), scratch_1F80019B = mem.u8(0x1F80019B);
+constexpr Place progress_800BF80E = mem.u8(0x800BF80E), progress_800BF87D = mem.u8(0x800BF87D),
+                progress_800BF88F = mem.u8(0x800BF88F), half_801FE0E0 = mem.u16(0x801FE0E0),
+                scratch_1F80019B = mem.u8(0x1F80019B);
 
 const Values tables{{mem.u32(0x80108FC0),
                      {0x80109824, 0x80109858, 0x801098BC, 0x8010998C, 0x801099D8, 0x80109A18, 0x80109A60, 0x80109C14,
@@ -77,8 +78,8 @@ TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
          });
 }
 
-TEST(StageQPhaseSequence, PulsesUntilProgress87DComesToItsCountWhileTheLevelRises) {
-    const Values waiting{{count_16E, 5}, {mark_87D, 4}};
+TEST(StageQPhaseSequence, CallsUntilProgress87DComesToItsCountWhileTheLevelRises) {
+    const Values waiting{{count_16E, 5}, {progress_800BF87D, 4}};
     const Values over = Values{{sub_phase, 0}, {timer, 20}, {phase, 3}};
     play(in_phase(2, waiting + Values{{sub_phase, 9}, {timer, 0x10}}),
          {
@@ -88,9 +89,9 @@ TEST(StageQPhaseSequence, PulsesUntilProgress87DComesToItsCountWhileTheLevelRise
               {{resident_80049E54, self, 16}, {resident_80074590, 8, 5, 0}},
               only()},
              {"the level call alone", {timer, 0x11}, {}, {{resident_80049E54, self, 16}}, only()},
-             {"the mark has come", {mark_87D, 5}, {}, {}, only(over)},
+             {"0x800BF87D equals +0x16E", {progress_800BF87D, 5}, {}, {}, only(over)},
              {"the byte against the signed half",
-              {{count_16E, -1}, {mark_87D, 255}},
+              {{count_16E, -1}, {progress_800BF87D, 255}},
               {},
               {resident_80049E54, resident_80074590},
               only()},
@@ -104,13 +105,13 @@ TEST(StageQPhaseSequence, PulsesUntilProgress87DComesToItsCountWhileTheLevelRise
               {},
               {resident_80049E54, resident_80074590},
               only({level, {0, 0, 0}})},
-             {"until it is full, but the mark has not come",
+             {"until it is full, while 0x800BF87D differs",
               {{options, 0x08}, {level, 0x78}, {flags_0D, 0x21}},
               {},
               {resident_80049E54, resident_80074590, {resident_80058304, self, 2}},
               only({{level, {0x80, 0x80, 0x80}}, {flags_0D, 0x01}})},
              {"both",
-              {{options, 0x08}, {level, 0x78}, {mark_87D, 5}},
+              {{options, 0x08}, {level, 0x78}, {progress_800BF87D, 5}},
               {},
               {{resident_80058304, self, 2}},
               only(over + Values{{level, {0x80, 0x80, 0x80}}})},
@@ -154,7 +155,7 @@ TEST(StageQPhaseSequence, MakesTheCallsThatItsOptionsAskFor) {
 
 TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBytes) {
     const Values entry_table{{mem.u32(0x800FB170 + 3 * 8), {0x12800, 0x13000}}, {mem.u32(0x800ED014), 0x80123456}};
-    const Values asked{{bits_17E, 0x0203}, {number_6F, 3}, {mark_88F, 9}, {linked.u8(0x28), 0x01}};
+    const Values asked{{bits_17E, 0x0203}, {number_6F, 3}, {progress_800BF88F, 9}, {linked.u8(0x28), 0x01}};
     play(in_phase(6, entry_table + asked),
          {
              {"beyond the sub-phases", {sub_phase, 5}, {}, {}, only()},
@@ -169,7 +170,7 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
                {resident_800310F4, 30, 0},
                {resident_80074590, 55, 22, 30}},
               only({{number_6F, 0},
-                    {mark_88F, 0},
+                    {progress_800BF88F, 0},
                     {linked.u8(0x28), 0x81},
                     {linked_at, linked},
                     {timer, 5},
@@ -178,7 +179,7 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
               {},
               {resident_800310F4, 0},
               {etc},
-              only({{number_6F, 0}, {mark_88F, 0}, {timer, 5}, {sub_phase, 1}})},
+              only({{number_6F, 0}, {progress_800BF88F, 0}, {timer, 5}, {sub_phase, 1}})},
              {"clears its run gate",
               {{sub_phase, 1}, {run_gate, 1}},
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Place cursor = mem.u8(0x1F800182);
 
-TEST(StageQListCountdown, CountsTheCursorDownAndAnswersTheFoundWord) {
+TEST(StageQListCountdown, CountsTheCursorDownAndAnswersTheWordAt1F800080) {
     const Values scene{{mem.u32(0x1F800080), 0x80123456}};
     for (const char* module : {"stage-q-01", "stage-q-02"}) {
         SCOPED_TRACE(module);
@@ -68,12 +68,14 @@ TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
 }
 
 constexpr Address resident_overlay_setup = 0x8001D2A8;
-constexpr Record runs{0x8010E5A8}, other_runs{0x8010E5C0};
+constexpr Record selector_0_runs{0x8010E5A8}, selector_1_runs{0x8010E5C0};
 constexpr u32 base = 0x80160000;
 
 TEST(StageQRecordRanges, HandsTheRunThatTheEntryNames) {
-    const Values scene{
-        {mem.u32(0x1F80021C), base}, {runs.u16(0), {0, 0, 5, 2}}, {runs.u16(-4), {7, 0}}, {other_runs.u16(4), {10, 3}}};
+    const Values scene{{mem.u32(0x1F80021C), base},
+                       {selector_0_runs.u16(0), {0, 0, 5, 2}},
+                       {selector_0_runs.u16(-4), {7, 0}},
+                       {selector_1_runs.u16(4), {10, 3}}};
     for (const char* module : {"stage-q-01", "stage-q-03"}) {
         SCOPED_TRACE(module);
         play({module, 0x8010DF68, {0, 1}, scene},

@@ -97,7 +97,7 @@ const Values carried{{self.u8(4), 2},
                      {mem.u32(0x8010E530), 0xABCD},
                      {time, 2}};
 
-TEST(SpriteChain, ItsSpriteIsScaledByTheEffectAndItsSphereTakesItsFarColour) {
+TEST(SpriteChain, TheRecordStageScalesTheScratchWordsAndItsSphereTakesItsFarColour) {
     Machine machine("stage-q-01 stage-q-03");
     machine.given(carried)
         .answer(

@@ -45,7 +45,7 @@ const Values set_up = {{byte_bf, 1}, {word_50, 0}, {life, 1}, {heading_copy, 77}
 TEST(TypedObject, SetsItselfUpByItsType) {
     play({"stage-q-01", run_object_step, {self}},
          {
-             {"the set-up gate answers nonzero",
+             {"resident_80051B70 answers nonzero",
               type_tables(3, 1),
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 33}},
@@ -109,9 +109,9 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
              {"has counted past 0", {{state, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {state, 2}})},
              {"no answer yet", {state, 2}, {}, {{resident_80072F14, self}}, only()},
              {"answered", {state, 2}, {resident_80072F14, 1}, {resident_80072F14}, only({{flags, 1}, {state, 3}})},
-             {"touched", at_the_object, {}, {{resident_80074590, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
-             {"not touched", {at_the_object, {byte_29, 0}}, {}, {}, only()},
-             {"the main actor touches nothing", {at_the_object, {main_byte_29, 0}}, {}, {}, only()},
+             {"+0x29 set in both", at_the_object, {}, {{resident_80074590, 23, 0, 15}}, only({{state, 4}, {gate, 2}})},
+             {"the object's +0x29 clear", {at_the_object, {byte_29, 0}}, {}, {}, only()},
+             {"the main actor's +0x29 clear", {at_the_object, {main_byte_29, 0}}, {}, {}, only()},
              {"the main actor's +0x17B is set", {at_the_object, {main_17B, 1}}, {}, {}, only()},
              touched_with_progress(0, 5),
              touched_with_progress(2, 5),
@@ -131,15 +131,11 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
          });
 }
 
-TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceTheContactEndsAtThePlacementByte) {
+TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceByte29ClearsAtThePlacementByte) {
     play({"stage-q-01", type_0_sequence, {self}, {bodies, {state, 5}, {placement_byte, 1}}},
          {
-             {"the first stage",
-              {},
-              {},
-              {{resident_8004ED94, 52, 65}, {resident_80074590, 25, 0, 15}},
-              only({sub_state, 1})},
-             {"still touched", {{sub_state, 1}, {byte_29, 1}, {main_147, 1}}, {}, {}, only()},
+             {"stage 0", {}, {}, {{resident_8004ED94, 52, 65}, {resident_80074590, 25, 0, 15}}, only({sub_state, 1})},
+             {"+0x29 still set", {{sub_state, 1}, {byte_29, 1}, {main_147, 1}}, {}, {}, only()},
              {"at the placement byte", {{sub_state, 1}, {main_147, 3}}, {}, {}, only({{sub_state, 0}, {state, 3}})},
              {"off the placement byte", {{sub_state, 1}, {main_147, 2}}, {}, {}, only()},
              {"past its steps", {sub_state, 2}, {}, {}, only()},
