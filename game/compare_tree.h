@@ -143,7 +143,7 @@ inline Answer pass_long_tree_of_four(Int value) {
     }
 }
 
-/// The life cycle of an effect, whose states 2 and 3 share a case: RUN(first, first + 0x24, ...).
+/// A switch over 0 to 3 whose cases 2 and 3 are one: RUN(first, first + 0x24, ...).
 inline Answer pass_effect_tree(Int value) {
     SECTION(0) {
         PASS(0x00, 2, value != 1);
@@ -179,8 +179,8 @@ inline Answer pass_short_effect_tree(Int value) {
     }
 }
 
-/// The life cycle of an effect that fades, whose states 1 and 2 share a case. This one begins after the test for
-/// less than 3: RUN(first, first + 0x24, ...).
+/// A switch over 0 to 3 whose cases 1 and 2 are one. This one begins after the test for less than 3:
+/// RUN(first, first + 0x24, ...).
 inline Answer pass_fading_effect_tree(Int value) {
     SECTION(0) {
         PASS(0x00, 2, value < 3);

@@ -15,16 +15,16 @@ struct ClosingPlaces {
     Table<u32> steps;                        // code address per sub-state
     Table<u32> first_effect, second_effect;  // effect id per area from the first tabled one
     Table<s16> ramp_end_id;                  // the id that the end of the ramp hands on, per area
-    Address last_area_state_table;
-    Routine completion_driver;  // the follow-up actor's behaviour everywhere but in the last area
+    Address area_15_state_table;
+    Routine completion_driver;  // the follow-up actor's behaviour everywhere but in area 15
 };
 
 constexpr u32 sub_state_count = 11;
 constexpr s32 first_tabled_area = 10;
-constexpr u8 first_area = 10, fourth_area = 13, fifth_area = 14, last_area = 15;
+constexpr u8 area_10 = 10, area_13 = 13, area_14 = 14, area_15 = 15;
 
-/// The fifth area puts the main actor at the second place of its list.
-constexpr u32 fifth_area_place_offset = AreaPlace::size;
+/// In area 14 the main actor is put at the place record 16 bytes further on.
+constexpr u32 area_14_place_offset = AreaPlace::size;
 
 constexpr u8 area_10_progress_value = 6, area_13_progress_value = 5;
 
@@ -33,7 +33,7 @@ constexpr s32 first_effect_value = -80, second_effect_value = -30;
 constexpr s32 first_effect_call = 132, second_effect_call = 133;
 constexpr s16 ramp_step = 128, set_halves = 2048;
 constexpr u8 captured_main_state = Life::ending;
-constexpr u8 last_area_gate = 1;  // object_gate_byte once the move ends in the last area
+constexpr u8 area_15_gate = 1;  // object_gate_byte once the move ends in area 15
 /// The main state and state that the main actor is given at its place, and the object state that it changes to.
 constexpr u8 placed_main_state = 4, placed_state = 33;
 constexpr s32 placed_object_state = 196;
@@ -44,8 +44,8 @@ constexpr s16 negative_17E_offset = 70;
 constexpr s16 start_along_minus_y = 1000, move_start_speed = 12288, move_speed_loss = 512;
 constexpr u8 state_table_started = 2;
 constexpr u8 state_table_ended = 255;
-/// The follow-up actors: the area completion object, and in the last area another object class.
-constexpr s32 follow_up_group = 3, completion_kind = 5, completion_slot = 3, last_area_kind = 3, last_area_slot = 36;
+/// The follow-up actors: the area completion object, and in area 15 another object class.
+constexpr s32 follow_up_group = 3, completion_kind = 5, completion_slot = 3, area_15_kind = 3, area_15_slot = 36;
 constexpr Routine shaking_object_behaviour{0x80117FA4};
 constexpr s32 zone_bits = 127, side_shift = 8;
 
@@ -129,13 +129,13 @@ Answer closing_step(ClosingPlaces places) {
         s1 = area_number.address;
         CALL(resident_80040C00(places.ramp_end_id[s32(area_number) - first_tabled_area]), 0x801197FC, 4);
         area = area_number;
-        if (area != first_area) goto not_first_area;
+        if (area != area_10) goto not_area_10;
         BLOCK(0x8011980C, 3);
         area_10_progress = area_10_progress_value;
         goto gate;
-    not_first_area:
+    not_area_10:
         BLOCK(0x80119818, 2);
-        if (area != fourth_area) goto gate;
+        if (area != area_13) goto gate;
         BLOCK(0x80119820, 2);
         area_13_progress = area_13_progress_value;
     gate:
@@ -151,9 +151,9 @@ Answer closing_step(ClosingPlaces places) {
         proximity_byte = 0;
         progress_800BF841 = 0;
         place = places_by_area[area_number];
-        if (area_number != fifth_area) goto place_found;
+        if (area_number != area_14) goto place_found;
         BLOCK(0x80119880, 1);
-        v1 = v1 + fifth_area_place_offset;
+        v1 = v1 + area_14_place_offset;
     place_found:
         JOIN(0x80119884, 8);
         main_actor->fine_x() = placed_word(place->x());
@@ -194,10 +194,10 @@ Answer closing_step(ClosingPlaces places) {
         if (s16(speed) >= 0) goto move_y;
         BLOCK(0x80119988, 4);
         self->vertical_speed() = 0;
-        if (area_number != last_area) goto move_done;
+        if (area_number != area_15) goto move_done;
         BLOCK(0x80119998, 10);
-        object_gate_byte = last_area_gate;
-        CALL(resident_object_set_state_table(self, 0, places.last_area_state_table), 0x801199C0, 7);
+        object_gate_byte = area_15_gate;
+        CALL(resident_object_set_state_table(self, 0, places.area_15_state_table), 0x801199C0, 7);
         self->state_table_marker() = state_table_started;
         self->sub_state() = 10;
         goto move_y;
@@ -236,7 +236,7 @@ Answer closing_step(ClosingPlaces places) {
         if (left != 0) goto out;
         BLOCK(0x80119A84, 6);
         self->sub_state() = self->sub_state() + 1;
-        if (area_number == last_area) goto last_area_spawn;
+        if (area_number == area_15) goto area_15_spawn;
         BLOCK(0x80119A9C, 6);
         CALL(resident_actor_alloc(0, follow_up_group, completion_kind, completion_slot), 0x80119AB4, 2);
         if (follow_up == 0) goto out;
@@ -246,9 +246,9 @@ Answer closing_step(ClosingPlaces places) {
         follow_up->y() = self->y();
         follow_up->z() = self->z();
         goto out;
-    last_area_spawn:
+    area_15_spawn:
         BLOCK(0x80119AE4, 6);
-        CALL(resident_actor_alloc(0, follow_up_group, last_area_kind, last_area_slot), 0x80119AFC, 2);
+        CALL(resident_actor_alloc(0, follow_up_group, area_15_kind, area_15_slot), 0x80119AFC, 2);
         if (follow_up == 0) goto out;
         BLOCK(0x80119B04, 4);
         follow_up->behaviour() = shaking_object_behaviour;
@@ -260,7 +260,7 @@ Answer closing_step(ClosingPlaces places) {
         self->main_state() = Life::ending;
         goto out;
 
-        // ---- 10: the last area's state table, then on to the second effect ----
+        // ---- 10: area 15's state table, then on to the second effect ----
         BLOCK(0x80119B28, 2);
         CALL(resident_80041098(self), 0x80119B30, 4);
         if (self->state_table_marker() != state_table_ended) goto out;

@@ -247,7 +247,7 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                {resident_actor_alloc},
                {{follow_up.u32(0x1C), copy.completion}}}});
         play({copy.module, copy.entry, {self}, given + Values{{sub_state, 4}, {area, 15}}},
-             {{"the last area's state table", {}, {}, {{resident_object_set_state_table, self, 0, copy.state_table}}}});
+             {{"area 15's state table", {}, {}, {{resident_object_set_state_table, self, 0, copy.state_table}}}});
     }
 }
 
