@@ -32,7 +32,7 @@ struct LaunchObject : SectionObject {
 /// The sections in which the objects do more than bob or stand.
 enum Section : u8 { section_4 = 4, section_5 = 5 };
 
-/// What the two kinds' set-ups take: the a1, word and table of resident_800519E0, the resource word, and the
+/// What the two kinds' set-ups take: the small id, word and table of resident_800519E0, the resource word, and the
 /// section's heading and state table.
 struct SectionKind {
     s32 set_up_id;

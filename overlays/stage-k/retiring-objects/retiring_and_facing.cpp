@@ -18,7 +18,7 @@ struct RetiringObject : Actor {
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.
 struct Member {
-    s32 set_up_id;          // a1 of resident_800519E0
+    s32 set_up_id;          // a1 of resident_800519E0, a small id
     Cell<u32> set_up_word;  // a resource_ptr_table word whose value is passed
     Address set_up_table;   // in overlay data
     Cell<u32> resource;     // the resource_ptr_table word copied to +0x3C

@@ -17,12 +17,12 @@ constexpr s32 boundary_mode = 128;
 
 /// While the record's byte +0x2A is below this, the direction byte is taken from the reversed heading, turned by half
 /// a turn.
-constexpr u8 first_unreversed_byte_2A = 15;
+constexpr u8 unreversed_from_byte_2A = 15;
 
 /// In the actor's `event_word`: bit 15 marks a pending event, bits 8 to 11 give its code. Codes 1 and 2 put it into
 /// one of three reaction states, and code 7 into a fixed state (the pass state, main state and state below).
 constexpr u16 event_pending = 0x8000, event_code_bits = 0x0F00;
-constexpr u16 first_reacting_code = 0x0100, second_reacting_code = 0x0200, fixed_state_code = 0x0700;
+constexpr u16 reacting_code_1 = 0x0100, reacting_code_2 = 0x0200, fixed_state_code_7 = 0x0700;
 constexpr u8 fixed_pass_state = 3, fixed_state_main_state = 2, fixed_state_state = 5;
 
 /// What the reactions write.
@@ -61,7 +61,7 @@ Answer hold_at_boundary_and_react_body() {
         {
             const u16 reach = u16(self->reach());
             self->x() = u16(reach + u16(boundary->x()));
-            if (self->byte_2A() >= first_unreversed_byte_2A) goto as_it_heads;
+            if (self->byte_2A() >= unreversed_from_byte_2A) goto as_it_heads;
         }
         BLOCK(0x80109700, 5);
         v0 = (s32(self->heading_140()) + half_turn) >> 4;
@@ -81,11 +81,11 @@ Answer hold_at_boundary_and_react_body() {
         BLOCK(0x80109758, 5);
         v1 = v0 & event_code_bits;
         progress_800BF81E = 0;
-        if (v1 == first_reacting_code) goto react_to_code;
+        if (v1 == reacting_code_1) goto react_to_code;
         BLOCK(0x8010976C, 2);
-        if (v1 == second_reacting_code) goto react_to_code;
+        if (v1 == reacting_code_2) goto react_to_code;
         BLOCK(0x80109774, 2);
-        if (v1 != fixed_state_code) goto finish;
+        if (v1 != fixed_state_code_7) goto finish;
         BLOCK(0x8010977C, 9);
         self->pass_state() = fixed_pass_state;
         self->main_state() = fixed_state_main_state;

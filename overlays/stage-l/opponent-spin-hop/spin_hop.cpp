@@ -32,7 +32,7 @@ constexpr u8 still_falling = 0, landing_kind_2 = 2, landed_mark = 0x80;
 constexpr int landing_effect = 0xF04, landing_effect_value = -30;
 
 using state_driver::contact_a2, state_driver::contact_motion;
-constexpr int spin_a1 = 13, spin_a2 = 5, idle_a1 = 10, idle_a2 = 6;
+constexpr int turned_a1 = 13, turned_a2 = 5, spun_down_a1 = 10, spun_down_a2 = 6;
 /// Where a contact sends the actor: step 1, sub-state 1.
 constexpr u8 contacted = 2, contact_step = 1, contact_sub_state = 1;
 constexpr u8 idle_step = 0;
@@ -40,7 +40,7 @@ constexpr u8 idle_step = 0;
 constexpr s16 repeat_kind = 2;
 
 struct Sound {
-    int sound, second, third;
+    int sound, a1, a2;
 };
 constexpr Sound take_off_sound{15, 12, -20}, top_sound{9, 5, -15}, landing_sound{7, -3, 0};
 
@@ -64,11 +64,11 @@ inline void move_vertically(Ref<OpponentActor> self) {
 
 /// One of the two emitters: its timer counts down, and at 0 it emits a kind 0xD2 object with its number and starts
 /// again. The count runs in the caller's block; RUN(first, first + 0x0C, ...), where first is the call's block.
-inline Answer emitter(Ref<OpponentActor> self, bool second) {
+inline Answer emitter(Ref<OpponentActor> self, bool timer_b) {
     SECTION(0x00) {
         {
             u32 left;
-            if (second) {
+            if (timer_b) {
                 left = u16(self->counter()) - 1;
                 self->counter() = left;
             } else {
@@ -78,8 +78,8 @@ inline Answer emitter(Ref<OpponentActor> self, bool second) {
             if (u16(left) != 0) return done();
         }
         BLOCK(0x00, 3);
-        CALL(spawn_type_210_actor(self, second ? 1 : 0), 0x0C, 2);
-        if (second) {
+        CALL(spawn_type_210_actor(self, timer_b ? 1 : 0), 0x0C, 2);
+        if (timer_b) {
             self->counter() = timer_b_frames;
         } else {
             self->timer() = timer_a_frames;
@@ -140,7 +140,7 @@ Answer spin_hop() {
             self->heading() = v0;
             if (s16(v0) != target) goto finish;
             BLOCK(0x8010F328, 3);
-            CALL(resident_80041768(self, spin_a1, spin_a2), 0x8010F334, 3);
+            CALL(resident_80041768(self, turned_a1, turned_a2), 0x8010F334, 3);
             self->spin_speed() = 0;
             ++self->sub_state();
             goto finish;
@@ -188,7 +188,7 @@ Answer spin_hop() {
             self->vertical_speed() = take_off_speed;
             ++self->sub_state();
             CALL(resident_80041AC0(self), 0x8010F474, 4);
-            CALL(play_sound(take_off_sound.sound, take_off_sound.second, take_off_sound.third), 0x8010F484, 2);
+            CALL(play_sound(take_off_sound.sound, take_off_sound.a1, take_off_sound.a2), 0x8010F484, 2);
             goto finish;
         }
 
@@ -211,7 +211,7 @@ Answer spin_hop() {
             if (s16(speed) <= 0) goto rise;
             BLOCK(0x8010F5E4, 6);
             ++self->sub_state();
-            CALL(play_sound(top_sound.sound, top_sound.second, top_sound.third), 0x8010F5FC);
+            CALL(play_sound(top_sound.sound, top_sound.a1, top_sound.a2), 0x8010F5FC);
         rise:
             BLOCK(0x8010F5FC, 6);
             move_vertically(self);
@@ -272,7 +272,7 @@ Answer spin_hop() {
                 landing_y = y + (high - low + ground_probe_extra);
             }
             landing_z = u16(self->z());
-            CALL(play_sound(landing_sound.sound, landing_sound.second, landing_sound.third), 0x8010F830, 4);
+            CALL(play_sound(landing_sound.sound, landing_sound.a1, landing_sound.a2), 0x8010F830, 4);
             CALL(spawn_effect_at(landing_effect, landing_point.address(), landing_effect_value), 0x8010F840);
         mark_landing:
             BLOCK(0x8010F840, 11);
@@ -315,7 +315,7 @@ Answer spin_hop() {
             BLOCK(0x8010F934, 8);
             self->spin_speed() = 0;
             ++self->sub_state();
-            CALL(resident_80041768(self, idle_a1, idle_a2), 0x8010F954, 3);
+            CALL(resident_80041768(self, spun_down_a1, spun_down_a2), 0x8010F954, 3);
             self->timer() = end_wait_time;
             goto finish;
         }
