@@ -53,9 +53,9 @@ struct DriveMember : Actor {
     FIELD(u16, jolt_timer, 0x7A)
     FIELD(s16, wobble_phase, 0x7C)
     FIELD(s16, wobble_amplitude, 0x7E)
-    // The bases of the main actor's offset: the first plus the sway, or the second less that, by the main actor's side.
-    FIELD(u16, first_offset_base, 0x80)
-    FIELD(u16, second_offset_base, 0x82)
+    // The bases of the main actor's offset: +0x80 plus the sway, or +0x82 less that, by bit 0 of its +0x147.
+    FIELD(u16, offset_base_80, 0x80)
+    FIELD(u16, offset_base_82, 0x82)
     FIELD(u16, half_84, 0x84)  // from the set-up entry; lengthen and shorten add it to the extent
     FIELD(u16, half_86, 0x86)  // from the set-up entry; after every extent change, the extent plus +0x84
     NESTED(ShortVector, placement_offset, 0x88)

@@ -239,7 +239,7 @@ struct Drawing {
     static constexpr Address model = 0x8011D724, placement = 0x801091CC;
 };
 
-constexpr s32 first_param_mask = 0x1FF, second_param_mask = 0x3FF;
+constexpr s32 param_mask_1FF = 0x1FF, param_mask_3FF = 0x3FF;  // of the two draws that set parameter_word_90
 
 /// a0: the effect.
 Answer draw() {
@@ -274,12 +274,12 @@ Answer draw() {
             scale_word_88 = halved;
         }
         CALL(resident_rand(), 0x801121B0, 7);
-        parameter_word_90 = -(answer & first_param_mask);
+        parameter_word_90 = -(answer & param_mask_1FF);
         CALL(draw_image(frame_word, Drawing::frame_advance_word), 0x801121CC, 11);
         self->next_frame_word() = answer;
         store_unaligned(placement.address(), load_unaligned(Drawing::placement));
         CALL(resident_rand(), 0x801121F8, 6);
-        parameter_word_90 = answer & second_param_mask;
+        parameter_word_90 = answer & param_mask_3FF;
         CALL(resident_800318A0(self->position(), placement.address(), self->rotation()), 0x80112210, 5);
         CALL(draw_effect_model(Drawing::model, 0, self->depth_bias(), s16(self->frame_phase())), 0x80112224);
 

@@ -28,12 +28,12 @@ struct CirclingObject : Actor {
 
 /// Values of Actor::main_state.
 enum Life : u8 { arriving, active, finished = 2 };
-constexpr u8 first_idle_state = 4;
+constexpr u8 nothing_from = 4;  // main states from 4 on do nothing
 /// The steps within the arrival and within the active phase.
 enum ArrivalStep : u8 { set_up, waiting, approaching, holding };
 enum ActiveStep : u8 { circling, engaged, sub_state_2, sub_state_3 };
 
-constexpr s32 set_up_argument = 12, set_up_id = 3;
+constexpr s32 set_up_argument = 12, set_up_a2 = 3;
 constexpr s16 rest_height = -1240, start_offset = 2000, approach_step = 16;
 constexpr u16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
 constexpr s32 circle_radius = 1200, circle_centre_x = 4800, circle_centre_z = 4450;
@@ -103,7 +103,7 @@ Answer behave() {
         goto out;
     later_states:
         BLOCK(0x80117A00, 2);
-        if (s32(life) < first_idle_state) goto call_8007A624;
+        if (s32(life) < nothing_from) goto call_8007A624;
         BLOCK(0x80117A08, 3);
         goto out;
 
@@ -127,7 +127,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80117A58, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80117A64, 2);
+        CALL(resident_80051B70(self, set_up_argument, set_up_a2), 0x80117A64, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80117A6C, 31);
         set_up_fields();

@@ -18,8 +18,8 @@ struct SetUpEntry : Record {
     FIELD(u16, heading, 8)
     FIELD(u16, copied_to_58, 10)
     FIELD(u16, extent, 12)
-    FIELD(u16, first_offset_base, 14)
-    FIELD(u16, second_offset_base, 16)
+    FIELD(u16, offset_base_80, 14)
+    FIELD(u16, offset_base_82, 16)
     FIELD(u16, copied_to_84, 18)
     FIELD(u16, copied_to_86, 20)
 };
@@ -116,8 +116,8 @@ void copy_entry(Ref<DriveMember> self, Ref<SetUpEntry> entry) {
     self->heading() = s16(entry->heading());
     self->half_58() = s16(entry->copied_to_58());
     self->link()->extent() = entry->extent();
-    self->first_offset_base() = entry->first_offset_base();
-    self->second_offset_base() = entry->second_offset_base();
+    self->offset_base_80() = entry->offset_base_80();
+    self->offset_base_82() = entry->offset_base_82();
     self->half_84() = entry->copied_to_84();
     self->half_86() = entry->copied_to_86();
 }

@@ -132,15 +132,15 @@ Answer draw_strip() {
         BLOCK(0x80115148, 6);
         if (reference >= level + strip_quad_corners[2]->y()) goto draw_segment;
         BLOCK(0x80115160, 6);
-        if (!(main_actor->side() & 1)) goto from_second_base;
+        if (!(main_actor->side() & 1)) goto from_base_82;
         BLOCK(0x80115178, 6);
-        main_actor->bind_radius() = s16(self->first_offset_base() + offset);
+        main_actor->bind_radius() = s16(self->offset_base_80() + offset);
         goto draw_segment;
-    from_second_base:
+    from_base_82:
         BLOCK(0x80115190, 5);
         {
-            const u16 second_base = self->second_offset_base();
-            main_actor->bind_radius() = s16(second_base - (self->first_offset_base() + offset));
+            const u16 base_82 = self->offset_base_82();
+            main_actor->bind_radius() = s16(base_82 - (self->offset_base_80() + offset));
         }
 
     draw_segment:

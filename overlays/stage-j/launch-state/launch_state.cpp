@@ -15,7 +15,7 @@ constexpr s32 turn_step = 256, tilt_step = 128, tilt_back_step = 128;
 constexpr s32 aim_y_offset = 200;
 constexpr s32 lowest_elevation = 512, highest_elevation = 1024;
 constexpr s32 aim_motion = 13, launch_motion = 14, break_off_motion = 3, end_motion = 0;
-constexpr s32 motion_second = 4, end_motion_second = 3;
+constexpr s32 motion_a2 = 4, end_motion_a2 = 3;  // of resident_80041768
 /// Backing away grows the speed by this much a frame, backward, up to its limit.
 constexpr s32 back_step = 128;
 constexpr s16 back_limit = -5632;
@@ -25,7 +25,7 @@ constexpr u8 ground_found = 0x81;
 constexpr u8 launch_variant = 0;
 constexpr s16 recover_frames = 40;
 /// The recovery makes its effect on every tenth frame, and breaks off on an overlap in its last frames.
-constexpr s32 effect_first = 48, effect_second = -12;
+constexpr s32 effect_a0 = 48, effect_a1 = -12;
 constexpr s16 late_frames = 20;
 /// A break-off stores 2 in +0 and goes to state 1, sub-state 1.
 constexpr u8 broken_off = 2, break_off_state = 1, broken_off_sub_state = 1;
@@ -90,7 +90,7 @@ Answer launch_state() {
 
             // On the axis: aim at the point 200 along y from ref_position, forward along the heading.
             BLOCK(0x8010EDF8, 3);
-            CALL(resident_80041768(self, aim_motion, motion_second), 0x8010EE04, 22);
+            CALL(resident_80041768(self, aim_motion, motion_a2), 0x8010EE04, 22);
             self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
             {
@@ -202,7 +202,7 @@ Answer launch_state() {
             CALL(spawn_trail_object(self, launch_variant), 0x8010F0EC, 8);
             self->move_speed() = 0;
             self->sub_state() = self->sub_state() + 1;
-            CALL(resident_80041768(self, launch_motion, motion_second), 0x8010F10C, 2);
+            CALL(resident_80041768(self, launch_motion, motion_a2), 0x8010F10C, 2);
             self->state_timer() = recover_frames;
             goto finish;
         }
@@ -211,7 +211,7 @@ Answer launch_state() {
             time = self->state_timer();
             if (modulo_by<10>(time) != 0) goto effect_made;
             BLOCK(0x8010F154, 3);
-            CALL(resident_80074590(effect_first, effect_second, 0), 0x8010F160);
+            CALL(resident_80074590(effect_a0, effect_a1, 0), 0x8010F160);
         effect_made:
             BLOCK(0x8010F160, 5);
             if (s32(time) >= late_frames) goto count_down;
@@ -220,7 +220,7 @@ Answer launch_state() {
             if (v0 == 0) goto count_down;
             BLOCK(0x8010F184, 4);
             self->flags() = two;
-            CALL(resident_80041768(self, break_off_motion, motion_second), 0x8010F194, 2);
+            CALL(resident_80041768(self, break_off_motion, motion_a2), 0x8010F194, 2);
             CALL(choose_state(self), 0x8010F19C, 4);
             self->state() = break_off_state;
             self->sub_state() = broken_off_sub_state;
@@ -242,7 +242,7 @@ Answer launch_state() {
             JOIN(0x8010F1F4, 6);
             self->sub_state() = 0;
             self->next_pattern() = 0;
-            CALL(resident_80041768(self, end_motion, end_motion_second), 0x8010F20C, 2);
+            CALL(resident_80041768(self, end_motion, end_motion_a2), 0x8010F20C, 2);
             self->rotation_z() = 0;
             goto finish;
         counted:

@@ -1,6 +1,6 @@
 // The state machine actor's driver: the set-up, which hands the record to the entry sequence until that has played,
-// the active frame with its two built-in states (overlap and rest) and the table of the others, and the hand-overs of
-// main states 2 and 3.
+// the active frame with its two built-in states (0, the overlap test, and 4, the timed wait) and the table of the
+// others, and the hand-overs of main states 2 and 3.
 #include "game/compare_tree.h"
 #include "game/resources.h"
 #include "game/stage-h/state_actor.h"
@@ -17,15 +17,15 @@ using stage_h::state_actor::SetUpStep;
 /// The states by `running_state`; which word leads to which target is overlay data.
 constexpr Table<u32> state_targets{0x80109164};
 
-/// What the set-up hands to resident_800519E0: the part count, the set-up word and the part table.
-constexpr int part_count = 17;
+/// What the set-up hands to resident_800519E0: a1, a2 and a3.
+constexpr int set_up_a1 = 17;
 constexpr Cell<u32> set_up_word = resource_ptr_table[18];
-constexpr Address part_table = 0x8011BDD8;
+constexpr Address set_up_table = 0x8011BDD8;
 
 /// The extents that the overlap test reads, written at set-up and on every active frame.
 constexpr s16 body_radius = 90, outer_radius = 180, height_low = 170, height_high = 270;
 constexpr s16 starting_count = 3;  // the remaining count on activation
-constexpr u8 normal_tint = stage_h::state_actor::full_level;
+constexpr u8 set_up_tint = stage_h::state_actor::full_level;
 
 /// The entry sequence, which plays before the actor first becomes active: bit 0 (mask 1) of the progress byte once it
 /// has played, the state table and the sequence that it starts from.
@@ -33,7 +33,7 @@ constexpr state_driver::FirstSequence entry_sequence{1, 0x80127A84, 0x8011BCF8, 
 
 /// What the set-up hands resident_800310F4, whose record is given the actor as its parent, and the behaviour routine of
 /// the child actor that the set-up makes.
-constexpr s32 value_2817 = 2817, value_2817_a1 = -30;
+constexpr s32 record_call_a0 = 2817, record_call_a1 = -30;
 constexpr Routine follow_parent_on_ground{0x8010E590};
 
 constexpr Ref<StateMachineActor> self{s0};
@@ -46,7 +46,7 @@ Answer set_up_first_stage() {
     SECTION(0x8010F2B8) {
         BLOCK(0x8010F2B8, 7);
         s1 = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010F2D4, 2);
+        CALL(resident_800519E0(self, set_up_a1, set_up_word, set_up_table), 0x8010F2D4, 2);
         if (v0 != 0) return done();
         BLOCK(0x8010F2DC, 26);
         self->body_radius() = body_radius;
@@ -62,11 +62,11 @@ Answer set_up_first_stage() {
         self->floor_flag() = 0;
         self->contact_flag_5E() = 0;
         self->frame_update_flag() = 0;
-        self->tint(2) = normal_tint;
-        self->tint(1) = normal_tint;
-        self->tint(0) = normal_tint;
+        self->tint(2) = set_up_tint;
+        self->tint(1) = set_up_tint;
+        self->tint(0) = set_up_tint;
         self->flags_0D() |= 1;
-        CALL(resident_800310F4(value_2817, value_2817_a1), 0x8010F344, 2);
+        CALL(resident_800310F4(record_call_a0, record_call_a1), 0x8010F344, 2);
         if (v0 == 0) goto record_linked;
         BLOCK(0x8010F34C, 1);
         record->parent() = self;
@@ -85,7 +85,7 @@ Answer set_up_first_stage() {
 Answer state_machine_driver_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, step{v1}, state{v1};
-    /// The turn to the reference point in the rest state, where the overlap state goes on.
+    /// The turn to the reference point in state 4, where state 0 goes on.
     constexpr Address turn = 0x8010F66C;
 
     STORES(0x8010F23C, 0x8010F248, 0x8010F24C, 0x8010F2E8, 0x8010F2F0, 0x8010F2F8, 0x8010F300, 0x8010F308, 0x8010F30C,
@@ -115,7 +115,7 @@ Answer state_machine_driver_body() {
     set_up:
         BLOCK(0x8010F298, 4);
         step = self->running_state();
-        if (step == SetUpStep::second_set_up_step) goto second_stage;
+        if (step == SetUpStep::second_set_up_step) goto activation;
         BLOCK(0x8010F2A8, 2);
         if (step == SetUpStep::first_set_up_step) goto first_stage;
         BLOCK(0x8010F2B0, 2);
@@ -123,7 +123,7 @@ Answer state_machine_driver_body() {
     first_stage:
         RUN(0x8010F2B8, 0x8010F41C, set_up_first_stage());
         goto leave;
-    second_stage:
+    activation:
         RUN(0x8010F424, 0x8010F480, state_driver::start_running(self, starting_count));
         goto leave;
 
@@ -137,7 +137,7 @@ Answer state_machine_driver_body() {
         if (!passed()) goto frame_end;
         BLOCK(0x8010F4F0, 7);
         JUMP(state_targets[state])
-        CASE(0x8010F50C, 6) {  // the overlap state
+        CASE(0x8010F50C, 6) {  // state 0, the overlap test
             RUN(0x8010F524, 0x8010F594, state_driver::choose_and_test_contact(self, choose_state, touches_main_actor));
             if (passed()) return continue_at(turn);
             goto frame_end;
@@ -154,7 +154,7 @@ Answer state_machine_driver_body() {
             CALL(pause_state_routine(self), 0x8010F5C4, 2);
             goto frame_end;
         }
-        CASE(0x8010F5CC, 5) {  // the rest state
+        CASE(0x8010F5CC, 5) {  // state 4, the timed wait
             RUN(0x8010F5E0, 0x8010F698, state_driver::wait_state(self));
             goto frame_end;
         }

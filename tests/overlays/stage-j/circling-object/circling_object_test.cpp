@@ -21,11 +21,11 @@ TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
          {
              {"main state 4", {main_state, 4}, {}, {}, only()},
              {"main state 255", {main_state, 255}, {}, {}, only()},
-             {"waiting above", {sub_state, 1}, {}, {}, only()},
+             {"waiting", {sub_state, 1}, {}, {}, only()},
              {"arrival step 4", {sub_state, 4}, {}, {}, only()},
              {"finished", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"finished too", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"set-up gate refuses", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
+             {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
          });
 }
 
@@ -45,7 +45,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
           fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {sub_state, 0}, {view_latch, 0}},
           {{resident_cos, 1024}, {resident_sin, 4096}}},
          {
-             {"it waits 2000 above", {}, {}, calls, {}, any, set_up + Values{{sub_state, 1}, {y, -3240}}},
+             {"it waits 2000 off its rest", {}, {}, calls, {}, any, set_up + Values{{sub_state, 1}, {y, -3240}}},
              {"or starts at once", {met_bits, 0xFF}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
          });
 }

@@ -41,7 +41,7 @@ TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
                       {mem.u16(templ + 0x24), 0x1003}})},
                quad_at(2, -2, -60, 2, -2, 20)},
               {}},
-             {"first segment", {extent, 200}, {}, {quad_at(-20, 20, 20, -20, 20, 100), resident_8003B320}},
+             {"segment 0", {extent, 200}, {}, {quad_at(-20, 20, 20, -20, 20, 100), resident_8003B320}},
              {"below one segment", {extent, 79}, {}, {}, {}},
              {"exactly one", {extent, 80}, {}, {quad_at(-20, 20, -40, -20, 20, 40)}, {}},
          });
@@ -96,10 +96,10 @@ TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
                      etc};
     play({"stage-j-01 stage-j-05", draw_strip, {self}, swaying},
          {
-             {"held in the second quad", {ref_y, 999}, {}, sway, {hold, 316}},
-             {"the first quad's near edge counts", {ref_y, 1000}, {}, {etc}, {hold, 300}},
+             {"in body quad 1", {ref_y, 999}, {}, sway, {hold, 316}},
+             {"body quad 0's smaller-y edge counts", {ref_y, 1000}, {}, {etc}, {hold, 300}},
              {"from the other side", {{ref_y, 999}, {side, 0}}, {}, {etc}, {hold, 684}},
-             {"the first quad's far edge does not", {ref_y, 1080}, {}, {etc}, {hold, 0x1234}},
+             {"body quad 0's larger-y edge does not", {ref_y, 1080}, {}, {etc}, {hold, 0x1234}},
              {"no trigger", {{ref_y, 999}, {trigger, 0}}, {}, {etc}, {hold, 0x1234}},
              {"no amplitude",
               {{ref_y, 999}, {wobble_amplitude, 0}},

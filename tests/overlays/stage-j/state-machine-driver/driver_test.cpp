@@ -210,7 +210,7 @@ TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
          });
 }
 
-TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
+TEST(StateMachineDriver, StateFourDrawsItsTimeThenReturnsToStateZero) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
@@ -233,7 +233,7 @@ TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
               {{state_timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
              {"progress_800BF809 set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
-             {"the shortest rest",
+             {"the shortest wait",
               {sub_state, 0},
               {resident_rand, 0x00},
               drawn + closing,
