@@ -100,7 +100,7 @@ Answer display_main_actor() {
     update:
         JOIN(0x80109DEC, 3);
         CALL(follow_carrier(self), 0x80109DF8, 4);
-        if (self->run_gate() != 0) {
+        if (self->byte_01() != 0) {
             BLOCK(0x80109E08, 2);
             CALL(resident_8003CCA4(self), 0x80109E10);
         }

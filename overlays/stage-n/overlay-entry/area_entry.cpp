@@ -1,5 +1,5 @@
 // The entry routine that the stage step calls for area 3: the three-entry choice runs once a pass until it answers, and
-// the second and third answers are recorded in progress bytes before the step is reset.
+// answers 2 and 3 are recorded in progress bytes before the step is reset.
 #include "game/mode.h"
 #include "game/progress.h"
 #include "game/scratchpad.h"
@@ -12,9 +12,9 @@ namespace {
 enum EntryStep : u16 { preparing, choosing };
 enum Choice { no_choice_yet, answer_1, answer_2, answer_3 };
 
-/// What the third answer writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
-constexpr u8 third_end_signal_80F = 2, third_end_signal_839 = 3, third_result = 3;
-constexpr u16 third_end_signal_code = 0x0104;
+/// What answer 3 writes to 0x800BF80F, 0x800BF839, 0x800BF83A and 0x800BF9FB.
+constexpr u8 answer_3_end_signal_80F = 2, answer_3_end_signal_839 = 3, answer_3_result = 3;
+constexpr u16 answer_3_end_signal_code = 0x0104;
 
 /// The menu routine, whose body stage I holds; here it is the three-entry choice routine.
 constexpr Routine menu{0x80111484};
@@ -59,11 +59,11 @@ Answer entry_routine() {
         BLOCK(0x801118E8, 2);
         if (choice == answer_3) {
             BLOCK(0x801118F0, 15);
-            end_signal_80F = third_end_signal_80F;
+            end_signal_80F = answer_3_end_signal_80F;
             progress_800BF80D = 0;
-            end_signal_839 = third_end_signal_839;
-            end_signal_code = third_end_signal_code;
-            sequence_selector = third_result;
+            end_signal_839 = answer_3_end_signal_839;
+            end_signal_code = answer_3_end_signal_code;
+            result_byte = answer_3_result;
             object_gate_byte = object_gate_2;
             // The step is counted on here and reset with the others below.
             modes = mode_record_ptr;

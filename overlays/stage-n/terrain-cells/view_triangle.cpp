@@ -1,5 +1,5 @@
-// Lists the ground cells under a triangle that opens from the camera along the view, pulled back as the view tilts. The
-// grid's cells are 1024 units wide, and world 0 lies at cell 32.
+// Lists the ground cells under a triangle that opens from the camera along the view, pulled back by the size of the
+// sine of the view's tilt. The grid's cells are 1024 units wide, and world 0 lies at cell 32.
 #include "game/cell_list.h"
 #include "game/game.h"
 #include "game/maths.h"
@@ -36,11 +36,11 @@ Answer store_in_cells(Int value, int word, u32 tail) {
     }
 }
 
-/// The first side turns by the game's own half angle, the second by the stored one, which the host may widen.
+/// Far corner 1 turns by the game's own half angle, far corner 2 by the stored one, which the host may widen.
 Answer list_cells_in_view() {
     constexpr Frame frame{64, 40, s4, s2, s0, s1, ra, s3};
     constexpr Int angle{s3}, tilt{s1}, tilted_x{s0}, sine{v0}, cosine{v0};
-    constexpr Int apex_x{t0}, apex_z{t1}, first_x{t2}, first_z{t3}, second_x{t4}, second_z{t5};
+    constexpr Int apex_x{t0}, apex_z{t1}, far_1_x{t2}, far_1_z{t3}, far_2_x{t4}, far_2_z{t5};
 
     ROUTINE(0x8010E964, 28) {
         frame.open();
@@ -101,17 +101,17 @@ Answer list_cells_in_view() {
             const s32 back_z = pull_back(tilted_z, reach);
             apex_x = corner_0->x() - back_x + origin_offset;
             apex_z = corner_0->z() - back_z + origin_offset;
-            first_x = corner_1->x() - back_x + origin_offset;
-            first_z = corner_1->z() - back_z + origin_offset;
-            second_x = corner_2->x() - back_x + origin_offset;
-            second_z = corner_2->z() - back_z + origin_offset;
+            far_1_x = corner_1->x() - back_x + origin_offset;
+            far_1_z = corner_1->z() - back_z + origin_offset;
+            far_2_x = corner_2->x() - back_x + origin_offset;
+            far_2_z = corner_2->z() - back_z + origin_offset;
         }
         RUN(0x8010EB7C, 0x8010EB80, store_in_cells(apex_x, 0, 5));
         RUN(0x8010EB94, 0x8010EB98, store_in_cells(apex_z, 1, 5));
-        RUN(0x8010EBAC, 0x8010EBB0, store_in_cells(first_x, 2, 5));
-        RUN(0x8010EBC4, 0x8010EBC8, store_in_cells(first_z, 3, 5));
-        RUN(0x8010EBDC, 0x8010EBE0, store_in_cells(second_x, 4, 5));
-        RUN(0x8010EBF4, 0x8010EBF8, store_in_cells(second_z, 5, 7));
+        RUN(0x8010EBAC, 0x8010EBB0, store_in_cells(far_1_x, 2, 5));
+        RUN(0x8010EBC4, 0x8010EBC8, store_in_cells(far_1_z, 3, 5));
+        RUN(0x8010EBDC, 0x8010EBE0, store_in_cells(far_2_x, 4, 5));
+        RUN(0x8010EBF4, 0x8010EBF8, store_in_cells(far_2_z, 5, 7));
         list->count() = 0;
         CALL(cover_triangle(list, corner_0, corner_1, corner_2), 0x8010EC14, 8);
         return frame.ret();

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80};
 constexpr Address follow_carrier = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
-constexpr Place colour_mode_byte = actor.u8(0x0D), run_gate = actor.u8(1), phase = mem.u8(0x1F800247);
+constexpr Place colour_mode_byte = actor.u8(0x0D), byte_01 = actor.u8(1), phase = mem.u8(0x1F800247);
 constexpr Place first = actor.u8(0x18), second = actor.u8(0x19), third = actor.u8(0x1A);
 
 TEST(DisplayPass, MakesItsSevenCallsInOrderAndHandsOnlyTheTerrainItsRecord) {
@@ -41,9 +41,9 @@ TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
         row("flash on 0x42", 0x10, 0x42, 0x12, colours(0xD0, 0xD0, 0xD0)),
         row("flash on 0xC3", 0x10, 0xC3, 0x12, colours(0xD0, 0xD0, 0xD0)),
         row("flash whatever bits 2-3 hold", 0x10, 0x0E, 0x12, colours(0xD0, 0xD0, 0xD0)),
-        row("between flashes: bright", 0x10, 0x01, 0x12, colours(0x80, 0x80, 0x80)),
-        row("between flashes, bits 4-5: bright", 0x10, 0x12, 0x12, colours(0x80, 0x80, 0x80)),
-        row("between flashes: dim", 0x50, 0x23, 0x52, colours(0x20, 0x20, 0x20)),
+        row("between flashes: 0x80", 0x10, 0x01, 0x12, colours(0x80, 0x80, 0x80)),
+        row("between flashes, bits 4-5: 0x80", 0x10, 0x12, 0x12, colours(0x80, 0x80, 0x80)),
+        row("between flashes, dim: 0x20", 0x50, 0x23, 0x52, colours(0x20, 0x20, 0x20)),
         row("dim alone", 0x40, 0x02, 0x42, colours(0x20, 0x20, 0x20)),
         row("a mode already marked keeps its mark", 0x42, 0, 0x42, colours(0x20, 0x20, 0x20)),
     };
@@ -67,15 +67,15 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
                                   });
 }
 
-TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsRunGateIsSet) {
+TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsByte01IsNonzero) {
     play({"stage-n", 0x80109CE0},
          {
-             {"gate set",
-              {{run_gate, 1}, {colour_mode_byte, 0}},
+             {"+0x01 nonzero",
+              {{byte_01, 1}, {colour_mode_byte, 0}},
               {},
               {{follow_carrier, actor}, {resident_8003CCA4, actor}},
               only()},
-             {"gate clear", {{run_gate, 0}, {colour_mode_byte, 0}}, {}, {{follow_carrier, actor}}, only()},
+             {"+0x01 zero", {{byte_01, 0}, {colour_mode_byte, 0}}, {}, {{follow_carrier, actor}}, only()},
          });
 }
 

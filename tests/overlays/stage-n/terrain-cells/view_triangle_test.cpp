@@ -33,7 +33,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {cover_triangle, list, words({32, 33}), words({32, 49}), words({32, 49}), with({count, 0})}},
               .holds = only({{count, 0}, {distance, 16000}, {half_angle, 455}}),
               .stores = {{distance, 16000}, {half_angle, 455}, {count, 0}}},
-             {.name = "only the second side follows a widened half angle",
+             {.name = "only far corner 2 follows a widened half angle",
               .given = {{heading, 100}, {widened(455), 600}},
               .answers = level,
               .calls = {{resident_sin, 3541},
@@ -56,7 +56,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                                                                                 : 4096; }}},
               .calls = {etc, {cover_triangle, list, words({32, 32}), words({28, 43}), words({39, 35})}}},
              // The distance is read back before each corner product and once for the pull-back, the half angle before
-             // the second side: the host's cosine changes both. The corners are (0, 0), (-4000, 8000), (0, 4096),
+             // far corner 2: the host's cosine changes both. The corners are (0, 0), (-4000, 8000), (0, 4096),
              // moved back 1280 along z.
              {.name = "the distance and the half angle are read back from memory",
               .given = {{origin_x, 0}, {origin_z, 0}, {tilt, 1024}},
@@ -78,15 +78,15 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {resident_cos, 0},
                         {cover_triangle, list, words({32, 30}), words({28, 38}), words({32, 34})}},
               .holds = {{distance, 4096}, {half_angle, 600}}},
-             {.name = "tilted up: moved back 5000",
+             {.name = "a positive tilt: moved back 5000",
               .given = {tilt, 1024},
               .answers = tilted(1024, 4096),
               .calls = {etc, {cover_triangle, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
-             {.name = "tilted down as far",
+             {.name = "a negative tilt as far",
               .given = {tilt, -1024},
               .answers = tilted(-1024, -4096),
               .calls = {etc, {cover_triangle, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
-             // Moved back 5000 along x: the apex lies at x -24 and the first far corner 1000 further left, at -1024.
+             // Moved back 5000 along x: the apex lies at x -24 and far corner 1 1000 lower in x, at -1024.
              {.name = "negative corners round toward zero",
               .given = {{tilt, 1024}, {origin_x, -27792}, {origin_z, 0}},
               .answers = {{resident_sin,

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address fly_trail_particle = 0x80110F60, resident_800329E0 = 0x800329E0, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0);
-constexpr Place run_gate = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
+constexpr Place frame_flag = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
 
 Place trail(int k) { return self.u32(0x3C + 4 * k); }
 
@@ -40,7 +40,7 @@ TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
               projected_at(xy(100, 50), 400),
               {{resident_800329E0, 6, 0}},
               only({all_points(xy(100, 50)),
-                    {{state, 1}, {life, 15}, {run_gate, 1}, {work, 100}},
+                    {{state, 1}, {life, 15}, {frame_flag, 1}, {work, 100}},
                     {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
               any,
               any_stores(),
@@ -59,7 +59,7 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
                    {{state, 1}, {life, 9}, older_points()},
                    seen,
                    {{resident_800329E0, 6, 0}},
-                   {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {run_gate, 1}, {state, 1}}}};
+                   {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {frame_flag, 1}, {state, 1}}}};
     };
     play({"stage-n", fly_trail_particle, {self}, flying},
          {
@@ -76,8 +76,12 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
 TEST(TrailParticle, EndsAfterItsLifeAndIsHandedToResident8007A624After) {
     play({"stage-n", fly_trail_particle, {self}, flying},
          {
-             {"last frame", {{state, 1}, {life, 1}, {run_gate, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {run_gate, 0}}},
-             {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {run_gate, 1}}},
+             {"last frame",
+              {{state, 1}, {life, 1}, {frame_flag, 0}},
+              {},
+              {etc},
+              {{life, 0}, {state, 2}, {frame_flag, 0}}},
+             {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {frame_flag, 1}}},
              {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
