@@ -1067,6 +1067,7 @@ inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking a
 /// Stage R: the end trigger of the four-variant actor's variant 3: nonzero ends its trigger watchers, which then set
 /// the byte at 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};
+inline constexpr Cell<u8> progress_800BFB0C{0x800BFB0C};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0 machine: picks a follow-up action
 /// Stage Z's progress-gated object: with progress_800BF924, picks the second table of its waiting phase.

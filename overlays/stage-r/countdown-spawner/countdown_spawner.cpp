@@ -10,15 +10,15 @@ namespace {
 /// In step_byte; any other value stops the routine.
 enum Progress : u8 { not_started = 0, counting = 1 };
 
-constexpr s32 spawn_alloc_a1 = 0, spawn_alloc_a2 = 3, spawn_kind = 16;
+constexpr s32 spawn_alloc_a1 = 0, spawn_alloc_a2 = 3, spawn_alloc_a3 = 16;
 constexpr u8 spawned_variant = 3;
 constexpr u16 countdown_length = 60;
 constexpr u16 passed_zero = 0xFFFF;
 
 constexpr s32 end_call_a0 = 88;
 constexpr s32 odd_count_a0 = 44, odd_count_a2 = -32;
-constexpr s16 below_ref_y = 200;
-constexpr s32 count_call = 56, count_call_second = 30;
+constexpr s16 ref_y_offset = 200;
+constexpr s32 count_call_a0 = 56, count_call_a1 = 30;
 
 /// a0: the record, which the spawned actor also gets as its allocator's a0. Answers 1 on the call on which the count
 /// passes zero, else 0; a record in any step but the first two does nothing.
@@ -44,7 +44,7 @@ Answer count_down() {
         BLOCK(0x8010B9BC, 8);
         self->step_byte() = counting;
         self->timer() = countdown_length;
-        CALL(resident_actor_alloc(self, spawn_alloc_a1, spawn_alloc_a2, spawn_kind), 0x8010B9DC, 2);
+        CALL(resident_actor_alloc(self, spawn_alloc_a1, spawn_alloc_a2, spawn_alloc_a3), 0x8010B9DC, 2);
         if (spawned == 0) goto count_down_once;
         BLOCK(0x8010B9E4, 4);
         spawned->behaviour() = four_variant_actor_behaviour;
@@ -70,7 +70,7 @@ Answer count_down() {
             const s16 x = ref_position->x();
             odd_count_point->x() = x;
             const s16 y = ref_position->y();
-            odd_count_point->y() = s16(y - below_ref_y);
+            odd_count_point->y() = s16(y - ref_y_offset);
             const s16 z = ref_position->z();
             odd_count_point->z() = z;
         }
@@ -80,7 +80,7 @@ Answer count_down() {
         BLOCK(0x8010BA70, 17);
         if (modulo_by<20>(self->timer()) != 0) goto done_counting;  // read afresh, as a signed half
         BLOCK(0x8010BAB4, 4);
-        CALL(resident_80074590(count_call, count_call_second, 0), 0x8010BAC4);
+        CALL(resident_80074590(count_call_a0, count_call_a1, 0), 0x8010BAC4);
     done_counting:
         BLOCK(0x8010BAC4, 1);
         v0 = 0;

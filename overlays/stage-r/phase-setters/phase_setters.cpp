@@ -7,7 +7,7 @@
 namespace stage_r::phase_setters {
 namespace {
 
-constexpr s32 actor_alloc_a1 = 0, actor_alloc_a2 = 3, actor_kind = 16;
+constexpr s32 actor_alloc_a1 = 0, actor_alloc_a2 = 3, actor_alloc_a3 = 16;
 
 /// a0: the caller's record, handed on to the allocator. Always 1, whatever the allocator returned.
 Answer spawn_phase_follower() {
@@ -16,7 +16,7 @@ Answer spawn_phase_follower() {
 
     ROUTINE(0x8010C1D4, 6) {
         frame.open();
-        CALL(resident_actor_alloc(a0, actor_alloc_a1, actor_alloc_a2, actor_kind), 0x8010C1EC, 3);
+        CALL(resident_actor_alloc(a0, actor_alloc_a1, actor_alloc_a2, actor_alloc_a3), 0x8010C1EC, 3);
         actor = v0;
         if (actor == 0) goto back;
         BLOCK(0x8010C1F8, 4);

@@ -1,5 +1,5 @@
-// The record that fills stage R with its actors: it spawns the stage's first list, then spawns its own list whenever
-// resident_80026AD0 answers nonzero.
+// The record that fills stage R with its actors: it spawns spawn list 0, then spawns the list that its byte +3 names
+// whenever resident_80026AD0 answers nonzero, and in state 3 hands itself to resident_8007ADD0.
 #include "game/compare_tree.h"
 #include "game/stage_set_up.h"
 

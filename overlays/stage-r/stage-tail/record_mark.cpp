@@ -1,5 +1,5 @@
-// The record mark at the overlay's tail: raises a record's byte +1, and once the progress byte end_trigger is set
-// also moves the record into state 3 and raises progress_800BFE55.
+// The record mark at the overlay's tail: sets a record's byte +1 to 1, and while the progress byte progress_800BFB0C is
+// nonzero also puts the record into state 3 and sets progress_800BFE55 to 1.
 #include "game/game.h"
 
 namespace stage_r::stage_tail {
@@ -11,12 +11,12 @@ constexpr u8 state_3 = 3;
 /// reaches progress_800BFE55.
 Answer mark_record() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int progress_base{v1}, end_flag{v0};
+    constexpr Int progress_base{v1}, progress_byte{v0};
 
     ROUTINE(0x8010D124, 6) {
         progress_base = area_number.address;
-        end_flag = end_trigger;
-        if (end_flag == 0) goto mark;
+        progress_byte = progress_800BFB0C;
+        if (progress_byte == 0) goto mark;
         BLOCK(0x8010D13C, 3);
         self->main_state() = state_3;
         progress_800BFE55 = 1;

@@ -17,8 +17,8 @@ constexpr Place flags = self.u8(0), byte_01 = self.u8(1), index = self.u8(3), st
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), byte_2B = self.u8(0x2B),
                 table_status = self.u8(0x70), extent_84 = self.s16(0x84);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
-                indexed_bits = mem.u8(0x800BFA3D), progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41),
-                number_6F = mem.u8(0x800E7EEF);
+                indexed_bits = mem.u8(0x800BFA3D), progress_800BFA40 = mem.u8(0x800BFA40),
+                progress_800BFA41 = mem.u8(0x800BFA41), number_6F = mem.u8(0x800E7EEF);
 
 /// The case table in overlay data: the appearance, the contact, the event, the common step and the second state table,
 /// in the order of the routine's blocks.
@@ -63,24 +63,24 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     const Values touched{{state, 1}, {contact, 1}, {byte_2B, 4}};
     play({"stage-q-01", behave, {self}, cases},
          {
-             {"untouched", {{state, 1}, {byte_2B, 4}}, {}, frame_end, only({{byte_01, 1}, {byte_2B, 0}})},
-             {"touched while 0x800BF809 is set",
+             {"+0x29 clear", {{state, 1}, {byte_2B, 4}}, {}, frame_end, only({{byte_01, 1}, {byte_2B, 0}})},
+             {"+0x29 set while 0x800BF809 is set",
               touched + Values{progress_800BF809, 1},
               {},
               frame_end,
               only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
-             {"touched: resident_80040B48, and the state table starts",
+             {"+0x29 set: resident_80040B48, and the state table starts",
               touched,
               {},
               {{resident_80040B48, 50}, {resident_80042354, 1, 4}, frame_end},
-              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_a40, 1}})},
+              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_800BFA40, 1}})},
              {"with progress_800BF8E6 set, no resident_80040B48",
               touched + Values{progress_800BF8E6, 2},
               {},
               {resident_80042354, frame_end},
-              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_a40, 1}})},
+              only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}, {step, 1}, {progress_800BFA40, 1}})},
              {"with progress_800BFA40 set, nothing starts",
-              touched + Values{progress_a40, 2},
+              touched + Values{progress_800BFA40, 2},
               {},
               {{resident_80040B48, 50}, frame_end},
               only({{byte_01, 1}, {contact, 0}, {byte_2B, 0}})},
@@ -189,9 +189,9 @@ TEST(TableDispatchedObject, TheSecondStateTable) {
 // ---- the appearance routine ----
 
 const Rows appearance_rows{
-    {"before progress_800BFA41 reads 6", {progress_a41, 5}, {}, {}, only(), 0},
+    {"before progress_800BFA41 reads 6", {progress_800BFA41, 5}, {}, {}, only(), 0},
     {"it starts at 6",
-     placed + Values{{progress_a41, 6}, {flags_0D, 0x40}},
+     placed + Values{{progress_800BFA41, 6}, {flags_0D, 0x40}},
      {},
      {{resident_80074590, 56, 18, 0}},
      only({{step, 1},
@@ -202,7 +202,7 @@ const Rows appearance_rows{
            {mem.u16(0x800E8046), 1950},
            {mem.u16(0x800E804A), 3000}}),
      0},
-    {"an unknown step does nothing", {{step, 2}, {progress_a41, 6}}, {}, {}, only(), 0},
+    {"an unknown step does nothing", {{step, 2}, {progress_800BFA41, 6}}, {}, {}, only(), 0},
 };
 
 TEST(TableDispatchedObjectAppearance, StartsAtProgress6) {

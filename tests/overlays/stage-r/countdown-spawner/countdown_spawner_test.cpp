@@ -13,7 +13,7 @@ const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
 const Call odd_count_call{resident_8003116C, 44, odd_count_point, -32};
 const Call count_call{resident_80074590, 56, 30, 0};
 
-TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
+TEST(StageRCountdownSpawner, FirstCallSpawnsVariant3AndStartsCounting) {
     play({"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 0}, {count, 0x1234}}},
          {
              {"spawned",

@@ -130,7 +130,7 @@ TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
               {{spawn_table, self, 0, with({routine_state, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
               only({routine_state, 1})},
              {"running", {routine_state, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}}, only()},
-             {"a list is resident_80026AD0",
+             {"the list that +3 names, once resident_80026AD0 answers",
               {{routine_state, 1}, {self.u8(3), 5}},
               {resident_80026AD0, 1},
               {{resident_80026AD0, self}, {spawn_table, self, 5}, etc},
@@ -142,7 +142,7 @@ TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
               only()},
              {"state 2", {routine_state, 2}, {}, {}, only(), 3},
              {"beyond", {routine_state, 4}, {}, {}, only(), 3},
-             {"hands the record back", {routine_state, 3}, {}, {{0x8007ADD0, self}}, only()},
+             {"state 3 hands the record to resident_8007ADD0", {routine_state, 3}, {}, {{0x8007ADD0, self}}, only()},
          });
 }
 

@@ -192,7 +192,7 @@ const Rows step_rows{
      {},
      {},
      only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}})},
-    {"an object on in its life is let be and kept",
+    {"a spawned object at state 2 or above is left as it is",
      held_by_self + Values{{countdown, 0}, {spawned_state, 2}},
      {},
      {},
