@@ -143,55 +143,55 @@ Answer jittered_model() {
 namespace drawer {
 
 /// The bytes of the model block that follow each offset, as it is and less 8.
-struct Corners : Record {
-    FIELD(u8, first_low_a, 19)
-    FIELD(u8, first, 27)
-    FIELD(u8, fourth, 51)
-    FIELD(u8, fourth_low_a, 55)
-    FIELD(u8, third_low_a, 87)
-    FIELD(u8, third, 91)
-    FIELD(u8, second_low_a, 95)
-    FIELD(u8, second, 99)
-    FIELD(u8, second_low_b, 123)
-    FIELD(u8, second_b, 127)
-    FIELD(u8, first_low_b, 131)
-    FIELD(u8, first_b, 135)
-    FIELD(u8, fourth_b, 159)
-    FIELD(u8, third_b, 163)
-    FIELD(u8, fourth_low_b, 167)
-    FIELD(u8, third_low_b, 171)
+struct ModelBlockBytes : Record {
+    FIELD(u8, j0_low_a, 19)
+    FIELD(u8, j0, 27)
+    FIELD(u8, j3, 51)
+    FIELD(u8, j3_low_a, 55)
+    FIELD(u8, j2_low_a, 87)
+    FIELD(u8, j2, 91)
+    FIELD(u8, j1_low_a, 95)
+    FIELD(u8, j1, 99)
+    FIELD(u8, j1_low_b, 123)
+    FIELD(u8, j1_b, 127)
+    FIELD(u8, j0_low_b, 131)
+    FIELD(u8, j0_b, 135)
+    FIELD(u8, j3_b, 159)
+    FIELD(u8, j2_b, 163)
+    FIELD(u8, j3_low_b, 167)
+    FIELD(u8, j2_low_b, 171)
 };
 
 constexpr s32 lowered = 8, depth_bias = -20;
 
 constexpr Ref<JitteredModel> self{s1};
-constexpr Ref<Corners> model{s0};
-constexpr Int first{t0}, second{a3}, third{t1}, fourth{t2}, growth{v0};
+constexpr Ref<ModelBlockBytes> model{s0};
+constexpr Int j0{t0}, j1{a3}, j2{t1}, j3{t2}, growth{v0};
 
 void move_by_jitter() {
-    first = self->jitter()[0];
-    second = self->jitter()[1];
-    third = self->jitter()[2];
-    fourth = self->jitter()[3];
+    j0 = self->jitter()[0];
+    j1 = self->jitter()[1];
+    j2 = self->jitter()[2];
+    j3 = self->jitter()[3];
     set_far_colour_black();
     growth = self->growth();
-    model->first_low_b() = first - lowered;
-    model->first_low_a() = first - lowered;
-    model->second_low_b() = second - lowered;
-    model->second_low_a() = second - lowered;
-    model->third_low_b() = third - lowered;
-    model->third_low_a() = third - lowered;
-    model->first() = first;
-    model->second() = second;
-    model->third() = third;
-    model->fourth() = fourth;
-    model->fourth_low_b() = fourth - lowered;
-    model->fourth_low_a() = fourth - lowered;
+    model->j0_low_b() = j0 - lowered;
+    model->j0_low_a() = j0 - lowered;
+    model->j1_low_b() = j1 - lowered;
+    model->j1_low_a() = j1 - lowered;
+    model->j2_low_b() = j2 - lowered;
+    model->j2_low_a() = j2 - lowered;
+    model->j0() = j0;
+    model->j1() = j1;
+    model->j2() = j2;
+    model->j3() = j3;
+    model->j3_low_b() = j3 - lowered;
+    model->j3_low_a() = j3 - lowered;
     parameter_word_90 = growth;
-    model->first_b() = first;
-    model->second_b() = second;
-    model->third_b() = third;
-    model->fourth_b() = fourth;
+    model->j0_b() = j0;
+    model->j1_b() = j1;
+    model->j2_b() = j2;
+    model->j3_b() = j3;
 }
 
 Answer draw_jittered_model() {

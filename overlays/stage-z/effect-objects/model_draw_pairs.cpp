@@ -93,39 +93,39 @@ Answer draw_quarter_copies() {
 
 namespace jittered {
 
-/// The bytes of the shared model block that the random values go to, as it is and less 32.
-struct JitteredCorners : Record {
-    FIELD(u8, second_low, 0x0F)
-    FIELD(u8, first, 0x13)
-    FIELD(u8, third, 0x33)
-    FIELD(u8, fourth_low, 0x37)
-    FIELD(u8, first_b, 0x57)
-    FIELD(u8, second_low_b, 0x5B)
-    FIELD(u8, third_b, 0x5F)
-    FIELD(u8, fourth_low_b, 0x63)
+/// The bytes of the shared model block that j1 to j4 go to; j2 and j4 are j1 and j3 less 32.
+struct SharedModelBytes : Record {
+    FIELD(u8, j2, 0x0F)
+    FIELD(u8, j1, 0x13)
+    FIELD(u8, j3, 0x33)
+    FIELD(u8, j4, 0x37)
+    FIELD(u8, j1_b, 0x57)
+    FIELD(u8, j2_b, 0x5B)
+    FIELD(u8, j3_b, 0x5F)
+    FIELD(u8, j4_b, 0x63)
 };
 
 constexpr Address shared_model = 0x8013FDE8;
 constexpr s32 jitter_mask = 63, jitter_centre = 32, lowered = 32, depth_bias = -20;
 
 constexpr Ref<ModelActor> self{s2};
-constexpr Ref<JitteredCorners> model{s0};
-constexpr Int first_random{s1}, first{v1}, second{t0}, third{a3}, fourth{t1};
+constexpr Ref<SharedModelBytes> model{s0};
+constexpr Int r1{s1}, j1{v1}, j2{t0}, j3{a3}, j4{t1};
 
 void write_random_bytes() {
-    first = (first_random & jitter_mask) - jitter_centre;
-    second = first - lowered;
-    third = (v0 & jitter_mask) - jitter_centre;
-    fourth = third - lowered;
+    j1 = (r1 & jitter_mask) - jitter_centre;
+    j2 = j1 - lowered;
+    j3 = (v0 & jitter_mask) - jitter_centre;
+    j4 = j3 - lowered;
     set_far_colour_black();
-    model->first_b() = first;
-    model->first() = first;
-    model->second_low_b() = second;
-    model->second_low() = second;
-    model->third_b() = third;
-    model->third() = third;
-    model->fourth_low_b() = fourth;
-    model->fourth_low() = fourth;
+    model->j1_b() = j1;
+    model->j1() = j1;
+    model->j2_b() = j2;
+    model->j2() = j2;
+    model->j3_b() = j3;
+    model->j3() = j3;
+    model->j4_b() = j4;
+    model->j4() = j4;
     parameter_word_90 = self->param_54();
 }
 
@@ -137,7 +137,7 @@ Answer draw_jittered_shared_model() {
         self = a0;
         model = shared_model;
         CALL(resident_rand(), 0x8013A208, 2);
-        first_random = v0;
+        r1 = v0;
         CALL(resident_rand(), 0x8013A210, 28);
         write_random_bytes();
         CALL(resident_800318A0(self->short_position(), self->levels().address, self->rotation()), 0x8013A280, 5);

@@ -17,17 +17,17 @@ constexpr u8 part_of_parent_kind = 7;
 Answer progress_set_up() {
     SECTION(0x801324F8) {
         BLOCK(0x801324F8, 7);
-        if (progress_800BFA11 < second_id_progress) goto early;
+        if (progress_800BFA11 < id_86_progress) goto early;
         BLOCK(0x80132514, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132524, 1);
         BLOCK(0x8013253C, 2);
-        CALL(resident_80051B70(self, set_up_argument, second_id), 0x80132544, 2);
+        CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132544, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132528, 3);
-        CALL(resident_80051B70(self, set_up_argument, first_id), 0x80132534, 2);
+        CALL(resident_80051B70(self, set_up_argument, id_85), 0x80132534, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x8013254C, 7);
@@ -92,7 +92,7 @@ Answer run_frame_step() {
             self->run_gate() = 1;
         }
         CASE(0x80132648, 2) CALL(routine::rise_and_spread(self), 0x80132650, 2);
-        CASE(0x80132658, 2) CALL(routine::second_rise(self), 0x80132660, 2);
+        CASE(0x80132658, 2) CALL(routine::rise_801316C4(self), 0x80132660, 2);
         CASE(0x80132668, 2) CALL(routine::step_main_actor_states(self), 0x80132670, 2);
         CASE(0x80132678, 2) CALL(routine::arc_with_parts(self), 0x80132680, 2);
         CASE(0x80132688, 2) CALL(routine::emit_while_flagged(self), 0x80132690, 2);

@@ -78,7 +78,7 @@ Answer emit_for_a_phase() {
         self->kind_variant() = sub_state;
         self->sub_state() = arming;
         CALL(resident_8003116C(value_21, word(self->position()), call_a2), 0x80131F3C, 4);
-        CALL(resident_80051B04(self->part(0), set_up_argument, second_id), 0x80131F4C, 4);
+        CALL(resident_80051B04(self->part(0), set_up_argument, id_86), 0x80131F4C, 4);
         CALL(resident_80074590(end_call, end_call_second, 0), 0x80131F5C, 2);
     finish:
         BLOCK(0x80131F6C, 5);
@@ -163,7 +163,7 @@ Answer emit_while_flagged() {
                     BLOCK(0x80131FD0, 5);
                     if (progress_800BFA11 >= first_id_progress) {
                         BLOCK(0x80131FE4, 3);
-                        CALL(resident_80051B04(self->part(0), set_up_argument, first_id), 0x80131FF0, 4);
+                        CALL(resident_80051B04(self->part(0), set_up_argument, id_85), 0x80131FF0, 4);
                         ++self->sub_state();
                     }
                 }

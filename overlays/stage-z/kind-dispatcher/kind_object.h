@@ -10,7 +10,8 @@ namespace stage_z::kind_object {
 struct KindObject : Actor {
     FIELD(u8, object_kind, 0x03)
     FIELD(u8, cleared_byte, 0x47)
-    FIELD(s16, spread_step, 0x48)        // how far the outer parts drift apart each frame, or a speed along z
+    FIELD(s16, spread_step,
+          0x48)  // the spread: taken from part 0's z offset and added to part 2's each frame, or a speed along z
     FIELD(s16, rise_speed, 0x4A)         // y grows by this, shifted left by 8, each running frame
     FIELD(u16, rise_acceleration, 0x50)  // added to rise_speed each running frame
     FIELD(u16, half_5a, 0x5A)
@@ -34,7 +35,7 @@ enum Kind : u8 {
 
 /// The progress-dependent set-up hands resident_80051B70 one of two ids by progress_800BFA11 and
 /// progress_800BF92E; the emitters hand the same ids to their first part.
-inline constexpr int set_up_argument = 12, first_id = 85, second_id = 86, second_id_progress = 2;
+inline constexpr int set_up_argument = 12, id_85 = 85, id_86 = 86, id_86_progress = 2;
 
 /// The first of the four table entries that the random-pose set-up picks from, and where it places the record.
 inline constexpr int first_pose_entry = 14, pose_x = 14913, pose_y = -11575, pose_z = 18110;
@@ -81,7 +82,7 @@ inline constexpr Routine set_up_listed_parts{0x80131824};
 
 // Per-frame steps.
 inline constexpr Routine rise_and_spread{0x801313B4};
-inline constexpr Routine second_rise{0x801316C4};
+inline constexpr Routine rise_801316C4{0x801316C4};
 inline constexpr Routine step_main_actor_states{0x80131B18};
 inline constexpr Routine arc_with_parts{0x80131C90};
 inline constexpr Routine emit_while_flagged{0x80131F80};

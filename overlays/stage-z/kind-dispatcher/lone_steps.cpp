@@ -78,16 +78,16 @@ Answer progress_set_up() {
     ROUTINE(0x80132AC8, 10) {
         frame.open();
         self = a0;
-        if (progress_800BFA11 < second_id_progress) goto early;
+        if (progress_800BFA11 < id_86_progress) goto early;
         BLOCK(0x80132AF0, 4);
         if (progress_800BF92E == progress_done) goto early;
         BLOCK(0x80132B18, 3);
-        CALL(resident_80051B70(self, set_up_argument, second_id), 0x80132B24, 2);
+        CALL(resident_80051B70(self, set_up_argument, id_86), 0x80132B24, 2);
         self->kind_variant() = 1;
         goto picked;
     early:
         BLOCK(0x80132B00, 4);
-        CALL(resident_80051B70(self, set_up_argument, first_id), 0x80132B10, 2);
+        CALL(resident_80051B70(self, set_up_argument, id_85), 0x80132B10, 2);
         self->kind_variant() = 0;
     picked:
         BLOCK(0x80132B2C, 10);

@@ -1,5 +1,5 @@
-// The per-frame steps of the nine-kind class's three-part objects: they rise and fall back, the outer parts drift
-// apart and all three turn, until their time is up.
+// The rise family, the per-frame steps of the nine-kind class's three-part objects: y moves by the rise speed, which
+// gains the rise acceleration, parts 0 and 2 move along z by the spread, and all three turn, until the timer ends.
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"
 
 namespace stage_z::kind_object {
@@ -26,7 +26,8 @@ void launch(Launch how, u16 acceleration) {
     self->spread_step() = how.spread;
 }
 
-/// Frame by frame: the rise slows and turns into a fall, the outer parts drift apart along z, and all three spin.
+/// One frame: y += rise speed << 8, the rise speed gains the rise acceleration, part 0's z offset loses the spread and
+/// part 2's gains it, and the parts' angles turn.
 void rise_and_turn_parts() {
     self->fine_y() += self->rise_speed() << 8;
     self->rise_speed() += self->rise_acceleration();
@@ -85,12 +86,12 @@ Answer rise_and_spread() {
     }
 }
 
-/// The second of the rise family: a rise speed of -12288, a 32-frame timer and, for variants past the first, a
+/// The rise at 0x801316C4: a rise speed of -12288, a timer of 32 and, while the variant byte +0x5E is not 0, a
 /// larger acceleration.
-Answer second_rise() {
+Answer rise_801316C4() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Launch how{32, -12288, 16};
-    constexpr int acceleration = 896, later_variant_acceleration = 1152;
+    constexpr int acceleration = 896, nonzero_variant_acceleration = 1152;
     constexpr Int chosen_acceleration{v0};
 
     ROUTINE(0x801316C4, 8) {
@@ -102,7 +103,7 @@ Answer second_rise() {
             chosen_acceleration = acceleration;
             if (self->kind_variant() != 0) {
                 BLOCK(0x80131718, 1);
-                chosen_acceleration = later_variant_acceleration;
+                chosen_acceleration = nonzero_variant_acceleration;
             }
             JOIN(0x8013171C, 4);
             launch(how, chosen_acceleration);
@@ -130,4 +131,4 @@ Answer second_rise() {
 }  // namespace stage_z::kind_object
 
 BODY(stage_z, func_801313B4, kind_object::rise_and_spread());
-BODY(stage_z, func_801316C4, kind_object::second_rise());
+BODY(stage_z, func_801316C4, kind_object::rise_801316C4());

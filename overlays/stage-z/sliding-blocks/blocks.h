@@ -1,5 +1,5 @@
-// The area's sliding blocks: a breakable block that the populator places, and a plain one. Both slide on one step,
-// settle on the ground on another, and join the area's record stack while the zone test passes.
+// Stage Z's sliding blocks: a breakable block that the populator places, and a plain one. Both slide on one step,
+// settle on the ground on another, and join the stage's record stack while the zone test passes.
 #pragma once
 
 #include "game/game.h"
@@ -49,7 +49,7 @@ struct BlockLife {
 };
 
 inline constexpr u8 kind_24 = 24;
-/// The damage that a block that breaks on its own takes.
+/// The damage of the current hit that the breaking paths of the ground settling and the slide step write.
 inline constexpr u8 breaking_damage_value = 2;
 
 inline constexpr Routine settle_block_on_ground{0x8012A244}, slide{0x8012A634};

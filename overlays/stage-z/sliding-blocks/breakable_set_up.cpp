@@ -10,7 +10,7 @@ namespace {
 constexpr Routine spawn_attached_object{0x80133E8C};
 constexpr int set_up_argument = 12, set_up_id = 36, kind_24_set_up_id = 34;
 constexpr u32 companion_kinds = 31;    // kinds 1 to 31 may have one
-constexpr u16 delayed_end_bit = 0x20;  // of area_bits: the block takes the delayed end
+constexpr u16 delayed_end_bit = 0x20;  // of progress_800BFE56: the block takes state 4
 
 constexpr Ref<SlidingBlock> self{s0};
 
@@ -76,7 +76,7 @@ Answer set_up_breakable_block() {
         self->landing() = 0;
         self->damage_taken() = 0;
         self->started_active() = 0;
-        if (area_bits & delayed_end_bit) {
+        if (progress_800BFE56 & delayed_end_bit) {
             BLOCK(0x8012A208, 2);
             if (kind != kind_24) {
                 BLOCK(0x8012A218, 4);

@@ -1,6 +1,6 @@
 // The plain sliding block: from its first placement it slides and drops to y -8100, from its second it slides to its
-// third, and where it rests at last it hands id 136 to resident_8004D4C4 once the area's progress comes to it. Each run
-// of its state 1 ends with a colour-cycle step.
+// third, and where it rests at last it hands id 136 to resident_8004D4C4 once progress byte 0x800BF9C5 reads 6. Each
+// run of its state 1 ends with a colour-cycle step.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "overlays/stage-z/sliding-blocks/blocks.h"
@@ -10,7 +10,7 @@ using namespace sliding_blocks;
 namespace {
 
 struct SlidingBlockRecord : SlidingBlock {
-    FIELD(s16, colour_wait, 0x0E)
+    FIELD(s16, colour_countdown, 0x0E)
     FIELD(s16, colour_index, 0x42)
     FIELD(u8, placement_sub_state, 0x5E)  // 0 to 4; 5 and above select nothing
     FIELD(u16, colour, 0x5C)
@@ -115,7 +115,7 @@ Answer set_up() {
         self->speed() = 0;
         self->phase_timer() = 0;
         self->colour_index() = 0;
-        self->colour_wait() = 0;
+        self->colour_countdown() = 0;
         CALL(resident_8004766C(self), 0x8012B478, 2);
         CALL(resident_80049760(self), 0x8012B480, 10);
         self->byte_BE() = 0;
@@ -233,7 +233,7 @@ Answer sliding_block() {
                 self->slide_flags() = 0;
                 self->landing() = 0;
                 self->speed() = 0;
-                if ((wait = self->colour_wait()) != 0) {
+                if ((wait = self->colour_countdown()) != 0) {
                     wait = wait - 1;
                 } else {
                     BLOCK(0x8012B77C, 9);
@@ -247,7 +247,7 @@ Answer sliding_block() {
                     wait = show_colour();
                 }
                 JOIN(0x8012B7E8, 2);
-                self->colour_wait() = wait;
+                self->colour_countdown() = wait;
                 JOIN(0x8012B7F0, 4);
                 CALL(resident_80074590(call_50, call_50_second, 0), 0x8012B800, 2);
             }
@@ -263,7 +263,7 @@ Answer sliding_block() {
         if (self->run_gate()) {
             BLOCK(0x8012B6A8, 2);
             CALL(resident_800517F8(self), 0x8012B6B0, 4);
-            if ((wait = self->colour_wait()) != 0) {
+            if ((wait = self->colour_countdown()) != 0) {
                 wait = wait - 1;
             } else {
                 BLOCK(0x8012B6C0, 9);
@@ -277,7 +277,7 @@ Answer sliding_block() {
                 wait = show_colour();
             }
             JOIN(0x8012B72C, 1);
-            self->colour_wait() = wait;
+            self->colour_countdown() = wait;
         }
         JOIN(0x8012B730, 3);
         self->slide_flags() = 0;

@@ -1,4 +1,4 @@
-// The push onto the area's record stack of an object that takes part in the current zone: zones 1 to 3 take part
+// The push onto the stage's record stack of an object that takes part in the current zone: zones 1 to 3 take part
 // together, any other alone. Behaviours of several folders share it.
 #include "overlays/stage-z/sliding-blocks/blocks.h"
 

@@ -41,7 +41,7 @@ TEST(BurstingEffect, WavesAndBursts) {
          {
              {"stopped after the step", {stop, 1}, {}, {resident_8002B278}, only()},
              {"run gate clear", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
-             {.name = "first burst is large",
+             {.name = "a burst while +5 is 0 makes 14 calls",
               .calls = {resident_8002B278,
                         resident_rand,
                         {resident_sin, 0},

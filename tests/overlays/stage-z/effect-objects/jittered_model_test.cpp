@@ -51,7 +51,7 @@ TEST(JitteredModel, JittersThenGrowsThenEnds) {
 }
 
 TEST(JitteredModel, MovesTheModelsCornersBeforeItDraws) {
-    const Values corners = {
+    const Values block_bytes = {
         {model.u8(19), 0xFF - 8}, {model.u8(131), 0xFF - 8}, {model.u8(27), 0xFF}, {model.u8(135), 0xFF},
         {model.u8(95), 22},       {model.u8(123), 22},       {model.u8(99), 30},   {model.u8(127), 30},
         {model.u8(87), 0xD8},     {model.u8(171), 0xD8},     {model.u8(91), 0xE0}, {model.u8(163), 0xE0},
@@ -62,7 +62,7 @@ TEST(JitteredModel, MovesTheModelsCornersBeforeItDraws) {
           {{self.s16(0x60), {-1, 30, -32, 10}}, {growth, 0x600}, {cycle, 0x99}, {gte::far_colour, {9, 9, 9}}}},
          {{.name = "draws",
            .calls = {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, 30,
-                      with(corners + Values{{mem.u32(0x1F800090), 0x600}, {gte::far_colour, {0, 0, 0}}})},
+                      with(block_bytes + Values{{mem.u32(0x1F800090), 0x600}, {gte::far_colour, {0, 0, 0}}})},
                      {resident_80027768, 0x8013FE54, 0, -20, 0x99}}}});
 }
 

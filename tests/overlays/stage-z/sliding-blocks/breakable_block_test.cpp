@@ -39,7 +39,7 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
            {},
            {resident_8007778C, push_contact_actor, resident_800517F8},
            only(cleared)},
-          {"scratchpad gate set",
+          {"scratchpad byte 0x1F80027A set",
            {mem.u8(0x1F80027A), 1},
            {},
            {resident_8007778C, push_contact_actor, resident_800517F8},

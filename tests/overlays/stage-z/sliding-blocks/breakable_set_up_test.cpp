@@ -49,7 +49,7 @@ TEST(BreakableSetUp, TakesItsCompanionSetUpsAndGround) {
            {spawn_attached_object, 0},
            {{spawn_attached_object, self, 24}, {resident_80051B70, self, 12, 36}, rest},
            {{kind, 0x40}, {life, 4}}},
-          {"kind 24, area bit 0x20 set",
+          {"kind 24, bit 0x20 of 0x800BFE56 set",
            {{kind, 24}, {areas, 0x20}},
            {},
            {spawn_attached_object, {resident_80051B70, self, 12, 34}, rest},

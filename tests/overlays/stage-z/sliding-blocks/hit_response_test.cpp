@@ -30,8 +30,8 @@ TEST(HitResponse, StandsAgainOrBreaks) {
                   {},
                   {resident_80051B04, resident_80074590},
                   only({{total, 1}, {self.u8(4), {1, 0}}, {self.u8(0), 1}})},
-                 {"second hit, run gate clear", {total, 1}, {}, {}, only({{total, 2}, {countdown, 4}, {step, 1}})},
-                 {"broken with its run gate set",
+                 {"second hit, byte +1 clear", {total, 1}, {}, {}, only({{total, 2}, {countdown, 4}, {step, 1}})},
+                 {"broken with byte +1 set",
                   {{damage, 2}, {self.u8(1), 1}},
                   {},
                   end_calls,
@@ -40,11 +40,11 @@ TEST(HitResponse, StandsAgainOrBreaks) {
 
 TEST(HitResponse, ShakesThenEnds) {
     const Scene scene{"stage-z-01", 0x8012AA64, {self}, {{step, 1}, {self.u32(0x10), companion}}};
-    play(scene, {{.name = "first countdown run",
+    play(scene, {{.name = "countdown at 4",
                   .given = {countdown, 4},
                   .stores = {{countdown, 3}, {offset_58, 60}, {offset_58, -60}}},
-                 {.name = "second countdown run", .given = {countdown, 3}, .stores = {{countdown, 2}, {offset_58, 60}}},
-                 {.name = "third countdown run",
+                 {.name = "countdown at 3", .given = {countdown, 3}, .stores = {{countdown, 2}, {offset_58, 60}}},
+                 {.name = "countdown at 2",
                   .given = {countdown, 2},
                   .stores = {{countdown, 1}, {offset_58, 30}, {offset_58, -30}}},
                  {"over",
