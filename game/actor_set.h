@@ -8,7 +8,7 @@
 /// Values of Actor::main_state while the actor set runs the actor.
 struct ActorSetMode {
     enum : u8 {
-        first_dispatcher = 1,   // with the controller live
+        first_dispatcher = 1,   // with the controller words live, or zero while 0x800BF80F or object_gate_byte is set
         second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
     };
 };
@@ -206,9 +206,9 @@ inline constexpr u32 record_word_1 = 1;  // stage G: the request record word com
 struct PendingEvent {
     enum : u16 {
         bit_1000 = 0x1000,
-        code_1100 = 0x1100,  // posted with the point beside the partner at approach_a_x and approach_a_z
-        code_1200 = 0x1200,  // the partner lies ahead of the actor
-        code_1400 = 0x1400,  // a first-list object of kind 8 lies ahead of the actor
+        code_1100 = 0x1100,  // posted with the request offset at request_offset_x and request_offset_z
+        code_1200 = 0x1200,
+        code_1400 = 0x1400,  // posted for a record of kind 8 that the actor faces
         code_4000 = 0x4000,
         code_4400 = 0x4400,
         code_4800 = 0x4800,
