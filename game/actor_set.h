@@ -8,7 +8,7 @@
 /// Values of Actor::main_state while the actor set runs the actor.
 struct ActorSetMode {
     enum : u8 {
-        first_dispatcher = 1,   // with the controller live
+        first_dispatcher = 1,   // with the controller words live, or zero while 0x800BF80F or object_gate_byte is set
         second_dispatcher = 4,  // with the substitute words while object_gate_byte is set, else zero
     };
 };
@@ -52,7 +52,8 @@ struct GroundContact {
     enum : u8 { on_ground = 0x81, wall_free = 2, wall_free_first_path = 3 };
 };
 
-/// Values of ActorSetActor::phase while the spawning state runs; the record that it spawns goes by them.
+/// Values of ActorSetActor::phase while the spawning state runs: 1 during the first countdown, 2 during the second, 0
+/// after. The record that it spawns reads them.
 struct ActionPhase {
     enum : u8 { over, begun, second };
 };
@@ -67,8 +68,8 @@ struct RiseGate : Record {
     FIELD(u16, waited_half, 0x02)
 };
 
-/// The stage's target entries, which the ground probe and the scripted runs lead to. Six bytes each: x, z and the
-/// heading in which the actor leaves; the second table lies four entries on.
+/// The target entry tables, whose entries a ground attribute with bit 0x200 selects. Six bytes each: x, z and a
+/// heading; the second table starts four entries after the first.
 struct TargetEntry : Record {
     static constexpr u32 size = 6;
     FIELD(s16, x, 0)
@@ -76,7 +77,7 @@ struct TargetEntry : Record {
     FIELD(u16, heading, 4)
 };
 
-/// A place where the actor stops: its angle is the heading that it must face there, 0 for the way toward it.
+/// A target point: its position and an angle, 0 for no fixed angle.
 struct TargetPoint : Record {
     FIELD(s16, x, 0)
     FIELD(s16, y, 2)
@@ -125,29 +126,26 @@ struct ActorSetActor : Actor {
     FIELD(u8, hand_over_code, 0xBF)        // on a pushed parent: 2 ends the push
     FIELD(u8, byte_BF, 0xBF)               // where its role is not known
     FIELD(Ptr<PushLink>, push_link, 0xC0)  // on a pushed parent
-    FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
-    // stage I's actor support: of the travel along the square
-    FIELD(s16, travel_heading, 0x140)  // stage I's actor support
-    FIELD(u16, angle_140, 0x140)       // stage F's ground follower: the first of two angles it copies
-    FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
-    FIELD(u16, angle_142, 0x142)       // stage F's ground follower: the second of the two
-    FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
-    FIELD(u8, leap_phase, 0x145)       // stage G's leap: 1 rising, 2 falling, 0 landed
-    FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
-    FIELD(u8, byte_146, 0x146)         // the same, where a stage gives it no role
-    FIELD(u8, input_direction, 0x147)  // InputDirection
-    FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it
-    FIELD(u8, walk_mode, 0x149)        // the same, as stage I's steered movement calls it
-    FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
-    FIELD(s8, input_strength, 0x14B)   // the same, as stage I's steered movement calls it
-    FIELD(s8, mode_byte_14B, 0x14B)    // the same, as stage G's timed type handlers call it
-    FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
-    FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
-    FIELD(s16, speed_limit, 0x15E)     // of this frame
-    FIELD(s16, top_speed, 0x15E)       // the same, as stage I's steered movement calls it
-    FIELD(u8, fast_mode, 0x165)        // stage F: a button of button_mask_170 or bits 0x30 of byte_174 set it
-    FIELD(u8, input_flag, 0x165)       // the same, as stage G calls it
-    FIELD(u8, button_flag, 0x165)      // the same, as stage I calls it
+    FIELD(s16, travel_heading, 0x140)      // stage I's actor support: of the mover in mode 1
+    FIELD(u16, angle_140, 0x140)           // stage F's ground follower: the first of two angles it copies
+    FIELD(u16, angle_142, 0x142)           // stage F's ground follower: the second of the two
+    FIELD(u8, jump_phase, 0x145)           // 1 as a ballistic move starts, 2 once it is airborne
+    FIELD(u8, leap_phase, 0x145)           // stage G's leap: 1 rising, 2 falling, 0 landed
+    FIELD(u8, phase, 0x146)                // of a scripted action, read by the record that it spawns
+    FIELD(u8, byte_146, 0x146)             // the same, where a stage gives it no role
+    FIELD(u8, input_direction, 0x147)      // InputDirection
+    FIELD(u8, steering, 0x149)             // Steering, as the last steering step left it
+    FIELD(u8, walk_mode, 0x149)            // the same, as stage I's steered movement calls it
+    FIELD(s8, input_level, 0x14B)          // 3 for the direction buttons, else the pad's level; 0 without input
+    FIELD(s8, input_strength, 0x14B)       // the same, as stage I's steered movement calls it
+    FIELD(s8, mode_byte_14B, 0x14B)        // the same, as stage G's timed type handlers call it
+    FIELD(u16, cleared_14E, 0x14E)         // only cleared, by the standing state
+    FIELD(s16, event_code, 0x152)          // of the hand-over that started its sequence
+    FIELD(s16, speed_limit, 0x15E)         // of this frame
+    FIELD(s16, top_speed, 0x15E)           // the same, as stage I's steered movement calls it
+    FIELD(u8, fast_mode, 0x165)            // stage F: a button of button_mask_170 or bits 0x30 of byte_174 set it
+    FIELD(u8, input_flag, 0x165)           // the same, as stage G calls it
+    FIELD(u8, button_flag, 0x165)          // the same, as stage I calls it
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, run_countdown, 0x167)      // the same, as stage G calls it
     FIELD(u8, first_phase_timer, 0x167)  // the same, as stage I's timed sequence calls it
@@ -208,9 +206,9 @@ inline constexpr u32 record_word_1 = 1;  // stage G: the request record word com
 struct PendingEvent {
     enum : u16 {
         bit_1000 = 0x1000,
-        code_1100 = 0x1100,  // posted with the point beside the partner at approach_a_x and approach_a_z
-        code_1200 = 0x1200,  // the partner lies ahead of the actor
-        code_1400 = 0x1400,  // a first-list object of kind 8 lies ahead of the actor
+        code_1100 = 0x1100,  // posted with the request offset at request_offset_x and request_offset_z
+        code_1200 = 0x1200,
+        code_1400 = 0x1400,  // posted for a record of kind 8 that the actor faces
         code_4000 = 0x4000,
         code_4400 = 0x4400,
         code_4800 = 0x4800,
