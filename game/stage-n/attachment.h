@@ -9,16 +9,17 @@ namespace stage_n {
 
 /// A block of overlay data: two halves that set-up copies, then the data itself.
 struct ObjectDataBlock : Record {
-    FIELD(u16, first_half, 0)
-    FIELD(u16, second_half, 2)
+    FIELD(u16, half_0, 0)
+    FIELD(u16, half_2, 2)
     Address data() const { return address + 4; }
 };
 
 struct DataObject : EffectActor {
+    FIELD(u16, half_32, 0x32)       // cleared at the free-standing one's set-up
     FIELD(u32, working_data, 0x34)  // follows base_data every run frame
     FIELD(u32, base_data, 0x38)     // found 0, it takes the block's data
-    FIELD(u16, block_first_half, 0x44)
-    FIELD(u16, block_second_half, 0x46)
+    FIELD(u16, block_half_0, 0x44)
+    FIELD(u16, block_half_2, 0x46)
 };
 
 /// One of the two records that ride on the lead path follower: each is placed on it only while its mask shares a bit

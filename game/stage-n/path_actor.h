@@ -104,7 +104,7 @@ struct PathActor : Actor {
     FIELD(s16, steering, 0x76)                // -7..7, the lean value that the frame driver reads
     FIELD(s16, distance_accumulator_a, 0x78)  // rolls over at 2251
     FIELD(s16, distance_accumulator_b, 0x7A)  // rolls over at 1251; counts only while the lean is excessive
-    FIELD(s16, further_offset, 0x8A)          // of the pivot shift, along the transform's second column
+    FIELD(s16, further_offset, 0x8A)          // of the pivot offset, along the transform's second column
 
     NESTED(Matrix, transform, 0x98)  // translation as plain integers at +0xAC, +0xB0, +0xB4
     FIELD(u16, translation_x, 0xAC)  // the low halves of the translation words
@@ -127,7 +127,7 @@ inline constexpr u8 path_actor_parts = 5;
 inline constexpr s32 lean_test_limit = 682;
 inline constexpr s32 lean_test_lookback = -1000;
 
-/// What set-up copies into part i of a path actor; the pivot shift takes its pivot from part 1's.
+/// What set-up copies into part i of a path actor; the pivot offset takes its pivot from part 1's.
 struct PathPartTemplate : PartPlacement {
     static constexpr u32 size = 14;
     FIELD(s16, angle_08, 8)

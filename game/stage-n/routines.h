@@ -70,7 +70,7 @@ inline constexpr Cell<u16> last_run_time{0x800BF9B6};  // the run clock at the f
 inline constexpr Cell<u16> ref_heading_copy{0x1F800168};
 inline constexpr Cell<u16> ref_58_copy{0x1F80016A};
 /// (path actor, transform, angle): moves the transform's translation by turning the pivot point by the angle.
-inline constexpr Routine shift_pivot{0x8010BBB8};
+inline constexpr Routine apply_pivot_offset{0x8010BBB8};
 
 /// (): draws the status display.
 inline constexpr Routine draw_status_display{0x80109EEC};

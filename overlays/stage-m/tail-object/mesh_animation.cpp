@@ -8,7 +8,7 @@ namespace {
 
 constexpr u8 animation_count = 10;
 /// The case of each selector, in overlay data.
-constexpr Table<u32> animation_cases{0x80109208};
+constexpr Table<u32> animation_case_table{0x80109208};
 /// The frame tables: a word per frame, the address of the frame's vertices. Two animations share one table.
 constexpr Address held_of_8_frames = 0x8011D128, restarting_of_7_frames = 0x8011DEBC, shared_frames = 0x8011F9C0,
                   held_of_6_frames = 0x80123EE0, stepping_of_25_frames = 0x80122A04, held_of_10_frames = 0x80123DA0;
@@ -45,7 +45,7 @@ Answer step_mesh_animation() {
         v1 = self->animation_selector();
         if (u32(v1) >= animation_count) goto not_ended;
         BLOCK(0x80114EF0, 7);
-        JUMP(animation_cases[v1], v0)
+        JUMP(animation_case_table[v1], v0)
         CASE(0x80114F0C, 10) {
             point_at_frame(held_of_8_frames);
             CALL(rewrite_triangle_list(a0, a1), 0x80114F34, 9);

@@ -17,11 +17,11 @@ constexpr Int state{v1}, value{v0};
 /// The end of the set-up: the block's two halves, read before the base pointer is cleared.
 template <class Object>
 void copy_block_halves(const Object& self, Ptr<ObjectDataBlock> block) {
-    const u16 first = block->first_half();
-    const u16 second = block->second_half();
+    const u16 half_0 = block->half_0();
+    const u16 half_2 = block->half_2();
     self->base_data() = 0;
-    self->block_first_half() = first;
-    self->block_second_half() = second;
+    self->block_half_0() = half_0;
+    self->block_half_2() = half_2;
 }
 
 /// a0: the attachment. No result.
@@ -142,12 +142,12 @@ Answer stay_in_place() {
         BLOCK(0x80111420, 8);
         self->main_state() = Life::running;
         {
-            const u16 first = free_object_block->first_half();
-            const u16 second = free_object_block->second_half();
+            const u16 half_0 = free_object_block->half_0();
+            const u16 half_2 = free_object_block->half_2();
             self->base_data() = 0;
-            self->depth_bias() = 0;
-            self->block_first_half() = first;
-            self->block_second_half() = second;
+            self->half_32() = 0;
+            self->block_half_0() = half_0;
+            self->block_half_2() = half_2;
         }
 
     run:

@@ -122,11 +122,11 @@ Answer draw_line_strip_body() {
         } while (s32(pass) < colour_words);
 
         BLOCK(0x80110B74, 5);
-        if (prim_buffer_select == 0) goto first_buffer;
+        if (prim_buffer_select == 0) goto select_0;
         BLOCK(0x80110B88, 3);
         v1 = second_packet_room_limit;
         goto room_test;
-    first_buffer:
+    select_0:
         BLOCK(0x80110B94, 1);
         v1 = first_packet_room_limit;
     room_test:

@@ -12,7 +12,7 @@ namespace stage_n::path_follower {
 namespace {
 
 constexpr Routine spawn_beside{0x8010C678};
-// The landing's shift along the second column: |the half at 0x8011BAFE in part template 1| + 23, as the pivot shift
+// The landing's shift along the second column: |the half at 0x8011BAFE in part template 1| + 23, as the pivot offset
 // takes it too.
 constexpr Cell<s16> template_y = part_template_table[1]->offset_y();
 constexpr s32 q_term = 23;
@@ -86,7 +86,7 @@ Answer move_on_lane_a() {
         CALL(resident_80051794(lean_matrix), 0x8010D310, 3);
         CALL(resident_80084D10(shaped_lean, s0), 0x8010D31C, 3);
         CALL(resident_80084250(work, s0), 0x8010D328, 4);
-        CALL(shift_pivot(self, work, shaped_lean), 0x8010D338, 5);
+        CALL(apply_pivot_offset(self, work, shaped_lean), 0x8010D338, 5);
 
         // The transform has taken the lean as it was; only now is it held to a turn either way.
         if (self->lean() > lean_limit) {
@@ -212,7 +212,7 @@ Answer count_and_leave_lane_a() {
         self->lean() = 0;
         self->lean_rate() = 0;
         self->vertical_step() = work->translation()->y() - start_y;
-        CALL(shift_pivot(self, work, 0), 0x8010D730, 18);
+        CALL(apply_pivot_offset(self, work, 0), 0x8010D730, 18);
         work->copy_to(self->transform());
         return done();
     stay:

@@ -9,7 +9,7 @@ namespace {
 constexpr u32 unlit_mask = 0xFE;
 /// From the list's address to the flag byte of the entry numbered by the segment, and of the one after it.
 constexpr s32 own_entry_offset = 4 + 6, next_entry_offset = 4 + 8 + 6;
-constexpr Address double_first_flag = 0x80111B16, double_second_flag = 0x80111B1E;  // entries 4 and 5
+constexpr Address entry_4_flag = 0x80111B16, entry_5_flag = 0x80111B1E;  // the double segment's entries
 /// Within the lower segments' set path: the flag byte's address is summed there and its bit set.
 constexpr Address set_flag_tail = 0x80109E40;
 
@@ -17,7 +17,7 @@ Cell<u8> flag_byte(const Int& address) { return address.table<u8>()[0]; }
 
 Answer switch_gauge_segment_body() {
     constexpr Int segment{a0}, lit{a1}, list{v0}, flag_at{v1}, flag{v0};
-    constexpr Int first_flag{v1}, second_flag{a0};  // the double segment's two bytes, the second over the index
+    constexpr Int entry_4_byte{v1}, entry_5_byte{a0};  // the double segment's two bytes, entry 5's over the index
 
     ROUTINE(0x80109E20, 3) {
         if (s32(segment) >= double_segment) {
@@ -50,23 +50,23 @@ Answer switch_gauge_segment_body() {
         if (lit == 0) goto unlit_double;
         BLOCK(0x80109E78, 5);
         list = hud_segment_list;
-        first_flag = Cell<u8>{double_first_flag};
-        second_flag = Cell<u8>{double_second_flag};
-        first_flag = first_flag | lit_bit;
-        second_flag = second_flag | lit_bit;
+        entry_4_byte = Cell<u8>{entry_4_flag};
+        entry_5_byte = Cell<u8>{entry_5_flag};
+        entry_4_byte = entry_4_byte | lit_bit;
+        entry_5_byte = entry_5_byte | lit_bit;
     store_double:
         JOIN(0x80109E8C, 3);
-        Cell<u8>{double_first_flag} = first_flag;
-        Cell<u8>{double_second_flag} = second_flag;
+        Cell<u8>{entry_4_flag} = entry_4_byte;
+        Cell<u8>{entry_5_flag} = entry_5_byte;
         return ret();
 
     unlit_double:
         BLOCK(0x80109E98, 6);
         list = hud_segment_list;
-        first_flag = Cell<u8>{double_first_flag};
-        first_flag = first_flag & unlit_mask;
-        second_flag = Cell<u8>{double_second_flag};
-        second_flag = second_flag & unlit_mask;
+        entry_4_byte = Cell<u8>{entry_4_flag};
+        entry_4_byte = entry_4_byte & unlit_mask;
+        entry_5_byte = Cell<u8>{entry_5_flag};
+        entry_5_byte = entry_5_byte & unlit_mask;
         goto store_double;
 
     above_double:

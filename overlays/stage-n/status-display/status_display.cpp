@@ -40,7 +40,7 @@ constexpr s32 readout_mode = 0x0E, icon_mode = 0x6E, message_mode = 0x2E, clock_
 constexpr s32 readout_scale = 11, readout_shift = 9, readout_round = (1 << readout_shift) - 1;
 constexpr s32 random_below_value = 1920, random_shift = 14, random_bias = 2;
 constexpr s32 readout_digits = 3, readout_x = 240, readout_label_x = 288, bottom_row_y = 200, glyph_step = 16;
-constexpr s32 first_readout_digit = 7, readout_label = 17;
+constexpr s32 readout_digit_0 = 7, readout_label = 17;
 
 constexpr s32 icon_count = 5, icon_x = 16;
 constexpr s32 icon_counter_end = 0x58, icon_counter_loop = 0x48;  // the last four frames repeat
@@ -48,7 +48,7 @@ constexpr s32 icon_counter_end = 0x58, icon_counter_loop = 0x48;  // the last fo
 constexpr s32 message_y = 56, left_message_x = 32, screen_width = 320;
 constexpr s32 centred_messages = 3;
 
-constexpr s32 clock_y = 32, clock_glyph_step = 8, first_clock_digit = 30, first_separator = 28, second_separator = 29;
+constexpr s32 clock_y = 32, clock_glyph_step = 8, clock_digit_0 = 30, separator_1 = 28, separator_2 = 29;
 constexpr s32 clock_a_x = 16, clock_b_x = 208;
 constexpr s32 clock_a_label[4] = {22, 23, 24, 25}, clock_b_label[4] = {26, 25, 27, 22};
 constexpr u32 reciprocal_of_1800 = 0x91A2B3C5, reciprocal_of_30 = 0x88888889, reciprocal_of_10 = 0x66666667;
@@ -120,13 +120,13 @@ ClockDigits clock_digits(s32 ticks) {
 void draw_clock(s32 ticks, s32 x, const s32 (&label)[4]) {
     const ClockDigits digits = clock_digits(ticks);
     for (int i = 0; i < 4; ++i) emit_sprite(x + clock_glyph_step * i, clock_y, label[i], solid);
-    emit_sprite(x + 40, clock_y, first_clock_digit + digits.minutes, solid);
-    emit_sprite(x + 48, clock_y, first_separator, solid);
-    emit_sprite(x + 56, clock_y, first_clock_digit + digits.seconds_tens, solid);
-    emit_sprite(x + 64, clock_y, first_clock_digit + digits.seconds_ones, solid);
-    emit_sprite(x + 72, clock_y, second_separator, solid);
-    emit_sprite(x + 80, clock_y, first_clock_digit + digits.hundredths_tens, solid);
-    emit_sprite(x + 88, clock_y, first_clock_digit + digits.hundredths_ones, solid);
+    emit_sprite(x + 40, clock_y, clock_digit_0 + digits.minutes, solid);
+    emit_sprite(x + 48, clock_y, separator_1, solid);
+    emit_sprite(x + 56, clock_y, clock_digit_0 + digits.seconds_tens, solid);
+    emit_sprite(x + 64, clock_y, clock_digit_0 + digits.seconds_ones, solid);
+    emit_sprite(x + 72, clock_y, separator_2, solid);
+    emit_sprite(x + 80, clock_y, clock_digit_0 + digits.hundredths_tens, solid);
+    emit_sprite(x + 88, clock_y, clock_digit_0 + digits.hundredths_ones, solid);
 }
 
 // ---- the drawer ----
@@ -179,7 +179,7 @@ Answer draw_status_display() {
         dividend = narrow(value);
         RUN(0x80109FC4, 0x80109FDC, checked_divide(dividend, divisor));
         JOIN(0x80109FE0, 39);
-        emit_sprite(readout_x + glyph_step * s32(index), bottom_row_y, first_readout_digit + quotient(), solid);
+        emit_sprite(readout_x + glyph_step * s32(index), bottom_row_y, readout_digit_0 + quotient(), solid);
         RUN(0x8010A07C, 0x8010A094, checked_divide(dividend, divisor));
         JOIN(0x8010A098, 6);
         value = high_word();

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), mesh = record(2);
-constexpr Address step_mesh_animation = 0x80114ECC, rewrite_triangle_list = 0x80114DE8, case_table = 0x80109208;
+constexpr Address step_mesh_animation = 0x80114ECC, rewrite_triangle_list = 0x80114DE8,
+                  animation_case_table = 0x80109208;
 constexpr Place selector = self.u8(7), counter = self.u16(0x64);
 
 /// The case bodies, and the ten words of the table: each case once, the stepping one under selectors 5, 6 and 8, and
@@ -14,7 +15,7 @@ constexpr Address held_8 = 0x80114F0C, restarting_7 = 0x80114F60, held_6 = 0x801
 const Values scene{
     {self.u32(0xC0), part},
     {part.u32(0x40), mesh},
-    {mem.u32(case_table),
+    {mem.u32(animation_case_table),
      {held_8, restarting_7, held_6, held_14, held_6_b, stepping_25, stepping_25, held_10, stepping_25, nothing}}};
 
 /// A row that plays the selector's animation at `frame`, whose word in the frame table is known.
@@ -73,7 +74,10 @@ TEST(MeshAnimation, NoAnimation) {
 }
 
 TEST(MeshAnimation, ATableWordOfNoCaseLeavesForIt) {
-    play({"stage-m-01", step_mesh_animation, {self}, scene + Values{{mem.u32(case_table + 4 * 2), 0x8011C000}}},
+    play({"stage-m-01",
+          step_mesh_animation,
+          {self},
+          scene + Values{{mem.u32(animation_case_table + 4 * 2), 0x8011C000}}},
          {{.name = "left with the word in v0",
            .given = {selector, 2},
            .calls = {},

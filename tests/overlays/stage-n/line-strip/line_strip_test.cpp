@@ -67,10 +67,10 @@ TEST(LineStrip, DrawsNothingWithoutRoom) {
     };
     play({"stage-n", draw_line_strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
-             room("first buffer, just in room", 0, 0xD3E68 - 4632 - 4, true),
-             room("first buffer, at its limit", 0, 0xD3E68 - 4632, false),
-             room("second buffer, past the first's limit", 1, 0xD3E68 - 4632, true),
-             room("second buffer, at its limit", 1, 0xE7E68 - 4632, false),
+             room("select 0: the buffer ending at 0x800D3E68, just in room", 0, 0xD3E68 - 4632 - 4, true),
+             room("select 0, at its limit", 0, 0xD3E68 - 4632, false),
+             room("select 1: the buffer ending at 0x800E7E68, past the other's limit", 1, 0xD3E68 - 4632, true),
+             room("select 1, at its limit", 1, 0xE7E68 - 4632, false),
              room("an address with bit 31", 1, 0x801A1000, false),
          });
 }

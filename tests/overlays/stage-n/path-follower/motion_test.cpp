@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), start = record(1), reached = record(2);
-constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing = 0x8010C36C, shift_pivot = 0x8010BBB8,
-                  spawn_beside = 0x8010C678, resident_80051794 = 0x80051794, resident_80084D10 = 0x80084D10,
-                  resident_80084250 = 0x80084250, resident_80084EB0 = 0x80084EB0, resident_800521F4 = 0x800521F4,
-                  resident_80074590 = 0x80074590;
+constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing = 0x8010C36C,
+                  apply_pivot_offset = 0x8010BBB8, spawn_beside = 0x8010C678, resident_80051794 = 0x80051794,
+                  resident_80084D10 = 0x80084D10, resident_80084250 = 0x80084250, resident_80084EB0 = 0x80084EB0,
+                  resident_800521F4 = 0x800521F4, resident_80074590 = 0x80074590;
 constexpr Address move_follower = 0x8010D1F4, move_follower_second = 0x8010D988;
 const Record sp = frame(152);
 constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
@@ -38,7 +38,7 @@ Calls ride(const Calls& sides) {
                       {resident_80051794, sp + 48},
                       {resident_80084D10, 333, sp + 48},
                       {resident_80084250, sp + 16, sp + 48},
-                      {shift_pivot, self, sp + 16, 333},
+                      {apply_pivot_offset, self, sp + 16, 333},
                       {math::atan2, 900, 4000},
                       {math::sin, -200}};
     return calls + sides + Calls{{resident_80074590, 130, 0, -65}, {resident_80074590, 128, 0, -20}};
@@ -71,8 +71,8 @@ TEST(Motion, ALeanCrossingCutsTheRate) {
         riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
     const Answers level{{query_path_first_timing, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
     const Calls crossing_call{etc, {resident_800521F4, 0, 0, 144, 1}, etc};
-    const Calls plain{query_path_first_timing, math::sin,   resident_80051794, resident_80084D10,
-                      resident_80084250,       shift_pivot, math::atan2,       math::sin};
+    const Calls plain{query_path_first_timing, math::sin,          resident_80051794, resident_80084D10,
+                      resident_80084250,       apply_pivot_offset, math::atan2,       math::sin};
     play({"stage-n", move_follower, {self}, crossing, level},
          {{"first worker", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
           {"a small rate makes no resident_800521F4 call", {rate, -400}, {}, plain, {}},
@@ -91,7 +91,7 @@ TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
             {resident_80051794},
             {resident_80084D10, 5000},
             {resident_80084250},
-            {shift_pivot, self, sp + 16, 5000},
+            {apply_pivot_offset, self, sp + 16, 5000},
             etc},
            {{lean, 4096}}},
           {"683 too",
@@ -130,8 +130,8 @@ TEST(Motion, TurnDrivesTheRate) {
 TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
     const Answers level{{query_path_first_timing, reached}, {math::sin, 0}, {math::atan2, 100}};
-    const Calls before{query_path_first_timing, math::sin,   resident_80051794, resident_80084D10,
-                       resident_80084250,       shift_pivot, math::atan2,       math::sin};
+    const Calls before{query_path_first_timing, math::sin,          resident_80051794, resident_80084D10,
+                       resident_80084250,       apply_pivot_offset, math::atan2,       math::sin};
     const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
     const Calls call_130{{resident_80074590, 130, 0, -65}};
     play({"stage-n", move_follower, {self}, acting + Values{self.u16(0x40), 8}, level},
@@ -155,7 +155,7 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
         {"dropping 200 against a step of 10: off to lane B",
          {},
          {query_path_first_timing, sets({work_y, 5200}, reached)},
-         {etc, {shift_pivot, self, sp + 16, 0}, etc},
+         {etc, {apply_pivot_offset, self, sp + 16, 0}, etc},
          {{flags, 0x00}, {lean, 0}, {rate, 0}, {step, 200}, {self.s32(0xB0), 5200}}},
         {"dropping exactly the margin more: stays",
          {},

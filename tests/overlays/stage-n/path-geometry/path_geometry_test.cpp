@@ -186,10 +186,10 @@ TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn
          });
 }
 
-// ---- the pivot shift ----
+// ---- the pivot offset ----
 
 constexpr Record shifted = record(1);
-constexpr Address shift_pivot = 0x8010BBB8;
+constexpr Address apply_pivot_offset = 0x8010BBB8;
 
 const Values pivot{{mem.s16(0x8011BAFE), -7},
                    {mem.s16(0x8011BB00), 11},
@@ -197,11 +197,11 @@ const Values pivot{{mem.s16(0x8011BAFE), -7},
                    {shifted.s32(0x14), {1000, 2000, 3000}}};
 const Values unturned = rotation(shifted, 0, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
 
-TEST(PivotShift, MovesTheTranslationAsTurningThePivotMovesIt) {
+TEST(PivotOffset, MovesTheTranslationAsTurningThePivotMovesIt) {
     const Calls quarter{{math::cos, 1024}, {math::sin, 1024}, {math::sin, 1024}, {math::cos, 1024}};
-    play({"stage-n", shift_pivot, {actor, shifted, 1024}, pivot + unturned},
+    play({"stage-n", apply_pivot_offset, {actor, shifted, 1024}, pivot + unturned},
          {
-             {"no turn: only the pivot's height and the further offset",
+             {"no turn: only the pivot's y and the further offset",
               {a2, 0},
               {},
               {{math::cos, 0}, {math::sin, 0}, {math::sin, 0}, {math::cos, 0}},

@@ -12,8 +12,9 @@ constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem
                 source_ptr = mem.u32(0x1F800208), state = source.u8(4), readout_value = source.s16(0x6C),
                 phase = mem.u32(0x1F80020C), touched = mem.u8(0x800BF9F8), scratch_1F800135 = mem.u8(0x1F800135),
                 main_byte_2B = main_actor.u8(0x2B), ticks = main_actor.u16(0x40), clock_b_ticks = mem.u16(0x800BF9B8),
-                gauge_gate = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6), blink_bit = mem.u16(0x1F80017C),
-                icon_counter = mem.s32(0x80111B44), segment_count = mem.u32(0x80111AEC);
+                progress_800BF909 = mem.u8(0x800BF909), full_scale = mem.s16(0x800BF9F6),
+                blink_bit = mem.u16(0x1F80017C), icon_counter = mem.s32(0x80111B44),
+                segment_count = mem.u32(0x80111AEC);
 
 Place divisor(s32 i) { return mem.u8(0x80111B40 + i); }
 Record packet(u32 offset) { return Record{buffer + offset}; }
@@ -38,7 +39,7 @@ Values sprite(u32 offset, s32 x, s32 y, s32 entry, u32 command) {
 
 const Values scene =
     sprite_table() + Values{{prim, buffer},    {ot, table},       {slot, before},  {source_ptr, source},
-                            {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {gauge_gate, 0xFF},
+                            {divisor(0), 100}, {divisor(1), 10},  {divisor(2), 1}, {progress_800BF909, 0xFF},
                             {ticks, 0},        {segment_count, 9}};
 
 // Without a message or clock B: readout 0-80, its mode 80, icons 92-192, their mode 192, the message's mode 204,
@@ -126,14 +127,14 @@ Values icons(s32 entry, u32 lit_bits) {
 TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
     play({"stage-n", draw_status_display, {}, scene},
          {
-             {"first frame", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
+             {"frame 0", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
              {"touched markers are solid", {touched, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
-             {"the main actor's bits count only while the gate is set",
+             {"the main actor's bits count only while 0x1F800135 is set",
               {{touched, 0b00001}, {main_byte_2B, 0b11000}},
               {},
               {resident_80083DE0, etc},
               icons(0, 0b00001)},
-             {"with the gate",
+             {"with 0x1F800135 set",
               {{touched, 0b00001}, {main_byte_2B, 0b11000}, {scratch_1F800135, 1}},
               {},
               {resident_80083DE0, etc},
@@ -159,7 +160,7 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
                               {prim, buffer + end_at + 20}};
     play({"stage-n", draw_status_display, {}, scene},
          {
-             {"first message, centred",
+             {"message selector 1, centred",
               {{phase, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
               {},
               {resident_80083DE0,
@@ -168,17 +169,17 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
                resident_80083DE0},
               with_message
                   + Values{{packet(message_at).u32(4), semi_transparent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
-             {"third, centred by truncation",
+             {"selector 3, centred by truncation",
               {{phase, 3}, {mem.s16(0x8011195C + 24), 33}},
               {},
               {resident_80083DE0, etc},
               Values{{packet(message_at).u32(8), 56 << 16 | 143}, {packet(message_at).u32(12), 0x7F000102}}},
-             {"fourth, at the left",
+             {"selector 4, at the left",
               {phase, 4},
               {},
               {resident_80083DE0, etc},
               sprite(message_at, 32, 56, 3, semi_transparent)},
-             {"seventh", {phase, 7}, {}, {resident_80083DE0, etc}, sprite(message_at, 32, 56, 6, semi_transparent)},
+             {"selector 7", {phase, 7}, {}, {resident_80083DE0, etc}, sprite(message_at, 32, 56, 6, semi_transparent)},
          });
 }
 
@@ -247,7 +248,7 @@ Calls segments(std::array<s32, 8> lit) {
 TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
     const Values parameters{{mem.u32(0x1F800080), 3},  {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
                             {mem.u16(0x1F80008C), 28}, {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
-    play({"stage-n", draw_status_display, {}, scene + Values{{gauge_gate, 0}, {full_scale, 17}, {blink_bit, 1}}},
+    play({"stage-n", draw_status_display, {}, scene + Values{{progress_800BF909, 0}, {full_scale, 17}, {blink_bit, 1}}},
          {
              {"full", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
              {"half a segment down", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
@@ -266,7 +267,7 @@ TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
               {},
               segments({1, 1, 1, 1, 1, 1, 1, 1})},
              {"no gauge while 0x800BF909 is 0xFF",
-              {{gauge_gate, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
+              {{progress_800BF909, 0xFF}, {ticks, 17}, {mem.u32(0x1F800080), 0x55}},
               {},
               {resident_80083DE0, resident_80083DE0, resident_80083DE0, resident_80083DE0},
               {{mem.u32(0x1F800080), 0x55}}},

@@ -1,6 +1,6 @@
-// The pivot shift: it moves a transform's translation as far as turning a pivot point by an angle moves that point,
-// then lowers it along the transform's second axis by the pivot's height and the actor's further offset. The pivot
-// is the offset of the path actor's second part template, pushed out by a margin.
+// The pivot offset: it moves a transform's translation as far as turning a pivot point by an angle moves that point,
+// then moves it along the transform's second axis by minus the pivot's y and the actor's further offset. The pivot
+// is the offset of the path actor's part template 1, pushed out by a margin.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -8,7 +8,7 @@
 namespace stage_n::path_geometry {
 namespace {
 
-// The pivot: the y and z offsets of the second part template.
+// The pivot: the y and z offsets of part template 1.
 constexpr Cell<s16> template_y = part_template_table[1]->offset_y(), template_z = part_template_table[1]->offset_z();
 constexpr s32 margin_y = 23, margin_z = 29;
 
@@ -26,7 +26,7 @@ void move_along(int row, int column, Int amount) {
     shifted->translation()->component(row) += product;
 }
 
-Answer shift_pivot() {
+Answer apply_pivot_offset() {
     constexpr Frame frame{56, 0x18, s0, s1, s2, s3, s4, s5, s6, ra};
 
     ROUTINE(0x8010BBB8, 28) {
@@ -68,4 +68,4 @@ Answer shift_pivot() {
 }  // namespace
 }  // namespace stage_n::path_geometry
 
-BODY(stage_n, func_8010BBB8, stage_n::path_geometry::shift_pivot());
+BODY(stage_n, func_8010BBB8, stage_n::path_geometry::apply_pivot_offset());
