@@ -8,8 +8,8 @@ namespace {
 
 /// How near the spot counts as reached, and the margin that the clamped place hands to the square clamp.
 constexpr s32 near_enough = 400, square_margin = 400;
-/// How far below the parent's y the pinned height lies.
-constexpr s32 pin_drop = 500;
+/// The pinned height is the parent's y less this.
+constexpr s32 pin_less = 500;
 /// The shake: its phase step and the phase after which it stops. Each call of it also calls resident_800521F4.
 constexpr s32 shake_step = 256, shake_end = full_turn;
 
@@ -111,7 +111,7 @@ Answer place_clamped_on_orbit_body() {
 
     pin:
         BLOCK(0x8010AC4C, 8);
-        view_origin->y() = u16(target->parent()->y()) - pin_drop;
+        view_origin->y() = u16(target->parent()->y()) - pin_less;
         record->arrived() = ArrivalBits::fully;
         goto finish;
 
