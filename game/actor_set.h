@@ -96,11 +96,12 @@ struct ActorSetActor : Actor {
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
     // stage I's steered movement: of the scripted advance, and the countdown of a timed profile
-    FIELD(u16, frame_timer, 0x40)       // stage I's steered movement
-    FIELD(s16, effect_alternate, 0x42)  // 0 or 1, flipped by each first action of the contact effect timer
-    FIELD(u8, kind_46, 0x46)            // the kind byte, not written by the actor set; it picks the step effect
-    FIELD(s16, step_x, 0x4E)            // 8.8 per frame, of a timed walk or glide
-    FIELD(s16, fall_speed, 0x50)        // 8.8, added to y while there is no ground
+    FIELD(u16, frame_timer, 0x40)        // stage I's steered movement
+    FIELD(s16, effect_alternate, 0x42)   // 0 or 1, flipped by each first action of the contact effect timer
+    FIELD(u8, kind_46, 0x46)             // the kind byte, not written by the actor set; it picks the step effect
+    FIELD(s16, step_x, 0x4E)             // 8.8 per frame, of a timed walk or glide
+    FIELD(s16, fall_speed, 0x50)         // 8.8, added to y while there is no ground
+    FIELD(s16, vertical_speed_50, 0x50)  // the same, as stage I's actor support calls it: its vertical speed
     FIELD(s16, step_z, 0x52)
     FIELD(u16, cleared_58, 0x58)    // only cleared: as the turn to an angle begins, and at set-up
     FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait

@@ -70,7 +70,7 @@ Answer probe_ground() {
         self->ground_contact() = found;
         if (found == 0) goto leave;
         BLOCK(0x8010C640, 3);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         self->ground_contact() = GroundContact::on_ground;
     leave:
         JOIN(0x8010C64C, 10);

@@ -67,23 +67,23 @@ Answer run_timed_sequences() {
         CALL(time_contact_effect(self), 0x8010CAEC, 4);
         if (self->ground_contact() == 0) goto in_the_air;
         BLOCK(0x8010CAFC, 5);
-        if (self->fall_speed() <= stage_i_fall.landing_threshold) goto at_0x8010CB1C;
+        if (self->vertical_speed_50() <= stage_i_fall.landing_threshold) goto at_0x8010CB1C;
         BLOCK(0x8010CB10, 3);
         CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010CB1C, 2);
-        self->fall_speed() = 0;
+        self->vertical_speed_50() = 0;
         goto count_walk;
     in_the_air:
         BLOCK(0x8010CB24, 9);
         // The clamp tests the sum that it stores; the y word is read after the speed that is added to it.
-        v0 = u16(self->fall_speed()) + stage_i_fall.gravity;
-        self->fall_speed() = v0;
+        v0 = u16(self->vertical_speed_50()) + stage_i_fall.gravity;
+        self->vertical_speed_50() = v0;
         if (s16(v0) > stage_i_fall.top_speed) {
             BLOCK(0x8010CB48, 1);
-            self->fall_speed() = stage_i_fall.top_speed;
+            self->vertical_speed_50() = stage_i_fall.top_speed;
         }
         JOIN(0x8010CB4C, 5);
         {
-            const s32 speed = self->fall_speed();
+            const s32 speed = self->vertical_speed_50();
             const s32 y = self->fine_y();
             self->fine_y() = y + (speed << 8);
         }

@@ -60,9 +60,9 @@ Answer place_on_orbit(int tail) {
             reach = ground_reach(distance + record->distance_term(), v0);
         }
         CALL(resident_cos(angle), 0x28, 9);
-        view_origin->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
+        view_point->x() = u16(actor->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x4C, tail);
-        view_origin->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
+        view_point->z() = u16(actor->z()) - (mul(v0, reach) >> 12);
         record->arrived() |= ArrivalBits::horizontally;
         return done();
     }
@@ -90,15 +90,15 @@ Answer settle_height(Ref<ViewPointController> record, Ref<MainActor> actor, Heig
         JOIN(0x54, 8);
         target = rise + (base == HeightBase::record_base ? s32(record->base_height()) : u16(actor->y()) - spot_y_less);
         record->height_target() = target;
-        gap = u16(view_origin->y()) - target;
+        gap = u16(view_point->y()) - target;
         if (u32((gap + height_snap) & 0xFFFF) > 2 * height_snap) goto move;
         BLOCK(0x74, 6);
-        view_origin->y() = target;
+        view_point->y() = target;
         record->arrived() |= ArrivalBits::vertically;
         return done();
     move:
         BLOCK(0x8C, 9);
-        view_origin->fine_y() -= s32(u32(gap) << 16) >> 3;
+        view_point->fine_y() -= s32(u32(gap) << 16) >> 3;
         return done();
     }
 }
@@ -125,7 +125,7 @@ Answer run_orbit_controller() {
             // start that progress_800BF871 below 4 or from 4 on selects.
             record_800E8008->alternate_distance() = value_1F4;
             record_800E8008->half_6E() = value_1F6;
-            view = view_origin;
+            view = view_point;
             camera_distance = set_up_distance;
             record->set_up_byte() = 0;
             record->distance_term() = 0;
@@ -180,7 +180,7 @@ Answer run_orbit_controller() {
             fixed_target->x() = fixed_x;
             fixed_target->y() = fixed_y;
             fixed_target->z() = fixed_z;
-            view = view_origin;
+            view = view_point;
             CALL(resident_8006CEC4(view, word(fixed_target), 0), 0x8010B0AC, 2);
             goto finish;
         }
@@ -231,7 +231,7 @@ Answer run_orbit_controller() {
         JOIN(0x8010B1C8, 3);
         // The approach: move the point toward the orbit, and go to state 1 once object_gate_byte is 0.
         CALL(resident_8006E3F4(record, actor->position()), 0x8010B1D4, 7);
-        view = view_origin;
+        view = view_point;
         CALL(approach_orbit_spot(record, actor, s16(u16(record->orbit_angle()) + half_turn)), 0x8010B1F0, 4);
         RUN(0x8010B200, 0x8010B28C, settle_height(record, actor, HeightBase::record_base));
         JOIN(0x8010B2B0, 3);

@@ -8,8 +8,8 @@ namespace {
 
 /// How near the spot counts as reached, and the margin that the clamped place hands to the square clamp.
 constexpr s32 near_enough = 400, square_margin = 400;
-/// How far below the parent's y the pinned height lies.
-constexpr s32 pin_drop = 500;
+/// The pinned height is the parent's y less this.
+constexpr s32 pin_less = 500;
 /// The shake: its phase step and the phase after which it stops. Each call of it also calls resident_800521F4.
 constexpr s32 shake_step = 256, shake_end = full_turn;
 
@@ -46,8 +46,8 @@ Answer approach_orbit_spot_body() {
         spot_x = u16(target->x()) + (mul(v0, reach) >> 12);
         CALL(resident_sin(angle), 0x8010AA48, 18);
         spot_z = u16(target->z()) - (mul(v0, reach) >> 12);
-        dz = s16(spot_z - u16(view_origin->z()));
-        dx = s16(spot_x - u16(view_origin->x()));
+        dz = s16(spot_z - u16(view_point->z()));
+        dx = s16(spot_x - u16(view_point->x()));
         CALL(resident_atan2(0 - dz, dx), 0x8010AA90, 9);
         direction = v0;
         CALL(resident_isqrt(sum_of_squares(dx, dz)), 0x8010AAB4, 5);
@@ -55,9 +55,9 @@ Answer approach_orbit_spot_body() {
         remaining = s16(v0);
         // cos times the remaining distance is some 4096 times the gap in x: a sixteenth of a unit per unit of gap.
         CALL(resident_cos(direction), 0x8010AAC8, 9);
-        view_origin->fine_x() += mul(v0, remaining);
+        view_point->fine_x() += mul(v0, remaining);
         CALL(resident_sin(direction), 0x8010AAEC, 8);
-        view_origin->fine_z() -= mul(v0, remaining);
+        view_point->fine_z() -= mul(v0, remaining);
         if (remaining > near_enough) goto finish;
         BLOCK(0x8010AB0C, 3);
         record->arrived() |= ArrivalBits::horizontally;
@@ -85,8 +85,8 @@ Answer place_clamped_on_orbit_body() {
         CALL(resident_sin(angle), 0x8010ABA0, 10);
         spot->z() = u16(target->z()) - (mul(v0, reach) >> 12);
         CALL(position_clamp(word(spot), square_margin), 0x8010ABC8, 9);
-        view_origin->x() = u16(spot->x());
-        view_origin->z() = u16(spot->z());
+        view_point->x() = u16(spot->x());
+        view_point->z() = u16(spot->z());
         mode = record->clamped_height_mode();
         RUN(0x8010ABEC, 0x8010AC10, section::pass_tree_of_three(mode));
         SELECT(mode)
@@ -104,14 +104,14 @@ Answer place_clamped_on_orbit_body() {
         record->shake_phase() = 0;
         record->clamped_height_mode() = shake;
         {
-            const u16 y = view_origin->y();
+            const u16 y = view_point->y();
             record->shake_base_y() = y + view_y_offset;
         }
         goto finish;
 
     pin:
         BLOCK(0x8010AC4C, 8);
-        view_origin->y() = u16(target->parent()->y()) - pin_drop;
+        view_point->y() = u16(target->parent()->y()) - pin_less;
         record->arrived() = ArrivalBits::fully;
         goto finish;
 
@@ -125,7 +125,7 @@ Answer place_clamped_on_orbit_body() {
         CALL(resident_sin(s16(record->shake_phase())), 0x8010AC9C, 12);
         {
             const u16 base = record->shake_base_y();
-            view_origin->y() = base + (s32(v0) >> 7) - view_y_offset;
+            view_point->y() = base + (s32(v0) >> 7) - view_y_offset;
         }
         phase = u16(record->shake_phase()) + shake_step;
         record->shake_phase() = phase;

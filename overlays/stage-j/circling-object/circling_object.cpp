@@ -1,7 +1,7 @@
-// The circling object: it comes down 2000 units to its rest height and bobs there until the stage releases it, then
-// circles a fixed point, bobbing and turning an angle of its linked model record, until the stage engages it; it then
-// turns toward the reference point and hands its later sub-states to the shared object steps. Every active frame it
-// publishes its position.
+// The circling object: it moves from 2000 units off its rest height to it and bobs there until the stage releases it,
+// then circles a fixed point, bobbing and turning an angle of its linked model record, until the stage engages it; it
+// then turns toward the reference point and hands its later sub-states to the shared object steps. Every active frame
+// it publishes its position.
 #include "game/progress.h"
 #include "game/scratchpad.h"
 #include "game/services.h"

@@ -1,6 +1,6 @@
-// The falling object: after a delay it places itself 2600 above the main actor, falls until it meets the ground that a
-// probe found below it, sets off its landing effects, waits a little and retires. A companion record beside it
-// receives the probe readings taken around the point where it fell.
+// The falling object: after a delay it places itself at the main actor's x and z with a y 2600 less than its, moves
+// 130 a run until it reaches the stop height that a probe found, sets off its landing effects, waits a little and
+// retires. A companion record receives the probe readings taken around the point of its placement.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/progress.h"
@@ -25,8 +25,7 @@ struct FallingObject : Actor {
 };
 
 constexpr u8 object_kind = 75;
-constexpr Routine falling_behaviour{0x80118A5C}, place_above_main_actor{0x801188C0},
-    set_off_landing_effects{0x80118CE0};
+constexpr Routine falling_behaviour{0x80118A5C}, place_at_main_actor{0x801188C0}, set_off_landing_effects{0x80118CE0};
 
 // Set-up.
 constexpr Table<u8> delays{0x80127170};  // by spawn parameter; no bound
@@ -34,17 +33,17 @@ constexpr u8 flags_0B_value = 22, flags_0D_value = 1;
 
 // The fall.
 constexpr s16 drop_height = 2600, fall_step = 130, fall_runs = 50, stop_margin = 50, landed_runs = 7;
-constexpr s32 placement_call = 6, placement_call_second = 22, landing_call = 140;
+constexpr s32 placement_call_a0 = 6, placement_call_a1 = 22, landing_call_a0 = 140;
 constexpr s32 probe_effect = 2826;
 /// The probe readings are taken 128 units ahead of the point and behind it: the sine and cosine, of 4096 to the
 /// unit, times 128.
 constexpr u32 reach_shift = 7, unit_shift = 12;
-/// The landing's effects in the order they start: the first twice over, the last with no bias.
-constexpr s32 first_landing_effect = 2821, first_landing_bias = -30, second_landing_effect = 2825,
-              second_landing_bias = -40, last_landing_effect = 2827;
+/// The landing's effects in the order they start: 2821 twice over, 2825, and 2827 with no bias.
+constexpr s32 landing_effect_2821 = 2821, landing_bias_2821 = -30, landing_effect_2825 = 2825, landing_bias_2825 = -40,
+              landing_effect_2827 = 2827;
 
 /// Twice the low 7 bits of 1 - parameter taken as a signed 7-bit value.
-s32 landing_call_second(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
+s32 landing_call_a1(u32 parameter) { return s32((1 - parameter) << 25) >> 24; }
 
 constexpr Ref<FallingObject> self{s0};
 
@@ -110,8 +109,8 @@ Answer falling_behaviour_body() {
                 BLOCK(0x80118B54, 7);
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118B70, 6);
-                CALL(place_above_main_actor(self), 0x80118B88, 4);
-                CALL(resident_80074590(placement_call, placement_call_second, 0), 0x80118B98, 2);
+                CALL(place_at_main_actor(self), 0x80118B88, 4);
+                CALL(resident_80074590(placement_call_a0, placement_call_a1, 0), 0x80118B98, 2);
             }
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
@@ -127,7 +126,7 @@ Answer falling_behaviour_body() {
                 if (s16(height) < self->stop_height()) goto back;
             land:
                 BLOCK(0x80118BF4, 7);
-                CALL(resident_80074590(landing_call, landing_call_second(self->variant()), 0), 0x80118C10, 2);
+                CALL(resident_80074590(landing_call_a0, landing_call_a1(self->variant()), 0), 0x80118C10, 2);
                 CALL(set_off_landing_effects(self), 0x80118C18, 7);
                 self->runs_left() = landed_runs;
                 self->has_landed() = 1;
@@ -161,7 +160,7 @@ Answer falling_behaviour_body() {
 
 /// a0: the record, still waiting. Puts it high above the main actor, finds the height to stop at below it, and creates
 /// a companion record that receives the probe readings taken around it.
-Answer place_above_main_actor_body() {
+Answer place_at_main_actor_body() {
     constexpr Frame frame{56, 32, s0, s1, s2, s3, s4, ra};
     constexpr Local<u32> saved_x{16}, saved_z{24};  // whole position words; only their integer halves come back
     constexpr Ref<effect_records::FollowingModelEffect> companion{s1};
@@ -220,10 +219,10 @@ Answer set_off_landing_effects_body() {
     ROUTINE(0x80118CE0, 8) {
         frame.open();
         position = word(a0) + 0x2C;
-        CALL(spawn_effect_at(first_landing_effect, position, first_landing_bias), 0x80118D00, 4);
-        CALL(spawn_effect_at(first_landing_effect, position, first_landing_bias), 0x80118D10, 4);
-        CALL(spawn_effect_at(second_landing_effect, position, second_landing_bias), 0x80118D20, 4);
-        CALL(spawn_effect_at(last_landing_effect, position, 0), 0x80118D30, 4);
+        CALL(spawn_effect_at(landing_effect_2821, position, landing_bias_2821), 0x80118D00, 4);
+        CALL(spawn_effect_at(landing_effect_2821, position, landing_bias_2821), 0x80118D10, 4);
+        CALL(spawn_effect_at(landing_effect_2825, position, landing_bias_2825), 0x80118D20, 4);
+        CALL(spawn_effect_at(landing_effect_2827, position, 0), 0x80118D30, 4);
         return frame.ret();
     }
 }
@@ -231,7 +230,7 @@ Answer set_off_landing_effects_body() {
 }  // namespace
 }  // namespace stage_j::falling_object
 
-BODY(stage_j, func_801188C0, stage_j::falling_object::place_above_main_actor_body());
+BODY(stage_j, func_801188C0, stage_j::falling_object::place_at_main_actor_body());
 BODY(stage_j, func_80118A5C, stage_j::falling_object::falling_behaviour_body());
 BODY(stage_j, func_80118C8C, stage_j::falling_object::spawn_arrival_object());
 BODY(stage_j, func_80118CE0, stage_j::falling_object::set_off_landing_effects_body());

@@ -1,4 +1,4 @@
-// The grid mesh driver: draws the group_base of the cells in view, each a list of triangles and then a list of quads,
+// The grid mesh driver: draws the listed polygon groups of the cells in view, each a list of triangles and then quads,
 // and steps the texture offsets that their faces use.
 #include "game/cell_list.h"
 #include "game/draw.h"

@@ -6,7 +6,7 @@
 namespace stage_j::small_objects {
 namespace {
 
-/// The linked record, whose size sets how hard a wobble starts.
+/// The linked record, whose u16 +0x3A sets the wobble size.
 struct WobbleSource : Record {
     FIELD(u16, size, 0x3A)
 };

@@ -1,7 +1,7 @@
 // The main actor against an upright cylinder centred on a reference record, the actor's height span narrowed at both
 // ends by a margin that its state sets. Along the axis of the smaller overlap it is pushed out sideways onto the rim,
-// set on top, or held below; a setting on top also reports to the resident program and, while byte +0x78 is
-// 0, records resident_turn_direction's answer in byte +0x16A.
+// or has its height set against one end of the object: at a vertical offset o of 0 or less this also reports to the
+// resident program and, while byte +0x78 is 0, records resident_turn_direction's answer in byte +0x16A.
 #include "game/contact.h"
 #include "game/contact_steps.h"
 #include "game/main_actor.h"
@@ -54,8 +54,8 @@ Answer meet_margined_cylinder() {
         JOIN(0x80109CCC, 19);
         dy = u16(actor->y()) - u16(centre->y());
         {
-            const s32 actor_offset = u16(actor->vertical_offset()), object_top = u16(object->vertical_offset());
-            span = actor_offset - margin + object_top;
+            const s32 actor_offset = u16(actor->vertical_offset()), object_84 = u16(object->vertical_offset());
+            span = actor_offset - margin + object_84;
             const s32 actor_height = actor->height(), object_height = object->height();
             answer = actor_height - 2 * margin + object_height < s32(u16(dy + span));
             if (answer) goto finish;  // the answer is the compare's 1
@@ -67,9 +67,9 @@ Answer meet_margined_cylinder() {
             offset = -span;
         } else {
             BLOCK(0x80109D34, 5);
-            const s32 object_below = u16(object->height()) - u16(object->vertical_offset());
-            const s32 actor_below = u16(actor->height()) - u16(actor->vertical_offset());
-            span = offset = object_below + actor_below - margin;
+            const s32 object_86_less_84 = u16(object->height()) - u16(object->vertical_offset());
+            const s32 actor_86_less_84 = u16(actor->height()) - u16(actor->vertical_offset());
+            span = offset = object_86_less_84 + actor_86_less_84 - margin;
         }
         JOIN(0x80109D48, 7);
         CALL(measure_direction(dx, dz), 0x80109D64, 15);
@@ -88,7 +88,7 @@ Answer meet_margined_cylinder() {
 
     in_height:
         BLOCK(0x80109E10, 3);
-        if (s16(offset) > 0) goto below;
+        if (s16(offset) > 0) goto positive_offset;
         BLOCK(0x80109E1C, 5);
         if (byte_145_bit_0(actor)) goto finish;
         BLOCK(0x80109E30, 2);
@@ -109,7 +109,7 @@ Answer meet_margined_cylinder() {
         place_at_height(actor, centre->world_y() + s16(offset) - margin);
         goto finish;
 
-    below:
+    positive_offset:
         BLOCK(0x80109E9C, 10);
         mark_high_y_placement();
         place_at_height(actor, centre->world_y() + s16(offset));

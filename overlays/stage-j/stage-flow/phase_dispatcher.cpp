@@ -1,6 +1,6 @@
 // Stage J's per-frame update. The main actor's phase chooses, through a table of the stage's data, whether it meets
-// the records of the second list, those of the first list and then the second, or neither; then the three pair passes
-// always run, and last the main actor's pending state request is taken.
+// the records of the second list, those of the first list and then the second, or neither; then the three passes of the
+// fixed tail always run, and last the main actor's pending state request is taken.
 #include "game/compare_tree.h"
 #include "game/contact.h"
 #include "game/main_actor.h"
@@ -12,14 +12,14 @@
 namespace stage_j::stage_flow {
 namespace {
 
-/// For each phase below 8, where the update goes on: the second list's pass, the full pass, or the pair passes alone.
+/// For each phase below 8, where the update goes on: the second list's pass, the full pass, or the fixed tail alone.
 /// A word of the table that is none of them leaves to the host.
 constexpr Table<u32> phase_table{0x80108FA0};
 constexpr u32 tabled_phases = 8;
 
 /// The kinds of the second list that meet the main actor.
 struct SecondListKind {
-    enum : s32 { margined_cylinder = 19, part_contact = 23 };
+    enum : s32 { kind_19 = 19, kind_23 = 23 };
 };
 
 /// The main actor against the active records of the second list. The test of `held` runs in the caller's block;
@@ -39,9 +39,9 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x20, 9);
             if (!take_active(entry, record)) goto next;
             BLOCK(0x44, 4);
-            if ((kind = record->kind()) == SecondListKind::margined_cylinder) goto margined_cylinder;
+            if ((kind = record->kind()) == SecondListKind::kind_19) goto kind_19_contact;
             BLOCK(0x54, 2);
-            if (kind != SecondListKind::part_contact) goto next;
+            if (kind != SecondListKind::kind_23) goto next;
             BLOCK(0x5C, 4);
             a2 = record->part(0);
             if (record->byte_47() != ListedObject::reference_contact) goto resident_contact;
@@ -52,7 +52,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             BLOCK(0x80, 3);
             CALL(resident_8001F650(actor, record, a2), 0x8C, 2);
             goto next;
-        margined_cylinder:
+        kind_19_contact:
             BLOCK(0x94, 3);
             CALL(meet_margined_cylinder(actor, record, record->part(1)), 0xA0, 1);
         next:
@@ -80,7 +80,7 @@ Answer update_stage() {
             if (passed()) {
                 BLOCK(0x8010A670, 2);
             }
-            goto pair_passes;
+            goto fixed_tail;
         }
         ALSO(0x8010A678);
         ALSO(0x8010A750);
@@ -92,7 +92,7 @@ Answer update_stage() {
         CALL(first_list_pass(actor), 0x8010A688, 5);
         RUN(0x8010A69C, 0x8010A740, meet_second_list(actor));
 
-    pair_passes:
+    fixed_tail:
         BLOCK(0x8010A750, 2);
         CALL(chain_against_first_list(), 0x8010A758, 2);
         CALL(chain_against_second_list(), 0x8010A760, 2);

@@ -50,7 +50,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
          });
 }
 
-TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
+TEST(CirclingObject, MovesToItsRestAndHoldsThere) {
     const Calls test_call{{resident_8007778C, self}};
     play({"stage-j-01 stage-j-04", behave, {self}, {{rest_height, -1240}, {sub_state, 2}}},
          {

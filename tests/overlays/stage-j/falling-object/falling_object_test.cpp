@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
-constexpr Address spawn_arrival_object = 0x80118C8C, falling_behaviour = 0x80118A5C,
-                  place_above_main_actor = 0x801188C0, set_off_landing_effects = 0x80118CE0;
+constexpr Address spawn_arrival_object = 0x80118C8C, falling_behaviour = 0x80118A5C, place_at_main_actor = 0x801188C0,
+                  set_off_landing_effects = 0x80118CE0;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x80048894, resident_800310F4 = 0x800310F4,
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624;
@@ -59,7 +59,7 @@ TEST(FallingObject, WaitsOutItsDelayUnlessHeld) {
              {"the delay is out",
               {runs, 1},
               {},
-              {{place_above_main_actor, self, with({ra, 0x80118B88})},
+              {{place_at_main_actor, self, with({ra, 0x80118B88})},
                {resident_80074590, 6, 22, 0, with({ra, 0x80118B98})}},
               only({runs, 0})},
          });
@@ -156,12 +156,12 @@ const Values placed{
     {runs, 50},         {flags, 1},  {phase, 1}, {self.s16(0x2E), 400}, {y, -1600}, {self.s16(0x36), 900},
     {self.u8(0x2A), 7}, {stop, 2950}};
 
-TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
+TEST(FallingObjectPlacement, StandsAtTheMainActorLess2600InYAndProbesAroundThePoint) {
     const Values companion{{companion_record.u32(0x10), self}, {companion_record.u16(0x48), 0},
                            {companion_record.u16(0x4E), 3000}, {companion_record.u8(0x2A), 7},
                            {companion_record.u16(0x4C), 11},   {companion_record.u16(0x32), 22}};
     play({"stage-j-01 stage-j-04",
-          place_above_main_actor,
+          place_at_main_actor,
           {self},
           fractions + main_actor_at(400, 1000, 900),
           {{resident_800310F4, companion_record}}},

@@ -41,7 +41,7 @@ TEST(GridMesh, StepsTheOffsetsOncePerCall) {
              {.name = "next phase",
               .given = {delay, 0},
               .holds = {{delay, 3}, {phase, 2}, {scrolled_u, 54}, {u_offset, 50}, {v_offset, 60}}},
-             {.name = "back to the first",
+             {.name = "phase 5 wraps to 0",
               .given = {{delay, 0}, {phase, 5}},
               .holds = {{phase, 0}, {scrolled_u, 14}, {u_offset, 10}}},
              {.name = "counter wraps", .given = {counter, 0}, .holds = {{counter, 63}, {scrolled_u, 93}}},
