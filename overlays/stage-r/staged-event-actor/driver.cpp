@@ -133,7 +133,7 @@ Answer run_staged_event_actor() {
             BLOCK(0x8010C050, 3);
             self->sub_state() = one;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C05C, 6);
-            table = first_single_table;
+            table = single_table_8010D5F4;
             goto install_single_table;
         }
         CASE(0x8010C074, 2) {
@@ -161,7 +161,7 @@ Answer run_staged_event_actor() {
             BLOCK(0x8010C0E0, 3);
             self->sub_state() = one;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C0EC, 6);
-            table = second_single_table;
+            table = single_table_8010D6DC;
             goto install_single_table;
         }
         CASE(0x8010C104, 4) {
@@ -174,7 +174,7 @@ Answer run_staged_event_actor() {
             BLOCK(0x8010C12C, 6);
             self->sub_state() = one;
             CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8010C144, 5);
-            table = third_single_table;
+            table = single_table_8010D7B4;
         install_single_table:
             JOIN(0x8010C158, 2);
             CALL(install_table(self, table), 0x8010C160, 3);

@@ -26,7 +26,7 @@ struct SequenceEnd {
     enum : u32 {
         still_playing,
         ordinary,  // after its own second table
-        all_six,   // after the all-six table, chosen when every progress mark is set
+        all_six,   // after the all-six table, chosen when all six progress bytes are set
     };
 };
 
@@ -41,8 +41,8 @@ inline constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 2;
 inline constexpr Address common_table{0x8010D904};
 
 /// The state tables of the single sequences, which the driver plays inline and the handlers one each.
-inline constexpr Address first_single_table{0x8010D5F4}, second_single_table{0x8010D6DC},
-    third_single_table{0x8010D7B4}, fixed_single_table{0x8010D7E4};
+inline constexpr Address single_table_8010D5F4{0x8010D5F4}, single_table_8010D6DC{0x8010D6DC},
+    single_table_8010D7B4{0x8010D7B4}, fixed_single_table{0x8010D7E4};
 
 inline Call install_table(Ptr<Record> actor, Address table) {
     return resident_object_set_state_table(actor, common_table, table);

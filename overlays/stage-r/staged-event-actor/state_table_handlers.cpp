@@ -53,7 +53,7 @@ Answer play_single_sequence(Address table) {
 }  // namespace
 }  // namespace stage_r::staged_event_actor
 
-BODY(stage_r, func_8010C320, staged_event_actor::play_single_sequence(staged_event_actor::first_single_table));
-BODY(stage_r, func_8010C3D4, staged_event_actor::play_single_sequence(staged_event_actor::second_single_table));
-BODY(stage_r, func_8010C488, staged_event_actor::play_single_sequence(staged_event_actor::third_single_table));
+BODY(stage_r, func_8010C320, staged_event_actor::play_single_sequence(staged_event_actor::single_table_8010D5F4));
+BODY(stage_r, func_8010C3D4, staged_event_actor::play_single_sequence(staged_event_actor::single_table_8010D6DC));
+BODY(stage_r, func_8010C488, staged_event_actor::play_single_sequence(staged_event_actor::single_table_8010D7B4));
 BODY(stage_r, func_8010C53C, staged_event_actor::play_single_sequence(staged_event_actor::fixed_single_table));

@@ -1,5 +1,5 @@
 // A walk over the second list's second part that does nothing with its entries: it only runs the pass cursor down
-// from their count, and then answers the selected object's word.
+// from their count, and then answers the word at scratchpad 0x1F800080.
 #include "game/object_walk.h"
 
 namespace stage_s::cursor_run_down {
@@ -19,7 +19,7 @@ Answer run_cursor_down() {
             object_pass_cursor = left;
         }
         BLOCK(0x8010A164, 2);
-        return ret(selected_object_ptr);
+        return ret(scratch_1F800080);
     }
 }
 

@@ -1,6 +1,6 @@
 // Stage S's scratch point routine: a record that sets the scratch point to a fixed x and z, then every frame hands
-// the main actor's position to resident_8006E3F4 and keeps the point 220 above the main actor, its z going back by
-// half of how far the main actor's z is past 3800.
+// the main actor's position to resident_8006E3F4 and sets the point's y to the main actor's y less 220 and its z to
+// 3700 less half of how far the main actor's z is past 3800.
 #include "game/follow_record.h"
 #include "game/main_actor.h"
 #include "game/resident.h"
@@ -10,9 +10,9 @@ namespace {
 
 constexpr s16 first_half_1E = -1750;  // in camera_distance, the scratch point's +0x1E
 constexpr s16 point_x = 3433, point_z = 3700;
-/// The point stays this far above the main actor.
-constexpr s32 height_above = 220;
-/// Past this z the point goes back by half of how far the main actor's z is past it.
+/// The point's y is the main actor's y less this.
+constexpr s32 y_offset = 220;
+/// The point's z is point_z less half of how far the main actor's z is past this.
 constexpr s32 z_line = 3800;
 
 Answer follow_main_actor() {
@@ -40,7 +40,7 @@ Answer follow_main_actor() {
         self->state() = state + 1;
         scratch_point->x() = point_x;
         scratch_point->z() = point_z;
-        scratch_point->y() = u16(actor->y()) - height_above;
+        scratch_point->y() = u16(actor->y()) - y_offset;
 
     follow:
         JOIN(0x8010A248, 3);
@@ -52,7 +52,7 @@ Answer follow_main_actor() {
         }
         JOIN(0x8010A274, 12);
         scratch_point->z() = point_z - (beyond >> 1);
-        scratch_point->y() = u16(actor->y()) - height_above;
+        scratch_point->y() = u16(actor->y()) - y_offset;
 
     finish:
         JOIN(0x8010A2A4, 4);

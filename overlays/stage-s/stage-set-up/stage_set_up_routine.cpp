@@ -1,7 +1,7 @@
 // The record that fills a stage with its actors: it spawns the stage's first list, then spawns again whenever the
 // resident test resident_80026AD0 answers nonzero, and calls resident_80040C00 with the number of the stage's progress
-// byte while that byte is not done. Stages S, T and U carry the same routine, each with its own spawner beside it, its
-// own code for the start and its own progress byte.
+// byte while that byte is not 0xFF. Stages S, T and U carry the same routine, each with its own spawner beside it, its
+// own a0 for resident_8004D8D8 and its own progress byte.
 #include "game/compare_tree.h"
 #include "game/stage_objects.h"
 #include "game/stage_set_up.h"
@@ -16,10 +16,10 @@ constexpr s32 resident_80075D24_value = 0x1FFF;
 /// same distance from its set-up routine.
 constexpr Routine spawn_table{0x8010B9E0};
 
-/// What one stage's set-up routine is given: the code that resident_8004D8D8 is handed at the start, and the number of
+/// What one stage's set-up routine is given: the a0 that resident_8004D8D8 is handed at the set-up, and the number of
 /// the progress byte that it hands resident_80040C00 while that byte is not progress_done.
 struct StageSetUpCodes {
-    s32 start_code;
+    s32 resident_8004D8D8_a0;
     s32 progress_index;
 };
 
@@ -42,7 +42,7 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
             BLOCK(0x8010BBAC, 4);
             self->main_state() = Life::running;
             CALL(moved(spawn_table)(self, base_list), 0x8010BBBC, 3);
-            CALL(resident_8004D8D8(stage.start_code, 0), 0x8010BBC8, 2);
+            CALL(resident_8004D8D8(stage.resident_8004D8D8_a0, 0), 0x8010BBC8, 2);
             CALL(resident_800752B4(0), 0x8010BBD0, 2);
             CALL(resident_80075D24(resident_80075D24_value), 0x8010BBD8, 2);
         }
@@ -73,6 +73,9 @@ Answer stage_set_up_routine(StageSetUpCodes stage) {
 }  // namespace
 }  // namespace stage_s::stage_set_up
 
-BODY(stage_s, func_8010BB58, stage_s::stage_set_up::stage_set_up_routine({.start_code = 13, .progress_index = 98}));
-BODY(stage_t, func_8010B2F4, stage_s::stage_set_up::stage_set_up_routine({.start_code = 15, .progress_index = 100}));
-BODY(stage_u, func_8010AE70, stage_s::stage_set_up::stage_set_up_routine({.start_code = 14, .progress_index = 99}));
+BODY(stage_s, func_8010BB58,
+     stage_s::stage_set_up::stage_set_up_routine({.resident_8004D8D8_a0 = 13, .progress_index = 98}));
+BODY(stage_t, func_8010B2F4,
+     stage_s::stage_set_up::stage_set_up_routine({.resident_8004D8D8_a0 = 15, .progress_index = 100}));
+BODY(stage_u, func_8010AE70,
+     stage_s::stage_set_up::stage_set_up_routine({.resident_8004D8D8_a0 = 14, .progress_index = 99}));

@@ -1,4 +1,4 @@
-// The records of the primary chain against the second list: kind-12 objects go to one resident call with them,
+// The records of the primary chain against list 1: kind-12 objects go to one resident call with them,
 // kind-18 objects to another and then the contact test, kind-32 objects only to the test. On contact a chain record of
 // kind 3 or 9 meets the object through the first contact routine and any other through the second, which also sets
 // the object's contact flag; an answer without bit 0x80 ends the chain record's walk.
@@ -11,7 +11,7 @@
 namespace stage_t::contact_walk {
 namespace {
 
-/// The kinds of the second list's objects that the chain records meet.
+/// The kinds of list 1's objects that the chain records meet.
 struct ObjectKind {
     enum : s32 { single_call = 12, called_then_tested = 18, tested = 32 };
 };

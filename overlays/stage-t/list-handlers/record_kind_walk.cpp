@@ -1,4 +1,4 @@
-// The object pass's kind walk over the second list, made for any record: each active object is handed with the record
+// The object pass's kind walk over list 1, made for any record: each active object is handed with the record
 // to the resident routine that its kind picks through a table of its own. Unlike the pass's walks, it has no gate on
 // the main actor.
 #include "game/object_pass_walks.h"

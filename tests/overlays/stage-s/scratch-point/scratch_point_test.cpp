@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), actor{0x800E7E80};
 constexpr Address follow_main_actor = 0x8010A1D0, resident_8006E3F4 = 0x8006E3F4;
-constexpr Place phase = self.u8(2), heading = self.u16(0x56), point_x = mem.s16(0x1F8000D2),
+constexpr Place state = self.u8(2), heading = self.u16(0x56), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), half_1E = mem.s16(0x1F8000EE),
                 actor_y = actor.s16(0x32), actor_z = actor.s16(0x36);
 
@@ -16,29 +16,29 @@ TEST(StageSScratchPointRoutine, SetsTheScratchPointUpAndThenFollowsTheMainActor)
          {
              // The set-up runs straight on into the follow step, which sets z anew.
              {.name = "the first run",
-              .given = {{phase, 0}, {actor_z, 3900}},
+              .given = {{state, 0}, {actor_z, 3900}},
               .calls = followed,
               .stores = {{heading, 0},
                          {half_1E, -1750},
-                         {phase, 1},
+                         {state, 1},
                          {point_x, 3433},
                          {point_z, 3700},
                          {point_y, 780},
                          {point_z, 3650},
                          {point_y, 780}}},
-             {"following", {{phase, 1}, {actor_z, 3900}}, {}, followed, only({{point_z, 3650}, {point_y, 780}})},
-             {"another phase", {phase, 2}, {}, {}, only()},
+             {"following", {{state, 1}, {actor_z, 3900}}, {}, followed, only({{point_z, 3650}, {point_y, 780}})},
+             {"another state", {state, 2}, {}, {}, only()},
          });
 }
 
-TEST(StageSScratchPointRoutine, TheScratchPointGoesBackByHalfOfWhatTheMainActorGoesOnPastTheLine) {
+TEST(StageSScratchPointRoutine, TheScratchPointZLosesHalfOfHowFarTheMainActorsZIsPast3800) {
     const auto at = [](const char* name, s32 z, s32 point_z_value) {
         return Row{name, {actor_z, z}, {}, followed, {point_z, point_z_value}};
     };
-    play({"stage-s-02", follow_main_actor, {self}, {{phase, 1}, {actor_y, 10}}},
+    play({"stage-s-02", follow_main_actor, {self}, {{state, 1}, {actor_y, 10}}},
          {
-             at("before the line", -5000, 3700),
-             at("on it", 3800, 3700),
+             at("before 3800", -5000, 3700),
+             at("at 3800", 3800, 3700),
              at("one past, halved to nothing", 3801, 3700),
              at("two past", 3802, 3699),
              at("so far past that the difference wraps", 3800 + 0x8000, 3700),

@@ -100,7 +100,7 @@ Rows walk_rows(Address shift) {
     };
 }
 
-TEST(StageTChainContactWalk, ChainRecordsMeetTheSecondListByKind) {
+TEST(StageTChainContactWalk, ChainRecordsMeetList1ByKind) {
     play({"stage-t-01 stage-t-02", 0x801092E8, {}, scene}, walk_rows(0));
     play({"stage-u", 0x801096E8, {}, scene}, walk_rows(0x400));
 }

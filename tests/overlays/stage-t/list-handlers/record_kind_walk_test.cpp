@@ -47,7 +47,7 @@ Rows kind_walk_rows(Address shift) {
     };
 }
 
-TEST(StageTRecordKindWalk, TheRecordMeetsTheSecondListThroughItsOwnTable) {
+TEST(StageTRecordKindWalk, TheRecordMeetsList1ThroughItsOwnTable) {
     play({"stage-t-01 stage-t-02", 0x80109C6C, {argument_record}, kind_walk_scene(0)}, kind_walk_rows(0));
     play({"stage-u", 0x80109FAC, {argument_record}, kind_walk_scene(0x340)}, kind_walk_rows(0x340));
 }

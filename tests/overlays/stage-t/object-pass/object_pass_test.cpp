@@ -12,7 +12,7 @@ const PassCopy stage_t{"stage-t-01 stage-t-02",
 TEST(StageTObjectPass, TheStateChoosesTheWalks) { play_state_rows(stage_t); }
 TEST(StageTObjectPass, TheKindTablesPickTheResidentRoutine) { play_kind_rows(stage_t); }
 TEST(StageTObjectPass, TheContactWalkSendsContactType9ToTheContactRoutine) { play_contact_rows(stage_t); }
-TEST(StageTObjectPass, TheChainMeetsTheFirstList) { play_chain_rows(stage_t); }
+TEST(StageTObjectPass, TheChainMeetsList0) { play_chain_rows(stage_t); }
 TEST(StageTObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit) { play_height_rows(stage_t); }
 
 TEST(StageTObjectPass, BothModulesHoldIt) {

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-// Two more walks come after the third list's meeting with the first, and before the height clamp.
+// Two more calls come after the list-2 routine, and before the height limit.
 const PassCopy stage_u{"stage-u",
                        0x1DC,
                        0x1EC,
@@ -16,7 +16,7 @@ const PassCopy stage_u{"stage-u",
 TEST(StageUObjectPass, TheStateChoosesTheWalks) { play_state_rows(stage_u); }
 TEST(StageUObjectPass, TheKindTablesPickTheResidentRoutine) { play_kind_rows(stage_u); }
 TEST(StageUObjectPass, TheContactWalkSendsContactType9ToTheContactRoutine) { play_contact_rows(stage_u); }
-TEST(StageUObjectPass, TheChainMeetsTheFirstList) { play_chain_rows(stage_u); }
+TEST(StageUObjectPass, TheChainMeetsList0) { play_chain_rows(stage_u); }
 TEST(StageUObjectPass, TheYLimitClampKeepsTheMainActorsYFromPassingTheStageLimit) { play_height_rows(stage_u); }
 
 }  // namespace
