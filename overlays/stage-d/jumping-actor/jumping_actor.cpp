@@ -199,7 +199,7 @@ Answer jump_about() {
 
     arm:
         BLOCK(0x80128004, 3);
-        if (self->run_gate() != 0) goto finish;
+        if (self->byte_01() != 0) goto finish;
         BLOCK(0x80128010, 6);
         self->timeout_state() = counting;
         self->timeout_left() = timeout_calls;
@@ -207,7 +207,7 @@ Answer jump_about() {
 
     count:
         BLOCK(0x80128028, 3);
-        if (self->run_gate() == 0) goto count_down;
+        if (self->byte_01() == 0) goto count_down;
         BLOCK(0x80128034, 3);
         self->timeout_state() = armed;
         goto finish;

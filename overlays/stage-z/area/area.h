@@ -6,8 +6,6 @@
 
 namespace stage_z_area {
 
-constexpr int number = 5;
-
 /// Values of progress_800BF871. Values 1 to 3 block the trigger step and give the view its window and y bound; at
 /// 6 the view_point is preset at point A.
 struct Progress871 {
@@ -22,7 +20,8 @@ constexpr int start_turn_first = 1, start_turn_last = 2;
 /// flagged path.
 constexpr int bounded_entry = 2;
 
-inline bool own_area_bit_set() { return area_bits & 1 << number; }
+/// Bit 0x20 of progress_800BFE56, which the trigger step, the main actor pass and the record chain passes test.
+inline bool progress_800BFE56_bit_0x20() { return progress_800BFE56 & 0x20; }
 inline bool progress_871_is_1_to_3() {
     return is_between(progress_800BF871, Progress871::value_1, Progress871::value_3);
 }

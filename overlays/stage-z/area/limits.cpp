@@ -14,7 +14,6 @@ constexpr u8 bounds_off = 0xFF;  // of progress_800BF8CD: it switches the x and 
 constexpr u16 trigger_pending = 0x8000, trigger_code_mask = 0x0F00, trigger_code_7 = 0x0700;
 constexpr u16 trigger_blocking_status = 0x0440 | MainStatus::stops_contacts;
 constexpr u8 step_bit_3 = 0x08;
-constexpr u16 bit_0x20 = 0x20;  // of progress_800BFE56: set, it blocks the trigger
 /// Values of the step byte +0: at 2 no limit applies; a trigger of code 7 starts step 3.
 constexpr u8 step_2 = 2, step_3 = 3;
 
@@ -90,7 +89,7 @@ Answer trigger_check(Ref<MainActor> main) {
             }
             return done();
         }
-        IF (AT(0x8010A9B8, 5, progress_800BFE56 & bit_0x20),
+        IF (AT(0x8010A9B8, 5, progress_800BFE56_bit_0x20()),
             OR(0x8010A9CC, 5, main->half_17E() & trigger_blocking_status),
             OR(0x8010A9E0, 5, main->z() <= trigger_z_threshold), OR(0x8010A9F4, 5, main->flags_177() & flag_177_02))
             return done();

@@ -146,7 +146,7 @@ Answer meet_first_list_entry() {
             if (answer) goto touched;
         }
         WHEN(ListKind::kind_46) {
-            if (!stage_z_area::own_area_bit_set()) {
+            if (!stage_z_area::progress_800BFE56_bit_0x20()) {
                 CALL(resident_800216B4(record, other, 0), 0x8010DD58, 2);
                 return done();
             }

@@ -223,7 +223,7 @@ Answer store_turn() {
 }
 
 ResidentMode mode_by_flags() {
-    if (stage_z_area::own_area_bit_set()) return mode_0x40;
+    if (stage_z_area::progress_800BFE56_bit_0x20()) return mode_0x40;
     return is_dealt_with(other) ? mode_1 : mode_2;
 }
 

@@ -12,7 +12,7 @@ constexpr int start_speed = 0x1400, set_up_step = 0x200, glide_limit = 0x4000;
 constexpr int launch_threshold = 0x1500, launch_speed = 0x2000, launch_vertical_speed = -0x2000, launch_creep = 0xE0;
 constexpr int vertical_step = 0x200;
 constexpr int friction = 0xA0, brake_limit = 0x2400, brake_end_speed = 0xA00;
-constexpr int facing_0_angle = 64, facing_1_angle = half_turn - 64, turn_rate = 64;
+constexpr int facing_0_angle = 64, facing_1_angle = half_turn - 64, approach_step = 64;
 constexpr int y_step = 8, cycle_end = 12;
 constexpr int launch_state = 0x69, landing_state = 0x66, wait_answer = 2;
 constexpr u8 turning = 0x01;  // in flags_177, while a turn-about runs
@@ -40,9 +40,9 @@ void leave_behaviour() {
 }
 
 /// Ends in a block of `count` instructions.
-Answer motion_calls(bool launched, u32 count) {
+Answer motion_calls(bool in_launch, u32 count) {
     SECTION(0) {
-        CALL(resident_80056B48(self, launched), 0x00, 2);
+        CALL(resident_80056B48(self, in_launch), 0x00, 2);
         CALL(resident_80055D5C(self), 0x08, 2);
         CALL(resident_80076D68(self), 0x10, count);
         return done();
@@ -50,7 +50,7 @@ Answer motion_calls(bool launched, u32 count) {
 }
 
 /// By the push if there is one; else by the speed, or at rest by the facing flag.
-s32 first_speed(s32 push, s32 speed, s32 side) {
+s32 initial_speed(s32 push, s32 speed, s32 side) {
     if (push != 0) return push > 0 ? start_speed : -start_speed;
     if (speed != 0) return speed > 0 ? speed + set_up_step : speed - set_up_step;
     return side ? -start_speed : start_speed;
@@ -80,7 +80,7 @@ Answer glide_set_up(bool side_read_once) {
         PASS(0x8010FA1C, 2, push != 0);
         PASS(0x8010FA24, 1, push < 0);
         JOIN(0x8010FA28, 10);
-        self->speed() = first_speed(push, speed, side);
+        self->speed() = initial_speed(push, speed, side);
         if (self->side()) {
             self->turn_angle() = facing_1_angle;
             self->angle_14E() = facing_1_angle - half_turn;
@@ -112,7 +112,7 @@ Answer turn_about(Int negative) {
         self->flags_177() |= turning;
         target = negative ? facing_1_angle : facing_0_angle;
         JOIN(0x8010FB44, 4);
-        CALL(resident_angle_approach(target, self->turn_angle(), turn_rate), 0x8010FB54, 5);
+        CALL(resident_angle_approach(target, self->turn_angle(), approach_step), 0x8010FB54, 5);
         if ((self->turn_angle() = answer) == target) {
             BLOCK(0x8010FB68, 7);
             self->flags_177() = 0;

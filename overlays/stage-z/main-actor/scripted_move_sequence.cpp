@@ -28,7 +28,7 @@ constexpr int step_count = 9, change_second = 6;
 constexpr int walk_step = 10, partner_distance = 50, drop_height = 100, fixed_x = 15186, script_half_26 = -400;
 constexpr int drop_acceleration = 0x100, top_drop_speed = 0x3000, rise_speed = -0x2600, rise_acceleration = 0x200,
               rise_cap = -0x300;
-constexpr int turn_rate = 256, wait_frames = 30, hold_frames = 120;
+constexpr int approach_step = 256, wait_frames = 30, hold_frames = 120;
 constexpr u8 fading = 0x20;  // in flags_0D
 constexpr int fade_start = 0x20, fade_end = 0x80, fade_rate = 8, second_80058304 = 2, value_0x604 = 0x604;
 constexpr int call_7 = 7, call_period = 7;
@@ -109,7 +109,7 @@ Answer turn_round() {
 
     SECTION(0x8010F598) {
         target = (self->direction_of_motion() + quarter_turn) & angle_mask;
-        CALL(resident_angle_approach(target, self->heading(), turn_rate), 0x8010F598, 25);
+        CALL(resident_angle_approach(target, self->heading(), approach_step), 0x8010F598, 25);
         if ((self->heading() = v0) != target) return done();
         ++self->step();
         ++partner->state();

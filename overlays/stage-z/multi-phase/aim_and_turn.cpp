@@ -73,7 +73,7 @@ Answer aim_pose_body() {
 }
 
 enum Turn : s16 { turn_asked = 0, turning = 1 };
-constexpr s16 half_turn_angle = 0x800, turn_rate = 0x100;
+constexpr s16 half_turn_angle = 0x800, turn_step_value = 0x100;
 
 /// (actor): 1 on the call that ends a turn-around that was asked for.
 Answer turn_around_body() {
@@ -90,12 +90,12 @@ Answer turn_around_body() {
             CALL(resident_turn_direction(self->target_heading(), self->heading(), 1), 0x8011BBD4, 4);
             if (self->turn_sense() != 0) {
                 BLOCK(0x8011BBE4, 4);
-                self->turn_step() = u16(-turn_rate);
+                self->turn_step() = u16(-turn_step_value);
                 JOIN(0x8011BBF4, 4);
                 v0 = u16(self->heading()) - half_turn_angle;
             } else {
                 BLOCK(0x8011BC04, 6);
-                self->turn_step() = turn_rate;
+                self->turn_step() = turn_step_value;
                 v0 = u16(self->heading()) + half_turn_angle;
             }
             JOIN(0x8011BC1C, 6);

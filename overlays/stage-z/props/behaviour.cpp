@@ -167,17 +167,17 @@ Answer set_up_case() {
             RUN(0x80130420, 0x8013042C, claim_sub_type(0x01));
         }
         CASE(0x8013043C, 8) {
-            CALL(bind_model(self, first_claimed_model), 0x8013045C, 9);
+            CALL(bind_model(self, claimed_model_3), 0x8013045C, 9);
             set_up_claimed_model(self);
             RUN(0x80130480, 0x8013048C, claim_sub_type(0x02));
         }
         CASE(0x8013049C, 8) {
-            CALL(bind_model(self, second_claimed_model), 0x801304BC, 9);
+            CALL(bind_model(self, claimed_model_5), 0x801304BC, 9);
             set_up_claimed_model(self);
             RUN(0x801304E0, 0x801304EC, claim_sub_type(0x04));
         }
         CASE(0x801304FC, 8) {
-            CALL(bind_model(self, third_claimed_model), 0x8013051C, 13);
+            CALL(bind_model(self, claimed_model_4), 0x8013051C, 13);
             set_up_claimed_model(self);
             RUN(0x80130550, 0x8013055C, claim_sub_type(0x08));
         }
@@ -215,7 +215,7 @@ Answer set_up_case() {
 void follow_parents_part() {
     constexpr int followed_part = 7;
     const Ptr<Actor> parent = self->parent();
-    self->run_gate() = 1;
+    self->shown_flag() = 1;
     self->x() = parent->part(followed_part)->x();
     self->y() = parent->part(followed_part)->y();
     self->z() = parent->part(followed_part)->z();
@@ -245,13 +245,13 @@ Answer run_case() {
             sub_type = self->sub_type();
             if (sub_type == 0) {
                 BLOCK(0x801306C4, 2);
-                CALL(bounce_first_sub_type(self), 0x801306CC, 2);
+                CALL(bounce_sub_type_0(self), 0x801306CC, 2);
                 goto closing;
             }
             BLOCK(0x801306D4, 2);
             if (sub_type >= 3) goto closing;
             BLOCK(0x801306DC, 4);
-            CALL(bounce_later_sub_types(self), 0x801306EC, 2);
+            CALL(bounce_sub_types_1_and_2(self), 0x801306EC, 2);
             goto closing;
         }
         CASE(0x801306F4, 2) {
@@ -290,14 +290,14 @@ Answer run_case() {
 
     call_80077B5C:
         BLOCK(0x8013075C, 4);
-        set_run_gate(self);
+        set_shown_flag(self);
         CALL(resident_80077B5C(self), 0x8013076C, 2);
         return done();
 
     closing:
         JOIN(0x80130730, 2);
         CALL(resident_800517F8(self), 0x80130738, 3);
-        set_run_gate(self);
+        set_shown_flag(self);
         return done();
     }
 }

@@ -94,7 +94,7 @@ Answer run_drop_body() {
     closing:
         JOIN(0x8012F0CC, 2);
         CALL(resident_800518FC(self), 0x8012F0D4, 8);
-        return frame.ret(set_run_gate(self));
+        return frame.ret(set_shown_flag(self));
     }
 }
 

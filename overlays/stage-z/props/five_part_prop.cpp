@@ -130,7 +130,7 @@ Answer run_five_parts_body() {
     closing:
         JOIN(0x8012EEE4, 2);
         CALL(resident_800517F8(self), 0x8012EEEC, 8);
-        return frame.ret(set_run_gate(self));
+        return frame.ret(set_shown_flag(self));
     }
 }
 

@@ -11,9 +11,9 @@ enum Phase : u8 { awaiting_table, pulsing, awaiting_ref_x };
 enum TableStep : u8 { starting_table, playing_table };
 
 struct PulsingProp : Prop {
-    FIELD(u8, pulse_first, 0x18)
-    FIELD(u8, pulse_second, 0x19)
-    FIELD(u8, pulse_third, 0x1A)
+    FIELD(u8, pulse_18, 0x18)
+    FIELD(u8, pulse_19, 0x19)
+    FIELD(u8, pulse_1A, 0x1A)
 };
 
 constexpr u8 cue_1 = 1;  // of signal_byte
@@ -30,17 +30,17 @@ constexpr s16 ref_x_limit = 12761;  // the new record is made once ref_position'
 constexpr u8 made_variant = 5, made_sub_type = 0;
 
 void end_table(Ref<PulsingProp> self) {
-    self->pulse_third() = pulse_rest;
-    self->pulse_second() = pulse_rest;
-    self->pulse_first() = pulse_rest;
+    self->pulse_1A() = pulse_rest;
+    self->pulse_19() = pulse_rest;
+    self->pulse_18() = pulse_rest;
     self->part_index() = 0;
     self->flags_0D() |= flag_0x02;
 }
 
 void pulse(Ref<PulsingProp> self, u8 level) {
-    self->pulse_third() = level;
-    self->pulse_second() = level;
-    self->pulse_first() = level;
+    self->pulse_1A() = level;
+    self->pulse_19() = level;
+    self->pulse_18() = level;
 }
 
 /// Answers 1.
@@ -97,9 +97,9 @@ Answer run_gated_pulse_body() {
         count = self->part_index();
         if (count == pulse_middle) {
             BLOCK(0x8012FE18, 6);
-            self->pulse_second() = pulse_rest;
-            self->pulse_first() = pulse_rest;
-            self->pulse_third() = 96;
+            self->pulse_19() = pulse_rest;
+            self->pulse_18() = pulse_rest;
+            self->pulse_1A() = 96;
             goto offset_range;
         }
         BLOCK(0x8012FE30, 2);
@@ -147,7 +147,7 @@ Answer run_gated_pulse_body() {
     finish:
         JOIN(0x8012FF30, 2);
         CALL(resident_800517F8(self), 0x8012FF38, 7);
-        return frame.ret(set_run_gate(self));
+        return frame.ret(set_shown_flag(self));
     }
 }
 

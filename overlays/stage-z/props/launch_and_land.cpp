@@ -13,7 +13,7 @@ constexpr s16 launch_y_speed = -8192, launch_acceleration = 640, launch_x_speed 
 constexpr s16 landing_y = -7992, landing_point_dy = 120;
 constexpr int launch_call = 9, launch_call_second = 6, landing_call = 7;
 constexpr s32 landing_a0 = 8, landing_a2 = 30;
-constexpr int first_parent_part = 7, second_parent_part = 4;  // the parent's words +0xDC and +0xD0
+constexpr int parent_part_7 = 7, parent_part_4 = 4;  // the parent's words +0xDC and +0xD0
 
 /// Ends the prop as soon as progress_800BF816 is clear, whatever the sub-state. Answers 3.
 Answer launch_and_land_body() {
@@ -46,8 +46,7 @@ Answer launch_and_land_body() {
             CALL(resident_80074590(launch_call, launch_call_second, 0), 0x80130000, 1);
         }
         JOIN(0x80130004, 5);
-        CALL(resident_8004BD64(self, 0, parent->part(first_parent_part), parent->part(second_parent_part), 0),
-             0x80130018, 2);
+        CALL(resident_8004BD64(self, 0, parent->part(parent_part_7), parent->part(parent_part_4), 0), 0x80130018, 2);
         goto check_entry_flag;
 
     fly:

@@ -153,7 +153,7 @@ void land_on_floor() {
     self->state() = bounces + 1;
 }
 
-Answer bounce_first_sub_type_body() {
+Answer bounce_sub_type_0_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, height{v0};
 
@@ -218,7 +218,7 @@ Answer bounce_first_sub_type_body() {
 // Sub-types 1 and 2 start in flight; every rebound is weakened, and every landing halves +0x44.
 constexpr s16 negate_below_z = 16181, first_rebound = -7168, rebound_weakening = 200;
 
-Answer bounce_later_sub_types_body() {
+Answer bounce_sub_types_1_and_2_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1};
 
@@ -272,5 +272,5 @@ Answer bounce_later_sub_types_body() {
 }  // namespace stage_z_props
 
 BODY(stage_z, func_8012F0F4, stage_z_props::set_up_launch_body());
-BODY(stage_z, func_8012F280, stage_z_props::bounce_first_sub_type_body());
-BODY(stage_z, func_8012F404, stage_z_props::bounce_later_sub_types_body());
+BODY(stage_z, func_8012F280, stage_z_props::bounce_sub_type_0_body());
+BODY(stage_z, func_8012F404, stage_z_props::bounce_sub_types_1_and_2_body());

@@ -78,7 +78,7 @@ inline bool area_5_bit_set() { return area_bits & area_5_bit; }
 // ---- the variants' own routines ----
 
 inline constexpr Routine build_five_parts{0x8012ECA0}, run_five_parts{0x8012EDC8}, run_drop{0x8012EF0C},
-    set_up_launch{0x8012F0F4}, bounce_first_sub_type{0x8012F280}, bounce_later_sub_types{0x8012F404},
+    set_up_launch{0x8012F0F4}, bounce_sub_type_0{0x8012F280}, bounce_sub_types_1_and_2{0x8012F404},
     build_thirteen_parts{0x8012F548}, shake_prop{0x8012F7C0}, run_staged_sequence{0x8012F8E8},
     run_gated_pulse{0x8012FCE4}, launch_and_land{0x8012FF54};
 
@@ -127,7 +127,7 @@ inline void write_model_tail(Ptr<Prop> prop) {
 
 // Models that the other props bind; all but model 18 claim a sub-type.
 inline constexpr s32 model_18 = 18, model_11 = 11;
-inline constexpr s32 first_claimed_model = 3, second_claimed_model = 5, third_claimed_model = 4;
+inline constexpr s32 claimed_model_3 = 3, claimed_model_5 = 5, claimed_model_4 = 4;
 inline constexpr s16 model_11_half_5A = -1024;
 
 /// Up to the last three stores that it shares with model 13.
@@ -210,6 +210,6 @@ inline Answer raise_gate(Ref<Prop> self, u32 last_count) {
 }
 
 /// The closing step's stores, after resident_800517F8: the run gate set this step.
-inline s32 set_run_gate(Ptr<Prop> prop) { return prop->run_gate() = 1; }
+inline s32 set_shown_flag(Ptr<Prop> prop) { return prop->shown_flag() = 1; }
 
 }  // namespace stage_z_props

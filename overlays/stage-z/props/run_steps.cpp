@@ -11,7 +11,7 @@ Answer run_model_step() {
 
     ROUTINE(0x8013084C, 5) {
         frame.open();
-        set_run_gate(self);
+        set_shown_flag(self);
         CALL(resident_80077B5C(self), 0x80130860, 4);
         return frame.ret();
     }
@@ -28,7 +28,7 @@ Answer run_gate() {
         RUN(0x801308F8, 0x80130988, raise_gate(self, 4));
         JOIN(0x80130998, 2);
         CALL(resident_800517F8(self), 0x801309A0, 6);
-        return frame.ret(set_run_gate(self));
+        return frame.ret(set_shown_flag(self));
     }
 }
 
@@ -46,7 +46,7 @@ Answer rest_after_sequence() {
         }
         JOIN(0x80130C28, 2);
         CALL(resident_800517F8(self), 0x80130C30, 6);
-        return frame.ret(set_run_gate(self));
+        return frame.ret(set_shown_flag(self));
     }
 }
 
@@ -63,7 +63,7 @@ Answer run_launched_model_step() {
             CALL(launch_and_land(self), 0x80130E68, 1);
         }
         JOIN(0x80130E6C, 3);
-        set_run_gate(self);
+        set_shown_flag(self);
         CALL(resident_80077B5C(self), 0x80130E78, 4);
         return frame.ret();
     }

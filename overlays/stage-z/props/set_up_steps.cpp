@@ -194,6 +194,6 @@ BODY(stage_z, func_80130BC8, stage_z_props::set_up_placed_prop(stage_z_props::se
 BODY(stage_z, func_80130C48, stage_z_props::set_up_placed_prop(stage_z_props::set_up_id_41));
 BODY(stage_z, func_80130CC8, stage_z_props::set_up_model_18_step());
 BODY(stage_z, func_80130DB4, stage_z_props::set_up_model_11_step());
-BODY(stage_z, func_80130E88, stage_z_props::set_up_claimed_model_step(stage_z_props::first_claimed_model, 0x02));
-BODY(stage_z, func_80130F58, stage_z_props::set_up_claimed_model_step(stage_z_props::second_claimed_model, 0x04));
-BODY(stage_z, func_80131028, stage_z_props::set_up_claimed_model_step(stage_z_props::third_claimed_model, 0x08));
+BODY(stage_z, func_80130E88, stage_z_props::set_up_claimed_model_step(stage_z_props::claimed_model_3, 0x02));
+BODY(stage_z, func_80130F58, stage_z_props::set_up_claimed_model_step(stage_z_props::claimed_model_5, 0x04));
+BODY(stage_z, func_80131028, stage_z_props::set_up_claimed_model_step(stage_z_props::claimed_model_4, 0x08));

@@ -195,7 +195,7 @@ Answer run_staged_sequence_body() {
     finish:
         BLOCK(0x8012FCB8, 2);
         CALL(resident_800517F8(self), 0x8012FCC0, 9);
-        return frame.ret(set_run_gate(self));
+        return frame.ret(set_shown_flag(self));
     }
 }
 

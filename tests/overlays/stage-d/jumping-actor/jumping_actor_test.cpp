@@ -88,9 +88,9 @@ TEST(JumpingActor, TimesOut) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, jumping + Values{{phase, 3}, {self.u8(1), 0}, {byte_9D4, 1}}},
          {
              {"arms", {}, {}, {resident_8004766C, resident_8007778C}, {{timeout, 1}, {count, 90}}},
-             {"stays armed while the run gate is set", {self.u8(1), 1}, {}, {etc}, {{timeout, 0}, {count, 0}}},
+             {"stays armed while byte +1 is set", {self.u8(1), 1}, {}, {etc}, {{timeout, 0}, {count, 0}}},
              {"counts", {{timeout, 1}, {count, 0}}, {}, {etc}, {{count, -1}, {life, 3}, {byte_9D4, 0}}},
-             {"re-arms while the run gate is set",
+             {"re-arms while byte +1 is set",
               {{timeout, 1}, {count, 5}, {self.u8(1), 1}},
               {},
               {etc},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+constexpr Place shown_flag = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
 constexpr Place byte_1FE = mem.u8(0x800E807E), progress_800BF816 = mem.u8(0x800BF816);
 constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4, resident_800518FC = 0x800518FC,
@@ -12,7 +12,7 @@ constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4
 
 TEST(Drop, FallsJittersAndEnds) {
     const Calls closing{{resident_800518FC, self}};
-    const Values run_gate_set{run_gate, 1};
+    const Values run_gate_set{shown_flag, 1};
     play({"stage-z-02", 0x8012EF0C, {self}, {{progress_800BF816, 1}}},
          {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({run_gate_set, {y, -12286}, {speed, 14}}), 1},
           {"lands",

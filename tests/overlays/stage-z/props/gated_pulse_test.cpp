@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), made = record(2);
-constexpr Place run_gate = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
+constexpr Place shown_flag = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), table_status = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
 constexpr Address resident_800517F8 = 0x800517F8, resident_object_set_state_table = 0x80040CDC,
@@ -12,7 +12,7 @@ constexpr Address resident_800517F8 = 0x800517F8, resident_object_set_state_tabl
                   resident_actor_alloc = 0x80072DDC;
 
 const Calls closing{{resident_800517F8, self}};
-const Values run_gate_set{run_gate, 1};
+const Values run_gate_set{shown_flag, 1};
 
 TEST(GatedPulse, WaitsForItsStateTable) {
     play({"stage-z-02", 0x8012FCE4, {self}, {{signal, 1}, {flags, 0x11}}},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0);
 Record part(int i) { return record(1 + i); }
 
-constexpr Place run_gate = self.u8(1), life = self.u8(4), stage = self.u8(5), step = self.u8(6), timer = self.s16(0x40),
-                index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C), mask = self.s16(0x7E);
+constexpr Place shown_flag = self.u8(1), life = self.u8(4), stage = self.u8(5), step = self.u8(6),
+                timer = self.s16(0x40), index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C),
+                mask = self.s16(0x7E);
 constexpr Place signal = mem.u32(0x800BF850), byte_9C4 = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_80051B04 = 0x80051B04,
@@ -21,7 +22,7 @@ Values linked() {
 
 const Values steps{{mem.u32(0x80109ED0), {0x8012FA38, 0x8012FA58, 0x8012FB30, 0x8012FBC0, 0x8012FC08, 0x8012FC84}}};
 const Calls closing{{resident_800517F8, self}};
-const Values run_gate_set{run_gate, 1};
+const Values run_gate_set{shown_flag, 1};
 
 TEST(StagedSequence, AnswersTheRequest) {
     const Calls asked{{resident_80074590, 147, 20, 0}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
+constexpr Place shown_flag = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
@@ -71,47 +71,47 @@ TEST(PropSetUpSteps, PlaceByIds40And41) {
 
 TEST(PropRunSteps, RunTheModelStep) {
     play({"stage-z-02", 0x8013084C, {self}, {}, {0x80077B5C, 9}},
-         {{"the run gate set first", {}, {}, {{0x80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
+         {{"the run gate set first", {}, {}, {{0x80077B5C, self, with({shown_flag, 1})}}, only({shown_flag, 1}), 9}});
 }
 
 TEST(PropRunSteps, RaiseTheGate) {
     const Calls closing{{resident_800517F8, self}};
     play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
-         {{"waits for bit 0x04", {gate_flags, 0}, {}, closing, only({run_gate, 1}), 1},
+         {{"waits for bit 0x04", {gate_flags, 0}, {}, closing, only({shown_flag, 1}), 1},
           {"not yet past its top",
            {{y, -12037}, {scratch_1F80017C, 4}},
            {},
            {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
-           only({{run_gate, 1}, {y, -12045}}),
+           only({{shown_flag, 1}, {y, -12045}}),
            1},
           {"at its top, without the call",
            {{y, -12037}, {scratch_1F80017C, 1}},
            {},
            closing,
-           only({{run_gate, 1}, {y, -12045}}),
+           only({{shown_flag, 1}, {y, -12045}}),
            1},
-          {"past it", {y, -12038}, {}, closing, only({{run_gate, 1}, {y, -12046}, {state, 1}}), 1},
+          {"past it", {y, -12038}, {}, closing, only({{shown_flag, 1}, {y, -12046}, {state, 1}}), 1},
           {"wraps from the bottom",
            {{y, -32768}, {scratch_1F80017C, 3}},
            {},
            closing,
-           only({{run_gate, 1}, {y, 32760}}),
+           only({{shown_flag, 1}, {y, 32760}}),
            1},
           {"settles",
            {{state, 1}, {y, 5}},
            {},
            closing,
-           only({{run_gate, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
+           only({{shown_flag, 1}, {y, -12032}, {gate_flags, 0x1C}, {state, 2}}),
            1},
-          {"rests", {state, 5}, {}, closing, only({run_gate, 1}), 1}});
+          {"rests", {state, 5}, {}, closing, only({shown_flag, 1}), 1}});
 }
 
 TEST(PropRunSteps, GoDormantAfterTheSequence) {
     const Place sequence = mem.u8(0x800BF9C6);
     const Rows rows{
-        {"not yet", {sequence, 20}, {}, {{resident_800517F8, self}}, only({run_gate, 1}), 1},
-        {"past", {sequence, 21}, {}, {{resident_800517F8, self}}, only({{run_gate, 1}, {life, 2}}), 1},
-        {"long past", {sequence, 255}, {}, {{resident_800517F8, self}}, only({{run_gate, 1}, {life, 2}}), 1}};
+        {"not yet", {sequence, 20}, {}, {{resident_800517F8, self}}, only({shown_flag, 1}), 1},
+        {"past", {sequence, 21}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1},
+        {"long past", {sequence, 255}, {}, {{resident_800517F8, self}}, only({{shown_flag, 1}, {life, 2}}), 1}};
     play({"stage-z-02", 0x80130C00, {self}}, rows);
     play({"stage-z-02", 0x80130C80, {self}}, rows);
 }
@@ -164,16 +164,16 @@ TEST(PropModelSteps, BindTheirModels) {
 TEST(PropModelSteps, RunTheirModelSteps) {
     constexpr Address launch_and_land = 0x8012FF54, resident_80077B5C = 0x80077B5C;
     play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {resident_80077B5C, 9}},
-         {{"never launches", {}, {}, {{resident_80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
+         {{"never launches", {}, {}, {{resident_80077B5C, self, with({shown_flag, 1})}}, only({shown_flag, 1}), 9}});
     for (const Address entry : {0x80130E40u, 0x80130F10u, 0x80130FE0u, 0x801310B0u}) {
         play({"stage-z-02", entry, {self}, {}, {resident_80077B5C, 9}},
-             {{"the first sub-type launches",
+             {{"sub-type 0 launches",
                {},
                {},
-               {{launch_and_land, self}, {resident_80077B5C, self, with({run_gate, 1})}},
-               only({run_gate, 1}),
+               {{launch_and_land, self}, {resident_80077B5C, self, with({shown_flag, 1})}},
+               only({shown_flag, 1}),
                9},
-              {"a later one does not", {self.u8(0x5E), 2}, {}, {{resident_80077B5C, self}}, only({run_gate, 1}), 9}});
+              {"a later one does not", {self.u8(0x5E), 2}, {}, {{resident_80077B5C, self}}, only({shown_flag, 1}), 9}});
     }
 }
 
