@@ -466,13 +466,13 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// Two of the rule selectors. Stage E: with both done the carrier's parts take their other models; the variant object
 /// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
 /// finished run is recorded and which motion worker runs by them.
-inline constexpr Cell<u8> first_rule_selector{0x800BF907};
+inline constexpr Cell<u8> rule_selector_800BF907{0x800BF907};
 inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
-inline constexpr Cell<u8> second_rule_selector{0x800BF908};
+inline constexpr Cell<u8> rule_selector_800BF908{0x800BF908};
 inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, where its role is not known
-/// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
+/// The rule selector at 0x800BF909. Stage N picks how a finished run is recorded by it and rule_selector_800BF907, and
 /// its status display leaves the gauge out while it is 0xFF.
-inline constexpr Cell<u8> third_rule_selector{0x800BF909};
+inline constexpr Cell<u8> rule_selector_800BF909{0x800BF909};
 /// Stage E: once done, it enables the carrier's sequence at the object gate and grants the boundary clamp's request.
 inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> progress_800BF909{0x800BF909};  // by its address alone

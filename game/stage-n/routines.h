@@ -24,7 +24,7 @@ inline constexpr Routine update_follower{0x8010E160};
 inline constexpr Routine place_follower_camera{0x8010C948};
 /// (follower): the pad steering of its running state.
 inline constexpr Routine steer_follower{0x8010CF6C};
-/// (follower): the two motion workers; the second runs while first_rule_selector and second_rule_selector both
+/// (follower): the two motion workers; the second runs while rule_selector_800BF907 and rule_selector_800BF908 both
 /// hold 255.
 inline constexpr Routine move_follower{0x8010D1F4}, move_follower_second{0x8010D988};
 

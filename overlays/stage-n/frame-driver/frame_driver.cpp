@@ -32,7 +32,7 @@ constexpr u16 leaving_destination = 260;
 constexpr u8 sequence_done = 2;  // in end_signal_80F and object_gate_byte
 constexpr u8 record_state_2 = 2;
 
-/// first_rule_selector and third_rule_selector pick how a finished run is recorded; 0xFF in either turns its rule
+/// rule_selector_800BF907 and rule_selector_800BF909 pick how a finished run is recorded; 0xFF in either turns its rule
 /// off.
 constexpr u8 rule_off = 0xFF;
 constexpr s16 lowered_threshold = 2100;
@@ -244,7 +244,7 @@ Answer drive_frame() {
         last_run_time = actor->run_clock();
         CALL(hand_on_touched_markers(actor), 0x80109438, 6);
         run_time = actor->run_clock();
-        if (first_rule_selector == rule_off) goto second_rule;
+        if (rule_selector_800BF907 == rule_off) goto second_rule;
         BLOCK(0x80109450, 5);
         if (best_run_time == 0) goto store_best;
         BLOCK(0x80109464, 4);
@@ -272,7 +272,7 @@ Answer drive_frame() {
         // With the first rule off a best time of 0 is never replaced.
     second_rule:
         BLOCK(0x801094E8, 4);
-        if (third_rule_selector == rule_off) goto third_rule;
+        if (rule_selector_800BF909 == rule_off) goto third_rule;
         BLOCK(0x801094F8, 3);
         if (run_time >= s16(best_run_time)) goto second_threshold;
         BLOCK(0x80109504, 1);
@@ -310,7 +310,7 @@ Answer drive_frame() {
         BLOCK(0x801095A0, 4);
         if (actor->phase() != clock_runs) goto frame_end;
         BLOCK(0x801095B0, 4);
-        if (third_rule_selector == rule_off) goto clock_seen;
+        if (rule_selector_800BF909 == rule_off) goto clock_seen;
         BLOCK(0x801095C0, 5);
         run_time = actor->run_clock();
         if (run_time != threshold_time) goto clock_seen;

@@ -85,9 +85,9 @@ Answer set_up_path_actor() {
         if (part) fill_part(part);
         if (part_number != 0) goto other_part;
         BLOCK(0x8010BEA0, 5);
-        if (first_rule_selector != progress_done) goto plain_first;
+        if (rule_selector_800BF907 != progress_done) goto plain_first;
         BLOCK(0x8010BEB4, 4);
-        if (second_rule_selector != progress_done) goto plain_first;
+        if (rule_selector_800BF908 != progress_done) goto plain_first;
         BLOCK(0x8010BEC4, 4);
         v0 = data_base + data_base.as<PartDataBlock>()->changed_first_part();
         goto store_data;

@@ -263,7 +263,7 @@ Answer draw_status_display() {
         CALL(fill_mode(clock_mode), 0x8010B18C, 15);
         link_at_s0<ModePacket>();
         prim_buffer_ptr = next_packet;
-        if (third_rule_selector == gauge_suppressed) goto finish;
+        if (rule_selector_800BF909 == gauge_suppressed) goto finish;
 
         // The gauge: q half-segments of 17 have run down. The segment at the boundary of an even q blinks.
         BLOCK(0x8010B1C8, 8);
