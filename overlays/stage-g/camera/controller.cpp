@@ -14,9 +14,9 @@ constexpr Array<SetUpPoint> high_points{0x80129BD0};
 constexpr int state_count = 6;
 constexpr u8 first_set_up_variant = 3, set_up_variants = 5, first_high_variant = 5;
 
-/// Elevations and distance adjustments of the follow, the variant byte view and the close follow.
-constexpr s16 low_elevation = 64, raised_elevation = 640, variant_elevation = 16, close_elevation = 352;
-constexpr s32 far_adjustment = 864, close_adjustment = 800;
+/// Elevations and distance adjustments of the follow and the close follow.
+constexpr s16 low_elevation = 64, raised_elevation = 640, elevation_16 = 16, close_elevation = 352;
+constexpr s32 adjustment_864 = 864, close_adjustment = 800;
 constexpr s16 set_up_distance = -2570;
 /// The value of byte 0x800BF871 that keeps the elevation low, and the bits of main_actor +0x6A that raise it.
 constexpr u8 low_elevation_value = 8;
@@ -28,7 +28,7 @@ constexpr u8 first_close_value = 5, close_values = 2;
 /// Where the depth split, the bands of x and the height split of the fixed set-ups fall.
 constexpr s32 depth_split_z = 7900, first_band_x = 4801, second_band_x = 6301, third_band_x = 7601,
               high_split_y = -4100;
-constexpr s16 far_z_point_x = 9863, far_z_point_y = -3120, far_z_point_z = 6829;
+constexpr s16 beyond_split_point_x = 9863, beyond_split_point_y = -3120, beyond_split_point_z = 6829;
 
 constexpr u16 hold_frames = 90;
 
@@ -103,19 +103,19 @@ Answer run_camera_controller() {
             BLOCK(0x80116204, 4);
             if (progress_800BF817 == orbit_variant) goto by_actor;
             BLOCK(0x80116214, 4);
-            record->elevation() = variant_elevation;
-            goto far_off;
+            record->elevation() = elevation_16;
+            goto store_adjustment_864;
         by_actor:
             BLOCK(0x80116224, 15);
             record->elevation() = progress_800BF871 == low_elevation_value ? low_elevation
                                   : (actor->half_6A() & raising_bits)      ? raised_elevation
                                                                            : set_up_elevation;
-            if (actor->byte_17A() == 0) goto near_in;
-        far_off:
+            if (actor->byte_17A() == 0) goto clear_adjustment;
+        store_adjustment_864:
             BLOCK(0x80116260, 3);
-            record->distance_adjustment() = far_adjustment;
+            record->distance_adjustment() = adjustment_864;
             goto finish;
-        near_in:
+        clear_adjustment:
             BLOCK(0x8011626C, 3);
             record->distance_adjustment() = 0;
             goto finish;
@@ -151,9 +151,9 @@ Answer run_camera_controller() {
                 goto call_8006CEC4;
             beyond_depth_split:
                 BLOCK(0x80116404, 7);
-                point->x() = far_z_point_x;
-                point->y() = far_z_point_y;
-                point->z() = far_z_point_z;
+                point->x() = beyond_split_point_x;
+                point->y() = beyond_split_point_y;
+                point->z() = beyond_split_point_z;
                 goto call_8006CEC4;
             }
             CASE(0x80116420, 3) {

@@ -1,5 +1,5 @@
-// How stage G's camera yaw follows the main actor: toward its heading while it runs, after a settle delay toward a
-// side that the obstruction probe finds clear, and held there while it stands; and the banded step that turns one
+// How stage G's camera yaw follows the main actor: toward its heading while it moves fast, after a settle delay toward
+// a side that the obstruction probe finds clear, and held there while it stands; and the banded step that turns one
 // angle toward another.
 #include "overlays/stage-g/camera/stage_camera.h"
 
@@ -13,7 +13,7 @@ enum YawState : u8 { yaw_follow, yaw_settle, yaw_side_search, yaw_side_hold };
 enum StepMode : u8 { step_mode_0, step_mode_1, step_mode_2 };
 
 /// Speeds that end or keep the yaw states, and the settle delay in frames.
-constexpr s32 running_speed = 3584, settle_break_speed = 3329, search_break_speed = 2816, settle_frames = 20;
+constexpr s32 fast_speed = 3584, settle_break_speed = 3329, search_break_speed = 2816, settle_frames = 20;
 
 constexpr Routine turn_toward{0x80115620}, obstruction_probe{0x80115AAC};
 constexpr Address stepped_turn = 0x80115638;
@@ -111,12 +111,12 @@ Answer follow_yaw_body() {
 
         // Following: a slower actor starts the settle delay.
         BLOCK(0x80115DFC, 3);
-        if (speed >= running_speed) goto run_after;
+        if (speed >= fast_speed) goto follow_fast;
         BLOCK(0x80115E08, 5);
         record->sub_state() = yaw_settle;
         record->timer() = settle_frames;
         goto finish;
-    run_after:
+    follow_fast:
         BLOCK(0x80115E1C, 12);
         CALL(obstruction_probe(record), 0x80115E4C, 2);
         if (v0 != 0) goto finish;

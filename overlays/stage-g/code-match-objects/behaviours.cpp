@@ -1,5 +1,5 @@
 // The behaviour routines that run the code-match machines by the object's phase, with the arguments that they were
-// given: the first machine until progress byte 0x800BF8BE reads 0xFF, the second after it.
+// given: the timed-release machine until progress byte 0x800BF8BE reads 0xFF, the flag-sequence machine after it.
 #include "overlays/stage-g/code-match-objects/code_match.h"
 
 namespace stage_g::code_match {
@@ -8,8 +8,8 @@ namespace {
 constexpr Frame frame{24, 16, ra};
 constexpr Ref<CodeMatchObject> self{a0};
 
-/// a0: the object. The first phase runs the first machine, or moves to the second phase and runs nothing; the second
-/// phase runs the second machine; any other phase runs nothing.
+/// a0: the object. Phase 0 runs the timed-release machine, or moves to phase 1 and runs nothing; phase 1 runs the
+/// flag-sequence machine; any other phase runs nothing.
 Answer machine_by_phase() {
     constexpr Int phase{v1};
 
@@ -18,28 +18,28 @@ Answer machine_by_phase() {
         frame.open();
         phase = self->state();
         v0 = 1;
-        if (phase == first_machine_phase) goto first_phase;
+        if (phase == timed_release_phase) goto phase_0;
         BLOCK(0x801177A4, 2);
-        if (phase == second_machine_phase) goto second_phase;
+        if (phase == flag_sequence_phase) goto phase_1;
         BLOCK(0x801177AC, 2);
         goto leave;
-    first_phase:
+    phase_0:
         BLOCK(0x801177B4, 5);
         v1 = progress_800BF8BE;
         v0 = progress_done;
         {
             const bool kept = v1 != progress_done;
-            v0 = second_machine_phase;
+            v0 = flag_sequence_phase;
             if (kept) goto run_first;
         }
         BLOCK(0x801177C8, 2);
-        self->state() = second_machine_phase;
+        self->state() = flag_sequence_phase;
         goto leave;
     run_first:
         BLOCK(0x801177D0, 2);
         CALL(timed_release(), 0x801177D8, 2);
         goto leave;
-    second_phase:
+    phase_1:
         BLOCK(0x801177E0, 2);
         CALL(flag_sequence(), 0x801177E8);
     leave:
@@ -48,8 +48,8 @@ Answer machine_by_phase() {
     }
 }
 
-/// a0: the object. Runs the second machine whatever the phase.
-Answer second_machine_always() {
+/// a0: the object. Runs the flag-sequence machine whatever the phase.
+Answer flag_sequence_always() {
     STORES(0x80117BD0);
     ROUTINE(0x80117BCC, 4) {
         frame.open();
@@ -58,13 +58,13 @@ Answer second_machine_always() {
     }
 }
 
-/// a0: the object. Runs the first machine in the first phase and nothing after it.
-Answer first_machine_only() {
+/// a0: the object. Runs the timed-release machine in phase 0 and nothing after it.
+Answer timed_release_only() {
     STORES(0x80117C10);
     ROUTINE(0x80117C0C, 6) {
         frame.open();
         v0 = self->state();
-        if (v0 != first_machine_phase) goto leave;
+        if (v0 != timed_release_phase) goto leave;
         BLOCK(0x80117C24, 2);
         CALL(timed_release(), 0x80117C2C);
     leave:
@@ -86,6 +86,6 @@ BODY(stage_g, func_80117A14, stage_g::code_match::machine_by_phase());
 BODY(stage_g, func_80117A80, stage_g::code_match::machine_by_phase());
 BODY(stage_g, func_80117AEC, stage_g::code_match::machine_by_phase());
 BODY(stage_g, func_80117B58, stage_g::code_match::machine_by_phase());
-BODY(stage_g, func_80117BCC, stage_g::code_match::second_machine_always());
-BODY(stage_g, func_80117BEC, stage_g::code_match::second_machine_always());
-BODY(stage_g, func_80117C0C, stage_g::code_match::first_machine_only());
+BODY(stage_g, func_80117BCC, stage_g::code_match::flag_sequence_always());
+BODY(stage_g, func_80117BEC, stage_g::code_match::flag_sequence_always());
+BODY(stage_g, func_80117C0C, stage_g::code_match::timed_release_only());

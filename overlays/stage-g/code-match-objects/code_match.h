@@ -7,11 +7,11 @@
 
 namespace stage_g::code_match {
 
-/// Values of Actor::sub_state in the first machine, the one with the timed release.
+/// Values of Actor::sub_state in the timed-release machine.
 enum TimedStep : u8 { waiting_for_code, counting_down };
 
-/// Values of Actor::sub_state in the second machine, the one with the flag sequence.
-enum SequenceStep : u8 { first_code, wait_ready, wait_release, second_code, wait_return, turn_back };
+/// Values of Actor::sub_state in the flag-sequence machine.
+enum SequenceStep : u8 { first_code, state_1, state_2, second_code, state_4, turn_back };
 
 /// Values of CodeMatchObject::outcome.
 enum Outcome : u8 { accepted, rejected, turned_back };
@@ -20,7 +20,7 @@ enum Outcome : u8 { accepted, rejected, turned_back };
 enum TurnDirection : u8 { offset_rises, offset_falls };
 
 /// Values of Actor::state in the routines that run the machines: the machine whose phase the object is in.
-enum Phase : u8 { first_machine_phase, second_machine_phase };
+enum Phase : u8 { timed_release_phase, flag_sequence_phase };
 
 struct CodeMatchObject : Actor {
     FIELD(u8, expected_code, 0x03)  // the variant byte: the code that it answers to
@@ -36,14 +36,14 @@ struct CodeMatchObject : Actor {
 
 // The main actor's half +0x6A, as the machines read it: the top four bits are the category, the low five bits
 // give match_index, and bits 4 to 7 pick among the codes of some indexes.
-inline constexpr s32 category_bits = 0xF000, coded_category = 0x2000, index_bits = 0x1F, variant_bits = 0xF0;
+inline constexpr s32 category_bits = 0xF000, category_2 = 0x2000, index_bits = 0x1F, bits_4_to_7 = 0xF0;
 /// With +0x6A exactly this an acceptance leaves out the reset of the main actor.
 inline constexpr s32 value_2009 = 0x2009;
 
 /// match_link_id_table: the id that request_linked_record hands a linked record out for, by code; -1 for no link.
 inline constexpr Table<s16> match_link_ids{0x80129C04};
 inline constexpr s16 no_link_id = -1;
-inline constexpr s32 link_kind = 2;  // the second argument of every such request
+inline constexpr s32 link_request_a1 = 2;  // the second argument of every such request
 
 /// The two machines, which the behaviour routines and the driver run with the object in a0.
 inline constexpr Routine timed_release{0x801169D8}, flag_sequence{0x80116C14};
@@ -114,10 +114,10 @@ inline Answer index_the_low_bits(Int low) {
 }
 
 /// The eight case bodies that a table word of match_index leads to, leaving match_code in v1; bits 4 to 7 of the
-/// +0x6A (in `variant`) pick among the codes of three of them. The word is in v0: the caller has loaded it
+/// +0x6A (in `bits`) pick among the codes of three of them. The word is in v0: the caller has loaded it
 /// and, where the jump leaves to the host, the host comes back at a case. The last case is also where an index of 8
 /// or more goes. RUN(first, first + 0x6C, ...)
-inline Answer code_of_case(Int variant) {
+inline Answer code_of_case(Int bits) {
     constexpr Int code{v1};
 
     SECTION(0) {
@@ -127,30 +127,30 @@ inline Answer code_of_case(Int variant) {
         CASE(0x10, 2) code = 11;
         CASE(0x18, 2) {
             v0 = 0x20;
-            if (variant == 0) {
+            if (bits == 0) {
                 BLOCK(0x20, 2);
                 code = 6;
                 return done();
             }
             BLOCK(0x28, 2);
             code = 5;
-            if (variant == 0x20) return done();
+            if (bits == 0x20) return done();
             BLOCK(0x30, 3);
             v0 = 0x40;
             code = 3;
-            if (variant != 0x40) return done();
+            if (bits != 0x40) return done();
             BLOCK(0x3C, 2);
             code = 4;
         }
         CASE(0x44, 2) {
             code = 10;
-            if (variant != 0) return done();
+            if (bits != 0) return done();
             BLOCK(0x4C, 2);
             code = 9;
         }
         CASE(0x54, 2) {
             code = 8;
-            if (variant != 0) return done();
+            if (bits != 0) return done();
             BLOCK(0x5C, 2);
             code = 7;
         }

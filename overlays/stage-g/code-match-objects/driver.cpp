@@ -12,20 +12,20 @@ constexpr u32 variant_count = 14;
 constexpr s32 set_up_argument = 12;
 
 /// Where a standard run step goes on.
-enum RunStep : u8 { by_phase, hand_over, first_machine };
+enum RunStep : u8 { by_phase, hand_over, timed_release_machine };
 
 constexpr Ref<CodeMatchObject> self{s0};
 constexpr Int phase{v1};
 
-/// The standard run step after its first block, which reads the phase: in the first machine's phase the object moves
-/// to the second once progress byte 0x800BF8BE reads 0xFF, and runs the first machine otherwise. RUN(first, first +
+/// The standard run step after its first block, which reads the phase: in phase 0 the object moves to phase 1 once
+/// progress byte 0x800BF8BE reads 0xFF, and runs the timed-release machine otherwise. RUN(first, first +
 /// 0x14,
 /// ...)
 Answer standard_run_step() {
     SECTION(0) {
         phase = self->state();
         v0 = 1;
-        if (phase != first_machine_phase) return done(by_phase);
+        if (phase != timed_release_phase) return done(by_phase);
         BLOCK(0x00, 5);
         v1 = progress_800BF8BE;
         v0 = progress_done;
@@ -35,7 +35,7 @@ Answer standard_run_step() {
             if (handed) return done(hand_over);
         }
         BLOCK(0x14, 2);
-        return done(first_machine);
+        return done(timed_release_machine);
     }
 }
 
@@ -48,10 +48,10 @@ void turns_by_falling() {
 /// The set-up case bodies that clear +0xBF, so that the object makes no resident_80074590 calls, and leave
 /// the word +0x40 of the record that +0xC0 links cleared.
 void calls_off() {
-    constexpr Ref<Part> first_part{v0};
-    first_part = self->part(0);
+    constexpr Ref<Part> part_0{v0};
+    part_0 = self->part(0);
     self->calls_on() = 0;
-    first_part->word_40() = 0;
+    part_0->word_40() = 0;
 }
 
 Answer code_match_object() {
@@ -167,12 +167,12 @@ Answer code_match_object() {
             CASE(0x8011737C, 4) {
                 phase = self->state();
                 v0 = progress_page;
-                if (phase == first_machine_phase) goto hand_over_test;
+                if (phase == timed_release_phase) goto hand_over_test;
                 BLOCK(0x8011738C, 1);
                 v0 = 1;
             by_phase_step:
                 JOIN(0x80117390, 2);
-                if (phase == second_machine_phase) goto second_machine;
+                if (phase == flag_sequence_phase) goto flag_sequence_step;
                 BLOCK(0x80117398, 2);
                 goto run_tail;
             hand_over_test:
@@ -185,7 +185,7 @@ Answer code_match_object() {
                     if (handed) goto hand_over_phase;
                 }
                 BLOCK(0x801173B0, 2);
-                goto first_machine_step;
+                goto timed_release_step;
             }
             CASE(0x801173B8, 4) {
                 RUN(0x801173C8, 0x801173DC, standard_run_step());
@@ -220,20 +220,20 @@ Answer code_match_object() {
             stepped:
                 if (verdict() == by_phase) goto by_phase_step;
                 if (verdict() == hand_over) goto hand_over_phase;
-                goto first_machine_step;
+                goto timed_release_step;
             }
             CASE(0x80117518, 4) {
                 // The last copy runs on into the hand-over instead of jumping to it.
                 phase = self->state();
                 v0 = 1;
-                if (phase != first_machine_phase) goto by_phase_step;
+                if (phase != timed_release_phase) goto by_phase_step;
                 BLOCK(0x80117528, 5);
                 v1 = progress_800BF8BE;
                 v0 = progress_done;
                 {
                     const bool kept = v1 != progress_done;
                     v0 = 1;
-                    if (kept) goto first_machine_step;
+                    if (kept) goto timed_release_step;
                 }
             }
             ALSO(0x80117544);
@@ -242,16 +242,16 @@ Answer code_match_object() {
             END_JUMP
         hand_over_phase:
             BLOCK(0x8011753C, 2);
-            self->state() = second_machine_phase;
+            self->state() = flag_sequence_phase;
             goto run_tail;
-        second_machine:
+        flag_sequence_step:
             BLOCK(0x80117544, 2);
             CALL(flag_sequence(self), 0x8011754C, 2);
             goto run_tail;
             BLOCK(0x80117554, 4);
             v0 = self->state();
-            if (v0 != first_machine_phase) goto run_tail;
-        first_machine_step:
+            if (v0 != timed_release_phase) goto run_tail;
+        timed_release_step:
             BLOCK(0x80117564, 2);
             CALL(timed_release(self), 0x8011756C);
         run_tail:

@@ -30,7 +30,7 @@ Answer flag_sequence_body() {
     constexpr Ref<CodeMatchObject> self{s0};
     constexpr Ref<MainActor> main{s1};
     constexpr Ref<Actor> linked{v1};
-    constexpr Int step{v1}, low{a0}, index{v1}, index_copy{a1}, variant{a0}, code{v1}, id{a0}, clamped{a0};
+    constexpr Int step{v1}, low{a0}, index{v1}, index_copy{a1}, bits{a0}, code{v1}, id{a0}, clamped{a0};
     constexpr Address first_code_zero = 0x80116DC8, second_code_zero = 0x80116FF0;
 
     STORES(0x80116C18, 0x80116C24, 0x80116C28, 0x80116DF8, 0x80116E00, 0x80116E08, 0x80116E1C, 0x80116E3C, 0x80116E40,
@@ -49,9 +49,9 @@ Answer flag_sequence_body() {
         v1 = sequence_steps.address + (step << 2);
         JUMP(v0)
         CASE(0x80116C5C, 5) {
-            v1 = coded_category;
+            v1 = category_2;
             {
-                const bool off_code = (s16(main->half_6A()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->half_6A()) & category_bits) != category_2;
                 v0 = progress_page;
                 if (off_code) goto first_by_byte_818;
             }
@@ -78,13 +78,13 @@ Answer flag_sequence_body() {
         first_indexed:
             JOIN(0x80116D28, 6);
             index_copy = index;
-            variant = main->half_6A() & variant_bits;
+            bits = main->half_6A() & bits_4_to_7;
             v0 = 0x80110000;
             if (u32(index_copy) >= 8) return continue_at(first_code_zero);
             BLOCK(0x80116D40, 7);
             v1 = first_code_cases.address + (index_copy << 2);
             v0 = first_code_cases[index_copy];
-            RUN(0x80116D5C, 0x80116DC8, code_of_case(variant));
+            RUN(0x80116D5C, 0x80116DC8, code_of_case(bits));
             JOIN(0x80116DCC, 4);
             a0 = code;
             v0 = self->expected_index();
@@ -105,7 +105,7 @@ Answer flag_sequence_body() {
             v0 = no_link_id;
             if (id == no_link_id) goto no_link;
             BLOCK(0x80116E30, 2);
-            CALL(request_linked_record(id, link_kind), 0x80116E38, 2);
+            CALL(request_linked_record(id, link_request_a1), 0x80116E38, 2);
             self->link() = v0;
             goto linked_up;
         no_link:
@@ -171,9 +171,9 @@ Answer flag_sequence_body() {
             goto leave;
         }
         CASE(0x80116F14, 5) {
-            v1 = coded_category;
+            v1 = category_2;
             {
-                const bool off_code = (s16(main->half_6A()) & category_bits) != coded_category;
+                const bool off_code = (s16(main->half_6A()) & category_bits) != category_2;
                 v0 = progress_page;
                 if (off_code) goto second_by_byte_818;
             }
@@ -193,14 +193,14 @@ Answer flag_sequence_body() {
             BLOCK(0x80116F48, 7);
             v1 = main->half_6A();
             a1 = progress_800BF817;
-            variant = v1 & variant_bits;
+            bits = v1 & bits_4_to_7;
             v0 = 0x80110000;
             if (u32(a1) >= 8) return continue_at(second_code_zero);
             BLOCK(0x80116F64, 8);
             v1 = second_code_cases.address + (a1 << 2);
             JUMP_OUT(second_code_cases[a1], v0)
             END_JUMP
-            RUN(0x80116F84, 0x80116FF0, code_of_case(variant));
+            RUN(0x80116F84, 0x80116FF0, code_of_case(bits));
             JOIN(0x80116FF4, 4);
             {
                 const bool other_code = self->expected_code() != code;

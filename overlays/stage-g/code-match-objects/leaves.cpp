@@ -42,7 +42,7 @@ Answer index_of_value() {
 /// a0: bits 4 to 7 of main_actor's +0x6A; a1: a case number. Answers the match_code of that case, 0 for a case of 8
 /// or more; v1 ends equal to it.
 Answer code_of_selection() {
-    constexpr Int variant{a0}, chosen{a1}, code{v1};
+    constexpr Int bits{a0}, chosen{a1}, code{v1};
     constexpr Address code_zero = 0x80117780;
 
     ROUTINE(0x801176EC, 3) {
@@ -51,7 +51,7 @@ Answer code_of_selection() {
         BLOCK(0x801176F8, 7);
         v0 = selector_cases[chosen];
         v1 = selector_cases.address + (chosen << 2);
-        RUN(0x80117714, 0x80117780, code_of_case(variant));
+        RUN(0x80117714, 0x80117780, code_of_case(bits));
         JOIN(0x80117784, 2);
         return ret(code);
     }

@@ -15,7 +15,7 @@ Answer timed_release_body() {
     constexpr Ref<CodeMatchObject> self{s0};
     constexpr Ref<MainActor> main{a1};
     constexpr Ref<Actor> linked{v1};
-    constexpr Int step{v1}, index{v1}, code{v1}, low{a0}, variant{a0}, id{a0}, left{v0}, left_bits{v1};
+    constexpr Int step{v1}, index{v1}, code{v1}, low{a0}, bits{a0}, id{a0}, left{v0}, left_bits{v1};
     constexpr Address code_zero = 0x80116B54;
 
     STORES(0x801169DC, 0x801169E8, 0x80116B68, 0x80116B7C, 0x80116BA4, 0x80116BAC, 0x80116BC0, 0x80116BF8, 0x80116BFC,
@@ -34,10 +34,10 @@ Answer timed_release_body() {
 
     wait_for_code:
         BLOCK(0x80116A10, 6);
-        v1 = coded_category;
+        v1 = category_2;
         v0 = s16(main->half_6A()) & category_bits;
         low = main->half_6A() & index_bits;
-        if (v0 != coded_category) goto leave;
+        if (v0 != category_2) goto leave;
         BLOCK(0x80116A28, 3);
         v0 = 5;
         index = 0;
@@ -45,13 +45,13 @@ Answer timed_release_body() {
         RUN(0x80116A34, 0x80116AB0, index_the_low_bits(low));
     indexed:
         JOIN(0x80116AB4, 6);
-        variant = main->half_6A() & variant_bits;
+        bits = main->half_6A() & bits_4_to_7;
         v0 = 0x80110000;
         if (u32(index) >= 8) return continue_at(code_zero);
         BLOCK(0x80116ACC, 7);
         v0 = timed_match_cases[index];
         v1 = timed_match_cases.address + (index << 2);
-        RUN(0x80116AE8, 0x80116B54, code_of_case(variant));
+        RUN(0x80116AE8, 0x80116B54, code_of_case(bits));
         JOIN(0x80116B58, 4);
         a0 = self->expected_code();
         if (a0 != code) {
@@ -67,7 +67,7 @@ Answer timed_release_body() {
         v0 = no_link_id;
         if (id == no_link_id) goto no_link;
         BLOCK(0x80116B98, 2);
-        CALL(request_linked_record(id, link_kind), 0x80116BA0, 2);
+        CALL(request_linked_record(id, link_request_a1), 0x80116BA0, 2);
         self->link() = v0;
         goto leave;
     no_link:
@@ -89,8 +89,8 @@ Answer timed_release_body() {
     counted:
         JOIN(0x80116BC4, 5);
         v0 = s16(main->half_6A()) & category_bits;
-        v1 = coded_category;
-        if (v0 == coded_category) goto leave;
+        v1 = category_2;
+        if (v0 == category_2) goto leave;
         BLOCK(0x80116BD8, 4);
         v0 = self->release_countdown();
         if (v0 != 0) goto leave;

@@ -280,12 +280,12 @@ Answer variant_0_worker_body() {
             if (s32(v0) < bounce_level) goto turn_parts;
             BLOCK(0x8011ADF0, 17);
             {
-                const u8 landed = self->sub_state();
+                const u8 bounce_count = self->sub_state();
                 self->fine_y() = bounce_level;
                 self->angle_58() = 0;
                 self->vertical_speed() = bounce_speed;
                 const u8 next = self->sub_state() + 1;
-                self->vertical_speed_gain_50() = landed * vertical_speed_gain_step;
+                self->vertical_speed_gain_50() = bounce_count * vertical_speed_gain_step;
                 self->sub_state() = next;
                 if (u8(next) < bounce_total) goto turn_parts;
             }

@@ -1,5 +1,5 @@
 // The two workers of the five-part mover that move the object and main_actor together: along +x after main_actor's
-// arc, and along -x, with main_actor moved off on an arc at the end.
+// arc, and along -x, with main_actor moved off at the end.
 #include "game/compare_tree.h"
 #include "game/main_actor.h"
 #include "game/progress.h"
@@ -22,9 +22,9 @@ constexpr s16 least_part_turn = 256;
 constexpr s16 gate_x = 0x32C8;  // 13000: past it the move along +x sets the gate byte and the progress values
 constexpr u8 byte_80F_value = 2, byte_839_value = 1;
 constexpr u16 half_83A_value = 0x400;
-constexpr s16 stopping_speed = -14336, stopping_acceleration = 0x380, bounce_acceleration_step = 3584;
-constexpr u8 wrap_code = 0x89, landing_code = 3, stop_code = 0x32, bounce_code = 0x2F;
-constexpr s16 stop_code_second = -6, stop_code_third = 0x37, bounce_code_second = -14;
+constexpr s16 drive_end_speed = -14336, drive_end_gain = 0x380, bounce_acceleration_step = 3584;
+constexpr u8 wrap_a0 = 0x89, landing_a0 = 3, drive_end_a0 = 0x32, bounce_a0 = 0x2F;
+constexpr s16 drive_end_a1 = -6, drive_end_a2 = 0x37, bounce_a1 = -14;
 constexpr u8 stage_state_2 = 2, stage_state_3 = 3;  // main_actor's stage state byte
 constexpr u8 last_step = 5;                         // only this step can end the sequence
 
@@ -32,7 +32,7 @@ constexpr Table<u32> landing_words{0x801096DC};  // four, of which a random one 
 constexpr LocalTable<u32> words{0x10};
 constexpr Table<u32> step_table{0x801096EC};  // six words, indexed by +6
 
-/// Along +x: main_actor moves on an arc along +x down to its level, then the object accelerates along +x and
+/// Along +x: main_actor moves on its arc along +x to its level, then the object accelerates along +x and
 /// main_actor's x follows the object's.
 Answer move_along_plus_x() {
     constexpr Frame frame{48, 32, s0, s1, ra, s2};
@@ -76,7 +76,8 @@ Answer move_along_plus_x() {
             goto finish;
         }
         WHEN(1) {
-            // main_actor's arc along +x, until, while falling, its y half is at least -3410 less its +0x84.
+            // main_actor's arc along +x, until, with +0x4A no longer negative, its y half is at least -3410 less its
+            // +0x84.
             BLOCK(0x8011AFA4, 9);
             {
                 const s16 x = u16(main->x()) + arc_step;
@@ -98,7 +99,7 @@ Answer move_along_plus_x() {
             BLOCK(0x8011B004, 6);
             {
                 const s16 value_84 = main->half_84();
-                a0 = landing_code;
+                a0 = landing_a0;
                 if (main->y() < s32(level) - value_84) goto finish;
             }
             BLOCK(0x8011B01C, 14);
@@ -107,7 +108,7 @@ Answer move_along_plus_x() {
             words[2] = landing_words[2];
             a3 = landing_words[3];
             words[3] = a3;
-            CALL(resident_80074590(landing_code, 0, 0), 0x8011B054, 6);
+            CALL(resident_80074590(landing_a0, 0, 0), 0x8011B054, 6);
             {
                 const s16 value_84 = main->half_84();
                 main->x() = arc_end_x;
@@ -181,7 +182,7 @@ Answer move_along_plus_x() {
         if (s32(v0) < 4096) goto follow;
         BLOCK(0x8011B1C4, 5);
         wrapped->angle_0C() = turned & 0xFFF;
-        CALL(resident_80074590(wrap_code, 0, 0), 0x8011B1D8);
+        CALL(resident_80074590(wrap_a0, 0, 0), 0x8011B1D8);
     follow:
         BLOCK(0x8011B1D8, 3);
         main->x() = u16(self->x());
@@ -191,8 +192,8 @@ Answer move_along_plus_x() {
     }
 }
 
-/// Along -x: main_actor is placed on the object at x 14500, the object drives along -x to x 11264 and stops with a
-/// bounce, and main_actor moves off along -x to x 10750 on an arc down to its level.
+/// Along -x: main_actor is placed at x 14500, the object drives along -x to x 11264 and stops with a
+/// bounce, and main_actor moves off along -x to x 10750 and to its level.
 Answer move_along_minus_x() {
     constexpr Frame frame{32, 16, s1, ra, s2, s0};
     constexpr Ref<FivePartMover> self{s1};
@@ -217,7 +218,7 @@ Answer move_along_minus_x() {
         BLOCK(0x8011B22C, 7);
         JUMP(step_table[step])
         CASE(0x8011B248, 23) {
-            // main_actor is placed on the object at x 14500, heading 0x800.
+            // main_actor is placed at x 14500, z 11650 and heading 0x800.
             const s16 value_84 = main->half_84();
             main->stage_state() = stage_state_2;
             main->x() = x_half_14500;
@@ -270,7 +271,7 @@ Answer move_along_minus_x() {
             if (!(s32(v0) < -4095)) goto drive;
             BLOCK(0x8011B34C, 5);
             wrapped->angle_0C() = turned & 0xFFF;
-            CALL(resident_80074590(wrap_code, 0, 0), 0x8011B360);
+            CALL(resident_80074590(wrap_a0, 0, 0), 0x8011B360);
         drive:
             BLOCK(0x8011B360, 10);
             {
@@ -282,15 +283,15 @@ Answer move_along_minus_x() {
             BLOCK(0x8011B388, 3);
             // At x half 0x2C00 or less: main_actor's resident_80054DAC call, and the object stops with a bounce.
             CALL(resident_80054DAC(main, call_54DAC_25, call_54DAC_a2), 0x8011B394, 8);
-            held = stopping_acceleration;
-            self->speed_48() = stopping_speed;
-            self->speed_gain_4E() = stopping_acceleration;
-            CALL(resident_80074590(stop_code, stop_code_second, stop_code_third), 0x8011B3B4, 8);
+            held = drive_end_gain;
+            self->speed_48() = drive_end_speed;
+            self->speed_gain_4E() = drive_end_gain;
+            CALL(resident_80074590(drive_end_a0, drive_end_a1, drive_end_a2), 0x8011B3B4, 8);
             {
                 const u8 next = self->sub_state() + 1;
                 self->fine_x() = stop_x;
                 self->vertical_speed() = bounce_speed;
-                self->vertical_speed_gain_50() = stopping_acceleration;
+                self->vertical_speed_gain_50() = drive_end_gain;
                 self->sub_state() = next;
             }
         follow:
@@ -334,10 +335,10 @@ Answer move_along_minus_x() {
             self->vertical_speed() = speed;
             self->fine_y() = v0 = self->fine_y() + s32(s16(speed)) * 256;
         }
-        a0 = bounce_code;
+        a0 = bounce_a0;
         if (s32(v0) < s32(held)) goto move_off;
         BLOCK(0x8011B474, 3);
-        CALL(resident_80074590(bounce_code, bounce_code_second, 0), 0x8011B480, 13);
+        CALL(resident_80074590(bounce_a0, bounce_a1, 0), 0x8011B480, 13);
         {
             const u8 bounced = self->sub_state();
             self->angle_58() = 0;
@@ -348,7 +349,7 @@ Answer move_along_minus_x() {
             self->sub_state() = next;
         }
     move_off:
-        // main_actor moves off along -x on an arc down to its level.
+        // main_actor moves off along -x, its y by +0x48 a frame, to its level.
         JOIN(0x8011B4B4, 9);
         {
             const s16 x = u16(main->x()) - off_step;
@@ -377,17 +378,17 @@ Answer move_along_minus_x() {
             const s16 value_84 = main->half_84();
             held = off_level;
             main->fine_y() = y + s32(speed) * 256;
-            if (main->y() < off_level - value_84) goto landed;
+            if (main->y() < off_level - value_84) goto at_level;
         }
         BLOCK(0x8011B540, 1);
         arrived = arrived + 1;
-    landed:
+    at_level:
         JOIN(0x8011B544, 4);
         if (self->sub_state() != last_step) goto finish;
         BLOCK(0x8011B554, 2);
         if (arrived != 2) goto finish;
         BLOCK(0x8011B55C, 3);
-        CALL(resident_80074590(landing_code, 0, 0), 0x8011B568, 4);
+        CALL(resident_80074590(landing_a0, 0, 0), 0x8011B568, 4);
         CALL(resident_80054DAC(main, call_54DAC_2, call_54DAC_a2), 0x8011B578, 13);
         {
             const s16 value_84 = main->half_84();

@@ -52,8 +52,8 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
 }
 
 TEST(StageGCodeMatchDriver, Run) {
-    // The run targets by variant: the first copy, a middle one, the last, the second machine, the first machine
-    // alone, and the tail alone.
+    // The run targets by variant: the first copy, a middle one, the last, the flag-sequence machine, the timed-release
+    // machine alone, and the tail alone.
     const Values run_words{
         {mem.u32(0x80109604), {0x8011737C, 0x8011743C, 0x80117518, 0x80117544, 0x80117554, 0x8011756C}},
         {life, 1},
@@ -62,17 +62,17 @@ TEST(StageGCodeMatchDriver, Run) {
         {self.u8(0x5E), 2},
     };
     const Rows rows{
-        {"the first phase runs the first machine",
+        {"phase 0 runs the timed-release machine",
          {},
          {},
          {{timed_release, self}, {resident_8007778C, self}},
          {phase, 0}},
-        {"0x800BF8BE at 0xFF moves to the second phase",
+        {"0x800BF8BE at 0xFF moves to phase 1",
          {progress_800BF8BE, 0xFF},
          {},
          {{resident_8007778C, self}},
          only({{phase, 1}, {self.u8(0x29), 0}})},
-        {"the second phase", {phase, 1}, {}, {{flag_sequence, self}, {resident_8007778C, self}}, {}},
+        {"phase 1", {phase, 1}, {}, {{flag_sequence, self}, {resident_8007778C, self}}, {}},
         {"a later phase runs neither", {phase, 2}, {}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
     };
     for (u32 copy : {0u, 1u, 2u}) {
@@ -81,17 +81,17 @@ TEST(StageGCodeMatchDriver, Run) {
     }
     play({"stage-g-01 stage-g-02", code_match_object, {self}, run_words},
          {
-             {"the second machine whatever the phase",
+             {"the flag-sequence machine whatever the phase",
               {{variant, 3}, {phase, 0}, {progress_800BF8BE, 0xFF}},
               {},
               {{flag_sequence, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
-             {"the first machine without 0x800BF8BE at 0xFF",
+             {"the timed-release machine without 0x800BF8BE at 0xFF",
               {{variant, 4}, {progress_800BF8BE, 0xFF}},
               {},
               {{timed_release, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
-             {"the first machine only in the first phase",
+             {"the timed-release machine only in phase 0",
               {{variant, 4}, {phase, 1}},
               {},
               {{resident_8007778C, self}},
@@ -105,7 +105,7 @@ TEST(StageGCodeMatchDriver, Run) {
               .calls = {{resident_8007778C, self}, {resident_800517F8, self}},
               .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),
               .result = 0x21},
-             {.name = "the first machine alone leaves the entry byte",
+             {.name = "the timed-release machine alone leaves the entry byte",
               .given = {{variant, 4}, {phase, 1}},
               .calls = {{resident_8007778C, self}},
               .result = 0},

@@ -10,12 +10,12 @@ constexpr Place phase = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE);
 TEST(StageGCodeMatchBehaviours, ByPhase) {
     const Rows rows{
         {"0xFF in 0x800BF8BE moves it to state 1", {progress_800BF8BE, 0xFF}, {}, {}, only({phase, 1})},
-        {"the first machine with the arguments as they came",
+        {"the timed-release machine with the arguments as they came",
          {},
          {},
          {{timed_release, self, 0x11, 0x22, 0x33}},
          only()},
-        {"the second machine", {phase, 1}, {}, {{flag_sequence, self, 0x11, 0x22, 0x33}}, only()},
+        {"the flag-sequence machine", {phase, 1}, {}, {{flag_sequence, self, 0x11, 0x22, 0x33}}, only()},
         {"a later phase", {phase, 2}, {}, {}, only()},
     };
     for (Address entry : {0x8011778C, 0x801177F8, 0x80117864, 0x801178D0, 0x8011793C, 0x801179A8, 0x80117A14,
@@ -32,7 +32,7 @@ TEST(StageGCodeMatchBehaviours, FixedMachines) {
     }
     play({"stage-g-01 stage-g-02", 0x80117C0C, {self}},
          {
-             {"the first phase", {progress_800BF8BE, 0xFF}, {}, {{timed_release, self}}, only()},
+             {"phase 0", {progress_800BF8BE, 0xFF}, {}, {{timed_release, self}}, only()},
              {"not after it", {phase, 1}, {}, {}, only()},
          });
 }

@@ -14,7 +14,7 @@ constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), coun
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF80F = mem.u8(0x800BF80F),
                 link_ids = mem.s16(0x80129C04);
 
-// The case bodies of the code selection, from the first; the second machine's are 0x274 and 0x49C further on.
+// The case bodies of the code selection, from the first; the flag-sequence machine's are 0x274 and 0x49C further on.
 constexpr Address code_cases[] = {0x80116AE8, 0x80116AF0, 0x80116AF8, 0x80116B00,
                                   0x80116B2C, 0x80116B3C, 0x80116B4C, 0x80116B54};
 Values case_table(Address table, u32 shift) {
@@ -33,7 +33,7 @@ TEST(StageGCodeMatch, TimedRelease) {
          {resident_8007E038, linked}},
         {
             {"a sub-state of 2 does nothing", {{sub, 2}, {half_6A, 0x2006}, {code, 2}}, {}, {}, only()},
-            {"off the coded category", {{half_6A, 0x1006}, {code, 2}}, {}, {}, only()},
+            {"off category 0x2", {{half_6A, 0x1006}, {code, 2}}, {}, {}, only()},
             // 8 is index 3, whose case picks 5 by bits 0x20; 10 is index 4, which gives 10 with any bits.
             {.name = "a match links the record",
              .given = {{half_6A, 0x2028}, {code, 5}},
@@ -134,14 +134,14 @@ TEST(StageGCodeMatch, FlagSequence) {
     play({"stage-g-01 stage-g-02 stage-g-15", flag_sequence, {self}, {sequence_tables, case_table(0x801095AC, 0x49C)}},
          {
              {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
-             {"not ready", {sub, 1}, {}, {{resident_80072E60, self}}, only()},
-             {.name = "ready with byte 0x800BF816 clear",
+             {"resident_80072E60 at 0 waits", {sub, 1}, {}, {{resident_80072E60, self}}, only()},
+             {.name = "resident_80072E60 nonzero, byte 0x800BF816 clear",
               .given = {sub, 1},
               .answers = {resident_80072E60, 1},
               .calls = {{resident_80072E60, self}},
               .holds = only(),
               .result = 0},
-             {"ready with byte 0x800BF816 set",
+             {"resident_80072E60 nonzero, byte 0x800BF816 set",
               {{sub, 1}, {progress_800BF816, 1}},
               {resident_80072E60, 1},
               {resident_80072E60, {resident_80072EFC, self}},
@@ -167,13 +167,13 @@ TEST(StageGCodeMatch, FlagSequence) {
               {},
               {},
               only({{progress_800BF818, 3}, {outcome, 0}, {sub, 4}})},
-             {"rejected after an acceptance: the heading snaps back",
+             {"rejected after an acceptance: the heading snaps to the base",
               {{sub, 3}, {progress_800BF818, 6}, {stored_index, 1}, {code, 5}, {base, 300}},
               {},
               {{resident_800517F8, self, 1}},  // a1 still holds the stored index
               only({{heading, 300}, {outcome, 1}, {sub, 4}})},
              {"rejected twice", {{sub, 3}, {progress_800BF818, 6}, {code, 5}, {outcome, 1}}, {}, {}, only({sub, 4})},
-             {"the return", {{sub, 4}, {progress_800BF818, 4}}, {}, {}, only({sub, 5})},
+             {"byte 0x800BF818 at 4 moves on", {{sub, 4}, {progress_800BF818, 4}}, {}, {}, only({sub, 5})},
          });
 }
 
